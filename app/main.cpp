@@ -1,9 +1,9 @@
+#include "program_setup.h"
+
 #include "core/deployment_settings.h"
-#include "core/session_state.h"
+#include "core/mdi_form1.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 int main(int argc, char** argv)
 {
@@ -11,11 +11,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     quorvane::core::DeploymentSettings::instance().load();
+    quorvane::app::SetUpProgram();
 
-    QMainWindow window;
-    window.setWindowTitle(quorvane::core::Session().AppTitle);
-    window.setCentralWidget(new QMdiArea(&window));
-    window.resize(800, 572);
+    quorvane::core::MDIForm1 window;
     window.show();
     return app.exec();
 }
