@@ -196,7 +196,8 @@ public:
             db.setHostName(cs.host.isEmpty() ? cs.server.toLower() : cs.host);
             if (cs.port > 0)
                 db.setPort(cs.port);
-            db.setDatabaseName(cs.database);
+            // Database names are not case-sensitive for the program; PostgreSQL folds them.
+            db.setDatabaseName(cs.database.toLower());
             db.setUserName(cs.user);
             db.setPassword(cs.password);
             db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=quorvane"));

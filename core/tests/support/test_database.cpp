@@ -51,19 +51,27 @@ QSqlDatabase adminConnection(const QString& name)
 }
 } // namespace
 
+QString TestDatabase::pgMiddle() const
+{
+    return QStringLiteral("Host=127.0.0.1;Port=%1;User ID=postgres;Password=%2;Database=%3")
+        .arg(pgPort())
+        .arg(pgPassword(), pgPrefix_);
+}
+
 const core::ScrambleTable& TestDatabase::table()
 {
     static const core::ScrambleTable t = core::ScrambleTable::generate();
     return t;
 }
 
-TestDatabase::TestDatabase() : engine_(CurrentEngine())
+TestDatabase::TestDatabase(const QString& databaseSuffix) : engine_(CurrentEngine())
 {
     const QString id = QUuid::createUuid().toString(QUuid::Id128).left(16);
     if (engine_ == TestEngine::Sqlite) {
         connectionString_ = QStringLiteral("Server=TESTHOST;Driver=QSQLITE;Database=%1/QuorvaneDB_Data.sqlite").arg(dir_.path());
     } else {
-        pgDatabase_ = QStringLiteral("qt_%1").arg(id);
+        pgPrefix_ = QStringLiteral("qt_%1_").arg(id);
+        pgDatabase_ = (pgPrefix_ + (databaseSuffix.isEmpty() ? QStringLiteral("db") : databaseSuffix)).toLower();
         {
             QSqlDatabase admin = adminConnection(QStringLiteral("admin-") + id);
             QSqlQuery q(admin);

@@ -22,7 +22,9 @@ const char* EngineName();
 class TestDatabase
 {
 public:
-    TestDatabase();
+    // On PostgreSQL, databaseSuffix ends the database's name ("QuorvaneDB" for a test that
+    // logs in through the login window, which always names that database).
+    explicit TestDatabase(const QString& databaseSuffix = QString());
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
@@ -36,6 +38,10 @@ public:
     void prepareSession(core::SessionState& session) const;
     // A direct Qt SQL connection to the same database, for checks behind the data road.
     QSqlDatabase direct();
+    // PostgreSQL: the middle of a connection string that, followed by databaseSuffix, names
+    // this database ("Host=127.0.0.1;Port=…;User ID=postgres;Password=…;Database=qt_…_").
+    QString pgMiddle() const;
+    QString pgDatabaseName() const { return pgDatabase_; }
     QString folder() const { return dir_.path(); }
 
     // PostgreSQL test server details (from the files the test command's server start wrote).
@@ -46,6 +52,7 @@ private:
     TestEngine engine_;
     QTemporaryDir dir_;
     QString pgDatabase_;
+    QString pgPrefix_;
     QString connectionString_;
     QString directName_;
 };
