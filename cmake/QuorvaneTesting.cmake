@@ -21,7 +21,7 @@ endif()
 function(_quorvane_test_executable name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} quorvane_testsupport GTest::gtest Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} quorvane_testmain quorvane_testsupport GTest::gtest Qt6::Test)
 endfunction()
 
 set(_quorvane_test_env

@@ -1,18 +1,58 @@
 #include "field_value.h"
 
-#include <QLocale>
-
 namespace quorvane::core {
+
+namespace {
+const QString& emptyText()
+{
+    static const QString s;
+    return s;
+}
+const QDateTime& invalidDateTime()
+{
+    static const QDateTime d;
+    return d;
+}
+} // namespace
+
+FieldValue FieldValue::fromVariant(QVariant&& v)
+{
+    // Rows read from the database are moved in, not copied.
+    FieldValue f;
+    switch (v.isNull() ? QMetaType::Nullptr : v.typeId()) {
+    case QMetaType::QString:
+        f.kind_ = Kind::Text;
+        break;
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        f.kind_ = Kind::Integer;
+        break;
+    case QMetaType::Double:
+        f.kind_ = Kind::Real;
+        break;
+    default:
+        return fromVariant(static_cast<const QVariant&>(v));
+    }
+    f.v_ = std::move(v);
+    return f;
+}
 
 FieldValue FieldValue::fromVariant(const QVariant& v)
 {
-    if (!v.isValid())
-        return FieldValue::null();
-    if (v.isNull())
-        return FieldValue::null();
+    FieldValue f;
+    if (v.isNull()) {
+        f.kind_ = Kind::Null;
+        return f;
+    }
     switch (v.typeId()) {
+    case QMetaType::QString:
+        f.kind_ = Kind::Text;
+        f.v_ = v;
+        return f;
     case QMetaType::Bool:
-        return FieldValue(v.toBool());
+        f.kind_ = Kind::Boolean;
+        f.v_ = v;
+        return f;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -22,22 +62,42 @@ FieldValue FieldValue::fromVariant(const QVariant& v)
     case QMetaType::UChar:
     case QMetaType::Long:
     case QMetaType::LongLong:
-        return FieldValue(v.toLongLong());
     case QMetaType::ULong:
     case QMetaType::ULongLong:
-        return FieldValue(qint64(v.toULongLong()));
+        f.kind_ = Kind::Integer;
+        f.v_ = v;
+        return f;
     case QMetaType::Double:
     case QMetaType::Float:
-        return FieldValue(v.toDouble());
+        f.kind_ = Kind::Real;
+        f.v_ = v;
+        return f;
     case QMetaType::QDateTime:
-        return FieldValue(v.toDateTime());
+        f.kind_ = Kind::DateTime;
+        f.v_ = v;
+        return f;
     case QMetaType::QDate:
         return FieldValue(v.toDate());
     case QMetaType::Nullptr:
-        return FieldValue::null();
+        f.kind_ = Kind::Null;
+        return f;
     default:
         return FieldValue(v.toString());
     }
+}
+
+const QString& FieldValue::text() const
+{
+    if (kind_ != Kind::Text)
+        return emptyText();
+    return *static_cast<const QString*>(v_.constData());
+}
+
+const QDateTime& FieldValue::dateTime() const
+{
+    if (kind_ != Kind::DateTime)
+        return invalidDateTime();
+    return *static_cast<const QDateTime*>(v_.constData());
 }
 
 QString FieldValue::toText() const
@@ -47,17 +107,19 @@ QString FieldValue::toText() const
     case Kind::Null:
         return QString();
     case Kind::Integer:
-        return QString::number(integer_);
+        return QString::number(v_.toLongLong());
     case Kind::Real:
-        return QString::number(real_, 'g', 15);
+        return QString::number(v_.toDouble(), 'g', 15);
     case Kind::Boolean:
-        return integer_ ? QStringLiteral("True") : QStringLiteral("False");
+        return v_.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case Kind::Text:
-        return text_;
-    case Kind::DateTime:
-        if (dateTime_.time() == QTime(0, 0))
-            return dateTime_.date().toString(QStringLiteral("yyyy-MM-dd"));
-        return dateTime_.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return text();
+    case Kind::DateTime: {
+        const QDateTime& d = dateTime();
+        if (d.time() == QTime(0, 0))
+            return d.date().toString(QStringLiteral("yyyy-MM-dd"));
+        return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
     }
     return QString();
 }
@@ -67,15 +129,16 @@ qint64 FieldValue::toInteger() const
     switch (kind_) {
     case Kind::Integer:
     case Kind::Boolean:
-        return integer_;
+        return v_.toLongLong();
     case Kind::Real:
-        return qint64(real_);
+        return qint64(v_.toDouble());
     case Kind::Text: {
         bool ok = false;
-        const qint64 n = text_.trimmed().toLongLong(&ok);
+        const QString t = text().trimmed();
+        const qint64 n = t.toLongLong(&ok);
         if (ok)
             return n;
-        const double d = text_.trimmed().toDouble(&ok);
+        const double d = t.toDouble(&ok);
         return ok ? qint64(d) : 0;
     }
     default:
@@ -89,18 +152,13 @@ QVariant FieldValue::toVariant() const
     case Kind::Empty:
     case Kind::Null:
         return QVariant(QMetaType::fromType<QString>());
-    case Kind::Integer:
-        return QVariant(integer_);
-    case Kind::Real:
-        return QVariant(real_);
     case Kind::Boolean:
-        return QVariant(integer_ != 0 ? 1 : 0);
-    case Kind::Text:
-        return QVariant(text_);
+        return QVariant(v_.toBool() ? 1 : 0);
     case Kind::DateTime:
         return QVariant(toText());
+    default:
+        return v_;
     }
-    return QVariant();
 }
 
 bool FieldValue::operator==(const FieldValue& other) const
@@ -112,14 +170,15 @@ bool FieldValue::operator==(const FieldValue& other) const
     case Kind::Null:
         return true;
     case Kind::Integer:
+        return v_.toLongLong() == other.v_.toLongLong();
     case Kind::Boolean:
-        return integer_ == other.integer_;
+        return v_.toBool() == other.v_.toBool();
     case Kind::Real:
-        return real_ == other.real_;
+        return v_.toDouble() == other.v_.toDouble();
     case Kind::Text:
-        return text_ == other.text_;
+        return text() == other.text();
     case Kind::DateTime:
-        return dateTime_ == other.dateTime_;
+        return dateTime() == other.dateTime();
     }
     return false;
 }

@@ -7,21 +7,22 @@
 namespace quorvane::core {
 
 // The value a database column or an edit control yields: Empty (never assigned), Null (the
-// database null), a whole or real number, a date-time, a text or a boolean.
+// database null), a whole or real number, a date-time, a text or a boolean. Held in a
+// QVariant so that a row read from the database is copied, not converted.
 class FieldValue
 {
 public:
-    enum class Kind { Empty, Null, Integer, Real, DateTime, Text, Boolean };
+    enum class Kind : quint8 { Empty, Null, Integer, Real, DateTime, Text, Boolean };
 
     FieldValue() = default;
-    FieldValue(int v) : kind_(Kind::Integer), integer_(v) {}
-    FieldValue(qint64 v) : kind_(Kind::Integer), integer_(v) {}
-    FieldValue(double v) : kind_(Kind::Real), real_(v) {}
-    FieldValue(bool v) : kind_(Kind::Boolean), integer_(v ? 1 : 0) {}
-    FieldValue(const QString& v) : kind_(Kind::Text), text_(v) {}
-    FieldValue(const char* v) : kind_(Kind::Text), text_(QString::fromUtf8(v)) {}
-    FieldValue(const QDateTime& v) : kind_(Kind::DateTime), dateTime_(v) {}
-    FieldValue(const QDate& v) : kind_(Kind::DateTime), dateTime_(v.startOfDay()) {}
+    FieldValue(int v) : kind_(Kind::Integer), v_(qint64(v)) {}
+    FieldValue(qint64 v) : kind_(Kind::Integer), v_(v) {}
+    FieldValue(double v) : kind_(Kind::Real), v_(v) {}
+    FieldValue(bool v) : kind_(Kind::Boolean), v_(v) {}
+    FieldValue(const QString& v) : kind_(Kind::Text), v_(v) {}
+    FieldValue(const char* v) : kind_(Kind::Text), v_(QString::fromUtf8(v)) {}
+    FieldValue(const QDateTime& v) : kind_(Kind::DateTime), v_(v) {}
+    FieldValue(const QDate& v) : kind_(Kind::DateTime), v_(v.startOfDay()) {}
 
     static FieldValue null()
     {
@@ -29,8 +30,9 @@ public:
         v.kind_ = Kind::Null;
         return v;
     }
-    // Converts what Qt SQL or a widget hands over; a null QVariant of a known type is Null.
+    // Converts what Qt SQL or a widget hands over; a null QVariant is Null.
     static FieldValue fromVariant(const QVariant& v);
+    static FieldValue fromVariant(QVariant&& v);
 
     Kind kind() const { return kind_; }
     bool isEmpty() const { return kind_ == Kind::Empty; }
@@ -40,11 +42,13 @@ public:
     bool isDateTime() const { return kind_ == Kind::DateTime; }
     bool isBoolean() const { return kind_ == Kind::Boolean; }
 
-    qint64 integer() const { return integer_; }
-    double real() const { return kind_ == Kind::Real ? real_ : double(integer_); }
-    const QString& text() const { return text_; }
-    const QDateTime& dateTime() const { return dateTime_; }
-    bool boolean() const { return integer_ != 0; }
+    qint64 integer() const { return isNumber() || isBoolean() ? v_.toLongLong() : 0; }
+    double real() const { return isNumber() ? v_.toDouble() : 0.0; }
+    // The text of a Text value; the empty text for every other kind.
+    const QString& text() const;
+    // The date-time of a DateTime value; an invalid one for every other kind.
+    const QDateTime& dateTime() const;
+    bool boolean() const { return isBoolean() ? v_.toBool() : integer() != 0; }
 
     // Text form: numbers in their plain written form with "." as decimal mark, dates as
     // "yyyy-mm-dd hh:nn:ss" (or "yyyy-mm-dd" at midnight), booleans as "True"/"False",
@@ -59,10 +63,7 @@ public:
 
 private:
     Kind kind_ = Kind::Empty;
-    qint64 integer_ = 0;
-    double real_ = 0.0;
-    QString text_;
-    QDateTime dateTime_;
+    QVariant v_;
 };
 
 } // namespace quorvane::core

@@ -152,9 +152,11 @@ void ConnectionLost(SessionState& session)
         const QString cFr = QStringLiteral("Est-ce que votre connection à l'Internet fonctionne maintenant?");
         const QString cEn = QStringLiteral("Is you Internet connection now working?");
         if (ask(aFr, aEn, MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes) {
-            // The user may go back and forth between B and C; each turn is an answer, and
-            // the program ends on the first No to B.
-            for (;;) {
+            // The user may go back and forth between B and C; the program ends on a No to B.
+            // After kMaxInternetQuestions turns the dialog goes on to D all the same, so
+            // that the prompts cannot repeat without end.
+            constexpr int kMaxInternetQuestions = 10;
+            for (int turn = 0; turn < kMaxInternetQuestions; ++turn) {
                 if (ask(bFr, bEn, MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes)
                     EndProgram(0);
                 if (ask(cFr, cEn, MsgIcon::Critical, MsgButtons::YesNo) == MsgAnswer::Yes)

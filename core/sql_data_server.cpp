@@ -326,12 +326,12 @@ public:
         for (int i = 0; i < rec.count(); ++i)
             columns.append(rec.fieldName(i));
         Recordset rs(columns);
+        if (q->size() > 0)
+            rs.reserveRows(q->size());
         const int n = int(columns.size());
         while (q->next()) {
-            for (int i = 0; i < n; ++i) {
-                const QVariant v = q->value(i);
-                rs.appendValue(v.isNull() ? FieldValue::null() : FieldValue::fromVariant(v));
-            }
+            for (int i = 0; i < n; ++i)
+                rs.appendValue(FieldValue::fromVariant(q->value(i)));
         }
         if (q->lastError().isValid()) {
             failure_ = fromError(q->lastError(), s.text);

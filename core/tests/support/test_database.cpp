@@ -1,6 +1,7 @@
 #include "test_database.h"
 
 #include "core/sql_data_server.h"
+#include "core/sql_dialect.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -132,6 +133,8 @@ QSqlDatabase TestDatabase::direct()
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), directName_);
             db.setDatabaseName(dir_.path() + QStringLiteral("/QuorvaneDB_Data.sqlite"));
             db.open();
+            // The data file's text columns use the program's collation.
+            core::sql_dialect::prepareSqliteConnection(db);
         } else {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), directName_);
             db.setHostName(QStringLiteral("127.0.0.1"));
