@@ -2,6 +2,7 @@
 
 #include "core/deployment_settings.h"
 #include "core/mdi_form1.h"
+#include "core/program_folder_layout.h"
 
 #include <QApplication>
 
@@ -11,9 +12,12 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     quorvane::core::DeploymentSettings::instance().load();
+    // What the installation puts in the program folder: start pages, sounds, help pages.
+    quorvane::core::LayOutProgramFolder();
     quorvane::app::SetUpProgram();
 
+    // The main window's start-up is the program's start-up.
     quorvane::core::MDIForm1 window;
-    window.show();
+    window.MDIForm_Load();
     return app.exec();
 }

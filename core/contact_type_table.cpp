@@ -3,21 +3,23 @@
 #include "recordset.h"
 #include "session_state.h"
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
-namespace {
+namespace
+{
 
-struct CategoryNames {
+struct BuiltInCategory {
     const char* fr;
     const char* en;
 };
 
-constexpr CategoryNames kCategories[kContactCategoryCount] = {
-    {"Standard", "Standard"},      {"Clientèle", "Clients"},  {"Fournisseurs", "Suppliers"},
-    {"Société", "Society"},        {"Éducation", "Education"}, {"Entreprise", "Business"},
-    {"Services", "Services"},      {"Documents", "Documents"}, {"Autres1", "Others1"},
-    {"Autres2", "Others2"},        {"Autres3", "Others3"},     {"Autres4", "Others4"},
-    {"Autres5", "Others5"},        {"Autres6", "Others6"},
+constexpr BuiltInCategory kCategories[kContactCategoryCount] = {
+    {"Standard", "Standard"}, {"Clientèle", "Clients"},   {"Fournisseurs", "Suppliers"},
+    {"Société", "Society"},   {"Éducation", "Education"}, {"Entreprise", "Business"},
+    {"Services", "Services"}, {"Documents", "Documents"}, {"Autres1", "Others1"},
+    {"Autres2", "Others2"},   {"Autres3", "Others3"},     {"Autres4", "Others4"},
+    {"Autres5", "Others5"},   {"Autres6", "Others6"},
 };
 
 struct NamedType {
@@ -102,8 +104,7 @@ constexpr PlaceholderTriplet kPlaceholderTriplets[] = {
     {57, 'B', 4, 0}, {67, 'B', 7, 0}, {77, 'C', 1, -2}, {97, 'C', 4, -19},
 };
 
-void setSlot(SessionState& s, int slot, const QString& code, const QString& fr,
-             const QString& en)
+void setSlot(SessionState& s, int slot, const QString& code, const QString& fr, const QString& en)
 {
     s.ContactTypeCodes[slot] = code;
     s.ContactTypeNamesFr[slot] = fr;
@@ -133,8 +134,7 @@ void BuildContactTypeTable(SessionState& s)
     }
     for (int i = 0; i < 10; ++i) {
         const QString name = QStringLiteral("Documents") + QChar(u'A' + i);
-        setSlot(s, kFirstDocumentSlot + i, QString(QChar(u'A' + i)) + QLatin1Char('-'), name,
-                name);
+        setSlot(s, kFirstDocumentSlot + i, QString(QChar(u'A' + i)) + QLatin1Char('-'), name, name);
     }
     for (const PlaceholderTriplet& p : kPlaceholderTriplets) {
         for (int i = 0; i < 3; ++i) {

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
 struct SessionState;
 class Recordset;
@@ -49,8 +50,14 @@ QString TeamCategoryColumn(int category);
 // The category (0 to 13) of a type slot, -1 for a slot that holds no type.
 int ContactCategoryOfSlot(int slot);
 // First and last slot of a category.
-inline int FirstSlotOfCategory(int category) { return kFirstContactTypeSlot + 10 * category; }
-inline int LastSlotOfCategory(int category) { return FirstSlotOfCategory(category) + 9; }
+inline int FirstSlotOfCategory(int category)
+{
+    return kFirstContactTypeSlot + 10 * category;
+}
+inline int LastSlotOfCategory(int category)
+{
+    return FirstSlotOfCategory(category) + 9;
+}
 
 // The slot whose French name (the stored key) is exactly `frenchName`, -1 when none.
 int SlotOfFrenchName(const SessionState& s, const QString& frenchName);

@@ -4,9 +4,11 @@
 
 #include <array>
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
-namespace {
+namespace
+{
 
 struct Entry {
     LoginText id;
@@ -30,7 +32,6 @@ constexpr Entry kTexts[] = {
     {LoginText::FrenchOption, "Version Française", "Version Française"},
     {LoginText::EnglishOption, "English Version", "English Version"},
     {LoginText::TermsPage, "/QuorF/General/Termes.htm", "/QuorE/GettingStarted/Terms.htm"},
-    {LoginText::ConfiguredFor, "configuré pour ", "configured for "},
     {LoginText::OutOfMemory,
      "Votre ordinateur est à court de mémoire. Veuillez fermer quelques fenêtres puis essayez à nouveau.",
      "Your computer is out of memory. Please close a few windows then try again"},
@@ -65,9 +66,6 @@ constexpr Entry kTexts[] = {
      "The server did not answer. Please check the server name, then try again."},
     {LoginText::StatusChecking, "Quorvane est en train de vérifier votre configuration.",
      "Quorvane is checking your configuration."},
-    {LoginText::StatusStarting, "Quorvane est en train de démarrer SQL Serveur.", "Quorvane is starting SQL Server."},
-    {LoginText::StatusConfiguring, "Quorvane est en train de configurer SQL Serveur.",
-     "Quorvane is configuring SQL Server."},
     {LoginText::StatusAttaching, "Quorvane est en train d'attacher sa base de données.",
      "Quorvane is attaching its database."},
     {LoginText::StatusSecurity, "Quorvane est en train de configurer la sécurité.", "Quorvane is configuring security."},

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
 struct SessionState;
 
@@ -21,7 +22,6 @@ enum class LoginText {
     FrenchOption,
     EnglishOption,
     TermsPage,
-    ConfiguredFor,
     // Shared session messages
     OutOfMemory,
     ReinstallRequired,
@@ -41,8 +41,6 @@ enum class LoginText {
     ServerNotAnswering,
     // Local data file
     StatusChecking,
-    StatusStarting,
-    StatusConfiguring,
     StatusAttaching,
     StatusSecurity,
     OneMomentPlease,
@@ -55,9 +53,9 @@ enum class LoginText {
     // No user row
     ConnectionTested,
     TeamExistsInvalidLogin,
-    DemoHint, // %1: demonstration team, %2: its password
-    AskCreateTeam,       // %1: team code
-    AskCreateTeamAgain,  // %1: team code
+    DemoHint,           // %1: demonstration team, %2: its password
+    AskCreateTeam,      // %1: team code
+    AskCreateTeamAgain, // %1: team code
     ChooseAnotherTeam,
     CreatingTeam,
     CreatingTeamCaption, // %1: team code

@@ -10,9 +10,11 @@
 
 #include <vector>
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
-namespace {
+namespace
+{
 const QString kNoUserName = QStringLiteral("N/A");
 const QString kNoAdapter = QStringLiteral("000000000000");
 constexpr int kComputerNameWidth = 15;
@@ -136,10 +138,10 @@ MachineDescription ComposeMachineDescription(const MachineFacts& facts)
     const QString serial = QString::number(facts.volumeSerial);
     MachineDescription d;
     d.MachineNumber = facts.volumeSerial;
-    d.SessionMachineID = (QStringLiteral("[") + facts.userName + QStringLiteral("\\") +
-                          facts.computerName + QStringLiteral("] ") + facts.adapterAddress +
-                          QStringLiteral(" /") + serial)
-                             .left(kSessionMachineIdWidth);
+    d.SessionMachineID =
+        (QStringLiteral("[") + facts.userName + QStringLiteral("\\") + facts.computerName +
+         QStringLiteral("] ") + facts.adapterAddress + QStringLiteral(" /") + serial)
+            .left(kSessionMachineIdWidth);
     d.LoginMachineLabel = facts.computerName + QLatin1Char(' ') + serial;
     return d;
 }

@@ -3,7 +3,8 @@
 #include <QList>
 #include <QString>
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
 // The description of this computer and of the user running the program. None of these
 // routines fails: each gives its documented fallback value and the login goes on with it.

@@ -9,9 +9,11 @@
 
 #include <memory>
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
-namespace {
+namespace
+{
 constexpr int kNonceBytes = 12;
 constexpr int kTagBytes = 16;
 constexpr int kKeyBytes = 32;
@@ -26,7 +28,8 @@ CipherContext newContext()
 // The 32 key bytes of CredentialKey; empty unless it is exactly 64 hexadecimal digits.
 QByteArray credentialKey()
 {
-    const QString hex = DeploymentSettings::instance().value(QStringLiteral("CredentialKey")).trimmed();
+    const QString hex =
+        DeploymentSettings::instance().value(QStringLiteral("CredentialKey")).trimmed();
     static const QRegularExpression form(QStringLiteral("^[0-9A-Fa-f]{64}$"));
     if (!form.match(hex).hasMatch())
         return {};
@@ -98,8 +101,7 @@ QString ProtectCredential(const QString& clearText)
     QByteArray tag(kTagBytes, Qt::Uninitialized);
     int written = 0;
     int finalWritten = 0;
-    if (!ctx ||
-        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1 ||
         EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1 ||
         EVP_EncryptUpdate(ctx.get(), bytes(cipher), &written, bytes(plain),
@@ -134,8 +136,7 @@ QString UnprotectCredential(const QString& protectedText)
     CipherContext ctx = newContext();
     int written = 0;
     int finalWritten = 0;
-    if (!ctx ||
-        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1 ||
         EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1 ||
         EVP_DecryptUpdate(ctx.get(), bytes(plain), &written, bytes(cipher),

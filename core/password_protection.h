@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
 // Stored form of user passwords.
 inline constexpr int kPCodeIterations = 100000;

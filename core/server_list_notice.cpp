@@ -7,11 +7,15 @@
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QUrl>
+#include <algorithm>
 #include <curl/curl.h>
+#include <memory>
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
-namespace {
+namespace
+{
 
 Q_LOGGING_CATEGORY(lcServerList, "quorvane.serverlist")
 
@@ -122,8 +126,7 @@ FtpDownload DownloadFtpFile(const FtpAccount& account, const QString& path,
 {
     initCurlOnce();
     FtpDownload result;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
-                                                              &curl_easy_cleanup);
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
         result.error = QStringLiteral("the FTP client could not be started");
         return result;
@@ -136,8 +139,7 @@ FtpDownload DownloadFtpFile(const FtpAccount& account, const QString& path,
     url.setPort(account.port);
     url.setPath(QLatin1Char('/') + path);
     const QByteArray address = url.toEncoded();
-    const QByteArray user =
-        account.user.isEmpty() ? QByteArrayLiteral("anonymous") : account.user.toUtf8();
+    const QByteArray user = account.user.toUtf8();
     const QByteArray password = account.password.toUtf8();
 
     std::pair<QByteArray*, qsizetype> sink{&result.bytes, maxBytes};
@@ -146,11 +148,13 @@ FtpDownload DownloadFtpFile(const FtpAccount& account, const QString& path,
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_URL, address.constData());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    if (!user.isEmpty()) { // else libcurl logs in as "anonymous"
+        curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    }
     curl_easy_setopt(h, CURLOPT_PROXY, ""); // direct access, whatever the environment says
-    curl_easy_setopt(h, CURLOPT_FTPPORT, nullptr); // passive mode
-    curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);  // binary
+    curl_easy_setopt(h, CURLOPT_FTPPORT, static_cast<char*>(nullptr)); // passive mode
+    curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);                     // binary
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeouts.connect.count()));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, totalMs);
@@ -167,8 +171,8 @@ FtpDownload DownloadFtpFile(const FtpAccount& account, const QString& path,
     }
     result.error = QString::fromLatin1(curl_easy_strerror(code));
     if (errorText[0] != '\0')
-        result.error += QStringLiteral(" (") + QString::fromLatin1(errorText).trimmed() +
-                        QLatin1Char(')');
+        result.error +=
+            QStringLiteral(" (") + QString::fromLatin1(errorText).trimmed() + QLatin1Char(')');
     if (code == CURLE_WRITE_ERROR)
         result.error = QStringLiteral("the file is larger than %1 bytes").arg(maxBytes);
     // Part of a file is not the file.
@@ -240,8 +244,8 @@ ServerListResult ReadLastServerIP(SessionState& s, const ServerListOptions& opti
                                                     "account");
             continue;
         }
-        const QString where = key + QStringLiteral(" (") + account->displayName() +
-                              QStringLiteral(")");
+        const QString where =
+            key + QStringLiteral(" (") + account->displayName() + QStringLiteral(")");
         const FtpDownload file = DownloadFtpFile(*account, kServerListPath, options.timeouts);
         if (!file.ok) {
             result.failures << where + QStringLiteral(": ") + file.error;
@@ -280,7 +284,7 @@ BuildNoticeDecision DecideBuildNotice(const QString& buildNotice, const QString&
     BuildNoticeDecision d;
     if (buildNotice.size() <= kBuildLength)
         return d;
-    // Compared as text, character codes in order, as the build labels were always compared.
+    // Compared as text, character by character: "60700" is newer than "60614".
     if (!(buildLabel.left(kBuildLength) < buildNotice.left(kBuildLength)))
         return d;
     d.message = buildNotice.mid(kBuildLength, kShownNoticeMaxChars);

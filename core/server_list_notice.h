@@ -8,7 +8,8 @@
 
 class QSettings;
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
 struct SessionState;
 
@@ -20,10 +21,12 @@ struct SessionState;
 // The two accounts are the deployment settings ServerListFtpPrimary and ServerListFtpFallback,
 // each one FTP URL:
 //   ftp://<user>:<password>@<host>[:<port>]
-// with the port 21 when left out, no path (or "/"), no query. Characters of the user or the
-// password that a URL reserves are percent-encoded ("@" as %40, ":" as %3A, "/" as %2F,
-// "%" as %25, "#" as %23). Without a user the account is anonymous. An empty setting means no
-// such account. The password is used only for the FTP login: it is never logged or shown.
+// with the port 21 when left out, no path (or "/"), no query. In the user and the password
+// every character other than letters, digits and - . _ ~ is percent-encoded as UTF-8 bytes
+// ("@" as %40, ":" as %3A, ";" as %3B, "," as %2C, "%" as %25): the settings file would take
+// an unquoted ";" for the start of a comment. Without a user the account is anonymous. An
+// empty setting means no such account. The password is used only for the FTP login: it is
+// never logged or shown.
 
 struct FtpAccount {
     QString host;

@@ -2,6 +2,7 @@
 
 #include "deployment_settings.h"
 #include "messages.h"
+#include "value_routines.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,9 +16,11 @@
 #include <QSoundEffect>
 #endif
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
-namespace {
+namespace
+{
 
 UrlOpener& urlOpenerHook()
 {
@@ -117,10 +120,10 @@ void PlaySoundFile(const QString& fileName)
 
 bool OpenDocument(const QString& fileType, const QString& path)
 {
-    static const QStringList knownTypes = {
-        QStringLiteral(".xls"), QStringLiteral(".doc"), QStringLiteral(".mdb"),
-        QStringLiteral(".ppt"), QStringLiteral("html"), QStringLiteral(".htm"),
-        QStringLiteral(".gif"), QStringLiteral(".jpg")};
+    static const QStringList knownTypes = {QStringLiteral(".xls"), QStringLiteral(".doc"),
+                                           QStringLiteral(".mdb"), QStringLiteral(".ppt"),
+                                           QStringLiteral("html"), QStringLiteral(".htm"),
+                                           QStringLiteral(".gif"), QStringLiteral(".jpg")};
     if (!knownTypes.contains(fileType, Qt::CaseSensitive)) {
         ShowMessage(QStringLiteral("Type de fichier non-disponible."), MsgIcon::Critical,
                     MsgButtons::Ok, QString(), QStringLiteral("Erreur"));
@@ -155,7 +158,7 @@ void DialNumber(const QString& number, const QString& calledParty)
     request.destination = number;
     request.applicationName = QStringLiteral("PhoneDialer");
     request.calledParty = calledParty;
-    request.comment = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd - HH:mm"));
+    request.comment = FormatDateTimeHM(FieldValue(QDateTime::currentDateTime()));
     const int result = diallerHook() ? diallerHook()(request) : desktopDial(request);
     if (result == kDialAccepted)
         return;
@@ -177,8 +180,9 @@ QString GetDefaultMailClient()
     QProcess query;
     query.setStandardInputFile(QProcess::nullDevice());
     query.setStandardErrorFile(QProcess::nullDevice());
-    query.start(tool, {QStringLiteral("query"), QStringLiteral("default"),
-                       QStringLiteral("x-scheme-handler/mailto")},
+    query.start(tool,
+                {QStringLiteral("query"), QStringLiteral("default"),
+                 QStringLiteral("x-scheme-handler/mailto")},
                 QIODevice::ReadOnly);
     // The answer is a nicety for the contact card; it is not worth a hung window.
     if (!query.waitForStarted(1000))

@@ -4,7 +4,8 @@
 #include <QUrl>
 #include <functional>
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 
 // Plays a sound file of the program folder without waiting; a missing file or a refusal of
 // the platform is silent. A sound still playing is cut off by the next one.
@@ -37,10 +38,10 @@ void SetUrlOpener(UrlOpener opener);
 
 // One telephony request, as the dialler receives it.
 struct DialRequest {
-    QString destination;   // the number as given
+    QString destination;     // the number as given
     QString applicationName; // "PhoneDialer"
     QString calledParty;
-    QString comment;       // the date and time of the request, "yyyy-mm-dd - hh:nn"
+    QString comment; // the date and time of the request, "yyyy-mm-dd - hh:nn"
 };
 inline constexpr int kDialAccepted = 0;
 inline constexpr int kDialNoApplication = -2;

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -92,8 +93,7 @@ double readNumber(const QString& raw)
     }
 
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
+    const std::errc ec = std::from_chars(number.data(), number.data() + number.size(), value).ec;
     // A number beyond the range of a double reads as 0 rather than as an infinity that would
     // spread through every sum.
     if (ec != std::errc())
@@ -126,7 +126,7 @@ void incrementDigits(std::string& digits)
 }
 
 // Two decimals and "." whatever the locale: 15 significant digits first, so that 1.005 (stored
-// as 1.00499999…) rounds as it reads, then halves away from zero. Works on the digits as text,
+// as 1.00499999...) rounds as it reads, then halves away from zero. Works on the digits as text,
 // so that no size of number overflows.
 QString twoDecimals(double v)
 {

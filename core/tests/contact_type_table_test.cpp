@@ -7,7 +7,14 @@
 
 using namespace quorvane::core;
 
-namespace {
+// Readable failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace
+{
 
 class ContactTypeTable : public ::testing::Test
 {
@@ -179,8 +186,8 @@ TEST_F(ContactTypeTable, TeamNamesOverBuiltInNames)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetContactTypeNames(s, c.french);
-        ApplyTeamContactNames(s, teamRow({"ID", "ContactType27", "ContactCat3"},
-                                         {FieldValue(7), c.type27, c.cat3}));
+        ApplyTeamContactNames(
+            s, teamRow({"ID", "ContactType27", "ContactCat3"}, {FieldValue(7), c.type27, c.cat3}));
         EXPECT_EQ(s.ContactTypeNames[27], QString::fromUtf8(c.expectedType27));
         EXPECT_EQ(s.CategoryNames[3], QString::fromUtf8(c.expectedCat3));
     }
@@ -244,7 +251,7 @@ TEST_F(ContactTypeTable, ColumnNames)
 
 TEST_F(ContactTypeTable, Categories)
 {
-    const std::pair<int, int> cases[] = {{10, 0},  {19, 0},   {20, 1},   {89, 7},
+    const std::pair<int, int> cases[] = {{10, 0},   {19, 0}, {20, 1},   {89, 7},
                                          {149, 13}, {9, -1}, {150, -1}, {0, -1}};
     for (auto [slot, category] : cases) {
         SCOPED_TRACE(slot);
@@ -269,11 +276,9 @@ TEST_F(ContactTypeTable, Lookups)
         const char* code;
     };
     const Case cases[] = {
-        {"Ingénieurs civils", 75, "EN"}, // a team's own name
-        {"Teacher", 51, "EN"},
-        {"Engineer", -1, "ZZ"}, // replaced by the team's name
-        {"NoName136", 136, "G6"},
-        {"", -1, "ZZ"},
+        {"Ingénieurs civils", 75, "EN"},                         // a team's own name
+        {"Teacher", 51, "EN"},           {"Engineer", -1, "ZZ"}, // replaced by the team's name
+        {"NoName136", 136, "G6"},        {"", -1, "ZZ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.displayName);

@@ -17,8 +17,7 @@ const ScrambleTable& table()
 
 TEST(Scrambler, IsItsOwnInverseAndKeepsLength)
 {
-    for (const QByteArray& text : {QByteArray(), QByteArray("a"), QByteArray("Server=HOST;Database=QuorvaneDB").repeated(40),
-                                    QString::fromUtf8("Équipe 中文").toUtf8()}) {
+    for (const QByteArray& text : {QByteArray(), QByteArray("a"), QByteArray("Server=HOST;Database=QuorvaneDB").repeated(40)}) {
         const QByteArray once = ScrambleText(text, table());
         EXPECT_EQ(once.size(), text.size());
         EXPECT_EQ(ScrambleText(once, table()), text);

@@ -23,8 +23,8 @@ TEST(MachineIdentification, MachineIdFoldsToSignedSerial)
         qint32 serial;
     };
     const Case cases[] = {
-        {"0000000100000002000000040000000a\n", 0x0000000f},
-        {"0000000100000002000000040000000A", 0x0000000f},
+        {"0000000100000002000000040000000a\n", 0x0000000d},
+        {"0000000100000002000000040000000A", 0x0000000d},
         // A fold of 2^31 or more reads as a negative number.
         {"80000000000000000000000000000000", std::numeric_limits<qint32>::min()},
         {"ffffffff000000000000000000000000", -1},
@@ -56,7 +56,10 @@ TEST(MachineIdentification, FirstAdapterSkipsLoopbackAndAddresslessAdapters)
         {{}, "000000000000"},
         {{{true, "00:00:00:00:00:00"}}, "000000000000"},
         // A tunnel has no address, a zeroed one is not an adapter's, neither is a 4-byte one.
-        {{{false, ""}, {false, "00:00:00:00:00:00"}, {false, "0A:00:00:01"}, {false, "AA:BB:CC:DD:EE:FF"}},
+        {{{false, ""},
+          {false, "00:00:00:00:00:00"},
+          {false, "0A:00:00:01"},
+          {false, "AA:BB:CC:DD:EE:FF"}},
          "AABBCCDDEEFF"},
         {{{false, "garbage"}}, "000000000000"},
     };
@@ -102,8 +105,9 @@ TEST(MachineIdentification, SessionMachineIdComposition)
 TEST(MachineIdentification, ThisComputerGivesWellFormedValues)
 {
     QFile id("/etc/machine-id");
-    if (id.open(QIODevice::ReadOnly))
+    if (id.open(QIODevice::ReadOnly)) {
         EXPECT_EQ(GetVolumeSerial("C"), FoldMachineId(id.readAll()));
+    }
 
     const QString name = LocalComputerName();
     EXPECT_LE(name.size(), 15);

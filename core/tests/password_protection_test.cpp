@@ -74,7 +74,8 @@ TEST(PasswordForm, PreparingTwiceChangesNothing)
     EXPECT_EQ(EncryptPCode(prepared, "TEAM"), EncryptPCode(typed, "TEAM"));
 }
 
-namespace {
+namespace
+{
 // Each test runs under a key of its own and puts the deployment's key back afterwards.
 class CredentialTest : public ::testing::Test
 {
@@ -136,7 +137,8 @@ TEST_F(CredentialTest, AlteredTextOrAnotherKeyGivesNothing)
 TEST_F(CredentialTest, NoUsableKeyGivesNothing)
 {
     const QString p = ProtectCredential("secret-ftp");
-    for (const QString& key : {QString(), QString(kKeyA).left(63), QString(kKeyA).left(62) + "zz"}) {
+    for (const QString& key :
+         {QString(), QString(kKeyA).left(63), QString(kKeyA).left(62) + "zz"}) {
         DeploymentSettings::instance().set("CredentialKey", key);
         EXPECT_EQ(ProtectCredential("secret-ftp"), "") << key.toStdString();
         EXPECT_EQ(UnprotectCredential(p), "") << key.toStdString();

@@ -12,7 +12,8 @@
 
 using namespace quorvane::core;
 
-namespace {
+namespace
+{
 
 // Records what reaches the desktop and the message boxes instead of showing anything.
 class ShellServicesTest : public ::testing::Test
@@ -70,14 +71,8 @@ TEST(UrlEscapes, EncodeWritesOnlyTheTableEscapes)
 TEST(UrlEscapes, DecodeKnowsThreeEscapesAndBlanksTheRest)
 {
     const std::pair<QString, QString> cases[] = {
-        {"a%20b", "a b"},
-        {"%26%2B%E9", "&+é"},
-        {"%2b", " "},
-        {"%e9", " "},
-        {"end%", "end "},
-        {"end%4", "end "},
-        {"%25%26", " &"},
-        {"no escape", "no escape"},
+        {"a%20b", "a b"}, {"%26%2B%E9", "&+é"}, {"%2b", " "},     {"%e9", " "},
+        {"end%", "end "}, {"end%4", "end "},    {"%25%26", " &"}, {"no escape", "no escape"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(UrlDecode(in), out) << in.toStdString();
@@ -103,9 +98,9 @@ TEST_F(ShellServicesTest, UnknownTypeShowsTheFrenchMessageOnly)
 TEST_F(ShellServicesTest, KnownTypesOpenThroughTheDesktop)
 {
     const QString path = makeFile("report.htm");
-    for (const QString& type : {".xls", ".doc", ".mdb", ".ppt", "html", ".htm", ".gif", ".jpg"}) {
+    for (const char* type : {".xls", ".doc", ".mdb", ".ppt", "html", ".htm", ".gif", ".jpg"}) {
         opened.clear();
-        EXPECT_TRUE(OpenDocument(type, path)) << type.toStdString();
+        EXPECT_TRUE(OpenDocument(type, path)) << type;
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened[0], QUrl::fromLocalFile(path));
     }
@@ -256,7 +251,8 @@ TEST_F(ShellServicesTest, SoundsNeverBlockOrComplain)
     QFile::remove(wav.fileName());
 }
 
-namespace {
+namespace
+{
 // Puts a stand-in for xdg-mime first on the search path for one test.
 class MailClientTest : public ::testing::Test
 {
@@ -296,7 +292,7 @@ TEST_F(MailClientTest, EmptyWhenTheDesktopDoesNotSay)
     writeTool("exit 4\n");
     EXPECT_EQ(GetDefaultMailClient(), "");
 
-    writeTool("exec sleep 30\n");
+    writeTool("exec /bin/sleep 30\n");
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(GetDefaultMailClient(), "");

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <vector>
 

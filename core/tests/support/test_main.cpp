@@ -3,6 +3,7 @@
 #include "core/deployment_settings.h"
 #include "core/messages.h"
 
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -20,6 +21,9 @@ int main(int argc, char** argv)
     // Each test executable lays out its own program folder.
     QTemporaryDir programFolder;
     quorvane::core::SetProgramFolder(programFolder.path());
+    // Test executables run side by side: each keeps its own per-user settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, programFolder.path() + QStringLiteral("/settings"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, programFolder.path() + QStringLiteral("/settings"));
     quorvane::core::SetEndProgramHook([](int code) { throw quorvane::core::ProgramEnded(code); });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,133 @@
+// The main window with every module wired in as the program wires it.
+#include "app/program_setup.h"
+#include "core/tests/frame_fixture.h"
+#include "core/tests/support/test_database.h"
+
+#include "admin/rights_string.h"
+#include "core/logins_journal.h"
+#include "core/server_call.h"
+#include "core/sql_data_server.h"
+#include "core/tick_counter.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+using namespace quorvane;
+using namespace quorvane::core;
+
+namespace
+{
+
+class WiredMainWindow : public quorvane::testing::FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        app::SetUpProgram();
+        db = std::make_unique<quorvane::testing::TestDatabase>();
+    }
+    void TearDown() override
+    {
+        SetTickSource({});
+        FrameFixture::TearDown();
+        SqlDataServer::closeThreadConnections();
+        db.reset();
+    }
+
+    // What a login leaves in the session before it applies the rights.
+    void logIn(const QString& permissions)
+    {
+        SessionState& s = Session();
+        db->prepareSession(s);
+        s.CurrentTeam = QStringLiteral("TEAM1");
+        s.CurrentUserID = QStringLiteral("JDOE");
+        s.UserContactNumber = QStringLiteral("TEAM1 QuorMember JDOE");
+        s.UserPermissions = admin::PadPermissions(permissions);
+        s.SessionMachineID = QStringLiteral("[jdoe\\PC-7] 0A1B2C3D4E5F /12345");
+        s.LoginDateTime = QDateTime(QDate(2024, 3, 5), QTime(9, 15, 30));
+        SetTickSource([] { return quint32(1000); });
+        s.ServerClockBase = QDateTime(QDate(2024, 3, 5), QTime(18, 0, 0));
+        s.ServerClockTick = 1000;
+        s.LoginPending = false;
+        s.LoggedIn = true;
+        main->ApplySessionMenus();
+    }
+
+    std::unique_ptr<quorvane::testing::TestDatabase> db;
+};
+
+} // namespace
+
+TEST_F(WiredMainWindow, MenusFollowTheRightsOfTheSession)
+{
+    startMain();
+    QString p = QStringLiteral("01011");
+    p = admin::WithRightsChar(p, admin::kAccountingPosition,
+                              admin::kAccountingCheques | admin::kAccountingJournalEntries);
+    p = admin::WithRightsChar(p, admin::kProcurementPosition, admin::kProcurementReceiving);
+    logIn(p);
+    EXPECT_EQ(main->menuEntry(QStringLiteral("menuFiches"))->text(), QStringLiteral("Contacts"));
+    for (const char* e :
+         {"menuFiches", "menuAdministration", "menuActivites", "menuDeleger", "menuAdminUsagers",
+          "menuGroupings", "menuAccounting", "menuShipping", "menuLine1", "menuExportPayroll"})
+        EXPECT_TRUE(menuVisible(e)) << e;
+    for (const char* e :
+         {"menuGesTemps", "menuRegroupements", "menuPO", "menuInventory", "menuSuccursale"})
+        EXPECT_FALSE(menuVisible(e)) << e;
+    EXPECT_TRUE(menuEnabled("menuCheques"));
+    EXPECT_TRUE(menuEnabled("menuEcritures"));
+    EXPECT_FALSE(menuEnabled("menuFactures"));
+    EXPECT_TRUE(Session().HasAccountingRight);
+    EXPECT_TRUE(Session().HasProcurementRight);
+
+    // A second login as the basic profile applies the rights afresh.
+    logIn(admin::BasicProfile());
+    EXPECT_FALSE(menuVisible("menuFiches"));
+    EXPECT_FALSE(menuVisible("menuAccounting"));
+    EXPECT_TRUE(menuVisible("menuGesTemps"));
+    EXPECT_FALSE(Session().HasAccountingRight);
+}
+
+TEST_F(WiredMainWindow, TimingItemShowsEachDataCall)
+{
+    startMain();
+    logIn(admin::NewTeamAdministratorRights());
+    Session().CurrentWindowName = QStringLiteral("Contacts");
+    choose("menuMsec");
+    ASSERT_EQ(main->menuEntry(QStringLiteral("menuMsec"))->text(), QStringLiteral("0 ms"));
+
+    ServerCallRetry call(Session(), QStringLiteral("Count"));
+    ASSERT_TRUE(call.ReturnRs(SqlStatement(QStringLiteral("SELECT COUNT(*) AS N FROM Logins"))));
+    const int ms = call.status().elapsedMs;
+    EXPECT_GE(ms, 0);
+    EXPECT_EQ(main->menuEntry(QStringLiteral("menuMsec"))->text(),
+              QStringLiteral("Server = %1 ms, Cumul = %1 ms").arg(ms));
+    // Hidden or shown, the caption is kept up to date.
+    EXPECT_FALSE(menuVisible("menuMsec"));
+}
+
+TEST_F(WiredMainWindow, LogOffStampsTheSessionsJournalRow)
+{
+    startMain();
+    logIn(admin::NewTeamAdministratorRights());
+    const SessionState& s = Session();
+    {
+        ServerCallRetry call(Session(), QStringLiteral("Update Logins/Employes"));
+        call.ExecuteSQL(
+            NewLoginStatement({s.LoginDateTime, s.SessionMachineID, QStringLiteral("60614:80"),
+                               QStringLiteral("PC-7 12345"), QStringLiteral("LAN-VPN"),
+                               QStringLiteral("TEAM1 - JDOE")}));
+        ASSERT_TRUE(call.ok());
+    }
+    answerNextDialog(QStringLiteral("CmdYes"));
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(dialogsAnswered, 1);
+
+    QSqlQuery q(db->direct());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NomLogiciel, LogoffDate FROM Logins")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("QZ 60614:80"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2024-03-05 18:00:00"));
+    EXPECT_FALSE(q.next());
+}
