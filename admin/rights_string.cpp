@@ -188,7 +188,7 @@ void ApplyMenuPermissions(core::MDIForm1& main, core::SessionState& s)
     s.PayExpensesWhenAuthorized = r.payExpensesWhenAuthorized;
     s.PayExpensesWhenApproved = r.payExpensesWhenApproved;
     s.CanViewAllBranches = r.canViewAllBranches;
-    // CanBillTime has no reader outside this decoding (DecodeRights gives it).
+    s.CanBillTime = r.canBillTime;
 
     setVisible(main, "menuLine2", r.branches);
     setVisible(main, "menuSuccursale", r.branches);

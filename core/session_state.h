@@ -61,6 +61,7 @@ struct SessionState {
     bool PayExpensesWhenAuthorized = false;
     bool PayExpensesWhenApproved = false;
     bool CanViewAllBranches = false;
+    bool CanBillTime = false;
 
     // Connection and computer
     QString ConnectionMode;
