@@ -30,6 +30,24 @@
 namespace quorvane::core
 {
 
+namespace {
+// The hand-over and team values that a new session starts without.
+void clearTeamValues(SessionState& s)
+{
+    s.LastContactName.clear();
+    s.LastContactNumber.clear();
+    s.BranchContactType.clear();
+    s.TeamEmployerNumber.clear();
+    s.TeamAccountingPeriodEnd.clear();
+    for (int i = 1; i <= 3; ++i)
+        s.TeamWebRoots[size_t(i)].clear();
+    s.DocDatabaseName.clear();
+    s.DocFtpRootURL.clear();
+    s.DocFtpUserID.clear();
+    s.DocFtpPassword.clear();
+}
+} // namespace
+
 namespace
 {
 
@@ -709,17 +727,7 @@ LoginResult SplashFormLogic::userFound(Attempt& a)
 
     // 7. The computer is accepted: a fresh start for every team value.
     session_.LoginPending = false;
-    session_.LastContactName.clear();
-    session_.LastContactNumber.clear();
-    session_.BranchContactType.clear();
-    session_.TeamEmployerNumber.clear();
-    session_.TeamAccountingPeriodEnd.clear();
-    for (int i = 1; i <= 3; ++i)
-        session_.TeamWebRoots[size_t(i)].clear();
-    session_.DocDatabaseName.clear();
-    session_.DocFtpRootURL.clear();
-    session_.DocFtpUserID.clear();
-    session_.DocFtpPassword.clear();
+    clearTeamValues(session_);
     SetContactTypeNames(session_, a.inputs->french);
 
     // 8. The identity.
@@ -924,19 +932,9 @@ LoginResult SplashFormLogic::createTeam(Attempt& a)
     logUserType_ = QStringLiteral("NewTeam");
     addNewLogin();
 
-    session_.LastContactName.clear();
-    session_.LastContactNumber.clear();
+    clearTeamValues(session_);
     session_.SessionBranch.clear();
-    session_.BranchContactType.clear();
     session_.UserActivityCategories.clear();
-    session_.TeamEmployerNumber.clear();
-    session_.TeamAccountingPeriodEnd.clear();
-    for (int i = 1; i <= 3; ++i)
-        session_.TeamWebRoots[size_t(i)].clear();
-    session_.DocDatabaseName.clear();
-    session_.DocFtpRootURL.clear();
-    session_.DocFtpUserID.clear();
-    session_.DocFtpPassword.clear();
     SetContactTypeNames(session_, a.inputs->french);
     session_.UserPermissions = newTeamRights();
     session_.TeamParametersID = parametersId;
