@@ -18,42 +18,39 @@ const QDateTime& invalidDateTime()
 FieldValue FieldValue::fromVariant(QVariant&& v)
 {
     // Rows read from the database are moved in, not copied.
-    FieldValue f;
-    switch (v.isNull() ? QMetaType::Nullptr : v.typeId()) {
+    if (v.isNull())
+        return null();
+    switch (v.typeId()) {
     case QMetaType::QString:
-        f.kind_ = Kind::Text;
-        break;
     case QMetaType::LongLong:
     case QMetaType::Int:
-        f.kind_ = Kind::Integer;
-        break;
     case QMetaType::Double:
-        f.kind_ = Kind::Real;
-        break;
+    case QMetaType::Bool:
+    case QMetaType::QDateTime: {
+        FieldValue f;
+        f.v_ = std::move(v);
+        return f;
+    }
     default:
         return fromVariant(static_cast<const QVariant&>(v));
     }
-    f.v_ = std::move(v);
-    return f;
 }
 
 FieldValue FieldValue::fromVariant(const QVariant& v)
 {
-    FieldValue f;
-    if (v.isNull()) {
-        f.kind_ = Kind::Null;
-        return f;
-    }
+    if (v.isNull())
+        return null();
     switch (v.typeId()) {
     case QMetaType::QString:
-        f.kind_ = Kind::Text;
-        f.v_ = v;
-        return f;
     case QMetaType::Bool:
-        f.kind_ = Kind::Boolean;
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Double:
+    case QMetaType::QDateTime: {
+        FieldValue f;
         f.v_ = v;
         return f;
-    case QMetaType::Int:
+    }
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
@@ -61,26 +58,15 @@ FieldValue FieldValue::fromVariant(const QVariant& v)
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::Long:
-    case QMetaType::LongLong:
     case QMetaType::ULong:
     case QMetaType::ULongLong:
-        f.kind_ = Kind::Integer;
-        f.v_ = v;
-        return f;
-    case QMetaType::Double:
+        return FieldValue(v.toLongLong());
     case QMetaType::Float:
-        f.kind_ = Kind::Real;
-        f.v_ = v;
-        return f;
-    case QMetaType::QDateTime:
-        f.kind_ = Kind::DateTime;
-        f.v_ = v;
-        return f;
+        return FieldValue(v.toDouble());
     case QMetaType::QDate:
         return FieldValue(v.toDate());
     case QMetaType::Nullptr:
-        f.kind_ = Kind::Null;
-        return f;
+        return null();
     default:
         return FieldValue(v.toString());
     }
@@ -88,21 +74,21 @@ FieldValue FieldValue::fromVariant(const QVariant& v)
 
 const QString& FieldValue::text() const
 {
-    if (kind_ != Kind::Text)
+    if (kind() != Kind::Text)
         return emptyText();
     return *static_cast<const QString*>(v_.constData());
 }
 
 const QDateTime& FieldValue::dateTime() const
 {
-    if (kind_ != Kind::DateTime)
+    if (kind() != Kind::DateTime)
         return invalidDateTime();
     return *static_cast<const QDateTime*>(v_.constData());
 }
 
 QString FieldValue::toText() const
 {
-    switch (kind_) {
+    switch (kind()) {
     case Kind::Empty:
     case Kind::Null:
         return QString();
@@ -126,7 +112,7 @@ QString FieldValue::toText() const
 
 qint64 FieldValue::toInteger() const
 {
-    switch (kind_) {
+    switch (kind()) {
     case Kind::Integer:
     case Kind::Boolean:
         return v_.toLongLong();
@@ -148,7 +134,7 @@ qint64 FieldValue::toInteger() const
 
 QVariant FieldValue::toVariant() const
 {
-    switch (kind_) {
+    switch (kind()) {
     case Kind::Empty:
     case Kind::Null:
         return QVariant(QMetaType::fromType<QString>());
@@ -163,9 +149,9 @@ QVariant FieldValue::toVariant() const
 
 bool FieldValue::operator==(const FieldValue& other) const
 {
-    if (kind_ != other.kind_)
+    if (kind() != other.kind())
         return false;
-    switch (kind_) {
+    switch (kind()) {
     case Kind::Empty:
     case Kind::Null:
         return true;
