@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QUuid>
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -418,6 +419,19 @@ private:
     bool inTransaction_ = false;
 };
 
+namespace {
+std::atomic<quint64>& callsServed()
+{
+    static std::atomic<quint64> n{0};
+    return n;
+}
+} // namespace
+
+quint64 SqlDataServer::CallsServed()
+{
+    return callsServed().load();
+}
+
 SqlDataServer::SqlDataServer(Options options) : options_(std::move(options)) {}
 
 void SqlDataServer::closeThreadConnections()
@@ -429,6 +443,7 @@ int SqlDataServer::ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QSt
                               QString& DebugInfo)
 {
     Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
+    callsServed().fetch_add(1, std::memory_order_relaxed);
     QString body;
     SqlBatch batch;
     if (!call.unpack(strSQL, body) || !call.decode(body, batch)) {
@@ -468,6 +483,7 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
                                                 const QString& ContactNumber, QString& DebugInfo)
 {
     Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
+    callsServed().fetch_add(1, std::memory_order_relaxed);
     QString body;
     if (!call.unpack(strParms, body)) {
         call.fail(false);
@@ -547,6 +563,7 @@ std::optional<Recordset> SqlDataServer::ReturnRs(const QString& strSQL, int& Ela
                                                  const QString& ContactNumber, QString& DebugInfo)
 {
     Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
+    callsServed().fetch_add(1, std::memory_order_relaxed);
     QString body;
     SqlBatch batch;
     if (!call.unpack(strSQL, body) || !call.decode(body, batch)) {
@@ -568,6 +585,7 @@ std::optional<Recordset> SqlDataServer::ExecSQLReturnRs(const QString& execSQL, 
                                                         QString& DebugInfo)
 {
     Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
+    callsServed().fetch_add(1, std::memory_order_relaxed);
     QString execBody;
     QString rsetBody;
     SqlBatch command;
@@ -614,6 +632,7 @@ QDateTime SqlDataServer::ReturnTwoRs(const QString& strSQL1, const QString& strS
                                      int& ElapsedMSec, const QString& ContactNumber, QString& DebugInfo)
 {
     Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
+    callsServed().fetch_add(1, std::memory_order_relaxed);
     QString body1;
     QString body2;
     SqlBatch q1;

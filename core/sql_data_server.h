@@ -42,6 +42,8 @@ public:
 
     // Closes this thread's kept connections (tests that delete their database file).
     static void closeThreadConnections();
+    // Operations served in this process (the benchmarks count a login's calls with it).
+    static quint64 CallsServed();
 
 private:
     class Call;
