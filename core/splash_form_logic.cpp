@@ -46,6 +46,24 @@ void clearTeamValues(SessionState& s)
     s.DocFtpUserID.clear();
     s.DocFtpPassword.clear();
 }
+
+// Adds the team's parameter row unless one is there, and reads it back in the same call; a
+// row left by an earlier attempt is used as it is, never doubled.
+Recordset addTeamParameters(SessionState& session, const QString& step, const QString& team,
+                            const FieldValue& machineId, const FieldValue& updatedBy,
+                            const FieldValue& stamp)
+{
+    const SqlStatement insert(
+        QStringLiteral("INSERT INTO QuorParameters (NoOrganisme, MachineID, LastUpdatedBy, "
+                       "LastUpdatedDate) "
+                       "SELECT ?, ?, ?, ? WHERE NOT EXISTS "
+                       "(SELECT 1 FROM QuorParameters WHERE NoOrganisme = ?)"),
+        {FieldValue(team), machineId, updatedBy, stamp, FieldValue(team)});
+    const SqlStatement select(QStringLiteral("SELECT * FROM QuorParameters WHERE NoOrganisme = ?"),
+                              {FieldValue(team)});
+    ServerCallRetry call(session, step);
+    return call.ExecSQLReturnRs(insert, select).value_or(Recordset());
+}
 } // namespace
 
 namespace
@@ -706,19 +724,9 @@ LoginResult SplashFormLogic::userFound(Attempt& a)
     // session's values change only once it is there.
     Recordset team = a.teamRs.value_or(Recordset());
     if (team.isEmpty()) {
-        const SqlStatement insert(
-            QStringLiteral("INSERT INTO QuorParameters (NoOrganisme, MachineID, LastUpdatedBy, "
-                           "LastUpdatedDate) "
-                           "SELECT ?, ?, ?, ? WHERE NOT EXISTS "
-                           "(SELECT 1 FROM QuorParameters WHERE NoOrganisme = ?)"),
-            {FieldValue(a.team), col("QuorParameters", "MachineID", session_.SessionMachineID),
-             col("QuorParameters", "LastUpdatedBy", a.userId), FieldValue(now),
-             FieldValue(a.team)});
-        const SqlStatement select(
-            QStringLiteral("SELECT * FROM QuorParameters WHERE NoOrganisme = ?"),
-            {FieldValue(a.team)});
-        ServerCallRetry call(session_, QStringLiteral("Add QuorParameters2"));
-        team = call.ExecSQLReturnRs(insert, select).value_or(Recordset());
+        team = addTeamParameters(session_, QStringLiteral("Add QuorParameters2"), a.team,
+                                 col("QuorParameters", "MachineID", session_.SessionMachineID),
+                                 col("QuorParameters", "LastUpdatedBy", a.userId), FieldValue(now));
     }
     if (team.isEmpty()) {
         ShowMessage(LoginTextFor(session_, LoginText::TeamRowUnavailable), MsgIcon::Critical);
@@ -865,17 +873,8 @@ LoginResult SplashFormLogic::createTeam(Attempt& a)
     // The parameter row; a row left by an earlier attempt is used as it is, never doubled.
     Recordset team;
     {
-        const SqlStatement insert(
-            QStringLiteral("INSERT INTO QuorParameters (NoOrganisme, MachineID, LastUpdatedBy, "
-                           "LastUpdatedDate) "
-                           "SELECT ?, ?, ?, ? WHERE NOT EXISTS "
-                           "(SELECT 1 FROM QuorParameters WHERE NoOrganisme = ?)"),
-            {FieldValue(a.team), machineId, updatedBy, FieldValue(stamp), FieldValue(a.team)});
-        const SqlStatement select(
-            QStringLiteral("SELECT * FROM QuorParameters WHERE NoOrganisme = ?"),
-            {FieldValue(a.team)});
-        ServerCallRetry call(session_, QStringLiteral("Add QuorParameters1"));
-        team = call.ExecSQLReturnRs(insert, select).value_or(Recordset());
+        team = addTeamParameters(session_, QStringLiteral("Add QuorParameters1"), a.team, machineId,
+                                 updatedBy, FieldValue(stamp));
     }
     if (team.isEmpty())
         return failed();
