@@ -870,12 +870,8 @@ LoginResult SplashFormLogic::createTeam(Attempt& a)
     const FieldValue machineId = col("QuorParameters", "MachineID", session_.SessionMachineID);
     const FieldValue updatedBy = col("QuorParameters", "LastUpdatedBy", a.userId);
 
-    // The parameter row; a row left by an earlier attempt is used as it is, never doubled.
-    Recordset team;
-    {
-        team = addTeamParameters(session_, QStringLiteral("Add QuorParameters1"), a.team, machineId,
-                                 updatedBy, FieldValue(stamp));
-    }
+    const Recordset team = addTeamParameters(session_, QStringLiteral("Add QuorParameters1"), a.team,
+                                             machineId, updatedBy, FieldValue(stamp));
     if (team.isEmpty())
         return failed();
     const int parametersId = int(trimmed(team.value(0, QStringLiteral("ID"))).toLongLong());
