@@ -13,6 +13,7 @@ using core::Flag;
 using core::Id;
 using core::Index;
 using core::Int;
+using core::SqlName;
 using core::Stamp;
 using core::TableDecl;
 using core::Txt;
@@ -20,11 +21,6 @@ using core::Unique;
 
 namespace
 {
-
-QString n(const char* name)
-{
-    return QString::fromLatin1(name);
-}
 
 // An amount with no default: budgets never written read as null and show blank.
 ColumnDecl OptionalAmount(const QString& name)
@@ -34,55 +30,55 @@ ColumnDecl OptionalAmount(const QString& name)
 
 TableDecl groupsTable()
 {
-    TableDecl t{n("Groups"), {}, {}};
-    ColumnDecl endDate = DateCol(n("EndDate"));
+    TableDecl t{SqlName("Groups"), {}, {}};
+    ColumnDecl endDate = DateCol(SqlName("EndDate"));
     // "2050-01-01" is the stored form of no end date.
     endDate.defaultValue = QStringLiteral("'2050-01-01'");
     t.columns = {
-        Id(n("RecordID")),
-        Txt(n("NoOrganisme"), 50),
-        Txt(n("GroupNumber"), 50),
-        Flag(n("IsGrouping")),
-        Txt(n("GroupType"), 50),
-        Txt(n("GroupName"), 100),
-        Txt(n("Comment"), 250),
-        Txt(n("GroupLeader"), 50),
-        Txt(n("StatusCode"), 50),
-        Amount(n("Montant")),
-        Amount(n("PourCent")),
-        DateCol(n("StartDate")),
+        Id(SqlName("RecordID")),
+        Txt(SqlName("NoOrganisme"), 50),
+        Txt(SqlName("GroupNumber"), 50),
+        Flag(SqlName("IsGrouping")),
+        Txt(SqlName("GroupType"), 50),
+        Txt(SqlName("GroupName"), 100),
+        Txt(SqlName("Comment"), 250),
+        Txt(SqlName("GroupLeader"), 50),
+        Txt(SqlName("StatusCode"), 50),
+        Amount(SqlName("Montant")),
+        Amount(SqlName("PourCent")),
+        DateCol(SqlName("StartDate")),
         endDate,
-        Txt(n("GLaccountBuy"), 50),
-        Txt(n("GLaccountInternal"), 50),
-        Txt(n("GLaccountSell"), 50),
-        Txt(n("ClientNumber"), 160),
-        Txt(n("GLAccountExpense"), 50),
-        Flag(n("Obsolete")),
-        Flag(n("TimeAccounting")),
-        Flag(n("Billable")),
-        Amount(n("PriceBuy")),
-        Amount(n("PriceInternal")),
-        Amount(n("PriceSell")),
-        OptionalAmount(n("BudgetBuy")),
-        OptionalAmount(n("BudgetInternal")),
-        OptionalAmount(n("BudgetSell")),
-        Txt(n("Code"), 50),
-        Int(n("GroupColor")),
-        Txt(n("CreatedBy"), 100),
-        Stamp(n("CreatedDate")),
-        Txt(n("MachineID"), 50),
-        Txt(n("LastUpdatedBy"), 50),
-        Stamp(n("LastUpdatedDate")),
+        Txt(SqlName("GLaccountBuy"), 50),
+        Txt(SqlName("GLaccountInternal"), 50),
+        Txt(SqlName("GLaccountSell"), 50),
+        Txt(SqlName("ClientNumber"), 160),
+        Txt(SqlName("GLAccountExpense"), 50),
+        Flag(SqlName("Obsolete")),
+        Flag(SqlName("TimeAccounting")),
+        Flag(SqlName("Billable")),
+        Amount(SqlName("PriceBuy")),
+        Amount(SqlName("PriceInternal")),
+        Amount(SqlName("PriceSell")),
+        OptionalAmount(SqlName("BudgetBuy")),
+        OptionalAmount(SqlName("BudgetInternal")),
+        OptionalAmount(SqlName("BudgetSell")),
+        Txt(SqlName("Code"), 50),
+        Int(SqlName("GroupColor")),
+        Txt(SqlName("CreatedBy"), 100),
+        Stamp(SqlName("CreatedDate")),
+        Txt(SqlName("MachineID"), 50),
+        Txt(SqlName("LastUpdatedBy"), 50),
+        Stamp(SqlName("LastUpdatedDate")),
     };
     t.indexes = {
         // Activity numbers are unique among a team's activities; a grouping may share one.
-        Unique(n("UX_Groups_TeamActivityNumber"), {n("NoOrganisme"), n("GroupNumber")},
-               QStringLiteral("IsGrouping = 0")),
-        Index(n("IX_Groups_TeamNumber"), {n("NoOrganisme"), n("GroupNumber")}),
-        Index(n("IX_Groups_TeamKind"),
-              {n("NoOrganisme"), n("IsGrouping"), n("Obsolete"), n("EndDate")}),
-        Index(n("IX_Groups_TeamType"), {n("NoOrganisme"), n("GroupType")}),
-        Index(n("IX_Groups_Client"), {n("ClientNumber")}),
+        Unique(SqlName("UX_Groups_TeamActivityNumber"),
+               {SqlName("NoOrganisme"), SqlName("GroupNumber")}, QStringLiteral("IsGrouping = 0")),
+        Index(SqlName("IX_Groups_TeamNumber"), {SqlName("NoOrganisme"), SqlName("GroupNumber")}),
+        Index(SqlName("IX_Groups_TeamKind"), {SqlName("NoOrganisme"), SqlName("IsGrouping"),
+                                              SqlName("Obsolete"), SqlName("EndDate")}),
+        Index(SqlName("IX_Groups_TeamType"), {SqlName("NoOrganisme"), SqlName("GroupType")}),
+        Index(SqlName("IX_Groups_Client"), {SqlName("ClientNumber")}),
     };
     return t;
 }

@@ -10,6 +10,7 @@ using core::DateCol;
 using core::Flag;
 using core::Id;
 using core::Index;
+using core::SqlName;
 using core::Stamp;
 using core::TableDecl;
 using core::Txt;
@@ -18,15 +19,10 @@ using core::Unique;
 namespace
 {
 
-QString n(const char* name)
-{
-    return QString::fromLatin1(name);
-}
-
 // One name-and-address block; block 1 carries the same columns with the suffix "1".
 QList<core::ColumnDecl> addressBlock(const QString& suffix)
 {
-    const auto T = [&](const char* name, int width) { return Txt(n(name) + suffix, width); };
+    const auto T = [&](const char* name, int width) { return Txt(SqlName(name) + suffix, width); };
     return {T("FirstName", 50),     T("ContactName", 100),
             T("AddressA", 100),     T("AddressB", 50),
             T("AddressC", 50),      T("State", 50),
@@ -40,39 +36,43 @@ QList<core::ColumnDecl> addressBlock(const QString& suffix)
 
 TableDecl contactsTable()
 {
-    TableDecl t{n("Contacts"), {}, {}};
+    TableDecl t{SqlName("Contacts"), {}, {}};
     t.columns = {
         Id(),
-        Txt(n("NoOrganisme"), 50),
-        Txt(n("ContactType"), 50),
-        Txt(n("Numero"), 50),
+        Txt(SqlName("NoOrganisme"), 50),
+        Txt(SqlName("ContactType"), 50),
+        Txt(SqlName("Numero"), 50),
         // Team code, type and number joined by single blanks.
-        Txt(n("ContactNumber"), 160),
-        Flag(n("Inactive")),
-        Flag(n("Obsolete")),
-        Flag(n("AdressesIdentiques")),
+        Txt(SqlName("ContactNumber"), 160),
+        Flag(SqlName("Inactive")),
+        Flag(SqlName("Obsolete")),
+        Flag(SqlName("AdressesIdentiques")),
     };
     t.columns.append(addressBlock(QString()));
-    t.columns.append(addressBlock(n("1")));
-    t.columns.append({Txt(n("WebSite"), 260), Txt(n("Groupe"), 50), Txt(n("Comments"), 500),
-                      Txt(n("Competences"), 100), Txt(n("FAB"), 50), Txt(n("TPSnumber"), 50),
-                      Txt(n("TVPnumber"), 50), Txt(n("Currency"), 50), Txt(n("PaymentTerms"), 50),
-                      Txt(n("ShippedVia"), 50), Amount(n("CreditLimit")), Txt(n("NoTransit"), 50),
-                      Txt(n("NoFolio"), 50)});
+    t.columns.append(addressBlock(SqlName("1")));
+    t.columns.append({Txt(SqlName("WebSite"), 260), Txt(SqlName("Groupe"), 50),
+                      Txt(SqlName("Comments"), 500), Txt(SqlName("Competences"), 100),
+                      Txt(SqlName("FAB"), 50), Txt(SqlName("TPSnumber"), 50),
+                      Txt(SqlName("TVPnumber"), 50), Txt(SqlName("Currency"), 50),
+                      Txt(SqlName("PaymentTerms"), 50), Txt(SqlName("ShippedVia"), 50),
+                      Amount(SqlName("CreditLimit")), Txt(SqlName("NoTransit"), 50),
+                      Txt(SqlName("NoFolio"), 50)});
     for (int i = 1; i <= 6; ++i)
-        t.columns.append(DateCol(n("Date") + QString::number(i)));
+        t.columns.append(DateCol(SqlName("Date") + QString::number(i)));
     for (int i = 1; i <= 6; ++i)
-        t.columns.append(Amount(n("Dollar") + QString::number(i)));
+        t.columns.append(Amount(SqlName("Dollar") + QString::number(i)));
     for (int i = 1; i <= 3; ++i)
-        t.columns.append(Flag(n("YesNo") + QString::number(i)));
-    t.columns.append(
-        {Txt(n("MachineID"), 50), Txt(n("LastUpdatedBy"), 50), Stamp(n("LastUpdatedDate"))});
+        t.columns.append(Flag(SqlName("YesNo") + QString::number(i)));
+    t.columns.append({Txt(SqlName("MachineID"), 50), Txt(SqlName("LastUpdatedBy"), 50),
+                      Stamp(SqlName("LastUpdatedDate"))});
     t.indexes = {
         // The business key by which every window opens a contact.
-        Unique(n("UX_Contacts_ContactNumber"), {n("ContactNumber")}),
-        Index(n("IX_Contacts_TeamTypeNumero"), {n("NoOrganisme"), n("ContactType"), n("Numero")}),
-        Index(n("IX_Contacts_TeamName"), {n("NoOrganisme"), n("ContactName"), n("FirstName")}),
-        Index(n("IX_Contacts_TeamInactive"), {n("NoOrganisme"), n("Inactive")}),
+        Unique(SqlName("UX_Contacts_ContactNumber"), {SqlName("ContactNumber")}),
+        Index(SqlName("IX_Contacts_TeamTypeNumero"),
+              {SqlName("NoOrganisme"), SqlName("ContactType"), SqlName("Numero")}),
+        Index(SqlName("IX_Contacts_TeamName"),
+              {SqlName("NoOrganisme"), SqlName("ContactName"), SqlName("FirstName")}),
+        Index(SqlName("IX_Contacts_TeamInactive"), {SqlName("NoOrganisme"), SqlName("Inactive")}),
     };
     return t;
 }

@@ -42,6 +42,12 @@ struct TableDecl {
 };
 
 // Helpers that keep declarations short.
+inline QString SqlName(const char* name) { return QString::fromLatin1(name); }
+// A numbered column: "MachineID" and 3 give "MachineID3".
+inline QString SqlName(const char* name, int number)
+{
+    return QString::fromLatin1(name) + QString::number(number);
+}
 ColumnDecl Id(const QString& name = QStringLiteral("ID"));
 ColumnDecl Txt(const QString& name, int width);
 ColumnDecl Int(const QString& name, const QString& def = QStringLiteral("0"));
