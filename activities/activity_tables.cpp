@@ -1,6 +1,6 @@
 #include "activity_tables.h"
 
-#include "core/schema.h"
+#include "core/data/schema.h"
 
 namespace quorvane::activities
 {

@@ -1,10 +1,12 @@
 #pragma once
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 class Schema;
 }
 
-namespace quorvane::activities {
+namespace quorvane::activities
+{
 
 // Declares the tables this module owns.
 void RegisterActivityTables(core::Schema& schema);

@@ -1,10 +1,12 @@
 #pragma once
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 class Schema;
 }
 
-namespace quorvane::admin {
+namespace quorvane::admin
+{
 
 // Declares the tables this module owns.
 void RegisterAdminTables(core::Schema& schema);

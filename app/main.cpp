@@ -1,8 +1,9 @@
-#include "program_setup.h"
+#include "app/program_setup.h"
 
-#include "core/deployment_settings.h"
-#include "core/mdi_form1.h"
-#include "core/program_folder_layout.h"
+#include "core/frame/mdi_form1.h"
+#include "core/frame/widget_platform.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/program_folder_layout.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     // What the installation puts in the program folder: start pages, sounds, help pages.
     quorvane::core::LayOutProgramFolder();
     quorvane::app::SetUpProgram();
+    quorvane::core::InstallWidgetPlatform();
 
     // The main window's start-up is the program's start-up.
     quorvane::core::MDIForm1 window;

@@ -1,26 +1,30 @@
-#include "program_setup.h"
+#include "app/program_setup.h"
 
-#include "activities/activity_tables.h"
-#include "admin/admin_tables.h"
-#include "admin/rights_string.h"
-#include "contacts/contact_tables.h"
-#include "core/logins_journal.h"
-#include "core/mdi_form1.h"
-#include "core/schema.h"
+#include "accounting/accounting_module.h"
+#include "activities/activities_module.h"
+#include "admin/admin_module.h"
+#include "agenda/agenda_module.h"
+#include "contacts/contacts_module.h"
+#include "core/frame/core_module.h"
+#include "core/ui/module_registry.h"
+#include "purchasing/purchasing_module.h"
+#include "shared_windows/shared_windows_module.h"
 
 namespace quorvane::app
 {
 
 void SetUpProgram()
 {
-    core::Schema& schema = core::Schema::instance();
-    core::RegisterCoreTables(schema);
-    core::RegisterLoginsTable(schema);
-    admin::RegisterAdminTables(schema);
-    contacts::RegisterContactTables(schema);
-    activities::RegisterActivityTables(schema);
-
-    core::MDIForm1::SetMenuPermissionsApplier(&admin::ApplyMenuPermissions);
+    core::ClearSessionHooks();
+    core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
+    core::RegisterModule(registry);
+    shared_windows::RegisterModule(registry);
+    admin::RegisterModule(registry);
+    contacts::RegisterModule(registry);
+    activities::RegisterModule(registry);
+    agenda::RegisterModule(registry);
+    accounting::RegisterModule(registry);
+    purchasing::RegisterModule(registry);
 }
 
 } // namespace quorvane::app

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace quorvane::app {
+namespace quorvane::app
+{
 
 // Declares every module's tables and wires the modules into the frame's hooks. Called once
 // by main and by the program-level tests before anything else.

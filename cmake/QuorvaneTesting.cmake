@@ -21,7 +21,8 @@ endif()
 function(_quorvane_test_executable name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} quorvane_testmain quorvane_testsupport GTest::gtest Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} quorvane_testmain quorvane_testing GTest::gtest Qt6::Test)
+  target_compile_definitions(${name} PRIVATE QUORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
 set(_quorvane_test_env
@@ -48,12 +49,11 @@ function(quorvane_add_db_test)
     FIXTURES_REQUIRED pg_server TIMEOUT 600)
 endfunction()
 
-# Registers every tests/<subject>_test.cpp of the calling folder as one executable linked to
-# the module's library. Files named <subject>_db_test.cpp run on both engines.
-function(quorvane_add_module_tests lib)
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  get_filename_component(module ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
-  get_filename_component(module ${module} NAME)
+# Registers every <subject>_test.cpp of a module's tests folder as one executable linked to the
+# module's library, named <module>_<subject>. Files named <subject>_db_test.cpp run on both
+# engines.
+function(quorvane_add_module_tests lib module dir)
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
   foreach(src ${tests})
     get_filename_component(subject ${src} NAME_WE)
     set(name ${module}_${subject})

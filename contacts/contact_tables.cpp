@@ -1,6 +1,6 @@
 #include "contact_tables.h"
 
-#include "core/schema.h"
+#include "core/data/schema.h"
 
 namespace quorvane::contacts
 {

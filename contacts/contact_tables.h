@@ -1,10 +1,12 @@
 #pragma once
 
-namespace quorvane::core {
+namespace quorvane::core
+{
 class Schema;
 }
 
-namespace quorvane::contacts {
+namespace quorvane::contacts
+{
 
 // Declares the tables this module owns.
 void RegisterContactTables(core::Schema& schema);

@@ -1,10 +1,11 @@
 // Logging in through the login window on a real database: on PostgreSQL in "LAN" mode, on
 // SQLite in local mode (this computer's own data file). New teams, refused logins and their
 // growing wait, computer slots, rights on the menus, and hostile input.
-#include "login_fixture.h"
+#include "app/tests/login_fixture.h"
+#include "contacts/contacts_session.h"
 
-#include "core/local_engine_setup.h"
-#include "core/password_protection.h"
+#include "core/frame/local_engine_setup.h"
+#include "core/values/password_protection.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -410,7 +411,8 @@ TEST_F(LoginDb, TeamCreatedFromALaterLoginGetsItsOwnRightsAndMenus)
     loginAgain(QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
     ASSERT_TRUE(Session().HasAccountingRight);
     ASSERT_TRUE(menuVisible("menuAccounting"));
-    Session().LastContactNumber = QStringLiteral("ACME Client CT001");
+    Session().moduleState<quorvane::contacts::ContactsSession>().LastContactNumber =
+        QStringLiteral("ACME Client CT001");
     const int formerId = Session().UserEmployeeID;
 
     loginAgain(QStringLiteral("beta"), QStringLiteral("chief"), QStringLiteral("pw2"));
@@ -420,7 +422,8 @@ TEST_F(LoginDb, TeamCreatedFromALaterLoginGetsItsOwnRightsAndMenus)
     EXPECT_FALSE(Session().HasAccountingRight);
     EXPECT_FALSE(menuVisible("menuAccounting"));
     EXPECT_TRUE(menuVisible("menuAdminUsagers"));
-    EXPECT_TRUE(Session().LastContactNumber.isEmpty());
+    EXPECT_TRUE(
+        Session().moduleState<quorvane::contacts::ContactsSession>().LastContactNumber.isEmpty());
     EXPECT_NE(Session().UserEmployeeID, formerId);
     EXPECT_EQ(Session().UserEmployeeID,
               query(QStringLiteral("SELECT ID FROM Employes WHERE UserID = 'CHIEF'"))

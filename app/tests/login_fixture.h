@@ -4,16 +4,16 @@
 #pragma once
 
 #include "app/program_setup.h"
-#include "core/contact_type_table.h"
-#include "core/deployment_settings.h"
-#include "core/mdi_form1.h"
-#include "core/messages.h"
-#include "core/request_envelope.h"
-#include "core/server_call.h"
-#include "core/session_state.h"
-#include "core/splash_form.h"
-#include "core/sql_data_server.h"
-#include "core/tests/support/test_database.h"
+#include "core/data/contact_type_table.h"
+#include "core/data/request_envelope.h"
+#include "core/data/server_call.h"
+#include "core/data/sql_data_server.h"
+#include "core/frame/mdi_form1.h"
+#include "core/frame/splash_form.h"
+#include "core/testing/test_database.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,9 @@
 // The login window before and around the database: input checks, keys, language, the server
 // list, closing, and the attempts that end before a user's row is read.
-#include "login_fixture.h"
+#include "app/tests/login_fixture.h"
+#include "purchasing/purchasing_session.h"
 
-#include "core/local_engine_setup.h"
+#include "core/frame/local_engine_setup.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,7 +185,7 @@ TEST_F(LoginWindow, ReservedTeamIsRefusedAfterTheAttemptBegins)
             "selection and try again."));
     EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(Session().LoginPending);
-    EXPECT_EQ(Session().ItemCount, -1);
+    EXPECT_EQ(Session().moduleState<quorvane::purchasing::PurchasingSession>().ItemCount, -1);
     // A development computer (named by its first four letters) shows the timing item.
     EXPECT_TRUE(menuVisible("menuMsec"));
     EXPECT_EQ(Session().TimingCaption, QStringLiteral("0 ms"));

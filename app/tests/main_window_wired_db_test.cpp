@@ -1,13 +1,13 @@
 // The main window with every module wired in as the program wires it.
 #include "app/program_setup.h"
-#include "core/tests/frame_fixture.h"
-#include "core/tests/support/test_database.h"
+#include "core/frame/tests/frame_fixture.h"
+#include "core/testing/test_database.h"
 
-#include "admin/rights_string.h"
-#include "core/logins_journal.h"
-#include "core/server_call.h"
-#include "core/sql_data_server.h"
-#include "core/tick_counter.h"
+#include "core/data/logins_journal.h"
+#include "core/data/server_call.h"
+#include "core/data/sql_data_server.h"
+#include "core/values/rights_string.h"
+#include "core/values/tick_counter.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -43,7 +43,7 @@ protected:
         s.CurrentTeam = QStringLiteral("TEAM1");
         s.CurrentUserID = QStringLiteral("JDOE");
         s.UserContactNumber = QStringLiteral("TEAM1 QuorMember JDOE");
-        s.UserPermissions = admin::PadPermissions(permissions);
+        s.UserPermissions = core::PadPermissions(permissions);
         s.SessionMachineID = QStringLiteral("[jdoe\\PC-7] 0A1B2C3D4E5F /12345");
         s.LoginDateTime = QDateTime(QDate(2024, 3, 5), QTime(9, 15, 30));
         SetTickSource([] { return quint32(1000); });
@@ -63,9 +63,9 @@ TEST_F(WiredMainWindow, MenusFollowTheRightsOfTheSession)
 {
     startMain();
     QString p = QStringLiteral("01011");
-    p = admin::WithRightsChar(p, admin::kAccountingPosition,
-                              admin::kAccountingCheques | admin::kAccountingJournalEntries);
-    p = admin::WithRightsChar(p, admin::kProcurementPosition, admin::kProcurementReceiving);
+    p = core::WithRightsChar(p, core::kAccountingPosition,
+                             core::kAccountingCheques | core::kAccountingJournalEntries);
+    p = core::WithRightsChar(p, core::kProcurementPosition, core::kProcurementReceiving);
     logIn(p);
     EXPECT_EQ(main->menuEntry(QStringLiteral("menuFiches"))->text(), QStringLiteral("Contacts"));
     for (const char* e :
@@ -82,7 +82,7 @@ TEST_F(WiredMainWindow, MenusFollowTheRightsOfTheSession)
     EXPECT_TRUE(Session().HasProcurementRight);
 
     // A second login as the basic profile applies the rights afresh.
-    logIn(admin::BasicProfile());
+    logIn(core::BasicProfile());
     EXPECT_FALSE(menuVisible("menuFiches"));
     EXPECT_FALSE(menuVisible("menuAccounting"));
     EXPECT_TRUE(menuVisible("menuGesTemps"));
@@ -92,7 +92,7 @@ TEST_F(WiredMainWindow, MenusFollowTheRightsOfTheSession)
 TEST_F(WiredMainWindow, TimingItemShowsEachDataCall)
 {
     startMain();
-    logIn(admin::NewTeamAdministratorRights());
+    logIn(core::NewTeamAdministratorRights());
     Session().CurrentWindowName = QStringLiteral("Contacts");
     choose("menuMsec");
     ASSERT_EQ(main->menuEntry(QStringLiteral("menuMsec"))->text(), QStringLiteral("0 ms"));
@@ -110,7 +110,7 @@ TEST_F(WiredMainWindow, TimingItemShowsEachDataCall)
 TEST_F(WiredMainWindow, LogOffStampsTheSessionsJournalRow)
 {
     startMain();
-    logIn(admin::NewTeamAdministratorRights());
+    logIn(core::NewTeamAdministratorRights());
     const SessionState& s = Session();
     {
         ServerCallRetry call(Session(), QStringLiteral("Update Logins/Employes"));

@@ -1,9 +1,9 @@
 // ReturnRs through the whole data road (envelope, retry discipline, in-process data access,
 // disconnected copy) against the same statement run directly with Qt SQL on the same
 // database. The engine comes from QUORVANE_TEST_ENGINE, as for the tests.
-#include "core/server_call.h"
-#include "core/session_state.h"
-#include "core/tests/support/test_database.h"
+#include "core/data/server_call.h"
+#include "core/testing/test_database.h"
+#include "core/values/session_state.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -17,32 +17,40 @@ using namespace quorvane::core;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
 
-namespace {
+namespace
+{
 
 TestDatabase* database = nullptr;
 SessionState* session = nullptr;
 
-const QString kQuery = QStringLiteral(
-    "SELECT ID, NoOrganisme, Transaction_Number, RecordType, Status, Trx_Date, Trx_Amount, ContactName, "
-    "Reason, LastUpdatedBy, LastUpdatedDate FROM Transactions WHERE NoOrganisme = ? AND ID <= ? ORDER BY ID");
+const QString kQuery = QStringLiteral("SELECT ID, NoOrganisme, Transaction_Number, RecordType, "
+                                      "Status, Trx_Date, Trx_Amount, ContactName, "
+                                      "Reason, LastUpdatedBy, LastUpdatedDate FROM Transactions "
+                                      "WHERE NoOrganisme = ? AND ID <= ? ORDER BY ID");
 
 void fill(int rows)
 {
     QSqlDatabase db = database->direct();
     QSqlQuery q(db);
-    const QString select = QStringLiteral(
-        "SELECT 'BENCH', 'F' || SUBSTR('0000000000' || CAST(n AS TEXT), -10, 10), 'AR', 'À Recevoir', '2006-05-01', "
-        "n * 1.25, 'Client numéro ' || CAST(n AS TEXT), 'Facture du mois', 'BENCHUSER', '2006-05-01 10:00:00'");
-    const QString insert = QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, Trx_Date, "
-                                          "Trx_Amount, ContactName, Reason, LastUpdatedBy, LastUpdatedDate) ");
+    const QString select = QStringLiteral("SELECT 'BENCH', 'F' || SUBSTR('0000000000' || CAST(n AS "
+                                          "TEXT), -10, 10), 'AR', 'À Recevoir', '2006-05-01', "
+                                          "n * 1.25, 'Client numéro ' || CAST(n AS TEXT), 'Facture "
+                                          "du mois', 'BENCHUSER', '2006-05-01 10:00:00'");
+    const QString insert = QStringLiteral(
+        "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, Trx_Date, "
+        "Trx_Amount, ContactName, Reason, LastUpdatedBy, LastUpdatedDate) ");
     QString sql;
     if (database->engine() == TestEngine::Postgres) {
-        sql = insert + QString(select).replace(QStringLiteral("SUBSTR('0000000000' || CAST(n AS TEXT), -10, 10)"),
-                                               QStringLiteral("lpad(CAST(n AS TEXT), 10, '0')")) +
+        sql = insert +
+              QString(select).replace(
+                  QStringLiteral("SUBSTR('0000000000' || CAST(n AS TEXT), -10, 10)"),
+                  QStringLiteral("lpad(CAST(n AS TEXT), 10, '0')")) +
               QStringLiteral(" FROM generate_series(1, %1) AS n").arg(rows);
     } else {
-        sql = QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) ").arg(rows) + insert +
-              select + QStringLiteral(" FROM s");
+        sql = QStringLiteral(
+                  "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) ")
+                  .arg(rows) +
+              insert + select + QStringLiteral(" FROM s");
     }
     if (!q.exec(sql))
         qFatal("cannot fill the bench table: %s", qPrintable(q.lastError().text()));

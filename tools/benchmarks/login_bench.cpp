@@ -2,15 +2,15 @@
 // ready), on the engine of QUORVANE_TEST_ENGINE: local mode on SQLite, "LAN" mode on
 // PostgreSQL. Also prints how many data-road calls one login makes.
 #include "app/program_setup.h"
-#include "core/deployment_settings.h"
-#include "core/mdi_form1.h"
-#include "core/messages.h"
-#include "core/request_envelope.h"
-#include "core/session_state.h"
-#include "core/splash_form.h"
-#include "core/splash_form_logic.h"
-#include "core/sql_data_server.h"
-#include "core/tests/support/test_database.h"
+#include "core/data/request_envelope.h"
+#include "core/data/sql_data_server.h"
+#include "core/frame/mdi_form1.h"
+#include "core/frame/splash_form.h"
+#include "core/frame/splash_form_logic.h"
+#include "core/testing/test_database.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +27,8 @@ using namespace quorvane;
 using testing::TestDatabase;
 using testing::TestEngine;
 
-namespace {
+namespace
+{
 
 const QString kComputer = QStringLiteral("BENCHPC");
 QString serverName;
@@ -99,14 +100,16 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     core::SetProgramFolder(folder.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path() + QStringLiteral("/settings"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       folder.path() + QStringLiteral("/settings"));
     app::SetUpProgram();
     TestDatabase db(QStringLiteral("QuorvaneDB"));
     core::DeploymentSettings& d = core::DeploymentSettings::instance();
     d.set(QStringLiteral("ScrambleTable"), TestDatabase::table().toHex());
     if (db.engine() == TestEngine::Postgres) {
         serverName = QStringLiteral("LOCALHOST");
-        d.set(QStringLiteral("ConnectionStringMiddle"), core::ScrambleToHex(db.pgMiddle(), TestDatabase::table()));
+        d.set(QStringLiteral("ConnectionStringMiddle"),
+              core::ScrambleToHex(db.pgMiddle(), TestDatabase::table()));
     } else {
         serverName = kComputer;
     }
@@ -114,8 +117,9 @@ int main(int argc, char** argv)
     core::SplashFormLogic::SetWaiter([](int) {});
     // The first login creates the team; every question is answered yes.
     core::SetMessageHandler([](const core::MessageRequest& r) {
-        return r.buttons == core::MsgButtons::YesNo || r.buttons == core::MsgButtons::YesNoCancel ? core::MsgAnswer::Yes
-                                                                                                  : core::MsgAnswer::Ok;
+        return r.buttons == core::MsgButtons::YesNo || r.buttons == core::MsgButtons::YesNoCancel
+                   ? core::MsgAnswer::Yes
+                   : core::MsgAnswer::Ok;
     });
     {
         core::MDIForm1 main;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace quorvane::core
+{
+struct ModuleRegistry;
+}
+
+namespace quorvane::admin
+{
+
+// Hands this module's tables, windows and session hooks to the program.
+void RegisterModule(core::ModuleRegistry& registry);
+
+} // namespace quorvane::admin

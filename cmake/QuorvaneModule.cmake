@@ -1,0 +1,29 @@
+# One call per module: the module's library, its include root and its tests.
+#
+# quorvane_add_module(name
+#   [DEPENDS module ...]     other modules of the project (core, admin, contacts, ...)
+#   [LIBS target ...]        outside libraries (Qt6::Widgets, OpenSSL::Crypto, ...)
+#   SOURCES file ...)        every file of the module, listed: the module's table of contents
+#
+# Builds the static library quorvane_<name>, with the source tree as its include root, so that
+# headers are included by their path ("contacts/contact_store.h"). When the module's folder has
+# a tests/ folder, every tests/<subject>_test.cpp there becomes one test executable linked to the
+# module and the test-support library; a <subject>_db_test.cpp runs on both engines.
+function(quorvane_add_module name)
+  cmake_parse_arguments(M "" "" "DEPENDS;LIBS;SOURCES" ${ARGN})
+  if(NOT M_SOURCES)
+    message(FATAL_ERROR "quorvane_add_module(${name}): no SOURCES")
+  endif()
+  set(target quorvane_${name})
+  add_library(${target} STATIC ${M_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  foreach(dep ${M_DEPENDS})
+    target_link_libraries(${target} PUBLIC quorvane_${dep})
+  endforeach()
+  if(M_LIBS)
+    target_link_libraries(${target} PUBLIC ${M_LIBS})
+  endif()
+  if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    quorvane_add_module_tests(${target} ${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+endfunction()

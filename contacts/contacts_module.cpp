@@ -1,0 +1,23 @@
+#include "contacts/contacts_module.h"
+
+#include "contacts/contact_tables.h"
+#include "contacts/contacts_session.h"
+#include "core/ui/module_registry.h"
+#include "core/values/session_state.h"
+
+namespace quorvane::contacts
+{
+
+void RegisterModule(core::ModuleRegistry& registry)
+{
+    RegisterContactTables(registry.schema);
+    registry.onSession([](core::SessionState& s, core::SessionMoment moment) {
+        if (moment == core::SessionMoment::NewSession) {
+            ContactsSession& c = s.moduleState<ContactsSession>();
+            c.LastContactName.clear();
+            c.LastContactNumber.clear();
+        }
+    });
+}
+
+} // namespace quorvane::contacts

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane::contacts
+{
+
+// What the contact window hands over to other windows during a session (the last contact
+// shown); a new session starts without it.
+struct ContactsSession {
+    QString LastContactNumber;
+    QString LastContactName;
+    QString LastContactSkills;
+};
+
+} // namespace quorvane::contacts

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/data/recordset.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace quorvane::core
+{
+
+// Raised by a DataServer whose transport failed before the operation could answer (the remote
+// service did not reply, or there is no data-access object). The operations themselves never
+// raise: database failures come back as text in DebugInfo.
+class TransportError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The data-access interface that every window reaches through ServerCallRetry. Each operation
+// takes its envelope(s); ElapsedMSec is -2 on entry and the call's milliseconds on success;
+// ContactNumber only reaches the error log; DebugInfo holds the caller's label on entry and
+// "OK" or the error text on return.
+class DataServer
+{
+public:
+    virtual ~DataServer() = default;
+
+    virtual int SumValues() { return 7; }
+
+    // Runs one statement or a batch in one transaction; rows affected by the last statement,
+    // 0 when nothing ran, -2 after a failure.
+    virtual int ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QString& ContactNumber,
+                           QString& DebugInfo) = 0;
+
+    // strParms' body is the prefix letter followed by the team code; the reserved number, or
+    // the empty text after a failure.
+    virtual QString GetNextTransactionNumber(const QString& strParms, int& ElapsedMSec,
+                                             const QString& ContactNumber, QString& DebugInfo) = 0;
+
+    // nullopt after a failure.
+    virtual std::optional<Recordset> ReturnRs(const QString& strSQL, int& ElapsedMSec,
+                                              const QString& ContactNumber, QString& DebugInfo) = 0;
+
+    // Runs execSQL (one command, committed), then returns the rows of rsetSQL.
+    virtual std::optional<Recordset> ExecSQLReturnRs(const QString& execSQL, const QString& rsetSQL,
+                                                     int& ElapsedMSec, const QString& ContactNumber,
+                                                     QString& DebugInfo) = 0;
+
+    // Both recordsets, or neither: after a failure RSet1 and RSet2 are left as passed and the
+    // result is the zero date-time (1899-12-30 00:00:00). Otherwise the present time of the
+    // machine that runs the data access.
+    virtual QDateTime ReturnTwoRs(const QString& strSQL1, const QString& strSQL2,
+                                  std::optional<Recordset>& RSet1, std::optional<Recordset>& RSet2,
+                                  int& ElapsedMSec, const QString& ContactNumber,
+                                  QString& DebugInfo) = 0;
+};
+
+// 1899-12-30 00:00:00, the date-time 0.
+QDateTime ZeroDateTime();
+
+} // namespace quorvane::core

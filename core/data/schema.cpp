@@ -1,0 +1,223 @@
+#include "core/data/schema.h"
+
+#include <QCryptographicHash>
+
+namespace quorvane::core
+{
+
+const ColumnDecl* TableDecl::column(const QString& n) const
+{
+    for (const ColumnDecl& c : columns) {
+        if (c.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+ColumnDecl Id(const QString& name)
+{
+    return {name, ColumnType::Identity, 0, {}, true};
+}
+ColumnDecl Txt(const QString& name, int width)
+{
+    return {name, ColumnType::Text, width, {}, false};
+}
+ColumnDecl Int(const QString& name, const QString& def)
+{
+    return {name, ColumnType::Integer, 0, def, false};
+}
+ColumnDecl Flag(const QString& name)
+{
+    return {name, ColumnType::Integer, 0, QStringLiteral("0"), false};
+}
+ColumnDecl Num(const QString& name)
+{
+    return {name, ColumnType::Real, 0, QStringLiteral("0"), false};
+}
+ColumnDecl Amount(const QString& name)
+{
+    return {name, ColumnType::Money, 0, QStringLiteral("0"), false};
+}
+ColumnDecl RateCol(const QString& name)
+{
+    return {name, ColumnType::Rate, 0, QStringLiteral("0"), false};
+}
+ColumnDecl DateCol(const QString& name)
+{
+    return {name, ColumnType::Date, 10, {}, false};
+}
+ColumnDecl Stamp(const QString& name)
+{
+    return {name, ColumnType::DateTime, 19, {}, false};
+}
+IndexDecl Index(const QString& name, const QStringList& columns)
+{
+    return {name, columns, false, {}};
+}
+IndexDecl Unique(const QString& name, const QStringList& columns, const QString& where)
+{
+    return {name, columns, true, where};
+}
+
+Schema& Schema::instance()
+{
+    static Schema s;
+    return s;
+}
+
+Schema::Schema()
+{
+    RegisterCoreTables(*this);
+}
+
+void Schema::add(const TableDecl& table)
+{
+    std::lock_guard lock(mutex_);
+    for (TableDecl& t : tables_) {
+        if (t.name.compare(table.name, Qt::CaseInsensitive) == 0) {
+            t = table;
+            return;
+        }
+    }
+    tables_.append(table);
+}
+
+const TableDecl* Schema::table(const QString& name) const
+{
+    std::lock_guard lock(mutex_);
+    for (const TableDecl& t : tables_) {
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    }
+    return nullptr;
+}
+
+QList<TableDecl> Schema::tables() const
+{
+    std::lock_guard lock(mutex_);
+    return tables_;
+}
+
+int Schema::width(const QString& tableName, const QString& columnName) const
+{
+    const TableDecl* t = table(tableName);
+    if (!t)
+        return 0;
+    const ColumnDecl* c = t->column(columnName);
+    return c ? c->width : 0;
+}
+
+QString Schema::fingerprint() const
+{
+    std::lock_guard lock(mutex_);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const TableDecl& t : tables_) {
+        h.addData(t.name.toUtf8());
+        for (const ColumnDecl& c : t.columns)
+            h.addData(QStringLiteral("|%1:%2:%3:%4")
+                          .arg(c.name)
+                          .arg(int(c.type))
+                          .arg(c.width)
+                          .arg(c.defaultValue)
+                          .toUtf8());
+        for (const IndexDecl& i : t.indexes)
+            h.addData(QStringLiteral("#%1:%2:%3:%4")
+                          .arg(i.name, i.columns.join(QLatin1Char(',')),
+                               i.unique ? QStringLiteral("u") : QString(), i.where)
+                          .toUtf8());
+    }
+    return QString::fromLatin1(h.result().toHex().left(32));
+}
+
+void RegisterCoreTables(Schema& schema)
+{
+    schema.add(
+        {QStringLiteral("SQLerrorLog"),
+         {Id(), Stamp(QStringLiteral("LastUpdatedDate")), Txt(QStringLiteral("ContactNumber"), 255),
+          Txt(QStringLiteral("DebugInfo"), 50), Txt(QStringLiteral("SQLstatement"), 1000),
+          Txt(QStringLiteral("ErrorDescription"), 500)},
+         {Index(QStringLiteral("IX_SQLerrorLog_Date"), {QStringLiteral("LastUpdatedDate")})}});
+
+    const auto T = [](const char* n) { return Txt(QString::fromLatin1(n), 255); };
+    const auto T50 = [](const char* n) { return Txt(QString::fromLatin1(n), 50); };
+    const auto A = [](const char* n) { return Amount(QString::fromLatin1(n)); };
+    const auto D = [](const char* n) { return DateCol(QString::fromLatin1(n)); };
+    TableDecl trx{QStringLiteral("Transactions"), {}, {}};
+    trx.columns = {Id(),
+                   T("NoOrganisme"),
+                   T50("Transaction_Number"),
+                   T("RecordType"),
+                   T50("Status"),
+                   Flag(QStringLiteral("Obsolete")),
+                   Int(QStringLiteral("Revision")),
+                   T("Trx_Number"),
+                   D("Trx_Date"),
+                   A("Trx_Amount"),
+                   T("Trx_Type"),
+                   D("Trx_Printed_Date"),
+                   D("Trx_Cashed_Date"),
+                   T("Invoice_Number"),
+                   A("Invoice_Total"),
+                   A("Invoice_Amount"),
+                   A("Invoice_TPS"),
+                   A("Invoice_TVP"),
+                   D("Invoice_Date"),
+                   Stamp(QStringLiteral("Invoice_Entry_Date")),
+                   T("BankAccountGL"),
+                   T50("PaymentTerms"),
+                   Txt(QStringLiteral("Reason"), 100),
+                   T("Succursale"),
+                   Txt(QStringLiteral("YellowSticker"), 500),
+                   T("ContactNumber"),
+                   T("ContactType"),
+                   T("ContactName"),
+                   T("ContactPerson"),
+                   T("AddressA"),
+                   T("AddressB"),
+                   T("AddressC"),
+                   T("State"),
+                   T("Postal_Code"),
+                   T("Country"),
+                   T("Phone"),
+                   T("Langue"),
+                   T("FederalTaxID"),
+                   T("TPSnumber"),
+                   T("TVPnumber"),
+                   T("PaymentMode"),
+                   T("NoTransit"),
+                   T("NoFolio"),
+                   T50("Requisition_Number"),
+                   T50("Requisition_By"),
+                   T50("Requisition_Date"),
+                   T("Ordered_By"),
+                   T50("Shipped_Via"),
+                   T50("FAB"),
+                   T("Currency"),
+                   Num(QStringLiteral("ExchangeRate")),
+                   T("Sequence_Number"),
+                   T("Sequence_Total"),
+                   T("Sequence_SerialNo"),
+                   T("DataOwner"),
+                   T("MachineID"),
+                   T("LastUpdatedBy"),
+                   Stamp(QStringLiteral("LastUpdatedDate"))};
+    trx.indexes = {
+        // Spoiled cheque rows all carry the placeholder number "C".
+        Unique(QStringLiteral("UX_Transactions_Number"),
+               {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")},
+               QStringLiteral("Transaction_Number <> 'C'")),
+        Index(QStringLiteral("IX_Transactions_TeamNumber"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")}),
+        Index(QStringLiteral("IX_Transactions_TeamType"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+               QStringLiteral("Status")}),
+        Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
+        Index(QStringLiteral("IX_Transactions_Date"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
+        Index(QStringLiteral("IX_Transactions_TrxNumber"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
+    };
+    schema.add(trx);
+}
+
+} // namespace quorvane::core

@@ -1,0 +1,233 @@
+#include "core/data/server_call.h"
+
+#include "core/data/request_envelope.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
+#include "core/values/tick_counter.h"
+
+#include "core/values/platform.h"
+#include <cmath>
+
+namespace quorvane::core
+{
+
+namespace
+{
+struct Uncarriable {
+    QString what;
+};
+} // namespace
+
+ServerCallRetry::ServerCallRetry(SessionState& session, const QString& step) : session_(session)
+{
+    label_ = session.CurrentWindowName;
+    if (!step.isEmpty())
+        label_ += QLatin1Char(' ') + step;
+}
+
+template <typename Op> void ServerCallRetry::run(Op&& op)
+{
+    int elapsed = -2;
+    QString label = label_;
+    int transportRepeats = 0;
+    QString transportError;
+    bool uncarriable = false;
+    for (int attempt = 1; attempt <= session_.MaxRetries && !uncarriable; ++attempt) {
+        for (;;) {
+            try {
+                if (!session_.dataServer)
+                    throw TransportError("there is no data-access object");
+                op(elapsed, label);
+                break;
+            } catch (const UncarriableText& e) {
+                // The same text would fail the same way on every attempt.
+                label = QStringLiteral("ErrorNo = -1, ErrorMsg = The request cannot be sent: %1")
+                            .arg(QString::fromUtf8(e.what()));
+                elapsed = -2;
+                uncarriable = true;
+                break;
+            } catch (const std::exception& e) {
+                // The call raised instead of answering: the label stays as it was.
+                elapsed = -2;
+                transportError =
+                    QStringLiteral("ErrorNo = -1, ErrorMsg = %1").arg(QString::fromUtf8(e.what()));
+                if (++transportRepeats > kMaxTransportRepeats)
+                    break;
+                ConnectionLost(session_);
+            }
+        }
+        if (label == QLatin1String("OK") || uncarriable || transportRepeats > kMaxTransportRepeats)
+            break;
+        ConnectionLost(session_);
+    }
+    if (uncarriable) {
+        ShowMessage(
+            BilingualMessage(
+                QStringLiteral("Cette demande contient un caractère qui ne peut pas être transmis "
+                               "au serveur. Veuillez corriger le texte, puis essayez à nouveau."),
+                QStringLiteral("This request holds a character that cannot be sent to the server. "
+                               "Please correct the text, then try again.")),
+            MsgIcon::Critical, MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+    } else if (transportRepeats > kMaxTransportRepeats) {
+        ShowMessage(
+            BilingualMessage(
+                QStringLiteral(
+                    "Le serveur Quorvane ne répond pas. Cette opération est abandonnée."),
+                QStringLiteral(
+                    "The Quorvane server does not answer. This operation has been abandoned.")),
+            MsgIcon::Critical, MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+    }
+    status_.ok = label == QLatin1String("OK") && transportRepeats <= kMaxTransportRepeats;
+    status_.debugInfo = transportRepeats > kMaxTransportRepeats ? transportError : label;
+    status_.elapsedMs = status_.ok ? elapsed : -2;
+    session_.CumulativeServerMs += status_.elapsedMs;
+    session_.TimingCaption = TimingCaption(status_.elapsedMs, session_.CumulativeServerMs);
+    if (session_.timingCaptionSink)
+        session_.timingCaptionSink(session_.TimingCaption);
+}
+
+int ServerCallRetry::ExecuteSQL(const SqlBatch& batch)
+{
+    int result = -2;
+    run([&](int& elapsed, QString& label) {
+        result = session_.dataServer->ExecuteSQL(PackSQL(session_, batch), elapsed,
+                                                 session_.UserContactNumber, label);
+    });
+    return status_.ok ? result : -2;
+}
+
+QString ServerCallRetry::GetNextTransactionNumber(const QString& letter, const QString& team)
+{
+    QString result;
+    run([&](int& elapsed, QString& label) {
+        result = session_.dataServer->GetNextTransactionNumber(
+            PackSQL(session_, SqlStatement(letter + team)), elapsed, session_.UserContactNumber,
+            label);
+    });
+    return status_.ok ? result : QString();
+}
+
+std::optional<Recordset> ServerCallRetry::ReturnRs(const SqlStatement& query)
+{
+    std::optional<Recordset> result;
+    run([&](int& elapsed, QString& label) {
+        result = session_.dataServer->ReturnRs(PackSQL(session_, query), elapsed,
+                                               session_.UserContactNumber, label);
+    });
+    if (!status_.ok)
+        return std::nullopt;
+    if (result)
+        SyncServerClock(session_, *result);
+    return result;
+}
+
+std::optional<Recordset> ServerCallRetry::ExecSQLReturnRs(const SqlStatement& command,
+                                                          const SqlStatement& query)
+{
+    std::optional<Recordset> result;
+    run([&](int& elapsed, QString& label) {
+        result = session_.dataServer->ExecSQLReturnRs(PackSQL(session_, command),
+                                                      PackSQL(session_, query), elapsed,
+                                                      session_.UserContactNumber, label);
+    });
+    if (!status_.ok)
+        return std::nullopt;
+    if (result)
+        SyncServerClock(session_, *result);
+    return result;
+}
+
+QDateTime ServerCallRetry::ReturnTwoRs(const SqlStatement& query1, const SqlStatement& query2,
+                                       std::optional<Recordset>& rs1, std::optional<Recordset>& rs2)
+{
+    QDateTime result = ZeroDateTime();
+    run([&](int& elapsed, QString& label) {
+        result =
+            session_.dataServer->ReturnTwoRs(PackSQL(session_, query1), PackSQL(session_, query2),
+                                             rs1, rs2, elapsed, session_.UserContactNumber, label);
+    });
+    return result;
+}
+
+void ConnectionLost(SessionState& session)
+{
+    CurrentPlatform().restorePointer();
+    const QString sound = QString::fromLatin1(kSoundExclamation);
+    bool soundPlayed = false;
+    const auto ask = [&](const QString& fr, const QString& en, MsgIcon icon, MsgButtons buttons) {
+        const MsgAnswer a =
+            ShowMessage(session.tr(fr, en), icon, buttons, soundPlayed ? QString() : sound);
+        soundPlayed = true;
+        return a;
+    };
+    if (session.ConnectionMode == QLatin1String("NET")) {
+        const QString aFr =
+            QStringLiteral("Votre connection au serveur Quorvane a été rompue. Est-ce que votre "
+                           "connection jusqu'à l'Internet fonctionne encore?");
+        const QString aEn = QStringLiteral("Your connection to the Quorvane server has been "
+                                           "broken. Is your Internet connection still working?");
+        const QString bFr = QStringLiteral(
+            "Pouvez-vous rétablir votre connection jusqu'à l'Internet? Si Oui, veuillez rétablir "
+            "cette connection maintenant. Si Non, Quorvane terminera.");
+        const QString bEn =
+            QStringLiteral("Can you re-establish your connection to the Internet? If you can, "
+                           "please do it now. If you cannot, Quorvane will end.");
+        const QString cFr =
+            QStringLiteral("Est-ce que votre connection à l'Internet fonctionne maintenant?");
+        const QString cEn = QStringLiteral("Is you Internet connection now working?");
+        if (ask(aFr, aEn, MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes) {
+            // The user may go back and forth between B and C; the program ends on a No to B.
+            // After kMaxInternetQuestions turns the dialog goes on to D all the same, so
+            // that the prompts cannot repeat without end.
+            constexpr int kMaxInternetQuestions = 10;
+            for (int turn = 0; turn < kMaxInternetQuestions; ++turn) {
+                if (ask(bFr, bEn, MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes)
+                    EndProgram(0);
+                if (ask(cFr, cEn, MsgIcon::Critical, MsgButtons::YesNo) == MsgAnswer::Yes)
+                    break;
+            }
+        }
+    }
+    const MsgAnswer d = ask(
+        QStringLiteral("Votre connection au serveur Quorvane a été rompue. Quorvane va essayer de "
+                       "rétablir cette connection. Choisissez 'Annuler' pour quitter Quorvane."),
+        QStringLiteral("Your connection to the Quorvane server has been broken. Quorvane will try "
+                       "to re-establish this connection. Click on 'Cancel' to exit Quorvane."),
+        MsgIcon::Warning, MsgButtons::OkCancel);
+    if (d != MsgAnswer::Ok)
+        EndProgram(0);
+}
+
+QDateTime ServerNow(const SessionState& session)
+{
+    const qint64 ms = TicksBetween(session.ServerClockTick, TickCount());
+    const qint64 seconds = (ms + 500) / 1000;
+    return session.ServerClockBase.addSecs(seconds);
+}
+
+void SyncServerClock(SessionState& session, const QDateTime& serverTime)
+{
+    if (!serverTime.isValid())
+        return;
+    session.ServerClockBase = serverTime;
+    session.ServerClockTick = TickCount();
+}
+
+void SyncServerClock(SessionState& session, const Recordset& rs)
+{
+    const int col = rs.columnIndex(QStringLiteral("ServerConnectTime"));
+    if (col < 0 || rs.isEmpty())
+        return;
+    const FieldValue& v = rs.value(0, col);
+    QDateTime t = v.isDateTime() ? v.dateTime()
+                                 : QDateTime::fromString(v.toText().left(19),
+                                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    SyncServerClock(session, t);
+}
+
+QString TimingCaption(int elapsedMs, qint32 cumulativeMs)
+{
+    return QStringLiteral("Server = %1 ms, Cumul = %2 ms").arg(elapsedMs).arg(cumulativeMs);
+}
+
+} // namespace quorvane::core

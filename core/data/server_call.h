@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/data/data_server.h"
+#include "core/data/sql_statement.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace quorvane::core
+{
+
+struct SessionState;
+
+// How one database call through ServerCallRetry ended.
+struct CallStatus {
+    bool ok = false;
+    // "OK", or the last attempt's error text (what SQLerrorLog holds too).
+    QString debugInfo;
+    // The last attempt's milliseconds; -2 when every attempt failed.
+    int elapsedMs = -2;
+};
+
+// ServerCallRetry: the one way every window calls the data access. The label is
+// CurrentWindowName, optionally followed by a blank and the step's short name. Up to
+// MaxRetries attempts, the connection-lost dialog after each failed one, and the timing
+// caption afterwards. A transport failure (or an envelope that cannot be built) shows the
+// dialog and repeats the call without using an attempt, a bounded number of times; a text
+// the scrambler cannot carry fails the call once, without retries.
+class ServerCallRetry
+{
+public:
+    explicit ServerCallRetry(SessionState& session, const QString& step = QString());
+
+    int ExecuteSQL(const SqlBatch& batch);
+    int ExecuteSQL(const SqlStatement& statement) { return ExecuteSQL(SqlBatch{statement}); }
+    QString GetNextTransactionNumber(const QString& letter, const QString& team);
+    std::optional<Recordset> ReturnRs(const SqlStatement& query);
+    std::optional<Recordset> ExecSQLReturnRs(const SqlStatement& command,
+                                             const SqlStatement& query);
+    // The first request of a login; returns the date-time the data access answered with.
+    QDateTime ReturnTwoRs(const SqlStatement& query1, const SqlStatement& query2,
+                          std::optional<Recordset>& rs1, std::optional<Recordset>& rs2);
+
+    const CallStatus& status() const { return status_; }
+    bool ok() const { return status_.ok; }
+
+    // Repeats of a transport failure allowed in one call before it is given up.
+    static constexpr int kMaxTransportRepeats = 10;
+
+private:
+    template <typename Op> void run(Op&& op);
+
+    SessionState& session_;
+    QString label_;
+    CallStatus status_;
+};
+
+// Sets the mouse pointer back, plays the exclamation sound and asks the user; returns when
+// the user agrees to try again and ends the program otherwise.
+void ConnectionLost(SessionState& session);
+
+// The server's clock: ServerClockBase plus the time since ServerClockTick, to the second.
+QDateTime ServerNow(const SessionState& session);
+// Re-synchronises the clock from a ServerConnectTime value (or any server date-time).
+void SyncServerClock(SessionState& session, const QDateTime& serverTime);
+// Takes ServerConnectTime from the first row of a recordset when it has that column.
+void SyncServerClock(SessionState& session, const Recordset& rs);
+
+// "Server = n ms, Cumul = m ms".
+QString TimingCaption(int elapsedMs, qint32 cumulativeMs);
+
+} // namespace quorvane::core

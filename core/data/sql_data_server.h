@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/data/data_server.h"
+#include "core/data/request_envelope.h"
+#include "core/data/sql_statement.h"
+
+#include <functional>
+
+namespace quorvane::core
+{
+
+// The in-process data access on Qt SQL: SQLite for this computer's own data file,
+// PostgreSQL for a server on the network. Connections are kept open per thread and
+// connection string, so "a fresh connection per call" costs nothing; every call still
+// starts clean (no transaction left open, a failed connection is dropped and reopened).
+class SqlDataServer : public DataServer
+{
+public:
+    struct Options {
+        ScrambleTable table;
+        // The connection string's server name that means this computer (its SQLite file).
+        QString localServerName;
+        // The SQLite file of a database on this computer; by default
+        // <program folder>/MSDE2000/Data/<database>_Data.MDF.
+        std::function<QString(const QString& database)> localDatabaseFile;
+    };
+
+    explicit SqlDataServer(Options options);
+
+    int ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QString& ContactNumber,
+                   QString& DebugInfo) override;
+    QString GetNextTransactionNumber(const QString& strParms, int& ElapsedMSec,
+                                     const QString& ContactNumber, QString& DebugInfo) override;
+    std::optional<Recordset> ReturnRs(const QString& strSQL, int& ElapsedMSec,
+                                      const QString& ContactNumber, QString& DebugInfo) override;
+    std::optional<Recordset> ExecSQLReturnRs(const QString& execSQL, const QString& rsetSQL,
+                                             int& ElapsedMSec, const QString& ContactNumber,
+                                             QString& DebugInfo) override;
+    QDateTime ReturnTwoRs(const QString& strSQL1, const QString& strSQL2,
+                          std::optional<Recordset>& RSet1, std::optional<Recordset>& RSet2,
+                          int& ElapsedMSec, const QString& ContactNumber,
+                          QString& DebugInfo) override;
+
+    // Closes this thread's kept connections (tests that delete their database file).
+    static void closeThreadConnections();
+    // Operations served in this process (the benchmarks count a login's calls with it).
+    static quint64 CallsServed();
+
+private:
+    class Call;
+
+    Options options_;
+};
+
+} // namespace quorvane::core

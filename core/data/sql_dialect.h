@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/data/schema.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace quorvane::core
+{
+
+enum class Engine { Sqlite, Postgres };
+
+// What differs between the two engines lives here, once. Both engines offer to every
+// statement the functions quor_now() (the database server's local time as
+// "yyyy-mm-dd hh:nn:ss") and quor_server_name() (the database server's machine name); text
+// columns compare, sort and match LIKE patterns without regard to case, accented letters
+// included.
+namespace sql_dialect
+{
+
+// Registers the functions and the collation on a freshly opened SQLite connection.
+bool prepareSqliteConnection(QSqlDatabase& db);
+
+// The SQL type of a declared column.
+QString columnType(Engine engine, const ColumnDecl& column);
+
+// Creates the tables of a new database and brings an older one up to the declarations.
+// Returns an empty text on success, else what went wrong.
+QString ensureSchema(Engine engine, QSqlDatabase& db);
+
+} // namespace sql_dialect
+} // namespace quorvane::core

@@ -1,0 +1,455 @@
+// The data road on a real engine: batches, numbering, the error log and hostile values.
+#include "core/data/request_envelope.h"
+#include "core/data/server_call.h"
+#include "core/data/sql_data_server.h"
+#include "core/testing/test_database.h"
+#include "core/values/session_state.h"
+#include "core/values/tick_counter.h"
+
+#include "core/data/schema.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace quorvane::core;
+using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
+
+namespace
+{
+
+class DataRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override { db.prepareSession(session); }
+
+    QString envelope(const SqlBatch& batch) const { return PackSQL(session, batch); }
+    QString envelope(const SqlStatement& s) const { return PackSQL(session, s); }
+
+    int exec(const SqlBatch& batch, QString& debug)
+    {
+        int elapsed = 0;
+        return session.dataServer->ExecuteSQL(envelope(batch), elapsed,
+                                              QStringLiteral("TEAM QuorMember ME"), debug);
+    }
+
+    Recordset query(const SqlStatement& s)
+    {
+        int elapsed = 0;
+        QString debug = QStringLiteral("Test");
+        auto rs = session.dataServer->ReturnRs(envelope(s), elapsed, QString(), debug);
+        EXPECT_EQ(debug, QStringLiteral("OK"));
+        return rs.value_or(Recordset());
+    }
+
+    int count(const QString& sql, const QList<FieldValue>& params = {})
+    {
+        return int(query(SqlStatement(sql, params)).value(0, 0).toInteger());
+    }
+
+    Recordset errorLog()
+    {
+        return query(SqlStatement(QStringLiteral("SELECT ContactNumber, DebugInfo, SQLstatement, "
+                                                 "ErrorDescription FROM SQLerrorLog ORDER BY ID")));
+    }
+
+    TestDatabase db;
+    SessionState session;
+};
+
+const SqlStatement insertTrx(const QString& number, const QString& name = QStringLiteral("x"))
+{
+    return SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                                       "ContactName) VALUES (?, ?, ?)"),
+                        {QStringLiteral("TEAM"), number, name});
+}
+
+} // namespace
+
+TEST_F(DataRoad, BatchRunsInOrderAndAFailureUndoesAllOfIt)
+{
+    QString debug = QStringLiteral("Contacts CmdSave");
+    EXPECT_EQ(
+        exec({insertTrx("A1"),
+              SqlStatement(
+                  QStringLiteral("UPDATE Transactions SET Status = ? WHERE Transaction_Number = ?"),
+                  {QStringLiteral("Encaissé"), QStringLiteral("A1")})},
+             debug),
+        1);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE Status = ?"),
+                    {QStringLiteral("Encaissé")}),
+              1);
+
+    // Two statements and a final separator; the second fails: nothing stays.
+    const QString body =
+        EncodeBody(
+            {insertTrx("B1"), SqlStatement(QStringLiteral("INSERT INTO NoSuchTable VALUES (1)"))}) +
+        QLatin1String(kBatchSeparator);
+    int elapsed = 0;
+    debug = QStringLiteral("Contacts CmdSave");
+    EXPECT_EQ(session.dataServer->ExecuteSQL(session.RequestPrefix + body, elapsed,
+                                             QStringLiteral("TEAM QuorMember ME"), debug),
+              -2);
+    EXPECT_EQ(elapsed, -2);
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 2 ErrorNo = "))) << debug.toStdString();
+    EXPECT_TRUE(debug.contains(QStringLiteral(", ErrorMsg = "))) << debug.toStdString();
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE Transaction_Number = ?"),
+              {QStringLiteral("B1")}),
+        0);
+
+    const Recordset log = errorLog();
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.value(0, "ContactNumber").toText(), QStringLiteral("TEAM QuorMember ME"));
+    EXPECT_EQ(log.value(0, "DebugInfo").toText(), QStringLiteral("Contacts CmdSave"));
+    EXPECT_EQ(log.value(0, "SQLstatement").toText(),
+              QStringLiteral("INSERT INTO NoSuchTable VALUES (1)"));
+    EXPECT_EQ(log.value(0, "ErrorDescription").toText(), debug);
+}
+
+TEST_F(DataRoad, EmptyEnvelopeCommitsNothingAndAnswersOk)
+{
+    QString debug = QStringLiteral("Test");
+    int elapsed = 0;
+    EXPECT_EQ(session.dataServer->ExecuteSQL(session.RequestPrefix, elapsed, QString(), debug), 0);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_GE(elapsed, 0);
+}
+
+TEST_F(DataRoad, ErrorLogCutsItsColumnsAndKeepsApostrophes)
+{
+    const QString label = QStringLiteral("L'étiquette ").repeated(6); // 72 characters
+    QString failing;
+    if (db.engine() == TestEngine::Postgres) {
+        // The engine quotes the bad value in its message, which makes the text long.
+        failing = QStringLiteral("SELECT CAST(? AS INTEGER) /* it's %1 */")
+                      .arg(QString(1100, QLatin1Char('x')));
+    } else {
+        failing = QStringLiteral("SELECT 'it''s' FROM t%1").arg(QString(1100, QLatin1Char('x')));
+    }
+    QString debug = label;
+    int elapsed = 0;
+    const SqlStatement s(failing, db.engine() == TestEngine::Postgres
+                                      ? QList<FieldValue>{QStringLiteral("l'a").repeated(200)}
+                                      : QList<FieldValue>{});
+    EXPECT_EQ(
+        session.dataServer->ExecuteSQL(envelope(s), elapsed, QStringLiteral("O'Brien"), debug), -2);
+    ASSERT_GT(debug.size(), 500);
+
+    const Recordset log = errorLog();
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.value(0, "ContactNumber").toText(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(log.value(0, "DebugInfo").toText(), label.left(50));
+    EXPECT_EQ(log.value(0, "SQLstatement").toText(), failing.left(1000));
+    EXPECT_EQ(log.value(0, "ErrorDescription").toText(), debug.left(500));
+}
+
+TEST_F(DataRoad, DocumentNumbersStartAtOneAndGrowFromTheHighest)
+{
+    ServerCallRetry call(session, QStringLiteral("GetNext InvoiceNumber"));
+    EXPECT_EQ(call.GetNextTransactionNumber(QStringLiteral("F"), QStringLiteral("TEAM")),
+              QStringLiteral("F0000000001"));
+    EXPECT_EQ(call.GetNextTransactionNumber(QStringLiteral("C"), QStringLiteral("TEAM")),
+              QStringLiteral("C0000000001"));
+    QString debug;
+    exec({insertTrx("F0000000041"), insertTrx("G0000000099"),
+          SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) "
+                                      "VALUES ('OTHER', 'F0000000500')"))},
+         debug);
+    ASSERT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_EQ(call.GetNextTransactionNumber(QStringLiteral("F"), QStringLiteral("TEAM")),
+              QStringLiteral("F0000000042"));
+    EXPECT_EQ(call.GetNextTransactionNumber(QStringLiteral("F"), QStringLiteral("OTHER")),
+              QStringLiteral("F0000000501"));
+
+    const Recordset row =
+        query(SqlStatement(QStringLiteral("SELECT NoOrganisme, Status, RecordType FROM "
+                                          "Transactions WHERE Transaction_Number = ?"),
+                           {QStringLiteral("F0000000042")}));
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.value(0, "Status").toText(), QStringLiteral("Deleted"));
+    EXPECT_TRUE(row.value(0, "RecordType").isNull());
+}
+
+// Run by the next test in eight processes at once: reserves numbers and prints them.
+TEST(ReserveWorker, Reserve)
+{
+    const QString prefix = qEnvironmentVariable("QUORVANE_RESERVE_PREFIX");
+    if (prefix.isEmpty())
+        GTEST_SKIP() << "only run as a worker process";
+    SessionState s;
+    s.scrambleTable = *ScrambleTable::fromHex(qEnvironmentVariable("QUORVANE_RESERVE_TABLE"));
+    s.ConnectionMode = QStringLiteral("LAN");
+    s.RequestPrefix = prefix;
+    SqlDataServer::Options o;
+    o.table = s.scrambleTable;
+    s.dataServer = std::make_shared<SqlDataServer>(o);
+    const int n = qEnvironmentVariableIntValue("QUORVANE_RESERVE_COUNT");
+    for (int i = 0; i < n; ++i) {
+        ServerCallRetry call(s, QStringLiteral("Worker"));
+        const QString number =
+            call.GetNextTransactionNumber(QStringLiteral("C"), QStringLiteral("TEAM"));
+        ASSERT_TRUE(call.ok()) << call.status().debugInfo.toStdString();
+        printf("NUMBER %s\n", qPrintable(number));
+    }
+    fflush(stdout);
+}
+
+TEST_F(DataRoad, ConcurrentSessionsNeverReserveTheSameNumber)
+{
+    // Lay out the schema first, as the first login would.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
+    constexpr int kProcesses = 8;
+    constexpr int kEach = 200;
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int i = 0; i < kProcesses; ++i) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUORVANE_RESERVE_PREFIX"), session.RequestPrefix);
+        env.insert(QStringLiteral("QUORVANE_RESERVE_TABLE"), TestDatabase::table().toHex());
+        env.insert(QStringLiteral("QUORVANE_RESERVE_COUNT"), QString::number(kEach));
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=ReserveWorker.Reserve")});
+        workers.push_back(std::move(p));
+    }
+    QSet<QString> numbers;
+    int total = 0;
+    for (auto& p : workers) {
+        ASSERT_TRUE(p->waitForFinished(240000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        for (const QByteArray& line : p->readAllStandardOutput().split('\n')) {
+            if (line.startsWith("NUMBER ")) {
+                numbers.insert(QString::fromLatin1(line.mid(7)));
+                ++total;
+            }
+        }
+    }
+    EXPECT_EQ(total, kProcesses * kEach);
+    EXPECT_EQ(numbers.size(), kProcesses * kEach);
+    EXPECT_TRUE(numbers.contains(QStringLiteral("C0000001600")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), kProcesses * kEach);
+}
+
+TEST_F(DataRoad, HostileTextValuesArriveIntact)
+{
+    const QStringList values = {
+        QStringLiteral("O'Brien's \"shop\""),
+        QStringLiteral("'; DROP TABLE Transactions; --"),
+        QStringLiteral("back\\slash \\' \\\\ end\\"),
+        QStringLiteral("Équipe Réseau çà ÿ œ"),
+        QStringLiteral("Ελληνικά 中文 русский 🙂"),
+        QStringLiteral("a>%!%<b<%?%>c,N;;d"),
+        QStringLiteral("line\r\nbreak\ttab"),
+        QString(10000, QLatin1Char('z')) + QStringLiteral("'"),
+    };
+    SqlBatch batch;
+    for (int i = 0; i < values.size(); ++i)
+        batch.append(insertTrx(QStringLiteral("H%1").arg(i), values[i]));
+    QString debug;
+    EXPECT_EQ(exec(batch, debug), 1);
+    ASSERT_EQ(debug, QStringLiteral("OK"));
+    const Recordset rs = query(SqlStatement(
+        QStringLiteral("SELECT Transaction_Number, ContactName FROM Transactions ORDER BY ID")));
+    ASSERT_EQ(rs.rowCount(), values.size());
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_EQ(rs.value(i, "contactname").toText(), values[i]) << i;
+    // The table is still there and still whole.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE ContactName = ?"),
+                    {values[1]}),
+              1);
+}
+
+TEST_F(DataRoad, TextComparesWithoutRegardToCaseAccentedLettersIncluded)
+{
+    QString debug;
+    exec({insertTrx("T1", QStringLiteral("Équipe Réseau")),
+          insertTrx("T2", QStringLiteral("alpha")), insertTrx("T3", QStringLiteral("Beta"))},
+         debug);
+    ASSERT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE ContactName = ?"),
+                    {QStringLiteral("éQUIPE RÉSEAU")}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE ContactName LIKE ?"),
+                    {QStringLiteral("%résEAU%")}),
+              1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE UPPER(ContactName) = ?"),
+              {QStringLiteral("ÉQUIPE RÉSEAU")}),
+        1);
+    const Recordset sorted = query(
+        SqlStatement(QStringLiteral("SELECT ContactName FROM Transactions ORDER BY ContactName")));
+    ASSERT_EQ(sorted.rowCount(), 3);
+    EXPECT_EQ(sorted.value(0, 0).toText(), QStringLiteral("alpha"));
+    EXPECT_EQ(sorted.value(1, 0).toText(), QStringLiteral("Beta"));
+    // One parameter row per team, whatever the case of the code.
+    exec({insertTrx("U1")}, debug);
+    exec({SqlStatement(
+             QStringLiteral(
+                 "INSERT INTO Transactions (NoOrganisme, Transaction_Number) VALUES (?, ?)"),
+             {QStringLiteral("team"), QStringLiteral("u1")})},
+         debug);
+    EXPECT_NE(debug, QStringLiteral("OK"));
+}
+
+TEST_F(DataRoad, CommandThenQueryAndTwoQueries)
+{
+    int elapsed = 0;
+    QString debug = QStringLiteral("Test");
+    auto rs = session.dataServer->ExecSQLReturnRs(
+        envelope(insertTrx("E1", QStringLiteral("first"))),
+        envelope(SqlStatement(QStringLiteral(
+            "SELECT ContactName, quor_now() AS ServerConnectTime FROM Transactions"))),
+        elapsed, QString(), debug);
+    ASSERT_EQ(debug, QStringLiteral("OK"));
+    ASSERT_TRUE(rs.has_value());
+    EXPECT_EQ(rs->value(0, "CONTACTNAME").toText(), QStringLiteral("first"));
+    EXPECT_EQ(rs->value(0, "ServerConnectTime").toText().size(), 19);
+
+    // An empty command only runs the query.
+    rs = session.dataServer->ExecSQLReturnRs(
+        session.RequestPrefix,
+        envelope(SqlStatement(QStringLiteral("SELECT COUNT(*) AS n FROM Transactions"))), elapsed,
+        QString(), debug);
+    ASSERT_TRUE(rs.has_value());
+    EXPECT_EQ(rs->value(0, "n").toInteger(), 1);
+
+    std::optional<Recordset> one = Recordset(QStringList{QStringLiteral("untouched")});
+    std::optional<Recordset> two;
+    debug = QStringLiteral("Splash Select");
+    const QDateTime when = session.dataServer->ReturnTwoRs(
+        envelope(SqlStatement(QStringLiteral("SELECT * FROM Transactions"))),
+        envelope(SqlStatement(QStringLiteral("SELECT * FROM Missing"))), one, two, elapsed,
+        QString(), debug);
+    EXPECT_EQ(when, ZeroDateTime());
+    EXPECT_EQ(elapsed, -2);
+    ASSERT_TRUE(one.has_value());
+    EXPECT_TRUE(one->hasColumn(QStringLiteral("untouched")));
+    EXPECT_FALSE(two.has_value());
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("ErrorNo = ")));
+    EXPECT_EQ(errorLog().value(0, "SQLstatement").toText(),
+              QStringLiteral("SELECT * FROM Missing"));
+
+    debug = QStringLiteral("Splash Select");
+    const QDateTime ok = session.dataServer->ReturnTwoRs(
+        envelope(SqlStatement(QStringLiteral("SELECT ContactName FROM Transactions"))),
+        envelope(SqlStatement(QStringLiteral("SELECT quor_server_name() AS DBServerName"))), one,
+        two, elapsed, QString(), debug);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_LE(qAbs(ok.secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_EQ(one->rowCount(), 1);
+    EXPECT_FALSE(two->value(0, "DBServerName").toText().isEmpty());
+}
+
+TEST_F(DataRoad, MalformedRequestsFailClearly)
+{
+    int elapsed = 0;
+    QString debug = QStringLiteral("Test");
+    EXPECT_EQ(session.dataServer->ExecuteSQL(QStringLiteral("no connection part"), elapsed,
+                                             QString(), debug),
+              -2);
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = ")))
+        << debug.toStdString();
+
+    debug = QStringLiteral("Test");
+    EXPECT_FALSE(
+        session.dataServer->ReturnRs(QStringLiteral("ZZ;;SELECT 1"), elapsed, QString(), debug)
+            .has_value());
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("ErrorNo = -1, ErrorMsg = ")))
+        << debug.toStdString();
+
+    debug = QStringLiteral("Test");
+    EXPECT_EQ(
+        session.dataServer->ExecuteSQL(session.RequestPrefix + QStringLiteral("SELECT ?<%?%>Q12"),
+                                       elapsed, QString(), debug),
+        -2);
+    EXPECT_TRUE(debug.contains(QStringLiteral("malformed"))) << debug.toStdString();
+}
+
+TEST_F(DataRoad, UnreachableServerAnswersWithSqlNoZero)
+{
+    const QString cs =
+        db.engine() == TestEngine::Postgres
+            ? QStringLiteral(
+                  "Server=LOCALHOST;Host=127.0.0.1;Port=1;User ID=x;Password=y;Database=none")
+            : QStringLiteral("Server=X;Driver=QSQLITE;Database=/proc/no/such/folder/file.sqlite");
+    session.RequestPrefix = ScrambleToHex(cs, session.scrambleTable) + QStringLiteral(";;");
+    QString debug = QStringLiteral("Test");
+    int elapsed = 0;
+    EXPECT_EQ(exec({insertTrx("Z1")}, debug), -2);
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 0 ErrorNo = "))) << debug.toStdString();
+    EXPECT_FALSE(session.dataServer
+                     ->ReturnRs(envelope(SqlStatement(QStringLiteral("SELECT 1"))), elapsed,
+                                QString(), debug)
+                     .has_value());
+}
+
+TEST_F(DataRoad, LockedSqliteFileFailsAndRecovers)
+{
+    if (db.engine() != TestEngine::Sqlite)
+        GTEST_SKIP() << "SQLite only";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
+    session.RequestPrefix = ScrambleToHex(db.connectionString() + QStringLiteral(";Timeout=200"),
+                                          session.scrambleTable) +
+                            QStringLiteral(";;");
+    QSqlDatabase other = db.direct();
+    QSqlQuery lock(other);
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+        << lock.lastError().text().toStdString();
+    QString debug = QStringLiteral("Test");
+    EXPECT_EQ(exec({insertTrx("L1")}, debug), -2);
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 0 ErrorNo = 5"))) << debug.toStdString();
+    ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+    debug = QStringLiteral("Test");
+    EXPECT_EQ(exec({insertTrx("L1")}, debug), 1);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+}
+
+TEST_F(DataRoad, ServerGoingAwayInTheMiddleOfABatchLeavesNothing)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "PostgreSQL only";
+    QString debug = QStringLiteral("Test");
+    EXPECT_EQ(exec({insertTrx("M1"),
+                    SqlStatement(QStringLiteral("SELECT pg_terminate_backend(pg_backend_pid())")),
+                    insertTrx("M2")},
+                   debug),
+              -2);
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 2 "))) << debug.toStdString();
+    // The next call opens a new connection and sees nothing of the batch.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
+    debug = QStringLiteral("Test");
+    EXPECT_EQ(exec({insertTrx("M3")}, debug), 1);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+}
+
+TEST_F(DataRoad, ElapsedTimeIsRightAcrossTheTickCounterWrap)
+{
+    quint32 tick = 0xFFFFFF00u;
+    SetTickSource([&]() {
+        const quint32 now = tick;
+        tick += 200; // each reading is 200 ms after the last
+        return now;
+    });
+    QString debug = QStringLiteral("Test");
+    int elapsed = 0;
+    session.dataServer->ReturnRs(envelope(SqlStatement(QStringLiteral("SELECT 1"))), elapsed,
+                                 QString(), debug);
+    SetTickSource({});
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_EQ(elapsed, 200);
+}
+
+TEST_F(DataRoad, SchemaVersionIsRecorded)
+{
+    const Recordset rs =
+        query(SqlStatement(QStringLiteral("SELECT Version, Fingerprint FROM SchemaVersion")));
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0, "Version").toInteger(), kSchemaVersion);
+    EXPECT_EQ(rs.value(0, "Fingerprint").toText(), Schema::instance().fingerprint());
+}

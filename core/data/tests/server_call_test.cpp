@@ -1,0 +1,247 @@
+// The call discipline: attempts, the connection-lost dialog, labels, timing and the clock.
+#include "core/data/server_call.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
+#include "core/values/tick_counter.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane::core;
+
+namespace
+{
+
+// Answers with the scripted outcomes in turn and remembers the labels it was given.
+class ScriptedServer : public DataServer
+{
+public:
+    struct Outcome {
+        bool ok = true;
+        bool raise = false;
+    };
+    QList<Outcome> script;
+    QStringList labels;
+    int calls = 0;
+
+    int ExecuteSQL(const QString&, int& elapsed, const QString&, QString& debug) override
+    {
+        labels.append(debug);
+        const Outcome o = script.value(calls++, Outcome{});
+        if (o.raise)
+            throw TransportError("no answer");
+        elapsed = o.ok ? 12 : -2;
+        debug = o.ok ? QStringLiteral("OK")
+                     : QStringLiteral("SQLno = 1 ErrorNo = 42, ErrorMsg = attempt %1").arg(calls);
+        return o.ok ? 1 : -2;
+    }
+    QString GetNextTransactionNumber(const QString&, int&, const QString&, QString&) override
+    {
+        return {};
+    }
+    std::optional<Recordset> ReturnRs(const QString&, int&, const QString&, QString&) override
+    {
+        return {};
+    }
+    std::optional<Recordset> ExecSQLReturnRs(const QString&, const QString&, int&, const QString&,
+                                             QString&) override
+    {
+        return {};
+    }
+    QDateTime ReturnTwoRs(const QString&, const QString&, std::optional<Recordset>&,
+                          std::optional<Recordset>&, int&, const QString&, QString&) override
+    {
+        return {};
+    }
+};
+
+struct Dialog {
+    QString text;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+class ServerCall : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        session.scrambleTable = ScrambleTable::generate();
+        session.ConnectionMode = QStringLiteral("LAN");
+        session.RequestPrefix = QStringLiteral("00;;");
+        session.CurrentWindowName = QStringLiteral("Contacts");
+        session.dataServer = server;
+        SetMessageHandler([this](const MessageRequest& r) {
+            dialogs.append({r.text, r.icon, r.buttons});
+            return answers.isEmpty()
+                       ? (r.buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes)
+                       : answers.takeFirst();
+        });
+    }
+    void TearDown() override { SetMessageHandler({}); }
+
+    QStringList dialogTexts() const
+    {
+        QStringList t;
+        for (const Dialog& d : dialogs)
+            t.append(d.text.left(24));
+        return t;
+    }
+
+    SessionState session;
+    std::shared_ptr<ScriptedServer> server = std::make_shared<ScriptedServer>();
+    QList<Dialog> dialogs;
+    QList<MsgAnswer> answers;
+};
+
+const QString kA = QStringLiteral("Your connection to the Q");
+const QString kB = QStringLiteral("Can you re-establish you");
+const QString kC = QStringLiteral("Is you Internet connecti");
+
+} // namespace
+
+TEST_F(ServerCall, RetriedAttemptsCarryThePreviousErrorAsTheirLabel)
+{
+    server->script = {{false}, {false}, {true}};
+    ServerCallRetry call(session, QStringLiteral("CmdSave"));
+    EXPECT_EQ(call.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE x SET y = 1"))), 1);
+    EXPECT_TRUE(call.ok());
+    ASSERT_EQ(server->labels.size(), 3);
+    EXPECT_EQ(server->labels[0], QStringLiteral("Contacts CmdSave"));
+    EXPECT_EQ(server->labels[1], QStringLiteral("SQLno = 1 ErrorNo = 42, ErrorMsg = attempt 1"));
+    EXPECT_EQ(server->labels[2], QStringLiteral("SQLno = 1 ErrorNo = 42, ErrorMsg = attempt 2"));
+    // LAN mode: notice D only, once per failed attempt.
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(dialogs[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(session.TimingCaption, QStringLiteral("Server = 12 ms, Cumul = 12 ms"));
+}
+
+TEST_F(ServerCall, ACallThatFailsEveryAttemptGivesUpAndCountsMinusTwo)
+{
+    server->script = {{false}, {false}, {false}};
+    session.CumulativeServerMs = 100;
+    QString caption;
+    session.timingCaptionSink = [&](const QString& c) { caption = c; };
+    ServerCallRetry call(session);
+    EXPECT_EQ(call.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE x SET y = 1"))), -2);
+    EXPECT_FALSE(call.ok());
+    EXPECT_EQ(server->calls, 3);
+    EXPECT_EQ(dialogs.size(), 3);
+    EXPECT_EQ(session.CumulativeServerMs, 98);
+    EXPECT_EQ(caption, QStringLiteral("Server = -2 ms, Cumul = 98 ms"));
+    EXPECT_EQ(call.status().debugInfo,
+              QStringLiteral("SQLno = 1 ErrorNo = 42, ErrorMsg = attempt 3"));
+}
+
+TEST_F(ServerCall, NetModeAsksAboutTheInternetFirst)
+{
+    session.ConnectionMode = QStringLiteral("NET");
+    server->script = {{false}, {true}};
+    // A: No, B: Yes, C: No (back to B), B: Yes, C: Yes, then D: OK.
+    answers = {MsgAnswer::No,  MsgAnswer::Yes, MsgAnswer::No,
+               MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Ok};
+    ServerCallRetry call(session);
+    call.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE x SET y = 1")));
+    EXPECT_TRUE(call.ok());
+    const QString kD = QStringLiteral("Your connection to the Q");
+    EXPECT_EQ(dialogTexts(), (QStringList{kA, kB, kC, kB, kC, kD}));
+    EXPECT_EQ(dialogs[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(dialogs[5].icon, MsgIcon::Warning);
+    EXPECT_TRUE(dialogs[5].text.contains(QStringLiteral("Cancel")));
+}
+
+TEST_F(ServerCall, TheUserCanEndTheProgramFromTheDialog)
+{
+    session.ConnectionMode = QStringLiteral("NET");
+    server->script = {{false}};
+    answers = {MsgAnswer::No, MsgAnswer::No}; // A: No, B: No
+    ServerCallRetry call(session);
+    EXPECT_THROW(call.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE x SET y = 1"))), ProgramEnded);
+
+    session.ConnectionMode = QStringLiteral("LAN");
+    server->calls = 0;
+    dialogs.clear();
+    answers = {MsgAnswer::Cancel};
+    ServerCallRetry again(session);
+    EXPECT_THROW(again.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE x SET y = 1"))),
+                 ProgramEnded);
+    EXPECT_EQ(dialogs.size(), 1);
+}
+
+TEST_F(ServerCall, TransportFailuresDoNotUseUpAttemptsButAreBounded)
+{
+    server->script = {{true, true}, {true, true}, {false}, {true}};
+    ServerCallRetry call(session);
+    EXPECT_EQ(call.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE x SET y = 1"))), 1);
+    EXPECT_TRUE(call.ok());
+    EXPECT_EQ(server->calls, 4);
+    // Raised calls keep the caller's label.
+    EXPECT_EQ(server->labels[2], QStringLiteral("Contacts"));
+
+    // A transport that never answers ends the call with a message, not an endless loop.
+    server->script.clear();
+    for (int i = 0; i < 50; ++i)
+        server->script.append({true, true});
+    server->calls = 0;
+    dialogs.clear();
+    ServerCallRetry dead(session);
+    EXPECT_EQ(dead.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE x SET y = 1"))), -2);
+    EXPECT_FALSE(dead.ok());
+    EXPECT_EQ(server->calls, ServerCallRetry::kMaxTransportRepeats + 1);
+    EXPECT_EQ(dialogs.last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(dead.status().debugInfo.contains(QStringLiteral("no answer")));
+}
+
+TEST_F(ServerCall, NoDataAccessObjectFailsLikeALostConnection)
+{
+    session.dataServer.reset();
+    ServerCallRetry call(session);
+    EXPECT_EQ(call.ExecuteSQL(SqlStatement(QStringLiteral("SELECT 1"))), -2);
+    EXPECT_FALSE(call.ok());
+    EXPECT_EQ(dialogs.size(), ServerCallRetry::kMaxTransportRepeats + 1);
+}
+
+TEST_F(ServerCall, ATextTheScramblerCannotCarryFailsOnceWithoutRetries)
+{
+    session.ConnectionMode = QStringLiteral("NET");
+    ServerCallRetry call(session);
+    EXPECT_EQ(call.ExecuteSQL(SqlStatement(QString::fromUtf8("SELECT 'a\0b'", 11))), -2);
+    EXPECT_FALSE(call.ok());
+    EXPECT_EQ(server->calls, 0);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(dialogs[0].text.contains(QStringLiteral("cannot be sent")));
+}
+
+TEST(ServerClock, NowRoundsToTheSecondAndSurvivesTheWrap)
+{
+    SessionState s;
+    const QDateTime base(QDate(2006, 5, 1), QTime(10, 0, 0));
+    struct Case {
+        quint32 syncTick;
+        quint32 readTick;
+        QTime expected;
+    };
+    const Case cases[] = {
+        {1000, 1000 + 90700, QTime(10, 1, 31)},
+        {1000, 1000 + 90499, QTime(10, 1, 30)},
+        {0xFFFFFFFFu - 500, 90199, QTime(10, 1, 31)}, // 90,700 ms across the wrap
+        {5, 5, QTime(10, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SetTickSource([&] { return c.syncTick; });
+        SyncServerClock(s, base);
+        SetTickSource([&] { return c.readTick; });
+        EXPECT_EQ(ServerNow(s).time(), c.expected) << c.syncTick;
+    }
+    SetTickSource({});
+}
+
+TEST(ServerClock, ServerConnectTimeColumnResynchronises)
+{
+    SessionState s;
+    Recordset rs(QStringList{QStringLiteral("servERconnecttime")});
+    rs.appendRow({FieldValue(QStringLiteral("2007-08-09 10:11:12"))});
+    SyncServerClock(s, rs);
+    EXPECT_EQ(s.ServerClockBase, QDateTime(QDate(2007, 8, 9), QTime(10, 11, 12)));
+}

@@ -1,0 +1,673 @@
+#include "core/frame/mdi_form1.h"
+
+#include "core/data/contact_type_table.h"
+#include "core/frame/browser_form.h"
+#include "core/frame/log_off_form.h"
+#include "core/frame/mdi_form1_logic.h"
+#include "core/frame/mdi_form1_texts.h"
+#include "core/frame/menu_permissions.h"
+#include "core/frame/server_list_notice.h"
+#include "core/frame/splash_form.h"
+#include "core/ui/module_window.h"
+#include "core/values/menu_names.h"
+#include "core/values/messages.h"
+#include "core/values/platform.h"
+#include "core/values/session_state.h"
+#include "core/values/shell_services.h"
+#include "core/values/value_routines.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <new>
+
+namespace quorvane::core
+{
+
+namespace
+{
+MDIForm1* theMainWindow = nullptr;
+
+MDIForm1::KnowledgeBaseViewer& knowledgeBaseViewer()
+{
+    static MDIForm1::KnowledgeBaseViewer v;
+    return v;
+}
+
+void letMessagesRun()
+{
+    QApplication::processEvents();
+}
+
+QString sound(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+QMdiSubWindow* subWindowOf(QWidget* w)
+{
+    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
+
+bool nameMatches(const QWidget* w, const QString& name)
+{
+    return w && w->objectName() == name;
+}
+
+// Brings a shown window to the front at its normal size.
+void bringToFront(QMdiArea* area, QWidget* w)
+{
+    if (QMdiSubWindow* sub = subWindowOf(w)) {
+        sub->showNormal();
+        w->show();
+        area->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        w->showNormal();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void showOutOfMemory()
+{
+    ShowMessage(Session().MsgOutOfMemory, MsgIcon::Critical);
+}
+} // namespace
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setCentralWidget(mdiArea_);
+    mdiArea_->setBackground(QColor(128, 128, 128));
+    mdiArea_->viewport()->installEventFilter(this);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::onSubWindowActivated);
+    buildMenus();
+    theMainWindow = this;
+    Session().timingCaptionSink = [this](const QString& caption) { SetTimingCaption(caption); };
+}
+
+MDIForm1::~MDIForm1()
+{
+    if (theMainWindow == this) {
+        theMainWindow = nullptr;
+        Session().timingCaptionSink = {};
+    }
+}
+
+MDIForm1* MDIForm1::instance()
+{
+    return theMainWindow;
+}
+
+QSize MDIForm1::clientSize() const
+{
+    return mdiArea_->viewport()->size();
+}
+
+QAction* MDIForm1::menuEntry(const QString& name) const
+{
+    return entries_.value(name, nullptr);
+}
+
+QMenu* MDIForm1::menu(const QString& name) const
+{
+    return menus_.value(name, nullptr);
+}
+
+void MDIForm1::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    // The handlers that differ from the standard opening sequence.
+    const QHash<QString, void (MDIForm1::*)()> own = {
+        {QString(menu::kSurf), &MDIForm1::menuSurf_Click},
+        {QString(menu::kLogin), &MDIForm1::menuLogin_Click},
+        {QString(menu::kFiches), &MDIForm1::menuFiches_Click},
+        {QString(menu::kAgendaCedule), &MDIForm1::menuAgendaCedule_Click},
+        {QString(menu::kCedule), &MDIForm1::menuCedule_Click},
+        {QString(menu::kSuccursale), &MDIForm1::menuSuccursale_Click},
+        {QString(menu::kSavoir), &MDIForm1::menuSavoir_Click},
+        {QString(menu::kInventory), &MDIForm1::menuInventory_Click},
+        {QString(menu::kMsec), &MDIForm1::menuMsec_Click},
+    };
+    for (const MainMenuEntry& m : MainMenuEntries()) {
+        QAction* action = nullptr;
+        switch (m.kind) {
+        case MenuEntryKind::BarMenu: {
+            QMenu* sub = bar->addMenu(m.french);
+            sub->setObjectName(m.name);
+            menus_.insert(m.name, sub);
+            action = sub->menuAction();
+            break;
+        }
+        case MenuEntryKind::BarItem:
+            action = bar->addAction(m.french);
+            break;
+        case MenuEntryKind::Item:
+            action = menus_.value(m.parent)->addAction(m.french);
+            break;
+        case MenuEntryKind::Separator:
+            action = menus_.value(m.parent)->addSeparator();
+            break;
+        }
+        action->setObjectName(m.name);
+        action->setVisible(m.startVisible);
+        entries_.insert(m.name, action);
+        if (m.kind == MenuEntryKind::BarMenu || m.kind == MenuEntryKind::Separator)
+            continue;
+        if (own.contains(m.name)) {
+            connect(action, &QAction::triggered, this, own.value(m.name));
+        } else {
+            const QString name = m.name;
+            connect(action, &QAction::triggered, this, [this, name]() { OpenFromMenu(name); });
+        }
+    }
+}
+
+void MDIForm1::SetMenuCaptions()
+{
+    const SessionState& s = Session();
+    for (const MainMenuEntry& m : MainMenuEntries()) {
+        if (m.kind == MenuEntryKind::Separator || m.name == menu::kMsec)
+            continue;
+        entries_.value(m.name)->setText(s.tr(m.french, m.english));
+    }
+}
+
+void MDIForm1::MDIForm_Load()
+{
+    SessionState& s = Session();
+    main_window::ApplyStartingValues(s, main_window::ReadStartupSettings());
+    const QString lastServer = main_window::ReadStartupSettings().lastServer;
+
+    move(0, 0);
+    const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int screenTwips = main_window::PixelsToTwips(sc ? sc->geometry().width() : 0);
+    const QSize twips = main_window::WindowSizeTwips(screenTwips);
+    resize(main_window::TwipsToPixels(twips.width()), main_window::TwipsToPixels(twips.height()));
+    letMessagesRun();
+
+    s.timingCaptionSink = [this](const QString& caption) { SetTimingCaption(caption); };
+    BuildContactTypeTable(s);
+
+    show();
+    setWindowTitle(s.AppTitle);
+    menuEntry(QString(menu::kFiches))->setText(main_window::LoginHint(s.UiLanguage));
+    letMessagesRun();
+
+    if (main_window::IsDirectLoginServer(lastServer)) {
+        menuEntry(QString(menu::kFiches))->setVisible(false);
+        SplashForm::ShowLogin(this);
+    } else {
+        ShowStartPage();
+        ReadLastServerIP();
+    }
+}
+
+void MDIForm1::MDIForm_QueryUnload(bool& cancel)
+{
+    SessionState& s = Session();
+    if (!s.LoggedIn)
+        EndProgram(0);
+    PlaySoundFile(sound(kSoundExclamation));
+    {
+        FormLogoff dialog(this);
+        dialog.exec();
+    }
+    if (!s.LogoffConfirmed)
+        cancel = true;
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    MDIForm_QueryUnload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Windows of their own (outside the client area) must not keep the program alive.
+    QCoreApplication::quit();
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
+        MDIForm_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIForm1::MDIForm_Resize()
+{
+    if (IsFormLoaded(QStringLiteral("BrowserForm"))) {
+        ArrangeStartPage(*this);
+        return;
+    }
+    if (QWidget* calendar = FindChildWindow(QStringLiteral("FormCalendar"))) {
+        QWidget* frame = subWindowOf(calendar) ? subWindowOf(calendar) : calendar;
+        frame->move(clientSize().width() - frame->width(), 0);
+    }
+}
+
+void MDIForm1::ApplyMenuPermissions()
+{
+    core::ApplyMenuPermissions(*this, Session());
+}
+
+void MDIForm1::ApplySessionMenus()
+{
+    SetMenuCaptions();
+    ApplyMenuPermissions();
+}
+
+void MDIForm1::ShowNewTeamMenus()
+{
+    for (QLatin1String name :
+         {menu::kAdministration, menu::kFiches, menu::kActivites, menu::kAdminUsagers})
+        menuEntry(name)->setVisible(true);
+    QAction* fiches = menuEntry(QString(menu::kFiches));
+    if (fiches->text().startsWith(QLatin1Char('<')))
+        fiches->setText(Session().tr(FindMainMenuEntry(QString(menu::kFiches))->french,
+                                     FindMainMenuEntry(QString(menu::kFiches))->english));
+}
+
+void MDIForm1::SetSessionCaption()
+{
+    QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+    SetSessionCaption(settings.value(QStringLiteral("Login/LastServer")).toString());
+}
+
+void MDIForm1::SetSessionCaption(const QString& serverText)
+{
+    setWindowTitle(main_window::SessionCaption(Session(), serverText));
+}
+
+void MDIForm1::SetTimingCaption(const QString& caption)
+{
+    menuEntry(QString(menu::kMsec))->setText(caption);
+}
+
+void MDIForm1::SetTimingVisible(bool visible)
+{
+    menuEntry(QString(menu::kMsec))->setVisible(visible);
+}
+
+void MDIForm1::menuMsec_Click()
+{
+    SessionState& s = Session();
+    s.CumulativeServerMs = 0;
+    s.TimingCaption = QString::fromLatin1(kTimingResetCaption);
+    SetTimingCaption(s.TimingCaption);
+}
+
+// ---- Windows ----
+
+void MDIForm1::RegisterChildWindow(const QString& windowName, ChildWindowFactory factory)
+{
+    Windows().add(windowName, std::move(factory));
+}
+
+bool MDIForm1::IsChildWindowRegistered(const QString& windowName)
+{
+    return Windows().has(windowName);
+}
+
+QList<QWidget*> MDIForm1::FindChildWindows(const QString& windowName) const
+{
+    QList<QWidget*> found;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+        if (sub->property("quorvaneClosed").toBool())
+            continue;
+        if (nameMatches(sub->widget(), windowName))
+            found.append(sub->widget());
+        else if (nameMatches(sub, windowName))
+            found.append(sub->widget() ? sub->widget() : sub);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (nameMatches(w, windowName) && !found.contains(w))
+            found.append(w);
+    }
+    return found;
+}
+
+QWidget* MDIForm1::FindChildWindow(const QString& windowName) const
+{
+    const QList<QWidget*> all = FindChildWindows(windowName);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+QMdiSubWindow* MDIForm1::AddChildWindow(QWidget* window)
+{
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
+    sub->setObjectName(window->objectName());
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    return sub;
+}
+
+QWidget* MDIForm1::ShowChildWindow(const QString& windowName)
+{
+    QWidget* w = FindChildWindow(windowName);
+    if (!w) {
+        const ChildWindowFactory factory = Windows().factory(windowName);
+        if (!factory)
+            return nullptr;
+        w = factory(*this);
+        if (!w)
+            return nullptr;
+        if (w->objectName().isEmpty())
+            w->setObjectName(windowName);
+        if (!w->isWindow() || w->parentWidget() == nullptr)
+            AddChildWindow(w);
+    }
+    bringToFront(mdiArea_, w);
+    return w;
+}
+
+bool MDIForm1::CloseChildWindow(QWidget* window)
+{
+    if (!window)
+        return false;
+    QWidget* frame = subWindowOf(window) ? subWindowOf(window) : window;
+    if (!frame->close())
+        return false;
+    // Deleted at the next turn of the event loop; until then it no longer counts as loaded.
+    frame->setProperty("quorvaneClosed", true);
+    frame->setObjectName(QString());
+    window->setObjectName(QString());
+    return true;
+}
+
+void MDIForm1::CloseChildWindows(const QStringList& order)
+{
+    for (const QString& name : order) {
+        try {
+            CloseChildWindow(FindChildWindow(name));
+        } catch (const ProgramEnded&) {
+            throw;
+        } catch (...) {
+            // A window that fails to close is left as it is; the others still close.
+        }
+    }
+}
+
+void MDIForm1::CloseAllChildWindows()
+{
+    CloseChildWindows(LoginCloseOrder());
+}
+
+BrowserForm* MDIForm1::startPage(bool create)
+{
+    if (!startPage_ && create) {
+        auto* page = new BrowserForm(this);
+        QMdiSubWindow* sub = mdiArea_->addSubWindow(page, Qt::FramelessWindowHint);
+        sub->setObjectName(page->objectName());
+        startPage_ = page;
+        // The client area places a window at its first showing: the page lays itself out after.
+        sub->show();
+        page->Form_Load();
+    }
+    return startPage_;
+}
+
+void MDIForm1::ShowStartPage()
+{
+    BrowserForm* page = startPage(true);
+    bringToFront(mdiArea_, page);
+    // The first showing activates the page even when the frame itself is not the active
+    // window of the desktop.
+    if (!page->activated())
+        page->Form_Activate();
+}
+
+void MDIForm1::HideStartPage()
+{
+    if (!startPage_)
+        return;
+    if (QMdiSubWindow* sub = subWindowOf(startPage_))
+        sub->hide();
+}
+
+void MDIForm1::CloseLoginWindow()
+{
+    CloseChildWindow(FindChildWindow(QStringLiteral("SplashForm")));
+}
+
+void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
+{
+    if (sub && startPage_ && sub->widget() == startPage_)
+        startPage_->Form_Activate();
+    else if (auto* window = qobject_cast<ModuleWindow*>(sub ? sub->widget() : nullptr))
+        window->activate();
+}
+
+void MDIForm1::SetKnowledgeBaseViewer(KnowledgeBaseViewer viewer)
+{
+    knowledgeBaseViewer() = std::move(viewer);
+}
+
+bool PressCommand(QWidget* window, const QString& command)
+{
+    if (!window || command.isEmpty())
+        return false;
+    auto* button = window->findChild<QAbstractButton*>(command);
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+// ---- Menu handlers ----
+
+void MDIForm1::OpenFromMenu(const QString& entry)
+{
+    const StandardOpening* o = FindStandardOpening(entry);
+    if (!o)
+        return;
+    // A window that this program does not offer yet.
+    if (!IsChildWindowRegistered(o->window) && !FindChildWindow(o->window)) {
+        ShowAvailableSoon();
+        return;
+    }
+    // The inventory entry reports every failure of its handler; the others only the lack of
+    // memory.
+    const bool reportEveryFailure = entry == menu::kInventory;
+    try {
+        if (startPage_ && subWindowOf(startPage_) && subWindowOf(startPage_)->isVisible()) {
+            HideStartPage();
+            letMessagesRun();
+        }
+        if (o->sound)
+            PlaySoundFile(sound(kSoundDefault));
+        CloseLoginWindow();
+        QWidget* w = ShowChildWindow(o->window);
+        if (!w)
+            return;
+        if (o->letMessagesRun)
+            letMessagesRun();
+        if (!o->command.isEmpty())
+            PressCommand(w, o->command);
+        if (o->restoreAfterPress && FindChildWindow(o->window) == w)
+            bringToFront(mdiArea_, w);
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        showOutOfMemory();
+    } catch (...) {
+        if (reportEveryFailure) {
+            const SessionState& s = Session();
+            ShowMessage(s.tr(kRedoSetup.french, kRedoSetup.english), MsgIcon::Critical);
+        }
+    }
+}
+
+void MDIForm1::menuFiches_Click()
+{
+    // Before the first login the entry carries the hint, and there is no session to show
+    // contacts from: it leads to the login, as the hint says.
+    if (menuEntry(QString(menu::kFiches))->text().startsWith(QLatin1Char('<'))) {
+        menuLogin_Click();
+        return;
+    }
+    OpenFromMenu(QString(menu::kFiches));
+}
+
+void MDIForm1::menuInventory_Click()
+{
+    OpenFromMenu(QString(menu::kInventory));
+}
+
+void MDIForm1::menuSurf_Click()
+{
+    PlaySoundFile(sound(kSoundDefault));
+    CloseLoginWindow();
+    try {
+        ShowStartPage();
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        showOutOfMemory();
+        return;
+    } catch (...) {
+        return;
+    }
+    letMessagesRun();
+    ArrangeStartPage(*this);
+    letMessagesRun();
+    ShowStartPage();
+}
+
+void MDIForm1::menuAgendaCedule_Click()
+{
+    const QString name = QStringLiteral("FormAgendaCedule");
+    if (!IsChildWindowRegistered(name) && !FindChildWindow(name)) {
+        ShowAvailableSoon();
+        return;
+    }
+    QWidget* w = nullptr;
+    try {
+        w = ShowChildWindow(name);
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        showOutOfMemory();
+        return;
+    } catch (...) {
+        return;
+    }
+    if (!w)
+        return;
+    letMessagesRun();
+    // No contact that the entries are about.
+    if (auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtAboutContactNumber")))
+        number->clear();
+    if (auto* contact = w->findChild<QLineEdit*>(QStringLiteral("txtAboutContactName"))) {
+        contact->setProperty("tag", QString());
+        contact->clear();
+    }
+    PressCommand(w, QStringLiteral("CmdChercher"));
+    bringToFront(mdiArea_, w);
+}
+
+void MDIForm1::menuCedule_Click()
+{
+    const QString name = QStringLiteral("FormCedule");
+    const ChildWindowFactory factory = Windows().factory(name);
+    if (!factory) {
+        ShowAvailableSoon();
+        return;
+    }
+    try {
+        // A further chart at each use.
+        QWidget* chart = factory(*this);
+        if (!chart)
+            return;
+        chart->setObjectName(name);
+        if (!chart->isWindow() || !chart->parentWidget())
+            AddChildWindow(chart);
+        chart->show();
+        if (QMdiSubWindow* sub = subWindowOf(chart))
+            sub->show();
+        letMessagesRun();
+        bringToFront(mdiArea_, chart);
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        showOutOfMemory();
+    } catch (...) {
+    }
+}
+
+void MDIForm1::menuSuccursale_Click()
+{
+    const ChildWindowFactory factory = Windows().factory(QStringLiteral("FormSuccursale"));
+    if (!factory) {
+        ShowAvailableSoon();
+        return;
+    }
+    QWidget* w = factory(*this);
+    if (!w)
+        return;
+    w->setObjectName(QStringLiteral("FormSuccursale"));
+    if (auto* dialog = qobject_cast<QDialog*>(w)) {
+        dialog->setModal(true);
+        dialog->exec();
+        dialog->deleteLater();
+    } else {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+    }
+}
+
+void MDIForm1::menuSavoir_Click()
+{
+    const SessionState& s = Session();
+    if (!knowledgeBaseViewer()) {
+        ShowAvailableSoon();
+        return;
+    }
+    if (startPage_ && subWindowOf(startPage_) && subWindowOf(startPage_)->isVisible()) {
+        HideStartPage();
+        letMessagesRun();
+    }
+    CloseLoginWindow();
+    try {
+        knowledgeBaseViewer()(*this, main_window::KnowledgeBaseTitle(s),
+                              main_window::KnowledgeBasePage(s));
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        showOutOfMemory();
+    } catch (...) {
+    }
+}
+
+void MDIForm1::menuLogin_Click()
+{
+    SessionState& s = Session();
+    PlaySoundFile(sound(kSoundDefault));
+    if (IsFormLoaded(QStringLiteral("FormCedule"))) {
+        ShowMessage(s.tr(kCloseScheduleFirst.french, kCloseScheduleFirst.english),
+                    MsgIcon::Warning);
+        return;
+    }
+    QAction* fiches = menuEntry(QString(menu::kFiches));
+    if (fiches->text().startsWith(QLatin1Char('<')))
+        fiches->setVisible(false);
+    CloseAllChildWindows();
+    HideStartPage();
+    letMessagesRun();
+    SplashForm::ShowLogin(this);
+    s.UserEContactNumber = s.CurrentTeam + QStringLiteral(" QuorMember ") + s.CurrentUserID;
+}
+
+} // namespace quorvane::core

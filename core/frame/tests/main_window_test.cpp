@@ -1,0 +1,361 @@
+#include "core/frame/tests/frame_fixture.h"
+#include "core/ui/window_registry.h"
+
+#include "core/frame/browser_form.h"
+#include "core/frame/mdi_form1_texts.h"
+#include "core/values/value_routines.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <new>
+
+using namespace quorvane::core;
+using quorvane::testing::FrameFixture;
+
+namespace
+{
+
+// A module window with a hidden entry command that counts its presses and, optionally, a close
+// handling that records the order of closing or refuses to close.
+class FakeWindow : public QWidget
+{
+public:
+    FakeWindow(const QString& name, const QString& command = QString()) : QWidget(nullptr)
+    {
+        setObjectName(name);
+        if (!command.isEmpty()) {
+            auto* b = new QPushButton(this);
+            b->setObjectName(command);
+            b->hide();
+            connect(b, &QPushButton::clicked, this, [this]() { ++presses; });
+        }
+    }
+    int presses = 0;
+    bool refuseClose = false;
+    QStringList* closeLog = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (closeLog)
+            closeLog->append(objectName());
+        if (refuseClose)
+            e->ignore();
+        else
+            e->accept();
+    }
+};
+
+FakeWindow* fake(QWidget* w)
+{
+    return dynamic_cast<FakeWindow*>(w);
+}
+
+bool startPageVisible(MDIForm1& m)
+{
+    BrowserForm* page = m.startPage(false);
+    return page && page->parentWidget() && page->parentWidget()->isVisible();
+}
+
+} // namespace
+
+TEST_F(FrameFixture, StartUpWithoutSettingsOpensTheStartPageInEnglish)
+{
+    DeploymentSettings::instance().set(QStringLiteral("HostedServerDefault"),
+                                       QStringLiteral("HOSTED;10.0.0.1"));
+    MDIForm1& m = startMain();
+    const SessionState& s = Session();
+
+    EXPECT_EQ(s.UiLanguage, QStringLiteral("ENGLISH"));
+    EXPECT_EQ(s.ServerAddressInfo, QStringLiteral("HOSTED;10.0.0.1"));
+    EXPECT_EQ(s.CurrentUserID, QStringLiteral("_Public_"));
+    EXPECT_EQ(s.MaxRetries, 3);
+    EXPECT_FALSE(s.LoggedIn);
+    EXPECT_TRUE(s.LogoffConfirmed);
+    EXPECT_EQ(s.ContactTypeNamesFr[16], QStringLiteral("QuorMember"));
+
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Quorvane"));
+    EXPECT_EQ(m.pos(), QPoint(0, 0));
+    // The offscreen screen is 800 pixels (12000 twips) wide: the smaller size.
+    EXPECT_EQ(m.size(), QSize(800, 572));
+    EXPECT_EQ(m.menuEntry(QStringLiteral("menuFiches"))->text(),
+              QStringLiteral("<-- Click on LOGIN to start using Quorvane"));
+    EXPECT_TRUE(menuVisible("menuFiches"));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("BrowserForm")));
+    EXPECT_TRUE(startPageVisible(m));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SplashForm")));
+
+    // Every other entry in its start state; the timing item hidden with its design caption.
+    for (const MainMenuEntry& e : MainMenuEntries()) {
+        if (e.name == QLatin1String("menuFiches"))
+            continue;
+        EXPECT_EQ(m.menuEntry(e.name)->isVisible(), e.startVisible) << e.name.toStdString();
+    }
+    EXPECT_EQ(m.menuEntry(QStringLiteral("menuMsec"))->text(), QStringLiteral("ms"));
+}
+
+TEST_F(FrameFixture, SavedSettingsChooseLanguageAndAddress)
+{
+    setLoginSetting(QStringLiteral("Parameters"), QStringLiteral("FR"));
+    setLoginSetting(QStringLiteral("LastServerIP"), QStringLiteral("SAVED;1.2.3.4"));
+    DeploymentSettings::instance().set(QStringLiteral("HostedServerDefault"),
+                                       QStringLiteral("HOSTED;10.0.0.1"));
+    MDIForm1& m = startMain();
+    EXPECT_EQ(Session().UiLanguage, QStringLiteral("FRENCH"));
+    EXPECT_EQ(m.menuEntry(QStringLiteral("menuFiches"))->text(),
+              QStringLiteral("<-- Faites un clic sur LOGIN pour utiliser Quorvane"));
+    // No server list can be read here: the saved address stays.
+    EXPECT_EQ(Session().ServerAddressInfo, QStringLiteral("SAVED;1.2.3.4"));
+}
+
+TEST_F(FrameFixture, DirectLoginServerOpensTheLoginWindowAtOnce)
+{
+    DeploymentSettings::instance().set(QStringLiteral("DirectLoginServers"),
+                                       QStringLiteral("OTHER, OURSERVER"));
+    setLoginSetting(QStringLiteral("LastServer"), QStringLiteral("OURSERVER"));
+    MDIForm1& m = startMain();
+    EXPECT_FALSE(menuVisible("menuFiches"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("BrowserForm")));
+    EXPECT_EQ(m.startPage(false), nullptr);
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("SplashForm")));
+}
+
+TEST_F(FrameFixture, ClosingBeforeLoginEndsTheProgramWithoutDialog)
+{
+    MDIForm1& m = startMain();
+    bool cancel = false;
+    EXPECT_THROW(m.MDIForm_QueryUnload(cancel), ProgramEnded);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FrameFixture, AnsweringNoKeepsTheSessionAndAsksAgainNextTime)
+{
+    MDIForm1& m = startMain();
+    Session().LoggedIn = true;
+    for (int round = 1; round <= 2; ++round) {
+        answerNextDialog(QStringLiteral("CmdNo"));
+        EXPECT_FALSE(m.close());
+        EXPECT_EQ(dialogsAnswered, round);
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_FALSE(Session().LogoffConfirmed);
+        EXPECT_EQ(Session().CurrentWindowName, QStringLiteral("LogOFF"));
+    }
+    EXPECT_TRUE(startPageVisible(m));
+}
+
+TEST_F(FrameFixture, TimingItemResetsTheCumulatedTime)
+{
+    MDIForm1& m = startMain();
+    Session().CumulativeServerMs = 1234;
+    m.SetTimingVisible(true);
+    m.SetTimingCaption(QStringLiteral("Server = 5 ms, Cumul = 1234 ms"));
+    choose("menuMsec");
+    EXPECT_EQ(m.menuEntry(QStringLiteral("menuMsec"))->text(), QStringLiteral("0 ms"));
+    EXPECT_EQ(Session().CumulativeServerMs, 0);
+    // The data road writes its caption through the session.
+    Session().timingCaptionSink(QStringLiteral("Server = 7 ms, Cumul = 7 ms"));
+    EXPECT_EQ(m.menuEntry(QStringLiteral("menuMsec"))->text(),
+              QStringLiteral("Server = 7 ms, Cumul = 7 ms"));
+}
+
+TEST_F(FrameFixture, EntryWhoseWindowIsNotOfferedYetSaysSo)
+{
+    MDIForm1& m = startMain();
+    for (const char* entry : {"menuSuivis", "menuCedule", "menuAgendaCedule", "menuSuccursale",
+                              "menuSavoir", "menuInventory"}) {
+        messages.clear();
+        choose(entry);
+        ASSERT_EQ(messages.size(), 1u) << entry;
+        EXPECT_EQ(messages[0].text, QStringLiteral("This function will be available soon."))
+            << entry;
+    }
+    EXPECT_TRUE(startPageVisible(m));
+}
+
+TEST_F(FrameFixture, StandardEntryShowsItsSingleWindowAndPressesItsCommand)
+{
+    registerWindow(QStringLiteral("FollowUpForm"), [](WindowHost&) {
+        return new FakeWindow(QStringLiteral("FollowUpForm"), QStringLiteral("CmdRefeshFollowUps"));
+    });
+    MDIForm1& m = startMain();
+    choose("menuSuivis");
+    FakeWindow* w = fake(m.FindChildWindow(QStringLiteral("FollowUpForm")));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->presses, 1);
+    EXPECT_FALSE(startPageVisible(m));
+    EXPECT_EQ(m.mdiArea()->activeSubWindow(), w->parentWidget());
+
+    // Again: the same window to the front, restored, its command pressed once more.
+    qobject_cast<QMdiSubWindow*>(w->parentWidget())->showMinimized();
+    choose("menuSuivis");
+    EXPECT_EQ(m.FindChildWindows(QStringLiteral("FollowUpForm")).size(), 1);
+    EXPECT_EQ(w->presses, 2);
+    EXPECT_FALSE(w->parentWidget()->isMinimized());
+}
+
+TEST_F(FrameFixture, ScheduleEntryOpensAFurtherChartEachTime)
+{
+    registerWindow(QStringLiteral("FormCedule"),
+                   [](WindowHost&) { return new FakeWindow(QStringLiteral("FormCedule")); });
+    MDIForm1& m = startMain();
+    choose("menuCedule");
+    choose("menuCedule");
+    EXPECT_EQ(m.FindChildWindows(QStringLiteral("FormCedule")).size(), 2);
+    // The start page is left as it is.
+    EXPECT_TRUE(startPageVisible(m));
+}
+
+TEST_F(FrameFixture, LogInAgainIsRefusedWhileAScheduleChartIsOpen)
+{
+    registerWindow(QStringLiteral("FormCedule"),
+                   [](WindowHost&) { return new FakeWindow(QStringLiteral("FormCedule")); });
+    registerWindow(QStringLiteral("FollowUpForm"),
+                   [](WindowHost&) { return new FakeWindow(QStringLiteral("FollowUpForm")); });
+    MDIForm1& m = startMain();
+    Session().CurrentTeam = QStringLiteral("TEAM1");
+    Session().CurrentUserID = QStringLiteral("JDOE");
+    choose("menuSuivis");
+    choose("menuCedule");
+    choose("menuCedule");
+
+    messages.clear();
+    choose("menuLogin");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("Please close the 'Schedule' window, the  try again."));
+    EXPECT_EQ(messages[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FollowUpForm")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SplashForm")));
+    EXPECT_TRUE(menuVisible("menuFiches"));
+
+    for (QWidget* chart : m.FindChildWindows(QStringLiteral("FormCedule")))
+        EXPECT_TRUE(m.CloseChildWindow(chart));
+    messages.clear();
+    choose("menuLogin");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FollowUpForm")));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("SplashForm")));
+    EXPECT_FALSE(startPageVisible(m));
+    // The hint entry goes the first time.
+    EXPECT_FALSE(menuVisible("menuFiches"));
+    EXPECT_EQ(Session().UserEContactNumber, QStringLiteral("TEAM1 QuorMember JDOE"));
+}
+
+TEST_F(FrameFixture, LogInAgainClosesWindowsInTheFixedOrder)
+{
+    QStringList log;
+    const QStringList names = {QStringLiteral("FormChangePassword"), QStringLiteral("ContactsForm"),
+                               QStringLiteral("GesTempsForm"), QStringLiteral("FormCalendar")};
+    for (const QString& name : names) {
+        registerWindow(name, [name, &log](WindowHost&) {
+            auto* w = new FakeWindow(name);
+            w->closeLog = &log;
+            w->refuseClose = name == QLatin1String("ContactsForm");
+            return w;
+        });
+    }
+    MDIForm1& m = startMain();
+    for (const QString& name : names)
+        ASSERT_TRUE(m.ShowChildWindow(name));
+    m.CloseAllChildWindows();
+    EXPECT_EQ(log,
+              (QStringList{"GesTempsForm", "ContactsForm", "FormCalendar", "FormChangePassword"}));
+    // A window whose close handling keeps it open stays open; the others are gone.
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("ContactsForm")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("GesTempsForm")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FormChangePassword")));
+}
+
+TEST_F(FrameFixture, ShowingFailuresAreCaughtAsEachEntrySays)
+{
+    registerWindow(QStringLiteral("InventoryFrm"),
+                   [](WindowHost&) -> QWidget* { throw std::runtime_error("component"); });
+    registerWindow(QStringLiteral("PostesGLForm"),
+                   [](WindowHost&) -> QWidget* { throw std::runtime_error("component"); });
+    registerWindow(QStringLiteral("EcrituresForm"),
+                   [](WindowHost&) -> QWidget* { throw std::bad_alloc(); });
+    startMain();
+    Session().MsgOutOfMemory =
+        QStringLiteral("Your computer is out of memory. Please close a few windows then try again");
+
+    choose("menuInventory");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("You must redo the Quorvane setup to use this function."));
+    EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
+
+    messages.clear();
+    choose("menuGLaccounts");
+    EXPECT_TRUE(messages.empty());
+
+    choose("menuEcritures");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, Session().MsgOutOfMemory);
+    EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
+}
+
+TEST_F(FrameFixture, ContactEntryClosesTheLoginWindowFirst)
+{
+    registerWindow(QStringLiteral("ContactsForm"), [](WindowHost&) {
+        return new FakeWindow(QStringLiteral("ContactsForm"), QStringLiteral("cmdFormLoad"));
+    });
+    MDIForm1& m = startMain();
+    choose("menuLogin");
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("SplashForm")));
+    // As after a login: the captions in the session language replace the hint.
+    m.SetMenuCaptions();
+    m.menuEntry(QStringLiteral("menuFiches"))->setVisible(true);
+    choose("menuFiches");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SplashForm")));
+    FakeWindow* contacts = fake(m.FindChildWindow(QStringLiteral("ContactsForm")));
+    ASSERT_TRUE(contacts);
+    EXPECT_EQ(contacts->presses, 1);
+}
+
+TEST_F(FrameFixture, StartPageAndDatePickerFollowTheClientArea)
+{
+    registerWindow(QStringLiteral("FormCalendar"), [](WindowHost&) {
+        auto* w = new FakeWindow(QStringLiteral("FormCalendar"));
+        w->resize(150, 120);
+        return w;
+    });
+    MDIForm1& m = startMain();
+    m.ShowChildWindow(QStringLiteral("FormCalendar"));
+    m.resize(700, 500);
+    QApplication::processEvents();
+
+    const QSize client = m.clientSize();
+    BrowserForm* page = m.startPage(false);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->parentWidget()->geometry(), QRect(QPoint(0, 0), client));
+    // Below the toolbar (480 twips), 45 twips narrower and 510 twips shorter than the page.
+    EXPECT_EQ(page->browser()->geometry(), QRect(0, 32, page->width() - 3, page->height() - 34));
+    QWidget* calendarFrame = m.FindChildWindow(QStringLiteral("FormCalendar"))->parentWidget();
+    EXPECT_EQ(calendarFrame->pos(), QPoint(client.width() - calendarFrame->width(), 0));
+}
+
+TEST_F(FrameFixture, SessionMenusReplaceTheHintAndApplyTheRights)
+{
+    MDIForm1& m = startMain();
+    // The rights are applied: user administration ("1" at position 5) shows its entry.
+    Session().UserPermissions = QStringLiteral("11111");
+    ASSERT_FALSE(menuVisible("menuAdminUsagers"));
+    m.ApplySessionMenus();
+    EXPECT_TRUE(menuVisible("menuAdminUsagers"));
+    EXPECT_EQ(m.menuEntry(QStringLiteral("menuFiches"))->text(), QStringLiteral("Contacts"));
+    EXPECT_EQ(m.menuEntry(QStringLiteral("menuSuivis"))->text(), QStringLiteral("Follow Ups"));
+    Session().UiLanguage = QStringLiteral("FRENCH");
+    m.SetMenuCaptions();
+    EXPECT_EQ(m.menuEntry(QStringLiteral("menuSuivis"))->text(), QStringLiteral("Suivis"));
+    EXPECT_EQ(m.menuEntry(QStringLiteral("menuCheques"))->text(),
+              QStringLiteral("Comptes Fournisseurs - CHÈQUES"));
+
+    m.ShowNewTeamMenus();
+    for (const char* e : {"menuAdministration", "menuFiches", "menuActivites", "menuAdminUsagers"})
+        EXPECT_TRUE(menuVisible(e)) << e;
+}

@@ -1,0 +1,459 @@
+#include "core/frame/server_list_notice.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace quorvane::core;
+using namespace std::chrono_literals;
+
+// Readable failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace
+{
+
+// Passwords with characters that the account URL must percent-encode.
+const QString kPrimaryPassword = QStringLiteral("pr1m@ry:pass/w%rd");
+const QString kPrimaryPasswordEncoded = QStringLiteral("pr1m%40ry%3Apass%2Fw%25rd");
+const QString kFallbackPassword = QStringLiteral("fallback-secret");
+
+// One real FTP server on 127.0.0.1 for the whole suite (tools/ftp-test-server), with two
+// accounts whose home folders the tests fill.
+class FtpServer
+{
+public:
+    bool start()
+    {
+        const QString script =
+            QStringLiteral(QUORVANE_SOURCE_DIR) + QStringLiteral("/tools/ftp-test-server");
+        QDir(home_.path()).mkpath(QStringLiteral("primary/Setup"));
+        QDir(home_.path()).mkpath(QStringLiteral("fallback/Setup"));
+        process_.setProgram(script);
+        process_.setArguments({"--account", "primary", kPrimaryPassword, home("primary"),
+                               "--account", "fallback", kFallbackPassword, home("fallback")});
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+        if (!process_.waitForStarted(10000))
+            return false;
+        QElapsedTimer t;
+        t.start();
+        QByteArray line;
+        while (!line.contains('\n') && t.elapsed() < 10000) {
+            process_.waitForReadyRead(500);
+            line += process_.readAllStandardOutput();
+        }
+        if (!line.startsWith("PORT "))
+            return false;
+        port_ = line.mid(5).trimmed().toInt();
+        return port_ > 0;
+    }
+    void stop()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.closeWriteChannel(); // the server ends when its input closes
+        if (!process_.waitForFinished(5000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    int port() const { return port_; }
+    QString home(const QString& account) const { return home_.path() + '/' + account; }
+    void publish(const QString& account, const QByteArray& content)
+    {
+        QFile f(home(account) + QStringLiteral("/Setup/LastServerIP.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    void withdraw(const QString& account)
+    {
+        QFile::remove(home(account) + QStringLiteral("/Setup/LastServerIP.txt"));
+    }
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+FtpServer* server = nullptr;
+
+class ServerListRead : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = new FtpServer;
+        ASSERT_TRUE(server->start()) << "the FTP test server did not start";
+    }
+    static void TearDownTestSuite()
+    {
+        server->stop();
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override
+    {
+        ResetSession();
+        DeploymentSettings::instance().clear();
+        setAccounts(primaryUrl(kPrimaryPasswordEncoded), fallbackUrl(server->port()));
+        server->withdraw("primary");
+        server->withdraw("fallback");
+        options.timeouts = {2000ms, 5000ms};
+        options.savedAddress = QStringLiteral("SAVED;192.0.2.10;");
+        // What the start-up put there before the list is read, and a stale notice.
+        Session().ServerAddressInfo = QStringLiteral("SAVED;192.0.2.10;");
+        Session().BuildNotice = QStringLiteral("stale");
+    }
+    void TearDown() override
+    {
+        DeploymentSettings::instance().clear();
+        ResetSession();
+    }
+
+    static QString primaryUrl(const QString& encodedPassword, int port = 0)
+    {
+        // One pass: the encoded password holds "%2..." itself.
+        return QStringLiteral("ftp://primary:%1@127.0.0.1:%2")
+            .arg(encodedPassword, QString::number(port ? port : server->port()));
+    }
+    static QString fallbackUrl(int port)
+    {
+        return QStringLiteral("ftp://fallback:%1@127.0.0.1:%2/")
+            .arg(kFallbackPassword, QString::number(port));
+    }
+    static void setAccounts(const QString& primary, const QString& fallback)
+    {
+        DeploymentSettings::instance().set("ServerListFtpPrimary", primary);
+        DeploymentSettings::instance().set("ServerListFtpFallback", fallback);
+    }
+    static void expectNoPassword(const ServerListResult& r)
+    {
+        for (const QString& line : r.failures) {
+            EXPECT_FALSE(line.contains(kPrimaryPassword)) << line.toStdString();
+            EXPECT_FALSE(line.contains(kPrimaryPasswordEncoded)) << line.toStdString();
+            EXPECT_FALSE(line.contains("wrong-password")) << line.toStdString();
+            EXPECT_FALSE(line.contains(kFallbackPassword)) << line.toStdString();
+        }
+    }
+    // A port on which nothing listens.
+    static int closedPort()
+    {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
+        const int port = probe.serverPort();
+        probe.close();
+        return port;
+    }
+
+    ServerListOptions options;
+};
+
+} // namespace
+
+TEST_F(ServerListRead, ReadsThePublishedList)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString address;
+        QString notice;
+    };
+    // Exactly one read block, to the byte.
+    QByteArray block = "QUORHOST;203.0.113.7:8080;;60700";
+    block += QByteArray(1024 - block.size() - 4, 'x') + "end.";
+    const Case cases[] = {
+        {"address and notice", "QUORHOST;203.0.113.7:8080;;60700Please install the new version.",
+         "QUORHOST;203.0.113.7:8080;", "60700Please install the new version."},
+        {"address alone", "QUORHOST;203.0.113.7;;", "QUORHOST;203.0.113.7;", ""},
+        {"single-byte Windows text", "Q;h.example;;  60700Mise \xE0 jour \x96 requise  ",
+         "Q;h.example;", QString::fromUtf8("60700Mise à jour – requise")},
+        {"a file of one full block", block, "QUORHOST;203.0.113.7:8080;",
+         QString::fromLatin1(block.mid(27))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->publish("primary", c.file);
+        Session().BuildNotice = "stale";
+        const ServerListResult r = ReadLastServerIP(Session(), options);
+        EXPECT_EQ(r.source, ServerListSource::Primary);
+        EXPECT_TRUE(r.failures.isEmpty());
+        EXPECT_EQ(Session().ServerAddressInfo, c.address);
+        EXPECT_EQ(Session().BuildNotice, c.notice);
+    }
+}
+
+TEST_F(ServerListRead, FallbackWhenThePrimaryRefusesTheLogin)
+{
+    setAccounts(primaryUrl("wrong-password"), fallbackUrl(server->port()));
+    server->publish("primary", "PRIMARY;203.0.113.7;;");
+    server->publish("fallback", "FALLBACK;198.51.100.2;;60700Use the new build.");
+
+    const ServerListResult r = ReadLastServerIP(Session(), options);
+    EXPECT_EQ(r.source, ServerListSource::Fallback);
+    EXPECT_EQ(Session().ServerAddressInfo, "FALLBACK;198.51.100.2;");
+    EXPECT_EQ(Session().BuildNotice, "60700Use the new build.");
+    ASSERT_EQ(r.failures.size(), 1);
+    EXPECT_TRUE(r.failures[0].startsWith("ServerListFtpPrimary (ftp://primary@127.0.0.1:"));
+    expectNoPassword(r);
+}
+
+TEST_F(ServerListRead, FallbackWhenThePrimaryServesNoList)
+{
+    server->publish("primary", "<html><body>Not found</body></html>");
+    server->publish("fallback", "FALLBACK;198.51.100.2;;");
+    const ServerListResult r = ReadLastServerIP(Session(), options);
+    EXPECT_EQ(r.source, ServerListSource::Fallback);
+    EXPECT_EQ(Session().ServerAddressInfo, "FALLBACK;198.51.100.2;");
+}
+
+TEST_F(ServerListRead, NoUsableListKeepsTheSavedAddress)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file; // nothing: no file at all
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt},
+        {"empty file", QByteArray()},
+        {"cut before the separator", "QUORHOST;203.0.1"},
+        {"no name or address", ";;60700Notice"},
+        {"no address", "QUORHOST;;60700Notice"},
+        {"stray bytes in the address", "QUORHOST;203.0.\x01\x02;;"},
+        {"larger than any server list", "QUORHOST;203.0.113.7;;60700" + QByteArray(70000, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* account : {"primary", "fallback"}) {
+            if (c.file)
+                server->publish(account, *c.file);
+            else
+                server->withdraw(account);
+        }
+        Session().ServerAddressInfo = "changed at start-up";
+        Session().BuildNotice = "stale";
+        const ServerListResult r = ReadLastServerIP(Session(), options);
+        EXPECT_EQ(r.source, ServerListSource::SavedAddress);
+        EXPECT_EQ(Session().ServerAddressInfo, "SAVED;192.0.2.10;");
+        EXPECT_TRUE(Session().BuildNotice.isEmpty());
+        EXPECT_EQ(r.failures.size(), 2);
+        expectNoPassword(r);
+    }
+}
+
+TEST_F(ServerListRead, ServerDownEndsQuickly)
+{
+    const int port = closedPort();
+    setAccounts(primaryUrl(kPrimaryPasswordEncoded, port), fallbackUrl(port));
+    QElapsedTimer t;
+    t.start();
+    const ServerListResult r = ReadLastServerIP(Session(), options);
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(r.source, ServerListSource::SavedAddress);
+    EXPECT_EQ(Session().ServerAddressInfo, "SAVED;192.0.2.10;");
+    EXPECT_TRUE(Session().BuildNotice.isEmpty());
+    EXPECT_EQ(r.failures.size(), 2);
+    expectNoPassword(r);
+}
+
+TEST_F(ServerListRead, SilentServerIsGivenUpWithinTheBound)
+{
+    // Accepts connections (the system completes them) but never greets.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    setAccounts(primaryUrl(kPrimaryPasswordEncoded, silent.serverPort()),
+                fallbackUrl(silent.serverPort()));
+    options.timeouts = {500ms, 1000ms};
+    QElapsedTimer t;
+    t.start();
+    const ServerListResult r = ReadLastServerIP(Session(), options);
+    EXPECT_LT(t.elapsed(), 2 * 1000 + 1500);
+    EXPECT_EQ(r.source, ServerListSource::SavedAddress);
+    EXPECT_EQ(Session().ServerAddressInfo, "SAVED;192.0.2.10;");
+}
+
+TEST_F(ServerListRead, AccountsMissingOrMisspelt)
+{
+    server->publish("fallback", "FALLBACK;198.51.100.2;;");
+    setAccounts("", fallbackUrl(server->port()));
+    EXPECT_EQ(ReadLastServerIP(Session(), options).source, ServerListSource::Fallback);
+
+    setAccounts("primary:secret@127.0.0.1", "");
+    const ServerListResult r = ReadLastServerIP(Session(), options);
+    EXPECT_EQ(r.source, ServerListSource::SavedAddress);
+    EXPECT_EQ(Session().ServerAddressInfo, "SAVED;192.0.2.10;");
+    ASSERT_EQ(r.failures.size(), 2);
+    EXPECT_FALSE(r.failures[0].contains("secret"));
+}
+
+TEST_F(ServerListRead, NoticeThatEndsTheProgram)
+{
+    struct Case {
+        const char* name;
+        QByteArray notice;
+        BuildNoticeAction action;
+    };
+    const Case cases[] = {
+        {"ends the program", "99999This build is withdrawn. It will end.",
+         BuildNoticeAction::WarnThenEnd},
+        {"line break after end.", "99999This build is withdrawn. It will end.\r\n",
+         BuildNoticeAction::Warn},
+        {"older minimum", "00001This build will end.", BuildNoticeAction::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->publish("primary", "QUORHOST;203.0.113.7;;" + c.notice);
+        ASSERT_EQ(ReadLastServerIP(Session(), options).source, ServerListSource::Primary);
+
+        std::optional<MessageRequest> shown;
+        SetMessageHandler([&](const MessageRequest& r) {
+            shown = r;
+            return MsgAnswer::Ok;
+        });
+        bool ended = false;
+        try {
+            EXPECT_EQ(ShowBuildNotice(Session(), "60614"), c.action);
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        SetMessageHandler({});
+
+        EXPECT_EQ(ended, c.action == BuildNoticeAction::WarnThenEnd);
+        EXPECT_EQ(shown.has_value(), c.action != BuildNoticeAction::None);
+        if (shown) {
+            EXPECT_TRUE(shown->text.startsWith("This build is withdrawn. It will end."));
+            EXPECT_EQ(shown->icon, MsgIcon::Warning);
+            EXPECT_EQ(shown->title, "Quorvane");
+        }
+    }
+}
+
+TEST(BuildNotice, Decision)
+{
+    struct Case {
+        const char* notice;
+        const char* label;
+        BuildNoticeAction action;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"60700Please upgrade.", "60614", BuildNoticeAction::Warn, "Please upgrade."},
+        {"60614Please upgrade.", "60614", BuildNoticeAction::None, ""},
+        {"60600Please upgrade.", "60614", BuildNoticeAction::None, ""},
+        {"60700Stopped. end.", "60614", BuildNoticeAction::WarnThenEnd, "Stopped. end."},
+        {"60700end.", "60614:80", BuildNoticeAction::WarnThenEnd, "end."}, // label's suffix
+        {"60700", "60614", BuildNoticeAction::None, ""},                   // five characters
+        {"607", "60614", BuildNoticeAction::None, ""},
+        {"", "60614", BuildNoticeAction::None, ""},
+        {"A0000Text", "60614", BuildNoticeAction::Warn, "Text"}, // compared as text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        const BuildNoticeDecision d = DecideBuildNotice(c.notice, c.label);
+        EXPECT_EQ(d.action, c.action);
+        EXPECT_EQ(d.message, c.message);
+    }
+    // At most 999 characters are shown, but the end of the whole notice decides.
+    const QString longNotice = "60700" + QString(1200, 'x') + "end.";
+    const BuildNoticeDecision d = DecideBuildNotice(longNotice, "60614");
+    EXPECT_EQ(d.action, BuildNoticeAction::WarnThenEnd);
+    EXPECT_EQ(d.message.size(), 999);
+}
+
+TEST(ServerListText, TakenApart)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool wellFormed;
+        const char* address;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"full", "H;1.2.3.4;;60700Text", true, "H;1.2.3.4;", "60700Text"},
+        {"third semicolon goes to the notice", "H;1.2.3.4;;;60700", true, "H;1.2.3.4;", ";60700"},
+        {"blanks trimmed, line break kept", "H;a.b;;  60700Text end.\r\n  ", true, "H;a.b;",
+         "60700Text end.\r\n"},
+        {"no separator", "H;1.2.3.4;60700", false, "", ""},
+        {"address with a blank", "H;1.2. 3.4;;", false, "", ""},
+        {"two addresses", "H;1.2.3.4;5.6.7.8;;", false, "", ""},
+        {"blank name", "  ;1.2.3.4;;", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ServerListText t = ParseServerListText(c.text);
+        EXPECT_EQ(t.wellFormed, c.wellFormed);
+        EXPECT_EQ(t.serverAddressInfo, c.address);
+        EXPECT_EQ(t.buildNotice, c.notice);
+    }
+    const ServerListText cut = ParseServerListText("H;a;;" + QByteArray(12000, 'n'));
+    EXPECT_EQ(cut.buildNotice.size(), 9999);
+}
+
+TEST(FtpAccountSetting, Parsed)
+{
+    struct Case {
+        const char* setting;
+        bool valid;
+        const char* host;
+        int port;
+        const char* user;
+        const char* password;
+    };
+    const Case cases[] = {
+        {"ftp://list:s3cret@ftp.example.org", true, "ftp.example.org", 21, "list", "s3cret"},
+        {" ftp://list:s3cret@ftp.example.org:2121/ ", true, "ftp.example.org", 2121, "list",
+         "s3cret"},
+        {"ftp://list:p%40ss%3Aw%2Fd%25@10.0.0.5", true, "10.0.0.5", 21, "list", "p@ss:w/d%"},
+        {"ftp://ftp.example.org", true, "ftp.example.org", 21, "", ""}, // anonymous
+        {"", false, "", 0, "", ""},
+        {"list:s3cret@ftp.example.org", false, "", 0, "", ""},
+        {"http://list:s3cret@ftp.example.org", false, "", 0, "", ""},
+        {"ftp://list:s3cret@ftp.example.org/Other", false, "", 0, "", ""},
+        {"ftp://list:s3cret@ftp.example.org/?a=1", false, "", 0, "", ""},
+        {"ftp://list:s3cret@", false, "", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const std::optional<FtpAccount> a = ParseFtpAccount(c.setting);
+        ASSERT_EQ(a.has_value(), c.valid);
+        if (!a)
+            continue;
+        EXPECT_EQ(a->host, c.host);
+        EXPECT_EQ(a->port, c.port);
+        EXPECT_EQ(a->user, c.user);
+        EXPECT_EQ(a->password, c.password);
+        if (!QString(c.password).isEmpty()) {
+            EXPECT_FALSE(a->displayName().contains(c.password));
+        }
+    }
+}
+
+TEST(SavedServerAddress, FromTheUserSettingsElseTheDeployment)
+{
+    QTemporaryDir dir;
+    QSettings user(dir.filePath("user.ini"), QSettings::IniFormat);
+    DeploymentSettings::instance().set("HostedServerDefault", "HOSTED;203.0.113.1;");
+
+    EXPECT_EQ(SavedServerAddressInfo(user), "HOSTED;203.0.113.1;"); // first start
+    user.setValue("Login/LastServerIP", "LAST;198.51.100.9;");
+    EXPECT_EQ(SavedServerAddressInfo(user), "LAST;198.51.100.9;");
+    user.setValue("Login/LastServerIP", "");
+    EXPECT_EQ(SavedServerAddressInfo(user), ""); // a saved value stands, even empty
+
+    DeploymentSettings::instance().clear();
+}

@@ -1,0 +1,89 @@
+#include "core/frame/widget_platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#ifdef QUORVANE_HAVE_MULTIMEDIA
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+#endif
+
+namespace quorvane::core
+{
+
+MsgAnswer WidgetPlatform::showMessageBox(const MessageRequest& r)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(r.title);
+    box.setText(r.text);
+    switch (r.icon) {
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::None:
+        break;
+    }
+    switch (r.buttons) {
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MsgAnswer::Ok;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    default:
+        return r.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
+    }
+}
+void WidgetPlatform::playSound(const QString& path)
+{
+#ifdef QUORVANE_HAVE_MULTIMEDIA
+    if (!QCoreApplication::instance())
+        return;
+    // One player for the whole program, so that a new sound cuts off the one still playing;
+    // the application owns it, so it goes away before the audio system does.
+    static QPointer<QSoundEffect> effect;
+    if (!effect)
+        effect = new QSoundEffect(QCoreApplication::instance());
+    effect->stop();
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+void WidgetPlatform::restorePointer()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void InstallWidgetPlatform()
+{
+    InstallPlatform(std::make_unique<WidgetPlatform>());
+}
+
+} // namespace quorvane::core

@@ -1,0 +1,161 @@
+#include "core/testing/test_database.h"
+
+#include "core/data/sql_data_server.h"
+#include "core/data/sql_dialect.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace quorvane::testing
+{
+
+TestEngine CurrentEngine()
+{
+    return qEnvironmentVariable("QUORVANE_TEST_ENGINE") == QLatin1String("postgres")
+               ? TestEngine::Postgres
+               : TestEngine::Sqlite;
+}
+
+const char* EngineName()
+{
+    return CurrentEngine() == TestEngine::Postgres ? "postgres" : "sqlite";
+}
+
+QString TestDatabase::pgPassword()
+{
+    QFile f(qEnvironmentVariable("QUORVANE_PG_TEST_DIR") + QStringLiteral("/password"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the PostgreSQL test server is not running (no password file)");
+    return QString::fromLatin1(f.readAll()).trimmed();
+}
+
+int TestDatabase::pgPort()
+{
+    const int p = qEnvironmentVariableIntValue("QUORVANE_PG_TEST_PORT");
+    return p > 0 ? p : 54329;
+}
+
+namespace
+{
+QSqlDatabase adminConnection(const QString& name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(QStringLiteral("127.0.0.1"));
+    db.setPort(TestDatabase::pgPort());
+    db.setUserName(QStringLiteral("postgres"));
+    db.setPassword(TestDatabase::pgPassword());
+    db.setDatabaseName(QStringLiteral("postgres"));
+    if (!db.open())
+        throw std::runtime_error(
+            ("cannot reach the PostgreSQL test server: " + db.lastError().text()).toStdString());
+    return db;
+}
+} // namespace
+
+QString TestDatabase::pgMiddle() const
+{
+    return QStringLiteral("Host=127.0.0.1;Port=%1;User ID=postgres;Password=%2;Database=%3")
+        .arg(pgPort())
+        .arg(pgPassword(), pgPrefix_);
+}
+
+const core::ScrambleTable& TestDatabase::table()
+{
+    static const core::ScrambleTable t = core::ScrambleTable::generate();
+    return t;
+}
+
+TestDatabase::TestDatabase(const QString& databaseSuffix) : engine_(CurrentEngine())
+{
+    const QString id = QUuid::createUuid().toString(QUuid::Id128).left(16);
+    if (engine_ == TestEngine::Sqlite) {
+        connectionString_ =
+            QStringLiteral("Server=TESTHOST;Driver=QSQLITE;Database=%1/QuorvaneDB_Data.sqlite")
+                .arg(dir_.path());
+    } else {
+        pgPrefix_ = QStringLiteral("qt_%1_").arg(id);
+        pgDatabase_ =
+            (pgPrefix_ + (databaseSuffix.isEmpty() ? QStringLiteral("db") : databaseSuffix))
+                .toLower();
+        {
+            QSqlDatabase admin = adminConnection(QStringLiteral("admin-") + id);
+            QSqlQuery q(admin);
+            if (!q.exec(QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_)))
+                throw std::runtime_error(q.lastError().text().toStdString());
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("admin-") + id);
+        connectionString_ =
+            QStringLiteral(
+                "Server=LOCALHOST;Host=127.0.0.1;Port=%1;User ID=postgres;Password=%2;Database=%3")
+                .arg(pgPort())
+                .arg(pgPassword(), pgDatabase_);
+    }
+}
+
+TestDatabase::~TestDatabase()
+{
+    core::SqlDataServer::closeThreadConnections();
+    if (!directName_.isEmpty()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(directName_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(directName_);
+    }
+    if (engine_ == TestEngine::Postgres) {
+        const QString name = QStringLiteral("drop-") + pgDatabase_;
+        try {
+            QSqlDatabase admin = adminConnection(name);
+            QSqlQuery q(admin);
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
+            admin.close();
+        } catch (...) {
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+std::shared_ptr<core::DataServer> TestDatabase::makeServer() const
+{
+    core::SqlDataServer::Options o;
+    o.table = table();
+    return std::make_shared<core::SqlDataServer>(o);
+}
+
+void TestDatabase::prepareSession(core::SessionState& session) const
+{
+    session.scrambleTable = table();
+    session.ConnectionMode = QStringLiteral("LAN");
+    session.RequestPrefix = core::ScrambleToHex(connectionString_, table()) + QStringLiteral(";;");
+    session.dataServer = makeServer();
+}
+
+QSqlDatabase TestDatabase::direct()
+{
+    if (directName_.isEmpty()) {
+        directName_ = QStringLiteral("direct-") + QUuid::createUuid().toString(QUuid::Id128);
+        if (engine_ == TestEngine::Sqlite) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), directName_);
+            db.setDatabaseName(dir_.path() + QStringLiteral("/QuorvaneDB_Data.sqlite"));
+            db.open();
+            // The data file's text columns use the program's collation.
+            core::sql_dialect::prepareSqliteConnection(db);
+        } else {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), directName_);
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(pgPort());
+            db.setUserName(QStringLiteral("postgres"));
+            db.setPassword(pgPassword());
+            db.setDatabaseName(pgDatabase_);
+            db.open();
+        }
+    }
+    return QSqlDatabase::database(directName_);
+}
+
+} // namespace quorvane::testing

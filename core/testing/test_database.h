@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/data/data_server.h"
+#include "core/values/session_state.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace quorvane::testing
+{
+
+enum class TestEngine { Sqlite, Postgres };
+
+// The engine this run of the test executable uses (QUORVANE_TEST_ENGINE: sqlite or postgres).
+TestEngine CurrentEngine();
+const char* EngineName();
+
+// A fresh database for one test: an SQLite file in a temporary folder, or a new database on
+// the PostgreSQL test server, dropped at the end. Its connection string is the one the
+// in-process data access takes; prepareSession() fills a session for "LAN" mode on it.
+class TestDatabase
+{
+public:
+    // On PostgreSQL, databaseSuffix ends the database's name ("QuorvaneDB" for a test that
+    // logs in through the login window, which always names that database).
+    explicit TestDatabase(const QString& databaseSuffix = QString());
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    TestEngine engine() const { return engine_; }
+    const QString& connectionString() const { return connectionString_; }
+    // The scramble table every test session shares.
+    static const core::ScrambleTable& table();
+    std::shared_ptr<core::DataServer> makeServer() const;
+    // ConnectionMode "LAN", RequestPrefix and the scramble table, a fresh data server.
+    void prepareSession(core::SessionState& session) const;
+    // A direct Qt SQL connection to the same database, for checks behind the data road.
+    QSqlDatabase direct();
+    // PostgreSQL: the middle of a connection string that, followed by databaseSuffix, names
+    // this database ("Host=127.0.0.1;Port=…;User ID=postgres;Password=…;Database=qt_…_").
+    QString pgMiddle() const;
+    QString pgDatabaseName() const { return pgDatabase_; }
+    QString folder() const { return dir_.path(); }
+
+    // PostgreSQL test server details (from the files the test command's server start wrote).
+    static QString pgPassword();
+    static int pgPort();
+
+private:
+    TestEngine engine_;
+    QTemporaryDir dir_;
+    QString pgDatabase_;
+    QString pgPrefix_;
+    QString connectionString_;
+    QString directName_;
+};
+
+} // namespace quorvane::testing

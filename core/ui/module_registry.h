@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/data/schema.h"
+#include "core/ui/window_registry.h"
+#include "core/values/session_events.h"
+
+namespace quorvane::core
+{
+
+// What a module hands to the program at set-up, through its RegisterModule function: its
+// tables, its windows and the hooks that reset what it keeps for a session.
+struct ModuleRegistry {
+    Schema& schema;
+    WindowRegistry& windows;
+
+    void onSession(SessionHook hook) { AddSessionHook(std::move(hook)); }
+};
+
+} // namespace quorvane::core
