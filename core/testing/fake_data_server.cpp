@@ -1,0 +1,1 @@
+#include "core/testing/fake_data_server.h"
