@@ -235,8 +235,13 @@ bool RecordsetModel::setSort(const GridSort& sort)
 
 void RecordsetModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= specs_.size() || !specs_[column].sortable)
+    if (column < 0 || column >= specs_.size())
         return;
+    if (!specs_[column].sortable) {
+        // The heading the view marked goes back to the order in force.
+        emit sortChanged();
+        return;
+    }
     const bool descending = order == Qt::DescendingOrder;
     // The view asks again for the order it shows (turning sorting on): keep every key then.
     if (sort_.firstColumn().compare(specs_[column].column, Qt::CaseInsensitive) == 0 &&

@@ -112,6 +112,8 @@ public:
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
 signals:
+    // After the sort in force changed, and after a click on a heading outside the whitelist
+    // (the order in force stays: a view puts its mark back).
     void sortChanged();
     // A page could not be read; the rows read before it stay.
     void fetchFailed(const QString& debugInfo);

@@ -59,7 +59,8 @@ QList<ColumnSpec> contactSpecs()
         {.column = "Stamp", .caption = {"Modifié", "Changed"}, .format = ColumnFormat::DateTime},
         {.column = "Inactive",
          .caption = {"Inactif", "Inactive"},
-         .format = ColumnFormat::CheckBox},
+         .format = ColumnFormat::CheckBox,
+         .sortable = false},
         {.column = "ContactNumber", .visible = false, .sortable = false},
     };
 }
@@ -225,12 +226,14 @@ TEST_F(GridModel, SortStaysWithinTheGridsOwnColumns)
     model.sort(model.columnOf("Date1"), Qt::DescendingOrder);
     ASSERT_EQ(changed.count(), 1);
 
-    // A column that is not offered, or none at all, changes nothing.
-    model.sort(model.columnOf("ContactNumber"), Qt::AscendingOrder);
+    // No column, or one that is not offered, changes nothing; for the latter the order in force
+    // is announced again so that a view puts its heading mark back.
     model.sort(-1, Qt::AscendingOrder);
     model.sort(99, Qt::AscendingOrder);
-    EXPECT_EQ(model.sortText(), "Date1 DESC");
     EXPECT_EQ(changed.count(), 1);
+    model.sort(model.columnOf("ContactNumber"), Qt::AscendingOrder);
+    EXPECT_EQ(model.sortText(), "Date1 DESC");
+    EXPECT_EQ(numbers().first(), "C30");
 
     // A stored text that names anything else gives the grid's default order.
     EXPECT_FALSE(model.applySortText("Numero; DROP TABLE Contacts"));
@@ -304,6 +307,10 @@ TEST_F(GridModel, ViewTakesWidthsHiddenColumnsAndSortsOnHeaderClicks)
 
     clickHeading("Dollar1");
     EXPECT_EQ(model.sortText(), "Dollar1 ASC") << "another heading sorts ascending";
+
+    clickHeading("Inactive");
+    EXPECT_EQ(model.sortText(), "Dollar1 ASC") << "a column outside the whitelist";
+    EXPECT_EQ(header->sortIndicatorSection(), model.columnOf("Dollar1"));
 
     // A stored sort moves the heading's indicator too.
     model.applySortText("Date1 DESC");
