@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/data/sql_statement.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quorvane::core
+{
+
+// A list read through the data road a page at a time, as the grid shows its rows.
+struct PagedQuery {
+    // A SELECT with "?" placeholders and its bound values, filtered on the session's team like
+    // every statement on team data; without ORDER BY, LIMIT or OFFSET: the grid adds its sort
+    // and the page bounds around it.
+    SqlStatement statement;
+    // Result columns placed after the sort keys so that the order is total (a table's ID) and
+    // pages neither skip nor repeat rows; plain identifiers.
+    QStringList tieBreak;
+    // Rows read per call.
+    int pageSize = 200;
+    // The step name that follows CurrentWindowName in the call's label.
+    QString step;
+};
+
+} // namespace quorvane::core
