@@ -2,6 +2,7 @@
 
 #include "core/data/connection_string.h"
 #include "core/data/sql_dialect.h"
+#include "core/data/transaction_guard.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/tick_counter.h"
 
@@ -16,6 +17,7 @@
 #include <QUuid>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace quorvane::core
@@ -249,56 +251,29 @@ public:
 
     bool begin()
     {
-        QSqlDatabase db = pooled_->db();
-        if (pooled_->engine == Engine::Sqlite) {
-            // Take the write lock at once: a deferred transaction could fail on upgrade.
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-                failure_ = fromError(q.lastError(), QString());
-                return false;
-            }
-        } else if (!db.transaction()) {
-            failure_ = fromError(db.lastError(), QString());
+        transaction_.reset();
+        transaction_.emplace(pooled_->db(), pooled_->engine);
+        if (!transaction_->active()) {
+            failure_ = fromError(transaction_->error(), QString());
+            transaction_.reset();
             return false;
         }
-        inTransaction_ = true;
         return true;
     }
 
     bool commit()
     {
-        QSqlDatabase db = pooled_->db();
-        bool ok;
-        QSqlError err;
-        if (pooled_->engine == Engine::Sqlite) {
-            QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("COMMIT"));
-            err = q.lastError();
-        } else {
-            ok = db.commit();
-            err = db.lastError();
-        }
-        if (!ok) {
-            failure_ = fromError(err, QString(), failure_.sqlNo);
+        if (!transaction_ || !transaction_->commit()) {
+            failure_ = fromError(transaction_ ? transaction_->error() : QSqlError(), QString(),
+                                 failure_.sqlNo);
             return false;
         }
-        inTransaction_ = false;
+        transaction_.reset();
         return true;
     }
 
-    void rollback()
-    {
-        if (!inTransaction_ || !pooled_)
-            return;
-        inTransaction_ = false;
-        QSqlDatabase db = pooled_->db();
-        if (pooled_->engine == Engine::Sqlite) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("ROLLBACK"));
-        } else {
-            db.rollback();
-        }
-    }
+    // Undoes the open transaction, if any.
+    void rollback() { transaction_.reset(); }
 
     // Prepares (or takes from the cache), binds and runs one statement.
     QSqlQuery* run(const SqlStatement& s, int sqlNo)
@@ -429,7 +404,8 @@ private:
     Pooled* pooled_ = nullptr;
     Failure failure_;
     quint32 start_ = 0;
-    bool inTransaction_ = false;
+    // Declared last: it rolls back before anything else of the call goes.
+    std::optional<TransactionGuard> transaction_;
 };
 
 namespace
