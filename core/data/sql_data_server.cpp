@@ -1,6 +1,7 @@
 #include "core/data/sql_data_server.h"
 
 #include "core/data/connection_string.h"
+#include "core/data/insert.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/transaction_guard.h"
 #include "core/values/deployment_settings.h"
@@ -380,17 +381,19 @@ private:
         QSqlDatabase db = pooled_->db();
         if (!db.isOpen())
             return;
+        const SqlStatement row =
+            Insert("SQLerrorLog")
+                .value("LastUpdatedDate",
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                .value("ContactNumber", contactNumber_)
+                .value("DebugInfo", label_)
+                .value("SQLstatement", failure_.statement)
+                .value("ErrorDescription", text);
         QSqlQuery q(db);
-        if (!q.prepare(QStringLiteral(
-                "INSERT INTO SQLerrorLog (LastUpdatedDate, ContactNumber, DebugInfo, "
-                "SQLstatement, ErrorDescription) VALUES (?, ?, ?, ?, ?)")))
+        if (!q.prepare(row.text))
             return;
-        q.addBindValue(
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        q.addBindValue(contactNumber_);
-        q.addBindValue(label_.left(50));
-        q.addBindValue(failure_.statement.left(1000));
-        q.addBindValue(text.left(500));
+        for (const FieldValue& v : row.params)
+            q.addBindValue(v.toVariant());
         q.exec(); // a failure to write the log is ignored
     }
 
@@ -480,7 +483,8 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
         return QString();
     }
     const QString letter = body.left(1);
-    const QString team = body.mid(1, 99);
+    // Trimmed as the stored team codes are, so that the highest number and the new row agree.
+    const QString team = SqlText(FieldValue(body.mid(1, 99)), 99);
     if (letter.isEmpty() || team.isEmpty()) {
         call.failure() =
             requestFailure(QStringLiteral("The numbering request names no letter and team."));
@@ -529,12 +533,10 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
             highest = QStringLiteral("00000000000");
         const qint64 next = highest.mid(1, 10).toLongLong() + 1;
         const QString number = letter + QStringLiteral("%1").arg(next, 10, 10, QLatin1Char('0'));
-        QSqlQuery* ins = call.run(
-            SqlStatement(
-                QStringLiteral("INSERT INTO Transactions (Transaction_Number, NoOrganisme, Status) "
-                               "VALUES (?, ?, 'Deleted')"),
-                {number, team}),
-            0);
+        QSqlQuery* ins = call.run(Insert("Transactions", team)
+                                      .value("Transaction_Number", number)
+                                      .value("Status", "Deleted"),
+                                  0);
         if (!ins) {
             const bool clash = attempt < 4;
             if (clash) {
