@@ -1,6 +1,7 @@
 #include "activity_tables.h"
 
 #include "core/data/schema.h"
+#include "core/data/team_table.h"
 
 namespace quorvane::activities
 {
@@ -10,12 +11,11 @@ using core::ColumnDecl;
 using core::ColumnType;
 using core::DateCol;
 using core::Flag;
-using core::Id;
 using core::Index;
 using core::Int;
-using core::SqlName;
 using core::Stamp;
 using core::TableDecl;
+using core::TeamTable;
 using core::Txt;
 using core::Unique;
 
@@ -25,61 +25,57 @@ namespace
 // An amount with no default: budgets never written read as null and show blank.
 ColumnDecl OptionalAmount(const QString& name)
 {
-    return {name, ColumnType::Money, 0, {}, false};
+    ColumnDecl c = Amount(name);
+    c.defaultValue.clear();
+    return c;
 }
 
 TableDecl groupsTable()
 {
-    TableDecl t{SqlName("Groups"), {}, {}};
-    ColumnDecl endDate = DateCol(SqlName("EndDate"));
+    TeamTable t("Groups");
+    t.identity("RecordID");
+    ColumnDecl endDate = DateCol("EndDate");
     // "2050-01-01" is the stored form of no end date.
     endDate.defaultValue = QStringLiteral("'2050-01-01'");
-    t.columns = {
-        Id(SqlName("RecordID")),
-        Txt(SqlName("NoOrganisme"), 50),
-        Txt(SqlName("GroupNumber"), 50),
-        Flag(SqlName("IsGrouping")),
-        Txt(SqlName("GroupType"), 50),
-        Txt(SqlName("GroupName"), 100),
-        Txt(SqlName("Comment"), 250),
-        Txt(SqlName("GroupLeader"), 50),
-        Txt(SqlName("StatusCode"), 50),
-        Amount(SqlName("Montant")),
-        Amount(SqlName("PourCent")),
-        DateCol(SqlName("StartDate")),
+    t.columns({
+        Txt("GroupNumber", 50),
+        Flag("IsGrouping"),
+        Txt("GroupType", 50),
+        Txt("GroupName", 100),
+        Txt("Comment", 250),
+        Txt("GroupLeader", 50),
+        Txt("StatusCode", 50),
+        Amount("Montant"),
+        Amount("PourCent"),
+        DateCol("StartDate"),
         endDate,
-        Txt(SqlName("GLaccountBuy"), 50),
-        Txt(SqlName("GLaccountInternal"), 50),
-        Txt(SqlName("GLaccountSell"), 50),
-        Txt(SqlName("ClientNumber"), 160),
-        Txt(SqlName("GLAccountExpense"), 50),
-        Flag(SqlName("Obsolete")),
-        Flag(SqlName("TimeAccounting")),
-        Flag(SqlName("Billable")),
-        Amount(SqlName("PriceBuy")),
-        Amount(SqlName("PriceInternal")),
-        Amount(SqlName("PriceSell")),
-        OptionalAmount(SqlName("BudgetBuy")),
-        OptionalAmount(SqlName("BudgetInternal")),
-        OptionalAmount(SqlName("BudgetSell")),
-        Txt(SqlName("Code"), 50),
-        Int(SqlName("GroupColor")),
-        Txt(SqlName("CreatedBy"), 100),
-        Stamp(SqlName("CreatedDate")),
-        Txt(SqlName("MachineID"), 50),
-        Txt(SqlName("LastUpdatedBy"), 50),
-        Stamp(SqlName("LastUpdatedDate")),
-    };
-    t.indexes = {
+        Txt("GLaccountBuy", 50),
+        Txt("GLaccountInternal", 50),
+        Txt("GLaccountSell", 50),
+        Txt("ClientNumber", 160),
+        Txt("GLAccountExpense", 50),
+        Flag("Obsolete"),
+        Flag("TimeAccounting"),
+        Flag("Billable"),
+        Amount("PriceBuy"),
+        Amount("PriceInternal"),
+        Amount("PriceSell"),
+        OptionalAmount("BudgetBuy"),
+        OptionalAmount("BudgetInternal"),
+        OptionalAmount("BudgetSell"),
+        Txt("Code", 50),
+        Int("GroupColor"),
+        Txt("CreatedBy", 100),
+        Stamp("CreatedDate"),
+    });
+    t.indexes({
         // Activity numbers are unique among a team's activities; a grouping may share one.
-        Unique(SqlName("UX_Groups_TeamActivityNumber"),
-               {SqlName("NoOrganisme"), SqlName("GroupNumber")}, QStringLiteral("IsGrouping = 0")),
-        Index(SqlName("IX_Groups_TeamNumber"), {SqlName("NoOrganisme"), SqlName("GroupNumber")}),
-        Index(SqlName("IX_Groups_TeamKind"), {SqlName("NoOrganisme"), SqlName("IsGrouping"),
-                                              SqlName("Obsolete"), SqlName("EndDate")}),
-        Index(SqlName("IX_Groups_TeamType"), {SqlName("NoOrganisme"), SqlName("GroupType")}),
-        Index(SqlName("IX_Groups_Client"), {SqlName("ClientNumber")}),
-    };
+        Unique("UX_Groups_TeamActivityNumber", {"NoOrganisme", "GroupNumber"}, "IsGrouping = 0"),
+        Index("IX_Groups_TeamNumber", {"NoOrganisme", "GroupNumber"}),
+        Index("IX_Groups_TeamKind", {"NoOrganisme", "IsGrouping", "Obsolete", "EndDate"}),
+        Index("IX_Groups_TeamType", {"NoOrganisme", "GroupType"}),
+        Index("IX_Groups_Client", {"ClientNumber"}),
+    });
     return t;
 }
 

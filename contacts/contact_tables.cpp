@@ -1,6 +1,7 @@
 #include "contact_tables.h"
 
 #include "core/data/schema.h"
+#include "core/data/team_table.h"
 
 namespace quorvane::contacts
 {
@@ -8,11 +9,10 @@ namespace quorvane::contacts
 using core::Amount;
 using core::DateCol;
 using core::Flag;
-using core::Id;
 using core::Index;
 using core::SqlName;
-using core::Stamp;
 using core::TableDecl;
+using core::TeamTable;
 using core::Txt;
 using core::Unique;
 
@@ -22,7 +22,7 @@ namespace
 // One name-and-address block; block 1 carries the same columns with the suffix "1".
 QList<core::ColumnDecl> addressBlock(const QString& suffix)
 {
-    const auto T = [&](const char* name, int width) { return Txt(SqlName(name) + suffix, width); };
+    const auto T = [&](const char* name, int width) { return Txt(name + suffix, width); };
     return {T("FirstName", 50),     T("ContactName", 100),
             T("AddressA", 100),     T("AddressB", 50),
             T("AddressC", 50),      T("State", 50),
@@ -36,44 +36,35 @@ QList<core::ColumnDecl> addressBlock(const QString& suffix)
 
 TableDecl contactsTable()
 {
-    TableDecl t{SqlName("Contacts"), {}, {}};
-    t.columns = {
-        Id(),
-        Txt(SqlName("NoOrganisme"), 50),
-        Txt(SqlName("ContactType"), 50),
-        Txt(SqlName("Numero"), 50),
+    TeamTable t("Contacts");
+    t.columns({
+        Txt("ContactType", 50),
+        Txt("Numero", 50),
         // Team code, type and number joined by single blanks.
-        Txt(SqlName("ContactNumber"), 160),
-        Flag(SqlName("Inactive")),
-        Flag(SqlName("Obsolete")),
-        Flag(SqlName("AdressesIdentiques")),
-    };
-    t.columns.append(addressBlock(QString()));
-    t.columns.append(addressBlock(SqlName("1")));
-    t.columns.append({Txt(SqlName("WebSite"), 260), Txt(SqlName("Groupe"), 50),
-                      Txt(SqlName("Comments"), 500), Txt(SqlName("Competences"), 100),
-                      Txt(SqlName("FAB"), 50), Txt(SqlName("TPSnumber"), 50),
-                      Txt(SqlName("TVPnumber"), 50), Txt(SqlName("Currency"), 50),
-                      Txt(SqlName("PaymentTerms"), 50), Txt(SqlName("ShippedVia"), 50),
-                      Amount(SqlName("CreditLimit")), Txt(SqlName("NoTransit"), 50),
-                      Txt(SqlName("NoFolio"), 50)});
+        Txt("ContactNumber", 160),
+        Flag("Inactive"),
+        Flag("Obsolete"),
+        Flag("AdressesIdentiques"),
+    });
+    t.columns(addressBlock(QString()));
+    t.columns(addressBlock("1"));
+    t.columns({Txt("WebSite", 260), Txt("Groupe", 50), Txt("Comments", 500),
+               Txt("Competences", 100), Txt("FAB", 50), Txt("TPSnumber", 50), Txt("TVPnumber", 50),
+               Txt("Currency", 50), Txt("PaymentTerms", 50), Txt("ShippedVia", 50),
+               Amount("CreditLimit"), Txt("NoTransit", 50), Txt("NoFolio", 50)});
     for (int i = 1; i <= 6; ++i)
-        t.columns.append(DateCol(SqlName("Date") + QString::number(i)));
+        t.column(DateCol(SqlName("Date", i)));
     for (int i = 1; i <= 6; ++i)
-        t.columns.append(Amount(SqlName("Dollar") + QString::number(i)));
+        t.column(Amount(SqlName("Dollar", i)));
     for (int i = 1; i <= 3; ++i)
-        t.columns.append(Flag(SqlName("YesNo") + QString::number(i)));
-    t.columns.append({Txt(SqlName("MachineID"), 50), Txt(SqlName("LastUpdatedBy"), 50),
-                      Stamp(SqlName("LastUpdatedDate"))});
-    t.indexes = {
+        t.column(Flag(SqlName("YesNo", i)));
+    t.indexes({
         // The business key by which every window opens a contact.
-        Unique(SqlName("UX_Contacts_ContactNumber"), {SqlName("ContactNumber")}),
-        Index(SqlName("IX_Contacts_TeamTypeNumero"),
-              {SqlName("NoOrganisme"), SqlName("ContactType"), SqlName("Numero")}),
-        Index(SqlName("IX_Contacts_TeamName"),
-              {SqlName("NoOrganisme"), SqlName("ContactName"), SqlName("FirstName")}),
-        Index(SqlName("IX_Contacts_TeamInactive"), {SqlName("NoOrganisme"), SqlName("Inactive")}),
-    };
+        Unique("UX_Contacts_ContactNumber", {"ContactNumber"}),
+        Index("IX_Contacts_TeamTypeNumero", {"NoOrganisme", "ContactType", "Numero"}),
+        Index("IX_Contacts_TeamName", {"NoOrganisme", "ContactName", "FirstName"}),
+        Index("IX_Contacts_TeamInactive", {"NoOrganisme", "Inactive"}),
+    });
     return t;
 }
 

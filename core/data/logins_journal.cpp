@@ -1,8 +1,10 @@
 #include "core/data/logins_journal.h"
 
+#include "core/data/insert.h"
 #include "core/data/request_envelope.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
+#include "core/data/update.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 
@@ -11,13 +13,6 @@ namespace quorvane::core
 
 namespace
 {
-const QString kTable = QStringLiteral("Logins");
-
-QString cut(const QString& column, const QString& value)
-{
-    return SqlText(FieldValue(value), Schema::instance().width(kTable, column));
-}
-
 QString stamp(const QDateTime& t)
 {
     return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -32,49 +27,45 @@ QString day(const QDateTime& t)
 void RegisterLoginsTable(Schema& schema)
 {
     TableDecl t;
-    t.name = kTable;
+    t.name = QStringLiteral("Logins");
     t.columns = {
         Id(),
-        Stamp(QStringLiteral("LoginDate")),
-        DateCol(QStringLiteral("DateLockedOut")),
-        Txt(QStringLiteral("MachineID"), 50),
-        Txt(QStringLiteral("NomLogiciel"), 50),
-        Txt(QStringLiteral("MachineName"), 100),
-        Txt(QStringLiteral("UserType"), 50),
+        Stamp("LoginDate"),
+        DateCol("DateLockedOut"),
+        Txt("MachineID", 50),
+        Txt("NomLogiciel", 50),
+        Txt("MachineName", 100),
+        Txt("UserType", 50),
         // The team code (50), " - " and the user ID (50).
-        Txt(QStringLiteral("ContactNumber"), 110),
-        Stamp(QStringLiteral("LogoffDate")),
+        Txt("ContactNumber", 110),
+        Stamp("LogoffDate"),
     };
     // The log-off finds its session by these four columns.
-    t.indexes = {Index(QStringLiteral("IX_Logins_Session"),
-                       {QStringLiteral("ContactNumber"), QStringLiteral("LoginDate"),
-                        QStringLiteral("DateLockedOut"), QStringLiteral("MachineID")})};
+    t.indexes = {
+        Index("IX_Logins_Session", {"ContactNumber", "LoginDate", "DateLockedOut", "MachineID"})};
     schema.add(t);
 }
 
 SqlStatement NewLoginStatement(const LoginRow& row)
 {
-    return SqlStatement(
-        QStringLiteral(
-            "INSERT INTO Logins (LoginDate, DateLockedOut, MachineID, NomLogiciel, MachineName, "
-            "UserType, ContactNumber) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {FieldValue(stamp(row.loginDateTime)), FieldValue(day(row.loginDateTime)),
-         FieldValue(cut(QStringLiteral("MachineID"), row.machineID)),
-         FieldValue(cut(QStringLiteral("NomLogiciel"), QStringLiteral("QZ ") + row.buildLabel)),
-         FieldValue(cut(QStringLiteral("MachineName"), row.machineLabel)),
-         FieldValue(cut(QStringLiteral("UserType"), row.userType)),
-         FieldValue(cut(QStringLiteral("ContactNumber"), row.userLabel))});
+    return Insert("Logins")
+        .value("LoginDate", stamp(row.loginDateTime))
+        .value("DateLockedOut", day(row.loginDateTime))
+        .value("MachineID", row.machineID)
+        .value("NomLogiciel", QStringLiteral("QZ ") + row.buildLabel)
+        .value("MachineName", row.machineLabel)
+        .value("UserType", row.userType)
+        .value("ContactNumber", row.userLabel);
 }
 
 SqlStatement LogoffStatement(const SessionState& s, const QDateTime& now)
 {
-    return SqlStatement(
-        QStringLiteral("UPDATE Logins SET LogoffDate = ? WHERE MachineID = ? AND ContactNumber = ? "
-                       "AND DateLockedOut = ? AND LoginDate = ?"),
-        {FieldValue(stamp(now)), FieldValue(cut(QStringLiteral("MachineID"), s.SessionMachineID)),
-         FieldValue(cut(QStringLiteral("ContactNumber"),
-                        s.CurrentTeam + QStringLiteral(" - ") + s.CurrentUserID)),
-         FieldValue(day(s.LoginDateTime)), FieldValue(stamp(s.LoginDateTime))});
+    return Update("Logins")
+        .set("LogoffDate", stamp(now))
+        .where("MachineID", s.SessionMachineID)
+        .where("ContactNumber", s.CurrentTeam + QStringLiteral(" - ") + s.CurrentUserID)
+        .where("DateLockedOut", day(s.LoginDateTime))
+        .where("LoginDate", stamp(s.LoginDateTime));
 }
 
 void StampLogoff(SessionState& s)

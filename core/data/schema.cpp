@@ -1,6 +1,12 @@
 #include "core/data/schema.h"
 
+#include "core/data/request_envelope.h"
+#include "core/data/team_table.h"
+
 #include <QCryptographicHash>
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace quorvane::core
 {
@@ -12,6 +18,35 @@ const ColumnDecl* TableDecl::column(const QString& n) const
             return &c;
     }
     return nullptr;
+}
+
+const ColumnDecl& TableDecl::requireColumn(const QString& n) const
+{
+    if (const ColumnDecl* c = column(n))
+        return *c;
+    throw std::logic_error(
+        QStringLiteral("The table %1 declares no column %2.").arg(name, n).toStdString());
+}
+
+ColumnDecl ColumnDecl::since(int layout) const
+{
+    ColumnDecl c = *this;
+    c.sinceLayout = layout;
+    return c;
+}
+
+FieldValue ColumnDecl::fit(const FieldValue& value) const
+{
+    if (!value.isText())
+        return value;
+    switch (type) {
+    case ColumnType::Text:
+    case ColumnType::Date:
+    case ColumnType::DateTime:
+        return FieldValue(SqlText(value, width > 0 ? width : std::numeric_limits<int>::max()));
+    default:
+        return value;
+    }
 }
 
 ColumnDecl Id(const QString& name)
@@ -65,13 +100,22 @@ Schema& Schema::instance()
     return s;
 }
 
-Schema::Schema()
+Schema::Schema(bool withCoreTables)
 {
-    RegisterCoreTables(*this);
+    if (withCoreTables)
+        RegisterCoreTables(*this);
 }
 
 void Schema::add(const TableDecl& table)
 {
+    for (const ColumnDecl& c : table.columns) {
+        if (c.sinceLayout < 1)
+            throw std::logic_error(QStringLiteral("The column %1.%2 names no layout.")
+                                       .arg(table.name, c.name)
+                                       .toStdString());
+    }
+    if (!table.teamColumn.isEmpty())
+        table.requireColumn(table.teamColumn);
     std::lock_guard lock(mutex_);
     for (TableDecl& t : tables_) {
         if (t.name.compare(table.name, Qt::CaseInsensitive) == 0) {
@@ -80,6 +124,51 @@ void Schema::add(const TableDecl& table)
         }
     }
     tables_.append(table);
+}
+
+void Schema::addStep(const UpgradeStep& step)
+{
+    std::lock_guard lock(mutex_);
+    for (const UpgradeStep& s : steps_) {
+        if (s.number != step.number)
+            continue;
+        if (s.description == step.description)
+            return; // a module registered twice
+        throw std::logic_error(QStringLiteral("Upgrade step %1 is taken (%2).")
+                                   .arg(s.number)
+                                   .arg(s.description)
+                                   .toStdString());
+    }
+    steps_.append(step);
+    std::sort(steps_.begin(), steps_.end(),
+              [](const UpgradeStep& a, const UpgradeStep& b) { return a.number < b.number; });
+}
+
+QList<UpgradeStep> Schema::steps() const
+{
+    std::lock_guard lock(mutex_);
+    return steps_;
+}
+
+int Schema::layout() const
+{
+    std::lock_guard lock(mutex_);
+    int layout = kSchemaVersion;
+    for (const TableDecl& t : tables_) {
+        for (const ColumnDecl& c : t.columns)
+            layout = std::max(layout, c.sinceLayout);
+    }
+    return layout;
+}
+
+TableDecl Schema::require(const QString& name) const
+{
+    std::lock_guard lock(mutex_);
+    for (const TableDecl& t : tables_) {
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return t;
+    }
+    throw std::logic_error(QStringLiteral("No table %1 is declared.").arg(name).toStdString());
 }
 
 const TableDecl* Schema::table(const QString& name) const
@@ -100,11 +189,7 @@ QList<TableDecl> Schema::tables() const
 
 int Schema::width(const QString& tableName, const QString& columnName) const
 {
-    const TableDecl* t = table(tableName);
-    if (!t)
-        return 0;
-    const ColumnDecl* c = t->column(columnName);
-    return c ? c->width : 0;
+    return require(tableName).requireColumn(columnName).width;
 }
 
 QString Schema::fingerprint() const
@@ -126,6 +211,9 @@ QString Schema::fingerprint() const
                                i.unique ? QStringLiteral("u") : QString(), i.where)
                           .toUtf8());
     }
+    // Without steps the fingerprint stays what databases made before steps existed hold.
+    for (const UpgradeStep& s : steps_)
+        h.addData(QStringLiteral("!%1:%2").arg(s.number).arg(s.description).toUtf8());
     return QString::fromLatin1(h.result().toHex().left(32));
 }
 
@@ -142,66 +230,63 @@ void RegisterCoreTables(Schema& schema)
     const auto T50 = [](const char* n) { return Txt(QString::fromLatin1(n), 50); };
     const auto A = [](const char* n) { return Amount(QString::fromLatin1(n)); };
     const auto D = [](const char* n) { return DateCol(QString::fromLatin1(n)); };
-    TableDecl trx{QStringLiteral("Transactions"), {}, {}};
-    trx.columns = {Id(),
-                   T("NoOrganisme"),
-                   T50("Transaction_Number"),
-                   T("RecordType"),
-                   T50("Status"),
-                   Flag(QStringLiteral("Obsolete")),
-                   Int(QStringLiteral("Revision")),
-                   T("Trx_Number"),
-                   D("Trx_Date"),
-                   A("Trx_Amount"),
-                   T("Trx_Type"),
-                   D("Trx_Printed_Date"),
-                   D("Trx_Cashed_Date"),
-                   T("Invoice_Number"),
-                   A("Invoice_Total"),
-                   A("Invoice_Amount"),
-                   A("Invoice_TPS"),
-                   A("Invoice_TVP"),
-                   D("Invoice_Date"),
-                   Stamp(QStringLiteral("Invoice_Entry_Date")),
-                   T("BankAccountGL"),
-                   T50("PaymentTerms"),
-                   Txt(QStringLiteral("Reason"), 100),
-                   T("Succursale"),
-                   Txt(QStringLiteral("YellowSticker"), 500),
-                   T("ContactNumber"),
-                   T("ContactType"),
-                   T("ContactName"),
-                   T("ContactPerson"),
-                   T("AddressA"),
-                   T("AddressB"),
-                   T("AddressC"),
-                   T("State"),
-                   T("Postal_Code"),
-                   T("Country"),
-                   T("Phone"),
-                   T("Langue"),
-                   T("FederalTaxID"),
-                   T("TPSnumber"),
-                   T("TVPnumber"),
-                   T("PaymentMode"),
-                   T("NoTransit"),
-                   T("NoFolio"),
-                   T50("Requisition_Number"),
-                   T50("Requisition_By"),
-                   T50("Requisition_Date"),
-                   T("Ordered_By"),
-                   T50("Shipped_Via"),
-                   T50("FAB"),
-                   T("Currency"),
-                   Num(QStringLiteral("ExchangeRate")),
-                   T("Sequence_Number"),
-                   T("Sequence_Total"),
-                   T("Sequence_SerialNo"),
-                   T("DataOwner"),
-                   T("MachineID"),
-                   T("LastUpdatedBy"),
-                   Stamp(QStringLiteral("LastUpdatedDate"))};
-    trx.indexes = {
+    // Its texts are wider than the other team tables'.
+    TeamTable trx(QStringLiteral("Transactions"));
+    trx.textWidths(255, 255);
+    trx.columns({T50("Transaction_Number"),
+                 T("RecordType"),
+                 T50("Status"),
+                 Flag(QStringLiteral("Obsolete")),
+                 Int(QStringLiteral("Revision")),
+                 T("Trx_Number"),
+                 D("Trx_Date"),
+                 A("Trx_Amount"),
+                 T("Trx_Type"),
+                 D("Trx_Printed_Date"),
+                 D("Trx_Cashed_Date"),
+                 T("Invoice_Number"),
+                 A("Invoice_Total"),
+                 A("Invoice_Amount"),
+                 A("Invoice_TPS"),
+                 A("Invoice_TVP"),
+                 D("Invoice_Date"),
+                 Stamp(QStringLiteral("Invoice_Entry_Date")),
+                 T("BankAccountGL"),
+                 T50("PaymentTerms"),
+                 Txt(QStringLiteral("Reason"), 100),
+                 T("Succursale"),
+                 Txt(QStringLiteral("YellowSticker"), 500),
+                 T("ContactNumber"),
+                 T("ContactType"),
+                 T("ContactName"),
+                 T("ContactPerson"),
+                 T("AddressA"),
+                 T("AddressB"),
+                 T("AddressC"),
+                 T("State"),
+                 T("Postal_Code"),
+                 T("Country"),
+                 T("Phone"),
+                 T("Langue"),
+                 T("FederalTaxID"),
+                 T("TPSnumber"),
+                 T("TVPnumber"),
+                 T("PaymentMode"),
+                 T("NoTransit"),
+                 T("NoFolio"),
+                 T50("Requisition_Number"),
+                 T50("Requisition_By"),
+                 T50("Requisition_Date"),
+                 T("Ordered_By"),
+                 T50("Shipped_Via"),
+                 T50("FAB"),
+                 T("Currency"),
+                 Num(QStringLiteral("ExchangeRate")),
+                 T("Sequence_Number"),
+                 T("Sequence_Total"),
+                 T("Sequence_SerialNo"),
+                 T("DataOwner")});
+    trx.indexes({
         // Spoiled cheque rows all carry the placeholder number "C".
         Unique(QStringLiteral("UX_Transactions_Number"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")},
@@ -216,7 +301,7 @@ void RegisterCoreTables(Schema& schema)
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
-    };
+    });
     schema.add(trx);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/data/upgrade_step.h"
+#include "core/values/field_value.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +28,13 @@ struct ColumnDecl {
     int width = 0;        // texts: the width SqlText cuts to (0: unlimited)
     QString defaultValue; // SQL literal, empty for none
     bool notNull = false;
+    int sinceLayout = 1; // the layout that added the column
+
+    // The same column, added by layout `layout` (an older database gains it on upgrade).
+    ColumnDecl since(int layout) const;
+    // The value as it is bound to this column: a text trimmed and cut to the width (SqlText);
+    // numbers, dates and nulls as they are.
+    FieldValue fit(const FieldValue& value) const;
 };
 
 struct IndexDecl {
@@ -38,11 +48,16 @@ struct TableDecl {
     QString name;
     QList<ColumnDecl> columns;
     QList<IndexDecl> indexes;
+    // The column that holds the team code on a team table (set by TeamTable), else empty:
+    // statements on a team table always filter on it.
+    QString teamColumn = {};
 
     const ColumnDecl* column(const QString& name) const;
+    // The declared column; throws std::logic_error when the table has no such column.
+    const ColumnDecl& requireColumn(const QString& name) const;
 };
 
-// Helpers that keep declarations short.
+// Helpers that keep declarations short; names are plain texts ("UserID").
 inline QString SqlName(const char* name)
 {
     return QString::fromLatin1(name);
@@ -65,28 +80,49 @@ IndexDecl Index(const QString& name, const QStringList& columns);
 IndexDecl Unique(const QString& name, const QStringList& columns, const QString& where = QString());
 
 // Every table the program knows, declared once by the module that owns it. The data layer
-// creates a new database from these declarations and upgrades an older one.
+// creates a new database from these declarations and upgrades an older one: missing tables
+// and columns are added, then the numbered steps that the database has not run yet run in
+// order (what a declaration cannot say: renames as copies into the new column, data fixes).
+// A new database records every step as done without running it, since it starts in the
+// declared form.
 class Schema
 {
 public:
     static Schema& instance();
 
-    // Adds or replaces a table's declaration.
+    // A schema of its own (the upgrade's tests); withCoreTables declares the data road's.
+    explicit Schema(bool withCoreTables = true);
+    Schema(const Schema&) = delete;
+    Schema& operator=(const Schema&) = delete;
+
+    // Adds or replaces a table's declaration. Throws std::logic_error for a column whose
+    // layout is below 1.
     void add(const TableDecl& table);
+    // Adds an upgrade step; the same step again is ignored, another step under a number
+    // already taken throws std::logic_error.
+    void addStep(const UpgradeStep& step);
     const TableDecl* table(const QString& name) const;
+    // A copy of the table's declaration; throws std::logic_error for an unknown table.
+    TableDecl require(const QString& name) const;
     QList<TableDecl> tables() const;
-    // The text width of a column (0 when the column is unknown or unlimited).
+    // The steps in the order of their numbers.
+    QList<UpgradeStep> steps() const;
+    // The text width of a column (0: unlimited). An unknown table or column is a program
+    // fault and throws std::logic_error rather than cutting the value to nothing.
     int width(const QString& table, const QString& column) const;
-    // Changes whenever a declaration changes; stored beside the version in each database.
+    // The layout of these declarations: kSchemaVersion, or the highest layout a column
+    // names. Stored in each database with the fingerprint.
+    int layout() const;
+    // Changes whenever a declaration or a step changes; stored beside the layout.
     QString fingerprint() const;
 
 private:
-    Schema();
     mutable std::mutex mutex_;
     QList<TableDecl> tables_;
+    QList<UpgradeStep> steps_;
 };
 
-// Bumped with every release that changes a declaration.
+// The layout of the declarations that carry no layout of their own.
 inline constexpr int kSchemaVersion = 1;
 
 // Declares the tables of the data road itself (SQLerrorLog, Transactions).

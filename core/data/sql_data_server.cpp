@@ -1,7 +1,9 @@
 #include "core/data/sql_data_server.h"
 
 #include "core/data/connection_string.h"
+#include "core/data/insert.h"
 #include "core/data/sql_dialect.h"
+#include "core/data/transaction_guard.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/tick_counter.h"
 
@@ -16,6 +18,7 @@
 #include <QUuid>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace quorvane::core
@@ -249,56 +252,29 @@ public:
 
     bool begin()
     {
-        QSqlDatabase db = pooled_->db();
-        if (pooled_->engine == Engine::Sqlite) {
-            // Take the write lock at once: a deferred transaction could fail on upgrade.
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-                failure_ = fromError(q.lastError(), QString());
-                return false;
-            }
-        } else if (!db.transaction()) {
-            failure_ = fromError(db.lastError(), QString());
+        transaction_.reset();
+        transaction_.emplace(pooled_->db(), pooled_->engine);
+        if (!transaction_->active()) {
+            failure_ = fromError(transaction_->error(), QString());
+            transaction_.reset();
             return false;
         }
-        inTransaction_ = true;
         return true;
     }
 
     bool commit()
     {
-        QSqlDatabase db = pooled_->db();
-        bool ok;
-        QSqlError err;
-        if (pooled_->engine == Engine::Sqlite) {
-            QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("COMMIT"));
-            err = q.lastError();
-        } else {
-            ok = db.commit();
-            err = db.lastError();
-        }
-        if (!ok) {
-            failure_ = fromError(err, QString(), failure_.sqlNo);
+        if (!transaction_ || !transaction_->commit()) {
+            failure_ = fromError(transaction_ ? transaction_->error() : QSqlError(), QString(),
+                                 failure_.sqlNo);
             return false;
         }
-        inTransaction_ = false;
+        transaction_.reset();
         return true;
     }
 
-    void rollback()
-    {
-        if (!inTransaction_ || !pooled_)
-            return;
-        inTransaction_ = false;
-        QSqlDatabase db = pooled_->db();
-        if (pooled_->engine == Engine::Sqlite) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("ROLLBACK"));
-        } else {
-            db.rollback();
-        }
-    }
+    // Undoes the open transaction, if any.
+    void rollback() { transaction_.reset(); }
 
     // Prepares (or takes from the cache), binds and runs one statement.
     QSqlQuery* run(const SqlStatement& s, int sqlNo)
@@ -405,17 +381,19 @@ private:
         QSqlDatabase db = pooled_->db();
         if (!db.isOpen())
             return;
+        const SqlStatement row =
+            Insert("SQLerrorLog")
+                .value("LastUpdatedDate",
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                .value("ContactNumber", contactNumber_)
+                .value("DebugInfo", label_)
+                .value("SQLstatement", failure_.statement)
+                .value("ErrorDescription", text);
         QSqlQuery q(db);
-        if (!q.prepare(QStringLiteral(
-                "INSERT INTO SQLerrorLog (LastUpdatedDate, ContactNumber, DebugInfo, "
-                "SQLstatement, ErrorDescription) VALUES (?, ?, ?, ?, ?)")))
+        if (!q.prepare(row.text))
             return;
-        q.addBindValue(
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        q.addBindValue(contactNumber_);
-        q.addBindValue(label_.left(50));
-        q.addBindValue(failure_.statement.left(1000));
-        q.addBindValue(text.left(500));
+        for (const FieldValue& v : row.params)
+            q.addBindValue(v.toVariant());
         q.exec(); // a failure to write the log is ignored
     }
 
@@ -429,7 +407,8 @@ private:
     Pooled* pooled_ = nullptr;
     Failure failure_;
     quint32 start_ = 0;
-    bool inTransaction_ = false;
+    // Declared last: it rolls back before anything else of the call goes.
+    std::optional<TransactionGuard> transaction_;
 };
 
 namespace
@@ -504,7 +483,8 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
         return QString();
     }
     const QString letter = body.left(1);
-    const QString team = body.mid(1, 99);
+    // Trimmed as the stored team codes are, so that the highest number and the new row agree.
+    const QString team = SqlText(FieldValue(body.mid(1, 99)), 99);
     if (letter.isEmpty() || team.isEmpty()) {
         call.failure() =
             requestFailure(QStringLiteral("The numbering request names no letter and team."));
@@ -553,12 +533,10 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
             highest = QStringLiteral("00000000000");
         const qint64 next = highest.mid(1, 10).toLongLong() + 1;
         const QString number = letter + QStringLiteral("%1").arg(next, 10, 10, QLatin1Char('0'));
-        QSqlQuery* ins = call.run(
-            SqlStatement(
-                QStringLiteral("INSERT INTO Transactions (Transaction_Number, NoOrganisme, Status) "
-                               "VALUES (?, ?, 'Deleted')"),
-                {number, team}),
-            0);
+        QSqlQuery* ins = call.run(Insert("Transactions", team)
+                                      .value("Transaction_Number", number)
+                                      .value("Status", "Deleted"),
+                                  0);
         if (!ins) {
             const bool clash = attempt < 4;
             if (clash) {

@@ -1,6 +1,10 @@
 #include "core/data/sql_dialect.h"
 
+#include "core/data/transaction_guard.h"
+#include "core/data/upgrade_context.h"
+
 #include <QDateTime>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -153,6 +157,104 @@ bool run(QSqlDatabase& db, const QString& sql, QString& error)
     return true;
 }
 
+bool bindAndRun(const SqlStatement& s, QSqlQuery& q, QString& error)
+{
+    q.setForwardOnly(true);
+    bool ok = q.prepare(s.text);
+    for (int i = 0; ok && i < s.params.size(); ++i)
+        q.bindValue(i, s.params[i].toVariant());
+    ok = ok && q.exec();
+    if (!ok)
+        error = q.lastError().text() + QStringLiteral(" [") + s.text + QLatin1Char(']');
+    return ok;
+}
+
+// What a step's routine sees: the upgrade's own connection, inside its transaction.
+class StepContext : public UpgradeContext
+{
+public:
+    StepContext(QSqlDatabase& db, bool pg, QString& error) : db_(db), pg_(pg), error_(error) {}
+
+    bool exec(const SqlStatement& statement) override
+    {
+        QSqlQuery q(db_);
+        return bindAndRun(statement, q, error_);
+    }
+
+    std::optional<Recordset> query(const SqlStatement& statement) override
+    {
+        QSqlQuery q(db_);
+        if (!bindAndRun(statement, q, error_))
+            return std::nullopt;
+        const QSqlRecord rec = q.record();
+        QStringList columns;
+        for (int i = 0; i < rec.count(); ++i)
+            columns.append(rec.fieldName(i));
+        Recordset rs(columns);
+        while (q.next()) {
+            for (int i = 0; i < rec.count(); ++i)
+                rs.appendValue(FieldValue::fromVariant(q.value(i)));
+        }
+        return rs;
+    }
+
+    bool hasColumn(const QString& table, const QString& column) override
+    {
+        const QSqlRecord r = db_.record(pg_ ? table.toLower() : table);
+        return r.indexOf(column) >= 0 || r.indexOf(column.toLower()) >= 0;
+    }
+
+private:
+    QSqlDatabase& db_;
+    const bool pg_;
+    QString& error_;
+};
+
+// Runs, in number order, the steps the database has not run yet, and records each one. A new
+// database records them all without running them.
+bool runSteps(QSqlDatabase& db, bool pg, const Schema& schema, bool fresh, QString& error)
+{
+    const QList<UpgradeStep> steps = schema.steps();
+    if (steps.isEmpty())
+        return true;
+    QSet<int> done;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT Number FROM SchemaSteps"))) {
+            error = q.lastError().text();
+            return false;
+        }
+        while (q.next())
+            done.insert(q.value(0).toInt());
+    }
+    StepContext context(db, pg, error);
+    for (const UpgradeStep& step : steps) {
+        if (done.contains(step.number))
+            continue;
+        if (!fresh) {
+            for (const SqlStatement& s : step.statements) {
+                if (!context.exec(s))
+                    return false;
+            }
+            if (step.routine && !step.routine(context)) {
+                if (error.isEmpty())
+                    error = QStringLiteral("Upgrade step %1 failed: %2")
+                                .arg(step.number)
+                                .arg(step.description);
+                return false;
+            }
+        }
+        if (!context.exec(SqlStatement(
+                QStringLiteral(
+                    "INSERT INTO SchemaSteps (Number, Description, DoneDate) VALUES (?, ?, ?)"),
+                {FieldValue(step.number), FieldValue(step.description),
+                 FieldValue(QDateTime::currentDateTime().toString(
+                     QStringLiteral("yyyy-MM-dd HH:mm:ss")))})))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool prepareSqliteConnection(QSqlDatabase& db)
@@ -208,45 +310,51 @@ QString columnType(Engine engine, const ColumnDecl& c)
 
 QString ensureSchema(Engine engine, QSqlDatabase& db)
 {
-    const Schema& schema = Schema::instance();
+    return ensureSchema(engine, db, Schema::instance());
+}
+
+QString ensureSchema(Engine engine, QSqlDatabase& db, const Schema& schema)
+{
     const QString fingerprint = schema.fingerprint();
+    const int layout = schema.layout();
     const bool pg = engine == Engine::Postgres;
 
     // A database that already matches the declarations needs one read only.
     {
         QSqlQuery q(db);
         if (q.exec(QStringLiteral("SELECT Version, Fingerprint FROM SchemaVersion")) && q.next() &&
-            q.value(0).toInt() >= kSchemaVersion && q.value(1).toString() == fingerprint)
+            q.value(0).toInt() >= layout && q.value(1).toString() == fingerprint)
             return QString();
     }
 
     QString error;
+    TransactionGuard transaction(db, engine);
+    if (!transaction.active())
+        return transaction.error().text();
     // Sessions that open a new database at the same moment take turns.
-    if (pg) {
-        if (!db.transaction())
-            return db.lastError().text();
-        if (!run(db, QStringLiteral("SELECT pg_advisory_xact_lock(7345120)"), error) ||
-            !run(db, QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), error)) {
-            db.rollback();
-            return error;
-        }
-    } else if (!run(db, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+    if (pg && (!run(db, QStringLiteral("SELECT pg_advisory_xact_lock(7345120)"), error) ||
+               !run(db, QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), error)))
         return error;
-    }
 
-    const auto fail = [&]() {
-        if (pg)
-            db.rollback();
-        else
-            run(db, QStringLiteral("ROLLBACK"), error);
-        return error;
-    };
+    // A database without a recorded layout is new: it is made in the declared form, so the
+    // steps that bring older databases there are recorded without running.
+    bool fresh = true;
+    {
+        QSqlQuery q(db);
+        fresh = !(db.tables().contains(QStringLiteral("schemaversion"), Qt::CaseInsensitive) &&
+                  q.exec(QStringLiteral("SELECT COUNT(*) FROM SchemaVersion")) && q.next() &&
+                  q.value(0).toInt() > 0);
+    }
 
     if (!run(db,
              QStringLiteral(
                  "CREATE TABLE IF NOT EXISTS SchemaVersion (Version INTEGER, Fingerprint TEXT)"),
+             error) ||
+        !run(db,
+             QStringLiteral("CREATE TABLE IF NOT EXISTS SchemaSteps (Number INTEGER PRIMARY KEY, "
+                            "Description TEXT, DoneDate TEXT)"),
              error))
-        return fail();
+        return error;
     if (pg) {
         const char* functions[] = {
             "CREATE OR REPLACE FUNCTION quor_now() RETURNS text LANGUAGE sql STABLE AS "
@@ -257,15 +365,17 @@ QString ensureSchema(Engine engine, QSqlDatabase& db)
         };
         for (const char* f : functions) {
             if (!run(db, QString::fromLatin1(f), error))
-                return fail();
+                return error;
         }
     }
 
     for (const TableDecl& t : schema.tables()) {
-        const QSqlRecord existing = db.record(t.name);
+        // PostgreSQL folds the unquoted names it was given to lower case, and Qt's driver
+        // looks the table up by the name as given.
+        const QSqlRecord existing = db.record(pg ? t.name.toLower() : t.name);
         if (existing.isEmpty()) {
             if (!run(db, createTableSql(engine, t), error))
-                return fail();
+                return error;
         } else {
             for (const ColumnDecl& c : t.columns) {
                 if (existing.indexOf(c.name) >= 0 || existing.indexOf(c.name.toLower()) >= 0)
@@ -275,31 +385,28 @@ QString ensureSchema(Engine engine, QSqlDatabase& db)
                 if (!c.defaultValue.isEmpty())
                     add += QStringLiteral(" DEFAULT ") + c.defaultValue;
                 if (!run(db, add, error))
-                    return fail();
+                    return error;
             }
         }
         for (const IndexDecl& i : t.indexes) {
             if (!run(db, createIndexSql(t, i), error))
-                return fail();
+                return error;
         }
     }
 
+    if (!runSteps(db, pg, schema, fresh, error))
+        return error;
+
     if (!run(db, QStringLiteral("DELETE FROM SchemaVersion"), error))
-        return fail();
+        return error;
     QSqlQuery ins(db);
     ins.prepare(QStringLiteral("INSERT INTO SchemaVersion (Version, Fingerprint) VALUES (?, ?)"));
-    ins.addBindValue(kSchemaVersion);
+    ins.addBindValue(layout);
     ins.addBindValue(fingerprint);
-    if (!ins.exec()) {
-        error = ins.lastError().text();
-        return fail();
-    }
-    if (pg) {
-        if (!db.commit())
-            return db.lastError().text();
-    } else if (!run(db, QStringLiteral("COMMIT"), error)) {
-        return error;
-    }
+    if (!ins.exec())
+        return ins.lastError().text();
+    if (!transaction.commit())
+        return transaction.error().text();
     return QString();
 }
 

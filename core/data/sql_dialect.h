@@ -24,9 +24,10 @@ bool prepareSqliteConnection(QSqlDatabase& db);
 // The SQL type of a declared column.
 QString columnType(Engine engine, const ColumnDecl& column);
 
-// Creates the tables of a new database and brings an older one up to the declarations.
-// Returns an empty text on success, else what went wrong.
+// Creates the tables of a new database and brings an older one up to the declarations, all
+// in one transaction. Returns an empty text on success, else what went wrong.
 QString ensureSchema(Engine engine, QSqlDatabase& db);
+QString ensureSchema(Engine engine, QSqlDatabase& db, const Schema& schema);
 
 } // namespace sql_dialect
 } // namespace quorvane::core

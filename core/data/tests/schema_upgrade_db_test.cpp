@@ -1,0 +1,177 @@
+// The upgrade of an older database on a real engine: columns added by a later layout,
+// numbered steps run exactly once, all of it in one transaction.
+#include "core/data/schema.h"
+#include "core/data/sql_dialect.h"
+#include "core/data/upgrade_context.h"
+#include "core/testing/test_database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+using namespace quorvane::core;
+using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
+
+namespace
+{
+
+class SchemaUpgrade : public ::testing::Test
+{
+protected:
+    Engine engine() const
+    {
+        return db.engine() == TestEngine::Postgres ? Engine::Postgres : Engine::Sqlite;
+    }
+
+    // Brings the database up to `schema`, as opening it does; what went wrong, else "".
+    std::string open(const Schema& schema)
+    {
+        QSqlDatabase c = db.direct();
+        return sql_dialect::ensureSchema(engine(), c, schema).toStdString();
+    }
+
+    QVariant value(const QString& sql)
+    {
+        QSqlQuery q(db.direct());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0);
+    }
+
+    void exec(const QString& sql)
+    {
+        QSqlQuery q(db.direct());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+
+    bool hasColumn(const QString& table, const QString& column)
+    {
+        const QSqlRecord r =
+            db.direct().record(db.engine() == TestEngine::Postgres ? table.toLower() : table);
+        return r.indexOf(column) >= 0 || r.indexOf(column.toLower()) >= 0;
+    }
+
+    QList<int> stepsDone()
+    {
+        QList<int> n;
+        QSqlQuery q(db.direct());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT Number FROM SchemaSteps ORDER BY Number")));
+        while (q.next())
+            n.append(q.value(0).toInt());
+        return n;
+    }
+
+    // The first layout of the test's table.
+    static void declareFirst(Schema& s)
+    {
+        s.add({"Widgets", {Id(), Txt("Label", 50), Int("Counter")}, {}});
+    }
+    // The second: a flag and a copy of the label, added by layout 2.
+    static void declareSecond(Schema& s)
+    {
+        s.add({"Widgets",
+               {Id(), Txt("Label", 50), Int("Counter"), Flag("Checked").since(2),
+                Txt("Caption", 50).since(2)},
+               {Index("IX_Widgets_Caption", {"Caption"})}});
+    }
+
+    TestDatabase db;
+};
+
+} // namespace
+
+TEST_F(SchemaUpgrade, OlderDatabaseGainsTheColumnsOfALaterLayout)
+{
+    Schema first(false);
+    declareFirst(first);
+    ASSERT_EQ(open(first), "");
+    exec(QStringLiteral("INSERT INTO Widgets (Label) VALUES ('old row')"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM SchemaVersion")).toInt(), 1);
+
+    Schema second(false);
+    declareSecond(second);
+    ASSERT_EQ(second.layout(), 2);
+    ASSERT_EQ(open(second), "");
+    EXPECT_TRUE(hasColumn("Widgets", "Checked"));
+    EXPECT_TRUE(hasColumn("Widgets", "Caption"));
+    // The row written before keeps its values and takes the new column's default.
+    EXPECT_EQ(value(QStringLiteral("SELECT Label FROM Widgets")).toString(), "old row");
+    EXPECT_EQ(value(QStringLiteral("SELECT Checked FROM Widgets")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM SchemaVersion")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT Fingerprint FROM SchemaVersion")).toString(),
+              second.fingerprint());
+}
+
+TEST_F(SchemaUpgrade, NumberedStepsRunOnceInOrderAfterTheNewColumns)
+{
+    Schema first(false);
+    declareFirst(first);
+    ASSERT_EQ(open(first), "");
+    exec(QStringLiteral("INSERT INTO Widgets (Label, Counter) VALUES ('old row', 0)"));
+
+    Schema second(false);
+    declareSecond(second);
+    // A rename: the new column is declared, the step copies the old one's values into it.
+    second.addStep({1,
+                    "Caption takes over from Label",
+                    {SqlStatement("UPDATE Widgets SET Caption = Label, Counter = Counter + 1")},
+                    {}});
+    // A data fix that reads what the step before it did.
+    second.addStep({2, "Counter doubled", {}, [](UpgradeContext& c) {
+                        const auto rs = c.query(SqlStatement("SELECT Counter FROM Widgets"));
+                        if (!rs || rs->rowCount() != 1 || !c.hasColumn("Widgets", "Caption"))
+                            return false;
+                        return c.exec(SqlStatement("UPDATE Widgets SET Counter = ?",
+                                                   {rs->value(0, 0).toInteger() * 10}));
+                    }});
+    ASSERT_EQ(open(second), "");
+    EXPECT_EQ(value(QStringLiteral("SELECT Caption FROM Widgets")).toString(), "old row");
+    EXPECT_EQ(value(QStringLiteral("SELECT Counter FROM Widgets")).toInt(), 10);
+    EXPECT_EQ(stepsDone(), QList<int>({1, 2}));
+
+    // Opened again, and again after a later layout made the upgrade run once more.
+    ASSERT_EQ(open(second), "");
+    Schema third(false);
+    declareSecond(third);
+    for (const UpgradeStep& s : second.steps())
+        third.addStep(s);
+    third.add({"Gadgets", {Id(), Txt("Name", 20).since(3)}, {}});
+    ASSERT_EQ(open(third), "");
+    EXPECT_EQ(value(QStringLiteral("SELECT Counter FROM Widgets")).toInt(), 10);
+    EXPECT_EQ(stepsDone(), QList<int>({1, 2}));
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM SchemaVersion")).toInt(), 3);
+}
+
+TEST_F(SchemaUpgrade, NewDatabaseRecordsTheStepsWithoutRunningThem)
+{
+    Schema s(false);
+    declareSecond(s);
+    // Run on a new database, it would fail the opening.
+    s.addStep({1, "Old form of the table", {SqlStatement("UPDATE NoSuchTable SET x = 1")}, {}});
+    ASSERT_EQ(open(s), "");
+    EXPECT_EQ(stepsDone(), QList<int>({1}));
+}
+
+TEST_F(SchemaUpgrade, AFailedStepUndoesTheWholeUpgrade)
+{
+    Schema first(false);
+    declareFirst(first);
+    ASSERT_EQ(open(first), "");
+
+    Schema second(false);
+    declareSecond(second);
+    second.addStep({1, "Fine", {SqlStatement("UPDATE Widgets SET Counter = 5")}, {}});
+    second.addStep({2, "Broken", {SqlStatement("UPDATE NoSuchTable SET x = 1")}, {}});
+    EXPECT_NE(open(second), "");
+    EXPECT_FALSE(hasColumn("Widgets", "Caption"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Version FROM SchemaVersion")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM SchemaSteps")).toInt(), 0);
+
+    // Mended, the next opening runs both.
+    Schema mended(false);
+    declareSecond(mended);
+    mended.addStep({1, "Fine", {SqlStatement("UPDATE Widgets SET Counter = 5")}, {}});
+    mended.addStep({2, "Mended", {SqlStatement("UPDATE Widgets SET Caption = 'x'")}, {}});
+    ASSERT_EQ(open(mended), "");
+    EXPECT_EQ(stepsDone(), QList<int>({1, 2}));
+}

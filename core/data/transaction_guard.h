@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/data/sql_dialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+
+namespace quorvane::core
+{
+
+// One transaction as a scoped object: it begins on construction and rolls back when it goes
+// out of scope unless commit() succeeded, so an early return or a failed step undoes the
+// whole unit. On SQLite it begins with BEGIN IMMEDIATE: the write lock is taken at once, since
+// a deferred transaction could fail later when it turns into a writer.
+class TransactionGuard
+{
+public:
+    TransactionGuard(QSqlDatabase db, Engine engine);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+
+    // Began and neither committed nor rolled back; when the beginning failed, error() says why.
+    bool active() const { return active_; }
+    // False with error() when the commit fails; the transaction is then rolled back at the end
+    // of the scope.
+    bool commit();
+    void rollback();
+    const QSqlError& error() const { return error_; }
+
+private:
+    bool exec(const char* sql);
+
+    QSqlDatabase db_;
+    Engine engine_;
+    bool active_ = false;
+    QSqlError error_;
+};
+
+} // namespace quorvane::core

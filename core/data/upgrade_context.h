@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/data/recordset.h"
+#include "core/data/sql_statement.h"
+
+#include <QString>
+#include <optional>
+
+namespace quorvane::core
+{
+
+// What an upgrade step's routine may do inside the upgrade's transaction. Kept to statements
+// and reads so that it does not depend on how the engine is reached.
+class UpgradeContext
+{
+public:
+    virtual ~UpgradeContext() = default;
+
+    // Runs one statement; false (the step then fails the upgrade) on an error.
+    virtual bool exec(const SqlStatement& statement) = 0;
+    // Reads rows; nothing on an error.
+    virtual std::optional<Recordset> query(const SqlStatement& statement) = 0;
+    // Whether the database's table has the column (a step on a column that an older
+    // program may not have made).
+    virtual bool hasColumn(const QString& table, const QString& column) = 0;
+};
+
+} // namespace quorvane::core
