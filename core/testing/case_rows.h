@@ -5,6 +5,8 @@
 //       const char* name;
 //       FieldValue typed;
 //       const char* expected;
+//       // What a failure prints of the row (else GoogleTest prints its bytes).
+//       friend void PrintTo(const DateRow& row, std::ostream* os) { *os << row.name; }
 //   };
 //   const DateRow kDateRows[] = {{"MonthAndDay", "0315", "2025-03-15"}, ...};
 //   class NormalizeDateRows : public ::testing::TestWithParam<DateRow> {};

@@ -185,6 +185,7 @@ struct TypedDateRow {
     const char* name;
     FieldValue typed;
     const char* expected;
+    friend void PrintTo(const TypedDateRow& row, std::ostream* os) { *os << row.name; }
 };
 const TypedDateRow kTypedDateRows[] = {
     {"MonthAndDayOfThisYear", "0315", "2025-03-15"},
@@ -238,6 +239,7 @@ struct FiscalYearRow {
     const char* periodEnd;
     FieldValue date;
     const char* expected;
+    friend void PrintTo(const FiscalYearRow& row, std::ostream* os) { *os << row.name; }
 };
 const FiscalYearRow kFiscalYearRows[] = {
     {"InsideTheYear", "2004-03-31", at(2006, 7, 15), "2006-04-01"},
