@@ -463,7 +463,7 @@ TEST_F(LoginDb, LongIdsAndPathCharactersAreKeptAsData)
     EXPECT_EQ(Session().CurrentTeam, pathTeam);
     // The team code never became a path inside the program folder.
     for (const QString& entry :
-         QDir(programFolder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
+         QDir(programFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
         EXPECT_FALSE(entry.contains(QLatin1Char('X')) || entry.contains(QLatin1Char('Z')))
             << entry.toStdString();
 }

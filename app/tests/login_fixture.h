@@ -10,6 +10,7 @@
 #include "core/data/sql_data_server.h"
 #include "core/frame/mdi_form1.h"
 #include "core/frame/splash_form.h"
+#include "core/frame/tests/frame_fixture.h"
 #include "core/testing/test_database.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,40 +35,23 @@ namespace quorvane::testing
 // The name this computer answers to in the tests (local mode when typed as the server).
 inline const QString kTestComputer = QStringLiteral("QUORTESTPC");
 
-class LoginFixture : public ::testing::Test
+class LoginFixture : public FrameFixture
 {
 protected:
     void SetUp() override
     {
+        FrameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         app::SetUpProgram();
-        core::ResetSession();
-        formerFolder_ = core::ProgramFolder();
-        ASSERT_TRUE(programFolder_.isValid());
-        core::SetProgramFolder(programFolder_.path());
-        core::DeploymentSettings& d = core::DeploymentSettings::instance();
-        d.clear();
-        d.set(QStringLiteral("ScrambleTable"), TestDatabase::table().toHex());
+        core::DeploymentSettings::instance().set(QStringLiteral("ScrambleTable"),
+                                                 TestDatabase::table().toHex());
         clearLoginSettings();
 
         core::SplashFormLogic::SetComputerNameSource([] { return kTestComputer; });
         core::SplashFormLogic::SetWaiter([this](int ms) { waits.push_back(ms); });
-        core::SetMessageHandler([this](const core::MessageRequest& r) {
-            messages.push_back(r);
-            if (!answers.empty()) {
-                const core::MsgAnswer a = answers.front();
-                answers.pop_front();
-                return a;
-            }
-            switch (r.buttons) {
-            case core::MsgButtons::YesNo:
-            case core::MsgButtons::YesNoCancel:
-                return core::MsgAnswer::Yes;
-            default:
-                return core::MsgAnswer::Ok;
-            }
-        });
 
-        main = std::make_unique<core::MDIForm1>();
+        createMain();
         core::BuildContactTypeTable(core::Session());
         main->show();
         QApplication::setActiveWindow(main.get());
@@ -75,41 +60,10 @@ protected:
 
     void TearDown() override
     {
-        core::SetMessageHandler({});
         core::SplashFormLogic::SetWaiter({});
         core::SplashFormLogic::SetComputerNameSource({});
-        main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        core::SqlDataServer::closeThreadConnections();
-        core::Session().dataServer.reset();
-        core::ResetSession();
-        core::DeploymentSettings::instance().clear();
+        FrameFixture::TearDown();
         clearLoginSettings();
-        core::SetProgramFolder(formerFolder_);
-    }
-
-    static void clearLoginSettings()
-    {
-        QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
-        settings.remove(QStringLiteral("Login"));
-        settings.sync();
-    }
-
-    // Key by key; letters beyond ASCII go as the key of their capital with their own text.
-    static void typeKeys(QWidget* w, const QString& text)
-    {
-        for (const QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(w, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c),
-                                    Qt::NoModifier);
-        }
-    }
-    static void type(QLineEdit* edit, const QString& text)
-    {
-        edit->clear();
-        typeKeys(edit, text);
     }
 
     // Types the four boxes as a person would and clicks the acceptance panel.
@@ -128,27 +82,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The texts of the message boxes shown since the last login().
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const core::MessageRequest& r : messages)
-            out.append(r.text);
-        return out;
-    }
-
-    bool menuVisible(const char* name) const
-    {
-        QAction* a = main->menuEntry(QString::fromLatin1(name));
-        return a && a->isVisible();
-    }
-
-    QTemporaryDir programFolder_;
-    QString formerFolder_;
-    std::unique_ptr<core::MDIForm1> main;
     QPointer<core::SplashForm> form;
-    std::vector<core::MessageRequest> messages;
-    std::deque<core::MsgAnswer> answers;
     std::vector<int> waits;
 };
 

@@ -10,7 +10,6 @@
 #include "core/values/tick_counter.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 
 using namespace quorvane;
 using namespace quorvane::core;
@@ -124,10 +123,11 @@ TEST_F(WiredMainWindow, LogOffStampsTheSessionsJournalRow)
     EXPECT_TRUE(main->close());
     EXPECT_EQ(dialogsAnswered, 1);
 
-    QSqlQuery q(db->direct());
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NomLogiciel, LogoffDate FROM Logins")));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), QStringLiteral("QZ 60614:80"));
-    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2024-03-05 18:00:00"));
-    EXPECT_FALSE(q.next());
+    DatabaseProbe& probe = db->probe();
+    const Recordset q = probe.rows(QStringLiteral("SELECT NomLogiciel, LogoffDate FROM Logins"));
+    ASSERT_TRUE(probe.lastError().isEmpty()) << probe.lastError().toStdString();
+    ASSERT_GE(q.rowCount(), 1);
+    EXPECT_EQ(q.value(0, 0).toText(), QStringLiteral("QZ 60614:80"));
+    EXPECT_EQ(q.value(0, 1).toText(), QStringLiteral("2024-03-05 18:00:00"));
+    EXPECT_EQ(q.rowCount(), 1);
 }

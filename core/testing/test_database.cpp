@@ -1,11 +1,8 @@
 #include "core/testing/test_database.h"
 
 #include "core/data/sql_data_server.h"
-#include "core/data/sql_dialect.h"
 
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -41,18 +38,18 @@ int TestDatabase::pgPort()
 
 namespace
 {
-QSqlDatabase adminConnection(const QString& name)
+// Runs one statement on the test server's maintenance database.
+void runOnServer(const QString& sql)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-    db.setHostName(QStringLiteral("127.0.0.1"));
-    db.setPort(TestDatabase::pgPort());
-    db.setUserName(QStringLiteral("postgres"));
-    db.setPassword(TestDatabase::pgPassword());
-    db.setDatabaseName(QStringLiteral("postgres"));
-    if (!db.open())
+    core::DatabaseProbe admin(QStringLiteral("Server=LOCALHOST;Host=127.0.0.1;Port=%1;User "
+                                             "ID=postgres;Password=%2;Database=postgres")
+                                  .arg(TestDatabase::pgPort())
+                                  .arg(TestDatabase::pgPassword()));
+    if (!admin.isOpen())
         throw std::runtime_error(
-            ("cannot reach the PostgreSQL test server: " + db.lastError().text()).toStdString());
-    return db;
+            ("cannot reach the PostgreSQL test server: " + admin.lastError()).toStdString());
+    if (!admin.exec(sql))
+        throw std::runtime_error(admin.lastError().toStdString());
 }
 } // namespace
 
@@ -81,14 +78,8 @@ TestDatabase::TestDatabase(const QString& databaseSuffix) : engine_(CurrentEngin
         pgDatabase_ =
             (pgPrefix_ + (databaseSuffix.isEmpty() ? QStringLiteral("db") : databaseSuffix))
                 .toLower();
-        {
-            QSqlDatabase admin = adminConnection(QStringLiteral("admin-") + id);
-            QSqlQuery q(admin);
-            if (!q.exec(QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_)))
-                throw std::runtime_error(q.lastError().text().toStdString());
-            admin.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("admin-") + id);
+        // The name is made here of hexadecimal digits: no value of a test reaches it.
+        runOnServer(QStringLiteral("CREATE DATABASE %1").arg(pgDatabase_));
         connectionString_ =
             QStringLiteral(
                 "Server=LOCALHOST;Host=127.0.0.1;Port=%1;User ID=postgres;Password=%2;Database=%3")
@@ -100,23 +91,13 @@ TestDatabase::TestDatabase(const QString& databaseSuffix) : engine_(CurrentEngin
 TestDatabase::~TestDatabase()
 {
     core::SqlDataServer::closeThreadConnections();
-    if (!directName_.isEmpty()) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(directName_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(directName_);
-    }
+    probe_.reset();
     if (engine_ == TestEngine::Postgres) {
-        const QString name = QStringLiteral("drop-") + pgDatabase_;
         try {
-            QSqlDatabase admin = adminConnection(name);
-            QSqlQuery q(admin);
-            q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
-            admin.close();
+            runOnServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
         } catch (...) {
+            // A database left behind goes with the test server's folder.
         }
-        QSqlDatabase::removeDatabase(name);
     }
 }
 
@@ -135,27 +116,11 @@ void TestDatabase::prepareSession(core::SessionState& session) const
     session.dataServer = makeServer();
 }
 
-QSqlDatabase TestDatabase::direct()
+core::DatabaseProbe& TestDatabase::probe()
 {
-    if (directName_.isEmpty()) {
-        directName_ = QStringLiteral("direct-") + QUuid::createUuid().toString(QUuid::Id128);
-        if (engine_ == TestEngine::Sqlite) {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), directName_);
-            db.setDatabaseName(dir_.path() + QStringLiteral("/QuorvaneDB_Data.sqlite"));
-            db.open();
-            // The data file's text columns use the program's collation.
-            core::sql_dialect::prepareSqliteConnection(db);
-        } else {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), directName_);
-            db.setHostName(QStringLiteral("127.0.0.1"));
-            db.setPort(pgPort());
-            db.setUserName(QStringLiteral("postgres"));
-            db.setPassword(pgPassword());
-            db.setDatabaseName(pgDatabase_);
-            db.open();
-        }
-    }
-    return QSqlDatabase::database(directName_);
+    if (!probe_)
+        probe_ = std::make_unique<core::DatabaseProbe>(connectionString_);
+    return *probe_;
 }
 
 } // namespace quorvane::testing

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/data/data_server.h"
+#include "core/data/database_probe.h"
 #include "core/values/session_state.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -37,8 +37,9 @@ public:
     std::shared_ptr<core::DataServer> makeServer() const;
     // ConnectionMode "LAN", RequestPrefix and the scramble table, a fresh data server.
     void prepareSession(core::SessionState& session) const;
-    // A direct Qt SQL connection to the same database, for checks behind the data road.
-    QSqlDatabase direct();
+    // A connection of the test's own to the same database, for set-up and checks behind the
+    // data road; opened on first use and closed before the database goes.
+    core::DatabaseProbe& probe();
     // PostgreSQL: the middle of a connection string that, followed by databaseSuffix, names
     // this database ("Host=127.0.0.1;Port=…;User ID=postgres;Password=…;Database=qt_…_").
     QString pgMiddle() const;
@@ -55,7 +56,7 @@ private:
     QString pgDatabase_;
     QString pgPrefix_;
     QString connectionString_;
-    QString directName_;
+    std::unique_ptr<core::DatabaseProbe> probe_;
 };
 
 } // namespace quorvane::testing

@@ -1,7 +1,9 @@
 // ReturnRs through the whole data road (envelope, retry discipline, in-process data access,
 // disconnected copy) against the same statement run directly with Qt SQL on the same
 // database. The engine comes from QUORVANE_TEST_ENGINE, as for the tests.
+#include "core/data/connection_string.h"
 #include "core/data/server_call.h"
+#include "core/data/sql_dialect.h"
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
 
@@ -28,9 +30,34 @@ const QString kQuery = QStringLiteral("SELECT ID, NoOrganisme, Transaction_Numbe
                                       "Reason, LastUpdatedBy, LastUpdatedDate FROM Transactions "
                                       "WHERE NoOrganisme = ? AND ID <= ? ORDER BY ID");
 
+// The baseline's own Qt SQL connection to the bench database, opened once.
+QSqlDatabase direct()
+{
+    const QString name = QStringLiteral("bench-direct");
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    const ConnectionString cs = ConnectionString::parse(database->connectionString());
+    const bool sqlite = database->engine() == TestEngine::Sqlite;
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+    db.setDatabaseName(sqlite ? cs.database : cs.database.toLower());
+    if (!sqlite) {
+        db.setHostName(cs.host);
+        db.setPort(cs.port);
+        db.setUserName(cs.user);
+        db.setPassword(cs.password);
+    }
+    if (!db.open())
+        qFatal("cannot open the bench database: %s", qPrintable(db.lastError().text()));
+    // The data file's text columns use the program's collation.
+    if (sqlite)
+        sql_dialect::prepareSqliteConnection(db);
+    return db;
+}
+
 void fill(int rows)
 {
-    QSqlDatabase db = database->direct();
+    QSqlDatabase db = direct();
     QSqlQuery q(db);
     const QString select = QStringLiteral("SELECT 'BENCH', 'F' || SUBSTR('0000000000' || CAST(n AS "
                                           "TEXT), -10, 10), 'AR', 'À Recevoir', '2006-05-01', "
@@ -73,7 +100,7 @@ void BM_DataRoad(benchmark::State& state)
 void BM_DirectQtSql(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    QSqlDatabase db = database->direct();
+    QSqlDatabase db = direct();
     for (auto _ : state) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
@@ -147,5 +174,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // Closed before the bench database is dropped.
+    direct().close();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-direct"));
     return 0;
 }

@@ -1,4 +1,5 @@
 // The data road on a real engine: batches, numbering, the error log and hostile values.
+#include "core/data/database_probe.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
@@ -11,8 +12,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace quorvane::core;
@@ -397,10 +396,8 @@ TEST_F(DataRoad, LockedSqliteFileFailsAndRecovers)
     session.RequestPrefix = ScrambleToHex(db.connectionString() + QStringLiteral(";Timeout=200"),
                                           session.scrambleTable) +
                             QStringLiteral(";;");
-    QSqlDatabase other = db.direct();
-    QSqlQuery lock(other);
-    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")))
-        << lock.lastError().text().toStdString();
+    DatabaseProbe& lock = db.probe();
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << lock.lastError().toStdString();
     QString debug = QStringLiteral("Test");
     EXPECT_EQ(exec({insertTrx("L1")}, debug), -2);
     EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 0 ErrorNo = 5"))) << debug.toStdString();

@@ -8,8 +8,6 @@
 #include "core/frame/log_off_form.h"
 #include "core/values/tick_counter.h"
 
-#include <QSqlQuery>
-
 using namespace quorvane::core;
 using quorvane::testing::TestDatabase;
 
@@ -100,10 +98,12 @@ protected:
     QStringList logoffDates()
     {
         QStringList out;
-        QSqlQuery q(db->direct());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT LogoffDate FROM Logins ORDER BY ID")));
-        while (q.next())
-            out.append(q.value(0).isNull() ? QStringLiteral("null") : q.value(0).toString());
+        DatabaseProbe& probe = db->probe();
+        const Recordset rs =
+            probe.rows(QStringLiteral("SELECT LogoffDate FROM Logins ORDER BY ID"));
+        EXPECT_TRUE(probe.lastError().isEmpty()) << probe.lastError().toStdString();
+        for (int r = 0; r < rs.rowCount(); ++r)
+            out.append(rs.value(r, 0).isNull() ? QStringLiteral("null") : rs.value(r, 0).toText());
         return out;
     }
 
@@ -183,17 +183,18 @@ TEST_F(LogOff, AFailedStampIsIgnoredButTimed)
 TEST_F(LogOff, NewLoginRowKeepsTheJournalForms)
 {
     insertLogin(kMachine, kLogin, QStringLiteral("JDOE"), QStringLiteral("LAN-VPN"));
-    QSqlQuery q(db->direct());
-    ASSERT_TRUE(q.exec(QStringLiteral(
+    DatabaseProbe& probe = db->probe();
+    const Recordset q = probe.rows(QStringLiteral(
         "SELECT LoginDate, DateLockedOut, MachineID, NomLogiciel, MachineName, UserType, "
-        "ContactNumber, LogoffDate FROM Logins")));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), QStringLiteral("2024-03-05 09:15:30"));
-    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2024-03-05"));
-    EXPECT_EQ(q.value(2).toString(), kMachine);
-    EXPECT_EQ(q.value(3).toString(), QStringLiteral("QZ 60614"));
-    EXPECT_EQ(q.value(4).toString(), QStringLiteral("PC-7 12345"));
-    EXPECT_EQ(q.value(5).toString(), QStringLiteral("LAN-VPN"));
-    EXPECT_EQ(q.value(6).toString(), QStringLiteral("TEAM1 - JDOE"));
-    EXPECT_TRUE(q.value(7).isNull());
+        "ContactNumber, LogoffDate FROM Logins"));
+    ASSERT_TRUE(probe.lastError().isEmpty()) << probe.lastError().toStdString();
+    ASSERT_GE(q.rowCount(), 1);
+    EXPECT_EQ(q.value(0, 0).toText(), QStringLiteral("2024-03-05 09:15:30"));
+    EXPECT_EQ(q.value(0, 1).toText(), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(q.value(0, 2).toText(), kMachine);
+    EXPECT_EQ(q.value(0, 3).toText(), QStringLiteral("QZ 60614"));
+    EXPECT_EQ(q.value(0, 4).toText(), QStringLiteral("PC-7 12345"));
+    EXPECT_EQ(q.value(0, 5).toText(), QStringLiteral("LAN-VPN"));
+    EXPECT_EQ(q.value(0, 6).toText(), QStringLiteral("TEAM1 - JDOE"));
+    EXPECT_TRUE(q.value(0, 7).isNull());
 }

@@ -1,3 +1,4 @@
+#include "core/testing/case_rows.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
@@ -177,37 +178,50 @@ TEST_F(ValueRoutines, DateForms)
     }
 }
 
-TEST_F(ValueRoutines, NormalizeDateExpandsTypedDigits)
+namespace
+{
+
+struct TypedDateRow {
+    const char* name;
+    FieldValue typed;
+    const char* expected;
+    friend void PrintTo(const TypedDateRow& row, std::ostream* os) { *os << row.name; }
+};
+const TypedDateRow kTypedDateRows[] = {
+    {"MonthAndDayOfThisYear", "0315", "2025-03-15"},
+    {"BlanksAroundAreDropped", " 0315 ", "2025-03-15"},
+    {"YearMonthDay", "050315", "2005-03-15"},
+    {"NineteenIsThisCentury", "191231", "2019-12-31"},
+    // Twenty years ahead of today still reads as this century, one more as the last.
+    {"TwentyIsThisCentury", "201231", "2020-12-31"},
+    {"TwentyYearsAheadIsThisCentury", "450315", "2045-03-15"},
+    {"TwentyOneYearsAheadIsTheLastCentury", "460315", "1946-03-15"},
+    {"NinetyNineIsTheLastCentury", "990315", "1999-03-15"},
+    {"FourDigitYear", "20050315", "2005-03-15"},
+    {"SlashesBetween", "2005/03/15", "2005-03-15"},
+    {"DotsBetween", "2005.03.15", "2005-03-15"},
+    // Nothing is validated.
+    {"MonthAndDayNotValidated", "1340", "2025-13-40"},
+    {"LettersNotValidated", "ab0315", "19ab-03-15"},
+    {"FiveDigitsGiveNothing", "12345", ""},
+    {"SevenDigitsGiveNothing", "1234567", ""},
+    {"EmptyGivesNothing", "", ""},
+    {"NullGivesNothing", FieldValue::null(), ""},
+};
+
+class NormalizeDateRows : public ValueRoutines, public ::testing::WithParamInterface<TypedDateRow>
+{
+};
+
+} // namespace
+
+TEST_P(NormalizeDateRows, ExpandsTypedDigits)
 {
     const QDate today(2025, 6, 10);
-    struct Case {
-        FieldValue typed;
-        const char* expected;
-    };
-    const std::vector<Case> cases = {
-        {"0315", "2025-03-15"},
-        {" 0315 ", "2025-03-15"},
-        {"050315", "2005-03-15"},
-        {"191231", "2019-12-31"},
-        // Twenty years ahead of today still reads as this century, one more as the last.
-        {"201231", "2020-12-31"},
-        {"450315", "2045-03-15"},
-        {"460315", "1946-03-15"},
-        {"990315", "1999-03-15"},
-        {"20050315", "2005-03-15"},
-        {"2005/03/15", "2005-03-15"},
-        {"2005.03.15", "2005-03-15"},
-        // Nothing is validated.
-        {"1340", "2025-13-40"},
-        {"ab0315", "19ab-03-15"},
-        {"12345", ""},
-        {"1234567", ""},
-        {"", ""},
-        {FieldValue::null(), ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(NormalizeDate(c.typed, today), c.expected) << c.typed.toText().toStdString();
+    const TypedDateRow& c = GetParam();
+    EXPECT_EQ(NormalizeDate(c.typed, today), c.expected) << c.typed.toText().toStdString();
 }
+QUORVANE_CASE_ROWS(NormalizeDateRows, kTypedDateRows);
 
 TEST_F(ValueRoutines, NormalizeDateTwoDigitYearFollowsTheCurrentYear)
 {
@@ -217,40 +231,53 @@ TEST_F(ValueRoutines, NormalizeDateTwoDigitYearFollowsTheCurrentYear)
     EXPECT_EQ(NormalizeDate("0315"), QStringLiteral("%1-03-15").arg(QDate::currentDate().year()));
 }
 
-TEST_F(ValueRoutines, FiscalYearStart)
+namespace
 {
-    struct Case {
-        const char* periodEnd;
-        FieldValue date;
-        const char* expected;
-    };
-    const std::vector<Case> cases = {
-        {"2004-03-31", at(2006, 7, 15), "2006-04-01"},
-        {"2004-03-31", at(2006, 3, 31), "2005-04-01"},
-        {"2004-03-31", at(2006, 3, 31, 23, 59, 59), "2005-04-01"},
-        {"2004-03-31", at(2006, 4, 1), "2006-04-01"},
-        {"2004-03-31", at(2004, 4, 1), "2004-04-01"},
-        {"2004-03-31", at(2004, 3, 1), ""},
-        {"2004-03-31", "2006-07-15", "2006-04-01"},
-        {"2003-02-28", at(2008, 3, 15), "2008-03-01"},
-        // A start on 29 February moves to the 28th and stays there, leap years included.
-        {"2004-02-28", at(2004, 2, 29), "2004-02-29"},
-        {"2004-02-28", at(2005, 2, 27), "2004-02-29"},
-        {"2004-02-28", at(2005, 3, 1), "2005-02-28"},
-        {"2004-02-28", at(2006, 2, 28), "2006-02-28"},
-        {"2004-02-28", at(2008, 2, 28), "2008-02-28"},
-        {"2004-02-28", at(2008, 2, 27), "2007-02-28"},
-        {"", at(2006, 7, 15), ""},
-        {"abc", at(2006, 7, 15), ""},
-        {"2004-03-31", FieldValue::null(), ""},
-        {"2004-03-31", "garbage", ""},
-    };
-    for (const Case& c : cases) {
-        Session().TeamAccountingPeriodEnd = QString::fromLatin1(c.periodEnd);
-        EXPECT_EQ(FiscalYearStart(c.date), c.expected)
-            << c.periodEnd << " / " << c.date.toText().toStdString();
-    }
+
+struct FiscalYearRow {
+    const char* name;
+    const char* periodEnd;
+    FieldValue date;
+    const char* expected;
+    friend void PrintTo(const FiscalYearRow& row, std::ostream* os) { *os << row.name; }
+};
+const FiscalYearRow kFiscalYearRows[] = {
+    {"InsideTheYear", "2004-03-31", at(2006, 7, 15), "2006-04-01"},
+    {"OnTheYearsLastDay", "2004-03-31", at(2006, 3, 31), "2005-04-01"},
+    {"AtTheYearsLastSecond", "2004-03-31", at(2006, 3, 31, 23, 59, 59), "2005-04-01"},
+    {"OnTheYearsFirstDay", "2004-03-31", at(2006, 4, 1), "2006-04-01"},
+    {"OnTheFirstYearsFirstDay", "2004-03-31", at(2004, 4, 1), "2004-04-01"},
+    {"BeforeTheFirstYearGivesNothing", "2004-03-31", at(2004, 3, 1), ""},
+    {"DateAsText", "2004-03-31", "2006-07-15", "2006-04-01"},
+    {"PeriodEndingInFebruary", "2003-02-28", at(2008, 3, 15), "2008-03-01"},
+    // A start on 29 February moves to the 28th and stays there, leap years included.
+    {"StartOnTheTwentyNinth", "2004-02-28", at(2004, 2, 29), "2004-02-29"},
+    {"BeforeTheNextStart", "2004-02-28", at(2005, 2, 27), "2004-02-29"},
+    {"StartMovesToTheTwentyEighth", "2004-02-28", at(2005, 3, 1), "2005-02-28"},
+    {"StartStaysOnTheTwentyEighth", "2004-02-28", at(2006, 2, 28), "2006-02-28"},
+    {"StaysInALeapYear", "2004-02-28", at(2008, 2, 28), "2008-02-28"},
+    {"DayBeforeTheStartInALeapYear", "2004-02-28", at(2008, 2, 27), "2007-02-28"},
+    {"NoPeriodEndGivesNothing", "", at(2006, 7, 15), ""},
+    {"UnreadablePeriodEndGivesNothing", "abc", at(2006, 7, 15), ""},
+    {"NullDateGivesNothing", "2004-03-31", FieldValue::null(), ""},
+    {"UnreadableDateGivesNothing", "2004-03-31", "garbage", ""},
+};
+
+class FiscalYearStartRows : public ValueRoutines,
+                            public ::testing::WithParamInterface<FiscalYearRow>
+{
+};
+
+} // namespace
+
+TEST_P(FiscalYearStartRows, FollowsThePeriodEnd)
+{
+    const FiscalYearRow& c = GetParam();
+    Session().TeamAccountingPeriodEnd = QString::fromLatin1(c.periodEnd);
+    EXPECT_EQ(FiscalYearStart(c.date), c.expected)
+        << c.periodEnd << " / " << c.date.toText().toStdString();
 }
+QUORVANE_CASE_ROWS(FiscalYearStartRows, kFiscalYearRows);
 
 TEST_F(ValueRoutines, Quoting)
 {
