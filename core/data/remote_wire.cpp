@@ -146,9 +146,8 @@ public:
         if (qint64(n) > left_)
             throw MalformedWire("a text is longer than the message");
         const char* at = raw(qsizetype(n));
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString s = decoder(QByteArrayView(at, qsizetype(n)));
-        if (decoder.hasError())
+        QString s = decoder_(QByteArrayView(at, qsizetype(n)));
+        if (decoder_.hasError())
             throw MalformedWire("a text is not UTF-8");
         return s;
     }
@@ -255,6 +254,7 @@ public:
 private:
     const char* p_;
     qsizetype left_;
+    QStringDecoder decoder_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
 
 } // namespace

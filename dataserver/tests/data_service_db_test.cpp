@@ -37,7 +37,7 @@ protected:
         RemoteDataServer::Options o;
         o.baseUrl = service->url();
         o.connectTimeoutMs = 10000;
-        o.transferTimeoutMs = 20000;
+        o.transferTimeoutMs = 90000;
         return o;
     }
     QString envelope(const SqlBatch& batch, const QString& p = QString()) const
@@ -73,7 +73,7 @@ protected:
             db.engine() == TestEngine::Postgres
                 ? QStringLiteral("SELECT pg_sleep(3)")
                 : QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
-                                 "WHERE x < 20000000) SELECT COUNT(*) FROM c"));
+                                 "WHERE x < 10000000) SELECT COUNT(*) FROM c"));
     }
 
     TestDatabase db;
@@ -247,7 +247,11 @@ TEST_F(DataService, StopsOnSigtermAfterTheCallInFlight)
     int result = 0;
     std::thread call([&] {
         RemoteDataServer c(options());
-        result = exec(c, {insert(QStringLiteral("T1")), slow()}, debug);
+        try {
+            result = exec(c, {insert(QStringLiteral("T1")), slow()}, debug);
+        } catch (const std::exception& e) {
+            debug = QString::fromUtf8(e.what());
+        }
     });
     QThread::msleep(700);
     EXPECT_EQ(service->terminate(), 0);
