@@ -28,7 +28,8 @@ endfunction()
 set(_quorvane_test_env
   "QT_QPA_PLATFORM=offscreen"
   "QUORVANE_PG_TEST_DIR=${QUORVANE_PG_TEST_DIR}"
-  "QUORVANE_PG_TEST_PORT=${QUORVANE_PG_TEST_PORT}")
+  "QUORVANE_PG_TEST_PORT=${QUORVANE_PG_TEST_PORT}"
+  "QUORVANE_DATASERVER=$<TARGET_FILE:quorvane-dataserver>")
 
 function(quorvane_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})

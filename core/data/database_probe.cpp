@@ -156,4 +156,9 @@ bool DatabaseProbe::ensureSchema()
     return lastError_.isEmpty();
 }
 
+QSqlDatabase DatabaseProbe::connection() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
 } // namespace quorvane::core

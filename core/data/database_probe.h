@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class QSqlDatabase;
+
 namespace quorvane::core
 {
 
@@ -41,6 +43,9 @@ public:
     // Creates the declared tables of a new database and upgrades an older one, as the data
     // road does before its first statement.
     bool ensureSchema();
+
+    // The probe's own engine connection, for the data layer's tests of its engine classes.
+    QSqlDatabase connection() const;
 
 private:
     QString name_;

@@ -3,6 +3,7 @@
 #include "core/values/session_state.h"
 
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace quorvane::core
@@ -41,16 +42,35 @@ QString ScrambleToHex(const QString& text, const ScrambleTable& table)
     return ToHexForm(ScrambleText(text.toUtf8(), table));
 }
 
+namespace
+{
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+} // namespace
+
 QString UnscrambleHex(const QString& hex, const ScrambleTable& table)
 {
+    // Only pairs of hexadecimal digits: a sign, a blank or a lone last digit would be read
+    // as some other byte.
+    if (hex.size() % 2 != 0)
+        throw UncarriableText("the hexadecimal text has an odd number of digits");
     QByteArray bytes;
-    bytes.reserve(hex.size() / 2 + 1);
+    bytes.reserve(hex.size() / 2);
     for (qsizetype i = 0; i < hex.size(); i += 2) {
-        bool ok = false;
-        const int code = hex.mid(i, 2).toInt(&ok, 16);
-        if (!ok)
+        const int high = hexDigit(hex[i]);
+        const int low = hexDigit(hex[i + 1]);
+        if (high < 0 || low < 0)
             throw UncarriableText("the hexadecimal text does not decode");
-        bytes.append(char(code));
+        bytes.append(char(high * 16 + low));
     }
     return QString::fromUtf8(ScrambleText(bytes, table));
 }
@@ -78,32 +98,102 @@ QString encodeValue(const FieldValue& v)
     return QStringLiteral("N");
 }
 
+bool allDigits(QStringView s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// The written forms encodeValue makes, and nothing else: no blanks, no "+", no hex.
+bool isIntegerText(QStringView s)
+{
+    return allDigits(s.startsWith(QLatin1Char('-')) ? s.mid(1) : s);
+}
+
+bool isRealText(QStringView s)
+{
+    if (s == u"inf" || s == u"-inf" || s == u"nan")
+        return true;
+    if (s.startsWith(QLatin1Char('-')))
+        s = s.mid(1);
+    qsizetype e = s.indexOf(QLatin1Char('e'));
+    QStringView mantissa = e < 0 ? s : s.left(e);
+    if (e >= 0) {
+        QStringView exponent = s.mid(e + 1);
+        if (exponent.startsWith(QLatin1Char('+')) || exponent.startsWith(QLatin1Char('-')))
+            exponent = exponent.mid(1);
+        if (!allDigits(exponent))
+            return false;
+    }
+    const qsizetype dot = mantissa.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return allDigits(mantissa);
+    return allDigits(mantissa.left(dot)) && allDigits(mantissa.mid(dot + 1));
+}
+
+// Percent-encoded UTF-8 as toPercentEncoding writes it; nullopt for anything else.
+std::optional<QString> percentDecoded(QStringView s)
+{
+    QByteArray bytes;
+    bytes.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('%')) {
+            if (i + 2 >= s.size())
+                return std::nullopt;
+            const int high = hexDigit(s[i + 1]);
+            const int low = hexDigit(s[i + 2]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            bytes.append(char(high * 16 + low));
+            i += 2;
+        } else if (c.isLetterOrNumber() && c.unicode() < 128) {
+            bytes.append(char(c.unicode()));
+        } else if (c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('_') ||
+                   c == QLatin1Char('~')) {
+            bytes.append(char(c.unicode()));
+        } else {
+            return std::nullopt;
+        }
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 FieldValue decodeValue(const QString& s)
 {
     if (s.isEmpty())
         throw std::invalid_argument("empty value in the request");
     const QChar tag = s[0];
-    const QString rest = s.mid(1);
+    const QStringView rest = QStringView(s).mid(1);
     bool ok = true;
     if (tag == QLatin1Char('N') && rest.isEmpty())
         return FieldValue::null();
-    if (tag == QLatin1Char('I')) {
+    if (tag == QLatin1Char('I') && isIntegerText(rest)) {
         const qint64 n = rest.toLongLong(&ok);
         if (ok)
             return FieldValue(n);
-    } else if (tag == QLatin1Char('R')) {
+    } else if (tag == QLatin1Char('R') && isRealText(rest)) {
         const double d = rest.toDouble(&ok);
-        if (ok)
+        if (ok || rest == u"inf" || rest == u"-inf" || rest == u"nan")
             return FieldValue(d);
-    } else if (tag == QLatin1Char('B') &&
-               (rest == QLatin1String("0") || rest == QLatin1String("1"))) {
-        return FieldValue(rest == QLatin1String("1"));
-    } else if (tag == QLatin1Char('D')) {
-        const QDateTime dt = QDateTime::fromString(rest, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    } else if (tag == QLatin1Char('B') && (rest == u"0" || rest == u"1")) {
+        return FieldValue(rest == u"1");
+    } else if (tag == QLatin1Char('D') && rest.size() == 19) {
+        const QDateTime dt =
+            QDateTime::fromString(rest.toString(), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
         if (dt.isValid())
             return FieldValue(dt);
     } else if (tag == QLatin1Char('T')) {
-        return FieldValue(QString::fromUtf8(QByteArray::fromPercentEncoding(rest.toLatin1())));
+        if (const auto text = percentDecoded(rest))
+            return FieldValue(*text);
     }
     throw std::invalid_argument("malformed value in the request");
 }

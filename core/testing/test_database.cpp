@@ -1,6 +1,9 @@
 #include "core/testing/test_database.h"
 
+#include "core/data/remote_data_server.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/sql_dialect.h"
+#include "core/testing/data_service_process.h"
 
 #include <QFile>
 #include <QUuid>
@@ -86,10 +89,36 @@ TestDatabase::TestDatabase(const QString& databaseSuffix) : engine_(CurrentEngin
                 .arg(pgPort())
                 .arg(pgPassword(), pgDatabase_);
     }
+    if (RemoteTransport()) {
+        service_ = std::make_unique<DataServiceProcess>(serviceSection());
+        service_->start();
+    }
+}
+
+QString TestDatabase::serviceSection(const QString& name) const
+{
+    if (engine_ == TestEngine::Sqlite)
+        return QStringLiteral("[database %1]\nengine = sqlite\nfile = %2/QuorvaneDB_Data.sqlite\n")
+            .arg(name, dir_.path());
+    return QStringLiteral("[database %1]\nengine = postgresql\nhost = 127.0.0.1\nport = %2\n"
+                          "user = postgres\npassword = %3\ndbname = %4\n")
+        .arg(name)
+        .arg(pgPort())
+        .arg(pgPassword(), pgDatabase_);
+}
+
+QString TestDatabase::remotePrefix(const QString& credential, const QString& name) const
+{
+    return core::ScrambleToHex(
+               QStringLiteral("Server=(local);Password=%1;Database=%2").arg(credential, name),
+               table()) +
+           QStringLiteral(";;");
 }
 
 TestDatabase::~TestDatabase()
 {
+    // The service holds the database open; it goes first.
+    service_.reset();
     core::SqlDataServer::closeThreadConnections();
     probe_.reset();
     if (engine_ == TestEngine::Postgres) {
@@ -103,6 +132,8 @@ TestDatabase::~TestDatabase()
 
 std::shared_ptr<core::DataServer> TestDatabase::makeServer() const
 {
+    if (service_)
+        return core::MakeRemoteDataServer(service_->url());
     core::SqlDataServer::Options o;
     o.table = table();
     return std::make_shared<core::SqlDataServer>(o);
@@ -114,6 +145,10 @@ void TestDatabase::prepareSession(core::SessionState& session) const
     session.ConnectionMode = QStringLiteral("LAN");
     session.RequestPrefix = core::ScrambleToHex(connectionString_, table()) + QStringLiteral(";;");
     session.dataServer = makeServer();
+    if (service_) {
+        session.ConnectionMode = QStringLiteral("NET");
+        session.RequestPrefix = remotePrefix(service_->credential());
+    }
 }
 
 core::DatabaseProbe& TestDatabase::probe()

@@ -10,6 +10,11 @@
 
 namespace quorvane::testing
 {
+class DataServiceProcess;
+}
+
+namespace quorvane::testing
+{
 
 enum class TestEngine { Sqlite, Postgres };
 
@@ -20,6 +25,8 @@ const char* EngineName();
 // A fresh database for one test: an SQLite file in a temporary folder, or a new database on
 // the PostgreSQL test server, dropped at the end. Its connection string is the one the
 // in-process data access takes; prepareSession() fills a session for "LAN" mode on it.
+// With QUORVANE_TEST_TRANSPORT=remote the data road goes through a quorvane-dataserver
+// started for the database instead: the session is then in "NET" mode.
 class TestDatabase
 {
 public:
@@ -45,6 +52,13 @@ public:
     QString pgMiddle() const;
     QString pgDatabaseName() const { return pgDatabase_; }
     QString folder() const { return dir_.path(); }
+    // The "[database NAME]" section that lets a data service serve this database.
+    QString serviceSection(const QString& name = QStringLiteral("QuorvaneDB")) const;
+    // The data service of the remote transport; null in-process.
+    DataServiceProcess* service() const { return service_.get(); }
+    // The "NET" envelope prefix for the service: its credential and the served name.
+    QString remotePrefix(const QString& credential,
+                         const QString& name = QStringLiteral("QuorvaneDB")) const;
 
     // PostgreSQL test server details (from the files the test command's server start wrote).
     static QString pgPassword();
@@ -57,6 +71,7 @@ private:
     QString pgPrefix_;
     QString connectionString_;
     std::unique_ptr<core::DatabaseProbe> probe_;
+    std::unique_ptr<DataServiceProcess> service_;
 };
 
 } // namespace quorvane::testing

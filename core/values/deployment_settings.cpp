@@ -93,6 +93,14 @@ void DeploymentSettings::set(const QString& key, const QString& value)
     values_.insert(key, value);
 }
 
+void DeploymentSettings::store(const QString& key, const QString& value)
+{
+    values_.insert(key, value);
+    QSettings ini(path_, QSettings::IniFormat);
+    ini.setValue(key, value);
+    ini.sync();
+}
+
 void DeploymentSettings::clear()
 {
     values_.clear();

@@ -29,6 +29,8 @@ public:
     void loadFrom(const QString& path);
     // Replaces one value in memory (tests and set-up).
     void set(const QString& key, const QString& value);
+    // Replaces one value in memory and in the settings file read last (the settings tool).
+    void store(const QString& key, const QString& value);
     void clear();
 
     QString value(const QString& key) const;

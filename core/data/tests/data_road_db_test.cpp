@@ -3,6 +3,7 @@
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/data_service_process.h"
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
 #include "core/values/tick_counter.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace quorvane::core;
+using quorvane::testing::RemoteTransport;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
 
@@ -28,6 +30,13 @@ protected:
 
     QString envelope(const SqlBatch& batch) const { return PackSQL(session, batch); }
     QString envelope(const SqlStatement& s) const { return PackSQL(session, s); }
+    // An envelope around a body written by hand, in the session's mode.
+    QString rawEnvelope(const QString& body) const
+    {
+        return session.RequestPrefix + (session.ConnectionMode == QLatin1String("LAN")
+                                            ? body
+                                            : ScrambleToHex(body, session.scrambleTable));
+    }
 
     int exec(const SqlBatch& batch, QString& debug)
     {
@@ -91,7 +100,7 @@ TEST_F(DataRoad, BatchRunsInOrderAndAFailureUndoesAllOfIt)
         QLatin1String(kBatchSeparator);
     int elapsed = 0;
     debug = QStringLiteral("Contacts CmdSave");
-    EXPECT_EQ(session.dataServer->ExecuteSQL(session.RequestPrefix + body, elapsed,
+    EXPECT_EQ(session.dataServer->ExecuteSQL(rawEnvelope(body), elapsed,
                                              QStringLiteral("TEAM QuorMember ME"), debug),
               -2);
     EXPECT_EQ(elapsed, -2);
@@ -201,6 +210,9 @@ TEST(ReserveWorker, Reserve)
 
 TEST_F(DataRoad, ConcurrentSessionsNeverReserveTheSameNumber)
 {
+    if (RemoteTransport())
+        GTEST_SKIP()
+            << "the workers run in-process; the service's own test runs 50 clients at once";
     // Lay out the schema first, as the first login would.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
     constexpr int kProcesses = 8;
@@ -363,15 +375,17 @@ TEST_F(DataRoad, MalformedRequestsFailClearly)
         << debug.toStdString();
 
     debug = QStringLiteral("Test");
-    EXPECT_EQ(
-        session.dataServer->ExecuteSQL(session.RequestPrefix + QStringLiteral("SELECT ?<%?%>Q12"),
-                                       elapsed, QString(), debug),
-        -2);
+    EXPECT_EQ(session.dataServer->ExecuteSQL(rawEnvelope(QStringLiteral("SELECT ?<%?%>Q12")),
+                                             elapsed, QString(), debug),
+              -2);
     EXPECT_TRUE(debug.contains(QStringLiteral("malformed"))) << debug.toStdString();
 }
 
 TEST_F(DataRoad, UnreachableServerAnswersWithSqlNoZero)
 {
+    if (RemoteTransport())
+        GTEST_SKIP() << "the service connects only to the databases it serves; its own test covers "
+                        "an unknown one";
     const QString cs =
         db.engine() == TestEngine::Postgres
             ? QStringLiteral(
@@ -390,6 +404,8 @@ TEST_F(DataRoad, UnreachableServerAnswersWithSqlNoZero)
 
 TEST_F(DataRoad, LockedSqliteFileFailsAndRecovers)
 {
+    if (RemoteTransport())
+        GTEST_SKIP() << "the lock wait is the service's setting, not the client's";
     if (db.engine() != TestEngine::Sqlite)
         GTEST_SKIP() << "SQLite only";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
@@ -427,6 +443,8 @@ TEST_F(DataRoad, ServerGoingAwayInTheMiddleOfABatchLeavesNothing)
 
 TEST_F(DataRoad, ElapsedTimeIsRightAcrossTheTickCounterWrap)
 {
+    if (RemoteTransport())
+        GTEST_SKIP() << "the tick counter is the service's";
     quint32 tick = 0xFFFFFF00u;
     SetTickSource([&]() {
         const quint32 now = tick;

@@ -115,3 +115,73 @@ TEST(Envelope, SqlTextTrimsAndCutsAndBoolToBit)
     EXPECT_EQ(BoolToBit(FieldValue::null()), 1);
     EXPECT_EQ(BoolToBit(FieldValue(true)), 1);
 }
+
+// What a hostile client could send in place of the hexadecimal form: each is refused rather
+// than read as some other byte.
+struct BadHex {
+    const char* name;
+    const char* hex;
+};
+
+class UnscrambleRefuses : public ::testing::TestWithParam<BadHex>
+{
+};
+
+TEST_P(UnscrambleRefuses, Form)
+{
+    EXPECT_THROW(UnscrambleHex(QString::fromUtf8(GetParam().hex), table()), UncarriableText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hex, UnscrambleRefuses,
+                         ::testing::Values(BadHex{"OddLength", "414"}, BadHex{"Signed", "-1"},
+                                           BadHex{"PlusSign", "+F41"},
+                                           BadHex{"LeadingBlank", " F41"},
+                                           BadHex{"TrailingBlank", "41F "},
+                                           BadHex{"Prefix", "0x41"}, BadHex{"NotADigit", "4G"},
+                                           BadHex{"FullWidthDigit", "４1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Envelope, LowerCaseHexStillDecodes)
+{
+    const QString hex = ScrambleToHex(QStringLiteral("Server=A;Database=B"), table());
+    EXPECT_EQ(UnscrambleHex(hex.toLower(), table()), QStringLiteral("Server=A;Database=B"));
+}
+
+struct BadValue {
+    const char* name;
+    const char* values;
+};
+
+class DecodeBodyRefuses : public ::testing::TestWithParam<BadValue>
+{
+};
+
+TEST_P(DecodeBodyRefuses, Value)
+{
+    const QString body = QStringLiteral("SELECT ?<%?%>") + QString::fromUtf8(GetParam().values);
+    EXPECT_THROW(DecodeBody(body), std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DecodeBodyRefuses,
+    ::testing::Values(BadValue{"IntegerWithBlank", "I 5"}, BadValue{"IntegerWithPlus", "I+5"},
+                      BadValue{"IntegerHex", "I0x10"}, BadValue{"IntegerEmpty", "I"},
+                      BadValue{"IntegerTooLarge", "I99999999999999999999"},
+                      BadValue{"RealWithBlank", "R1.5 "}, BadValue{"RealComma", "R1,5"},
+                      BadValue{"DateWithZone", "D2006-05-01T10:00:00Z"},
+                      BadValue{"DateNotADate", "D2006-13-01T10:00:00"},
+                      BadValue{"TextBadPercent", "Tab%4"}, BadValue{"TextRawBlank", "Ta b"},
+                      BadValue{"TextNotUtf8", "T%FF%FE"}, BadValue{"NullWithTail", "Nx"},
+                      BadValue{"EmptyValue", "I1,"}, BadValue{"UnknownTag", "Q12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Envelope, EveryValueKindRoundTripsThroughTheBody)
+{
+    const SqlBatch batch{SqlStatement(
+        QStringLiteral("SELECT ?, ?, ?, ?, ?, ?, ?, ?"),
+        {FieldValue(qint64(-9223372036854775807LL - 1)), FieldValue(-0.1), FieldValue(1e300),
+         FieldValue(true), FieldValue::null(),
+         FieldValue(QDateTime(QDate(2006, 5, 1), QTime(23, 59, 58))),
+         FieldValue(QStringLiteral("l'été, 🙂 %41 <%?%>")), FieldValue(QString())})};
+    EXPECT_EQ(DecodeBody(EncodeBody(batch)), batch);
+}

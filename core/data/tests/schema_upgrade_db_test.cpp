@@ -5,6 +5,7 @@
 #include "core/data/upgrade_context.h"
 #include "core/testing/test_database.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -27,34 +28,34 @@ protected:
     // Brings the database up to `schema`, as opening it does; what went wrong, else "".
     std::string open(const Schema& schema)
     {
-        QSqlDatabase c = db.direct();
+        QSqlDatabase c = db.probe().connection();
         return sql_dialect::ensureSchema(engine(), c, schema).toStdString();
     }
 
     QVariant value(const QString& sql)
     {
-        QSqlQuery q(db.direct());
+        QSqlQuery q(db.probe().connection());
         EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
         return q.value(0);
     }
 
     void exec(const QString& sql)
     {
-        QSqlQuery q(db.direct());
+        QSqlQuery q(db.probe().connection());
         EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
     }
 
     bool hasColumn(const QString& table, const QString& column)
     {
         const QSqlRecord r =
-            db.direct().record(db.engine() == TestEngine::Postgres ? table.toLower() : table);
+            db.probe().connection().record(db.engine() == TestEngine::Postgres ? table.toLower() : table);
         return r.indexOf(column) >= 0 || r.indexOf(column.toLower()) >= 0;
     }
 
     QList<int> stepsDone()
     {
         QList<int> n;
-        QSqlQuery q(db.direct());
+        QSqlQuery q(db.probe().connection());
         EXPECT_TRUE(q.exec(QStringLiteral("SELECT Number FROM SchemaSteps ORDER BY Number")));
         while (q.next())
             n.append(q.value(0).toInt());

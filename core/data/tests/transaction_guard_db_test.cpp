@@ -18,7 +18,7 @@ class Transaction : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QSqlQuery q(db.direct());
+        QSqlQuery q(db.probe().connection());
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Notes (Body TEXT)")));
     }
 
@@ -29,7 +29,7 @@ protected:
 
     bool insert(const QString& body)
     {
-        QSqlQuery q(db.direct());
+        QSqlQuery q(db.probe().connection());
         q.prepare(QStringLiteral("INSERT INTO Notes (Body) VALUES (?)"));
         q.addBindValue(body);
         return q.exec();
@@ -37,7 +37,7 @@ protected:
 
     int count()
     {
-        QSqlQuery q(db.direct());
+        QSqlQuery q(db.probe().connection());
         EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Notes")) && q.next());
         return q.value(0).toInt();
     }
@@ -50,7 +50,7 @@ protected:
 TEST_F(Transaction, CommittedWorkStays)
 {
     {
-        TransactionGuard t(db.direct(), engine());
+        TransactionGuard t(db.probe().connection(), engine());
         ASSERT_TRUE(t.active());
         ASSERT_TRUE(insert("kept"));
         ASSERT_TRUE(t.commit());
@@ -62,14 +62,14 @@ TEST_F(Transaction, CommittedWorkStays)
 TEST_F(Transaction, LeavingTheScopeWithoutCommitUndoesTheWork)
 {
     {
-        TransactionGuard t(db.direct(), engine());
+        TransactionGuard t(db.probe().connection(), engine());
         ASSERT_TRUE(t.active());
         ASSERT_TRUE(insert("a"));
         ASSERT_TRUE(insert("b"));
     }
     EXPECT_EQ(count(), 0);
     {
-        TransactionGuard t(db.direct(), engine());
+        TransactionGuard t(db.probe().connection(), engine());
         ASSERT_TRUE(insert("c"));
         t.rollback();
         EXPECT_FALSE(t.active());
@@ -82,7 +82,7 @@ TEST_F(Transaction, SqliteTakesTheWriteLockAtTheStart)
 {
     if (db.engine() != TestEngine::Sqlite)
         GTEST_SKIP() << "PostgreSQL locks rows, not the database";
-    TransactionGuard first(db.direct(), engine());
+    TransactionGuard first(db.probe().connection(), engine());
     ASSERT_TRUE(first.active());
 
     const QString name = QStringLiteral("second-writer");

@@ -10,8 +10,6 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -157,9 +155,8 @@ protected:
     }
     bool direct(const QString& sql)
     {
-        QSqlQuery q(db.direct());
-        const bool ok = q.exec(sql);
-        EXPECT_TRUE(ok) << q.lastError().text().toStdString();
+        const bool ok = db.probe().exec(sql);
+        EXPECT_TRUE(ok) << db.probe().lastError().toStdString();
         return ok;
     }
     int tableRows()

@@ -1,0 +1,211 @@
+#include "core/data/remote_data_server.h"
+
+#include "core/data/request_envelope.h"
+
+#include <curl/curl.h>
+#include <mutex>
+
+namespace quorvane::core
+{
+
+namespace
+{
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Sink {
+    QByteArray body;
+    qint64 limit = 0;
+    bool overflow = false;
+};
+
+size_t writeBody(char* data, size_t size, size_t count, void* user)
+{
+    auto* sink = static_cast<Sink*>(user);
+    const size_t n = size * count;
+    if (qint64(sink->body.size()) + qint64(n) > sink->limit) {
+        sink->overflow = true;
+        return 0; // ends the transfer
+    }
+    sink->body.append(data, qsizetype(n));
+    return n;
+}
+
+} // namespace
+
+// One curl handle per object: it keeps the resolved address and TLS session between calls.
+struct RemoteDataServer::Transport {
+    CURL* curl = nullptr;
+    curl_slist* headers = nullptr;
+    ~Transport()
+    {
+        if (headers)
+            curl_slist_free_all(headers);
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
+};
+
+RemoteDataServer::RemoteDataServer(Options options)
+    : options_(std::move(options)), transport_(std::make_unique<Transport>())
+{
+    initCurlOnce();
+    while (options_.baseUrl.endsWith(QLatin1Char('/')))
+        options_.baseUrl.chop(1);
+}
+
+RemoteDataServer::~RemoteDataServer() = default;
+
+RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& envelopes,
+                                      const QString& contactNumber, QString& debugInfo,
+                                      int& elapsed)
+{
+    elapsed = -2;
+    RemoteRequest request;
+    request.operation = op;
+    request.envelopes = envelopes;
+    request.contactNumber = contactNumber;
+    request.debugInfo = debugInfo;
+    const QByteArray body = EncodeRemoteRequest(request);
+    const QByteArray url = (options_.baseUrl + RemoteOperationPath(op)).toUtf8();
+    const QByteArray caFile = options_.caFile.toLocal8Bit();
+
+    Transport& t = *transport_;
+    if (!t.curl) {
+        t.curl = curl_easy_init();
+        if (!t.curl)
+            throw TransportError("the HTTP client cannot be started");
+        t.headers = curl_slist_append(
+            nullptr, (QByteArray("Content-Type: ") + kRemoteContentType).constData());
+        t.headers = curl_slist_append(t.headers, "Expect:");
+    }
+    CURL* c = t.curl;
+    curl_easy_reset(c);
+    Sink sink;
+    sink.limit = options_.maxResponseBytes;
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeoutMs));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(options_.transferTimeoutMs));
+    curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, t.headers);
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    if (!caFile.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+
+    const CURLcode rc = curl_easy_perform(c);
+    if (sink.overflow)
+        throw TransportError("the data service's reply is larger than the client accepts");
+    if (rc != CURLE_OK)
+        throw TransportError(std::string("the data service does not answer: ") +
+                             curl_easy_strerror(rc));
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (status == 400 || status == 413) {
+        // The same request would be refused the same way on every attempt.
+        throw UncarriableText(status == 413 ? "the request is larger than the data service accepts"
+                                            : "the data service cannot read the request: " +
+                                                  sink.body.left(200).toStdString());
+    }
+    if (status != 200)
+        throw TransportError("the data service answered HTTP " + std::to_string(status));
+    RemoteResponse response;
+    try {
+        response = DecodeRemoteResponse(sink.body);
+    } catch (const MalformedWire& e) {
+        throw TransportError(std::string("the data service's reply is not an answer: ") + e.what());
+    }
+    if (response.operation != op)
+        throw TransportError("the data service answered another operation");
+    elapsed = response.elapsedMSec;
+    debugInfo = response.debugInfo;
+    return response;
+}
+
+int RemoteDataServer::SumValues()
+{
+    int elapsed = -2;
+    QString debug;
+    return call(RemoteOperation::SumValues, {}, QString(), debug, elapsed).integerResult;
+}
+
+int RemoteDataServer::ExecuteSQL(const QString& strSQL, int& ElapsedMSec,
+                                 const QString& ContactNumber, QString& DebugInfo)
+{
+    return call(RemoteOperation::ExecuteSQL, {strSQL}, ContactNumber, DebugInfo, ElapsedMSec)
+        .integerResult;
+}
+
+QString RemoteDataServer::GetNextTransactionNumber(const QString& strParms, int& ElapsedMSec,
+                                                   const QString& ContactNumber, QString& DebugInfo)
+{
+    return call(RemoteOperation::GetNextTransactionNumber, {strParms}, ContactNumber, DebugInfo,
+                ElapsedMSec)
+        .textResult;
+}
+
+std::optional<Recordset> RemoteDataServer::ReturnRs(const QString& strSQL, int& ElapsedMSec,
+                                                    const QString& ContactNumber,
+                                                    QString& DebugInfo)
+{
+    return call(RemoteOperation::ReturnRs, {strSQL}, ContactNumber, DebugInfo, ElapsedMSec).rs1;
+}
+
+std::optional<Recordset> RemoteDataServer::ExecSQLReturnRs(const QString& execSQL,
+                                                           const QString& rsetSQL, int& ElapsedMSec,
+                                                           const QString& ContactNumber,
+                                                           QString& DebugInfo)
+{
+    return call(RemoteOperation::ExecSQLReturnRs, {execSQL, rsetSQL}, ContactNumber, DebugInfo,
+                ElapsedMSec)
+        .rs1;
+}
+
+QDateTime RemoteDataServer::ReturnTwoRs(const QString& strSQL1, const QString& strSQL2,
+                                        std::optional<Recordset>& RSet1,
+                                        std::optional<Recordset>& RSet2, int& ElapsedMSec,
+                                        const QString& ContactNumber, QString& DebugInfo)
+{
+    RemoteResponse r = call(RemoteOperation::ReturnTwoRs, {strSQL1, strSQL2}, ContactNumber,
+                            DebugInfo, ElapsedMSec);
+    // Both or neither, as the in-process call: after a failure the caller's values stay.
+    if (r.rs1 && r.rs2) {
+        RSet1 = std::move(r.rs1);
+        RSet2 = std::move(r.rs2);
+    }
+    return r.dateTimeResult.isValid() ? r.dateTimeResult : ZeroDateTime();
+}
+
+std::shared_ptr<DataServer> MakeRemoteDataServer(const QString& baseUrl)
+{
+    RemoteDataServer::Options o;
+    o.baseUrl = baseUrl;
+    return std::make_shared<RemoteDataServer>(o);
+}
+
+QString RemoteDataServiceUrl(const QString& serverName, const QString& serverAddressInfo,
+                             const QStringList& hostedServers, bool dropPort, bool https)
+{
+    QString address = serverName;
+    const qsizetype semi = serverAddressInfo.indexOf(QLatin1Char(';'));
+    if (semi >= 0 && hostedServers.contains(serverName, Qt::CaseInsensitive)) {
+        address = serverAddressInfo.mid(semi + 1, 999);
+        for (int i = 0; i < 2 && address.endsWith(QLatin1Char(';')); ++i)
+            address.chop(1);
+    }
+    if (dropPort && address.contains(QLatin1Char(':')))
+        address = address.left(address.indexOf(QLatin1Char(':')));
+    return (https ? QStringLiteral("https://") : QStringLiteral("http://")) + address;
+}
+
+} // namespace quorvane::core

@@ -1,0 +1,340 @@
+#include "core/data/remote_wire.h"
+
+#include <QStringDecoder>
+#include <QtEndian>
+#include <cstring>
+
+namespace quorvane::core
+{
+
+namespace
+{
+
+constexpr char kRequestMagic[] = "QVQ1";
+constexpr char kResponseMagic[] = "QVA1";
+
+const char* const kOperationNames[] = {
+    "SumValues", "ExecuteSQL",      "GetNextTransactionNumber",
+    "ReturnRs",  "ExecSQLReturnRs", "ReturnTwoRs",
+};
+constexpr int kOperationCount = int(sizeof(kOperationNames) / sizeof(kOperationNames[0]));
+
+class Writer
+{
+public:
+    void raw(const char* data, qsizetype n) { out_.append(data, n); }
+    void u8(quint8 v) { out_.append(char(v)); }
+    void u32(quint32 v)
+    {
+        v = qToLittleEndian(v);
+        raw(reinterpret_cast<const char*>(&v), 4);
+    }
+    void i32(qint32 v) { u32(quint32(v)); }
+    void i64(qint64 v)
+    {
+        quint64 u = qToLittleEndian(quint64(v));
+        raw(reinterpret_cast<const char*>(&u), 8);
+    }
+    void text(const QString& s)
+    {
+        const QByteArray b = s.toUtf8();
+        u32(quint32(b.size()));
+        raw(b.constData(), b.size());
+    }
+    void dateTime(const QDateTime& dt)
+    {
+        if (!dt.isValid()) {
+            u8(0);
+            return;
+        }
+        u8(1);
+        i64(dt.date().toJulianDay());
+        i32(dt.time().msecsSinceStartOfDay());
+        switch (dt.timeSpec()) {
+        case Qt::LocalTime:
+            u8(0);
+            i32(0);
+            break;
+        case Qt::UTC:
+            u8(1);
+            i32(0);
+            break;
+        default:
+            u8(2);
+            i32(dt.offsetFromUtc());
+            break;
+        }
+    }
+    void value(const FieldValue& v)
+    {
+        switch (v.kind()) {
+        case FieldValue::Kind::Empty:
+            u8(0);
+            break;
+        case FieldValue::Kind::Null:
+            u8(1);
+            break;
+        case FieldValue::Kind::Integer:
+            u8(2);
+            i64(v.integer());
+            break;
+        case FieldValue::Kind::Real: {
+            u8(3);
+            const double d = v.real();
+            quint64 bits;
+            std::memcpy(&bits, &d, 8);
+            i64(qint64(bits));
+            break;
+        }
+        case FieldValue::Kind::DateTime:
+            u8(4);
+            dateTime(v.dateTime());
+            break;
+        case FieldValue::Kind::Text:
+            u8(5);
+            text(v.text());
+            break;
+        case FieldValue::Kind::Boolean:
+            u8(6);
+            u8(v.boolean() ? 1 : 0);
+            break;
+        }
+    }
+    void recordset(const std::optional<Recordset>& rs)
+    {
+        if (!rs) {
+            u8(0);
+            return;
+        }
+        u8(1);
+        u32(quint32(rs->columnCount()));
+        for (const QString& c : rs->columns())
+            text(c);
+        u32(quint32(rs->rowCount()));
+        for (int r = 0; r < rs->rowCount(); ++r)
+            for (int c = 0; c < rs->columnCount(); ++c)
+                value(rs->value(r, c));
+    }
+    QByteArray take() { return std::move(out_); }
+
+private:
+    QByteArray out_;
+};
+
+// Reads one message; every length is checked against what is left before it is used.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray& in) : p_(in.constData()), left_(in.size()) {}
+
+    const char* raw(qsizetype n)
+    {
+        if (n < 0 || n > left_)
+            throw MalformedWire("the message ends too early");
+        const char* at = p_;
+        p_ += n;
+        left_ -= n;
+        return at;
+    }
+    quint8 u8() { return quint8(*raw(1)); }
+    quint32 u32() { return qFromLittleEndian<quint32>(raw(4)); }
+    qint32 i32() { return qint32(u32()); }
+    qint64 i64() { return qint64(qFromLittleEndian<quint64>(raw(8))); }
+    QString text()
+    {
+        const quint32 n = u32();
+        if (qint64(n) > left_)
+            throw MalformedWire("a text is longer than the message");
+        const char* at = raw(qsizetype(n));
+        QString s = decoder_(QByteArrayView(at, qsizetype(n)));
+        if (decoder_.hasError())
+            throw MalformedWire("a text is not UTF-8");
+        return s;
+    }
+    QDateTime dateTime()
+    {
+        const quint8 valid = u8();
+        if (valid == 0)
+            return QDateTime();
+        if (valid != 1)
+            throw MalformedWire("a date-time is malformed");
+        const QDate date = QDate::fromJulianDay(i64());
+        const qint32 ms = i32();
+        const quint8 spec = u8();
+        const qint32 offset = i32();
+        if (!date.isValid() || ms < 0 || ms >= 86400000 || spec > 2 || offset < -86400 ||
+            offset > 86400)
+            throw MalformedWire("a date-time is malformed");
+        const QTime time = QTime::fromMSecsSinceStartOfDay(ms);
+        if (spec == 0)
+            return QDateTime(date, time, Qt::LocalTime);
+        if (spec == 1)
+            return QDateTime(date, time, Qt::UTC);
+        return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    }
+    FieldValue value()
+    {
+        switch (u8()) {
+        case 0:
+            return FieldValue();
+        case 1:
+            return FieldValue::null();
+        case 2:
+            return FieldValue(i64());
+        case 3: {
+            const quint64 bits = quint64(i64());
+            double d;
+            std::memcpy(&d, &bits, 8);
+            return FieldValue(d);
+        }
+        case 4: {
+            const QDateTime dt = dateTime();
+            if (!dt.isValid())
+                throw MalformedWire("a date value is not a date");
+            return FieldValue(dt);
+        }
+        case 5:
+            return FieldValue(text());
+        case 6: {
+            const quint8 b = u8();
+            if (b > 1)
+                throw MalformedWire("a boolean value is malformed");
+            return FieldValue(b == 1);
+        }
+        default:
+            throw MalformedWire("a value has an unknown kind");
+        }
+    }
+    std::optional<Recordset> recordset()
+    {
+        const quint8 present = u8();
+        if (present == 0)
+            return std::nullopt;
+        if (present != 1)
+            throw MalformedWire("a recordset slot is malformed");
+        const quint32 columns = u32();
+        // Each column name takes at least its four length bytes.
+        if (qint64(columns) * 4 > left_)
+            throw MalformedWire("a recordset names more columns than the message holds");
+        QStringList names;
+        names.reserve(qsizetype(columns));
+        for (quint32 i = 0; i < columns; ++i)
+            names.append(text());
+        const quint32 rows = u32();
+        if (columns == 0 && rows != 0)
+            throw MalformedWire("a recordset without columns has rows");
+        // Each value takes at least its kind byte.
+        if (qint64(rows) * qint64(columns) > left_)
+            throw MalformedWire("a recordset holds more values than the message");
+        Recordset rs(names);
+        rs.reserveRows(int(rows));
+        const qint64 values = qint64(rows) * qint64(columns);
+        for (qint64 i = 0; i < values; ++i)
+            rs.appendValue(value());
+        return rs;
+    }
+    RemoteOperation operation()
+    {
+        const quint8 op = u8();
+        if (op >= kOperationCount)
+            throw MalformedWire("the message names an unknown operation");
+        return RemoteOperation(op);
+    }
+    void magic(const char* expected)
+    {
+        if (std::memcmp(raw(4), expected, 4) != 0)
+            throw MalformedWire("the message does not begin with its marker");
+    }
+    void end()
+    {
+        if (left_ != 0)
+            throw MalformedWire("the message has bytes after its end");
+    }
+
+private:
+    const char* p_;
+    qsizetype left_;
+    QStringDecoder decoder_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+};
+
+} // namespace
+
+QString RemoteOperationPath(RemoteOperation op)
+{
+    return QStringLiteral("/quorvane/v1/") + QLatin1String(kOperationNames[int(op)]);
+}
+
+std::optional<RemoteOperation> RemoteOperationFromPath(const QString& path)
+{
+    for (int i = 0; i < kOperationCount; ++i)
+        if (path == RemoteOperationPath(RemoteOperation(i)))
+            return RemoteOperation(i);
+    return std::nullopt;
+}
+
+QByteArray EncodeRemoteRequest(const RemoteRequest& request)
+{
+    Writer w;
+    w.raw(kRequestMagic, 4);
+    w.u8(quint8(request.operation));
+    w.u8(quint8(request.envelopes.size()));
+    for (const QString& e : request.envelopes)
+        w.text(e);
+    w.text(request.contactNumber);
+    w.text(request.debugInfo);
+    return w.take();
+}
+
+RemoteRequest DecodeRemoteRequest(const QByteArray& body)
+{
+    Reader r(body);
+    r.magic(kRequestMagic);
+    RemoteRequest request;
+    request.operation = r.operation();
+    const quint8 count = r.u8();
+    if (count > 2)
+        throw MalformedWire("the request holds too many envelopes");
+    for (quint8 i = 0; i < count; ++i)
+        request.envelopes.append(r.text());
+    request.contactNumber = r.text();
+    request.debugInfo = r.text();
+    r.end();
+    return request;
+}
+
+QByteArray EncodeRemoteResponse(const RemoteResponse& response)
+{
+    Writer w;
+    w.raw(kResponseMagic, 4);
+    w.u8(quint8(response.operation));
+    w.i32(response.elapsedMSec);
+    w.text(response.debugInfo);
+    w.i32(response.integerResult);
+    w.text(response.textResult);
+    w.dateTime(response.dateTimeResult);
+    w.u8(2);
+    w.recordset(response.rs1);
+    w.recordset(response.rs2);
+    return w.take();
+}
+
+RemoteResponse DecodeRemoteResponse(const QByteArray& body)
+{
+    Reader r(body);
+    r.magic(kResponseMagic);
+    RemoteResponse response;
+    response.operation = r.operation();
+    response.elapsedMSec = r.i32();
+    response.debugInfo = r.text();
+    response.integerResult = r.i32();
+    response.textResult = r.text();
+    response.dateTimeResult = r.dateTime();
+    if (r.u8() != 2)
+        throw MalformedWire("the response holds a wrong number of recordset slots");
+    response.rs1 = r.recordset();
+    response.rs2 = r.recordset();
+    r.end();
+    return response;
+}
+
+} // namespace quorvane::core

@@ -1,0 +1,185 @@
+#include "dataserver/data_service.h"
+
+#include "core/data/connection_string.h"
+#include "core/data/request_envelope.h"
+
+#include <QCryptographicHash>
+#include <openssl/crypto.h>
+
+namespace quorvane::dataserver
+{
+
+using namespace quorvane::core;
+
+namespace
+{
+
+QByteArray digest(const QString& credential)
+{
+    return QCryptographicHash::hash(credential.toUtf8(), QCryptographicHash::Sha256);
+}
+
+// Equal digests compared without an early exit, so the time taken says nothing about how
+// much of a guessed credential was right.
+bool sameDigest(const QByteArray& a, const QByteArray& b)
+{
+    return a.size() == b.size() &&
+           CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
+}
+
+} // namespace
+
+DataService::DataService(const ServiceConfig& config) : clientTable_(config.table)
+{
+    // The table of the in-process envelopes never leaves this process; a fresh one serves,
+    // as long as it can carry every configured connection string.
+    for (int attempt = 0; attempt < 100 && targets_.isEmpty(); ++attempt) {
+        innerTable_ = ScrambleTable::generate();
+        try {
+            for (const ServiceDatabase& db : config.databases) {
+                Target t;
+                t.credentialDigest = digest(db.credential);
+                t.innerPrefix =
+                    ScrambleToHex(db.connectionString, innerTable_) + QStringLiteral(";;");
+                targets_.insert(db.name.toCaseFolded(), t);
+            }
+        } catch (const UncarriableText&) {
+            targets_.clear();
+        }
+    }
+    if (targets_.isEmpty())
+        throw ConfigError("a database's connection details hold a character that cannot be "
+                          "carried (a NUL?)");
+    SqlDataServer::Options o;
+    o.table = innerTable_;
+    server_ = std::make_unique<SqlDataServer>(o);
+}
+
+bool DataService::translate(const QString& envelope, const Target*& target, QString& inner,
+                            QString& refusal, QString& outcome, QString& database) const
+{
+    const auto refuse = [&](const QString& why, const char* kind) {
+        refusal = QStringLiteral("ErrorNo = -1, ErrorMsg = ") + why;
+        outcome = QLatin1String(kind);
+        return false;
+    };
+    const qsizetype sep = envelope.indexOf(QLatin1String(";;"));
+    if (sep < 0)
+        return refuse(QStringLiteral("The request holds no connection part."), "refused-malformed");
+    ConnectionString cs;
+    try {
+        cs = ConnectionString::parse(UnscrambleHex(envelope.left(sep), clientTable_));
+    } catch (const std::exception& e) {
+        return refuse(QStringLiteral("The connection part of the request does not decode: %1")
+                          .arg(QString::fromUtf8(e.what())),
+                      "refused-malformed");
+    }
+    const auto it = targets_.constFind(cs.database.toCaseFolded());
+    // The credential is checked the same way whether or not the database exists.
+    const QByteArray given = digest(cs.password);
+    const bool known = it != targets_.constEnd();
+    const bool accepted =
+        sameDigest(given, known ? it->credentialDigest : digest(QStringLiteral("\x01")));
+    if (!known)
+        return refuse(
+            QStringLiteral("The data service does not serve the database named in the request."),
+            "refused-database");
+    database = cs.database;
+    if (!accepted)
+        return refuse(QStringLiteral("The data service does not accept the request's credential."),
+                      "refused-credential");
+    if (target && target != &*it)
+        return refuse(QStringLiteral("The two parts of the request name different databases."),
+                      "refused-malformed");
+    target = &*it;
+    try {
+        inner = it->innerPrefix + UnscrambleHex(envelope.mid(sep + 2), clientTable_);
+    } catch (const std::exception& e) {
+        return refuse(
+            QStringLiteral("The request is malformed: %1").arg(QString::fromUtf8(e.what())),
+            "refused-malformed");
+    }
+    return true;
+}
+
+RemoteResponse DataService::serve(const RemoteRequest& request, QString& outcome,
+                                  QString& database) const
+{
+    RemoteResponse r;
+    r.operation = request.operation;
+    r.elapsedMSec = -2;
+    r.debugInfo = request.debugInfo;
+    const RemoteOperation op = request.operation;
+
+    // The result an operation gives after a failure.
+    switch (op) {
+    case RemoteOperation::ExecuteSQL:
+        r.integerResult = -2;
+        break;
+    case RemoteOperation::ReturnTwoRs:
+        r.dateTimeResult = ZeroDateTime();
+        break;
+    default:
+        break;
+    }
+    if (op == RemoteOperation::SumValues) {
+        r.integerResult = server_->SumValues();
+        outcome = QStringLiteral("OK");
+        return r;
+    }
+
+    const int expected =
+        op == RemoteOperation::ExecSQLReturnRs || op == RemoteOperation::ReturnTwoRs ? 2 : 1;
+    if (request.envelopes.size() != expected) {
+        r.debugInfo = QStringLiteral("ErrorNo = -1, ErrorMsg = The request holds %1 envelopes "
+                                     "where the operation takes %2.")
+                          .arg(request.envelopes.size())
+                          .arg(expected);
+        outcome = QStringLiteral("refused-malformed");
+        if (op == RemoteOperation::ExecuteSQL)
+            r.debugInfo = QStringLiteral("SQLno = 0 ") + r.debugInfo;
+        return r;
+    }
+    QStringList inner;
+    const Target* target = nullptr;
+    for (const QString& e : request.envelopes) {
+        QString in;
+        QString refusal;
+        if (!translate(e, target, in, refusal, outcome, database)) {
+            r.debugInfo = op == RemoteOperation::ExecuteSQL ? QStringLiteral("SQLno = 0 ") + refusal
+                                                            : refusal;
+            return r;
+        }
+        inner.append(in);
+    }
+
+    int elapsed = -2;
+    QString debug = request.debugInfo;
+    switch (op) {
+    case RemoteOperation::ExecuteSQL:
+        r.integerResult = server_->ExecuteSQL(inner[0], elapsed, request.contactNumber, debug);
+        break;
+    case RemoteOperation::GetNextTransactionNumber:
+        r.textResult =
+            server_->GetNextTransactionNumber(inner[0], elapsed, request.contactNumber, debug);
+        break;
+    case RemoteOperation::ReturnRs:
+        r.rs1 = server_->ReturnRs(inner[0], elapsed, request.contactNumber, debug);
+        break;
+    case RemoteOperation::ExecSQLReturnRs:
+        r.rs1 = server_->ExecSQLReturnRs(inner[0], inner[1], elapsed, request.contactNumber, debug);
+        break;
+    case RemoteOperation::ReturnTwoRs:
+        r.dateTimeResult = server_->ReturnTwoRs(inner[0], inner[1], r.rs1, r.rs2, elapsed,
+                                                request.contactNumber, debug);
+        break;
+    case RemoteOperation::SumValues:
+        break;
+    }
+    r.elapsedMSec = elapsed;
+    r.debugInfo = debug;
+    outcome = debug == QLatin1String("OK") ? QStringLiteral("OK") : QStringLiteral("failed");
+    return r;
+}
+
+} // namespace quorvane::dataserver

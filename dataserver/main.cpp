@@ -1,0 +1,188 @@
+// quorvane-dataserver --config FILE: the data access of "NET" mode over HTTP(S). The
+// configuration (service_config.h) names the databases served, the credential and the
+// limits; the wire format is described in core/data/remote_wire.h. One line per call goes to
+// the standard error (the journal under systemd): time, operation, database, duration and
+// outcome, never a value. SIGTERM or SIGINT stops it after the calls in flight.
+#include "core/data/remote_wire.h"
+#include "dataserver/data_service.h"
+#include "dataserver/service_config.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <csignal>
+#include <cstdio>
+#include <httplib.h>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+using namespace quorvane;
+
+namespace
+{
+
+std::mutex logMutex;
+
+void logLine(const QString& text)
+{
+    const QByteArray line =
+        (QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + text)
+            .toUtf8();
+    std::lock_guard<std::mutex> lock(logMutex);
+    std::fprintf(stderr, "%s\n", line.constData());
+    std::fflush(stderr);
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: quorvane-dataserver --config FILE\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Blocked before any thread starts, so that only the waiting thread below takes them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 || args[1] != QLatin1String("--config"))
+        return usage();
+
+    dataserver::ServiceConfig config;
+    try {
+        config = dataserver::ServiceConfig::load(args[2]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quorvane-dataserver: %s\n", e.what());
+        return 1;
+    }
+    if (QFileInfo(args[2]).permissions() &
+        (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther))
+        logLine(QStringLiteral("warning: the configuration file holds the credential and is "
+                               "readable by others than its owner"));
+
+    // Statement and lock limits of every PostgreSQL connection the service opens.
+    {
+        QByteArray options = qgetenv("PGOPTIONS");
+        const QByteArray limit = QByteArray::number(config.callTimeLimitMs);
+        options += " -c statement_timeout=" + limit + " -c lock_timeout=" + limit +
+                   " -c idle_in_transaction_session_timeout=" + limit;
+        qputenv("PGOPTIONS", options.trimmed());
+    }
+
+    std::unique_ptr<dataserver::DataService> service;
+    try {
+        service = std::make_unique<dataserver::DataService>(config);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quorvane-dataserver: %s\n", e.what());
+        return 1;
+    }
+
+    std::unique_ptr<httplib::Server> server;
+    if (!config.tlsCertificate.isEmpty()) {
+        auto tls =
+            std::make_unique<httplib::SSLServer>(config.tlsCertificate.toLocal8Bit().constData(),
+                                                 config.tlsKey.toLocal8Bit().constData());
+        if (!tls->is_valid()) {
+            std::fprintf(stderr,
+                         "quorvane-dataserver: the TLS certificate or key cannot be used\n");
+            return 1;
+        }
+        server = std::move(tls);
+    } else {
+        server = std::make_unique<httplib::Server>();
+    }
+
+    const int threads = config.threads;
+    server->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+    // One call per connection: a kept-alive idle client would hold a serving thread.
+    server->set_keep_alive_max_count(1);
+    server->set_payload_max_length(size_t(config.maxRequestBytes));
+    const int io = config.ioTimeoutMs;
+    server->set_read_timeout(io / 1000, (io % 1000) * 1000);
+    server->set_write_timeout(io / 1000, (io % 1000) * 1000);
+    server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        // The calls that reached the service log themselves.
+        if (res.status != 200)
+            logLine(QStringLiteral("HTTP %1 %2 %3")
+                        .arg(res.status)
+                        .arg(QString::fromStdString(req.method),
+                             QString::fromStdString(req.path).left(80)));
+    });
+
+    server->Post(
+        R"(/quorvane/v1/(\w+))", [&service](const httplib::Request& req, httplib::Response& res) {
+            QElapsedTimer timer;
+            timer.start();
+            const auto op = core::RemoteOperationFromPath(QString::fromStdString(req.path));
+            core::RemoteRequest request;
+            try {
+                if (!op)
+                    throw core::MalformedWire("unknown operation");
+                request = core::DecodeRemoteRequest(
+                    QByteArray::fromRawData(req.body.data(), qsizetype(req.body.size())));
+                if (request.operation != *op)
+                    throw core::MalformedWire("the body names another operation than the address");
+            } catch (const core::MalformedWire& e) {
+                res.status = 400;
+                res.set_content(std::string("malformed request: ") + e.what(), "text/plain");
+                return;
+            }
+            QString outcome;
+            QString database;
+            core::RemoteResponse response;
+            try {
+                response = service->serve(request, outcome, database);
+            } catch (const std::exception&) {
+                res.status = 500;
+                res.set_content("the call could not be served", "text/plain");
+                logLine(QStringLiteral("%1 - %2 ms error")
+                            .arg(core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1))
+                            .arg(timer.elapsed()));
+                return;
+            }
+            const QByteArray body = core::EncodeRemoteResponse(response);
+            res.set_content(body.constData(), size_t(body.size()), core::kRemoteContentType);
+            logLine(QStringLiteral("%1 %2 %3 ms %4")
+                        .arg(core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1),
+                             database.isEmpty() ? QStringLiteral("-") : database)
+                        .arg(timer.elapsed())
+                        .arg(outcome));
+        });
+
+    int port = config.port;
+    const std::string host = config.listen.toStdString();
+    if (port == 0) {
+        port = server->bind_to_any_port(host.c_str());
+        if (port < 0) {
+            std::fprintf(stderr, "quorvane-dataserver: cannot listen on %s\n", host.c_str());
+            return 1;
+        }
+    } else if (!server->bind_to_port(host.c_str(), port)) {
+        std::fprintf(stderr, "quorvane-dataserver: cannot listen on %s:%d\n", host.c_str(), port);
+        return 1;
+    }
+
+    std::thread([&server, stopSignals]() {
+        int sig = 0;
+        sigwait(&stopSignals, &sig);
+        logLine(QStringLiteral("stopping on signal %1 after the calls in flight").arg(sig));
+        server->stop();
+    }).detach();
+
+    std::printf("quorvane-dataserver listening on %s:%d (%s)\n", host.c_str(), port,
+                config.tlsCertificate.isEmpty() ? "http" : "https");
+    std::fflush(stdout);
+    const bool ok = server->listen_after_bind();
+    logLine(QStringLiteral("stopped"));
+    return ok ? 0 : 1;
+}

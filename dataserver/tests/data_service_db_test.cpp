@@ -1,0 +1,264 @@
+// quorvane-dataserver as a client meets it: refusals, limits, hostile bytes, many clients,
+// a kill in the middle of a batch and a clean stop.
+#include "core/data/remote_data_server.h"
+#include "core/data/request_envelope.h"
+#include "core/testing/data_service_process.h"
+#include "core/testing/test_database.h"
+
+#include <QThread>
+#include <atomic>
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace quorvane::core;
+using quorvane::testing::DataServiceProcess;
+using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
+
+namespace
+{
+
+class DataService : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        service = std::make_unique<DataServiceProcess>(db.serviceSection(),
+                                                       QStringLiteral("max_request_bytes = 65536"));
+        service->start();
+        prefix = db.remotePrefix(service->credential());
+        client = std::make_unique<RemoteDataServer>(options());
+    }
+    void TearDown() override { service.reset(); }
+
+    RemoteDataServer::Options options() const
+    {
+        RemoteDataServer::Options o;
+        o.baseUrl = service->url();
+        o.connectTimeoutMs = 10000;
+        o.transferTimeoutMs = 90000;
+        return o;
+    }
+    QString envelope(const SqlBatch& batch, const QString& p = QString()) const
+    {
+        return (p.isEmpty() ? prefix : p) + ScrambleToHex(EncodeBody(batch), TestDatabase::table());
+    }
+    int exec(RemoteDataServer& c, const SqlBatch& batch, QString& debug)
+    {
+        int elapsed = 0;
+        debug = QStringLiteral("Test");
+        return c.ExecuteSQL(envelope(batch), elapsed, QStringLiteral("TEAM QuorMember ME"), debug);
+    }
+    int count()
+    {
+        int elapsed = 0;
+        QString debug = QStringLiteral("Test");
+        const auto rs = client->ReturnRs(
+            envelope({SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions"))}), elapsed,
+            QString(), debug);
+        EXPECT_EQ(debug, QStringLiteral("OK"));
+        return rs ? int(rs->value(0, 0).toInteger()) : -1;
+    }
+    SqlStatement insert(const QString& number) const
+    {
+        return SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                           "Transaction_Number) VALUES (?, ?)"),
+                            {QStringLiteral("TEAM"), number});
+    }
+    // A statement that runs for a few seconds on either engine.
+    SqlStatement slow() const
+    {
+        return SqlStatement(
+            db.engine() == TestEngine::Postgres
+                ? QStringLiteral("SELECT pg_sleep(3)")
+                : QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+                                 "WHERE x < 10000000) SELECT COUNT(*) FROM c"));
+    }
+
+    TestDatabase db;
+    std::unique_ptr<DataServiceProcess> service;
+    std::unique_ptr<RemoteDataServer> client;
+    QString prefix;
+};
+
+long postRaw(const QString& url, const QByteArray& body)
+{
+    CURL* c = curl_easy_init();
+    const QByteArray u = url.toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, u.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(body.size()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 10000L);
+    curl_easy_setopt(
+        c, CURLOPT_WRITEFUNCTION,
+        +[](char*, size_t s, size_t n, void*) -> size_t { return s * n; });
+    long status = 0;
+    if (curl_easy_perform(c) == CURLE_OK)
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(c);
+    return status;
+}
+
+} // namespace
+
+TEST_F(DataService, RefusesAWrongCredentialOrAnUnservedDatabaseAndRunsNothing)
+{
+    EXPECT_EQ(count(), 0);
+    struct Case {
+        QString prefix;
+        QString text;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {db.remotePrefix(service->credential() + QStringLiteral("x")),
+         QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does not accept the "
+                        "request's credential."),
+         "refused-credential"},
+        {db.remotePrefix(QString()),
+         QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does not accept the "
+                        "request's credential."),
+         "refused-credential"},
+        {db.remotePrefix(service->credential(), QStringLiteral("OtherDB")),
+         QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does not serve the "
+                        "database named in the request."),
+         "refused-database"},
+    };
+    for (const Case& c : cases) {
+        int elapsed = 0;
+        QString debug = QStringLiteral("Test");
+        EXPECT_EQ(client->ExecuteSQL(envelope({insert(QStringLiteral("X1"))}, c.prefix), elapsed,
+                                     QString(), debug),
+                  -2);
+        EXPECT_EQ(debug, c.text);
+        EXPECT_EQ(elapsed, -2);
+        EXPECT_TRUE(service->log().contains(QLatin1String(c.outcome)));
+    }
+    EXPECT_EQ(count(), 0);
+    // The log names operations and outcomes, never a credential or a value.
+    EXPECT_FALSE(service->log().contains(service->credential()));
+    EXPECT_FALSE(service->log().contains(QStringLiteral("X1")));
+}
+
+TEST_F(DataService, RefusesAnOversizedRequestOnceAndGoesOn)
+{
+    QString debug;
+    EXPECT_THROW(
+        exec(*client,
+             {SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                          "Transaction_Number, ContactName) VALUES (?, ?, ?)"),
+                           {QStringLiteral("TEAM"), QStringLiteral("Big"),
+                            QString(70000, QLatin1Char('z'))})},
+             debug),
+        UncarriableText);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(exec(*client, {insert(QStringLiteral("S1"))}, debug), 1);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+}
+
+TEST_F(DataService, GarbageBytesGetAClearRefusal)
+{
+    QByteArray lying("QVQ1\x03\x01", 6);
+    lying += QByteArray("\xff\xff\xff\x7f", 4); // a text "longer" than the message
+    QByteArray noise(4096, Qt::Uninitialized);
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) % 251);
+    const QString op = service->url() + QStringLiteral("/quorvane/v1/ReturnRs");
+    EXPECT_EQ(postRaw(op, noise), 400);
+    EXPECT_EQ(postRaw(op, lying), 400);
+    EXPECT_EQ(postRaw(op, QByteArray()), 400);
+    EXPECT_EQ(postRaw(service->url() + QStringLiteral("/quorvane/v1/Drop"), noise), 400);
+    EXPECT_EQ(postRaw(service->url() + QStringLiteral("/other"), noise), 404);
+    ASSERT_TRUE(service->running());
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(DataService, FiftyClientsAtOnceEachGetTheirAnswers)
+{
+    EXPECT_EQ(count(), 0);
+    constexpr int kClients = 50;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kClients; ++i) {
+        threads.emplace_back([&, i] {
+            try {
+                RemoteDataServer c(options());
+                QString debug;
+                if (exec(c, {insert(QStringLiteral("P%1").arg(i))}, debug) != 1)
+                    failures.fetch_add(1);
+                for (int k = 0; k < 10; ++k) {
+                    int elapsed = 0;
+                    debug = QStringLiteral("Test");
+                    const auto rs = c.ReturnRs(
+                        envelope({SqlStatement(
+                            QStringLiteral("SELECT Transaction_Number FROM Transactions WHERE "
+                                           "Transaction_Number = ?"),
+                            {QStringLiteral("P%1").arg(i)})}),
+                        elapsed, QString(), debug);
+                    if (debug != QLatin1String("OK") || !rs || rs->rowCount() != 1)
+                        failures.fetch_add(1);
+                }
+            } catch (const std::exception&) {
+                failures.fetch_add(1);
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(count(), kClients);
+}
+
+TEST_F(DataService, KilledInTheMiddleOfABatchKeepsNothingAndTheNextCallRecovers)
+{
+    EXPECT_EQ(count(), 0);
+    std::atomic<bool> raised{false};
+    std::thread batch([&] {
+        RemoteDataServer c(options());
+        QString debug;
+        try {
+            exec(c,
+                 {insert(QStringLiteral("K1")), insert(QStringLiteral("K2")), slow(),
+                  insert(QStringLiteral("K3"))},
+                 debug);
+        } catch (const TransportError&) {
+            raised = true;
+        }
+    });
+    QThread::msleep(700);
+    service->kill();
+    batch.join();
+    EXPECT_TRUE(raised.load());
+
+    QString debug;
+    EXPECT_THROW(exec(*client, {insert(QStringLiteral("K4"))}, debug), TransportError);
+    service->start();
+    if (db.engine() == TestEngine::Postgres)
+        QThread::msleep(300); // the engine notices the vanished client and rolls back
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(exec(*client, {insert(QStringLiteral("K5"))}, debug), 1);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+}
+
+TEST_F(DataService, StopsOnSigtermAfterTheCallInFlight)
+{
+    EXPECT_EQ(count(), 0);
+    QString debug;
+    int result = 0;
+    std::thread call([&] {
+        RemoteDataServer c(options());
+        try {
+            result = exec(c, {insert(QStringLiteral("T1")), slow()}, debug);
+        } catch (const std::exception& e) {
+            debug = QString::fromUtf8(e.what());
+        }
+    });
+    QThread::msleep(700);
+    EXPECT_EQ(service->terminate(), 0);
+    call.join();
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_GE(result, 0);
+    EXPECT_TRUE(service->log().contains(QStringLiteral("stopping on signal")));
+    service->start();
+    EXPECT_EQ(count(), 1);
+}

@@ -1,0 +1,161 @@
+// The remote data access over loopback against the in-process call on the same database:
+// one small ReturnRs, a 10,000-row ReturnRs and a 100-statement ExecuteSQL batch (median
+// times and their ratio), then the service's throughput with 50 clients doing small reads.
+// The engine comes from QUORVANE_TEST_ENGINE; QUORVANE_DATASERVER names the service program.
+#include "core/data/remote_data_server.h"
+#include "core/data/request_envelope.h"
+#include "core/testing/data_service_process.h"
+#include "core/testing/test_database.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+using namespace quorvane::core;
+using quorvane::testing::DataServiceProcess;
+using quorvane::testing::TestDatabase;
+using Clock = std::chrono::steady_clock;
+
+namespace
+{
+
+double medianMs(int runs, const std::function<void()>& f)
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        const auto a = Clock::now();
+        f();
+        t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+void check(const QString& debug)
+{
+    if (debug != QLatin1String("OK"))
+        qFatal("call failed: %s", qPrintable(debug));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    TestDatabase db;
+    const QString localPrefix =
+        ScrambleToHex(db.connectionString(), TestDatabase::table()) + QStringLiteral(";;");
+    auto local = db.makeServer();
+    DataServiceProcess service(db.serviceSection());
+    service.start();
+    const QString remotePrefix = db.remotePrefix(service.credential());
+    RemoteDataServer::Options o;
+    o.baseUrl = service.url();
+    RemoteDataServer remote(o);
+
+    const auto localEnv = [&](const SqlBatch& b) { return localPrefix + EncodeBody(b); };
+    const auto remoteEnv = [&](const SqlBatch& b) {
+        return remotePrefix + ScrambleToHex(EncodeBody(b), TestDatabase::table());
+    };
+    const auto insert = [](int n) {
+        return SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                           "Transaction_Number, Status, Trx_Amount, ContactName) "
+                                           "VALUES (?, ?, ?, ?, ?)"),
+                            {QStringLiteral("BENCH"),
+                             QStringLiteral("F%1").arg(n, 10, 10, QChar('0')),
+                             QStringLiteral("À Recevoir"), FieldValue(n * 1.25),
+                             QStringLiteral("Client numéro %1").arg(n)});
+    };
+    {
+        SqlBatch fill;
+        for (int n = 1; n <= 10000; ++n)
+            fill.append(insert(n));
+        int e = 0;
+        QString debug = QStringLiteral("Fill");
+        local->ExecuteSQL(localEnv(fill), e, QString(), debug);
+        check(debug);
+    }
+    const SqlBatch small{SqlStatement(
+        QStringLiteral("SELECT ID, Transaction_Number, ContactName FROM Transactions WHERE ID = ?"),
+        {FieldValue(42)})};
+    const SqlBatch big{SqlStatement(QStringLiteral(
+        "SELECT ID, NoOrganisme, Transaction_Number, Status, Trx_Amount, ContactName FROM "
+        "Transactions ORDER BY ID"))};
+    int batchNo = 100000;
+    const auto batch = [&]() {
+        SqlBatch b;
+        for (int i = 0; i < 100; ++i)
+            b.append(insert(++batchNo));
+        return b;
+    };
+    const auto read = [](DataServer& s, const QString& env, int rows) {
+        int e = 0;
+        QString debug = QStringLiteral("Bench");
+        const auto rs = s.ReturnRs(env, e, QString(), debug);
+        check(debug);
+        if (!rs || rs->rowCount() != rows)
+            qFatal("wrong row count");
+    };
+    const auto exec = [](DataServer& s, const QString& env) {
+        int e = 0;
+        QString debug = QStringLiteral("Bench");
+        s.ExecuteSQL(env, e, QString(), debug);
+        check(debug);
+    };
+
+    std::printf("engine: %s\n", quorvane::testing::EngineName());
+    struct Row {
+        const char* name;
+        double local;
+        double remote;
+    };
+    std::vector<Row> rows;
+    rows.push_back({"small ReturnRs", medianMs(500, [&] { read(*local, localEnv(small), 1); }),
+                    medianMs(500, [&] { read(remote, remoteEnv(small), 1); })});
+    rows.push_back({"10,000-row ReturnRs",
+                    medianMs(15, [&] { read(*local, localEnv(big), 10000); }),
+                    medianMs(15, [&] { read(remote, remoteEnv(big), 10000); })});
+    rows.push_back({"100-statement ExecuteSQL",
+                    medianMs(30, [&] { exec(*local, localEnv(batch())); }),
+                    medianMs(30, [&] { exec(remote, remoteEnv(batch())); })});
+    for (const Row& r : rows)
+        std::printf(
+            "%-26s in-process %8.3f ms   remote %8.3f ms   overhead %7.3f ms   ratio %.2f\n",
+            r.name, r.local, r.remote, r.remote - r.local, r.remote / r.local);
+
+    constexpr int kClients = 50;
+    constexpr int kSeconds = 3;
+    std::atomic<long> calls{0};
+    std::atomic<long> errors{0};
+    const auto until = Clock::now() + std::chrono::seconds(kSeconds);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kClients; ++i) {
+        threads.emplace_back([&] {
+            RemoteDataServer c(o);
+            const QString env = remoteEnv(small);
+            while (Clock::now() < until) {
+                int e = 0;
+                QString debug = QStringLiteral("Bench");
+                try {
+                    const auto rs = c.ReturnRs(env, e, QString(), debug);
+                    if (debug == QLatin1String("OK") && rs)
+                        calls.fetch_add(1);
+                    else
+                        errors.fetch_add(1);
+                } catch (const std::exception&) {
+                    errors.fetch_add(1);
+                }
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    std::printf("50 clients, small reads: %.0f calls/s, %ld errors\n",
+                double(calls.load()) / kSeconds, errors.load());
+    return 0;
+}
