@@ -1,7 +1,7 @@
 #include "core/frame/log_off_form.h"
 
+#include "core/frame/frame.h"
 #include "core/frame/log_off_form_logic.h"
-#include "core/frame/mdi_form1.h"
 #include "core/frame/mdi_form1_logic.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
@@ -42,9 +42,10 @@ QString text(const Caption& c, bool french)
 }
 } // namespace
 
-FormLogoff::FormLogoff(MDIForm1* main)
-    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::MSWindowsFixedSizeDialogHint),
+FormLogoff::FormLogoff(Frame* main)
+    : QDialog(main ? main->frameWidget() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                        Qt::WindowTitleHint |
+                                                        Qt::MSWindowsFixedSizeDialogHint),
       main_(main)
 {
     setObjectName(QStringLiteral("FormLogoff"));
@@ -78,11 +79,12 @@ void FormLogoff::Form_Load()
     SessionState& s = Session();
     s.CurrentWindowName = QStringLiteral("LogOFF");
     if (main_) {
-        if (main_->isMinimized()) {
-            main_->showNormal();
+        QWidget* frame = main_->frameWidget();
+        if (frame->isMinimized()) {
+            frame->showNormal();
             QApplication::processEvents();
         }
-        const QRect g = main_->geometry();
+        const QRect g = frame->geometry();
         const QSize client = main_->clientSize();
         const QPoint at = log_off::DialogPositionTwips(
             QRect(twips(g.left()), twips(g.top()), twips(g.width()), twips(g.height())),

@@ -455,17 +455,6 @@ void MDIForm1::SetKnowledgeBaseViewer(KnowledgeBaseViewer viewer)
     knowledgeBaseViewer() = std::move(viewer);
 }
 
-bool PressCommand(QWidget* window, const QString& command)
-{
-    if (!window || command.isEmpty())
-        return false;
-    auto* button = window->findChild<QAbstractButton*>(command);
-    if (!button || !button->isEnabled())
-        return false;
-    button->click();
-    return true;
-}
-
 // ---- Menu handlers ----
 
 void MDIForm1::OpenFromMenu(const QString& entry)

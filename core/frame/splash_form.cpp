@@ -1,8 +1,10 @@
 #include "core/frame/splash_form.h"
 
 #include "core/frame/browser_form.h"
+#include "core/frame/frame.h"
 #include "core/frame/login_texts.h"
-#include "core/frame/mdi_form1.h"
+#include "core/frame/press_command.h"
+#include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
@@ -72,7 +74,7 @@ void setTextColor(QWidget* w, const QColor& color)
 
 } // namespace
 
-SplashForm::SplashForm(MDIForm1* main, QWidget* parent) : QWidget(parent), main_(main)
+SplashForm::SplashForm(Frame* main, QWidget* parent) : QWidget(parent), main_(main)
 {
     setObjectName(QStringLiteral("SplashForm"));
     LoginHooks hooks;
@@ -94,7 +96,7 @@ SplashForm::SplashForm(MDIForm1* main, QWidget* parent) : QWidget(parent), main_
     };
     hooks.setMainCaption = [this](const QString& caption) {
         if (main_)
-            main_->setWindowTitle(caption);
+            main_->SetCaption(caption);
     };
     hooks.setTimingVisible = [this](bool visible) {
         if (main_)
@@ -116,7 +118,7 @@ SplashForm* SplashForm::instance()
     return theForm().data();
 }
 
-SplashForm* SplashForm::ShowLogin(MDIForm1* main)
+SplashForm* SplashForm::ShowLogin(Frame* main)
 {
     SplashForm* form = instance();
     if (!form) {
@@ -295,7 +297,7 @@ void SplashForm::SetLanguage()
     logic_->setLanguage(french);
     const QString caption = logic_->windowCaption();
     if (main_) {
-        main_->setWindowTitle(caption);
+        main_->SetCaption(caption);
         main_->SetMenuCaptions();
     }
     frame()->setWindowTitle(caption);
@@ -427,7 +429,7 @@ void SplashForm::cmdAccept_Click()
         const bool newTeam = result.outcome == LoginOutcome::TeamCreated;
         const QString next =
             newTeam ? QStringLiteral("AdminUsagerForm") : QStringLiteral("FollowUpForm");
-        if (main_ && MDIForm1::IsChildWindowRegistered(next)) {
+        if (main_ && Windows().has(next)) {
             QWidget* w = main_->ShowChildWindow(next);
             if (w && !newTeam)
                 PressCommand(w, QStringLiteral("CmdRefeshFollowUps"));
@@ -461,7 +463,7 @@ void SplashForm::Form_QueryUnload()
     if (plan.showStartPage && main_)
         main_->ShowStartPage();
     if (main_)
-        main_->setWindowTitle(plan.mainCaption);
+        main_->SetCaption(plan.mainCaption);
 }
 
 void SplashForm::closeEvent(QCloseEvent* event)

@@ -16,7 +16,7 @@ class QTextEdit;
 namespace quorvane::core
 {
 
-class MDIForm1;
+class Frame;
 
 // The login window: a fixed-size child window of the main window in which the user names a
 // server, a team, a user ID and a password and chooses the language. It moves values between
@@ -25,12 +25,12 @@ class SplashForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SplashForm(MDIForm1* main, QWidget* parent = nullptr);
+    explicit SplashForm(Frame* main, QWidget* parent = nullptr);
     ~SplashForm() override;
 
     // Shows the login window inside the main window (creating it when it is not loaded) and
     // brings it to the front.
-    static SplashForm* ShowLogin(MDIForm1* main);
+    static SplashForm* ShowLogin(Frame* main);
     // The loaded login window, or nullptr.
     static SplashForm* instance();
 
@@ -82,7 +82,7 @@ private:
     // The window that moves and closes: the MDI frame around this widget, or this widget.
     QWidget* frame();
 
-    MDIForm1* main_ = nullptr;
+    Frame* main_ = nullptr;
     std::unique_ptr<SplashFormLogic> logic_;
     QStringList servers_;
 };
