@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,34 +79,63 @@ void setTextColor(QWidget* w, const QColor& color)
 SplashForm::SplashForm(Frame* main, QWidget* parent) : QWidget(parent), main_(main)
 {
     setObjectName(QStringLiteral("SplashForm"));
-    LoginHooks hooks;
-    hooks.showProgress = [this](const QString& text) {
-        txtNewTeam->setPlainText(text);
-        txtNewTeam->show();
-        txtNewTeam->raise();
-        txtNewTeam->repaint();
-    };
-    hooks.hideProgress = [this]() { txtNewTeam->hide(); };
-    hooks.processEvents = []() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    hooks.applyMenuPermissions = [this]() {
-        if (main_)
-            main_->ApplySessionMenus();
-    };
-    hooks.showNewTeamMenus = [this]() {
-        if (main_)
-            main_->ShowNewTeamMenus();
-    };
-    hooks.setMainCaption = [this](const QString& caption) {
-        if (main_)
-            main_->SetCaption(caption);
-    };
-    hooks.setTimingVisible = [this](bool visible) {
-        if (main_)
-            main_->SetTimingVisible(visible);
-    };
-    logic_ = std::make_unique<SplashFormLogic>(Session(), std::move(hooks));
+    logic_ = std::make_unique<SplashFormLogic>(Session(), this);
     buildControls();
     theForm() = this;
+}
+
+void SplashForm::showProgress(const QString& text)
+{
+    txtNewTeam->setPlainText(text);
+    txtNewTeam->show();
+    txtNewTeam->raise();
+    txtNewTeam->repaint();
+}
+
+void SplashForm::hideProgress()
+{
+    txtNewTeam->hide();
+}
+
+void SplashForm::processEvents()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void SplashForm::beginWait()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void SplashForm::endWait()
+{
+    // Message boxes on the way may already have put the arrow back.
+    for (int i = 0; i < 8 && QGuiApplication::overrideCursor(); ++i)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void SplashForm::applyMenuPermissions()
+{
+    if (main_)
+        main_->ApplySessionMenus();
+}
+
+void SplashForm::showNewTeamMenus()
+{
+    if (main_)
+        main_->ShowNewTeamMenus();
+}
+
+void SplashForm::setMainCaption(const QString& caption)
+{
+    if (main_)
+        main_->SetCaption(caption);
+}
+
+void SplashForm::setTimingVisible(bool visible)
+{
+    if (main_)
+        main_->SetTimingVisible(visible);
 }
 
 SplashForm::~SplashForm()

@@ -21,7 +21,7 @@ class Frame;
 // The login window: a fixed-size child window of the main window in which the user names a
 // server, a team, a user ID and a password and chooses the language. It moves values between
 // its controls and SplashFormLogic, which runs the login.
-class SplashForm : public QWidget
+class SplashForm : public QWidget, public LoginScreen
 {
     Q_OBJECT
 public:
@@ -41,6 +41,17 @@ public:
     // Closing, by the user or by code: ends the program while a login attempt is pending.
     void Form_QueryUnload();
     void SetLanguage();
+
+    // What the login shows on this window and on the main window.
+    void showProgress(const QString& text) override;
+    void hideProgress() override;
+    void processEvents() override;
+    void beginWait() override;
+    void endWait() override;
+    void applyMenuPermissions() override;
+    void showNewTeamMenus() override;
+    void setMainCaption(const QString& caption) override;
+    void setTimingVisible(bool visible) override;
 
     QComboBox* ComboServerName = nullptr;
     QLineEdit* txtNoOrganisme = nullptr;
