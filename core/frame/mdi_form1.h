@@ -126,6 +126,11 @@ protected:
 
 private:
     void buildMenus();
+    // Lets pending events run: repaints, and the windows' own set-up.
+    static void LetMessagesRun();
+    // Brings a shown window to the front at its normal size.
+    void bringToFront(QWidget* w);
+    bool startPageShown() const;
     void onSubWindowActivated(QMdiSubWindow* sub);
 
     QMdiArea* mdiArea_ = nullptr;
