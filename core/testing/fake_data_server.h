@@ -12,7 +12,7 @@ namespace quorvane::core::testing
 {
 
 // A DataServer that answers from a script, for logic tests without a database. Each expected
-// call names its operation, a piece of text that its first statement must hold, optionally the
+// call names its operation, a fragment of text that its first statement must hold, optionally the
 // values bound to that statement, and the canned answer. Every call is recorded with its
 // decoded statements. A call that does not match the next expectation (or comes after the end
 // of the script) fails with the text "unexpected call", so the logic under test sees a database
