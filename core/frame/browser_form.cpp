@@ -1,7 +1,7 @@
 #include "core/frame/browser_form.h"
 
 #include "core/frame/browser_form_logic.h"
-#include "core/frame/mdi_form1.h"
+#include "core/frame/frame.h"
 #include "core/frame/mdi_form1_logic.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/menu_names.h"
@@ -139,7 +139,7 @@ void StartPageBrowser::stop()
 
 // ---- BrowserForm ----
 
-BrowserForm::BrowserForm(MDIForm1* main, QWidget* parent) : QWidget(parent), main_(main)
+BrowserForm::BrowserForm(Frame* main, QWidget* parent) : QWidget(parent), main_(main)
 {
     setObjectName(QStringLiteral("BrowserForm"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -439,7 +439,7 @@ void BrowserForm::TimerClock_Timer()
     LblClock->setText(start_page::ClockText(now, false));
 }
 
-void ArrangeStartPage(MDIForm1& main)
+void ArrangeStartPage(Frame& main)
 {
     BrowserForm* page = main.startPage(false);
     if (!page)

@@ -17,7 +17,7 @@ class QToolButton;
 namespace quorvane::core
 {
 
-class MDIForm1;
+class Frame;
 
 // The browser of the start page: local pages from the program folder, web pages fetched over
 // HTTP (each fetch bounded in time). It keeps the markup of the page last loaded and tells when
@@ -59,7 +59,7 @@ class BrowserForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit BrowserForm(MDIForm1* main, QWidget* parent = nullptr);
+    explicit BrowserForm(Frame* main, QWidget* parent = nullptr);
 
     // Load: places itself and lays itself over the client area.
     void Form_Load();
@@ -89,7 +89,7 @@ private:
     void linkClicked(const QUrl& url);
     QString iniPath() const;
 
-    MDIForm1* main_;
+    Frame* main_;
     QToolButton* CmdToolbar[8] = {};
     QComboBox* ComboURL = nullptr;
     QProgressBar* StatusBar = nullptr;
@@ -106,6 +106,6 @@ private:
 
 // Lays the start page over the main window's client area (unless it is minimised or maximised),
 // its browser below the toolbar, and parks a loaded date picker in the top right corner.
-void ArrangeStartPage(MDIForm1& main);
+void ArrangeStartPage(Frame& main);
 
 } // namespace quorvane::core

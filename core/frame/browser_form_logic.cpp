@@ -1,5 +1,7 @@
 #include "core/frame/browser_form_logic.h"
 
+#include "core/frame/browser_form_texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -7,34 +9,24 @@
 namespace quorvane::core::start_page
 {
 
-namespace
-{
-struct Tip {
-    const char* french;
-    const char* english;
-};
-const Tip kTips[kToolbarButtons] = {
-    {" Précédente ", " Previous "}, {" Suivante ", " Next "},     {" Arrêter ", " Stop "},
-    {" Recharger ", " Reload "},    {" Quorvane ", " Quorvane "}, {" Rechercher ", " Find "},
-    {" Imprimer ", " Print "},      {" Aller à ", " GoTo "},
-};
-} // namespace
+static_assert(kToolbarButtons == 8, "one tip per toolbar button");
 
 QString ToolbarTip(int index, bool french)
 {
     if (index < 0 || index >= kToolbarButtons)
         return QString();
-    return QString::fromUtf8(french ? kTips[index].french : kTips[index].english);
+    const BilingualText& tip = ToolbarTips()[size_t(index)];
+    return french ? tip.french : tip.english;
 }
 
 QString GoToTip(const QString& typedText)
 {
-    return QStringLiteral(" Aller à '") + typedText.trimmed() + QStringLiteral("' ");
+    return kGoToTipBefore + typedText.trimmed() + kGoToTipAfter;
 }
 
 QString NoPopUpsCaption()
 {
-    return QStringLiteral("no pop-ups");
+    return kNoPopUpsCaption;
 }
 
 QStringList ReadAddressFile(const QString& path)

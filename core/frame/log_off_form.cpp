@@ -1,7 +1,8 @@
 #include "core/frame/log_off_form.h"
 
+#include "core/frame/frame.h"
 #include "core/frame/log_off_form_logic.h"
-#include "core/frame/mdi_form1.h"
+#include "core/frame/log_off_form_texts.h"
 #include "core/frame/mdi_form1_logic.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
@@ -18,16 +19,6 @@ namespace quorvane::core
 
 namespace
 {
-// The dialog's texts: the French design, the English from the tags.
-struct Caption {
-    const char* french;
-    const char* english;
-};
-const char kTitle[] = "Quorvane - LOGOFF";
-const Caption kQuestion{"Voulez-vous quitter Quorvane?", "Do you want to LOGOFF Quorvane?"};
-const Caption kYes{"&Oui", "&Yes"};
-const Caption kNo{"&Non", "&No"};
-
 int px(int twips)
 {
     return main_window::TwipsToPixels(twips);
@@ -36,35 +27,36 @@ int twips(int pixels)
 {
     return main_window::PixelsToTwips(pixels);
 }
-QString text(const Caption& c, bool french)
+QString text(const BilingualText& c, bool french)
 {
-    return QString::fromUtf8(french ? c.french : c.english);
+    return french ? c.french : c.english;
 }
 } // namespace
 
-FormLogoff::FormLogoff(MDIForm1* main)
-    : QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::MSWindowsFixedSizeDialogHint),
+FormLogoff::FormLogoff(Frame* main)
+    : QDialog(main ? main->frameWidget() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                        Qt::WindowTitleHint |
+                                                        Qt::MSWindowsFixedSizeDialogHint),
       main_(main)
 {
     setObjectName(QStringLiteral("FormLogoff"));
     setModal(true);
-    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowTitle(log_off::kTitle);
     setFixedSize(px(4095), px(1845));
 
-    lblLogoff = new QLabel(text(kQuestion, true), this);
+    lblLogoff = new QLabel(text(log_off::kQuestion, true), this);
     lblLogoff->setObjectName(QStringLiteral("lblLogoff"));
     lblLogoff->setAlignment(Qt::AlignCenter);
     // Wide enough for either language.
     lblLogoff->setGeometry(px(240), px(480), px(4095 - 480), px(255));
 
-    CmdYes = new QPushButton(text(kYes, true), this);
+    CmdYes = new QPushButton(text(log_off::kYes, true), this);
     CmdYes->setObjectName(QStringLiteral("CmdYes"));
     CmdYes->setGeometry(px(720), px(1080), px(1215), px(435));
     CmdYes->setAutoDefault(false);
     connect(CmdYes, &QPushButton::clicked, this, &FormLogoff::CmdYes_Click);
 
-    CmdNo = new QPushButton(text(kNo, true), this);
+    CmdNo = new QPushButton(text(log_off::kNo, true), this);
     CmdNo->setObjectName(QStringLiteral("CmdNo"));
     CmdNo->setGeometry(px(2160), px(1080), px(1215), px(435));
     CmdNo->setAutoDefault(false);
@@ -78,11 +70,12 @@ void FormLogoff::Form_Load()
     SessionState& s = Session();
     s.CurrentWindowName = QStringLiteral("LogOFF");
     if (main_) {
-        if (main_->isMinimized()) {
-            main_->showNormal();
+        QWidget* frame = main_->frameWidget();
+        if (frame->isMinimized()) {
+            frame->showNormal();
             QApplication::processEvents();
         }
-        const QRect g = main_->geometry();
+        const QRect g = frame->geometry();
         const QSize client = main_->clientSize();
         const QPoint at = log_off::DialogPositionTwips(
             QRect(twips(g.left()), twips(g.top()), twips(g.width()), twips(g.height())),
@@ -91,9 +84,9 @@ void FormLogoff::Form_Load()
         move(px(at.x()), px(at.y()));
     }
     if (s.UiLanguage != QLatin1String("FRENCH")) {
-        lblLogoff->setText(text(kQuestion, false));
-        CmdYes->setText(text(kYes, false));
-        CmdNo->setText(text(kNo, false));
+        lblLogoff->setText(text(log_off::kQuestion, false));
+        CmdYes->setText(text(log_off::kYes, false));
+        CmdNo->setText(text(log_off::kNo, false));
     }
 }
 

@@ -8,7 +8,7 @@ class QPushButton;
 namespace quorvane::core
 {
 
-class MDIForm1;
+class Frame;
 
 // The log-off dialog that the main window shows when it is closed after a login. Its answer is
 // the session's LogoffConfirmed.
@@ -16,7 +16,7 @@ class FormLogoff : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FormLogoff(MDIForm1* main);
+    explicit FormLogoff(Frame* main);
 
     // Placement, language and window name.
     void Form_Load();
@@ -28,7 +28,7 @@ public slots:
     void reject() override;
 
 private:
-    MDIForm1* main_;
+    Frame* main_;
     QLabel* lblLogoff = nullptr;
     QPushButton* CmdYes = nullptr;
     QPushButton* CmdNo = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/values/session_state.h"
 
+#include <QHash>
 #include <array>
 
 namespace quorvane::core
@@ -129,13 +130,23 @@ constexpr std::array<const char*, 12> kMonthsEn = {
 
 } // namespace
 
+const BilingualText& LoginTextOf(LoginText id)
+{
+    static const QHash<LoginText, BilingualText> texts = [] {
+        QHash<LoginText, BilingualText> t;
+        for (const Entry& e : kTexts)
+            t.insert(e.id, {QString::fromUtf8(e.french), QString::fromUtf8(e.english)});
+        return t;
+    }();
+    static const BilingualText none;
+    const auto it = texts.constFind(id);
+    return it == texts.constEnd() ? none : *it;
+}
+
 QString LoginTextIn(LoginText id, bool french)
 {
-    for (const Entry& e : kTexts) {
-        if (e.id == id)
-            return QString::fromUtf8(french ? e.french : e.english);
-    }
-    return QString();
+    const BilingualText& text = LoginTextOf(id);
+    return french ? text.french : text.english;
 }
 
 QString LoginTextFor(const SessionState& session, LoginText id)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/values/bilingual_text.h"
+
 #include <QString>
 
 namespace quorvane::core
@@ -64,6 +66,8 @@ enum class LoginText {
     Welcome, // %1: team code, %2: user ID
 };
 
+// The text in its two languages (empty for an unknown id).
+const BilingualText& LoginTextOf(LoginText id);
 // The text in the language given (French when `french`).
 QString LoginTextIn(LoginText id, bool french);
 // The text in the session's language (UiLanguage).

@@ -37,17 +37,6 @@ namespace
 {
 MDIForm1* theMainWindow = nullptr;
 
-MDIForm1::KnowledgeBaseViewer& knowledgeBaseViewer()
-{
-    static MDIForm1::KnowledgeBaseViewer v;
-    return v;
-}
-
-void letMessagesRun()
-{
-    QApplication::processEvents();
-}
-
 QString sound(const char* name)
 {
     return QString::fromLatin1(name);
@@ -63,25 +52,6 @@ bool nameMatches(const QWidget* w, const QString& name)
     return w && w->objectName() == name;
 }
 
-// Brings a shown window to the front at its normal size.
-void bringToFront(QMdiArea* area, QWidget* w)
-{
-    if (QMdiSubWindow* sub = subWindowOf(w)) {
-        sub->showNormal();
-        w->show();
-        area->setActiveSubWindow(sub);
-        sub->raise();
-    } else {
-        w->showNormal();
-        w->raise();
-        w->activateWindow();
-    }
-}
-
-void showOutOfMemory()
-{
-    ShowMessage(Session().MsgOutOfMemory, MsgIcon::Critical);
-}
 } // namespace
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this))
@@ -194,7 +164,7 @@ void MDIForm1::MDIForm_Load()
     const int screenTwips = main_window::PixelsToTwips(sc ? sc->geometry().width() : 0);
     const QSize twips = main_window::WindowSizeTwips(screenTwips);
     resize(main_window::TwipsToPixels(twips.width()), main_window::TwipsToPixels(twips.height()));
-    letMessagesRun();
+    LetMessagesRun();
 
     s.timingCaptionSink = [this](const QString& caption) { SetTimingCaption(caption); };
     BuildContactTypeTable(s);
@@ -202,7 +172,7 @@ void MDIForm1::MDIForm_Load()
     show();
     setWindowTitle(s.AppTitle);
     menuEntry(QString(menu::kFiches))->setText(main_window::LoginHint(s.UiLanguage));
-    letMessagesRun();
+    LetMessagesRun();
 
     if (main_window::IsDirectLoginServer(lastServer)) {
         menuEntry(QString(menu::kFiches))->setVisible(false);
@@ -369,7 +339,7 @@ QWidget* MDIForm1::ShowChildWindow(const QString& windowName)
         if (!w->isWindow() || w->parentWidget() == nullptr)
             AddChildWindow(w);
     }
-    bringToFront(mdiArea_, w);
+    bringToFront(w);
     return w;
 }
 
@@ -422,7 +392,7 @@ BrowserForm* MDIForm1::startPage(bool create)
 void MDIForm1::ShowStartPage()
 {
     BrowserForm* page = startPage(true);
-    bringToFront(mdiArea_, page);
+    bringToFront(page);
     // The first showing activates the page even when the frame itself is not the active
     // window of the desktop.
     if (!page->activated())
@@ -442,232 +412,36 @@ void MDIForm1::CloseLoginWindow()
     CloseChildWindow(FindChildWindow(QStringLiteral("SplashForm")));
 }
 
+void MDIForm1::LetMessagesRun()
+{
+    QApplication::processEvents();
+}
+
+void MDIForm1::bringToFront(QWidget* w)
+{
+    if (QMdiSubWindow* sub = subWindowOf(w)) {
+        sub->showNormal();
+        w->show();
+        mdiArea_->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        w->showNormal();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+bool MDIForm1::startPageShown() const
+{
+    return startPage_ && subWindowOf(startPage_) && subWindowOf(startPage_)->isVisible();
+}
+
 void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
 {
     if (sub && startPage_ && sub->widget() == startPage_)
         startPage_->Form_Activate();
     else if (auto* window = qobject_cast<ModuleWindow*>(sub ? sub->widget() : nullptr))
         window->activate();
-}
-
-void MDIForm1::SetKnowledgeBaseViewer(KnowledgeBaseViewer viewer)
-{
-    knowledgeBaseViewer() = std::move(viewer);
-}
-
-bool PressCommand(QWidget* window, const QString& command)
-{
-    if (!window || command.isEmpty())
-        return false;
-    auto* button = window->findChild<QAbstractButton*>(command);
-    if (!button || !button->isEnabled())
-        return false;
-    button->click();
-    return true;
-}
-
-// ---- Menu handlers ----
-
-void MDIForm1::OpenFromMenu(const QString& entry)
-{
-    const StandardOpening* o = FindStandardOpening(entry);
-    if (!o)
-        return;
-    // A window that this program does not offer yet.
-    if (!IsChildWindowRegistered(o->window) && !FindChildWindow(o->window)) {
-        ShowAvailableSoon();
-        return;
-    }
-    // The inventory entry reports every failure of its handler; the others only the lack of
-    // memory.
-    const bool reportEveryFailure = entry == menu::kInventory;
-    try {
-        if (startPage_ && subWindowOf(startPage_) && subWindowOf(startPage_)->isVisible()) {
-            HideStartPage();
-            letMessagesRun();
-        }
-        if (o->sound)
-            PlaySoundFile(sound(kSoundDefault));
-        CloseLoginWindow();
-        QWidget* w = ShowChildWindow(o->window);
-        if (!w)
-            return;
-        if (o->letMessagesRun)
-            letMessagesRun();
-        if (!o->command.isEmpty())
-            PressCommand(w, o->command);
-        if (o->restoreAfterPress && FindChildWindow(o->window) == w)
-            bringToFront(mdiArea_, w);
-    } catch (const ProgramEnded&) {
-        throw;
-    } catch (const std::bad_alloc&) {
-        showOutOfMemory();
-    } catch (...) {
-        if (reportEveryFailure) {
-            const SessionState& s = Session();
-            ShowMessage(s.tr(kRedoSetup.french, kRedoSetup.english), MsgIcon::Critical);
-        }
-    }
-}
-
-void MDIForm1::menuFiches_Click()
-{
-    // Before the first login the entry carries the hint, and there is no session to show
-    // contacts from: it leads to the login, as the hint says.
-    if (menuEntry(QString(menu::kFiches))->text().startsWith(QLatin1Char('<'))) {
-        menuLogin_Click();
-        return;
-    }
-    OpenFromMenu(QString(menu::kFiches));
-}
-
-void MDIForm1::menuInventory_Click()
-{
-    OpenFromMenu(QString(menu::kInventory));
-}
-
-void MDIForm1::menuSurf_Click()
-{
-    PlaySoundFile(sound(kSoundDefault));
-    CloseLoginWindow();
-    try {
-        ShowStartPage();
-    } catch (const ProgramEnded&) {
-        throw;
-    } catch (const std::bad_alloc&) {
-        showOutOfMemory();
-        return;
-    } catch (...) {
-        return;
-    }
-    letMessagesRun();
-    ArrangeStartPage(*this);
-    letMessagesRun();
-    ShowStartPage();
-}
-
-void MDIForm1::menuAgendaCedule_Click()
-{
-    const QString name = QStringLiteral("FormAgendaCedule");
-    if (!IsChildWindowRegistered(name) && !FindChildWindow(name)) {
-        ShowAvailableSoon();
-        return;
-    }
-    QWidget* w = nullptr;
-    try {
-        w = ShowChildWindow(name);
-    } catch (const ProgramEnded&) {
-        throw;
-    } catch (const std::bad_alloc&) {
-        showOutOfMemory();
-        return;
-    } catch (...) {
-        return;
-    }
-    if (!w)
-        return;
-    letMessagesRun();
-    // No contact that the entries are about.
-    if (auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtAboutContactNumber")))
-        number->clear();
-    if (auto* contact = w->findChild<QLineEdit*>(QStringLiteral("txtAboutContactName"))) {
-        contact->setProperty("tag", QString());
-        contact->clear();
-    }
-    PressCommand(w, QStringLiteral("CmdChercher"));
-    bringToFront(mdiArea_, w);
-}
-
-void MDIForm1::menuCedule_Click()
-{
-    const QString name = QStringLiteral("FormCedule");
-    const ChildWindowFactory factory = Windows().factory(name);
-    if (!factory) {
-        ShowAvailableSoon();
-        return;
-    }
-    try {
-        // A further chart at each use.
-        QWidget* chart = factory(*this);
-        if (!chart)
-            return;
-        chart->setObjectName(name);
-        if (!chart->isWindow() || !chart->parentWidget())
-            AddChildWindow(chart);
-        chart->show();
-        if (QMdiSubWindow* sub = subWindowOf(chart))
-            sub->show();
-        letMessagesRun();
-        bringToFront(mdiArea_, chart);
-    } catch (const ProgramEnded&) {
-        throw;
-    } catch (const std::bad_alloc&) {
-        showOutOfMemory();
-    } catch (...) {
-    }
-}
-
-void MDIForm1::menuSuccursale_Click()
-{
-    const ChildWindowFactory factory = Windows().factory(QStringLiteral("FormSuccursale"));
-    if (!factory) {
-        ShowAvailableSoon();
-        return;
-    }
-    QWidget* w = factory(*this);
-    if (!w)
-        return;
-    w->setObjectName(QStringLiteral("FormSuccursale"));
-    if (auto* dialog = qobject_cast<QDialog*>(w)) {
-        dialog->setModal(true);
-        dialog->exec();
-        dialog->deleteLater();
-    } else {
-        w->setWindowModality(Qt::ApplicationModal);
-        w->show();
-    }
-}
-
-void MDIForm1::menuSavoir_Click()
-{
-    const SessionState& s = Session();
-    if (!knowledgeBaseViewer()) {
-        ShowAvailableSoon();
-        return;
-    }
-    if (startPage_ && subWindowOf(startPage_) && subWindowOf(startPage_)->isVisible()) {
-        HideStartPage();
-        letMessagesRun();
-    }
-    CloseLoginWindow();
-    try {
-        knowledgeBaseViewer()(*this, main_window::KnowledgeBaseTitle(s),
-                              main_window::KnowledgeBasePage(s));
-    } catch (const ProgramEnded&) {
-        throw;
-    } catch (const std::bad_alloc&) {
-        showOutOfMemory();
-    } catch (...) {
-    }
-}
-
-void MDIForm1::menuLogin_Click()
-{
-    SessionState& s = Session();
-    PlaySoundFile(sound(kSoundDefault));
-    if (IsFormLoaded(QStringLiteral("FormCedule"))) {
-        ShowMessage(s.tr(kCloseScheduleFirst.french, kCloseScheduleFirst.english),
-                    MsgIcon::Warning);
-        return;
-    }
-    QAction* fiches = menuEntry(QString(menu::kFiches));
-    if (fiches->text().startsWith(QLatin1Char('<')))
-        fiches->setVisible(false);
-    CloseAllChildWindows();
-    HideStartPage();
-    letMessagesRun();
-    SplashForm::ShowLogin(this);
-    s.UserEContactNumber = s.CurrentTeam + QStringLiteral(" QuorMember ") + s.CurrentUserID;
 }
 
 } // namespace quorvane::core

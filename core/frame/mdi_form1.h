@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/ui/window_host.h"
+#include "core/frame/frame.h"
+#include "core/frame/press_command.h"
 #include "core/ui/window_registry.h"
 
 class QMdiArea;
@@ -23,7 +24,7 @@ class BrowserForm;
 // The main window: the frame of every module window, under the menu bar whose entries each
 // user's rights show or hide. Its start-up (MDIForm_Load) is the program's start-up; its close
 // is the log-off.
-class MDIForm1 : public QMainWindow, public WindowHost
+class MDIForm1 : public QMainWindow, public Frame
 {
     Q_OBJECT
 public:
@@ -35,7 +36,9 @@ public:
 
     QMdiArea* mdiArea() const override { return mdiArea_; }
     // The client area's size, in pixels.
-    QSize clientSize() const;
+    QSize clientSize() const override;
+    QWidget* frameWidget() override { return this; }
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
 
     // A menu entry by its name (menuFiches, menuAccounting, ...); for a menu on the bar, the
     // action that shows it on the bar. nullptr for an unknown name.
@@ -55,30 +58,30 @@ public:
     void ApplyMenuPermissions();
 
     // The captions of every entry in the session language (the timing item keeps its own).
-    void SetMenuCaptions();
+    void SetMenuCaptions() override;
     // After a login opened a session: the menu captions (the login hint gives way to
     // "Contacts") and the rights applied to the menu.
-    void ApplySessionMenus();
+    void ApplySessionMenus() override;
     // After a new team was created: the administration, contact, time-management and
     // user-administration menus.
-    void ShowNewTeamMenus();
+    void ShowNewTeamMenus() override;
     // The title with the session's server, team and user: serverText is the login window's
     // server box; without it, the server saved by the last login.
     void SetSessionCaption();
     void SetSessionCaption(const QString& serverText);
     // The timing item menuMsec.
     void SetTimingCaption(const QString& caption);
-    void SetTimingVisible(bool visible);
+    void SetTimingVisible(bool visible) override;
 
     // Closes every open module window in the fixed order of the log-in-again; a window whose
     // own close handling keeps it open stays open.
     void CloseAllChildWindows();
     void CloseChildWindows(const QStringList& order);
     // Shows the start page (loading it the first time), brings it to the front.
-    void ShowStartPage();
-    void HideStartPage();
+    void ShowStartPage() override;
+    void HideStartPage() override;
     // The start page, loaded when create is true; nullptr when it is not loaded.
-    BrowserForm* startPage(bool create = true);
+    BrowserForm* startPage(bool create = true) override;
     // Closes the login window when it is open (its own close handling applies).
     void CloseLoginWindow();
 
@@ -123,6 +126,11 @@ protected:
 
 private:
     void buildMenus();
+    // Lets pending events run: repaints, and the windows' own set-up.
+    static void LetMessagesRun();
+    // Brings a shown window to the front at its normal size.
+    void bringToFront(QWidget* w);
+    bool startPageShown() const;
     void onSubWindowActivated(QMdiSubWindow* sub);
 
     QMdiArea* mdiArea_ = nullptr;
@@ -130,9 +138,5 @@ private:
     QHash<QString, QMenu*> menus_;
     QPointer<BrowserForm> startPage_;
 };
-
-// Presses a window's command (a button by its object name), as a click would: its handler runs
-// at once. False when the window has no such enabled button.
-bool PressCommand(QWidget* window, const QString& command);
 
 } // namespace quorvane::core

@@ -143,18 +143,18 @@ const QStringList& LoginCloseOrder()
     return order;
 }
 
-const MainWindowTexts kLoginHint{
+const BilingualText kLoginHint{
     QStringLiteral("<-- Faites un clic sur LOGIN pour utiliser Quorvane"),
     QStringLiteral("<-- Click on LOGIN to start using Quorvane")};
-const MainWindowTexts kCloseScheduleFirst{
+const BilingualText kCloseScheduleFirst{
     QStringLiteral("Veuillex fermer la fenêtre 'Cédule', puis essayez à nouveau."),
     QStringLiteral("Please close the 'Schedule' window, the  try again.")};
-const MainWindowTexts kRedoSetup{
+const BilingualText kRedoSetup{
     QStringLiteral("Vous devez refaire un 'setup' de Quorvane pour utiliser cette fonction."),
     QStringLiteral("You must redo the Quorvane setup to use this function.")};
-const MainWindowTexts kKnowledgeBaseTitle{QStringLiteral("Base de Savoir pour l'Équipe "),
-                                          QStringLiteral("Knowledge Base for Team ")};
-const MainWindowTexts kConfiguredFor{QStringLiteral("configuré pour "),
-                                     QStringLiteral("configured for ")};
+const BilingualText kKnowledgeBaseTitle{QStringLiteral("Base de Savoir pour l'Équipe "),
+                                        QStringLiteral("Knowledge Base for Team ")};
+const BilingualText kConfiguredFor{QStringLiteral("configuré pour "),
+                                   QStringLiteral("configured for ")};
 
 } // namespace quorvane::core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/values/bilingual_text.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,21 +49,17 @@ const StandardOpening* FindStandardOpening(const QString& entry);
 // The windows the log-in-again closes, in this order.
 const QStringList& LoginCloseOrder();
 
-struct MainWindowTexts {
-    QString french;
-    QString english;
-};
 // Shown in place of the contact entry before the first login; it begins with "<", which is
 // how the login entry recognises it.
-extern const MainWindowTexts kLoginHint;
+extern const BilingualText kLoginHint;
 // The log-in-again refused while a schedule chart is open.
-extern const MainWindowTexts kCloseScheduleFirst;
+extern const BilingualText kCloseScheduleFirst;
 // The inventory entry's failure.
-extern const MainWindowTexts kRedoSetup;
+extern const BilingualText kRedoSetup;
 // Title of the knowledge-base viewer, followed by the team code.
-extern const MainWindowTexts kKnowledgeBaseTitle;
+extern const BilingualText kKnowledgeBaseTitle;
 // In the session caption, before the user's name.
-extern const MainWindowTexts kConfiguredFor;
+extern const BilingualText kConfiguredFor;
 
 // The caption of the timing item at start-up, and after it is chosen.
 inline constexpr char kTimingStartCaption[] = "ms";

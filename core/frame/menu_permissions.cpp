@@ -1,6 +1,6 @@
 #include "core/frame/menu_permissions.h"
 
-#include "core/frame/mdi_form1.h"
+#include "core/ui/window_host.h"
 #include "core/values/menu_names.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
@@ -12,20 +12,20 @@ namespace quorvane::core
 
 namespace
 {
-void setVisible(MDIForm1& main, QLatin1String entry, bool visible)
+void setVisible(WindowHost& main, QLatin1String entry, bool visible)
 {
     if (QAction* a = main.menuEntry(entry))
         a->setVisible(visible);
 }
 
-void setEnabled(MDIForm1& main, QLatin1String entry, bool enabled)
+void setEnabled(WindowHost& main, QLatin1String entry, bool enabled)
 {
     if (QAction* a = main.menuEntry(entry))
         a->setEnabled(enabled);
 }
 } // namespace
 
-void ApplyMenuPermissions(MDIForm1& main, SessionState& s)
+void ApplyMenuPermissions(WindowHost& main, SessionState& s)
 {
     const DecodedRights r =
         DecodeRights(s.UserPermissions, s.UserActivityCategories, s.BranchContactType);

@@ -1,8 +1,10 @@
 #include "core/frame/splash_form.h"
 
 #include "core/frame/browser_form.h"
+#include "core/frame/frame.h"
 #include "core/frame/login_texts.h"
-#include "core/frame/mdi_form1.h"
+#include "core/frame/press_command.h"
+#include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
@@ -11,7 +13,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,37 +76,66 @@ void setTextColor(QWidget* w, const QColor& color)
 
 } // namespace
 
-SplashForm::SplashForm(MDIForm1* main, QWidget* parent) : QWidget(parent), main_(main)
+SplashForm::SplashForm(Frame* main, QWidget* parent) : QWidget(parent), main_(main)
 {
     setObjectName(QStringLiteral("SplashForm"));
-    LoginHooks hooks;
-    hooks.showProgress = [this](const QString& text) {
-        txtNewTeam->setPlainText(text);
-        txtNewTeam->show();
-        txtNewTeam->raise();
-        txtNewTeam->repaint();
-    };
-    hooks.hideProgress = [this]() { txtNewTeam->hide(); };
-    hooks.processEvents = []() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    hooks.applyMenuPermissions = [this]() {
-        if (main_)
-            main_->ApplySessionMenus();
-    };
-    hooks.showNewTeamMenus = [this]() {
-        if (main_)
-            main_->ShowNewTeamMenus();
-    };
-    hooks.setMainCaption = [this](const QString& caption) {
-        if (main_)
-            main_->setWindowTitle(caption);
-    };
-    hooks.setTimingVisible = [this](bool visible) {
-        if (main_)
-            main_->SetTimingVisible(visible);
-    };
-    logic_ = std::make_unique<SplashFormLogic>(Session(), std::move(hooks));
+    logic_ = std::make_unique<SplashFormLogic>(Session(), this);
     buildControls();
     theForm() = this;
+}
+
+void SplashForm::showProgress(const QString& text)
+{
+    txtNewTeam->setPlainText(text);
+    txtNewTeam->show();
+    txtNewTeam->raise();
+    txtNewTeam->repaint();
+}
+
+void SplashForm::hideProgress()
+{
+    txtNewTeam->hide();
+}
+
+void SplashForm::processEvents()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void SplashForm::beginWait()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void SplashForm::endWait()
+{
+    // Message boxes on the way may already have put the arrow back.
+    for (int i = 0; i < 8 && QGuiApplication::overrideCursor(); ++i)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void SplashForm::applyMenuPermissions()
+{
+    if (main_)
+        main_->ApplySessionMenus();
+}
+
+void SplashForm::showNewTeamMenus()
+{
+    if (main_)
+        main_->ShowNewTeamMenus();
+}
+
+void SplashForm::setMainCaption(const QString& caption)
+{
+    if (main_)
+        main_->SetCaption(caption);
+}
+
+void SplashForm::setTimingVisible(bool visible)
+{
+    if (main_)
+        main_->SetTimingVisible(visible);
 }
 
 SplashForm::~SplashForm()
@@ -116,7 +149,7 @@ SplashForm* SplashForm::instance()
     return theForm().data();
 }
 
-SplashForm* SplashForm::ShowLogin(MDIForm1* main)
+SplashForm* SplashForm::ShowLogin(Frame* main)
 {
     SplashForm* form = instance();
     if (!form) {
@@ -295,7 +328,7 @@ void SplashForm::SetLanguage()
     logic_->setLanguage(french);
     const QString caption = logic_->windowCaption();
     if (main_) {
-        main_->setWindowTitle(caption);
+        main_->SetCaption(caption);
         main_->SetMenuCaptions();
     }
     frame()->setWindowTitle(caption);
@@ -427,7 +460,7 @@ void SplashForm::cmdAccept_Click()
         const bool newTeam = result.outcome == LoginOutcome::TeamCreated;
         const QString next =
             newTeam ? QStringLiteral("AdminUsagerForm") : QStringLiteral("FollowUpForm");
-        if (main_ && MDIForm1::IsChildWindowRegistered(next)) {
+        if (main_ && Windows().has(next)) {
             QWidget* w = main_->ShowChildWindow(next);
             if (w && !newTeam)
                 PressCommand(w, QStringLiteral("CmdRefeshFollowUps"));
@@ -461,7 +494,7 @@ void SplashForm::Form_QueryUnload()
     if (plan.showStartPage && main_)
         main_->ShowStartPage();
     if (main_)
-        main_->setWindowTitle(plan.mainCaption);
+        main_->SetCaption(plan.mainCaption);
 }
 
 void SplashForm::closeEvent(QCloseEvent* event)

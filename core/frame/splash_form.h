@@ -16,21 +16,21 @@ class QTextEdit;
 namespace quorvane::core
 {
 
-class MDIForm1;
+class Frame;
 
 // The login window: a fixed-size child window of the main window in which the user names a
 // server, a team, a user ID and a password and chooses the language. It moves values between
 // its controls and SplashFormLogic, which runs the login.
-class SplashForm : public QWidget
+class SplashForm : public QWidget, public LoginScreen
 {
     Q_OBJECT
 public:
-    explicit SplashForm(MDIForm1* main, QWidget* parent = nullptr);
+    explicit SplashForm(Frame* main, QWidget* parent = nullptr);
     ~SplashForm() override;
 
     // Shows the login window inside the main window (creating it when it is not loaded) and
     // brings it to the front.
-    static SplashForm* ShowLogin(MDIForm1* main);
+    static SplashForm* ShowLogin(Frame* main);
     // The loaded login window, or nullptr.
     static SplashForm* instance();
 
@@ -41,6 +41,17 @@ public:
     // Closing, by the user or by code: ends the program while a login attempt is pending.
     void Form_QueryUnload();
     void SetLanguage();
+
+    // What the login shows on this window and on the main window.
+    void showProgress(const QString& text) override;
+    void hideProgress() override;
+    void processEvents() override;
+    void beginWait() override;
+    void endWait() override;
+    void applyMenuPermissions() override;
+    void showNewTeamMenus() override;
+    void setMainCaption(const QString& caption) override;
+    void setTimingVisible(bool visible) override;
 
     QComboBox* ComboServerName = nullptr;
     QLineEdit* txtNoOrganisme = nullptr;
@@ -82,7 +93,7 @@ private:
     // The window that moves and closes: the MDI frame around this widget, or this widget.
     QWidget* frame();
 
-    MDIForm1* main_ = nullptr;
+    Frame* main_ = nullptr;
     std::unique_ptr<SplashFormLogic> logic_;
     QStringList servers_;
 };

@@ -1,5 +1,6 @@
 #include "core/values/value_routines.h"
 
+#include "core/values/bilingual_text.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
@@ -17,18 +18,17 @@ namespace
 {
 
 // Texts of the two notices.
-struct NoticeText {
-    const char* french;
-    const char* english;
-};
-const NoticeText kReadOnlyText{
-    "Mise à jour annulée. Cette fonctionnalité requiert une mise à jour à la base de données, "
-    "or, en mode 'READONLY' les mises à jour sont interdites.",
-    "Update cancelled. This action requires a database update, however, updates are prohibited "
-    "in Read Only mode."};
-const NoticeText kReadOnlyTitle{"Mise à jour Interdite", "Updates Prohibited in Read only mode"};
-const NoticeText kAvailableSoonText{"Cette fonctionnalité sera disponible bientôt.",
-                                    "This function will be available soon."};
+const BilingualText kReadOnlyText{
+    QStringLiteral(
+        "Mise à jour annulée. Cette fonctionnalité requiert une mise à jour à la base de données, "
+        "or, en mode 'READONLY' les mises à jour sont interdites."),
+    QStringLiteral("Update cancelled. This action requires a database update, however, updates are "
+                   "prohibited in Read Only mode.")};
+const BilingualText kReadOnlyTitle{QStringLiteral("Mise à jour Interdite"),
+                                   QStringLiteral("Updates Prohibited in Read only mode")};
+const BilingualText kAvailableSoonText{
+    QStringLiteral("Cette fonctionnalité sera disponible bientôt."),
+    QStringLiteral("This function will be available soon.")};
 
 bool isAsciiDigit(QChar c)
 {
@@ -481,16 +481,14 @@ QString MinutesToHours(const FieldValue& minutes)
 namespace
 {
 // The language is tested against each of the two values; any other value plays the sound alone.
-void showNotice(const NoticeText& text, const QString& frenchTitle, const QString& englishTitle)
+void showNotice(const BilingualText& text, const QString& frenchTitle, const QString& englishTitle)
 {
     const QString sound = QString::fromLatin1(kSoundQuestion);
     const QString& language = Session().UiLanguage;
     if (language == QLatin1String("FRENCH"))
-        ShowMessage(QString::fromUtf8(text.french), MsgIcon::Information, MsgButtons::Ok, sound,
-                    frenchTitle);
+        ShowMessage(text.french, MsgIcon::Information, MsgButtons::Ok, sound, frenchTitle);
     else if (language == QLatin1String("ENGLISH"))
-        ShowMessage(QString::fromUtf8(text.english), MsgIcon::Information, MsgButtons::Ok, sound,
-                    englishTitle);
+        ShowMessage(text.english, MsgIcon::Information, MsgButtons::Ok, sound, englishTitle);
     else
         PlaySoundFile(sound);
 }
@@ -498,8 +496,7 @@ void showNotice(const NoticeText& text, const QString& frenchTitle, const QStrin
 
 void ShowReadOnlyNotice()
 {
-    showNotice(kReadOnlyText, QString::fromUtf8(kReadOnlyTitle.french),
-               QString::fromUtf8(kReadOnlyTitle.english));
+    showNotice(kReadOnlyText, kReadOnlyTitle.french, kReadOnlyTitle.english);
 }
 
 void ShowAvailableSoon()
