@@ -1,10 +1,15 @@
 #include "shared_windows/shared_windows_module.h"
 
 #include "core/ui/module_registry.h"
+#include "shared_windows/form_calendar.h"
 
 namespace quorvane::shared_windows
 {
 
-void RegisterModule(core::ModuleRegistry&) {}
+void RegisterModule(core::ModuleRegistry& registry)
+{
+    registry.windows.add(QString::fromLatin1(FormCalendar::kWindowName),
+                         [](core::WindowHost& host) { return new FormCalendar(host); });
+}
 
 } // namespace quorvane::shared_windows
