@@ -6,8 +6,10 @@
 #include "agenda/agenda_module.h"
 #include "contacts/contacts_module.h"
 #include "core/frame/core_module.h"
+#include "core/frame/mdi_form1.h"
 #include "core/ui/module_registry.h"
 #include "purchasing/purchasing_module.h"
+#include "shared_windows/savoir_form.h"
 #include "shared_windows/shared_windows_module.h"
 
 namespace quorvane::app
@@ -25,6 +27,11 @@ void SetUpProgram()
     agenda::RegisterModule(registry);
     accounting::RegisterModule(registry);
     purchasing::RegisterModule(registry);
+    // The main menu's knowledge base opens in the report viewer.
+    core::MDIForm1::SetKnowledgeBaseViewer(
+        [](core::MDIForm1& main, const QString& title, const QString& page) {
+            shared_windows::ShowWebPage(main, title, page);
+        });
 }
 
 } // namespace quorvane::app

@@ -25,8 +25,11 @@ function(_quorvane_test_executable name)
   target_compile_definitions(${name} PRIVATE QUORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# The web engine runs offscreen in tests only: no sandbox (tests run as root in CI) and no GPU.
 set(_quorvane_test_env
   "QT_QPA_PLATFORM=offscreen"
+  "QTWEBENGINE_DISABLE_SANDBOX=1"
+  "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"
   "QUORVANE_PG_TEST_DIR=${QUORVANE_PG_TEST_DIR}"
   "QUORVANE_PG_TEST_PORT=${QUORVANE_PG_TEST_PORT}"
   "QUORVANE_DATASERVER=$<TARGET_FILE:quorvane-dataserver>")

@@ -3,6 +3,7 @@
 // limits; the wire format is described in core/data/remote_wire.h. One line per call goes to
 // the standard error (the journal under systemd): time, operation, database, duration and
 // outcome, never a value. SIGTERM or SIGINT stops it after the calls in flight.
+#include "app/program_setup.h"
 #include "core/data/remote_wire.h"
 #include "dataserver/data_service.h"
 #include "dataserver/service_config.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     QCoreApplication app(argc, argv);
+    // The service lays out and upgrades the same tables as the program: every module's.
+    quorvane::app::SetUpProgram();
     const QStringList args = app.arguments();
     if (args.size() != 3 || args[1] != QLatin1String("--config"))
         return usage();

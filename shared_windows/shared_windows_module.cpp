@@ -1,10 +1,23 @@
 #include "shared_windows/shared_windows_module.h"
 
 #include "core/ui/module_registry.h"
+#include "shared_windows/form_calendar.h"
+#include "shared_windows/savoir_form.h"
+#include "shared_windows/sticky_note.h"
 
 namespace quorvane::shared_windows
 {
 
-void RegisterModule(core::ModuleRegistry&) {}
+void RegisterModule(core::ModuleRegistry& registry)
+{
+    registry.windows.add(QString::fromLatin1(FormCalendar::kWindowName),
+                         [](core::WindowHost& host) { return new FormCalendar(host); });
+    registry.windows.add(QString::fromLatin1(SavoirForm::kWindowName),
+                         [](core::WindowHost& host) { return new SavoirForm(host); });
+    for (StickyKind kind : {StickyKind::Cheque, StickyKind::Invoice, StickyKind::TimeSheet}) {
+        registry.windows.add(StickyNoteLogic::WindowName(kind),
+                             [kind](core::WindowHost& host) { return new StickyNote(kind, host); });
+    }
+}
 
 } // namespace quorvane::shared_windows

@@ -290,12 +290,13 @@ TEST_F(LoginWindow, ServerNameThatWouldRewriteTheConnectionIsRefused)
     EXPECT_EQ(QApplication::focusWidget(), form->ComboServerName);
 }
 
-TEST_F(LoginWindow, HostedModeIsNotBuiltAndGivesUpThroughTheConnectionDialog)
+TEST_F(LoginWindow, UnreachableDataServiceGivesUpThroughTheConnectionDialog)
 {
-    login(QStringLiteral("www.example.com"), QStringLiteral("ACME"), QStringLiteral("BOSS"),
+    // Nothing listens on the discard port of this computer.
+    login(QStringLiteral("127.0.0.1:9"), QStringLiteral("ACME"), QStringLiteral("BOSS"),
           QStringLiteral("PW"));
     EXPECT_EQ(Session().ConnectionMode, QStringLiteral("NET"));
-    EXPECT_FALSE(Session().dataServer);
+    EXPECT_TRUE(Session().dataServer);
     ASSERT_FALSE(messages.empty());
     // Question A first in "NET" mode; the call gives up after a bounded number of repeats.
     EXPECT_TRUE(messages.front().text.startsWith(
@@ -303,7 +304,7 @@ TEST_F(LoginWindow, HostedModeIsNotBuiltAndGivesUpThroughTheConnectionDialog)
     EXPECT_LT(messages.size(), 40u);
     EXPECT_EQ(
         messages.back().text,
-        QStringLiteral("The Quorvane server does not answer. This operation has been abandoned."));
+        QStringLiteral("The server did not answer. Please check the server name, then try again."));
     EXPECT_FALSE(Session().LoggedIn);
     EXPECT_TRUE(Session().LoginPending);
 }

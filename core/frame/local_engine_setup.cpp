@@ -1,6 +1,7 @@
 #include "core/frame/local_engine_setup.h"
 
 #include "core/data/data_server.h"
+#include "core/data/engine_availability.h"
 #include "core/data/request_envelope.h"
 #include "core/frame/login_texts.h"
 #include "core/values/deployment_settings.h"
@@ -9,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
 
 namespace quorvane::core
 {
@@ -48,7 +48,7 @@ LocalSetupResult SetUpLocalEngine(SessionState& session,
         if (showStatus)
             showStatus(statusText(session, sentence));
     };
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+    if (!LocalEngineAvailable()) {
         ShowMessage(LoginTextFor(session, LoginText::LocalEngineMissing), MsgIcon::Critical);
         return LocalSetupResult::EngineMissing;
     }

@@ -71,6 +71,8 @@ struct LoginAttempt {
     QString password;
     QString serverName;
     QString serverPart;
+    // The build label's ":80" switch: a remote data service's address loses its port.
+    bool dropPort = false;
     QString passwordForm;
     bool local = false;
     std::optional<Recordset> userRs;

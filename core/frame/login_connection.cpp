@@ -1,5 +1,6 @@
 #include "core/frame/login_connection.h"
 
+#include "core/data/remote_data_server.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
 #include "core/frame/data_server_factory.h"
@@ -83,9 +84,18 @@ bool LoginConnection::prepare(LoginAttempt& a)
         return false;
     }
 
-    // Without a data access (the remote data service is not part of this build) the first
-    // request ends through the connection-lost dialog.
-    session_.dataServer = factory_.make(session_.ConnectionMode, connection, session_);
+    // In "NET" mode the data access is the remote data service at the server's address; the
+    // connection text then travels scrambled inside each envelope.
+    const bool https = DeploymentSettings::instance().value(QStringLiteral("DataServiceHttps")) ==
+                       QLatin1String("1");
+    const QString target =
+        session_.ConnectionMode == QLatin1String("NET")
+            ? RemoteDataServiceUrl(
+                  a.serverName.toLower(), session_.ServerAddressInfo,
+                  DeploymentSettings::instance().list(QStringLiteral("HostedServers")), a.dropPort,
+                  https)
+            : connection;
+    session_.dataServer = factory_.make(session_.ConnectionMode, target, session_);
     return true;
 }
 

@@ -322,6 +322,7 @@ LoginResult SplashFormLogic::accept(LoginInputs& inputs)
 
     // 11. Request prefix and the data access.
     LoginConnection connection(session_, *factory_);
+    a.dropPort = buildLabel().endsWith(QLatin1String(":80"));
     if (!connection.prepare(a)) {
         ShowMessage(t(LoginText::ServerNameUnusable), MsgIcon::Critical);
         return {LoginOutcome::ServerNameUnusable, LoginField::Server};

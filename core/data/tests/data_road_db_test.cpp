@@ -466,5 +466,7 @@ TEST_F(DataRoad, SchemaVersionIsRecorded)
         query(SqlStatement(QStringLiteral("SELECT Version, Fingerprint FROM SchemaVersion")));
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.value(0, "Version").toInteger(), kSchemaVersion);
-    EXPECT_EQ(rs.value(0, "Fingerprint").toText(), Schema::instance().fingerprint());
+    // The data service declares every module's tables, this test only the core's.
+    if (!RemoteTransport())
+        EXPECT_EQ(rs.value(0, "Fingerprint").toText(), Schema::instance().fingerprint());
 }

@@ -47,8 +47,8 @@ protected:
 
     bool hasColumn(const QString& table, const QString& column)
     {
-        const QSqlRecord r =
-            db.probe().connection().record(db.engine() == TestEngine::Postgres ? table.toLower() : table);
+        const QSqlRecord r = db.probe().connection().record(
+            db.engine() == TestEngine::Postgres ? table.toLower() : table);
         return r.indexOf(column) >= 0 || r.indexOf(column.toLower()) >= 0;
     }
 

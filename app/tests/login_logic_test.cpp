@@ -1,3 +1,4 @@
+#include "app/program_setup.h"
 // The login's rules against a scripted data server: what it asks, in which order, and what it
 // does with the answers.
 #include "core/frame/data_server_factory.h"
@@ -63,6 +64,8 @@ class LoginLogic : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The login writes to the tables of several modules.
+        quorvane::app::SetUpProgram();
         ResetSession();
         DeploymentSettings::instance().clear();
         Session().MaxRetries = 1;

@@ -1,0 +1,168 @@
+#include "shared_windows/html_report_writer.h"
+#include "shared_windows/savoir_form.h"
+#include "shared_windows/savoir_form_logic.h"
+#include "shared_windows/tests/test_window_host.h"
+#include "shared_windows/user_output_folder.h"
+
+#include "core/values/shell_services.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+using namespace quorvane;
+using namespace quorvane::shared_windows;
+using quorvane::testing::SharedWindowsFixture;
+
+namespace
+{
+
+// What the page shows, read by script (the engine may report a failed load offscreen even
+// when the page is there).
+QString evaluate(QWebEngineView* view, const QString& script, const QString& expected)
+{
+    QString last;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        bool done = false;
+        view->page()->runJavaScript(script, [&](const QVariant& v) {
+            last = v.toString();
+            done = true;
+        });
+        QDeadlineTimer step(2000);
+        while (!done && !step.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (done && last == expected)
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    }
+    return last;
+}
+
+class ReportViewer : public SharedWindowsFixture
+{
+protected:
+    void TearDown() override
+    {
+        core::SetUrlOpener({});
+        SharedWindowsFixture::TearDown();
+    }
+    QToolButton* button(SavoirForm* v, int k)
+    {
+        return v->findChild<QToolButton*>(QStringLiteral("CmdToolbar%1").arg(k));
+    }
+};
+
+TEST_F(ReportViewer, APersonOpensAReportAndSendsItToTheSpreadsheet)
+{
+    core::Session().CurrentTeam = QStringLiteral("ACME");
+    core::Session().CurrentUserID = QStringLiteral("JDOE");
+    ReportGrid grid;
+    grid.width = 100;
+    grid.columns = {{QStringLiteral("Name"), true, 1, 60, 0, {}, 0},
+                    {QStringLiteral("City"), true, 2, 40, 0, {}, 0}};
+    grid.rows = {{QStringLiteral("Émile <script>"), QStringLiteral("Québec")}};
+
+    QString path = ReportFilePath(UserOutputFolder(report_folders::kContactsLists),
+                                  QStringLiteral("Contact list"), QStringLiteral(" - all"));
+    ASSERT_TRUE(OpenHtmlReport(path, QStringLiteral("Contact list"), QStringLiteral("All")));
+    WriteGridHtml(grid);
+    WriteHtml(QStringLiteral("</tr></table>"));
+    CloseHtmlReport();
+    EXPECT_TRUE(
+        path.contains(QStringLiteral("/ACME/JDOE/Contacts - Lists/ACME - Contact list - all.htm")));
+
+    ShowHtmlReport(*host, path, QStringLiteral("Contact list"));
+    auto* viewer = qobject_cast<SavoirForm*>(host->FindChildWindow(QStringLiteral("SavoirForm")));
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Contact list"));
+    EXPECT_TRUE(button(viewer, SavoirFormLogic::Print)->isVisibleTo(viewer));
+    EXPECT_TRUE(button(viewer, SavoirFormLogic::Excel)->isVisibleTo(viewer));
+    EXPECT_EQ(button(viewer, SavoirFormLogic::Back)->toolTip(), QStringLiteral(" Previous "));
+
+    // The page's title element holds the file's path; the cell shows the text, not a script.
+    EXPECT_EQ(evaluate(viewer->browser(), QStringLiteral("document.title"), path), path);
+    const QString cell = QStringLiteral("Émile <script>");
+    EXPECT_EQ(evaluate(viewer->browser(),
+                       QStringLiteral("document.querySelectorAll('td')[4].innerText"), cell),
+              cell);
+    EXPECT_EQ(evaluate(viewer->browser(), QStringLiteral("document.scripts.length.toString()"),
+                       QStringLiteral("0")),
+              QStringLiteral("0"));
+
+    QList<QUrl> opened;
+    core::SetUrlOpener([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    button(viewer, SavoirFormLogic::Excel)->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toLocalFile(), path);
+    EXPECT_TRUE(texts().isEmpty());
+
+    // A help page afterwards: the same window, without the report buttons.
+    ShowWebPage(*host, QStringLiteral("Knowledge Base for Team ACME"),
+                QStringLiteral("about:blank"));
+    EXPECT_EQ(host->FindChildWindow(QStringLiteral("SavoirForm")), viewer);
+    EXPECT_FALSE(button(viewer, SavoirFormLogic::Print)->isVisibleTo(viewer));
+    EXPECT_FALSE(button(viewer, SavoirFormLogic::Excel)->isVisibleTo(viewer));
+    // Back with nothing to go back to, or next without forward history, changes nothing.
+    button(viewer, SavoirFormLogic::Next)->click();
+    EXPECT_TRUE(texts().isEmpty());
+}
+
+class FakeViewerScreen : public SavoirScreen
+{
+public:
+    void goBack() override {}
+    void goForward() override {}
+    void stopLoading() override { ++stops; }
+    void reloadPage() override {}
+    void printPage() override {}
+    QUrl currentUrl() const override { return {}; }
+    void showProgress(bool v, int p) override
+    {
+        visible = v;
+        percent = p;
+    }
+    void playActionSound() override { ++sounds; }
+    bool visible = true;
+    int percent = -1;
+    int stops = 0;
+    int sounds = 0;
+};
+
+TEST(ReportViewerLogic, ProgressIsBoundedAndHiddenWithoutAMaximum)
+{
+    FakeViewerScreen screen;
+    SavoirFormLogic logic(screen);
+    logic.ProgressChange(50, 200);
+    EXPECT_TRUE(screen.visible);
+    EXPECT_EQ(screen.percent, 25);
+    logic.ProgressChange(300, 200);
+    EXPECT_EQ(screen.percent, 100);
+    logic.ProgressChange(10, 0);
+    EXPECT_FALSE(screen.visible);
+    EXPECT_EQ(screen.percent, 0);
+
+    logic.CmdToolbar_Click(SavoirFormLogic::Stop);
+    EXPECT_EQ(screen.stops, 1);
+    EXPECT_EQ(screen.sounds, 0) << "no sound before the first activation";
+    logic.Form_Activate();
+    logic.CmdToolbar_Click(SavoirFormLogic::Stop);
+    EXPECT_EQ(screen.sounds, 1);
+}
+
+TEST(ReportViewerLogic, SpreadsheetPathKeepsBlanksAndAccents)
+{
+    EXPECT_EQ(SavoirFormLogic::SpreadsheetPath(
+                  QUrl::fromLocalFile(QStringLiteral("/home/a/ACME - Liste de été.htm"))),
+              QStringLiteral("/home/a/ACME - Liste de été.htm"));
+    EXPECT_EQ(SavoirFormLogic::SpreadsheetPath(QUrl(QStringLiteral("https://x.example/r.htm"))),
+              QStringLiteral("https://x.example/r.htm"));
+}
+
+} // namespace
