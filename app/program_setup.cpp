@@ -6,7 +6,10 @@
 #include "agenda/agenda_module.h"
 #include "contacts/contacts_module.h"
 #include "core/frame/core_module.h"
+#include "core/frame/menu_permissions.h"
+#include "core/ui/menu_permissions_hook.h"
 #include "core/ui/module_registry.h"
+#include "core/values/session_state.h"
 #include "purchasing/purchasing_module.h"
 #include "shared_windows/shared_windows_module.h"
 
@@ -25,6 +28,11 @@ void SetUpProgram()
     agenda::RegisterModule(registry);
     accounting::RegisterModule(registry);
     purchasing::RegisterModule(registry);
+}
+
+void ConnectMenuPermissions(core::MDIForm1& main)
+{
+    core::SetMenuPermissionsHook([&main] { core::ApplyMenuPermissions(main, core::Session()); });
 }
 
 } // namespace quorvane::app
