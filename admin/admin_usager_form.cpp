@@ -2,6 +2,7 @@
 
 #include "admin/admin_usager_form_texts.h"
 #include "admin/team_settings.h"
+#include "admin/user_id_rules.h"
 #include "core/data/local_database_maintenance.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -545,7 +546,7 @@ void AdminUsagerForm::CmdShowDetails_Click(int row)
 void AdminUsagerForm::TxtUserID_LostFocus()
 {
     const QString typed = TxtUserID->text().trimmed();
-    if (typed.isEmpty() || typed == saved_.value(TxtUserID))
+    if (typed.isEmpty() || NormalizedUserID(typed) == saved_.value(TxtUserID))
         return;
     const int row = logic_->rowOfUser(typed);
     if (row >= 0) {
@@ -554,7 +555,6 @@ void AdminUsagerForm::TxtUserID_LostFocus()
     }
     showProfile(logic_->prepareNewUser(typed, CheckReuse->isChecked(), profileFromControls()));
     // The new ID stays red until it is saved.
-    saved_[TxtUserID] = QString();
     markChanged(TxtUserID, true);
 }
 

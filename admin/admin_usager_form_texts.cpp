@@ -133,10 +133,12 @@ const std::map<AdminText, core::BilingualText>& table()
         {T::MsgUserNameExists,
          {"Ce nom d'usager existe déjà. Son code d'usager est ",
           "This User Name already exists. His/her UserID is "}},
-        // The login's text for a missing or unusable user ID.
+        // The login's text for a user ID it refuses.
         {T::MsgUserIDInvalid,
-         {"Veuillez entrer un code d'usager, puis essayez à nouveau.",
-          "Please enter your UserID, then try again."}},
+         {"Un Code d'Usager ne peut pas inclure un espace ou un apostrophe. Veuillez corriger "
+          "cette erreur, puis essayez à nouveau.",
+          "A 'UserID' may not include blanks or special characters. Please correct this error "
+          "then try again."}},
         {T::MsgSaveFailed,
          {"Les changements n'ont pas pu être mémorisés. Ils restent affichés; veuillez essayer "
           "à nouveau.",

@@ -30,16 +30,17 @@ TEST_P(UserIDs, AreTrimmedUpperCasedCutOrRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, UserIDs,
-    ::testing::Values(IdCase{"Plain", "jdoe", true, "JDOE"},
-                      IdCase{"Apostrophe", "o'neil", true, "O'NEIL"},
-                      IdCase{"Blanks", "  ann lee  ", true, "ANN LEE"},
-                      IdCase{"SixtyCharacters", QString(60, QLatin1Char('a')), true,
-                             QString(50, QLatin1Char('A'))},
-                      IdCase{"Empty", "", false, ""}, IdCase{"OnlyBlanks", "   ", false, ""},
-                      IdCase{"Nul", QStringLiteral("AB") + QChar(0) + QStringLiteral("C"), false,
-                             ""},
-                      IdCase{"Tab", "AB\tC", false, ""}, IdCase{"LineBreak", "AB\nC", false, ""},
-                      IdCase{"InvisibleFormat", QStringLiteral("AB") + QChar(0x200B), false, ""}),
+    ::testing::Values(
+        IdCase{"Plain", "jdoe", true, "JDOE"}, IdCase{"Apostrophe", "o'neil", false, ""},
+        IdCase{"DoubleQuote", "a\"b", false, ""}, IdCase{"InnerBlank", "ann lee", false, ""},
+        IdCase{"OuterBlanks", "  annlee  ", true, "ANNLEE"},
+        IdCase{"AccentedE", "rené", true, "RENE"},
+        IdCase{"SixtyCharacters", QString(60, QLatin1Char('a')), true,
+               QString(50, QLatin1Char('A'))},
+        IdCase{"Empty", "", false, ""}, IdCase{"OnlyBlanks", "   ", false, ""},
+        IdCase{"Nul", QStringLiteral("AB") + QChar(0) + QStringLiteral("C"), false, ""},
+        IdCase{"Tab", "AB\tC", false, ""}, IdCase{"LineBreak", "AB\nC", false, ""},
+        IdCase{"InvisibleFormat", QStringLiteral("AB") + QChar(0x200B), false, ""}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
