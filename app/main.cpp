@@ -20,6 +20,7 @@ int main(int argc, char** argv)
 
     // The main window's start-up is the program's start-up.
     quorvane::core::MDIForm1 window;
+    quorvane::app::ConnectMenuPermissions(window);
     window.MDIForm_Load();
     return app.exec();
 }

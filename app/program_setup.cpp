@@ -7,7 +7,10 @@
 #include "contacts/contacts_module.h"
 #include "core/frame/core_module.h"
 #include "core/frame/mdi_form1.h"
+#include "core/frame/menu_permissions.h"
+#include "core/ui/menu_permissions_hook.h"
 #include "core/ui/module_registry.h"
+#include "core/values/session_state.h"
 #include "purchasing/purchasing_module.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/shared_windows_module.h"
@@ -32,6 +35,11 @@ void SetUpProgram()
         [](core::MDIForm1& main, const QString& title, const QString& page) {
             shared_windows::ShowWebPage(main, title, page);
         });
+}
+
+void ConnectMenuPermissions(core::MDIForm1& main)
+{
+    core::SetMenuPermissionsHook([&main] { core::ApplyMenuPermissions(main, core::Session()); });
 }
 
 } // namespace quorvane::app

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "admin/admin_usager_form_logic.h"
+#include "admin/employe_store.h"
+#include "core/ui/module_window.h"
+
+#include <QHash>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QWidget;
+class QGroupBox;
+
+namespace quorvane::core
+{
+class RecordsetModel;
+}
+
+namespace quorvane::admin
+{
+
+// The team's user administration: the user list, the user's profile, computers and rights,
+// and the team's own settings. It moves values between its controls and its logic.
+class AdminUsagerForm : public core::ModuleWindow, private AdminUsagerScreen
+{
+    Q_OBJECT
+public:
+    explicit AdminUsagerForm(core::WindowHost& host, QWidget* parent = nullptr);
+    ~AdminUsagerForm() override;
+
+    AdminUsagerFormLogic& logic() { return *logic_; }
+
+    // Search strip and list
+    QCheckBox* CheckInclureInactifs;
+    QLineEdit* TxtFindName;
+    QPushButton* cmdFindName;
+    QPushButton* cmdReset;
+    QTableView* gridEmployee;
+    QTabWidget* SSTab1;
+    // Profile
+    QLineEdit* TxtUserID;
+    QLineEdit* txtCodeSecret2;
+    QLineEdit* txtCodeSecret;
+    QComboBox* ComboSexe;
+    QLineEdit* txtFirstName;
+    QLineEdit* TxtContactName;
+    QLineEdit* txtEmail;
+    QLineEdit* txtGroups;
+    QLineEdit* txtEmployeeNumber;
+    QCheckBox* CheckActif;
+    QLineEdit* txtActiveUntilDate;
+    QComboBox* ComboSuccursale;
+    QLabel* lblSuccursale;
+    QCheckBox* chkTimeSheet;
+    QCheckBox* chkActivity;
+    QCheckBox* chkApprove;
+    QCheckBox* chkAdminUsagers;
+    QCheckBox* CheckBillsTime;
+    QCheckBox* CheckCanViewBranches;
+    QCheckBox* CheckReuse;
+    QPushButton* cmdSave;
+    // Computers
+    QRadioButton* OptionAccessToAll;
+    QRadioButton* OptionSecureAccess;
+    std::array<QCheckBox*, 6> CheckAccessTo;
+    std::array<QLineEdit*, 6> txtMachineID;
+    std::array<QLineEdit*, 6> txtLastLoginDate;
+    std::array<QLineEdit*, 6> txtWindowsID;
+    std::array<QPushButton*, 6> CmdClear;
+    // Contact types: one button per category, ten rows of seven rights
+    std::array<QPushButton*, 14> txtContactCategory;
+    std::array<QLabel*, 10> lblContactType;
+    std::array<std::array<QCheckBox*, 7>, 10> contactRightBoxes;
+    QPushButton* CmdSaveContacts;
+    // Accounting and procurement
+    QCheckBox* CheckPostesGL;
+    QCheckBox* CheckCheques;
+    QCheckBox* CheckFactures;
+    QCheckBox* CheckEcritures;
+    QGroupBox* FrameBeta;
+    QCheckBox* CheckCanChangeItems;
+    QCheckBox* CheckCanAddItems;
+    QCheckBox* CheckCanIssuePO;
+    QCheckBox* CheckCanReceiveItems;
+    QCheckBox* CheckCanInputPaymentRequests;
+    // Time management
+    QRadioButton* OptionPayWhenApproved;
+    QRadioButton* OptionPayWhenAuthorized;
+    QRadioButton* OptionDontPayExpenses;
+    // System
+    std::array<QLineEdit*, 3> txtWebRoot;
+    QLineEdit* txtBDDName;
+    QLineEdit* txtFTP_RootURL;
+    QLineEdit* txtFTPUserID;
+    QLineEdit* txtFTPPassword;
+    QLineEdit* txtAccountingPeriodEnd;
+    QLineEdit* txtEmployerNumber;
+    QComboBox* ComboBranchContactType;
+    QPushButton* cndSaveWebValues;
+    QGroupBox* FrameAdministration;
+    QPushButton* cmdBackup;
+    QPushButton* cmdShrink;
+    QPushButton* cmdRestore;
+
+public slots:
+    void cmdFindName_Click();
+    void cmdReset_Click();
+    void CmdShowDetails_Click(int row);
+    void TxtUserID_LostFocus();
+    void cmdSave_Click();
+    void CheckAccessTo_Click();
+    void CmdClear_Click(int slot);
+    void txtContactCategory_Click(int category);
+    void contactRight_Click(int row);
+    void accountingRight_Click();
+    void cndSaveWebValues_Click();
+    void cmdBackup_Click();
+    void cmdShrink_Click();
+    void cmdRestore_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool Form_Unload() override;
+    void Form_Language() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void focus(AdminField field) override;
+    UserProfile profileFromControls() const;
+    ProfileChanges changesFromControls() const;
+    void showProfile(const UserProfile& p);
+    void showContactRows();
+    void ResetToBlack();
+    void setSaved(QLineEdit* edit, const QString& text);
+    void markChanged(QWidget* w, bool changed);
+    void silentSave();
+    void refreshGrid();
+
+    EmployeStore store_;
+    std::unique_ptr<AdminUsagerFormLogic> logic_;
+    core::RecordsetModel* model_;
+    QHash<QWidget*, QString> saved_;
+    QStringList branchNumbers_;
+    int selectedCategory_ = 0;
+    bool windowActivated_ = false;
+    bool loadingUser_ = false;
+    bool silentSave_ = false;
+};
+
+} // namespace quorvane::admin

@@ -1,0 +1,343 @@
+#include "admin/admin_usager_form_logic.h"
+
+#include "admin/admin_usager_form_texts.h"
+#include "admin/employe_store.h"
+#include "admin/user_id_rules.h"
+#include "core/data/row_reader.h"
+#include "core/ui/menu_permissions_hook.h"
+#include "core/values/messages.h"
+#include "core/values/rights_string.h"
+#include "core/values/session_state.h"
+#include "core/values/value_routines.h"
+
+namespace quorvane::admin
+{
+
+using namespace core;
+
+const QString AdminUsagerFormLogic::kStoredPasswordPlaceholder = QStringLiteral("********");
+
+namespace
+{
+const QString kNoEnd = QStringLiteral("2099-01-01");
+
+QString fullName(const QString& first, const QString& family)
+{
+    return (first.trimmed() + QLatin1Char(' ') + family.trimmed()).trimmed();
+}
+
+QString titleWord(int index)
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral(" ");
+    case 1:
+        return QStringLiteral("Madame");
+    case 2:
+        return QStringLiteral("Monsieur");
+    default:
+        return QString();
+    }
+}
+
+bool isUsableDate(const QString& text)
+{
+    return QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd")).isValid();
+}
+
+void critical(AdminText text, const QString& extra = QString(), const QString& sound = QString())
+{
+    ShowMessage(AdminUsagerText(text) + extra, MsgIcon::Critical, MsgButtons::Ok, sound);
+}
+} // namespace
+
+AdminUsagerFormLogic::AdminUsagerFormLogic(SessionState& session, EmployeStore& store,
+                                           AdminUsagerScreen& screen)
+    : session_(session), store_(store), screen_(screen),
+      editedPermissions_(kPermissionsLength, QLatin1Char(' '))
+{
+}
+
+bool AdminUsagerFormLogic::ChercherUsagers(const QString& text, bool includeInactive)
+{
+    searchText_ = text;
+    searchInactive_ = includeInactive;
+    const auto rs = store_.listUsers(text, includeInactive, today_);
+    if (!rs)
+        return false;
+    users_ = *rs;
+    return true;
+}
+
+void AdminUsagerFormLogic::recount()
+{
+    administratorCount_ = 0;
+    teamUsesAccounting_ = false;
+    teamUsesProcurement_ = false;
+    for (int row = 0; row < users_.rowCount(); ++row) {
+        const QString p = RowReader(users_, row).text(QStringLiteral("Permissions"));
+        if (PermissionAt(p, kUserAdministrationPosition) == QLatin1Char('1'))
+            ++administratorCount_;
+        // A position beyond the end counts as a right.
+        if (p.size() < kAccountingPosition || p.at(kAccountingPosition - 1) != QLatin1Char(' '))
+            teamUsesAccounting_ = true;
+        if (p.size() < kProcurementPosition || p.at(kProcurementPosition - 1) != QLatin1Char(' '))
+            teamUsesProcurement_ = true;
+    }
+}
+
+void AdminUsagerFormLogic::prepareHiddenLists()
+{
+    listAllUserIDs_.clear();
+    listAllUserNames_.clear();
+    listApproverUserIDs_.clear();
+    listApproverNames_.clear();
+    const QString today = today_.toString(QStringLiteral("yyyy-MM-dd"));
+    for (int row = 0; row < users_.rowCount(); ++row) {
+        const RowReader r(users_, row);
+        const QString p = r.text(QStringLiteral("Permissions"));
+        const QString id = r.text(QStringLiteral("UserID")).toUpper();
+        const QString name =
+            fullName(r.text(QStringLiteral("eFirstName")), r.text(QStringLiteral("eContactName")));
+        if (PermissionAt(p, kTimeSheetViewingPosition) == QLatin1Char('1')) {
+            listApproverUserIDs_.append(id);
+            listApproverNames_.append(name);
+        }
+        const bool active = r.integer(QStringLiteral("Actif")) != 0 &&
+                            !(r.dateText(QStringLiteral("ActiveUntilDate")) < today);
+        listAllUserIDs_.append((active ? QStringLiteral("1") : QStringLiteral("0")) + id);
+        listAllUserNames_.append(name);
+    }
+    recount();
+}
+
+int AdminUsagerFormLogic::rowOfUser(const QString& userID) const
+{
+    const QString id = NormalizedUserID(userID);
+    for (int row = 0; row < users_.rowCount(); ++row) {
+        if (RowReader(users_, row).text(QStringLiteral("UserID")).toUpper() == id)
+            return row;
+    }
+    return -1;
+}
+
+UserProfile AdminUsagerFormLogic::showUser(int row)
+{
+    UserProfile p;
+    if (row < 0 || row >= users_.rowCount())
+        return p;
+    const RowReader r(users_, row);
+    shownUserRowID_ = int(r.integer(QStringLiteral("ID")));
+    addMode_ = false;
+    p.userID = r.text(QStringLiteral("UserID"));
+    p.password = kStoredPasswordPlaceholder;
+    p.passwordCopy = kStoredPasswordPlaceholder;
+    p.active = r.integer(QStringLiteral("Actif")) != 0;
+    const QString until = r.dateText(QStringLiteral("ActiveUntilDate"));
+    p.activeUntil = (!p.active || until == kNoEnd) ? QString() : until;
+    p.firstName = r.text(QStringLiteral("eFirstName"));
+    p.familyName = r.text(QStringLiteral("eContactName"));
+    p.keywords = r.trimmed(QStringLiteral("Groups"));
+    p.employeeNumber = r.trimmed(QStringLiteral("EmployeeNumber"));
+    p.email = r.text(QStringLiteral("eEmail"));
+    const QString title = r.trimmed(QStringLiteral("eSexe"));
+    p.titleIndex = title.isEmpty()                      ? 0
+                   : title == QLatin1String("Madame")   ? 1
+                   : title == QLatin1String("Monsieur") ? 2
+                                                        : -1;
+    editedPermissions_ = PadPermissions(r.text(QStringLiteral("Permissions")));
+    p.rights = DecodeUserRights(editedPermissions_);
+    // Bills time is shown from position 1, the flag every writer keeps with the profile bit.
+    p.rights.billsTime =
+        PermissionAt(editedPermissions_, kNoTimeBillingPosition) == QLatin1Char('0');
+    p.accessToAll =
+        r.isNull(QStringLiteral("AccessToAll")) || r.integer(QStringLiteral("AccessToAll")) != 0;
+    for (int n = 0; n < 6; ++n) {
+        p.accessTo[n] = r.integer(QStringLiteral("AccessTo%1").arg(n + 1)) != 0;
+        p.machineIDs[n] = r.text(QStringLiteral("MachineID%1").arg(n + 1));
+        const QDateTime at = r.dateTime(QStringLiteral("LoginDate%1").arg(n + 1));
+        p.loginDates[n] =
+            at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd - HH:mm")) : QString();
+        p.windowsIDs[n] = r.text(QStringLiteral("WindowsID%1").arg(n + 1));
+    }
+    const int branch = branches_.indexOf(r.trimmed(QStringLiteral("Succursale")));
+    p.branchIndex = branch < 0 ? 0 : branch + 1;
+    return p;
+}
+
+UserProfile AdminUsagerFormLogic::prepareNewUser(const QString& userID, bool reuse,
+                                                 const UserProfile& current)
+{
+    UserProfile p;
+    p.userID = NormalizedUserID(userID);
+    p.password.clear();
+    p.passwordCopy.clear();
+    addMode_ = true;
+    shownUserRowID_ = 0;
+    if (reuse) {
+        p.rights = current.rights;
+    } else {
+        p.rights = UserRights::NewUserDefaults();
+        editedPermissions_ = QString(kPermissionsLength, QLatin1Char(' '));
+    }
+    return p;
+}
+
+QString AdminUsagerFormLogic::saveCaption() const
+{
+    return AdminUsagerText(addMode_ ? AdminText::AddNewUser : AdminText::SaveChanges);
+}
+
+int AdminUsagerFormLogic::contactRights(int slot) const
+{
+    return ContactTypeRights(editedPermissions_, slot);
+}
+
+void AdminUsagerFormLogic::setContactRights(int slot, int mask)
+{
+    editedPermissions_ = WithContactTypeRights(editedPermissions_, slot, mask);
+}
+
+bool AdminUsagerFormLogic::adminBoxEnabled(const UserProfile& shown) const
+{
+    return !(shown.rights.adminUsagers && administratorCount_ < 2);
+}
+
+bool AdminUsagerFormLogic::checks(UserProfile& p, const QDate&)
+{
+    if (!IsAcceptableUserID(p.userID)) {
+        screen_.focus(AdminField::UserID);
+        critical(AdminText::MsgUserIDInvalid);
+        return false;
+    }
+    if (p.firstName.isEmpty() || p.familyName.isEmpty()) {
+        screen_.focus(p.firstName.isEmpty() ? AdminField::FirstName : AdminField::ContactName);
+        critical(AdminText::MsgNamesMissing, QString(), QString::fromLatin1(kSoundExclamation));
+        return false;
+    }
+    if (p.password != p.passwordCopy) {
+        screen_.focus(AdminField::CodeSecret2);
+        critical(AdminText::MsgPasswordsDiffer, QString(), QString::fromLatin1(kSoundExclamation));
+        return false;
+    }
+    if (p.password.isEmpty()) {
+        screen_.focus(AdminField::CodeSecret);
+        critical(AdminText::MsgPasswordMissing, QString(), QString::fromLatin1(kSoundExclamation));
+        return false;
+    }
+    if (p.password.contains(QLatin1Char(' ')) || p.password.contains(QLatin1Char('\'')) ||
+        p.password.contains(QLatin1Char('"'))) {
+        ShowMessage(AdminUsagerText(AdminText::MsgPasswordCharacters), MsgIcon::Warning);
+        return false;
+    }
+    if (!session_.BranchContactType.isEmpty() &&
+        (p.branchIndex < 1 || p.branchIndex > branches_.size())) {
+        critical(AdminText::MsgSelectBranch);
+        return false;
+    }
+    if (!addMode_)
+        return true;
+
+    const QString id = NormalizedUserID(p.userID);
+    const QString name = fullName(p.firstName, p.familyName);
+    for (qsizetype i = 0; i < listAllUserIDs_.size(); ++i) {
+        if (listAllUserIDs_[i].mid(1) == id) {
+            // Listed, or hidden as inactive: never a second row for the same ID.
+            critical(AdminText::MsgUserIDExists, listAllUserIDs_[i].startsWith(QLatin1Char('0'))
+                                                     ? AdminUsagerText(AdminText::MsgUserInactive)
+                                                     : QString());
+            return false;
+        }
+    }
+    for (qsizetype i = 0; i < listAllUserNames_.size(); ++i) {
+        const QString other = listAllUserIDs_.value(i).mid(1);
+        if (listAllUserNames_[i].compare(name, Qt::CaseInsensitive) == 0 && other != id) {
+            critical(AdminText::MsgUserNameExists,
+                     other + (listAllUserIDs_.value(i).startsWith(QLatin1Char('0'))
+                                  ? AdminUsagerText(AdminText::MsgUserInactive)
+                                  : QString()));
+            return false;
+        }
+    }
+    // Users added since the lists were filled, by this window or another administrator's.
+    const int existing = store_.countUserID(id);
+    if (existing != 0) {
+        if (existing > 0)
+            critical(AdminText::MsgUserIDExists);
+        else
+            critical(AdminText::MsgSaveFailed);
+        return false;
+    }
+    return true;
+}
+
+SaveOutcome AdminUsagerFormLogic::save(UserProfile& p, const ProfileChanges& changes,
+                                       bool silentSave, const QDate& today)
+{
+    Q_UNUSED(silentSave);
+    today_ = today;
+    if (session_.CurrentUserID == QLatin1String("READONLY")) {
+        ShowReadOnlyNotice();
+        return SaveOutcome::Refused;
+    }
+    p.password = p.password.toUpper().trimmed();
+    p.passwordCopy = p.passwordCopy.toUpper().trimmed();
+    p.firstName = p.firstName.trimmed();
+    p.familyName = p.familyName.trimmed();
+    if (!checks(p, today))
+        return SaveOutcome::Refused;
+
+    UserRecord u;
+    u.userID = NormalizedUserID(p.userID);
+    u.active = p.active;
+    u.activeUntil = !p.active                     ? QStringLiteral("1999-01-01")
+                    : isUsableDate(p.activeUntil) ? p.activeUntil.trimmed()
+                                                  : kNoEnd;
+    const QString permissions = EncodeUserRights(p.rights, editedPermissions_);
+    u.permissions = permissions;
+    if (changes.title)
+        u.title = titleWord(p.titleIndex);
+    if (changes.firstName || addMode_)
+        u.firstName = p.firstName;
+    if (changes.familyName || addMode_)
+        u.familyName = p.familyName;
+    if (changes.email)
+        u.email = p.email;
+    if (changes.keywords)
+        u.keywords = p.keywords.trimmed().left(197).trimmed();
+    if (changes.employeeNumber)
+        u.employeeNumber = p.employeeNumber;
+    if (changes.password && p.password != kStoredPasswordPlaceholder)
+        u.password = p.password;
+    if (!session_.BranchContactType.isEmpty())
+        u.branch = branches_.value(p.branchIndex - 1);
+    u.accessToAll = p.accessToAll;
+    u.accessTo = p.accessTo;
+    for (int n = 0; n < 6; ++n)
+        u.clearSlot[n] = p.machineIDs[n].trimmed().isEmpty();
+
+    const bool ok = addMode_ ? store_.insertUser(u) : store_.updateUser(shownUserRowID_, u);
+    if (!ok) {
+        // The edits stay on screen, still marked; nothing of the session changes.
+        critical(AdminText::MsgSaveFailed);
+        return SaveOutcome::Failed;
+    }
+    editedPermissions_ = permissions;
+    if (session_.CurrentUserID == u.userID) {
+        session_.UserPermissions = permissions;
+        ReapplyMenuPermissions();
+    }
+
+    ChercherUsagers(searchText_, searchInactive_);
+    recount();
+    if (addMode_) {
+        listAllUserIDs_.append((u.active ? QStringLiteral("1") : QStringLiteral("0")) + u.userID);
+        listAllUserNames_.append(fullName(p.firstName, p.familyName));
+    }
+    const int row = rowOfUser(u.userID);
+    if (row >= 0)
+        p = showUser(row);
+    return SaveOutcome::Saved;
+}
+
+} // namespace quorvane::admin

@@ -1,0 +1,167 @@
+#include "admin/admin_usager_form_texts.h"
+
+#include <map>
+
+namespace quorvane::admin
+{
+
+namespace
+{
+using T = AdminText;
+
+const std::map<AdminText, core::BilingualText>& table()
+{
+    static const std::map<AdminText, core::BilingualText> texts = {
+        {T::Caption, {"Gestion des Usagers", "Manage Users"}},
+        {T::TabProfile, {"Profil de l'Usager ", "User Profile "}},
+        {T::TabVpn, {"Sécurité VPN ", "VPN Security "}},
+        {T::TabContactTypes, {"Accès aux Types de Contact ", "Access to Contact Types "}},
+        {T::TabAccounting, {"Comptabilité ", "Accounting "}},
+        {T::TabTimeManagement, {"Gestion du Temps ", "Time Management "}},
+        {T::TabSystem, {"System ", "System "}},
+        {T::SaveChanges, {"Mé&moriser ces changements", "&Save these changes"}},
+        {T::AddNewUser, {"Ajouter ce &nouvel usager", "ADD this new user"}},
+        {T::Reuse, {"Réutiliser", "Re-use"}},
+        {T::IncludeInactive, {"Inclure Contacts Inactifs", "Include Inactive Contacts"}},
+        {T::Reset, {"Rétablir", "Reset"}},
+        {T::UserID, {"Code d'Usager", "User ID"}},
+        {T::Password, {"Mot de Passe", "Password"}},
+        {T::PasswordCopy, {"Copie du Mot de Passe", "Password copy"}},
+        {T::Title, {"Mme ou M.", "Mr. or Ms."}},
+        {T::FirstName, {"Prénom", "First Name"}},
+        {T::LastName, {"Nom", "Last Name"}},
+        {T::Email, {"Courriel", "eMail address"}},
+        {T::KeyWords, {"Mots-clés", "Key Words"}},
+        {T::EmployeeNumber, {"No Employé", "Employee#"}},
+        {T::Branch, {"Succursale", "Branch"}},
+        {T::Active, {"Cet usager est Actif jusqu'au", "This user is Active until"}},
+        {T::TimeSheet, {"Il peut entrer son Temps", "He can use Time Sheets"}},
+        {T::Activity, {"Il peut gérer les Activités", "He can create new Activities"}},
+        {T::Approve,
+         {"Il peut voir les Cédules et Feuilles de Temps",
+          "He can view Schedules and Time Sheets"}},
+        {T::AdminUsagers,
+         {"Il peut Administrer l'usage du logiciel", "He can Administer the Quor"}},
+        {T::BillsTime, {"Il peut facturer le Temps", "He can invoice Time"}},
+        {T::CanViewBranches,
+         {"Il a accès à toutes les Succursales", "He has acces to all Branches"}},
+        {T::AccessToAll,
+         {"Cet usager peut utiliser n'importe quel ordinateur pour se joindre à l'équipe.",
+          "This user can use any computer to join the Quor"}},
+        {T::SecureAccess,
+         {"Cet usager doit utiliser l'un des ordinateurs autorisés pour lui pour ce joindre à "
+          "l'équipe.",
+          "This user can join the Quor only when one of the authorized PCs below is used"}},
+        {T::AccessAuthorized, {"accès autorisé", "PC is authorized"}},
+        {T::Clear, {"Effacer", "Clear"}},
+        {T::ContactCategory, {"Catégorie de Contact", "Contact Category"}},
+        {T::ContactType, {"Type de Contact", "Contact Type"}},
+        {T::CanView, {"Peut Voir", "    Can     View"}},
+        {T::CanModify, {"Peut Modifier", "Can Modify"}},
+        {T::CanAdd, {"Peut Ajouter", "    Can     ADD"}},
+        {T::FollowUps, {"Voit Suivis", "Follow Ups"}},
+        {T::SeeCheques, {"Voit Chèques", "Can view Cheques"}},
+        {T::SeeInvoices, {"Voit Factures", "Can view Invoices"}},
+        {T::SeeOrders, {"Voit Achats", "Can view Orders"}},
+        {T::SaveForFutureLogins,
+         {"Appliquer ces changements pour les LOGINs futurs",
+          "Apply these changes for future LOGINs"}},
+        {T::PostesGL, {"PostesGL", "GL"}},
+        {T::Cheques, {"CHÈQUES", "Chq"}},
+        {T::Factures, {"FACTURE", "Inv"}},
+        {T::Ecritures, {"Écritures", "GJE"}},
+        {T::ChangeItems,
+         {"Peut Modifier les informations à propos des Items qui sont déjà à l'Inventaire",
+          "Modify information abour Items that already are in Inventory"}},
+        {T::AddItems,
+         {"Peut Ajouter des nouveaux Items à l'Inventaire.", "ADD new Items to the Inventory"}},
+        {T::IssuePO,
+         {"Peut entrer et modifier des 'Bon de Commande'.", "Issue and Modify Purchase Orders."}},
+        {T::ReceiveItems, {"Peut 'Recevoir' des Items commandés.", "'Receive' ordered Items."}},
+        {T::PaymentRequests,
+         {"Peut entrer des 'Demandes de Paiement' et générer des chèques pour payer les Items "
+          "reçus.",
+          "Enter 'Payment Requests' and generate Checks to pay for received Items."}},
+        {T::RefundLabel,
+         {"Remboursement des frais réclamés par cet usager sur ses Feuilles de Temps.",
+          "Refund of expenses entered on Time Sheets"}},
+        {T::PayWhenApproved, {"'Approuve' sa  Feuille", "Time is 'Approved'"}},
+        {T::PayWhenAuthorized, {"'Autorise' sa  Feuille", "Time is 'Autorized'"}},
+        {T::DontPayExpenses, {"on rembourse autrement", "does not apply"}},
+        {T::ParametersApply,
+         {"Ces paramètres s'appliquent à tous les usagers", "These parameters apply to all users"}},
+        {T::WebRootFrame,
+         {"Raccoucis pour les champs 'Site Web ou NomDuFichier' ",
+          " Shortcuts for 'Web Site URL or FileName' fields "}},
+        {T::DocStoreFrame,
+         {" Coordonnées de la Base de Données Documentaire ",
+          " Documentation Data Base parameters "}},
+        {T::FtpRootURL,
+         {"Adresse du répertoire du site FTP", "URL of base folder at FTP web site"}},
+        {T::FtpUserID, {"Code d'usager FTP", "FTP UserID"}},
+        {T::FtpPassword, {"Mot de Passe FTP", "FTP password"}},
+        {T::AccountingFrame,
+         {" Paramètres de Comptabilité pour votre équipe ",
+          " Accounting parameters for your Team  "}},
+        {T::PeriodEnd,
+         {"Date de fin du premier exercice financier", "End date of the first financial period"}},
+        {T::EmployerNumberLabel, {"Numéro d'Employeur", "Employer Number"}},
+        {T::BranchTypeLabel,
+         {"Type de Contact spécifiant les Succursales", "Contact Type used to specify Branches"}},
+        {T::BranchesDisabled,
+         {"Pas de comptabilité par Succursale", "Accounting by Branch is Disabled"}},
+        {T::SaveSettings, {"Mémoriser", "Save"}},
+        {T::SelectBranch, {"SVP choisir", "Select Branch"}},
+        {T::MsgNamesMissing,
+         {"Veuillez entrer un nom et un prénom, puis essayez à nouveau.",
+          "Please enter a first name and a family name, then try again."}},
+        {T::MsgPasswordsDiffer,
+         {"Les mots de passes ne sont pas identiques.", "The passwords are not identical."}},
+        {T::MsgPasswordMissing,
+         {"Veuillez entrer un mot de passe, puis essayez à nouveau.",
+          "Please enter a password, then try again."}},
+        {T::MsgPasswordCharacters,
+         {"Un mot de passe ne peut pas inclure un espace ou un apostrophe. Veuillez corriger "
+          "cette erreur, puis essayez à nouveau.",
+          "A password may not include blanks or special characters. Please correct this error "
+          "then try again."}},
+        {T::MsgSelectBranch,
+         {"Veuillez choisir une Succursale, puis essayez à nouveau.",
+          "Please select a Branch, then try again."}},
+        {T::MsgUserIDExists, {"Ce code d'usager existe déjà.", "This UserID already exists."}},
+        {T::MsgUserInactive, {" Il s'agit d'un usager Inactif.", " The user is Inactive."}},
+        {T::MsgUserNameExists,
+         {"Ce nom d'usager existe déjà. Son code d'usager est ",
+          "This User Name already exists. His/her UserID is "}},
+        // The login's text for a user ID it refuses.
+        {T::MsgUserIDInvalid,
+         {"Un Code d'Usager ne peut pas inclure un espace ou un apostrophe. Veuillez corriger "
+          "cette erreur, puis essayez à nouveau.",
+          "A 'UserID' may not include blanks or special characters. Please correct this error "
+          "then try again."}},
+        {T::MsgSaveFailed,
+         {"Les changements n'ont pas pu être mémorisés. Ils restent affichés; veuillez essayer "
+          "à nouveau.",
+          "The changes could not be saved. They are still shown; please try again."}},
+        {T::MsgDocumentStoreSeparator,
+         {"Les caractères [ ] et | ne peuvent pas être utilisés dans les coordonnées de la Base "
+          "de Données Documentaire.",
+          "The characters [ ] and | cannot be used in the Documentation Data Base parameters."}},
+        {T::MsgFtpPasswordTooLong,
+         {"Le mot de passe FTP est trop long.", "The FTP password is too long."}},
+    };
+    return texts;
+}
+} // namespace
+
+const core::BilingualText& AdminUsagerTexts(AdminText id)
+{
+    return table().at(id);
+}
+
+QString AdminUsagerText(AdminText id)
+{
+    return AdminUsagerTexts(id).text();
+}
+
+} // namespace quorvane::admin

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "admin/delegation_slot.h"
+#include "core/data/recordset.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace quorvane::core
+{
+struct SessionState;
+}
+
+namespace quorvane::admin
+{
+
+// What one save of the user window writes on a user's row. The optional fields are written
+// only when their field changed; the password is the typed text, stored as its one-way form.
+struct UserRecord {
+    QString userID;
+    bool active = true;
+    QString activeUntil = QStringLiteral("2099-01-01");
+    QString permissions;
+    std::optional<QString> title;
+    std::optional<QString> firstName;
+    std::optional<QString> familyName;
+    std::optional<QString> email;
+    std::optional<QString> keywords;
+    std::optional<QString> employeeNumber;
+    std::optional<QString> password;
+    std::optional<QString> branch;
+    bool accessToAll = true;
+    std::array<bool, 6> accessTo{};
+    // Update only: the computer slots whose machine field was emptied.
+    std::array<bool, 6> clearSlot{};
+};
+
+// A delegator whose delegation to the signed-in user is in force.
+struct Delegator {
+    QString userID;
+    QString displayName;
+    QDate first;
+    QDate last;
+};
+
+// The statements on the team's Employes rows. Every statement is bound and filtered on the
+// session's team; none reads the password form except to compare it inside the statement.
+class EmployeStore
+{
+public:
+    explicit EmployeStore(core::SessionState& session) : session_(session) {}
+
+    // The columns the user list and the windows read (never EncryptedPCode).
+    static QString listColumns();
+
+    // The team's users whose ID, names or keywords hold the text, by family name; inactive
+    // users only when asked. nullopt when the call failed.
+    std::optional<core::Recordset> listUsers(const QString& text, bool includeInactive,
+                                             const QDate& today);
+    // 1 or more when the team already has that user ID; -1 when the call failed.
+    int countUserID(const QString& userID);
+    bool insertUser(const UserRecord& user);
+    bool updateUser(int rowID, const UserRecord& user);
+
+    // The signed-in user's own password check: active, not expired, and the typed password's
+    // form equal to the stored one, compared inside the statement.
+    bool currentPasswordMatches(const QString& typed, const QDate& today);
+    bool changeOwnPassword(const QString& newPassword);
+
+    std::optional<std::array<DelegationSlot, 3>> ownDelegations();
+    bool saveOwnDelegations(const std::array<DelegationSlot, 3>& delegations);
+    // Users of the team who delegate to the signed-in user today, in family-name order, each
+    // with the first slot in force.
+    std::optional<QList<Delegator>> delegatorsInForce(const QDate& today);
+
+private:
+    QString stamp() const;
+    core::SessionState& session_;
+};
+
+} // namespace quorvane::admin

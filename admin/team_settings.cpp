@@ -1,0 +1,116 @@
+#include "admin/team_settings.h"
+
+#include "core/data/row_reader.h"
+#include "core/data/server_call.h"
+#include "core/data/update.h"
+#include "core/values/password_protection.h"
+#include "core/values/session_state.h"
+
+namespace quorvane::admin
+{
+
+using namespace core;
+
+namespace
+{
+bool hasSeparator(const QString& s)
+{
+    return s.contains(QLatin1Char('[')) || s.contains(QLatin1Char(']')) ||
+           s.contains(QLatin1Char('|'));
+}
+} // namespace
+
+DocumentStoreProblem CheckDocumentStore(const TeamSettings& t)
+{
+    // The login splits the value at its first "[", "]" and "|".
+    if (hasSeparator(t.databaseName.trimmed()) || hasSeparator(t.ftpRootUrl.trimmed()) ||
+        hasSeparator(t.ftpUserId.trimmed()))
+        return DocumentStoreProblem::Separator;
+    if (t.ftpPassword.trimmed().toUtf8().size() > TeamSettingsStore::kMaxFtpPasswordBytes)
+        return DocumentStoreProblem::PasswordTooLong;
+    return DocumentStoreProblem::None;
+}
+
+QString ComposeDocumentStore(const TeamSettings& t)
+{
+    const QString name = t.databaseName.trimmed();
+    const QString root = t.ftpRootUrl.trimmed();
+    const QString user = t.ftpUserId.trimmed();
+    if (name.isEmpty() || root.isEmpty() || user.isEmpty())
+        return QString();
+    return name + QLatin1Char('[') + root + QLatin1Char(']') + user + QLatin1Char('|') +
+           ProtectCredential(t.ftpPassword.trimmed());
+}
+
+bool TeamSettingsStore::save(const TeamSettings& t)
+{
+    const QDateTime now = ServerNow(session_);
+    Update up(QStringLiteral("QuorParameters"), session_.CurrentTeam);
+    up.set(QStringLiteral("MachineID"), session_.SessionMachineID)
+        .set(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+        .set(QStringLiteral("LastUpdatedDate"),
+             now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    for (int i = 0; i < 3; ++i)
+        up.set(QStringLiteral("WebRoot%1").arg(i + 1), t.webRoots[i].trimmed());
+    up.set(QStringLiteral("FTP_BDD1"), ComposeDocumentStore(t))
+        .set(QStringLiteral("AccountingPeriodEnd"),
+             t.accountingPeriodEnd.isValid()
+                 ? t.accountingPeriodEnd.toString(QStringLiteral("yyyy-MM-dd"))
+                 : QString())
+        .set(QStringLiteral("EmployerNumber"), t.employerNumber)
+        .set(QStringLiteral("SuccursalesContactType"), t.branchContactType.trimmed())
+        .where(QStringLiteral("ID"), session_.TeamParametersID);
+    ServerCallRetry call(session_, QStringLiteral("CmdSaveWebValues/UPDATE"));
+    call.ExecuteSQL(up.statement());
+    return call.ok();
+}
+
+std::optional<TeamSettings> TeamSettingsStore::load()
+{
+    ServerCallRetry call(session_, QStringLiteral("Parameters"));
+    const auto rs = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT WebRoot1, WebRoot2, WebRoot3, FTP_BDD1, AccountingPeriodEnd, "
+                       "EmployerNumber, SuccursalesContactType FROM QuorParameters WHERE "
+                       "NoOrganisme = ? AND ID = ?"),
+        {session_.CurrentTeam, session_.TeamParametersID}));
+    if (!call.ok() || !rs || rs->rowCount() == 0)
+        return std::nullopt;
+    const RowReader r(*rs, 0);
+    TeamSettings t;
+    for (int i = 0; i < 3; ++i)
+        t.webRoots[i] = r.trimmed(QStringLiteral("WebRoot%1").arg(i + 1));
+    // Split the way the login splits it.
+    const QString store = r.text(QStringLiteral("FTP_BDD1"));
+    const qsizetype a = store.indexOf(QLatin1Char('['));
+    const qsizetype b = store.indexOf(QLatin1Char(']'));
+    const qsizetype c = store.indexOf(QLatin1Char('|'));
+    if (a >= 0 && a < b && b < c) {
+        t.databaseName = store.left(a);
+        t.ftpRootUrl = store.mid(a + 1, b - a - 1);
+        t.ftpUserId = store.mid(b + 1, c - b - 1);
+        t.ftpPassword = UnprotectCredential(store.mid(c + 1, 99));
+    }
+    t.accountingPeriodEnd = r.date(QStringLiteral("AccountingPeriodEnd"));
+    t.employerNumber = r.text(QStringLiteral("EmployerNumber"));
+    t.branchContactType = r.trimmed(QStringLiteral("SuccursalesContactType"));
+    return t;
+}
+
+void TeamSettingsStore::applyToSession(SessionState& s, const TeamSettings& t)
+{
+    s.TeamAccountingPeriodEnd = t.accountingPeriodEnd.isValid()
+                                    ? t.accountingPeriodEnd.toString(QStringLiteral("yyyy-MM-dd"))
+                                    : QString();
+    s.TeamEmployerNumber = t.employerNumber;
+    s.BranchContactType = t.branchContactType.trimmed();
+    for (int i = 0; i < 3; ++i)
+        s.TeamWebRoots[i + 1] = t.webRoots[i].trimmed();
+    if (!t.ftpRootUrl.trimmed().isEmpty()) {
+        s.DocDatabaseName = t.databaseName.trimmed();
+        s.DocFtpRootURL = t.ftpRootUrl.trimmed();
+        s.DocFtpUserID = t.ftpUserId.trimmed();
+        s.DocFtpPassword = t.ftpPassword.trimmed();
+    }
+}
+
+} // namespace quorvane::admin
