@@ -1,5 +1,7 @@
 #include "core/data/request_envelope.h"
 
+#include "core/data/utf8_text.h"
+
 #include "core/values/session_state.h"
 
 #include <QRandomGenerator>
@@ -72,8 +74,15 @@ QString encodeValue(const FieldValue& v)
         return v.boolean() ? QStringLiteral("B1") : QStringLiteral("B0");
     case FieldValue::Kind::DateTime:
         return QLatin1Char('D') + v.dateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    case FieldValue::Kind::Text:
-        return QLatin1Char('T') + QString::fromLatin1(v.text().toUtf8().toPercentEncoding());
+    case FieldValue::Kind::Text: {
+        // No engine stores a NUL inside a text: one clear refusal instead of failed attempts.
+        if (v.text().contains(QChar(0)))
+            throw UncarriableText("a text value holds the character NUL");
+        const std::string bytes = Utf8Text::encode(v.text());
+        return QLatin1Char('T') +
+               QString::fromLatin1(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))
+                                       .toPercentEncoding());
+    }
     }
     return QStringLiteral("N");
 }
@@ -103,7 +112,8 @@ FieldValue decodeValue(const QString& s)
         if (dt.isValid())
             return FieldValue(dt);
     } else if (tag == QLatin1Char('T')) {
-        return FieldValue(QString::fromUtf8(QByteArray::fromPercentEncoding(rest.toLatin1())));
+        const QByteArray bytes = QByteArray::fromPercentEncoding(rest.toLatin1());
+        return FieldValue(Utf8Text::decode(bytes.constData(), size_t(bytes.size())));
     }
     throw std::invalid_argument("malformed value in the request");
 }

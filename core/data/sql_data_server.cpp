@@ -211,12 +211,14 @@ public:
         std::unique_ptr<EngineConnection> conn = openEngine(options_, cs, error);
         if (!conn) {
             failure_ = fromError(error, QString());
+            openFailed_ = true;
             return nullptr;
         }
         const QString schemaError = sql_dialect::ensureSchema(*conn);
         if (!schemaError.isEmpty()) {
             failure_ = requestFailure(QStringLiteral("The database could not be prepared: ") +
                                       schemaError);
+            openFailed_ = true;
             return nullptr;
         }
         conn->startCall();
@@ -324,6 +326,9 @@ private:
     {
         if (connectionString_.isEmpty())
             return;
+        // A connection that just failed to open would fail again (and wait again on a lock).
+        if (!pooled_ && openFailed_)
+            return;
         if (!pooled_) {
             const Failure kept = failure_;
             const bool opened = open() != nullptr;
@@ -352,6 +357,7 @@ private:
     QString connectionString_;
     std::string key_;
     Pooled* pooled_ = nullptr;
+    bool openFailed_ = false;
     Failure failure_;
     quint32 start_ = 0;
     // Declared last: it rolls back before anything else of the call goes.
@@ -383,6 +389,11 @@ std::unique_ptr<EngineConnection> SqlDataServer::openConnection(const QString& c
 bool SqlDataServer::LastCommandCommitted() const
 {
     return lastCommandCommitted;
+}
+
+size_t SqlDataServer::keptConnectionCount()
+{
+    return threadPool().byKey.size();
 }
 
 void SqlDataServer::closeThreadConnections()

@@ -52,6 +52,8 @@ public:
 
     // Closes this thread's kept connections (tests that delete their database file).
     static void closeThreadConnections();
+    // Connections this thread keeps open (bounded; the least recently used is closed first).
+    static size_t keptConnectionCount();
     // Operations served in this process (the benchmarks count a login's calls with it).
     static quint64 CallsServed();
 
