@@ -31,6 +31,8 @@ ConnectionString ConnectionString::parse(const QString& text)
             c.password = value;
         else if (key == QLatin1String("file"))
             c.file = value;
+        else if (key == QLatin1String("statement timeout"))
+            c.statementTimeoutMs = value.toInt();
         else if (key == QLatin1String("timeout"))
             c.timeoutMs = value.toInt();
     }

@@ -49,6 +49,10 @@ public:
                                                      int& ElapsedMSec, const QString& ContactNumber,
                                                      QString& DebugInfo) = 0;
 
+    // Whether the last ExecSQLReturnRs of this thread committed its command, even if its query
+    // then failed: a new attempt must not run the command again.
+    virtual bool LastCommandCommitted() const { return false; }
+
     // Both recordsets, or neither: after a failure RSet1 and RSet2 are left as passed and the
     // result is the zero date-time (1899-12-30 00:00:00). Otherwise the present time of the
     // machine that runs the data access.

@@ -1,5 +1,8 @@
 #include "core/data/database_probe.h"
 
+#include "core/data/engine_connection.h"
+#include "core/data/sql_data_server.h"
+
 #include "core/data/connection_string.h"
 #include "core/data/sql_dialect.h"
 
@@ -22,7 +25,8 @@ QString errorText(const QSqlError& e)
 } // namespace
 
 DatabaseProbe::DatabaseProbe(const QString& connectionString)
-    : name_(QStringLiteral("probe-%1").arg(QUuid::createUuid().toString(QUuid::Id128)))
+    : name_(QStringLiteral("probe-%1").arg(QUuid::createUuid().toString(QUuid::Id128))),
+      connectionString_(connectionString)
 {
     const ConnectionString cs = ConnectionString::parse(connectionString);
     sqlite_ =
@@ -147,12 +151,15 @@ qint64 DatabaseProbe::count(const QString& table, const QString& where,
 
 bool DatabaseProbe::ensureSchema()
 {
-    QSqlDatabase db = QSqlDatabase::database(name_, false);
-    if (!db.isOpen()) {
-        lastError_ = QStringLiteral("the probe's database is not open");
+    // Laid out through the engine classes, exactly as the data road does it.
+    EngineError error;
+    const std::unique_ptr<EngineConnection> c =
+        SqlDataServer(SqlDataServer::Options{}).openConnection(connectionString_, error);
+    if (!c) {
+        lastError_ = error.message;
         return false;
     }
-    lastError_ = sql_dialect::ensureSchema(sqlite_ ? Engine::Sqlite : Engine::Postgres, db);
+    lastError_ = sql_dialect::ensureSchema(*c);
     return lastError_.isEmpty();
 }
 

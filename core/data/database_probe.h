@@ -49,6 +49,7 @@ public:
 
 private:
     QString name_;
+    QString connectionString_;
     bool sqlite_ = false;
     QString lastError_;
 };

@@ -1,13 +1,15 @@
 #include "core/data/engine_availability.h"
 
-#include <QSqlDatabase>
+#include <sqlite3.h>
 
 namespace quorvane::core
 {
 
 bool LocalEngineAvailable()
 {
-    return QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+    // The engine is linked into the program; what could still fail is a library older than the
+    // one the program was built against.
+    return sqlite3_libversion_number() >= SQLITE_VERSION_NUMBER;
 }
 
 } // namespace quorvane::core

@@ -1,16 +1,11 @@
 #include "core/data/recordset.h"
 
+#include "core/data/utf8_text.h"
+
+#include <cstring>
+
 namespace quorvane::core
 {
-
-namespace
-{
-const FieldValue& nullValue()
-{
-    static const FieldValue v = FieldValue::null();
-    return v;
-}
-} // namespace
 
 Recordset::Recordset(QStringList columns) : columns_(std::move(columns))
 {
@@ -26,23 +21,116 @@ int Recordset::columnIndex(const QString& name) const
     return index_.value(name.toCaseFolded(), -1);
 }
 
-const FieldValue& Recordset::value(int row, int column) const
+FieldValue Recordset::value(int row, int column) const
 {
     if (row < 0 || column < 0 || column >= columnCount() || row >= rowCount())
-        return nullValue();
-    return values_[size_t(row) * columns_.size() + size_t(column)];
+        return FieldValue::null();
+    const size_t i = size_t(row) * columns_.size() + size_t(column);
+    const std::uint64_t c = cells_[i];
+    switch (kinds_[i]) {
+    case Kind::Empty:
+        return FieldValue();
+    case Kind::Null:
+        return FieldValue::null();
+    case Kind::Integer:
+        return FieldValue(qint64(c));
+    case Kind::Real: {
+        double d;
+        std::memcpy(&d, &c, sizeof d);
+        return FieldValue(d);
+    }
+    case Kind::Text: {
+        const auto* p = reinterpret_cast<const unsigned char*>(text_.data() + c);
+        size_t n = 0;
+        int shift = 0;
+        size_t k = 0;
+        for (;;) {
+            const unsigned char b = p[k++];
+            n |= size_t(b & 0x7F) << shift;
+            if (!(b & 0x80))
+                break;
+            shift += 7;
+        }
+        return FieldValue(Utf8Text::decode(reinterpret_cast<const char*>(p + k), n));
+    }
+    case Kind::Other:
+        return others_[size_t(c)];
+    }
+    return FieldValue::null();
 }
 
-const FieldValue& Recordset::value(int row, const QString& column) const
+FieldValue Recordset::value(int row, const QString& column) const
 {
     return value(row, columnIndex(column));
+}
+
+void Recordset::reserveRows(int rows)
+{
+    const size_t n = size_t(rows) * columns_.size();
+    kinds_.reserve(n);
+    cells_.reserve(n);
+}
+
+void Recordset::appendReal(double v)
+{
+    std::uint64_t c;
+    std::memcpy(&c, &v, sizeof c);
+    push(Kind::Real, c);
+}
+
+void Recordset::appendUtf8(const char* bytes, size_t size)
+{
+    push(Kind::Text, text_.size());
+    size_t n = size;
+    do {
+        unsigned char b = n & 0x7F;
+        n >>= 7;
+        if (n)
+            b |= 0x80;
+        text_.push_back(char(b));
+    } while (n);
+    text_.append(bytes, size);
+}
+
+void Recordset::appendValue(const FieldValue& v)
+{
+    switch (v.kind()) {
+    case FieldValue::Kind::Empty:
+        push(Kind::Empty, 0);
+        return;
+    case FieldValue::Kind::Null:
+        appendNull();
+        return;
+    case FieldValue::Kind::Integer:
+        appendInteger(v.integer());
+        return;
+    case FieldValue::Kind::Real:
+        appendReal(v.real());
+        return;
+    case FieldValue::Kind::Text: {
+        const std::string b = Utf8Text::encode(v.text());
+        appendUtf8(b.data(), b.size());
+        return;
+    }
+    case FieldValue::Kind::DateTime:
+    case FieldValue::Kind::Boolean:
+        push(Kind::Other, others_.size());
+        others_.push_back(v);
+        return;
+    }
 }
 
 void Recordset::appendRow(std::vector<FieldValue> row)
 {
     row.resize(columns_.size());
-    for (auto& v : row)
-        values_.push_back(std::move(v));
+    for (const auto& v : row)
+        appendValue(v);
+}
+
+size_t Recordset::valueBytes() const
+{
+    return kinds_.capacity() * sizeof(Kind) + cells_.capacity() * sizeof(std::uint64_t) +
+           text_.capacity() + others_.capacity() * sizeof(FieldValue);
 }
 
 } // namespace quorvane::core

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quorvane::core
@@ -12,6 +14,10 @@ namespace quorvane::core
 
 // A disconnected copy of a query's rows, owned by whoever asked for it. Columns are found
 // by name without regard to case, as PostgreSQL folds unquoted names to lower case.
+//
+// Values are packed: eight bytes and a kind byte each, texts stored once as UTF-8 in one buffer
+// (a length, then the bytes), so that a large list costs little more than its own text. A
+// value is handed out as a FieldValue made on request.
 class Recordset
 {
 public:
@@ -20,7 +26,7 @@ public:
 
     const QStringList& columns() const { return columns_; }
     int columnCount() const { return int(columns_.size()); }
-    int rowCount() const { return columnCount() == 0 ? 0 : int(values_.size() / columns_.size()); }
+    int rowCount() const { return columnCount() == 0 ? 0 : int(kinds_.size() / columns_.size()); }
     bool isEmpty() const { return rowCount() == 0; }
 
     // -1 when no column has that name.
@@ -28,18 +34,40 @@ public:
     bool hasColumn(const QString& name) const { return columnIndex(name) >= 0; }
 
     // Null for an unknown column or a row out of range.
-    const FieldValue& value(int row, int column) const;
-    const FieldValue& value(int row, const QString& column) const;
+    FieldValue value(int row, int column) const;
+    FieldValue value(int row, const QString& column) const;
 
-    void reserveRows(int rows) { values_.reserve(size_t(rows) * columns_.size()); }
-    // Appends one row; the values must come in column order.
-    void appendValue(FieldValue v) { values_.push_back(std::move(v)); }
+    void reserveRows(int rows);
+    // Appends one value of the current row; the values must come in column order.
+    void appendValue(const FieldValue& v);
     void appendRow(std::vector<FieldValue> row);
+    // The engines' own forms, decoded once.
+    void appendNull() { push(Kind::Null, 0); }
+    void appendInteger(qint64 v) { push(Kind::Integer, std::uint64_t(v)); }
+    void appendReal(double v);
+    // UTF-8 bytes (a lone surrogate in its three-byte form).
+    void appendUtf8(const char* bytes, size_t size);
+
+    // Bytes held by the values (cells, kinds and texts), for the benchmarks.
+    size_t valueBytes() const;
 
 private:
+    enum class Kind : std::uint8_t { Empty, Null, Integer, Real, Text, Other };
+
+    void push(Kind k, std::uint64_t cell)
+    {
+        kinds_.push_back(k);
+        cells_.push_back(cell);
+    }
+
     QStringList columns_;
     QHash<QString, int> index_;
-    std::vector<FieldValue> values_;
+    std::vector<Kind> kinds_;
+    // Integer, the bits of a Real, the offset of a Text in text_, the index of an Other.
+    std::vector<std::uint64_t> cells_;
+    std::string text_;
+    // Date-times and booleans, which the engines never hand back but callers may append.
+    std::vector<FieldValue> others_;
 };
 
 } // namespace quorvane::core

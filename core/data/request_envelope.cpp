@@ -1,9 +1,10 @@
 #include "core/data/request_envelope.h"
 
+#include "core/data/utf8_text.h"
+
 #include "core/values/session_state.h"
 
 #include <QRandomGenerator>
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace quorvane::core
@@ -92,8 +93,15 @@ QString encodeValue(const FieldValue& v)
         return v.boolean() ? QStringLiteral("B1") : QStringLiteral("B0");
     case FieldValue::Kind::DateTime:
         return QLatin1Char('D') + v.dateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    case FieldValue::Kind::Text:
-        return QLatin1Char('T') + QString::fromLatin1(v.text().toUtf8().toPercentEncoding());
+    case FieldValue::Kind::Text: {
+        // No engine stores a NUL inside a text: one clear refusal instead of failed attempts.
+        if (v.text().contains(QChar(0)))
+            throw UncarriableText("a text value holds the character NUL");
+        const std::string bytes = Utf8Text::encode(v.text());
+        return QLatin1Char('T') +
+               QString::fromLatin1(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))
+                                       .toPercentEncoding());
+    }
     }
     return QStringLiteral("N");
 }
@@ -160,9 +168,12 @@ std::optional<QString> percentDecoded(QStringView s)
             return std::nullopt;
         }
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
+    // The texts' own form, lone surrogates included, as the encoder wrote it; bytes that
+    // form no text (they would not come back the same) are refused.
+    QString text = Utf8Text::decode(bytes.constData(), size_t(bytes.size()));
+    const std::string again = Utf8Text::encode(text);
+    if (again.size() != size_t(bytes.size()) ||
+        again.compare(0, again.size(), bytes.constData(), size_t(bytes.size())) != 0)
         return std::nullopt;
     return text;
 }

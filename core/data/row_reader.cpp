@@ -23,7 +23,7 @@ int RowReader::columnOf(const QString& column) const
     return c;
 }
 
-const FieldValue& RowReader::value(const QString& column) const
+FieldValue RowReader::value(const QString& column) const
 {
     return rs_->value(row_, columnOf(column));
 }

@@ -25,7 +25,7 @@ public:
     bool hasColumn(const QString& column) const { return rs_->hasColumn(column); }
 
     // The stored value itself.
-    const FieldValue& value(const QString& column) const;
+    FieldValue value(const QString& column) const;
     // Null (or never assigned).
     bool isNull(const QString& column) const;
 

@@ -125,10 +125,13 @@ std::optional<Recordset> ServerCallRetry::ExecSQLReturnRs(const SqlStatement& co
                                                           const SqlStatement& query)
 {
     std::optional<Recordset> result;
+    // Once the command has committed, a new attempt only reads: committed work is not repeated.
+    bool committed = false;
     run([&](int& elapsed, QString& label) {
-        result = session_.dataServer->ExecSQLReturnRs(PackSQL(session_, command),
-                                                      PackSQL(session_, query), elapsed,
-                                                      session_.UserContactNumber, label);
+        result = session_.dataServer->ExecSQLReturnRs(
+            PackSQL(session_, committed ? SqlStatement() : command), PackSQL(session_, query),
+            elapsed, session_.UserContactNumber, label);
+        committed = committed || session_.dataServer->LastCommandCommitted();
     });
     if (!status_.ok)
         return std::nullopt;

@@ -2,7 +2,9 @@
 
 #include "core/data/connection_string.h"
 #include "core/data/insert.h"
+#include "core/data/pg_connection.h"
 #include "core/data/sql_dialect.h"
+#include "core/data/sqlite_connection.h"
 #include "core/data/transaction_guard.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/tick_counter.h"
@@ -10,10 +12,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QThread>
 #include <QUuid>
 #include <atomic>
@@ -32,43 +30,37 @@ QDateTime ZeroDateTime()
 namespace
 {
 
-constexpr int kStatementCacheSize = 64;
 constexpr int kDefaultSqliteTimeoutMs = 5000;
+constexpr int kDefaultLockTimeoutMs = 10000;
+constexpr int kDefaultStatementTimeoutMs = 60000;
+// Connections kept per thread; past this the least recently used is closed.
+constexpr size_t kMaxKeptConnections = 8;
 
-// One kept connection: the database handle and its prepared statements.
+// One kept connection.
 struct Pooled {
-    QString name;
-    Engine engine = Engine::Sqlite;
-    QHash<QString, std::shared_ptr<QSqlQuery>> statements;
-
-    QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
+    std::unique_ptr<EngineConnection> conn;
+    quint64 lastUse = 0;
 };
 
 // This thread's kept connections, by connection string. Closed when the thread ends.
 struct ThreadPool {
     std::unordered_map<std::string, std::unique_ptr<Pooled>> byKey;
+    quint64 uses = 0;
 
-    void drop(const std::string& key)
+    void drop(const std::string& key) { byKey.erase(key); }
+    void dropAll() { byKey.clear(); }
+    // Makes room for one more, closing the least recently used.
+    void makeRoom()
     {
-        auto it = byKey.find(key);
-        if (it == byKey.end())
-            return;
-        const QString name = it->second->name;
-        it->second->statements.clear();
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            if (db.isValid())
-                db.close();
+        while (byKey.size() >= kMaxKeptConnections) {
+            auto oldest = byKey.begin();
+            for (auto it = byKey.begin(); it != byKey.end(); ++it) {
+                if (it->second->lastUse < oldest->second->lastUse)
+                    oldest = it;
+            }
+            byKey.erase(oldest);
         }
-        byKey.erase(it);
-        QSqlDatabase::removeDatabase(name);
     }
-    void dropAll()
-    {
-        while (!byKey.empty())
-            drop(byKey.begin()->first);
-    }
-    ~ThreadPool() { dropAll(); }
 };
 
 ThreadPool& threadPool()
@@ -76,6 +68,9 @@ ThreadPool& threadPool()
     thread_local ThreadPool pool;
     return pool;
 }
+
+// Whether this thread's last ExecSQLReturnRs committed its command.
+thread_local bool lastCommandCommitted = false;
 
 // A failure turned into the texts of DebugInfo and the error log.
 struct Failure {
@@ -85,15 +80,12 @@ struct Failure {
     QString statement;
 };
 
-Failure fromError(const QSqlError& e, const QString& statement, int sqlNo = 0)
+Failure fromError(const EngineError& e, const QString& statement, int sqlNo = 0)
 {
     Failure f;
     f.sqlNo = sqlNo;
-    f.number =
-        e.nativeErrorCode().isEmpty() ? QString::number(-int(e.type()) - 1) : e.nativeErrorCode();
-    QString msg = e.databaseText().trimmed();
-    if (msg.isEmpty())
-        msg = e.driverText().trimmed();
+    f.number = e.code.isEmpty() ? QStringLiteral("-1") : e.code;
+    QString msg = e.message.trimmed();
     if (msg.isEmpty())
         msg = QStringLiteral("Unknown database error");
     f.message = msg;
@@ -115,6 +107,40 @@ QString errorText(const Failure& f)
 }
 
 } // namespace
+
+// Opens the engine a connection string names, without preparing its schema.
+static std::unique_ptr<EngineConnection> openEngine(const SqlDataServer::Options& options_,
+                                                    const ConnectionString& cs, EngineError& error)
+{
+    const bool sqlite = cs.driver == QLatin1String("QSQLITE") ||
+                        (cs.driver.isEmpty() && !options_.localServerName.isEmpty() &&
+                         cs.server.compare(options_.localServerName, Qt::CaseInsensitive) == 0);
+    if (sqlite) {
+        QString file = cs.file;
+        if (file.isEmpty()) {
+            if (QFileInfo(cs.database).isAbsolute())
+                file = cs.database;
+            else if (options_.localDatabaseFile)
+                file = options_.localDatabaseFile(cs.database);
+            else
+                file = ProgramPath(QStringLiteral("MSDE2000/Data/%1_Data.MDF").arg(cs.database));
+        }
+        return SqliteConnection::open(
+            file, cs.timeoutMs > 0 ? cs.timeoutMs : kDefaultSqliteTimeoutMs, error);
+    } else {
+        PgConnection::Settings settings;
+        settings.host = cs.host.isEmpty() ? cs.server.toLower() : cs.host;
+        settings.port = cs.port;
+        // Database names are not case-sensitive for the program; PostgreSQL folds them.
+        settings.database = cs.database.toLower();
+        settings.user = cs.user;
+        settings.password = cs.password;
+        settings.lockTimeoutMs = cs.timeoutMs > 0 ? cs.timeoutMs : kDefaultLockTimeoutMs;
+        settings.statementTimeoutMs =
+            cs.statementTimeoutMs > 0 ? cs.statementTimeoutMs : kDefaultStatementTimeoutMs;
+        return PgConnection::open(settings, error);
+    }
+}
 
 // The common frame of one operation: envelope, connection, timing, outcome.
 class SqlDataServer::Call
@@ -163,97 +189,54 @@ public:
 
     void startClock() { start_ = TickCount(); }
 
-    Pooled* open()
+    EngineConnection* open()
     {
         if (pooled_)
-            return pooled_;
+            return pooled_->conn.get();
         const ConnectionString cs = ConnectionString::parse(connectionString_);
         key_ = connectionString_.toStdString();
         ThreadPool& pool = threadPool();
         auto it = pool.byKey.find(key_);
         if (it != pool.byKey.end()) {
-            QSqlDatabase db = it->second->db();
-            if (db.isOpen()) {
+            if (!it->second->conn->isBroken()) {
                 pooled_ = it->second.get();
-                return pooled_;
+                pooled_->lastUse = ++pool.uses;
+                pooled_->conn->startCall();
+                return pooled_->conn.get();
             }
             pool.drop(key_);
         }
 
-        auto p = std::make_unique<Pooled>();
-        p->name = QStringLiteral("quorvane-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
-        const bool sqlite = cs.driver == QLatin1String("QSQLITE") ||
-                            (cs.driver.isEmpty() && !options_.localServerName.isEmpty() &&
-                             cs.server.compare(options_.localServerName, Qt::CaseInsensitive) == 0);
-        p->engine = sqlite ? Engine::Sqlite : Engine::Postgres;
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), p->name);
-        if (sqlite) {
-            QString file = cs.file;
-            if (file.isEmpty()) {
-                if (QFileInfo(cs.database).isAbsolute())
-                    file = cs.database;
-                else if (options_.localDatabaseFile)
-                    file = options_.localDatabaseFile(cs.database);
-                else
-                    file =
-                        ProgramPath(QStringLiteral("MSDE2000/Data/%1_Data.MDF").arg(cs.database));
-            }
-            QDir().mkpath(QFileInfo(file).absolutePath());
-            db.setDatabaseName(file);
-            db.setConnectOptions(
-                QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1")
-                    .arg(cs.timeoutMs > 0 ? cs.timeoutMs : kDefaultSqliteTimeoutMs));
-        } else {
-            db.setHostName(cs.host.isEmpty() ? cs.server.toLower() : cs.host);
-            if (cs.port > 0)
-                db.setPort(cs.port);
-            // Database names are not case-sensitive for the program; PostgreSQL folds them.
-            db.setDatabaseName(cs.database.toLower());
-            db.setUserName(cs.user);
-            db.setPassword(cs.password);
-            db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=quorvane"));
-        }
-        db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        const auto dropNew = [&]() {
-            const QString name = p->name;
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-        };
-        if (!db.open()) {
-            failure_ = fromError(db.lastError(), QString());
-            dropNew();
+        EngineError error;
+        std::unique_ptr<EngineConnection> conn = openEngine(options_, cs, error);
+        if (!conn) {
+            failure_ = fromError(error, QString());
+            openFailed_ = true;
             return nullptr;
         }
-        if (sqlite) {
-            if (!sql_dialect::prepareSqliteConnection(db)) {
-                failure_ = requestFailure(
-                    QStringLiteral("The SQLite driver gives no access to its handle."));
-                db.close();
-                dropNew();
-                return nullptr;
-            }
-            QSqlQuery pragma(db);
-            pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-            pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        }
-        const QString schemaError = sql_dialect::ensureSchema(p->engine, db);
+        const QString schemaError = sql_dialect::ensureSchema(*conn);
         if (!schemaError.isEmpty()) {
             failure_ = requestFailure(QStringLiteral("The database could not be prepared: ") +
                                       schemaError);
-            db.close();
-            dropNew();
+            openFailed_ = true;
             return nullptr;
         }
+        conn->startCall();
+        pool.makeRoom();
+        auto p = std::make_unique<Pooled>();
+        p->conn = std::move(conn);
+        p->lastUse = ++pool.uses;
         pooled_ = p.get();
         pool.byKey.emplace(key_, std::move(p));
-        return pooled_;
+        return pooled_->conn.get();
     }
+
+    EngineConnection& conn() { return *pooled_->conn; }
 
     bool begin()
     {
         transaction_.reset();
-        transaction_.emplace(pooled_->db(), pooled_->engine);
+        transaction_.emplace(conn());
         if (!transaction_->active()) {
             failure_ = fromError(transaction_->error(), QString());
             transaction_.reset();
@@ -265,7 +248,7 @@ public:
     bool commit()
     {
         if (!transaction_ || !transaction_->commit()) {
-            failure_ = fromError(transaction_ ? transaction_->error() : QSqlError(), QString(),
+            failure_ = fromError(transaction_ ? transaction_->error() : EngineError(), QString(),
                                  failure_.sqlNo);
             return false;
         }
@@ -276,61 +259,40 @@ public:
     // Undoes the open transaction, if any.
     void rollback() { transaction_.reset(); }
 
-    // Prepares (or takes from the cache), binds and runs one statement.
-    QSqlQuery* run(const SqlStatement& s, int sqlNo)
+    // Binds and runs one statement (kept prepared by the connection).
+    bool run(const SqlStatement& s, int sqlNo, int* rows = nullptr)
     {
-        auto& cache = pooled_->statements;
-        std::shared_ptr<QSqlQuery> q = cache.value(s.text);
-        if (!q) {
-            q = std::make_shared<QSqlQuery>(pooled_->db());
-            q->setForwardOnly(true);
-            if (!q->prepare(s.text)) {
-                failure_ = fromError(q->lastError(), s.text, sqlNo);
-                return nullptr;
-            }
-            if (cache.size() >= kStatementCacheSize)
-                cache.clear();
-            cache.insert(s.text, q);
+        if (!conn().exec(s, rows)) {
+            failure_ = fromError(conn().error(), s.text, sqlNo);
+            return false;
         }
-        for (int i = 0; i < s.params.size(); ++i)
-            q->bindValue(i, s.params[i].toVariant());
-        if (!q->exec()) {
-            failure_ = fromError(q->lastError(), s.text, sqlNo);
-            cache.remove(s.text);
-            return nullptr;
+        return true;
+    }
+
+    // Runs a batch; on a failure, failure() names the failing statement and its number.
+    bool runBatch(const SqlBatch& batch, int& rows)
+    {
+        int failedAt = -1;
+        if (!conn().execBatch(batch, rows, failedAt)) {
+            const int at = std::clamp(failedAt, 0, int(batch.size()) - 1);
+            failure_ = fromError(conn().error(), batch.value(at).text, at + 1);
+            return false;
         }
-        return q.get();
+        return true;
     }
 
     bool query(const SqlStatement& s, std::optional<Recordset>& out)
     {
-        QSqlQuery* q = run(s, 0);
-        if (!q)
-            return false;
-        const QSqlRecord rec = q->record();
-        QStringList columns;
-        columns.reserve(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
-            columns.append(rec.fieldName(i));
-        Recordset rs(columns);
-        if (q->size() > 0)
-            rs.reserveRows(q->size());
-        const int n = int(columns.size());
-        while (q->next()) {
-            for (int i = 0; i < n; ++i)
-                rs.appendValue(FieldValue::fromVariant(q->value(i)));
-        }
-        if (q->lastError().isValid()) {
-            failure_ = fromError(q->lastError(), s.text);
-            q->finish();
+        Recordset rs;
+        if (!conn().query(s, rs)) {
+            failure_ = fromError(conn().error(), s.text);
             return false;
         }
-        q->finish();
         out = std::move(rs);
         return true;
     }
 
-    Engine engine() const { return pooled_->engine; }
+    Engine engine() const { return pooled_->conn->engine(); }
 
     void succeed()
     {
@@ -347,11 +309,10 @@ public:
                       : errorText(failure_);
         debugInfo_ = text;
         elapsed_ = -2;
+        const bool lost =
+            pooled_ && (pooled_->conn->isBroken() || pooled_->conn->error().connectionLost);
         logError(text);
         if (pooled_) {
-            QSqlDatabase db = pooled_->db();
-            const bool lost = !db.isOpen() || db.lastError().type() == QSqlError::ConnectionError ||
-                              (engine() == Engine::Postgres && !isAlive());
             pooled_ = nullptr;
             if (lost)
                 threadPool().drop(key_);
@@ -361,15 +322,12 @@ public:
     Failure& failure() { return failure_; }
 
 private:
-    bool isAlive()
-    {
-        QSqlQuery q(pooled_->db());
-        return q.exec(QStringLiteral("SELECT 1"));
-    }
-
     void logError(const QString& text)
     {
         if (connectionString_.isEmpty())
+            return;
+        // A connection that just failed to open would fail again (and wait again on a lock).
+        if (!pooled_ && openFailed_)
             return;
         if (!pooled_) {
             const Failure kept = failure_;
@@ -378,8 +336,7 @@ private:
             if (!opened)
                 return;
         }
-        QSqlDatabase db = pooled_->db();
-        if (!db.isOpen())
+        if (conn().isBroken())
             return;
         const SqlStatement row =
             Insert("SQLerrorLog")
@@ -389,12 +346,7 @@ private:
                 .value("DebugInfo", label_)
                 .value("SQLstatement", failure_.statement)
                 .value("ErrorDescription", text);
-        QSqlQuery q(db);
-        if (!q.prepare(row.text))
-            return;
-        for (const FieldValue& v : row.params)
-            q.addBindValue(v.toVariant());
-        q.exec(); // a failure to write the log is ignored
+        conn().exec(row); // a failure to write the log is ignored
     }
 
     const Options& options_;
@@ -405,6 +357,7 @@ private:
     QString connectionString_;
     std::string key_;
     Pooled* pooled_ = nullptr;
+    bool openFailed_ = false;
     Failure failure_;
     quint32 start_ = 0;
     // Declared last: it rolls back before anything else of the call goes.
@@ -426,6 +379,22 @@ quint64 SqlDataServer::CallsServed()
 }
 
 SqlDataServer::SqlDataServer(Options options) : options_(std::move(options)) {}
+
+std::unique_ptr<EngineConnection> SqlDataServer::openConnection(const QString& connectionString,
+                                                                EngineError& error) const
+{
+    return openEngine(options_, ConnectionString::parse(connectionString), error);
+}
+
+bool SqlDataServer::LastCommandCommitted() const
+{
+    return lastCommandCommitted;
+}
+
+size_t SqlDataServer::keptConnectionCount()
+{
+    return threadPool().byKey.size();
+}
 
 void SqlDataServer::closeThreadConnections()
 {
@@ -450,19 +419,13 @@ int SqlDataServer::ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QSt
         return -2;
     }
     int rows = 0;
-    int sqlNo = 0;
-    for (const SqlStatement& s : batch) {
-        ++sqlNo;
-        QSqlQuery* q = call.run(s, sqlNo);
-        if (!q) {
-            call.fail(true);
-            return -2;
-        }
-        rows = q->numRowsAffected();
-        if (rows < 0)
-            rows = 0;
-        q->finish();
+    if (!batch.isEmpty() && !call.runBatch(batch, rows)) {
+        call.fail(true);
+        return -2;
     }
+    if (rows < 0)
+        rows = 0;
+    const int sqlNo = int(batch.size());
     call.failure().sqlNo = sqlNo;
     if (!call.commit()) {
         call.fail(true);
@@ -509,20 +472,21 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
                 QCryptographicHash::Sha256);
             qint64 key = 0;
             memcpy(&key, digest.constData(), sizeof key);
-            QSqlQuery* lock = call.run(
-                SqlStatement(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {FieldValue(key)}),
-                0);
-            if (!lock) {
+            if (!call.run(SqlStatement(QStringLiteral("SELECT pg_advisory_xact_lock(?)"),
+                                       {FieldValue(key)}),
+                          0)) {
                 call.fail(false);
                 return QString();
             }
-            lock->finish();
         }
         std::optional<Recordset> max;
+        // Only numbers of the reserved form count: another stored value of the same letter
+        // ("F9-REF-0001") must not stop the numbering.
         const SqlStatement maxQuery(
             QStringLiteral("SELECT MAX(Transaction_Number) FROM Transactions WHERE NoOrganisme = ? "
                            "AND Transaction_Number >= ? AND Transaction_Number < ? "
-                           "AND LENGTH(Transaction_Number) = 11"),
+                           "AND LENGTH(Transaction_Number) = 11 AND ") +
+                sql_dialect::tenDigitsTest(call.engine(), QStringLiteral("Transaction_Number")),
             {team, letter + QLatin1Char('0'), letter + QLatin1Char(':')});
         if (!call.query(maxQuery, max)) {
             call.fail(false);
@@ -533,11 +497,10 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
             highest = QStringLiteral("00000000000");
         const qint64 next = highest.mid(1, 10).toLongLong() + 1;
         const QString number = letter + QStringLiteral("%1").arg(next, 10, 10, QLatin1Char('0'));
-        QSqlQuery* ins = call.run(Insert("Transactions", team)
-                                      .value("Transaction_Number", number)
-                                      .value("Status", "Deleted"),
-                                  0);
-        if (!ins) {
+        if (!call.run(Insert("Transactions", team)
+                          .value("Transaction_Number", number)
+                          .value("Status", "Deleted"),
+                      0)) {
             const bool clash = attempt < 4;
             if (clash) {
                 call.rollback();
@@ -546,7 +509,6 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
             call.fail(false);
             return QString();
         }
-        ins->finish();
         if (!call.commit()) {
             call.fail(false);
             return QString();
@@ -586,6 +548,7 @@ std::optional<Recordset> SqlDataServer::ExecSQLReturnRs(const QString& execSQL,
 {
     Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
     callsServed().fetch_add(1, std::memory_order_relaxed);
+    lastCommandCommitted = false;
     QString execBody;
     QString rsetBody;
     SqlBatch command;
@@ -607,16 +570,15 @@ std::optional<Recordset> SqlDataServer::ExecSQLReturnRs(const QString& execSQL,
             call.fail(false);
             return std::nullopt;
         }
-        QSqlQuery* q = call.run(whole, 0);
-        if (!q) {
+        if (!call.run(whole, 0)) {
             call.fail(false);
             return std::nullopt;
         }
-        q->finish();
         if (!call.commit()) {
             call.fail(false);
             return std::nullopt;
         }
+        lastCommandCommitted = true;
     }
     std::optional<Recordset> rs;
     if (!call.query(query.value(0), rs)) {

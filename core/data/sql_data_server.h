@@ -1,15 +1,17 @@
 #pragma once
 
 #include "core/data/data_server.h"
+#include "core/data/engine_connection.h"
 #include "core/data/request_envelope.h"
 #include "core/data/sql_statement.h"
 
 #include <functional>
+#include <memory>
 
 namespace quorvane::core
 {
 
-// The in-process data access on Qt SQL: SQLite for this computer's own data file,
+// The in-process data access on the engines' own C APIs: SQLite for this computer's own data file,
 // PostgreSQL for a server on the network. Connections are kept open per thread and
 // connection string, so "a fresh connection per call" costs nothing; every call still
 // starts clean (no transaction left open, a failed connection is dropped and reopened).
@@ -41,8 +43,17 @@ public:
                           int& ElapsedMSec, const QString& ContactNumber,
                           QString& DebugInfo) override;
 
+    bool LastCommandCommitted() const override;
+
+    // A connection of its own to the database a connection string names, as the calls open it
+    // but without preparing its schema (tests and tools that look behind the data road).
+    std::unique_ptr<EngineConnection> openConnection(const QString& connectionString,
+                                                     EngineError& error) const;
+
     // Closes this thread's kept connections (tests that delete their database file).
     static void closeThreadConnections();
+    // Connections this thread keeps open (bounded; the least recently used is closed first).
+    static size_t keptConnectionCount();
     // Operations served in this process (the benchmarks count a login's calls with it).
     static quint64 CallsServed();
 

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/data/engine.h"
+#include "core/data/engine_connection.h"
 #include "core/data/schema.h"
 
-#include <QSqlDatabase>
 #include <QString>
+
+class QSqlDatabase;
 
 namespace quorvane::core
 {
-
-enum class Engine { Sqlite, Postgres };
 
 // What differs between the two engines lives here, once. Both engines offer to every
 // statement the functions quor_now() (the database server's local time as
@@ -18,16 +19,21 @@ enum class Engine { Sqlite, Postgres };
 namespace sql_dialect
 {
 
-// Registers the functions and the collation on a freshly opened SQLite connection.
+// Registers the functions and the collation on an SQLite connection that Qt SQL opened (the
+// test support's direct connections, and the benchmark's reference); the data road itself
+// registers them when its engine class opens the file.
 bool prepareSqliteConnection(QSqlDatabase& db);
+
+// A condition true when characters 2 to 11 of the text column are ten decimal digits.
+QString tenDigitsTest(Engine engine, const QString& column);
 
 // The SQL type of a declared column.
 QString columnType(Engine engine, const ColumnDecl& column);
 
 // Creates the tables of a new database and brings an older one up to the declarations, all
 // in one transaction. Returns an empty text on success, else what went wrong.
-QString ensureSchema(Engine engine, QSqlDatabase& db);
-QString ensureSchema(Engine engine, QSqlDatabase& db, const Schema& schema);
+QString ensureSchema(EngineConnection& db);
+QString ensureSchema(EngineConnection& db, const Schema& schema);
 
 } // namespace sql_dialect
 } // namespace quorvane::core

@@ -1,20 +1,11 @@
 #include "core/data/transaction_guard.h"
 
-#include <QSqlQuery>
-
 namespace quorvane::core
 {
 
-TransactionGuard::TransactionGuard(QSqlDatabase db, Engine engine)
-    : db_(std::move(db)), engine_(engine)
+TransactionGuard::TransactionGuard(EngineConnection& connection) : connection_(connection)
 {
-    if (engine_ == Engine::Sqlite) {
-        active_ = exec("BEGIN IMMEDIATE");
-    } else {
-        active_ = db_.transaction();
-        if (!active_)
-            error_ = db_.lastError();
-    }
+    active_ = exec(connection_.engine() == Engine::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 TransactionGuard::~TransactionGuard()
@@ -26,17 +17,10 @@ bool TransactionGuard::commit()
 {
     if (!active_)
         return false;
-    bool ok;
-    if (engine_ == Engine::Sqlite) {
-        ok = exec("COMMIT");
-    } else {
-        ok = db_.commit();
-        if (!ok)
-            error_ = db_.lastError();
-    }
-    if (ok)
-        active_ = false;
-    return ok;
+    if (!exec("COMMIT"))
+        return false;
+    active_ = false;
+    return true;
 }
 
 void TransactionGuard::rollback()
@@ -44,18 +28,15 @@ void TransactionGuard::rollback()
     if (!active_)
         return;
     active_ = false;
-    if (engine_ == Engine::Sqlite)
+    if (!connection_.isBroken())
         exec("ROLLBACK");
-    else
-        db_.rollback();
 }
 
 bool TransactionGuard::exec(const char* sql)
 {
-    QSqlQuery q(db_);
-    if (q.exec(QString::fromLatin1(sql)))
+    if (connection_.execText(QString::fromLatin1(sql)))
         return true;
-    error_ = q.lastError();
+    error_ = connection_.error();
     return false;
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "core/data/sql_dialect.h"
-
-#include <QSqlDatabase>
-#include <QSqlError>
+#include "core/data/engine_connection.h"
 
 namespace quorvane::core
 {
@@ -15,7 +12,7 @@ namespace quorvane::core
 class TransactionGuard
 {
 public:
-    TransactionGuard(QSqlDatabase db, Engine engine);
+    explicit TransactionGuard(EngineConnection& connection);
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;
@@ -26,15 +23,14 @@ public:
     // of the scope.
     bool commit();
     void rollback();
-    const QSqlError& error() const { return error_; }
+    const EngineError& error() const { return error_; }
 
 private:
     bool exec(const char* sql);
 
-    QSqlDatabase db_;
-    Engine engine_;
+    EngineConnection& connection_;
     bool active_ = false;
-    QSqlError error_;
+    EngineError error_;
 };
 
 } // namespace quorvane::core

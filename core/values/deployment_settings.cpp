@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quorvane::core
 {
@@ -61,6 +63,13 @@ void DeploymentSettings::load()
 {
     QDir().mkpath(ProgramFolder());
     const QString file = ProgramPath(QStringLiteral("Deployment.ini"));
+    // Made owner-only before its first byte: it holds the installation's keys.
+    {
+        const int fd = ::open(QFile::encodeName(file).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+    }
     {
         // Values that each installation generates for itself the first time it runs.
         QSettings ini(file, QSettings::IniFormat);

@@ -1,6 +1,7 @@
 // The upgrade of an older database on a real engine: columns added by a later layout,
 // numbered steps run exactly once, all of it in one transaction.
 #include "core/data/schema.h"
+#include "core/data/sql_data_server.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/upgrade_context.h"
 #include "core/testing/test_database.h"
@@ -28,8 +29,12 @@ protected:
     // Brings the database up to `schema`, as opening it does; what went wrong, else "".
     std::string open(const Schema& schema)
     {
-        QSqlDatabase c = db.probe().connection();
-        return sql_dialect::ensureSchema(engine(), c, schema).toStdString();
+        EngineError error;
+        std::unique_ptr<EngineConnection> c = static_cast<SqlDataServer&>(*db.makeServer())
+                                                  .openConnection(db.connectionString(), error);
+        if (!c)
+            return error.message.toStdString();
+        return sql_dialect::ensureSchema(*c, schema).toStdString();
     }
 
     QVariant value(const QString& sql)

@@ -1,9 +1,10 @@
 // The scoped transaction on a real engine: rolled back unless committed.
+#include "core/data/sql_data_server.h"
 #include "core/data/sql_dialect.h"
+#include "core/data/sqlite_connection.h"
 #include "core/data/transaction_guard.h"
 #include "core/testing/test_database.h"
 
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace quorvane::core;
@@ -18,9 +19,14 @@ class Transaction : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QSqlQuery q(db.probe().connection());
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Notes (Body TEXT)")));
+        EngineError error;
+        conn = static_cast<SqlDataServer&>(*db.makeServer())
+                   .openConnection(db.connectionString(), error);
+        ASSERT_TRUE(conn) << error.message.toStdString();
+        ASSERT_TRUE(conn->execText(QStringLiteral("CREATE TABLE Notes (Body TEXT)")));
     }
+
+    EngineConnection& direct() { return *conn; }
 
     Engine engine() const
     {
@@ -29,20 +35,20 @@ protected:
 
     bool insert(const QString& body)
     {
-        QSqlQuery q(db.probe().connection());
-        q.prepare(QStringLiteral("INSERT INTO Notes (Body) VALUES (?)"));
-        q.addBindValue(body);
-        return q.exec();
+        return conn->exec(
+            SqlStatement(QStringLiteral("INSERT INTO Notes (Body) VALUES (?)"), {body}));
     }
 
     int count()
     {
-        QSqlQuery q(db.probe().connection());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Notes")) && q.next());
-        return q.value(0).toInt();
+        Recordset rs;
+        EXPECT_TRUE(conn->query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Notes")), rs) &&
+                    !rs.isEmpty());
+        return int(rs.value(0, 0).toInteger());
     }
 
     TestDatabase db;
+    std::unique_ptr<EngineConnection> conn;
 };
 
 } // namespace
@@ -50,7 +56,7 @@ protected:
 TEST_F(Transaction, CommittedWorkStays)
 {
     {
-        TransactionGuard t(db.probe().connection(), engine());
+        TransactionGuard t(direct());
         ASSERT_TRUE(t.active());
         ASSERT_TRUE(insert("kept"));
         ASSERT_TRUE(t.commit());
@@ -62,14 +68,14 @@ TEST_F(Transaction, CommittedWorkStays)
 TEST_F(Transaction, LeavingTheScopeWithoutCommitUndoesTheWork)
 {
     {
-        TransactionGuard t(db.probe().connection(), engine());
+        TransactionGuard t(direct());
         ASSERT_TRUE(t.active());
         ASSERT_TRUE(insert("a"));
         ASSERT_TRUE(insert("b"));
     }
     EXPECT_EQ(count(), 0);
     {
-        TransactionGuard t(db.probe().connection(), engine());
+        TransactionGuard t(direct());
         ASSERT_TRUE(insert("c"));
         t.rollback();
         EXPECT_FALSE(t.active());
@@ -82,21 +88,19 @@ TEST_F(Transaction, SqliteTakesTheWriteLockAtTheStart)
 {
     if (db.engine() != TestEngine::Sqlite)
         GTEST_SKIP() << "PostgreSQL locks rows, not the database";
-    TransactionGuard first(db.probe().connection(), engine());
+    TransactionGuard first(direct());
     ASSERT_TRUE(first.active());
 
-    const QString name = QStringLiteral("second-writer");
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        other.setDatabaseName(db.folder() + QStringLiteral("/QuorvaneDB_Data.sqlite"));
-        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
-        ASSERT_TRUE(other.open());
+        EngineError error;
+        std::unique_ptr<SqliteConnection> other = SqliteConnection::open(
+            db.folder() + QStringLiteral("/QuorvaneDB_Data.sqlite"), 50, error);
+        ASSERT_TRUE(other);
+        other->startCall();
         {
-            TransactionGuard second(other, Engine::Sqlite);
+            TransactionGuard second(*other);
             EXPECT_FALSE(second.active());
             EXPECT_TRUE(second.error().isValid());
         }
-        other.close();
     }
-    QSqlDatabase::removeDatabase(name);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/data/engine.h"
+#include "core/data/engine_error.h"
+#include "core/data/recordset.h"
+#include "core/data/sql_statement.h"
+
+#include <QStringList>
+#include <chrono>
+
+namespace quorvane::core
+{
+
+// One open connection to one engine, as the data road uses it: statements with "?"
+// placeholders and bound values (kept prepared per connection), rows decoded once into a
+// Recordset, and every failure as the engine's own code and message in error().
+class EngineConnection
+{
+public:
+    virtual ~EngineConnection() = default;
+
+    virtual Engine engine() const = 0;
+
+    // Runs one statement; the rows it affected in *rows.
+    virtual bool exec(const SqlStatement& statement, int* rows = nullptr) = 0;
+    // Runs one query into out (its columns and rows).
+    virtual bool query(const SqlStatement& statement, Recordset& out) = 0;
+    // Runs the statements in order and stops at the first failure, whose position (from 0) is
+    // then in failedAt; the rows the last one affected in lastRows.
+    virtual bool execBatch(const SqlBatch& batch, int& lastRows, int& failedAt);
+    // A text without values that is not kept prepared (transaction control, schema work).
+    virtual bool execText(const QString& sql) = 0;
+    // The columns of a table of the connection's database, as the engine names them; empty
+    // when there is no such table.
+    virtual QStringList columnsOf(const QString& table) = 0;
+    // The link to the engine is gone: the connection must be dropped and opened again.
+    virtual bool isBroken() = 0;
+    // Starts the time a call may wait on locks and on the engine.
+    virtual void startCall() {}
+
+    const EngineError& error() const { return error_; }
+
+protected:
+    EngineError error_;
+};
+
+} // namespace quorvane::core

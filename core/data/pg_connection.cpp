@@ -1,0 +1,633 @@
+#include "core/data/pg_connection.h"
+
+#include "core/data/utf8_text.h"
+
+#include <QDateTime>
+#include <cstdlib>
+#include <libpq-fe.h>
+#include <poll.h>
+
+namespace quorvane::core
+{
+
+namespace
+{
+
+// PostgreSQL's numbered placeholders for "?", leaving quoted texts, quoted names, dollar-quoted
+// bodies and comments alone.
+std::string numberedPlaceholders(const std::string& sql)
+{
+    std::string out;
+    out.reserve(sql.size() + 16);
+    int n = 0;
+    const size_t len = sql.size();
+    for (size_t i = 0; i < len; ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const size_t end = sql.find(c, i + 1);
+            const size_t stop = end == std::string::npos ? len : end + 1;
+            out.append(sql, i, stop - i);
+            i = stop - 1;
+        } else if (c == '-' && i + 1 < len && sql[i + 1] == '-') {
+            const size_t end = sql.find('\n', i);
+            const size_t stop = end == std::string::npos ? len : end;
+            out.append(sql, i, stop - i);
+            i = stop - 1;
+        } else if (c == '/' && i + 1 < len && sql[i + 1] == '*') {
+            const size_t end = sql.find("*/", i + 2);
+            const size_t stop = end == std::string::npos ? len : end + 2;
+            out.append(sql, i, stop - i);
+            i = stop - 1;
+        } else if (c == '$') {
+            size_t j = i + 1;
+            while (j < len && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_'))
+                ++j;
+            if (j < len && sql[j] == '$' &&
+                (j == i + 1 || !std::isdigit(static_cast<unsigned char>(sql[i + 1])))) {
+                const std::string tag = sql.substr(i, j - i + 1);
+                const size_t end = sql.find(tag, j + 1);
+                const size_t stop = end == std::string::npos ? len : end + tag.size();
+                out.append(sql, i, stop - i);
+                i = stop - 1;
+            } else {
+                out.push_back(c);
+            }
+        } else if (c == '?') {
+            out.push_back('$');
+            out += std::to_string(++n);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool lostState(const char* sqlstate)
+{
+    if (!sqlstate)
+        return false;
+    const std::string s(sqlstate);
+    return s.rfind("08", 0) == 0 || s == "57P01" || s == "57P02" || s == "57P03";
+}
+
+enum class Decode { Integer, Real, Boolean, Date, Text };
+
+Decode decodeOf(Oid type)
+{
+    switch (type) {
+    case 20: // int8
+    case 21: // int2
+    case 23: // int4
+    case 26: // oid
+        return Decode::Integer;
+    case 700:  // float4
+    case 701:  // float8
+    case 1700: // numeric
+        return Decode::Real;
+    case 16:
+        return Decode::Boolean;
+    case 1082: // date
+    case 1114: // timestamp
+    case 1184: // timestamptz
+        return Decode::Date;
+    default:
+        return Decode::Text;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError& error)
+{
+    const std::string host = Utf8Text::encode(s.host);
+    const std::string port = s.port > 0 ? std::to_string(s.port) : std::string();
+    const std::string db = Utf8Text::encode(s.database);
+    const std::string user = Utf8Text::encode(s.user);
+    const std::string password = Utf8Text::encode(s.password);
+    const std::string options = "-c statement_timeout=" + std::to_string(s.statementTimeoutMs) +
+                                " -c lock_timeout=" + std::to_string(s.lockTimeoutMs);
+    // Keepalives find a server that went away; the user timeout, one that stopped reading.
+    const char* keys[] = {"host",
+                          "port",
+                          "dbname",
+                          "user",
+                          "password",
+                          "connect_timeout",
+                          "application_name",
+                          "keepalives",
+                          "keepalives_idle",
+                          "keepalives_interval",
+                          "keepalives_count",
+                          "tcp_user_timeout",
+                          "options",
+                          "client_encoding",
+                          nullptr};
+    const char* values[] = {host.c_str(),
+                            port.empty() ? nullptr : port.c_str(),
+                            db.c_str(),
+                            user.c_str(),
+                            password.c_str(),
+                            "10",
+                            "quorvane",
+                            "1",
+                            "30",
+                            "10",
+                            "3",
+                            "60000",
+                            options.c_str(),
+                            "UTF8",
+                            nullptr};
+    pg_conn* conn = PQconnectdbParams(keys, values, 0);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        error.code = QStringLiteral("-1");
+        error.message = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed()
+                             : QStringLiteral("out of memory");
+        error.connectionLost = true;
+        PQfinish(conn);
+        return nullptr;
+    }
+    if (PQsetnonblocking(conn, 1) != 0 || PQenterPipelineMode(conn) != 1) {
+        error.code = QStringLiteral("-1");
+        error.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        return nullptr;
+    }
+    return std::unique_ptr<PgConnection>(
+        new PgConnection(conn, s.statementTimeoutMs + s.lockTimeoutMs + 15000));
+}
+
+PgConnection::PgConnection(pg_conn* conn, int answerLimitMs)
+    : conn_(conn), answerLimitMs_(answerLimitMs)
+{
+}
+
+PgConnection::~PgConnection()
+{
+    if (conn_)
+        PQfinish(conn_);
+}
+
+bool PgConnection::isBroken()
+{
+    return !conn_ || PQstatus(conn_) != CONNECTION_OK;
+}
+
+void PgConnection::failLost(const QString& message)
+{
+    error_.code = QStringLiteral("-1");
+    error_.message = message;
+    error_.connectionLost = true;
+    if (conn_) {
+        PQfinish(conn_);
+        conn_ = nullptr;
+    }
+    prepared_.clear();
+    recent_.clear();
+    toClose_.clear();
+}
+
+void PgConnection::failFrom(pg_result* r)
+{
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    error_.code = state ? QString::fromLatin1(state) : QStringLiteral("-1");
+    QString message = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
+    if (message.trimmed().isEmpty() && conn_)
+        message = QString::fromUtf8(PQerrorMessage(conn_));
+    error_.message = message.trimmed();
+    if (error_.message.isEmpty())
+        error_.message = QStringLiteral("Unknown database error");
+    error_.connectionLost = lostState(state) || (conn_ && PQstatus(conn_) != CONNECTION_OK);
+}
+
+bool PgConnection::wait(bool forWrite)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline_ - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) {
+        failLost(QStringLiteral("The database server did not answer within %1 s.")
+                     .arg(answerLimitMs_ / 1000));
+        return false;
+    }
+    pollfd p{PQsocket(conn_), short(POLLIN | (forWrite ? POLLOUT : 0)), 0};
+    const int rc = ::poll(&p, 1, int(std::min<long long>(left, 1000)));
+    if (rc < 0 && errno != EINTR) {
+        failLost(QStringLiteral("The connection to the database server failed."));
+        return false;
+    }
+    return true;
+}
+
+bool PgConnection::flush()
+{
+    for (;;) {
+        const int rc = PQflush(conn_);
+        if (rc == 0)
+            return true;
+        if (rc < 0) {
+            failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+            return false;
+        }
+        if (!wait(true))
+            return false;
+        // Answers that arrive meanwhile are taken in, so that neither side waits on the other.
+        if (!PQconsumeInput(conn_)) {
+            failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+            return false;
+        }
+    }
+}
+
+pg_result* PgConnection::next()
+{
+    while (conn_ && PQisBusy(conn_)) {
+        if (!flush() || !wait(false))
+            return nullptr;
+        if (!PQconsumeInput(conn_)) {
+            failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+            return nullptr;
+        }
+    }
+    return conn_ ? PQgetResult(conn_) : nullptr;
+}
+
+void PgConnection::drainToSync()
+{
+    while (conn_) {
+        pg_result* r = next();
+        if (!r) {
+            if (!conn_ || PQstatus(conn_) != CONNECTION_OK)
+                return;
+            continue;
+        }
+        const ExecStatusType st = PQresultStatus(r);
+        PQclear(r);
+        if (st == PGRES_PIPELINE_SYNC)
+            return;
+        if (st == PGRES_FATAL_ERROR && PQstatus(conn_) != CONNECTION_OK)
+            return;
+    }
+}
+
+bool PgConnection::outgoing(const SqlStatement& s, Outgoing& o)
+{
+    o.text = s.text;
+    auto it = prepared_.find(s.text);
+    if (it != prepared_.end()) {
+        o.name = it->second.name;
+        o.prepare = false;
+        recent_.splice(recent_.begin(), recent_, it->second.use);
+    } else {
+        o.name = "q" + std::to_string(++counter_);
+        o.prepare = true;
+        o.sql = numberedPlaceholders(Utf8Text::encode(s.text));
+    }
+    o.values.resize(size_t(s.params.size()));
+    o.isNull.assign(size_t(s.params.size()), 0);
+    for (int i = 0; i < s.params.size(); ++i) {
+        const FieldValue& v = s.params[i];
+        std::string& out = o.values[size_t(i)];
+        out.clear();
+        switch (v.kind()) {
+        case FieldValue::Kind::Empty:
+        case FieldValue::Kind::Null:
+            o.isNull[size_t(i)] = 1;
+            break;
+        case FieldValue::Kind::Integer:
+        case FieldValue::Kind::Boolean:
+            out = std::to_string(v.integer());
+            break;
+        case FieldValue::Kind::Real:
+            out = QString::number(v.real(), 'g', 17).toStdString();
+            break;
+        case FieldValue::Kind::Text:
+        case FieldValue::Kind::DateTime:
+            Utf8Text::append(out, v.isText() ? v.text() : v.toText());
+            if (out.find('\0') != std::string::npos) {
+                error_.code = QStringLiteral("-1");
+                error_.message = QStringLiteral(
+                    "A text value holds the character NUL, which the database cannot store.");
+                error_.connectionLost = false;
+                return false;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool PgConnection::send(const Outgoing& o)
+{
+    if (o.prepare && !PQsendPrepare(conn_, o.name.c_str(), o.sql.c_str(), 0, nullptr)) {
+        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+        return false;
+    }
+    std::vector<const char*> values(o.values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = o.isNull[i] ? nullptr : o.values[i].c_str();
+    if (!PQsendQueryPrepared(conn_, o.name.c_str(), int(values.size()), values.data(), nullptr,
+                             nullptr, 0)) {
+        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+        return false;
+    }
+    return true;
+}
+
+bool PgConnection::sync()
+{
+    if (!PQpipelineSync(conn_)) {
+        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+        return false;
+    }
+    return flush();
+}
+
+void PgConnection::remember(const Outgoing& o)
+{
+    recent_.push_front(o.text);
+    prepared_.emplace(o.text, Prepared{o.name, recent_.begin()});
+    while (prepared_.size() > kPreparedLimit) {
+        auto old = prepared_.find(recent_.back());
+        toClose_.push_back(old->second.name);
+        prepared_.erase(old);
+        recent_.pop_back();
+    }
+}
+
+void PgConnection::forget(const QString& text)
+{
+    auto it = prepared_.find(text);
+    if (it == prepared_.end())
+        return;
+    toClose_.push_back(it->second.name);
+    recent_.erase(it->second.use);
+    prepared_.erase(it);
+}
+
+// Statements dropped from the cache are closed on the server once no transaction is open
+// (a close inside a failed transaction would be refused).
+void PgConnection::closeForgotten()
+{
+    if (toClose_.empty() || !conn_ || PQtransactionStatus(conn_) != PQTRANS_IDLE)
+        return;
+    std::vector<std::string> names;
+    names.swap(toClose_);
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    for (const std::string& n : names) {
+        const std::string sql = "DEALLOCATE " + n;
+        if (!PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+            failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+            return;
+        }
+    }
+    if (!sync())
+        return;
+    drainToSync();
+}
+
+bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt)
+{
+    lastRows = 0;
+    if (!conn_) {
+        failLost(QStringLiteral("The connection to the database server is closed."));
+        failedAt = 0;
+        return false;
+    }
+    closeForgotten();
+    if (!conn_) {
+        failedAt = 0;
+        return false;
+    }
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    std::vector<Outgoing> out(size_t(batch.size()));
+    // Every value is checked before anything is sent.
+    for (int i = 0; i < batch.size(); ++i) {
+        if (!outgoing(batch[i], out[size_t(i)])) {
+            failedAt = i;
+            return false;
+        }
+    }
+    // A text that comes twice in one batch is prepared once.
+    std::unordered_map<QString, std::string> preparedHere;
+    for (Outgoing& o : out) {
+        if (o.prepare) {
+            auto here = preparedHere.find(o.text);
+            if (here != preparedHere.end()) {
+                o.name = here->second;
+                o.prepare = false;
+            } else {
+                preparedHere.emplace(o.text, o.name);
+            }
+        }
+        if (!send(o)) {
+            failedAt = 0;
+            return false;
+        }
+    }
+    if (!sync()) {
+        failedAt = 0;
+        return false;
+    }
+    failedAt = -1;
+    for (int i = 0; i < int(out.size()); ++i) {
+        const Outgoing& o = out[size_t(i)];
+        if (o.prepare) {
+            pg_result* r = next();
+            if (!r) {
+                failedAt = failedAt < 0 ? i : failedAt;
+                return false;
+            }
+            const ExecStatusType st = PQresultStatus(r);
+            if (st == PGRES_COMMAND_OK) {
+                remember(o);
+            } else if (failedAt < 0) {
+                failFrom(r);
+                failedAt = i;
+            }
+            PQclear(r);
+            next(); // the end of the prepare's results
+        }
+        pg_result* r = next();
+        if (!r) {
+            failedAt = failedAt < 0 ? i : failedAt;
+            return false;
+        }
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
+            lastRows = std::atoi(PQcmdTuples(r));
+        } else if (st != PGRES_PIPELINE_ABORTED && failedAt < 0) {
+            failFrom(r);
+            failedAt = i;
+            forget(o.text);
+        } else if (st == PGRES_FATAL_ERROR) {
+            forget(o.text);
+        }
+        PQclear(r);
+        next();
+    }
+    drainToSync();
+    if (failedAt >= 0)
+        return false;
+    if (!conn_) {
+        failedAt = int(out.size()) - 1;
+        return false;
+    }
+    return true;
+}
+
+bool PgConnection::exec(const SqlStatement& statement, int* rows)
+{
+    int lastRows = 0;
+    int failedAt = 0;
+    const bool ok = execBatch(SqlBatch{statement}, lastRows, failedAt);
+    if (ok && rows)
+        *rows = lastRows;
+    return ok;
+}
+
+bool PgConnection::query(const SqlStatement& s, Recordset& result)
+{
+    if (!conn_) {
+        failLost(QStringLiteral("The connection to the database server is closed."));
+        return false;
+    }
+    closeForgotten();
+    if (!conn_)
+        return false;
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    Outgoing o;
+    if (!outgoing(s, o) || !send(o) || !sync())
+        return false;
+    bool failed = false;
+    if (o.prepare) {
+        pg_result* r = next();
+        if (!r)
+            return false;
+        if (PQresultStatus(r) == PGRES_COMMAND_OK)
+            remember(o);
+        else {
+            failFrom(r);
+            failed = true;
+        }
+        PQclear(r);
+        next();
+    }
+    // Rows come one at a time, so that a large result is not held twice.
+    if (!failed)
+        PQsetSingleRowMode(conn_);
+    Recordset rs;
+    std::vector<Decode> decode;
+    bool described = false;
+    for (;;) {
+        pg_result* r = next();
+        if (!r)
+            break;
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_SINGLE_TUPLE || st == PGRES_TUPLES_OK) {
+            const int n = PQnfields(r);
+            if (!described) {
+                QStringList columns;
+                for (int c = 0; c < n; ++c) {
+                    columns.append(QString::fromUtf8(PQfname(r, c)));
+                    decode.push_back(decodeOf(PQftype(r, c)));
+                }
+                rs = Recordset(std::move(columns));
+                described = true;
+            }
+            const int rowsHere = PQntuples(r);
+            for (int row = 0; row < rowsHere; ++row) {
+                for (int c = 0; c < n; ++c) {
+                    if (PQgetisnull(r, row, c)) {
+                        rs.appendNull();
+                        continue;
+                    }
+                    const char* v = PQgetvalue(r, row, c);
+                    const int len = PQgetlength(r, row, c);
+                    switch (decode[size_t(c)]) {
+                    case Decode::Integer:
+                        rs.appendInteger(std::strtoll(v, nullptr, 10));
+                        break;
+                    case Decode::Real:
+                        rs.appendReal(std::strtod(v, nullptr));
+                        break;
+                    case Decode::Boolean:
+                        rs.appendValue(FieldValue(v[0] == 't'));
+                        break;
+                    case Decode::Date: {
+                        const QString t = QString::fromLatin1(v, len);
+                        QDateTime d = QDateTime::fromString(t.left(19), Qt::ISODate);
+                        if (!d.isValid())
+                            d = QDate::fromString(t.left(10), Qt::ISODate).startOfDay();
+                        rs.appendValue(d.isValid() ? FieldValue(d) : FieldValue(t));
+                        break;
+                    }
+                    case Decode::Text:
+                        rs.appendUtf8(v, size_t(len));
+                        break;
+                    }
+                }
+            }
+        } else if (st == PGRES_COMMAND_OK) {
+            // A statement without rows.
+        } else if (st != PGRES_PIPELINE_ABORTED && !failed) {
+            failFrom(r);
+            failed = true;
+            forget(o.text);
+        }
+        PQclear(r);
+    }
+    drainToSync();
+    if (failed || !conn_)
+        return false;
+    result = std::move(rs);
+    return true;
+}
+
+bool PgConnection::execText(const QString& sql)
+{
+    if (!conn_) {
+        failLost(QStringLiteral("The connection to the database server is closed."));
+        return false;
+    }
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    const std::string text = Utf8Text::encode(sql);
+    if (!PQsendQueryParams(conn_, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+        return false;
+    }
+    if (!sync())
+        return false;
+    bool ok = true;
+    for (;;) {
+        pg_result* r = next();
+        if (!r)
+            break;
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && ok) {
+            failFrom(r);
+            ok = false;
+        }
+        PQclear(r);
+    }
+    drainToSync();
+    if (ok && sql.startsWith(QLatin1String("COMMIT")) | sql.startsWith(QLatin1String("ROLLBACK")))
+        closeForgotten();
+    return ok && conn_;
+}
+
+QStringList PgConnection::columnsOf(const QString& table)
+{
+    Recordset rs;
+    QStringList names;
+    if (!query(SqlStatement(QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                           "WHERE table_schema = current_schema() AND "
+                                           "table_name = ? ORDER BY ordinal_position"),
+                            {table.toLower()}),
+               rs))
+        return names;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        names.append(rs.value(r, 0).toText());
+    return names;
+}
+
+} // namespace quorvane::core

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/data/engine_connection.h"
+
+#include <chrono>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace quorvane::core
+{
+
+// A connection to a PostgreSQL server through libpq: values travel as parameters of the
+// extended protocol, statements stay prepared on the server (a bounded number, the least
+// recently used closed), large results arrive row by row, a batch travels in one pipeline, and
+// no wait is without end (statement and lock time limits on the server, TCP keepalives, and a
+// limit on every wait for an answer).
+class PgConnection : public EngineConnection
+{
+public:
+    struct Settings {
+        QString host;
+        int port = 0;
+        QString database;
+        QString user;
+        QString password;
+        // Longest a statement may run, and wait for a lock, on the server.
+        int statementTimeoutMs = 60000;
+        int lockTimeoutMs = 10000;
+    };
+
+    static std::unique_ptr<PgConnection> open(const Settings& settings, EngineError& error);
+    ~PgConnection() override;
+
+    Engine engine() const override { return Engine::Postgres; }
+    bool exec(const SqlStatement& statement, int* rows = nullptr) override;
+    bool query(const SqlStatement& statement, Recordset& out) override;
+    bool execBatch(const SqlBatch& batch, int& lastRows, int& failedAt) override;
+    bool execText(const QString& sql) override;
+    QStringList columnsOf(const QString& table) override;
+    bool isBroken() override;
+
+    // Statements kept prepared on the server (the tests look at their bound).
+    size_t preparedCount() const { return prepared_.size(); }
+    static constexpr size_t kPreparedLimit = 64;
+
+private:
+    struct Prepared {
+        std::string name;
+        std::list<QString>::iterator use;
+    };
+    // One statement ready to send: its prepared name, whether it must be prepared first, and its
+    // values as text.
+    struct Outgoing {
+        std::string name;
+        std::string sql;
+        bool prepare = false;
+        QString text;
+        std::vector<std::string> values;
+        std::vector<char> isNull;
+    };
+
+    PgConnection(pg_conn* conn, int answerLimitMs);
+    bool outgoing(const SqlStatement& s, Outgoing& out);
+    bool send(const Outgoing& o);
+    bool sync();
+    bool flush();
+    bool wait(bool forWrite);
+    pg_result* next();
+    void failFrom(pg_result* r);
+    void failLost(const QString& message);
+    void drainToSync();
+    void forget(const QString& text);
+    void remember(const Outgoing& o);
+    void closeForgotten();
+
+    pg_conn* conn_;
+    int answerLimitMs_;
+    std::chrono::steady_clock::time_point deadline_{};
+    std::unordered_map<QString, Prepared> prepared_;
+    std::list<QString> recent_;
+    std::vector<std::string> toClose_;
+    unsigned long counter_ = 0;
+};
+
+} // namespace quorvane::core

@@ -1,0 +1,303 @@
+#include "core/data/sqlite_connection.h"
+
+#include "core/data/sqlite_unicode.h"
+#include "core/data/utf8_text.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace quorvane::core
+{
+
+namespace
+{
+constexpr size_t kStatementCacheSize = 64;
+
+QString fromUtf8(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+} // namespace
+
+bool SqliteConnection::createOwnerOnly(const QString& path, EngineError& error)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    // Each missing folder is made owner-only; folders that exist are left as they are.
+    QStringList missing;
+    for (QFileInfo f(folder); !f.exists() && !f.isRoot(); f = QFileInfo(f.absolutePath()))
+        missing.prepend(f.absoluteFilePath());
+    for (const QString& dir : missing) {
+        if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && errno != EEXIST) {
+            error.code = QStringLiteral("14");
+            error.message = QStringLiteral("unable to create the folder %1: %2")
+                                .arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    }
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EEXIST) {
+        error.code = QStringLiteral("14");
+        error.message = QStringLiteral("unable to open database file");
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, int busyWaitMs,
+                                                         EngineError& error)
+{
+    if (!createOwnerOnly(path, error))
+        return nullptr;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        error.code = QString::number(db ? sqlite3_errcode(db) : rc);
+        error.message = db ? fromUtf8(sqlite3_errmsg(db)) : fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    if (!sqlite_unicode::registerFunctions(db)) {
+        error.code = QString::number(sqlite3_errcode(db));
+        error.message = QStringLiteral("The text functions could not be registered: ") +
+                        fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    std::unique_ptr<SqliteConnection> c(new SqliteConnection(db, busyWaitMs));
+    c->startCall();
+    c->execText(QStringLiteral("PRAGMA journal_mode=WAL"));
+    c->execText(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    c->error_ = EngineError();
+    return c;
+}
+
+SqliteConnection::SqliteConnection(sqlite3* db, int busyWaitMs) : db_(db), busyWaitMs_(busyWaitMs)
+{
+    sqlite3_busy_handler(db_, &SqliteConnection::busyHandler, this);
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    for (auto& [text, st] : statements_)
+        sqlite3_finalize(st);
+    sqlite3_close_v2(db_);
+}
+
+void SqliteConnection::startCall()
+{
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyWaitMs_);
+}
+
+// One wait for the whole call, however many statements meet the lock: a locked file costs a
+// call its wait once, not once per statement.
+int SqliteConnection::busyHandler(void* self, int)
+{
+    auto* c = static_cast<SqliteConnection*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= c->deadline_)
+        return 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(c->deadline_ - now);
+    std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(5)));
+    return 1;
+}
+
+void SqliteConnection::fail(int code)
+{
+    error_.code = QString::number(code);
+    error_.message = fromUtf8(sqlite3_errmsg(db_));
+    error_.connectionLost = false;
+}
+
+void SqliteConnection::forget(const QString& text)
+{
+    auto it = statements_.find(text);
+    if (it == statements_.end())
+        return;
+    sqlite3_finalize(it->second);
+    statements_.erase(it);
+}
+
+sqlite3_stmt* SqliteConnection::prepared(const SqlStatement& s)
+{
+    auto it = statements_.find(s.text);
+    if (it != statements_.end())
+        return it->second;
+    const std::string sql = Utf8Text::encode(s.text);
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    const int rc =
+        sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, &tail);
+    if (rc != SQLITE_OK) {
+        fail(sqlite3_errcode(db_));
+        return nullptr;
+    }
+    if (!st) {
+        error_.code = QStringLiteral("21");
+        error_.message = QStringLiteral("The statement is empty");
+        return nullptr;
+    }
+    for (const char* t = tail; t && *t; ++t) {
+        if (!std::isspace(static_cast<unsigned char>(*t)) && *t != ';') {
+            sqlite3_finalize(st);
+            error_.code = QStringLiteral("21");
+            error_.message = QStringLiteral("Unable to execute multiple statements at a time");
+            return nullptr;
+        }
+    }
+    if (statements_.size() >= kStatementCacheSize) {
+        for (auto& [text, old] : statements_)
+            sqlite3_finalize(old);
+        statements_.clear();
+    }
+    statements_.emplace(s.text, st);
+    return st;
+}
+
+bool SqliteConnection::bind(sqlite3_stmt* st, const SqlStatement& s)
+{
+    if (sqlite3_bind_parameter_count(st) != s.params.size()) {
+        error_.code = QStringLiteral("-3");
+        error_.message = QStringLiteral("Parameter count mismatch");
+        return false;
+    }
+    for (int i = 0; i < s.params.size(); ++i) {
+        const FieldValue& v = s.params[i];
+        int rc = SQLITE_OK;
+        switch (v.kind()) {
+        case FieldValue::Kind::Empty:
+        case FieldValue::Kind::Null:
+            rc = sqlite3_bind_null(st, i + 1);
+            break;
+        case FieldValue::Kind::Integer:
+        case FieldValue::Kind::Boolean:
+            rc = sqlite3_bind_int64(st, i + 1, v.integer());
+            break;
+        case FieldValue::Kind::Real:
+            rc = sqlite3_bind_double(st, i + 1, v.real());
+            break;
+        case FieldValue::Kind::Text:
+        case FieldValue::Kind::DateTime: {
+            scratch_.clear();
+            Utf8Text::append(scratch_, v.isText() ? v.text() : v.toText());
+            rc = sqlite3_bind_text64(st, i + 1, scratch_.data(), scratch_.size(), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK) {
+            fail(rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqliteConnection::exec(const SqlStatement& s, int* rows)
+{
+    sqlite3_stmt* st = prepared(s);
+    if (!st)
+        return false;
+    if (!bind(st, s)) {
+        sqlite3_reset(st);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        fail(sqlite3_errcode(db_));
+        sqlite3_reset(st);
+        forget(s.text);
+        return false;
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rows)
+        *rows = sqlite3_changes(db_);
+    return true;
+}
+
+bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
+{
+    sqlite3_stmt* st = prepared(s);
+    if (!st)
+        return false;
+    if (!bind(st, s)) {
+        sqlite3_reset(st);
+        return false;
+    }
+    const int n = sqlite3_column_count(st);
+    QStringList columns;
+    columns.reserve(n);
+    for (int i = 0; i < n; ++i)
+        columns.append(fromUtf8(sqlite3_column_name(st, i)));
+    Recordset rs(std::move(columns));
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                rs.appendInteger(sqlite3_column_int64(st, i));
+                break;
+            case SQLITE_FLOAT:
+                rs.appendReal(sqlite3_column_double(st, i));
+                break;
+            case SQLITE_NULL:
+                rs.appendNull();
+                break;
+            default: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                rs.appendUtf8(p, size_t(sqlite3_column_bytes(st, i)));
+                break;
+            }
+            }
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        fail(sqlite3_errcode(db_));
+        sqlite3_reset(st);
+        forget(s.text);
+        return false;
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    out = std::move(rs);
+    return true;
+}
+
+bool SqliteConnection::execText(const QString& sql)
+{
+    const std::string text = Utf8Text::encode(sql);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        error_.code = QString::number(sqlite3_errcode(db_));
+        error_.message = message ? QString::fromUtf8(message) : fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+QStringList SqliteConnection::columnsOf(const QString& table)
+{
+    Recordset rs;
+    QStringList names;
+    if (!query(SqlStatement(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}), rs))
+        return names;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        names.append(rs.value(r, 0).toText());
+    return names;
+}
+
+} // namespace quorvane::core

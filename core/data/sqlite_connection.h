@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/data/engine_connection.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quorvane::core
+{
+
+// A connection to an SQLite file through SQLite's own C API.
+class SqliteConnection : public EngineConnection
+{
+public:
+    // Opens (creating it when missing, readable by its owner only, in a folder made the same
+    // way) the data file at path. busyWaitMs bounds the wait on a locked file for one call.
+    static std::unique_ptr<SqliteConnection> open(const QString& path, int busyWaitMs,
+                                                  EngineError& error);
+    // Creates the data file and the folders leading to it when missing, readable by their
+    // owner only from the first byte; false with error when that is not possible.
+    static bool createOwnerOnly(const QString& path, EngineError& error);
+    ~SqliteConnection() override;
+
+    Engine engine() const override { return Engine::Sqlite; }
+    bool exec(const SqlStatement& statement, int* rows = nullptr) override;
+    bool query(const SqlStatement& statement, Recordset& out) override;
+    bool execText(const QString& sql) override;
+    QStringList columnsOf(const QString& table) override;
+    bool isBroken() override { return db_ == nullptr; }
+    void startCall() override;
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    explicit SqliteConnection(sqlite3* db, int busyWaitMs);
+    static int busyHandler(void* self, int count);
+    sqlite3_stmt* prepared(const SqlStatement& statement);
+    bool bind(sqlite3_stmt* st, const SqlStatement& statement);
+    void fail(int code);
+    void forget(const QString& text);
+
+    sqlite3* db_ = nullptr;
+    int busyWaitMs_;
+    std::chrono::steady_clock::time_point deadline_{};
+    std::unordered_map<QString, sqlite3_stmt*> statements_;
+    std::string scratch_;
+};
+
+} // namespace quorvane::core

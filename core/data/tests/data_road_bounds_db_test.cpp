@@ -1,0 +1,303 @@
+// The data road against a hostile environment: locks, odd stored numbers, failures after a
+// commit, costly patterns, odd texts, many failures on one connection, file modes.
+#include "core/data/request_envelope.h"
+#include "core/data/server_call.h"
+#include "core/data/sql_data_server.h"
+#include "core/testing/test_database.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace quorvane::core;
+using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
+
+namespace
+{
+
+class DataRoadBounds : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db.prepareSession(session);
+        session.CurrentWindowName = QStringLiteral("Bounds");
+        SetMessageHandler([this](const MessageRequest& r) {
+            dialogs.append(r.text);
+            return r.buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
+        });
+    }
+    void TearDown() override { SetMessageHandler({}); }
+
+    void useConnectionString(const QString& cs)
+    {
+        session.RequestPrefix = ScrambleToHex(cs, session.scrambleTable) + QStringLiteral(";;");
+    }
+
+    int exec(const SqlBatch& batch, QString& debug)
+    {
+        int elapsed = 0;
+        return session.dataServer->ExecuteSQL(PackSQL(session, batch), elapsed, QString(), debug);
+    }
+
+    std::optional<Recordset> read(const SqlStatement& s, QString& debug)
+    {
+        int elapsed = 0;
+        return session.dataServer->ReturnRs(PackSQL(session, s), elapsed, QString(), debug);
+    }
+
+    Recordset query(const SqlStatement& s)
+    {
+        QString debug = QStringLiteral("Test");
+        auto rs = read(s, debug);
+        EXPECT_EQ(debug, QStringLiteral("OK"));
+        return rs.value_or(Recordset());
+    }
+
+    // A second connection of its own to the same database.
+    std::unique_ptr<EngineConnection> other()
+    {
+        EngineError error;
+        auto c = static_cast<SqlDataServer&>(*session.dataServer)
+                     .openConnection(db.connectionString(), error);
+        EXPECT_TRUE(c) << error.message.toStdString();
+        return c;
+    }
+
+    TestDatabase db;
+    SessionState session;
+    QStringList dialogs;
+};
+
+} // namespace
+
+TEST_F(DataRoadBounds, AStoredNumberOfAnotherFormDoesNotStopTheNumbering)
+{
+    QString debug = QStringLiteral("Test");
+    ASSERT_EQ(exec({SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                                "Transaction_Number) VALUES (?, ?)"),
+                                 {QStringLiteral("TEAM"), QStringLiteral("F9-REF-0001")}),
+                    SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                                "Transaction_Number) VALUES (?, ?)"),
+                                 {QStringLiteral("TEAM"), QStringLiteral("F0000000041")})},
+                   debug),
+              1);
+    ServerCallRetry call(session, QStringLiteral("GetNext"));
+    EXPECT_EQ(call.GetNextTransactionNumber(QStringLiteral("F"), QStringLiteral("TEAM")),
+              QStringLiteral("F0000000042"));
+    EXPECT_TRUE(call.ok()) << call.status().debugInfo.toStdString();
+    EXPECT_EQ(call.GetNextTransactionNumber(QStringLiteral("F"), QStringLiteral("TEAM")),
+              QStringLiteral("F0000000043"));
+}
+
+TEST_F(DataRoadBounds, ACommandThatCommittedIsNotRunAgainWhenItsQueryFails)
+{
+    ServerCallRetry call(session, QStringLiteral("CmdSave"));
+    const auto rs = call.ExecSQLReturnRs(
+        SqlStatement(QStringLiteral("INSERT INTO SQLerrorLog (ContactNumber, DebugInfo) "
+                                    "VALUES (?, ?)"),
+                     {QStringLiteral("X1"), QStringLiteral("written once")}),
+        SqlStatement(QStringLiteral("SELECT NoSuchColumn FROM Transactions")));
+    EXPECT_FALSE(rs.has_value());
+    EXPECT_FALSE(call.ok());
+    EXPECT_EQ(query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM SQLerrorLog WHERE "
+                                                "ContactNumber = ? AND DebugInfo = ?"),
+                                 {QStringLiteral("X1"), QStringLiteral("written once")}))
+                  .value(0, 0)
+                  .toInteger(),
+              1);
+}
+
+TEST_F(DataRoadBounds, ALockedTableEndsTheCallWithinItsLimit)
+{
+    useConnectionString(db.connectionString() + QStringLiteral(";Timeout=300"));
+    ASSERT_EQ(query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions"))).rowCount(),
+              1);
+    auto lock = other();
+    ASSERT_TRUE(lock);
+    if (db.engine() == TestEngine::Postgres) {
+        ASSERT_TRUE(lock->execText(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(lock->execText(QStringLiteral("LOCK TABLE Transactions IN EXCLUSIVE MODE")));
+    } else {
+        lock->startCall();
+        ASSERT_TRUE(lock->execText(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    QElapsedTimer t;
+    t.start();
+    QString debug = QStringLiteral("Test");
+    EXPECT_EQ(exec({SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                                "Transaction_Number) VALUES (?, ?)"),
+                                 {QStringLiteral("TEAM"), QStringLiteral("L1")})},
+                   debug),
+              -2);
+    // One wait of the limit for the whole call, the error log's row included.
+    EXPECT_LT(t.elapsed(), 550) << debug.toStdString();
+    EXPECT_TRUE(debug.startsWith(db.engine() == TestEngine::Postgres
+                                     ? QStringLiteral("SQLno = 1 ErrorNo = 55P03")
+                                     : QStringLiteral("SQLno = 0 ErrorNo = 5")))
+        << debug.toStdString();
+    ASSERT_TRUE(lock->execText(QStringLiteral("ROLLBACK")));
+    debug = QStringLiteral("Test");
+    EXPECT_EQ(exec({SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                                "Transaction_Number) VALUES (?, ?)"),
+                                 {QStringLiteral("TEAM"), QStringLiteral("L1")})},
+                   debug),
+              1);
+}
+
+TEST_F(DataRoadBounds, AStatementOverItsTimeLimitFails)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "PostgreSQL only";
+    useConnectionString(db.connectionString() + QStringLiteral(";Statement Timeout=200"));
+    QString debug = QStringLiteral("Test");
+    EXPECT_FALSE(read(SqlStatement(QStringLiteral("SELECT pg_sleep(5)")), debug).has_value());
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("ErrorNo = 57014"))) << debug.toStdString();
+}
+
+TEST_F(DataRoadBounds, LikeTakesLinearTimeAndRefusesOverlongPatterns)
+{
+    QString debug = QStringLiteral("Test");
+    ASSERT_EQ(
+        exec({SqlStatement(
+                 QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                "Transaction_Number, ContactName) VALUES (?, ?, ?)"),
+                 {QStringLiteral("TEAM"), QStringLiteral("P1"), QString(40, QLatin1Char('a'))})},
+             debug),
+        1);
+    const QString costly = QStringLiteral("%a%a%a%a%a%a%a%a%a%a%b");
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE "
+                                                "ContactName LIKE ?"),
+                                 {costly}))
+                  .value(0, 0)
+                  .toInteger(),
+              0);
+    EXPECT_LT(t.elapsed(), 1000);
+    if (db.engine() == TestEngine::Sqlite) {
+        debug = QStringLiteral("Test");
+        EXPECT_FALSE(read(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE "
+                                                      "ContactName LIKE ?"),
+                                       {QString(2 * 1024 * 1024, QLatin1Char('%'))}),
+                          debug)
+                         .has_value());
+        EXPECT_TRUE(debug.contains(QStringLiteral("LIKE or GLOB pattern too complex")))
+            << debug.left(200).toStdString();
+    }
+}
+
+struct OddText {
+    const char* name;
+    QString text;
+    bool storable; // PostgreSQL refuses a lone surrogate (its text is strict UTF-8)
+};
+
+class OddTexts : public DataRoadBounds, public ::testing::WithParamInterface<OddText>
+{
+};
+
+TEST_P(OddTexts, RoundTripExactly)
+{
+    const OddText c = GetParam();
+    QString debug = QStringLiteral("Test");
+    const int rows = exec({SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                                       "Transaction_Number, ContactName) VALUES "
+                                                       "(?, ?, ?)"),
+                                        {QStringLiteral("TEAM"), QStringLiteral("T1"), c.text})},
+                          debug);
+    if (!c.storable && db.engine() == TestEngine::Postgres) {
+        EXPECT_EQ(rows, -2);
+        EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 1 ErrorNo = 22021")))
+            << debug.toStdString();
+        return;
+    }
+    ASSERT_EQ(rows, 1) << debug.toStdString();
+    const Recordset rs = query(
+        SqlStatement(QStringLiteral("SELECT ContactName FROM Transactions WHERE NoOrganisme = ?"),
+                     {QStringLiteral("TEAM")}));
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0, 0).text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OddTexts,
+    ::testing::Values(OddText{"LeadingByteOrderMark", QString(QChar(0xFEFF)) + "abc", true},
+                      OddText{"LeadingReversedMark", QString(QChar(0xFFFE)) + "abc", true},
+                      OddText{"LoneHighSurrogate", QStringLiteral("a") + QChar(0xD800) + "b",
+                              false},
+                      OddText{"LoneLowSurrogate", QString(QChar(0xDC00)), false},
+                      OddText{"SurrogatePair", QString::fromUtf8("x\xF0\x9F\x98\x80y"), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataRoadBounds, ANulInATextIsOneClearError)
+{
+    ServerCallRetry call(session, QStringLiteral("CmdSave"));
+    EXPECT_EQ(call.ExecuteSQL(SqlStatement(
+                  QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                                 "ContactName) VALUES (?, ?, ?)"),
+                  {QStringLiteral("TEAM"), QStringLiteral("N1"), QStringLiteral("a") + QChar(0)})),
+              -2);
+    EXPECT_FALSE(call.ok());
+    // The one message that the text cannot be sent, no connection-lost notices.
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0].contains(QStringLiteral("cannot be sent"))) << dialogs[0].toStdString();
+}
+
+TEST_F(DataRoadBounds, FailuresLeaveNoPreparedStatementBehind)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "PostgreSQL keeps prepared statements on the server";
+    // Each batch prepares two new statements; the second fails when it runs.
+    for (int i = 0; i < 300; ++i) {
+        QString debug = QStringLiteral("Test");
+        EXPECT_EQ(exec({SqlStatement(QStringLiteral("UPDATE Transactions SET ContactName = ? "
+                                                    "WHERE ID = %1")
+                                         .arg(i),
+                                     {QStringLiteral("x")}),
+                        SqlStatement(QStringLiteral("SELECT CAST(? AS INTEGER) + %1").arg(i),
+                                     {QStringLiteral("not a number")})},
+                       debug),
+                  -2);
+    }
+    const qint64 kept =
+        query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")))
+            .value(0, 0)
+            .toInteger();
+    EXPECT_LE(kept, qint64(70));
+}
+
+TEST_F(DataRoadBounds, TheDataFileAndItsFolderAreTheOwnersOnly)
+{
+    if (db.engine() != TestEngine::Sqlite)
+        GTEST_SKIP() << "SQLite only";
+    const QString file = db.folder() + QStringLiteral("/new/place/Data.sqlite");
+    useConnectionString(QStringLiteral("Server=TESTHOST;Driver=QSQLITE;Database=") + file);
+    query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions")));
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(db.folder() + QStringLiteral("/new")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(
+        ::stat(QFile::encodeName(db.folder() + QStringLiteral("/new/place")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(DataRoadBounds, KeptConnectionsAreBounded)
+{
+    if (db.engine() != TestEngine::Sqlite)
+        GTEST_SKIP() << "SQLite files make many databases cheaply";
+    for (int i = 0; i < 20; ++i) {
+        useConnectionString(QStringLiteral("Server=TESTHOST;Driver=QSQLITE;Database=%1/db%2.sqlite")
+                                .arg(db.folder())
+                                .arg(i));
+        query(SqlStatement(QStringLiteral("SELECT 1")));
+    }
+    EXPECT_LE(SqlDataServer::keptConnectionCount(), size_t(8));
+}
