@@ -1,7 +1,7 @@
 // Logging in through the login window on a real database: on PostgreSQL in "LAN" mode, on
 // SQLite in local mode (this computer's own data file). New teams, refused logins and their
 // growing wait, computer slots, rights on the menus, and hostile input.
-#include "app/tests/login_fixture.h"
+#include "app/tests/database_login_fixture.h"
 #include "contacts/contacts_session.h"
 
 #include "core/frame/local_engine_setup.h"
@@ -22,51 +22,9 @@ namespace
 
 const QString kStampFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-class LoginDb : public quorvane::testing::LoginFixture
+class LoginDb : public quorvane::testing::DatabaseLoginFixture
 {
 protected:
-    void SetUp() override
-    {
-        LoginFixture::SetUp();
-        if (CurrentEngine() == TestEngine::Postgres) {
-            db = std::make_unique<TestDatabase>(QStringLiteral("QuorvaneDB"));
-            DeploymentSettings::instance().set(
-                QStringLiteral("ConnectionStringMiddle"),
-                ScrambleToHex(db->pgMiddle(), TestDatabase::table()));
-            server = QStringLiteral("LOCALHOST");
-            connection = db->connectionString();
-        } else {
-            server = kTestComputer;
-            connection = QStringLiteral("Server=%1;Database=QuorvaneDB").arg(kTestComputer);
-        }
-        SqlDataServer::Options o;
-        o.table = TestDatabase::table();
-        o.localServerName = kTestComputer;
-        checker = std::make_shared<SqlDataServer>(o);
-    }
-
-    void TearDown() override
-    {
-        checker.reset();
-        LoginFixture::TearDown();
-        db.reset();
-    }
-
-    QString envelope(const SqlStatement& s) const
-    {
-        return ScrambleToHex(connection, TestDatabase::table()) + QStringLiteral(";;") +
-               EncodeBody({s});
-    }
-
-    // Reads behind the login's back, on the database the login uses.
-    Recordset query(const QString& sql, const QList<FieldValue>& params = {})
-    {
-        int elapsed = 0;
-        QString debug = QStringLiteral("Test");
-        auto rs = checker->ReturnRs(envelope(SqlStatement(sql, params)), elapsed, QString(), debug);
-        EXPECT_EQ(debug, QStringLiteral("OK")) << sql.toStdString();
-        return rs.value_or(Recordset());
-    }
     qint64 count(const QString& sql, const QList<FieldValue>& params = {})
     {
         return query(sql, params).value(0, 0).toInteger();
@@ -113,11 +71,6 @@ protected:
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM Logins WHERE UserType = ?"), {userType});
     }
-
-    std::unique_ptr<TestDatabase> db;
-    std::shared_ptr<DataServer> checker;
-    QString server;
-    QString connection;
 };
 
 } // namespace

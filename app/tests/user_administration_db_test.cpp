@@ -1,7 +1,7 @@
 // The user window as an administrator uses it, through its real boxes and buttons, and the
 // logins of the users it made: rights reaching the menus, computer slots, failed saves.
 #include "admin/admin_usager_form.h"
-#include "app/tests/login_fixture.h"
+#include "app/tests/database_login_fixture.h"
 
 #include "core/ui/menu_permissions_hook.h"
 #include "core/values/password_protection.h"
@@ -23,48 +23,21 @@ using quorvane::testing::TestEngine;
 namespace
 {
 
-class UserAdministration : public quorvane::testing::LoginFixture
+class UserAdministration : public quorvane::testing::DatabaseLoginFixture
 {
 protected:
     void SetUp() override
     {
-        LoginFixture::SetUp();
+        DatabaseLoginFixture::SetUp();
         app::ConnectMenuPermissions(*main);
-        if (CurrentEngine() == TestEngine::Postgres) {
-            db = std::make_unique<TestDatabase>(QStringLiteral("QuorvaneDB"));
-            DeploymentSettings::instance().set(
-                QStringLiteral("ConnectionStringMiddle"),
-                ScrambleToHex(db->pgMiddle(), TestDatabase::table()));
-            server = QStringLiteral("LOCALHOST");
-            connection = db->connectionString();
-        } else {
-            server = kTestComputer;
-            connection = QStringLiteral("Server=%1;Database=QuorvaneDB").arg(kTestComputer);
-        }
-        SqlDataServer::Options o;
-        o.table = TestDatabase::table();
-        o.localServerName = kTestComputer;
-        checker = std::make_shared<SqlDataServer>(o);
     }
 
     void TearDown() override
     {
         SetMenuPermissionsHook({});
-        checker.reset();
-        LoginFixture::TearDown();
-        db.reset();
+        DatabaseLoginFixture::TearDown();
     }
 
-    Recordset query(const QString& sql, const QList<FieldValue>& params = {})
-    {
-        int elapsed = 0;
-        QString debug = QStringLiteral("Test");
-        const QString envelope = ScrambleToHex(connection, TestDatabase::table()) +
-                                 QStringLiteral(";;") + EncodeBody({SqlStatement(sql, params)});
-        auto rs = checker->ReturnRs(envelope, elapsed, QString(), debug);
-        EXPECT_EQ(debug, QStringLiteral("OK")) << sql.toStdString();
-        return rs.value_or(Recordset());
-    }
     QString employe(const QString& column, const QString& user)
     {
         return query(QStringLiteral("SELECT %1 FROM Employes WHERE NoOrganisme = 'ACME' AND "
@@ -136,11 +109,6 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton, {},
                           box ? QPoint(6, b->height() / 2) : b->rect().center());
     }
-
-    std::unique_ptr<TestDatabase> db;
-    std::shared_ptr<DataServer> checker;
-    QString server;
-    QString connection;
 };
 
 } // namespace
