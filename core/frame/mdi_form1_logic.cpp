@@ -11,16 +11,6 @@
 namespace quorvane::core::main_window
 {
 
-int TwipsToPixels(int twips)
-{
-    return int(std::lround(double(twips) / kTwipsPerPixel));
-}
-
-int PixelsToTwips(int pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
-
 QSize WindowSizeTwips(int screenWidthTwips)
 {
     if (screenWidthTwips >= 15360)

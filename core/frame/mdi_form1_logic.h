@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/values/twips.h"
+
 #include <QSize>
 #include <QString>
 
@@ -15,9 +17,9 @@ namespace main_window
 {
 
 // Sizes and positions are given in twips: fifteen to a logical pixel.
-inline constexpr int kTwipsPerPixel = 15;
-int TwipsToPixels(int twips);
-int PixelsToTwips(int pixels);
+using core::kTwipsPerPixel;
+using core::PixelsToTwips;
+using core::TwipsToPixels;
 
 // The window's size in twips for a screen of that width in twips.
 QSize WindowSizeTwips(int screenWidthTwips);

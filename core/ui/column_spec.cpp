@@ -83,7 +83,7 @@ Qt::CheckState ColumnSpec::checkState(const RowReader& row) const
 
 int ColumnSpec::twipsToPixels(int twips)
 {
-    return int(std::lround(double(twips) / kTwipsPerPixel));
+    return TwipsToPixels(twips);
 }
 
 } // namespace quorvane::core

@@ -3,6 +3,7 @@
 #include "core/data/row_reader.h"
 #include "core/ui/cell_style.h"
 #include "core/values/bilingual_text.h"
+#include "core/values/twips.h"
 
 #include <QString>
 #include <Qt>
@@ -58,8 +59,8 @@ struct ColumnSpec {
     // Twips (a fifteenth of a logical pixel) to the view's pixels and back.
     int widthPixels() const { return twipsToPixels(widthTwips); }
     static int twipsToPixels(int twips);
-    static int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
-    static constexpr int kTwipsPerPixel = 15;
+    static int pixelsToTwips(int pixels) { return PixelsToTwips(pixels); }
+    static constexpr int kTwipsPerPixel = core::kTwipsPerPixel;
 };
 
 } // namespace quorvane::core
