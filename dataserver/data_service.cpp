@@ -4,6 +4,7 @@
 #include "core/data/request_envelope.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <openssl/crypto.h>
 
 namespace quorvane::dataserver
@@ -52,6 +53,13 @@ DataService::DataService(const ServiceConfig& config) : clientTable_(config.tabl
                           "carried (a NUL?)");
     SqlDataServer::Options o;
     o.table = innerTable_;
+    // The service opens only the data files its own configuration names.
+    for (const ServiceDatabase& db : config.databases) {
+        const ConnectionString cs = ConnectionString::parse(db.connectionString);
+        const QString file = cs.file.isEmpty() ? cs.database : cs.file;
+        if (cs.driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0)
+            o.sqliteFolders.append(QFileInfo(file).absolutePath());
+    }
     server_ = std::make_unique<SqlDataServer>(o);
 }
 

@@ -1,133 +1,87 @@
 #include "core/data/database_probe.h"
 
-#include "core/data/engine_connection.h"
-#include "core/data/sql_data_server.h"
-
 #include "core/data/connection_string.h"
+#include "core/data/pg_connection.h"
 #include "core/data/sql_dialect.h"
-
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUuid>
+#include "core/data/sqlite_connection.h"
 
 namespace quorvane::core
 {
 
 namespace
 {
-QString errorText(const QSqlError& e)
+QString errorText(const EngineError& e)
 {
-    const QString text = e.text().trimmed();
+    const QString text = e.message.trimmed();
     return text.isEmpty() ? QStringLiteral("unknown database error") : text;
 }
 } // namespace
 
-DatabaseProbe::DatabaseProbe(const QString& connectionString)
-    : name_(QStringLiteral("probe-%1").arg(QUuid::createUuid().toString(QUuid::Id128))),
-      connectionString_(connectionString)
+DatabaseProbe::DatabaseProbe(const QString& connectionString) : connectionString_(connectionString)
 {
     const ConnectionString cs = ConnectionString::parse(connectionString);
     sqlite_ =
         cs.driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0 || !cs.file.isEmpty();
-    QSqlDatabase db = QSqlDatabase::addDatabase(
-        sqlite_ ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name_);
+    EngineError error;
+    // Opened straight on the engine classes: the probe checks behind the data road, so the data
+    // road's own rules on where a file may lie do not bind it.
     if (sqlite_) {
-        db.setDatabaseName(cs.file.isEmpty() ? cs.database : cs.file);
-        if (cs.timeoutMs > 0)
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(cs.timeoutMs));
+        conn_ = SqliteConnection::open(cs.file.isEmpty() ? cs.database : cs.file,
+                                       cs.timeoutMs > 0 ? cs.timeoutMs : 5000, error);
     } else {
-        db.setHostName(cs.host.isEmpty() ? cs.server.toLower() : cs.host);
-        if (cs.port > 0)
-            db.setPort(cs.port);
-        // PostgreSQL folds unquoted database names, as the data access does.
-        db.setDatabaseName(cs.database.toLower());
-        db.setUserName(cs.user);
-        db.setPassword(cs.password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=quorvane-probe"));
+        conn_ = PgConnection::open(PgConnection::Settings::from(cs), error);
     }
-    // Numbers come back as the data road's recordsets give them.
-    db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!db.open())
-        lastError_ = errorText(db.lastError());
-    // The data file's text columns use the program's collation and functions.
-    else if (sqlite_ && !sql_dialect::prepareSqliteConnection(db))
-        lastError_ = QStringLiteral("the SQLite driver gives no access to its handle");
+    if (!conn_)
+        lastError_ = errorText(error);
 }
 
-DatabaseProbe::~DatabaseProbe()
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        if (db.isValid())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(name_);
-}
+DatabaseProbe::~DatabaseProbe() = default;
 
 bool DatabaseProbe::isOpen() const
 {
-    return QSqlDatabase::database(name_, false).isOpen();
+    return conn_ && !conn_->isBroken();
 }
 
 namespace
 {
-// Prepares and runs one statement on the named connection; false with the error text.
-bool run(const QString& name, QSqlQuery& q, const QString& sql, const QList<FieldValue>& values,
-         QString& error)
+// Whether the probe's connection can take a statement; false with the error text.
+bool usable(EngineConnection* c, QString& error)
 {
-    const QSqlDatabase db = QSqlDatabase::database(name, false);
-    if (!db.isOpen()) {
+    if (!c || c->isBroken()) {
         error = QStringLiteral("the probe's database is not open");
         return false;
     }
-    q = QSqlQuery(db);
-    q.setForwardOnly(true);
-    // Without values the text runs as it stands: PostgreSQL cannot prepare every statement
-    // (CREATE DATABASE, for one).
-    bool ok;
-    if (values.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        for (int i = 0; ok && i < values.size(); ++i)
-            q.bindValue(i, values[i].toVariant());
-        ok = ok && q.exec();
-    }
-    if (!ok) {
-        error = errorText(q.lastError());
-        return false;
-    }
-    error.clear();
+    c->startCall();
     return true;
 }
 } // namespace
 
 bool DatabaseProbe::exec(const QString& sql, const QList<FieldValue>& values)
 {
-    QSqlQuery q;
-    return run(name_, q, sql, values, lastError_);
+    if (!usable(conn_.get(), lastError_))
+        return false;
+    // Without values the text runs as it stands: PostgreSQL cannot prepare every statement
+    // (CREATE DATABASE, for one).
+    const bool ok =
+        values.isEmpty() ? conn_->execText(sql) : conn_->exec(SqlStatement(sql, values));
+    if (!ok) {
+        lastError_ = errorText(conn_->error());
+        return false;
+    }
+    lastError_.clear();
+    return true;
 }
 
 Recordset DatabaseProbe::rows(const QString& sql, const QList<FieldValue>& values)
 {
-    QSqlQuery q;
-    if (!run(name_, q, sql, values, lastError_))
+    if (!usable(conn_.get(), lastError_))
         return Recordset();
-    const QSqlRecord rec = q.record();
-    QStringList columns;
-    for (int i = 0; i < rec.count(); ++i)
-        columns.append(rec.fieldName(i));
-    Recordset rs(columns);
-    while (q.next()) {
-        for (int i = 0; i < rec.count(); ++i)
-            rs.appendValue(FieldValue::fromVariant(q.value(i)));
-    }
-    if (q.lastError().isValid()) {
-        lastError_ = errorText(q.lastError());
+    Recordset rs;
+    if (!conn_->query(SqlStatement(sql, values), rs)) {
+        lastError_ = errorText(conn_->error());
         return Recordset();
     }
+    lastError_.clear();
     return rs;
 }
 
@@ -152,20 +106,10 @@ qint64 DatabaseProbe::count(const QString& table, const QString& where,
 bool DatabaseProbe::ensureSchema()
 {
     // Laid out through the engine classes, exactly as the data road does it.
-    EngineError error;
-    const std::unique_ptr<EngineConnection> c =
-        SqlDataServer(SqlDataServer::Options{}).openConnection(connectionString_, error);
-    if (!c) {
-        lastError_ = error.message;
+    if (!usable(conn_.get(), lastError_))
         return false;
-    }
-    lastError_ = sql_dialect::ensureSchema(*c);
+    lastError_ = sql_dialect::ensureSchema(*conn_);
     return lastError_.isEmpty();
-}
-
-QSqlDatabase DatabaseProbe::connection() const
-{
-    return QSqlDatabase::database(name_, false);
 }
 
 } // namespace quorvane::core

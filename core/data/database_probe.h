@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/data/engine_connection.h"
 #include "core/data/recordset.h"
 #include "core/values/field_value.h"
 
 #include <QList>
 #include <QString>
-
-class QSqlDatabase;
+#include <memory>
 
 namespace quorvane::core
 {
@@ -44,11 +44,12 @@ public:
     // road does before its first statement.
     bool ensureSchema();
 
-    // The probe's own engine connection, for the data layer's tests of its engine classes.
-    QSqlDatabase connection() const;
+    // The probe's own engine connection, for the data layer's tests of its engine classes; null
+    // when the database could not be opened.
+    EngineConnection* engineConnection() const { return conn_.get(); }
 
 private:
-    QString name_;
+    std::unique_ptr<EngineConnection> conn_;
     QString connectionString_;
     bool sqlite_ = false;
     QString lastError_;

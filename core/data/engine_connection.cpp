@@ -15,4 +15,12 @@ bool EngineConnection::execBatch(const SqlBatch& batch, int& lastRows, int& fail
     return true;
 }
 
+bool EngineConnection::execBatchThenCommit(const SqlBatch& batch, int& lastRows, int& failedAt)
+{
+    if (!execBatch(batch, lastRows, failedAt))
+        return false;
+    failedAt = -1;
+    return execText(QStringLiteral("COMMIT"));
+}
+
 } // namespace quorvane::core

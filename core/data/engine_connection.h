@@ -28,6 +28,13 @@ public:
     // Runs the statements in order and stops at the first failure, whose position (from 0) is
     // then in failedAt; the rows the last one affected in lastRows.
     virtual bool execBatch(const SqlBatch& batch, int& lastRows, int& failedAt);
+    // Runs a batch inside the open transaction and commits it when every statement worked, in
+    // as few exchanges with the engine as it allows (on PostgreSQL one, with the beginning).
+    // False when a statement failed (failedAt as for execBatch, nothing committed), when the
+    // commit failed (failedAt -1), or when the transaction could not begin (failedAt
+    // kTransactionNotBegun, for an engine that begins with the first statement).
+    virtual bool execBatchThenCommit(const SqlBatch& batch, int& lastRows, int& failedAt);
+    static constexpr int kTransactionNotBegun = -2;
     // A text without values that is not kept prepared (transaction control, schema work).
     virtual bool execText(const QString& sql) = 0;
     // The columns of a table of the connection's database, as the engine names them; empty

@@ -97,6 +97,22 @@ Decode decodeOf(Oid type)
 
 } // namespace
 
+PgConnection::Settings PgConnection::Settings::from(const ConnectionString& cs)
+{
+    Settings s;
+    s.host = cs.host.isEmpty() ? cs.server.toLower() : cs.host;
+    s.port = cs.port;
+    // Database names are not case-sensitive for the program; PostgreSQL folds them.
+    s.database = cs.database.toLower();
+    s.user = cs.user;
+    s.password = cs.password;
+    if (cs.timeoutMs > 0)
+        s.lockTimeoutMs = cs.timeoutMs;
+    if (cs.statementTimeoutMs > 0)
+        s.statementTimeoutMs = cs.statementTimeoutMs;
+    return s;
+}
+
 std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError& error)
 {
     const std::string host = Utf8Text::encode(s.host);
@@ -184,6 +200,8 @@ void PgConnection::failLost(const QString& message)
     prepared_.clear();
     recent_.clear();
     toClose_.clear();
+    pendingBegin_ = false;
+    beginSent_ = false;
 }
 
 void PgConnection::failFrom(pg_result* r)
@@ -335,6 +353,7 @@ bool PgConnection::send(const Outgoing& o)
 
 bool PgConnection::sync()
 {
+    ++exchanges_;
     if (!PQpipelineSync(conn_)) {
         failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
         return false;
@@ -385,17 +404,70 @@ void PgConnection::closeForgotten()
     drainToSync();
 }
 
+bool PgConnection::sendText(const char* sql)
+{
+    if (!PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+        return false;
+    }
+    return true;
+}
+
+// A transaction's BEGIN goes out ahead of its first statement, in the same exchange.
+bool PgConnection::sendPendingBegin()
+{
+    if (!pendingBegin_)
+        return true;
+    pendingBegin_ = false;
+    if (!sendText("BEGIN"))
+        return false;
+    beginSent_ = true;
+    return true;
+}
+
+// Takes in the answer to a BEGIN sent ahead; false, with the error, when it failed (what
+// followed it in the exchange is then answered as aborted).
+bool PgConnection::readBegin()
+{
+    if (!beginSent_)
+        return true;
+    beginSent_ = false;
+    pg_result* r = next();
+    if (!r)
+        return false;
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    if (!ok)
+        failFrom(r);
+    PQclear(r);
+    next();
+    return ok;
+}
+
 bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt)
 {
+    return pipeline(batch, lastRows, failedAt, false);
+}
+
+bool PgConnection::execBatchThenCommit(const SqlBatch& batch, int& lastRows, int& failedAt)
+{
+    return pipeline(batch, lastRows, failedAt, true);
+}
+
+// The statements of a batch, the transaction's BEGIN when it is still to be sent, and its
+// COMMIT when asked, in one exchange: the server stops at the first failure and answers the
+// rest as aborted, so a COMMIT after a failed statement does not commit anything.
+bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt, bool commit)
+{
     lastRows = 0;
+    const int notBegun = pendingBegin_ ? kTransactionNotBegun : 0;
     if (!conn_) {
         failLost(QStringLiteral("The connection to the database server is closed."));
-        failedAt = 0;
+        failedAt = notBegun;
         return false;
     }
     closeForgotten();
     if (!conn_) {
-        failedAt = 0;
+        failedAt = notBegun;
         return false;
     }
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
@@ -406,6 +478,10 @@ bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt
             failedAt = i;
             return false;
         }
+    }
+    if (!sendPendingBegin()) {
+        failedAt = notBegun;
+        return false;
     }
     // A text that comes twice in one batch is prepared once.
     std::unordered_map<QString, std::string> preparedHere;
@@ -420,27 +496,32 @@ bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt
             }
         }
         if (!send(o)) {
-            failedAt = 0;
+            failedAt = notBegun;
             return false;
         }
     }
-    if (!sync()) {
-        failedAt = 0;
+    if ((commit && !sendText("COMMIT")) || !sync()) {
+        failedAt = notBegun;
         return false;
     }
     failedAt = -1;
+    if (!readBegin()) {
+        failedAt = kTransactionNotBegun;
+        if (!conn_)
+            return false;
+    }
     for (int i = 0; i < int(out.size()); ++i) {
         const Outgoing& o = out[size_t(i)];
         if (o.prepare) {
             pg_result* r = next();
             if (!r) {
-                failedAt = failedAt < 0 ? i : failedAt;
+                failedAt = failedAt == -1 ? i : failedAt;
                 return false;
             }
             const ExecStatusType st = PQresultStatus(r);
             if (st == PGRES_COMMAND_OK) {
                 remember(o);
-            } else if (failedAt < 0) {
+            } else if (failedAt == -1) {
                 failFrom(r);
                 failedAt = i;
             }
@@ -449,13 +530,13 @@ bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt
         }
         pg_result* r = next();
         if (!r) {
-            failedAt = failedAt < 0 ? i : failedAt;
+            failedAt = failedAt == -1 ? i : failedAt;
             return false;
         }
         const ExecStatusType st = PQresultStatus(r);
         if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
             lastRows = std::atoi(PQcmdTuples(r));
-        } else if (st != PGRES_PIPELINE_ABORTED && failedAt < 0) {
+        } else if (st != PGRES_PIPELINE_ABORTED && failedAt == -1) {
             failFrom(r);
             failedAt = i;
             forget(o.text);
@@ -465,13 +546,30 @@ bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt
         PQclear(r);
         next();
     }
+    bool committed = false;
+    if (commit) {
+        pg_result* r = next();
+        if (!r)
+            return false;
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_COMMAND_OK)
+            committed = true;
+        else if (st != PGRES_PIPELINE_ABORTED && failedAt == -1)
+            failFrom(r);
+        PQclear(r);
+        next();
+    }
     drainToSync();
-    if (failedAt >= 0)
+    if (failedAt != -1)
         return false;
     if (!conn_) {
-        failedAt = int(out.size()) - 1;
+        failedAt = commit ? -1 : int(out.size()) - 1;
         return false;
     }
+    if (commit && !committed)
+        return false;
+    if (committed)
+        closeForgotten();
     return true;
 }
 
@@ -496,10 +594,21 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
         return false;
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
     Outgoing o;
-    if (!outgoing(s, o) || !send(o) || !sync())
+    if (!outgoing(s, o) || !sendPendingBegin() || !send(o) || !sync())
         return false;
     bool failed = false;
-    if (o.prepare) {
+    if (!readBegin()) {
+        if (!conn_)
+            return false;
+        failed = true;
+    }
+    if (o.prepare && failed) {
+        pg_result* r = next();
+        if (!r)
+            return false;
+        PQclear(r);
+        next();
+    } else if (o.prepare) {
         pg_result* r = next();
         if (!r)
             return false;
@@ -589,15 +698,23 @@ bool PgConnection::execText(const QString& sql)
         failLost(QStringLiteral("The connection to the database server is closed."));
         return false;
     }
+    // A transaction begins with its first statement, in the same exchange; one that ends before
+    // any statement went out began nowhere but here.
+    if (sql == QLatin1String("BEGIN")) {
+        pendingBegin_ = true;
+        return true;
+    }
+    if (pendingBegin_ && (sql == QLatin1String("ROLLBACK") || sql == QLatin1String("COMMIT"))) {
+        pendingBegin_ = false;
+        return true;
+    }
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
     const std::string text = Utf8Text::encode(sql);
-    if (!PQsendQueryParams(conn_, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
-        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+    if (!sendPendingBegin() || !sendText(text.c_str()) || !sync())
         return false;
-    }
-    if (!sync())
+    bool ok = readBegin();
+    if (!conn_)
         return false;
-    bool ok = true;
     for (;;) {
         pg_result* r = next();
         if (!r)

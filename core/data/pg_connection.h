@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/connection_string.h"
 #include "core/data/engine_connection.h"
 
 #include <chrono>
@@ -32,6 +33,10 @@ public:
         // Longest a statement may run, and wait for a lock, on the server.
         int statementTimeoutMs = 60000;
         int lockTimeoutMs = 10000;
+
+        // What a connection string names (server name as host when no Host is given, the
+        // database name folded as PostgreSQL folds it, the limits it sets).
+        static Settings from(const ConnectionString& cs);
     };
 
     static std::unique_ptr<PgConnection> open(const Settings& settings, EngineError& error);
@@ -41,12 +46,15 @@ public:
     bool exec(const SqlStatement& statement, int* rows = nullptr) override;
     bool query(const SqlStatement& statement, Recordset& out) override;
     bool execBatch(const SqlBatch& batch, int& lastRows, int& failedAt) override;
+    bool execBatchThenCommit(const SqlBatch& batch, int& lastRows, int& failedAt) override;
     bool execText(const QString& sql) override;
     QStringList columnsOf(const QString& table) override;
     bool isBroken() override;
 
     // Statements kept prepared on the server (the tests look at their bound).
     size_t preparedCount() const { return prepared_.size(); }
+    // Exchanges with the server so far (each one a round trip), for the tests of batches.
+    unsigned long exchanges() const { return exchanges_; }
     static constexpr size_t kPreparedLimit = 64;
 
 private:
@@ -66,6 +74,10 @@ private:
     };
 
     PgConnection(pg_conn* conn, int answerLimitMs);
+    bool pipeline(const SqlBatch& batch, int& lastRows, int& failedAt, bool commit);
+    bool sendText(const char* sql);
+    bool sendPendingBegin();
+    bool readBegin();
     bool outgoing(const SqlStatement& s, Outgoing& out);
     bool send(const Outgoing& o);
     bool sync();
@@ -86,6 +98,11 @@ private:
     std::list<QString> recent_;
     std::vector<std::string> toClose_;
     unsigned long counter_ = 0;
+    unsigned long exchanges_ = 0;
+    // BEGIN waits to travel with the first statement of the transaction, and sent but not yet
+    // answered.
+    bool pendingBegin_ = false;
+    bool beginSent_ = false;
 };
 
 } // namespace quorvane::core

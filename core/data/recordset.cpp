@@ -71,25 +71,25 @@ void Recordset::reserveRows(int rows)
     cells_.reserve(n);
 }
 
+void Recordset::reserve(size_t values, size_t textBytes)
+{
+    kinds_.reserve(values);
+    cells_.reserve(values);
+    text_.reserve(textBytes);
+}
+
+void Recordset::shrinkToFit()
+{
+    kinds_.shrink_to_fit();
+    cells_.shrink_to_fit();
+    text_.shrink_to_fit();
+}
+
 void Recordset::appendReal(double v)
 {
     std::uint64_t c;
     std::memcpy(&c, &v, sizeof c);
     push(Kind::Real, c);
-}
-
-void Recordset::appendUtf8(const char* bytes, size_t size)
-{
-    push(Kind::Text, text_.size());
-    size_t n = size;
-    do {
-        unsigned char b = n & 0x7F;
-        n >>= 7;
-        if (n)
-            b |= 0x80;
-        text_.push_back(char(b));
-    } while (n);
-    text_.append(bytes, size);
 }
 
 void Recordset::appendValue(const FieldValue& v)

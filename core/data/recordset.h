@@ -38,6 +38,12 @@ public:
     FieldValue value(int row, const QString& column) const;
 
     void reserveRows(int rows);
+    // Room for that many values and bytes of text, taken at once.
+    void reserve(size_t values, size_t textBytes);
+    // Gives back room taken and not used.
+    void shrinkToFit();
+    size_t valueCount() const { return kinds_.size(); }
+    size_t textBytes() const { return text_.size(); }
     // Appends one value of the current row; the values must come in column order.
     void appendValue(const FieldValue& v);
     void appendRow(std::vector<FieldValue> row);
@@ -45,8 +51,25 @@ public:
     void appendNull() { push(Kind::Null, 0); }
     void appendInteger(qint64 v) { push(Kind::Integer, std::uint64_t(v)); }
     void appendReal(double v);
-    // UTF-8 bytes (a lone surrogate in its three-byte form).
-    void appendUtf8(const char* bytes, size_t size);
+    // UTF-8 bytes (a lone surrogate in its three-byte form): a length of seven bits a byte,
+    // then the bytes.
+    void appendUtf8(const char* bytes, size_t size)
+    {
+        push(Kind::Text, text_.size());
+        if (size < 0x80) {
+            text_.push_back(char(size));
+        } else {
+            size_t n = size;
+            do {
+                unsigned char b = n & 0x7F;
+                n >>= 7;
+                if (n)
+                    b |= 0x80;
+                text_.push_back(char(b));
+            } while (n);
+        }
+        text_.append(bytes, size);
+    }
 
     // Bytes held by the values (cells, kinds and texts), for the benchmarks.
     size_t valueBytes() const;

@@ -7,6 +7,7 @@
 #include "core/data/sqlite_connection.h"
 #include "core/data/transaction_guard.h"
 #include "core/values/deployment_settings.h"
+#include "core/values/program_folder_layout.h"
 #include "core/values/tick_counter.h"
 
 #include <QCryptographicHash>
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QUuid>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -31,8 +33,6 @@ namespace
 {
 
 constexpr int kDefaultSqliteTimeoutMs = 5000;
-constexpr int kDefaultLockTimeoutMs = 10000;
-constexpr int kDefaultStatementTimeoutMs = 60000;
 // Connections kept per thread; past this the least recently used is closed.
 constexpr size_t kMaxKeptConnections = 8;
 
@@ -125,20 +125,27 @@ static std::unique_ptr<EngineConnection> openEngine(const SqlDataServer::Options
             else
                 file = ProgramPath(QStringLiteral("MSDE2000/Data/%1_Data.MDF").arg(cs.database));
         }
+        // A request names its file, so a hostile one could name any file this program can
+        // write: only files inside the data folder are opened, by the path the check resolved.
+        const QString resolved = ResolvedPath(file);
+        const QStringList folders = options_.sqliteFolders.isEmpty()
+                                        ? QStringList{ProgramDataFolder()}
+                                        : options_.sqliteFolders;
+        const bool inside = !resolved.isEmpty() &&
+                            std::any_of(folders.begin(), folders.end(), [&](const QString& f) {
+                                return LiesInsideFolder(resolved, f);
+                            });
+        if (!inside) {
+            error.code = QString::number(14); // SQLITE_CANTOPEN
+            error.message = QStringLiteral("The data file %1 is not inside the data folder %2; it "
+                                           "is not opened.")
+                                .arg(file, folders.join(QStringLiteral(", ")));
+            return nullptr;
+        }
         return SqliteConnection::open(
-            file, cs.timeoutMs > 0 ? cs.timeoutMs : kDefaultSqliteTimeoutMs, error);
+            resolved, cs.timeoutMs > 0 ? cs.timeoutMs : kDefaultSqliteTimeoutMs, error);
     } else {
-        PgConnection::Settings settings;
-        settings.host = cs.host.isEmpty() ? cs.server.toLower() : cs.host;
-        settings.port = cs.port;
-        // Database names are not case-sensitive for the program; PostgreSQL folds them.
-        settings.database = cs.database.toLower();
-        settings.user = cs.user;
-        settings.password = cs.password;
-        settings.lockTimeoutMs = cs.timeoutMs > 0 ? cs.timeoutMs : kDefaultLockTimeoutMs;
-        settings.statementTimeoutMs =
-            cs.statementTimeoutMs > 0 ? cs.statementTimeoutMs : kDefaultStatementTimeoutMs;
-        return PgConnection::open(settings, error);
+        return PgConnection::open(PgConnection::Settings::from(cs), error);
     }
 }
 
@@ -274,11 +281,37 @@ public:
     {
         int failedAt = -1;
         if (!conn().execBatch(batch, rows, failedAt)) {
+            if (failedAt == EngineConnection::kTransactionNotBegun) {
+                failure_ = fromError(conn().error(), QString(), 0);
+                return false;
+            }
             const int at = std::clamp(failedAt, 0, int(batch.size()) - 1);
             failure_ = fromError(conn().error(), batch.value(at).text, at + 1);
             return false;
         }
         return true;
+    }
+
+    // Runs a batch and commits it, in one exchange where the engine allows; on a failure,
+    // failure() names the failing statement and its number (0 when the transaction did not
+    // begin, the batch's size when the commit failed).
+    bool runBatchThenCommit(const SqlBatch& batch, int& rows)
+    {
+        int failedAt = -1;
+        if (transaction_ && transaction_->commitAfter(batch, rows, failedAt)) {
+            transaction_.reset();
+            return true;
+        }
+        const EngineError error = transaction_ ? transaction_->error() : EngineError();
+        if (failedAt == EngineConnection::kTransactionNotBegun)
+            failure_ = fromError(error, QString(), 0);
+        else if (failedAt < 0)
+            failure_ = fromError(error, QString(), int(batch.size()));
+        else {
+            const int at = std::clamp(failedAt, 0, int(batch.size()) - 1);
+            failure_ = fromError(error, batch.value(at).text, at + 1);
+        }
+        return false;
     }
 
     bool query(const SqlStatement& s, std::optional<Recordset>& out)
@@ -419,18 +452,12 @@ int SqlDataServer::ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QSt
         return -2;
     }
     int rows = 0;
-    if (!batch.isEmpty() && !call.runBatch(batch, rows)) {
+    if (!call.runBatchThenCommit(batch, rows)) {
         call.fail(true);
         return -2;
     }
     if (rows < 0)
         rows = 0;
-    const int sqlNo = int(batch.size());
-    call.failure().sqlNo = sqlNo;
-    if (!call.commit()) {
-        call.fail(true);
-        return -2;
-    }
     call.succeed();
     return rows;
 }
@@ -570,11 +597,8 @@ std::optional<Recordset> SqlDataServer::ExecSQLReturnRs(const QString& execSQL,
             call.fail(false);
             return std::nullopt;
         }
-        if (!call.run(whole, 0)) {
-            call.fail(false);
-            return std::nullopt;
-        }
-        if (!call.commit()) {
+        int rows = 0;
+        if (!call.runBatchThenCommit({whole}, rows)) {
             call.fail(false);
             return std::nullopt;
         }

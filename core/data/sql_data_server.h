@@ -5,6 +5,7 @@
 #include "core/data/request_envelope.h"
 #include "core/data/sql_statement.h"
 
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,9 @@ public:
         // The SQLite file of a database on this computer; by default
         // <program folder>/MSDE2000/Data/<database>_Data.MDF.
         std::function<QString(const QString& database)> localDatabaseFile;
+        // The folders an SQLite file may lie in, whatever a request's connection part names;
+        // empty means the program folder's data folder.
+        QStringList sqliteFolders;
     };
 
     explicit SqlDataServer(Options options);

@@ -7,9 +7,6 @@
 
 #include <QDateTime>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <sqlite3.h>
 
 namespace quorvane::core::sql_dialect
 {
@@ -135,14 +132,6 @@ bool runSteps(EngineConnection& db, const Schema& schema, bool fresh, QString& e
 }
 
 } // namespace
-
-bool prepareSqliteConnection(QSqlDatabase& db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    return sqlite_unicode::registerFunctions(*static_cast<sqlite3* const*>(handle.data()));
-}
 
 QString tenDigitsTest(Engine engine, const QString& column)
 {

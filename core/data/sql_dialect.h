@@ -6,8 +6,6 @@
 
 #include <QString>
 
-class QSqlDatabase;
-
 namespace quorvane::core
 {
 
@@ -18,11 +16,6 @@ namespace quorvane::core
 // included.
 namespace sql_dialect
 {
-
-// Registers the functions and the collation on an SQLite connection that Qt SQL opened (the
-// test support's direct connections, and the benchmark's reference); the data road itself
-// registers them when its engine class opens the file.
-bool prepareSqliteConnection(QSqlDatabase& db);
 
 // A condition true when characters 2 to 11 of the text column are ten decimal digits.
 QString tenDigitsTest(Engine engine, const QString& column);

@@ -88,8 +88,8 @@ SqliteConnection::SqliteConnection(sqlite3* db, int busyWaitMs) : db_(db), busyW
 
 SqliteConnection::~SqliteConnection()
 {
-    for (auto& [text, st] : statements_)
-        sqlite3_finalize(st);
+    for (auto& [text, kept] : statements_)
+        sqlite3_finalize(kept.statement);
     sqlite3_close_v2(db_);
 }
 
@@ -123,15 +123,15 @@ void SqliteConnection::forget(const QString& text)
     auto it = statements_.find(text);
     if (it == statements_.end())
         return;
-    sqlite3_finalize(it->second);
+    sqlite3_finalize(it->second.statement);
     statements_.erase(it);
 }
 
-sqlite3_stmt* SqliteConnection::prepared(const SqlStatement& s)
+SqliteConnection::Kept* SqliteConnection::prepared(const SqlStatement& s)
 {
     auto it = statements_.find(s.text);
     if (it != statements_.end())
-        return it->second;
+        return &it->second;
     const std::string sql = Utf8Text::encode(s.text);
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
@@ -156,11 +156,10 @@ sqlite3_stmt* SqliteConnection::prepared(const SqlStatement& s)
     }
     if (statements_.size() >= kStatementCacheSize) {
         for (auto& [text, old] : statements_)
-            sqlite3_finalize(old);
+            sqlite3_finalize(old.statement);
         statements_.clear();
     }
-    statements_.emplace(s.text, st);
-    return st;
+    return &statements_.emplace(s.text, Kept{st}).first->second;
 }
 
 bool SqliteConnection::bind(sqlite3_stmt* st, const SqlStatement& s)
@@ -204,9 +203,10 @@ bool SqliteConnection::bind(sqlite3_stmt* st, const SqlStatement& s)
 
 bool SqliteConnection::exec(const SqlStatement& s, int* rows)
 {
-    sqlite3_stmt* st = prepared(s);
-    if (!st)
+    Kept* kept = prepared(s);
+    if (!kept)
         return false;
+    sqlite3_stmt* st = kept->statement;
     if (!bind(st, s)) {
         sqlite3_reset(st);
         return false;
@@ -229,9 +229,10 @@ bool SqliteConnection::exec(const SqlStatement& s, int* rows)
 
 bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
 {
-    sqlite3_stmt* st = prepared(s);
-    if (!st)
+    Kept* kept = prepared(s);
+    if (!kept)
         return false;
+    sqlite3_stmt* st = kept->statement;
     if (!bind(st, s)) {
         sqlite3_reset(st);
         return false;
@@ -242,6 +243,7 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
     for (int i = 0; i < n; ++i)
         columns.append(fromUtf8(sqlite3_column_name(st, i)));
     Recordset rs(std::move(columns));
+    rs.reserve(kept->values, kept->textBytes);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
@@ -271,6 +273,11 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
+    // A result much smaller than the room taken gives the rest back (it is cheap to move).
+    if (rs.valueCount() * 2 < kept->values)
+        rs.shrinkToFit();
+    kept->values = rs.valueCount();
+    kept->textBytes = rs.textBytes();
     out = std::move(rs);
     return true;
 }

@@ -39,7 +39,14 @@ public:
 private:
     explicit SqliteConnection(sqlite3* db, int busyWaitMs);
     static int busyHandler(void* self, int count);
-    sqlite3_stmt* prepared(const SqlStatement& statement);
+    // A kept statement, with the size of its last result: the next one is likely alike, so the
+    // recordset takes its room at once instead of growing into it.
+    struct Kept {
+        sqlite3_stmt* statement = nullptr;
+        size_t values = 0;
+        size_t textBytes = 0;
+    };
+    Kept* prepared(const SqlStatement& statement);
     bool bind(sqlite3_stmt* st, const SqlStatement& statement);
     void fail(int code);
     void forget(const QString& text);
@@ -47,7 +54,7 @@ private:
     sqlite3* db_ = nullptr;
     int busyWaitMs_;
     std::chrono::steady_clock::time_point deadline_{};
-    std::unordered_map<QString, sqlite3_stmt*> statements_;
+    std::unordered_map<QString, Kept> statements_;
     std::string scratch_;
 };
 

@@ -183,8 +183,29 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 int compare(const char* a, int na, const char* b, int nb)
 {
-    FoldedUnits x(a, na);
-    FoldedUnits y(b, nb);
+    // ASCII letters fold to their small forms and every other ASCII unit to itself, so while both
+    // texts are ASCII their bytes are their folded units; the first unit that is not ASCII, and
+    // what follows it, goes the whole way (a sign such as KELVIN folds into ASCII).
+    const auto* p = reinterpret_cast<const unsigned char*>(a);
+    const auto* q = reinterpret_cast<const unsigned char*>(b);
+    const int n = na < nb ? na : nb;
+    int i = 0;
+    for (; i < n; ++i) {
+        const unsigned char c = p[i];
+        const unsigned char d = q[i];
+        if ((c | d) & 0x80)
+            break;
+        if (c != d) {
+            const unsigned char fc = (c >= 'A' && c <= 'Z') ? c + 32 : c;
+            const unsigned char fd = (d >= 'A' && d <= 'Z') ? d + 32 : d;
+            if (fc != fd)
+                return fc < fd ? -1 : 1;
+        }
+    }
+    if (i == n)
+        return na == nb ? 0 : (na > nb ? 1 : -1);
+    FoldedUnits x(a + i, na - i);
+    FoldedUnits y(b + i, nb - i);
     for (;;) {
         char16_t u;
         char16_t v;

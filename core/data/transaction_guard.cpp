@@ -23,6 +23,20 @@ bool TransactionGuard::commit()
     return true;
 }
 
+bool TransactionGuard::commitAfter(const SqlBatch& batch, int& lastRows, int& failedAt)
+{
+    if (!active_) {
+        failedAt = EngineConnection::kTransactionNotBegun;
+        return false;
+    }
+    if (!connection_.execBatchThenCommit(batch, lastRows, failedAt)) {
+        error_ = connection_.error();
+        return false;
+    }
+    active_ = false;
+    return true;
+}
+
 void TransactionGuard::rollback()
 {
     if (!active_)

@@ -22,6 +22,9 @@ public:
     // False with error() when the commit fails; the transaction is then rolled back at the end
     // of the scope.
     bool commit();
+    // Runs a batch and commits, in one exchange where the engine allows it; false with
+    // failedAt as EngineConnection::execBatchThenCommit gives it and error() on a failure.
+    bool commitAfter(const SqlBatch& batch, int& lastRows, int& failedAt);
     void rollback();
     const EngineError& error() const { return error_; }
 

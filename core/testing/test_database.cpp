@@ -136,6 +136,7 @@ std::shared_ptr<core::DataServer> TestDatabase::makeServer() const
         return core::MakeRemoteDataServer(service_->url());
     core::SqlDataServer::Options o;
     o.table = table();
+    o.sqliteFolders = {dir_.path()};
     return std::make_shared<core::SqlDataServer>(o);
 }
 

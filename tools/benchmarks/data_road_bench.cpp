@@ -1,19 +1,30 @@
 // ReturnRs through the whole data road (envelope, retry discipline, in-process data access,
-// disconnected copy) against the same statement run directly with Qt SQL on the same
-// database. The engine comes from QUORVANE_TEST_ENGINE, as for the tests.
+// disconnected copy) against the same statement run on the engine's own C API into a compact
+// store (SQLite sqlite3_step; libpq PQexecParams and its single-row mode) and, as a reference,
+// through Qt SQL, on the same database; a 10,000-insert batch through the road against a raw
+// one (one transaction of prepared statements; on PostgreSQL one pipeline); the recordset's
+// bytes per value; and, on SQLite, an equality search over 100,000 rows with the program's
+// collation against the built-in NOCASE. The engine comes from QUORVANE_TEST_ENGINE.
 #include "core/data/connection_string.h"
 #include "core/data/server_call.h"
-#include "core/data/sql_dialect.h"
+#include "core/data/sqlite_unicode.h"
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
+#include <libpq-fe.h>
 #include <map>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 using namespace quorvane::core;
 using quorvane::testing::TestDatabase;
@@ -50,8 +61,12 @@ QSqlDatabase direct()
     if (!db.open())
         qFatal("cannot open the bench database: %s", qPrintable(db.lastError().text()));
     // The data file's text columns use the program's collation.
-    if (sqlite)
-        sql_dialect::prepareSqliteConnection(db);
+    if (sqlite) {
+        const QVariant handle = db.driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 ||
+            !sqlite_unicode::registerFunctions(*static_cast<sqlite3* const*>(handle.data())))
+            qFatal("the SQLite driver gives no access to its handle");
+    }
     return db;
 }
 
@@ -124,8 +139,369 @@ void BM_DirectQtSql(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
+// What the raw baselines keep: a kind byte and eight bytes a value, texts appended to one buffer
+// (offset and length in the eight bytes), the least a disconnected copy can hold.
+struct CompactStore {
+    std::vector<unsigned char> kinds;
+    std::vector<std::uint64_t> cells;
+    std::string text;
+
+    void integer(long long v)
+    {
+        kinds.push_back(1);
+        cells.push_back(std::uint64_t(v));
+    }
+    void real(double v)
+    {
+        std::uint64_t c;
+        std::memcpy(&c, &v, sizeof c);
+        kinds.push_back(2);
+        cells.push_back(c);
+    }
+    void null()
+    {
+        kinds.push_back(0);
+        cells.push_back(0);
+    }
+    void utf8(const char* p, size_t n)
+    {
+        kinds.push_back(3);
+        cells.push_back((std::uint64_t(text.size()) << 32) | n);
+        text.append(p, n);
+    }
+    size_t bytes() const { return kinds.capacity() + cells.capacity() * 8 + text.capacity(); }
+};
+
+sqlite3* rawSqlite()
+{
+    static sqlite3* db = [] {
+        sqlite3* h = nullptr;
+        const ConnectionString cs = ConnectionString::parse(database->connectionString());
+        if (sqlite3_open_v2(QFile::encodeName(cs.database).constData(), &h,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+            !sqlite_unicode::registerFunctions(h))
+            qFatal("cannot open the bench file");
+        return h;
+    }();
+    return db;
+}
+
+pg_conn* rawPg()
+{
+    static pg_conn* conn = [] {
+        const ConnectionString cs = ConnectionString::parse(database->connectionString());
+        const std::string info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+                                     .arg(cs.host)
+                                     .arg(cs.port)
+                                     .arg(cs.database.toLower(), cs.user, cs.password)
+                                     .toStdString();
+        pg_conn* c = PQconnectdb(info.c_str());
+        if (PQstatus(c) != CONNECTION_OK)
+            qFatal("cannot reach the bench database: %s", PQerrorMessage(c));
+        return c;
+    }();
+    return conn;
+}
+
+const std::string kPgQuery = [] {
+    std::string q = kQuery.toStdString();
+    q.replace(q.find('?'), 1, "$1");
+    q.replace(q.find('?'), 1, "$2");
+    return q;
+}();
+
+// Integer, real or text, by the column's type as PostgreSQL names it.
+void pgRow(const pg_result* r, int row, CompactStore& out)
+{
+    const int n = PQnfields(r);
+    for (int c = 0; c < n; ++c) {
+        if (PQgetisnull(r, row, c)) {
+            out.null();
+            continue;
+        }
+        const char* v = PQgetvalue(r, row, c);
+        switch (PQftype(r, c)) {
+        case 20:
+        case 21:
+        case 23:
+            out.integer(std::strtoll(v, nullptr, 10));
+            break;
+        case 700:
+        case 701:
+        case 1700:
+            out.real(std::strtod(v, nullptr));
+            break;
+        default:
+            out.utf8(v, size_t(PQgetlength(r, row, c)));
+        }
+    }
+}
+
+size_t lastCompactBytes = 0;
+
+void BM_RawC(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    if (database->engine() == TestEngine::Sqlite) {
+        sqlite3* db = rawSqlite();
+        const std::string sql = kQuery.toStdString();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        for (auto _ : state) {
+            CompactStore out;
+            sqlite3_bind_text(st, 1, "BENCH", 5, SQLITE_STATIC);
+            sqlite3_bind_int(st, 2, rows);
+            const int n = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int i = 0; i < n; ++i) {
+                    switch (sqlite3_column_type(st, i)) {
+                    case SQLITE_INTEGER:
+                        out.integer(sqlite3_column_int64(st, i));
+                        break;
+                    case SQLITE_FLOAT:
+                        out.real(sqlite3_column_double(st, i));
+                        break;
+                    case SQLITE_NULL:
+                        out.null();
+                        break;
+                    default: {
+                        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                        out.utf8(p, size_t(sqlite3_column_bytes(st, i)));
+                    }
+                    }
+                }
+            }
+            sqlite3_reset(st);
+            if (out.kinds.size() != size_t(rows) * size_t(n))
+                state.SkipWithError("the raw query returned too few rows");
+            lastCompactBytes = out.bytes();
+            benchmark::DoNotOptimize(out);
+        }
+        sqlite3_finalize(st);
+    } else {
+        pg_conn* c = rawPg();
+        const std::string n = std::to_string(rows);
+        for (auto _ : state) {
+            const char* values[] = {"BENCH", n.c_str()};
+            pg_result* r =
+                PQexecParams(c, kPgQuery.c_str(), 2, nullptr, values, nullptr, nullptr, 0);
+            CompactStore out;
+            const int count = PQntuples(r);
+            for (int row = 0; row < count; ++row)
+                pgRow(r, row, out);
+            PQclear(r);
+            if (count != rows)
+                state.SkipWithError("the raw query returned too few rows");
+            lastCompactBytes = out.bytes();
+            benchmark::DoNotOptimize(out);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void BM_RawCSingleRow(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    if (database->engine() != TestEngine::Postgres) {
+        state.SkipWithError("PostgreSQL only");
+        return;
+    }
+    pg_conn* c = rawPg();
+    const std::string n = std::to_string(rows);
+    for (auto _ : state) {
+        const char* values[] = {"BENCH", n.c_str()};
+        PQsendQueryParams(c, kPgQuery.c_str(), 2, nullptr, values, nullptr, nullptr, 0);
+        PQsetSingleRowMode(c);
+        CompactStore out;
+        int count = 0;
+        while (pg_result* r = PQgetResult(c)) {
+            if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) {
+                pgRow(r, 0, out);
+                ++count;
+            }
+            PQclear(r);
+        }
+        if (count != rows)
+            state.SkipWithError("the raw query returned too few rows");
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+constexpr int kBatch = 10000;
+
+SqlStatement batchInsert(int i)
+{
+    return SqlStatement(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                       "RecordType, Trx_Amount, ContactName) VALUES (?, ?, ?, ?, ?)"),
+        {QStringLiteral("BATCH"), QStringLiteral("B%1").arg(i, 10, 10, QLatin1Char('0')),
+         QStringLiteral("AR"), 1.25 * i, QStringLiteral("Client numéro %1").arg(i)});
+}
+
+void clearBatch()
+{
+    ServerCallRetry call(*session, QStringLiteral("Bench"));
+    call.ExecuteSQL(SqlStatement(QStringLiteral("DELETE FROM Transactions WHERE NoOrganisme = ?"),
+                                 {QStringLiteral("BATCH")}));
+}
+
+void BM_DataRoadBatch(benchmark::State& state)
+{
+    SqlBatch batch;
+    for (int i = 0; i < kBatch; ++i)
+        batch.append(batchInsert(i));
+    for (auto _ : state) {
+        ServerCallRetry call(*session, QStringLiteral("Bench"));
+        call.ExecuteSQL(batch);
+        if (!call.ok())
+            state.SkipWithError("the batch failed");
+        state.PauseTiming();
+        clearBatch();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void BM_RawBatch(benchmark::State& state)
+{
+    // The same values, made once as the engine takes them.
+    std::vector<std::vector<std::string>> values;
+    for (int i = 0; i < kBatch; ++i) {
+        const SqlStatement s = batchInsert(i);
+        std::vector<std::string> v;
+        v.push_back(s.params[0].toText().toStdString());
+        v.push_back(s.params[1].toText().toStdString());
+        v.push_back(s.params[2].toText().toStdString());
+        v.push_back(QString::number(s.params[3].real(), 'g', 17).toStdString());
+        v.push_back(s.params[4].toText().toStdString());
+        values.push_back(std::move(v));
+    }
+    const std::string sql = batchInsert(0).text.toStdString();
+    if (database->engine() == TestEngine::Sqlite) {
+        sqlite3* db = rawSqlite();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        for (auto _ : state) {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            bool ok = true;
+            for (int i = 0; i < kBatch; ++i) {
+                const auto& v = values[size_t(i)];
+                sqlite3_bind_text(st, 1, v[0].data(), int(v[0].size()), SQLITE_STATIC);
+                sqlite3_bind_text(st, 2, v[1].data(), int(v[1].size()), SQLITE_STATIC);
+                sqlite3_bind_text(st, 3, v[2].data(), int(v[2].size()), SQLITE_STATIC);
+                sqlite3_bind_double(st, 4, 1.25 * i);
+                sqlite3_bind_text(st, 5, v[4].data(), int(v[4].size()), SQLITE_STATIC);
+                ok = ok && sqlite3_step(st) == SQLITE_DONE;
+                sqlite3_reset(st);
+            }
+            ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (!ok)
+                state.SkipWithError("the raw batch failed");
+            state.PauseTiming();
+            clearBatch();
+            state.ResumeTiming();
+        }
+        sqlite3_finalize(st);
+    } else {
+        pg_conn* c = rawPg();
+        std::string pgSql = sql;
+        for (int k = 1; k <= 5; ++k)
+            pgSql.replace(pgSql.find('?'), 1, "$" + std::to_string(k));
+        PQclear(PQprepare(c, "bench_insert", pgSql.c_str(), 5, nullptr));
+        for (auto _ : state) {
+            // BEGIN, every insert and COMMIT in one pipeline: one round trip.
+            PQenterPipelineMode(c);
+            PQsendQueryParams(c, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
+            for (int i = 0; i < kBatch; ++i) {
+                const auto& v = values[size_t(i)];
+                const char* p[] = {v[0].c_str(), v[1].c_str(), v[2].c_str(), v[3].c_str(),
+                                   v[4].c_str()};
+                PQsendQueryPrepared(c, "bench_insert", 5, p, nullptr, nullptr, 0);
+            }
+            PQsendQueryParams(c, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+            PQpipelineSync(c);
+            bool ok = true;
+            for (int i = 0; i < kBatch + 2; ++i) {
+                while (pg_result* r = PQgetResult(c)) {
+                    ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
+                    PQclear(r);
+                }
+            }
+            pg_result* syncResult = PQgetResult(c);
+            ok = ok && PQresultStatus(syncResult) == PGRES_PIPELINE_SYNC;
+            PQclear(syncResult);
+            PQexitPipelineMode(c);
+            if (!ok)
+                state.SkipWithError("the raw batch failed");
+            state.PauseTiming();
+            clearBatch();
+            state.ResumeTiming();
+        }
+        PQclear(PQexec(c, "DEALLOCATE bench_insert"));
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+// An equality search that compares every row's text (no index), with the program's collation
+// and with SQLite's own NOCASE, on an accented column and on an ASCII one.
+void searchBench(benchmark::State& state, const char* sql, const char* value)
+{
+    if (database->engine() != TestEngine::Sqlite) {
+        state.SkipWithError("SQLite only");
+        return;
+    }
+    sqlite3* db = rawSqlite();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    for (auto _ : state) {
+        sqlite3_bind_text(st, 1, value, -1, SQLITE_STATIC);
+        if (sqlite3_step(st) != SQLITE_ROW)
+            state.SkipWithError("the search failed");
+        benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+
+void BM_SearchAccentedQci(benchmark::State& state)
+{
+    searchBench(state,
+                "SELECT COUNT(*) FROM Transactions NOT INDEXED WHERE ContactName COLLATE QCI = ?",
+                "CLIENT NUMÉRO 50000");
+}
+void BM_SearchAccentedNocase(benchmark::State& state)
+{
+    searchBench(
+        state, "SELECT COUNT(*) FROM Transactions NOT INDEXED WHERE ContactName COLLATE NOCASE = ?",
+        "CLIENT NUMÉRO 50000");
+}
+void BM_SearchAsciiQci(benchmark::State& state)
+{
+    searchBench(
+        state,
+        "SELECT COUNT(*) FROM Transactions NOT INDEXED WHERE Transaction_Number COLLATE QCI = ?",
+        "f0000050000");
+}
+void BM_SearchAsciiNocase(benchmark::State& state)
+{
+    searchBench(
+        state,
+        "SELECT COUNT(*) FROM Transactions NOT INDEXED WHERE Transaction_Number COLLATE NOCASE = ?",
+        "f0000050000");
+}
+
 BENCHMARK(BM_DataRoad)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RawC)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RawCSingleRow)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DirectQtSql)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DataRoadBatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RawBatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SearchAccentedQci)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SearchAccentedNocase)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SearchAsciiQci)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SearchAsciiNocase)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Prints the usual table, then the ratio of each road time to its direct time.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -135,22 +511,51 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean") {
                 times[r.run_name.str()] = r.GetAdjustedRealTime();
+                cpuTimes[r.run_name.str()] = r.GetAdjustedCPUTime();
+            }
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const char* arg : {"10000", "100000"}) {
-            const double road = times[std::string("BM_DataRoad/") + arg + "/min_time:2.000"];
-            const double direct = times[std::string("BM_DirectQtSql/") + arg + "/min_time:2.000"];
-            if (road > 0 && direct > 0)
-                std::printf("ratio %s rows (%s): data road %.2f ms / direct %.2f ms = %.2fx\n", arg,
-                            quorvane::testing::EngineName(), road, direct, road / direct);
+        const auto ratio = [&](const std::string& what, const std::string& a,
+                               const std::string& b) {
+            const double x = time(times, a);
+            const double y = time(times, b);
+            const double cx = time(cpuTimes, a);
+            const double cy = time(cpuTimes, b);
+            // On a loaded machine the processor time says more than the elapsed one.
+            if (x > 0 && y > 0)
+                std::printf("ratio %s (%s): %.2f ms / %.2f ms = %.2fx (processor time %.2f / "
+                            "%.2f ms = %.2fx)\n",
+                            what.c_str(), quorvane::testing::EngineName(), x, y, x / y, cx, cy,
+                            cy > 0 ? cx / cy : 0.0);
+        };
+        for (const std::string arg : {"10000", "100000"}) {
+            ratio(arg + " rows, data road / raw C", "BM_DataRoad/" + arg, "BM_RawC/" + arg);
+            ratio(arg + " rows, data road / raw C single-row", "BM_DataRoad/" + arg,
+                  "BM_RawCSingleRow/" + arg);
+            ratio(arg + " rows, data road / Qt SQL", "BM_DataRoad/" + arg, "BM_DirectQtSql/" + arg);
+            ratio(arg + " rows, Qt SQL / raw C", "BM_DirectQtSql/" + arg, "BM_RawC/" + arg);
         }
+        ratio("10000-insert batch, data road / raw", "BM_DataRoadBatch", "BM_RawBatch");
+        ratio("search 100000 accented texts, collation / NOCASE", "BM_SearchAccentedQci",
+              "BM_SearchAccentedNocase");
+        ratio("search 100000 ASCII texts, collation / NOCASE", "BM_SearchAsciiQci",
+              "BM_SearchAsciiNocase");
+    }
+    static double time(const std::map<std::string, double>& from, const std::string& prefix)
+    {
+        for (const auto& [name, t] : from) {
+            if (name.rfind(prefix + "/min_time", 0) == 0)
+                return t;
+        }
+        return 0;
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> cpuTimes;
 };
 
 } // namespace
@@ -171,10 +576,26 @@ int main(int argc, char** argv)
         call.ReturnRs(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions")));
     }
     fill(100000);
+    {
+        // What a large list costs to hold: the recordset against the compact store.
+        ServerCallRetry call(s, QStringLiteral("Bench"));
+        const auto rs = call.ReturnRs(SqlStatement(kQuery, {QStringLiteral("BENCH"), 100000}));
+        const double values = double(rs ? rs->rowCount() : 0) * 11;
+        if (values > 0)
+            std::printf("recordset of 100000 rows: %.1f bytes a value\n",
+                        double(rs->valueBytes()) / values);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (lastCompactBytes > 0)
+        std::printf("compact store of 100000 rows (raw C): %.1f bytes a value\n",
+                    double(lastCompactBytes) / (100000.0 * 11));
     benchmark::Shutdown();
     // Closed before the bench database is dropped.
+    if (database->engine() == TestEngine::Sqlite)
+        sqlite3_close_v2(rawSqlite());
+    else
+        PQfinish(rawPg());
     direct().close();
     QSqlDatabase::removeDatabase(QStringLiteral("bench-direct"));
     return 0;

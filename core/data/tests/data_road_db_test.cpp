@@ -196,6 +196,7 @@ TEST(ReserveWorker, Reserve)
     s.RequestPrefix = prefix;
     SqlDataServer::Options o;
     o.table = s.scrambleTable;
+    o.sqliteFolders = {qEnvironmentVariable("QUORVANE_RESERVE_FOLDER")};
     s.dataServer = std::make_shared<SqlDataServer>(o);
     const int n = qEnvironmentVariableIntValue("QUORVANE_RESERVE_COUNT");
     for (int i = 0; i < n; ++i) {
@@ -224,6 +225,7 @@ TEST_F(DataRoad, ConcurrentSessionsNeverReserveTheSameNumber)
         env.insert(QStringLiteral("QUORVANE_RESERVE_PREFIX"), session.RequestPrefix);
         env.insert(QStringLiteral("QUORVANE_RESERVE_TABLE"), TestDatabase::table().toHex());
         env.insert(QStringLiteral("QUORVANE_RESERVE_COUNT"), QString::number(kEach));
+        env.insert(QStringLiteral("QUORVANE_RESERVE_FOLDER"), db.folder());
         p->setProcessEnvironment(env);
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_filter=ReserveWorker.Reserve")});

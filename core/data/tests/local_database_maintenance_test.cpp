@@ -1,11 +1,10 @@
 // Backup and shrink of this computer's own SQLite data file.
+#include "core/data/database_probe.h"
 #include "core/data/local_database_maintenance.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,28 +26,18 @@ protected:
             run(data, {QStringLiteral("INSERT INTO Notes VALUES ('%1')")
                            .arg(QString(500, QLatin1Char('x')))});
     }
-    void TearDown() override
-    {
-        for (const QString& name : QSqlDatabase::connectionNames())
-            QSqlDatabase::removeDatabase(name);
-    }
-
     // Statements on a file through a connection of its own, closed afterwards.
     QVariant run(const QString& file, const QStringList& statements)
     {
         QVariant last;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), file);
-            db.setDatabaseName(file);
-            EXPECT_TRUE(db.open());
-            QSqlQuery q(db);
-            for (const QString& s : statements) {
-                EXPECT_TRUE(q.exec(s)) << s.toStdString();
-                if (q.next())
-                    last = q.value(0);
-            }
+        DatabaseProbe db(QStringLiteral("Driver=QSQLITE;File=") + file);
+        EXPECT_TRUE(db.isOpen()) << db.lastError().toStdString();
+        for (const QString& s : statements) {
+            const Recordset rs = db.rows(s);
+            EXPECT_TRUE(db.lastError().isEmpty()) << s.toStdString();
+            if (!rs.isEmpty())
+                last = rs.value(0, 0).toVariant();
         }
-        QSqlDatabase::removeDatabase(file);
         return last;
     }
 

@@ -6,9 +6,6 @@
 #include "core/data/upgrade_context.h"
 #include "core/testing/test_database.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 using namespace quorvane::core;
@@ -39,31 +36,27 @@ protected:
 
     QVariant value(const QString& sql)
     {
-        QSqlQuery q(db.probe().connection());
-        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
-        return q.value(0);
+        const Recordset rs = db.probe().rows(sql);
+        EXPECT_TRUE(db.probe().lastError().isEmpty() && !rs.isEmpty()) << sql.toStdString();
+        return rs.value(0, 0).toVariant();
     }
 
-    void exec(const QString& sql)
-    {
-        QSqlQuery q(db.probe().connection());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-    }
+    void exec(const QString& sql) { EXPECT_TRUE(db.probe().exec(sql)) << sql.toStdString(); }
 
     bool hasColumn(const QString& table, const QString& column)
     {
-        const QSqlRecord r = db.probe().connection().record(
-            db.engine() == TestEngine::Postgres ? table.toLower() : table);
-        return r.indexOf(column) >= 0 || r.indexOf(column.toLower()) >= 0;
+        EngineConnection* c = db.probe().engineConnection();
+        return c && c->columnsOf(table).contains(column, Qt::CaseInsensitive);
     }
 
     QList<int> stepsDone()
     {
         QList<int> n;
-        QSqlQuery q(db.probe().connection());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT Number FROM SchemaSteps ORDER BY Number")));
-        while (q.next())
-            n.append(q.value(0).toInt());
+        const Recordset rs =
+            db.probe().rows(QStringLiteral("SELECT Number FROM SchemaSteps ORDER BY Number"));
+        EXPECT_TRUE(db.probe().lastError().isEmpty());
+        for (int r = 0; r < rs.rowCount(); ++r)
+            n.append(rs.value(r, 0).toVariant().toInt());
         return n;
     }
 

@@ -108,6 +108,23 @@ TEST(SqliteTextOrder, OrdersEveryPairOfHardCasesAsBefore)
     }
 }
 
+// The comparison takes a short way while both texts are ASCII; a common ASCII start, in any
+// case, before a hard case must lead to the same order as the hard cases alone.
+TEST(SqliteTextOrder, OrdersHardCasesAfterACommonAsciiStartAsBefore)
+{
+    for (const QString& a : hardCases()) {
+        const QByteArray ua = QStringLiteral("Client numero ").append(a).toUtf8();
+        for (const QString& b : hardCases()) {
+            const QString tb = QStringLiteral("CLIENT NUMERO ") + b;
+            const QByteArray ub = tb.toUtf8();
+            EXPECT_EQ(sign(sqlite_unicode::compare(ua.constData(), int(ua.size()), ub.constData(),
+                                                   int(ub.size()))),
+                      previousOrder(QString::fromUtf8(ua), tb))
+                << a.toStdString() << " / " << b.toStdString();
+        }
+    }
+}
+
 TEST(SqliteTextOrder, OrdersEveryBasicPlaneLetterAgainstItsCapitalAsBefore)
 {
     for (char32_t c = 1; c < 0x10000; ++c) {

@@ -1,4 +1,5 @@
 // The scoped transaction on a real engine: rolled back unless committed.
+#include "core/data/pg_connection.h"
 #include "core/data/sql_data_server.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/sqlite_connection.h"
@@ -103,4 +104,65 @@ TEST_F(Transaction, SqliteTakesTheWriteLockAtTheStart)
             EXPECT_TRUE(second.error().isValid());
         }
     }
+}
+
+TEST_F(Transaction, ABatchAndItsCommitTravelInOneExchange)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "an exchange with a server: PostgreSQL only";
+    auto* pg = dynamic_cast<PgConnection*>(conn.get());
+    ASSERT_NE(pg, nullptr);
+    const SqlBatch batch = {
+        SqlStatement(QStringLiteral("INSERT INTO Notes (Body) VALUES (?)"), {QStringLiteral("a")}),
+        SqlStatement(QStringLiteral("INSERT INTO Notes (Body) VALUES (?)"), {QStringLiteral("b")}),
+        SqlStatement(QStringLiteral("UPDATE Notes SET Body = Body || ?"), {QStringLiteral("!")})};
+    {
+        const unsigned long before = pg->exchanges();
+        TransactionGuard t(direct());
+        int rows = 0;
+        int failedAt = 0;
+        ASSERT_TRUE(t.commitAfter(batch, rows, failedAt)) << t.error().message.toStdString();
+        EXPECT_EQ(pg->exchanges() - before, 1u);
+        EXPECT_EQ(rows, 2);
+        EXPECT_FALSE(t.active());
+    }
+    EXPECT_EQ(count(), 2);
+
+    // A failing statement in the middle: its place is named and nothing of the batch stays,
+    // the rows before it included.
+    SqlBatch failing = batch;
+    failing.insert(1, SqlStatement(QStringLiteral("INSERT INTO NoSuchTable VALUES (?)"), {1}));
+    {
+        TransactionGuard t(direct());
+        int rows = 0;
+        int failedAt = 0;
+        EXPECT_FALSE(t.commitAfter(failing, rows, failedAt));
+        EXPECT_EQ(failedAt, 1);
+        EXPECT_EQ(t.error().code, QStringLiteral("42P01"));
+    }
+    EXPECT_EQ(count(), 2);
+    // The connection goes on after the rollback.
+    EXPECT_TRUE(insert(QStringLiteral("c")));
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(Transaction, AFailedCommitIsNamedAsTheCommit)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "a check deferred to the commit: PostgreSQL only";
+    ASSERT_TRUE(conn->execText(QStringLiteral("CREATE TABLE Links (Id INTEGER PRIMARY KEY, "
+                                              "Target INTEGER)")));
+    // A check deferred to the commit, so that only the commit fails.
+    ASSERT_TRUE(conn->execText(QStringLiteral("ALTER TABLE Links ADD CONSTRAINT ck FOREIGN KEY "
+                                              "(Target) REFERENCES Links (Id) DEFERRABLE "
+                                              "INITIALLY DEFERRED")))
+        << conn->error().message.toStdString();
+    TransactionGuard t(direct());
+    int rows = 0;
+    int failedAt = 0;
+    EXPECT_FALSE(t.commitAfter(
+        {SqlStatement(QStringLiteral("INSERT INTO Links (Id, Target) VALUES (?, ?)"), {1, 99})},
+        rows, failedAt));
+    EXPECT_EQ(failedAt, -1);
+    EXPECT_EQ(t.error().code, QStringLiteral("23503"));
 }
