@@ -513,3 +513,15 @@ TEST_F(StartPage, APageThatNeverFinishesLoadingIsStoppedAtTheBound)
     EXPECT_TRUE(entries(p).isEmpty());
     EXPECT_FALSE(QFile::exists(ini()));
 }
+
+TEST_F(StartPage, TheSearchButtonOpensTheSearchPage)
+{
+    writeFile(local(QStringLiteral("search.htm")), page("Search").toUtf8());
+    const QUrl search = QUrl::fromLocalFile(local(QStringLiteral("search.htm")));
+    DeploymentSettings::instance().set(QStringLiteral("SearchPage"), search.toString());
+    BrowserForm& p = show();
+    click(p, 5);
+    EXPECT_EQ(p.browser()->source(), search);
+    EXPECT_EQ(evaluate(p.browser(), QStringLiteral("document.title"), QStringLiteral("Search")),
+              QStringLiteral("Search"));
+}
