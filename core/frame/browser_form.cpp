@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -24,12 +23,16 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
 
 #ifdef QUORVANE_HAVE_PRINT_SUPPORT
 #include <QPrintDialog>
@@ -59,82 +62,141 @@ bool isWebAddress(const QUrl& url)
 
 // ---- StartPageBrowser ----
 
-StartPageBrowser::StartPageBrowser(QWidget* parent) : QTextBrowser(parent)
+namespace
+{
+// The page of the start page's browser: addresses of other kinds (mailto: and the like) belong
+// to the desktop.
+class StartPageWebPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        const QString scheme = url.scheme();
+        if (isWebAddress(url) || url.isLocalFile() || scheme == QLatin1String("data") ||
+            scheme == QLatin1String("about") || scheme.isEmpty())
+            return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        QDesktopServices::openUrl(url);
+        return false;
+    }
+};
+
+// A navigation replaced by another one, or stopped, is no failure of the page.
+constexpr int kAborted = -3;
+} // namespace
+
+StartPageBrowser::StartPageBrowser(QWidget* parent) : QWebEngineView(parent)
 {
     setObjectName(QStringLiteral("WebBrowser1"));
-    // Links are followed by the start page itself, which tells pop-ups from ordinary links.
-    setOpenLinks(false);
+    setPage(new StartPageWebPage(this));
+    // Windows a page asks for reach the start page, which refuses them or hands them to the
+    // desktop's browser as its pop-up box says.
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    bound_ = new QTimer(this);
+    bound_->setSingleShot(true);
+    connect(bound_, &QTimer::timeout, this, &StartPageBrowser::loadTimedOut);
+    connect(page(), &QWebEnginePage::loadingChanged, this, &StartPageBrowser::loadingChanged);
+    connect(this, &QWebEngineView::loadProgress, this, [this](int percent) {
+        if (loading_)
+            emit progress(percent, 100);
+    });
+    connect(page(), &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) {
+                // Left unanswered, the engine opens no window of its own.
+                emit newWindowRequested(request.requestedUrl());
+            });
 }
 
-QByteArray StartPageBrowser::fetch(const QUrl& url, bool& ok)
+void StartPageBrowser::go(const QUrl& address)
 {
-    ok = false;
-    if (url.isLocalFile()) {
-        QFile f(url.toLocalFile());
-        if (!QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly))
-            return {};
-        ok = true;
-        return f.readAll();
-    }
-    if (!isWebAddress(url))
-        return {};
-    if (!network_)
-        network_ = new QNetworkAccessManager(this);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(kFetchTimeoutMs);
-    QNetworkReply* reply = network_->get(request);
-    reply_ = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, &StartPageBrowser::progress);
-    QEventLoop loop;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kFetchTimeoutMs, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reply->isFinished())
-        reply->abort();
-    QByteArray body;
-    if (reply->error() == QNetworkReply::NoError) {
-        body = reply->readAll();
-        ok = true;
-    }
-    reply_ = nullptr;
-    reply->deleteLater();
-    emit progress(0, 0);
-    return body;
+    showingFailure_ = false;
+    load(address);
 }
 
-QVariant StartPageBrowser::loadResource(int type, const QUrl& name)
+void StartPageBrowser::loadingChanged(const QWebEngineLoadingInfo& info)
 {
-    const QUrl url = source().isValid() && name.isRelative() ? source().resolved(name) : name;
-    if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource ||
-        type == QTextDocument::UnknownResource) {
-        bool ok = false;
-        const QByteArray body = fetch(url, ok);
-        if (!ok) {
-            markup_ = start_page::CannotShowPage(url.toString());
-            return markup_;
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        loading_ = true;
+        bound_->start(loadTimeoutMs_);
+        emit progress(0, 100);
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        loadEnded();
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        if (info.errorCode() == kAborted)
+            break;
+        if (showingFailure_) {
+            loadEnded();
+            break;
         }
-        markup_ = QString::fromUtf8(body);
-        return body;
+        bound_->stop();
+        showCannotShowPage(info.url());
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        bound_->stop();
+        loading_ = false;
+        emit progress(0, 0);
+        break;
     }
-    // Pictures of web pages are not fetched: each would hold the window as long as a page.
-    if (isWebAddress(url))
-        return QVariant();
-    return QTextBrowser::loadResource(type, url);
 }
 
-void StartPageBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+void StartPageBrowser::loadEnded()
 {
-    QTextBrowser::doSetSource(name, type);
-    emit pageLoaded();
+    bound_->stop();
+    loading_ = false;
+    emit progress(0, 0);
+    if (showingFailure_) {
+        // Our own page: its markup is the one written, not the engine's reading of it.
+        showingFailure_ = false;
+        emit pageLoaded();
+        return;
+    }
+    const QPointer<StartPageBrowser> self(this);
+    page()->toHtml([self](const QString& html) {
+        if (!self)
+            return;
+        self->markup_ = html;
+        emit self->pageLoaded();
+    });
 }
 
-void StartPageBrowser::stop()
+void StartPageBrowser::loadTimedOut()
 {
-    if (reply_)
-        reply_->abort();
+    if (!loading_)
+        return;
+    const QUrl address = url();
+    stopLoading();
+    // What arrived stays on the screen, as after the stop button; a page of which nothing
+    // arrived is one that cannot be shown. Neither is remembered.
+    const QPointer<StartPageBrowser> self(this);
+    page()->toHtml([self, address](const QString& html) {
+        if (!self)
+            return;
+        static const QRegularExpression emptyBody(QStringLiteral("<body[^>]*>\\s*</body>"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        if (html.isEmpty() || emptyBody.match(html).hasMatch())
+            self->showCannotShowPage(address);
+    });
+}
+
+void StartPageBrowser::showCannotShowPage(const QUrl& address)
+{
+    markup_ = start_page::CannotShowPage(address.toString());
+    showingFailure_ = true;
+    loading_ = true;
+    setHtml(markup_);
+}
+
+void StartPageBrowser::stopLoading()
+{
+    bound_->stop();
+    QWebEngineView::stop();
+    loading_ = false;
+    emit progress(0, 0);
 }
 
 // ---- BrowserForm ----
@@ -209,7 +271,8 @@ BrowserForm::BrowserForm(Frame* main, QWidget* parent) : QWidget(parent), main_(
             &BrowserForm::WebBrowser1_DownloadComplete);
     connect(WebBrowser1, &StartPageBrowser::progress, this,
             &BrowserForm::WebBrowser1_ProgressChange);
-    connect(WebBrowser1, &QTextBrowser::anchorClicked, this, &BrowserForm::linkClicked);
+    connect(WebBrowser1, &StartPageBrowser::newWindowRequested, this,
+            &BrowserForm::WebBrowser1_NewWindow);
 
     TimerClock = new QTimer(this);
     TimerClock->setObjectName(QStringLiteral("TimerClock"));
@@ -278,9 +341,11 @@ void BrowserForm::ComboURL_Click()
         CmdToolbar_Click(start_page::kGoToButton);
 }
 
+BrowserForm::~BrowserForm() = default;
+
 void BrowserForm::navigateTo(const QString& address)
 {
-    if (address.isEmpty() || WebBrowser1->loading())
+    if (address.isEmpty())
         return;
     QUrl url;
     if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
@@ -291,7 +356,7 @@ void BrowserForm::navigateTo(const QString& address)
         url = QUrl::fromLocalFile(QFileInfo(address).absoluteFilePath());
     else
         url = QUrl::fromUserInput(address);
-    WebBrowser1->setSource(url);
+    WebBrowser1->go(url);
 }
 
 void BrowserForm::Navigate(const QString& address)
@@ -306,19 +371,18 @@ void BrowserForm::CmdToolbar_Click(int index)
     const bool french = pageLanguage_ == QLatin1String("FRENCH");
     switch (index) {
     case 0:
-        WebBrowser1->backward();
+        WebBrowser1->back();
         break;
     case 1:
         WebBrowser1->forward();
         break;
     case 2:
-        WebBrowser1->stop();
+        WebBrowser1->stopLoading();
         StatusBar->hide();
         StatusBar->setValue(0);
         break;
     case 3:
-        if (!WebBrowser1->loading())
-            WebBrowser1->reload();
+        WebBrowser1->reload();
         break;
     case 4:
         navigateTo(start_page::HomeAddress(
@@ -326,23 +390,35 @@ void BrowserForm::CmdToolbar_Click(int index)
             start_page::LocalStartPage(ProgramFolder(), french)));
         break;
     case 5: {
-        // The page has no search engine of its own: the search looks through the page shown.
+        // The browser's search page is a deployment's choice; without one, the search looks
+        // through the page shown.
+        const QString searchPage =
+            DeploymentSettings::instance().value(QStringLiteral("SearchPage")).trimmed();
+        if (!searchPage.isEmpty()) {
+            navigateTo(searchPage);
+            break;
+        }
         bool ok = false;
         const QString text = QInputDialog::getText(this, Session().AppTitle,
                                                    start_page::ToolbarTip(5, french).trimmed(),
                                                    QLineEdit::Normal, QString(), &ok);
-        if (ok && !text.isEmpty() && !WebBrowser1->find(text)) {
-            WebBrowser1->moveCursor(QTextCursor::Start);
-            WebBrowser1->find(text);
-        }
+        if (ok && !text.isEmpty())
+            WebBrowser1->findText(text);
         break;
     }
     case 6: {
 #ifdef QUORVANE_HAVE_PRINT_SUPPORT
-        QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted)
-            WebBrowser1->document()->print(&printer);
+        if (printer_)
+            break; // the page before is still being printed
+        auto printer = std::make_unique<QPrinter>();
+        QPrintDialog dialog(printer.get(), this);
+        if (dialog.exec() != QDialog::Accepted)
+            break;
+        printer_ = std::move(printer);
+        connect(
+            WebBrowser1, &QWebEngineView::printFinished, this, [this](bool) { printer_.reset(); },
+            Qt::SingleShotConnection);
+        WebBrowser1->print(printer_.get());
 #endif
         break;
     }
@@ -362,7 +438,6 @@ void BrowserForm::WebBrowser1_DownloadComplete()
     redraw();
     const QString markup = WebBrowser1->markup();
     const QString address = WebBrowser1->source().toString();
-    newWindowLinks_ = start_page::NewWindowLinks(markup);
     QStringList entries;
     for (int i = 0; i < ComboURL->count(); ++i)
         entries.append(ComboURL->itemText(i));
@@ -385,22 +460,6 @@ void BrowserForm::WebBrowser1_DownloadComplete()
     case start_page::PageLoadedAction::Nothing:
         break;
     }
-}
-
-void BrowserForm::linkClicked(const QUrl& link)
-{
-    const QString href = link.toString();
-    const QUrl url = WebBrowser1->source().resolved(link);
-    if (newWindowLinks_.contains(href)) {
-        WebBrowser1_NewWindow(url);
-        return;
-    }
-    if (url.isLocalFile() || isWebAddress(url)) {
-        WebBrowser1->setSource(url);
-        return;
-    }
-    // mailto: and the like belong to the desktop.
-    QDesktopServices::openUrl(url);
 }
 
 void BrowserForm::WebBrowser1_NewWindow(const QUrl& url)

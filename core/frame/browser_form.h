@@ -1,56 +1,65 @@
 #pragma once
 
-#include <QPointer>
 #include <QStringList>
-#include <QTextBrowser>
+#include <QWebEngineView>
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QNetworkAccessManager;
-#include <QNetworkReply>
+class QPrinter;
 class QProgressBar;
 class QTimer;
 class QToolButton;
+class QWebEngineLoadingInfo;
 
 namespace quorvane::core
 {
 
 class Frame;
 
-// The browser of the start page: local pages from the program folder, web pages fetched over
-// HTTP (each fetch bounded in time). It keeps the markup of the page last loaded and tells when
-// a page has been loaded.
-class StartPageBrowser : public QTextBrowser
+// The browser of the start page, on the web engine. It keeps the markup of the page last
+// loaded, tells when a page has been loaded, how far a load has come and when a page asks for a
+// window of its own; a load that runs past its bound is stopped.
+class StartPageBrowser : public QWebEngineView
 {
     Q_OBJECT
 public:
     explicit StartPageBrowser(QWidget* parent = nullptr);
 
-    QVariant loadResource(int type, const QUrl& name) override;
     // The markup of the page last loaded.
     const QString& markup() const { return markup_; }
+    // The address of the page shown.
+    QUrl source() const { return url(); }
+    // Goes to an address.
+    void go(const QUrl& address);
     // Stops the page being loaded.
-    void stop();
-    bool loading() const { return reply_ != nullptr; }
+    void stopLoading();
+    bool loading() const { return loading_; }
 
-    // Longest wait for a web page.
-    static constexpr int kFetchTimeoutMs = 30000;
+    // Longest wait for a page, its pictures and style sheets included; a test shortens it.
+    static constexpr int kLoadTimeoutMs = 30000;
+    void setLoadTimeoutMs(int ms) { loadTimeoutMs_ = ms; }
 
 signals:
     void pageLoaded();
     void progress(qint64 progress, qint64 maximum);
-
-protected:
-    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    // A page asks for a window of its own (a link with a target, a script's window.open).
+    void newWindowRequested(const QUrl& url);
 
 private:
-    QByteArray fetch(const QUrl& url, bool& ok);
+    void loadingChanged(const QWebEngineLoadingInfo& info);
+    void loadEnded();
+    void loadTimedOut();
+    void showCannotShowPage(const QUrl& address);
 
     QString markup_;
-    QNetworkAccessManager* network_ = nullptr;
-    QPointer<QNetworkReply> reply_;
+    bool loading_ = false;
+    // The page shown for an address that cannot be shown is loading.
+    bool showingFailure_ = false;
+    int loadTimeoutMs_ = kLoadTimeoutMs;
+    QTimer* bound_ = nullptr;
 };
 
 // The start page: a borderless child window over the whole client area, with its toolbar, the
@@ -60,6 +69,7 @@ class BrowserForm : public QWidget
     Q_OBJECT
 public:
     explicit BrowserForm(Frame* main, QWidget* parent = nullptr);
+    ~BrowserForm() override;
 
     // Load: places itself and lays itself over the client area.
     void Form_Load();
@@ -86,7 +96,6 @@ public slots:
 
 private:
     void navigateTo(const QString& address);
-    void linkClicked(const QUrl& url);
     QString iniPath() const;
 
     Frame* main_;
@@ -101,7 +110,8 @@ private:
 
     bool activated_ = false;
     QString pageLanguage_ = QStringLiteral("ENGLISH");
-    QStringList newWindowLinks_;
+    // The printer of the page being printed; the engine prints after the dialog has closed.
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // Lays the start page over the main window's client area (unless it is minimised or maximised),

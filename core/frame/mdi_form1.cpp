@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -58,6 +59,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setCentralWidget(mdiArea_);
+    // The program's picture, which the windows without one of their own (the login) share.
+    const QIcon icon(QStringLiteral(":/quorvane/Quorvane.png"));
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
     mdiArea_->setBackground(QColor(128, 128, 128));
     mdiArea_->viewport()->installEventFilter(this);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::onSubWindowActivated);

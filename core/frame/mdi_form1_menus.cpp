@@ -46,9 +46,12 @@ void MDIForm1::OpenFromMenu(const QString& entry)
         ShowAvailableSoon();
         return;
     }
-    // The inventory entry reports every failure of its handler; the others only the lack of
+    // The inventory entry reports every failure of its handler; the contact entry a contact
+    // window that cannot be made (a part of the program missing); the others only the lack of
     // memory.
     const bool reportEveryFailure = entry == menu::kInventory;
+    const bool reportMissingPart = entry == menu::kFiches;
+    bool missingPart = false;
     GuardCommand(
         [&]() {
             if (startPageShown()) {
@@ -59,8 +62,10 @@ void MDIForm1::OpenFromMenu(const QString& entry)
                 PlaySoundFile(QString::fromLatin1(kSoundDefault));
             CloseLoginWindow();
             QWidget* w = ShowChildWindow(o->window);
-            if (!w)
+            if (!w) {
+                missingPart = reportMissingPart;
                 return;
+            }
             if (o->letMessagesRun)
                 LetMessagesRun();
             if (!o->command.isEmpty())
@@ -71,7 +76,11 @@ void MDIForm1::OpenFromMenu(const QString& entry)
         [&]() {
             if (reportEveryFailure)
                 ShowMessage(kRedoSetup.text(), MsgIcon::Critical);
+            else if (reportMissingPart)
+                missingPart = true;
         });
+    if (missingPart)
+        ShowMessage(Session().MsgReinstallRequired, MsgIcon::Critical);
 }
 
 void MDIForm1::menuFiches_Click()

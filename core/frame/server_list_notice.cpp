@@ -4,12 +4,14 @@
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 
+#include <QHostAddress>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QUrl>
 #include <algorithm>
 #include <curl/curl.h>
 #include <memory>
+#include <sys/socket.h>
 
 namespace quorvane::core
 {
@@ -54,22 +56,79 @@ QString trimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
-bool hasControlCharacter(const QString& text)
+// A host name: labels of letters, digits, "-" and "_" (a computer name may hold one), neither
+// beginning nor ending with "-", joined by dots.
+bool isHostName(const QString& text)
 {
-    for (QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            return true;
+    if (text.isEmpty() || text.size() > 253)
+        return false;
+    const QStringList labels = text.split(QLatin1Char('.'));
+    for (const QString& label : labels) {
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-')) ||
+            label.endsWith(QLatin1Char('-')))
+            return false;
+        for (const QChar c : label) {
+            const char16_t u = c.unicode();
+            const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+                               (u >= '0' && u <= '9') || u == '-' || u == '_';
+            if (!plain)
+                return false;
+        }
     }
-    return false;
+    return true;
 }
 
-bool hasBlank(const QString& text)
+bool isPort(const QString& text)
 {
-    for (QChar c : text) {
-        if (c.isSpace())
-            return true;
+    if (text.isEmpty() || text.size() > 5)
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
     }
-    return false;
+    const int port = text.toInt();
+    return port >= 1 && port <= 65535;
+}
+
+// What the login may put after "http://": a host name, an IPv4 address or a bracketed IPv6
+// address, optionally followed by ":" and a port. Nothing else (no user, path or query) can
+// slip into the address that way.
+bool isServerAddress(const QString& text)
+{
+    QString host = text;
+    QString port;
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return false;
+        host = text.mid(1, close - 1);
+        const QString rest = text.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(QLatin1Char(':')))
+                return false;
+            port = rest.mid(1);
+            if (!isPort(port))
+                return false;
+        }
+        QHostAddress address;
+        return address.setAddress(host) && address.protocol() == QAbstractSocket::IPv6Protocol;
+    }
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        host = text.left(colon);
+        if (!isPort(text.mid(colon + 1)))
+            return false;
+    }
+    // Dotted digits are an IPv4 address (each part at most 255), anything else a host name.
+    bool digitsAndDots = !host.isEmpty();
+    for (const QChar c : host)
+        digitsAndDots = digitsAndDots && (c.isDigit() || c == QLatin1Char('.'));
+    if (digitsAndDots) {
+        QHostAddress address;
+        return host.count(QLatin1Char('.')) == 3 && address.setAddress(host) &&
+               address.protocol() == QAbstractSocket::IPv4Protocol;
+    }
+    return isHostName(host);
 }
 
 size_t collectBytes(char* data, size_t size, size_t count, void* user)
@@ -165,6 +224,13 @@ FtpDownload DownloadFtpFile(const FtpAccount& account, const QString& path,
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 
     const CURLcode code = curl_easy_perform(h);
+    // Closing would send QUIT and wait for its answer, which a hostile server never gives:
+    // the exchange is over, so the control connection is cut instead, and the bound holds to
+    // the end.
+    curl_socket_t control = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) == CURLE_OK &&
+        control != CURL_SOCKET_BAD)
+        ::shutdown(control, SHUT_RDWR);
     if (code == CURLE_OK) {
         result.ok = true;
         return result;
@@ -193,9 +259,9 @@ ServerListText ParseServerListText(const QByteArray& file)
         return out;
     const QString name = addressPart.left(nameEnd);
     const QString address = addressPart.mid(nameEnd + 1);
-    // The login builds an HTTP address from this: half a name or stray bytes must not reach it.
-    if (trimBlanks(name).isEmpty() || hasControlCharacter(name) || address.isEmpty() ||
-        hasBlank(address) || hasControlCharacter(address) || address.contains(QLatin1Char(';')))
+    // The login builds an HTTP address from this: only a server name and a host with its port
+    // may reach it, never half a name, a path, a user or stray bytes.
+    if (!isHostName(name) || !isServerAddress(address))
         return out;
     out.wellFormed = true;
     out.serverAddressInfo = text.left(separator + 1);

@@ -51,6 +51,17 @@ bool holdsForbidden(const QString& s)
            s.contains(QLatin1Char('"'));
 }
 
+// A control character (a NUL, a tab, a line break) would make a code that looks like another
+// one: a team "ACME" followed by a NUL is shown as ACME but is a team of its own.
+bool holdsControl(const QString& s)
+{
+    for (const QChar c : s) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
 // Trimmed, with "È" and "É" written "E".
 QString cleanInput(const QString& s)
 {
@@ -248,9 +259,9 @@ LoginResult SplashFormLogic::accept(LoginInputs& inputs)
         return refuse(LoginField::UserId, t(LoginText::UserIdMissing));
     if (inputs.password.isEmpty())
         return refuse(LoginField::Password, t(LoginText::PasswordMissing));
-    if (holdsForbidden(inputs.team))
+    if (holdsForbidden(inputs.team) || holdsControl(inputs.team))
         return refuse(LoginField::Team, t(LoginText::TeamBadCharacters) + ending);
-    if (holdsForbidden(inputs.userId))
+    if (holdsForbidden(inputs.userId) || holdsControl(inputs.userId))
         return refuse(LoginField::Team, t(LoginText::UserIdBadCharacters) + ending);
     if (holdsForbidden(inputs.password))
         return refuse(LoginField::Team, t(LoginText::PasswordBadCharacters) + ending);

@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
-
-#ifdef QUORVANE_HAVE_MULTIMEDIA
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
-#endif
 
 namespace quorvane::core
 {
@@ -16,6 +13,9 @@ MsgAnswer WidgetPlatform::showMessageBox(const MessageRequest& r)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(r.title);
+    // Every message is plain text: a text that came from outside (a published notice, a value
+    // of the data) must never be read as markup with live links.
+    box.setTextFormat(Qt::PlainText);
     box.setText(r.text);
     switch (r.icon) {
     case MsgIcon::Critical:
@@ -58,22 +58,33 @@ MsgAnswer WidgetPlatform::showMessageBox(const MessageRequest& r)
         return r.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
     }
 }
+namespace
+{
+// One player for the whole program, so that a new sound cuts off the one still playing; the
+// application owns it, so it goes away before the audio system does.
+QPointer<QSoundEffect>& soundPlayer()
+{
+    static QPointer<QSoundEffect> effect;
+    return effect;
+}
+} // namespace
+
 void WidgetPlatform::playSound(const QString& path)
 {
-#ifdef QUORVANE_HAVE_MULTIMEDIA
     if (!QCoreApplication::instance())
         return;
-    // One player for the whole program, so that a new sound cuts off the one still playing;
-    // the application owns it, so it goes away before the audio system does.
-    static QPointer<QSoundEffect> effect;
+    QPointer<QSoundEffect>& effect = soundPlayer();
     if (!effect)
         effect = new QSoundEffect(QCoreApplication::instance());
     effect->stop();
     effect->setSource(QUrl::fromLocalFile(path));
     effect->play();
-#else
-    Q_UNUSED(path);
-#endif
+}
+
+QUrl SoundPlayerSource()
+{
+    const QPointer<QSoundEffect>& effect = soundPlayer();
+    return effect ? effect->source() : QUrl();
 }
 
 void WidgetPlatform::restorePointer()

@@ -2,10 +2,12 @@
 
 #include "core/values/platform.h"
 
+#include <QUrl>
+
 namespace quorvane::core
 {
 
-// The desktop's own message boxes (QMessageBox), sounds (Qt Multimedia, where installed) and
+// The desktop's own message boxes (QMessageBox), sounds (Qt Multimedia) and
 // mouse pointer.
 class WidgetPlatform : public Platform
 {
@@ -17,5 +19,8 @@ public:
 
 // Makes the desktop's platform the program's.
 void InstallWidgetPlatform();
+
+// The sound file last handed to the program's player (empty before the first sound).
+QUrl SoundPlayerSource();
 
 } // namespace quorvane::core

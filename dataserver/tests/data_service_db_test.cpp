@@ -2,8 +2,11 @@
 // a kill in the middle of a batch and a clean stop.
 #include "core/data/remote_data_server.h"
 #include "core/data/request_envelope.h"
+#include "core/data/server_call.h"
 #include "core/testing/data_service_process.h"
 #include "core/testing/test_database.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
 
 #include <QThread>
 #include <atomic>
@@ -261,4 +264,53 @@ TEST_F(DataService, StopsOnSigtermAfterTheCallInFlight)
     EXPECT_TRUE(service->log().contains(QStringLiteral("stopping on signal")));
     service->start();
     EXPECT_EQ(count(), 1);
+}
+
+TEST_F(DataService, APersonRecoversACallThroughTheConnectionLostDialogs)
+{
+    ResetSession();
+    SessionState& s = Session();
+    s.scrambleTable = TestDatabase::table();
+    s.ConnectionMode = QStringLiteral("NET");
+    s.UiLanguage = QStringLiteral("ENGLISH");
+    s.RequestPrefix = prefix;
+    RemoteDataServer::Options o = options();
+    o.connectTimeoutMs = 2000;
+    s.dataServer = std::make_shared<RemoteDataServer>(o);
+    service->kill();
+
+    const QString a = QStringLiteral("Your connection to the Quorvane server has been broken. Is "
+                                     "your Internet connection still working?");
+    const QString b =
+        QStringLiteral("Can you re-establish your connection to the Internet? If you can, please "
+                       "do it now. If you cannot, Quorvane will end.");
+    const QString c = QStringLiteral("Is you Internet connection now working?");
+    const QString d = QStringLiteral(
+        "Your connection to the Quorvane server has been broken. Quorvane will try to "
+        "re-establish this connection. Click on 'Cancel' to exit Quorvane.");
+    QStringList asked;
+    SetMessageHandler([&](const MessageRequest& r) {
+        asked.append(r.text);
+        if (r.text == a)
+            return MsgAnswer::No; // the Internet connection is down
+        if (r.text == b) {
+            service->start(); // the person brings it back
+            return MsgAnswer::Yes;
+        }
+        if (r.text == c)
+            return MsgAnswer::Yes;
+        return MsgAnswer::Ok;
+    });
+    ServerCallRetry call(s, QStringLiteral(" Recover"));
+    const auto rs =
+        call.ReturnRs(SqlStatement(QStringLiteral("SELECT COUNT(*) AS N FROM Transactions")));
+    SetMessageHandler({});
+    s.dataServer.reset();
+
+    ASSERT_TRUE(rs.has_value());
+    EXPECT_TRUE(call.ok());
+    EXPECT_EQ(rs->value(0, 0).toInteger(), 0);
+    // Once through the questions, then the call again, which answers.
+    EXPECT_EQ(asked, (QStringList{a, b, c, d}));
+    ResetSession();
 }

@@ -3,11 +3,15 @@
 
 #include "core/frame/browser_form.h"
 #include "core/frame/mdi_form1_texts.h"
+#include "core/frame/server_list_notice.h"
+#include "core/frame/widget_platform.h"
+#include "core/values/program_folder_layout.h"
 #include "core/values/value_routines.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <new>
 
@@ -94,6 +98,58 @@ TEST_F(FrameFixture, StartUpWithoutSettingsOpensTheStartPageInEnglish)
         EXPECT_EQ(m.menuEntry(e.name)->isVisible(), e.startVisible) << e.name.toStdString();
     }
     EXPECT_EQ(m.menuEntry(QStringLiteral("menuMsec"))->text(), QStringLiteral("ms"));
+}
+
+TEST_F(FrameFixture, TheProgramCarriesItsIcon)
+{
+    MDIForm1& m = createMain();
+    EXPECT_FALSE(m.windowIcon().pixmap(32).isNull());
+    // Windows without a picture of their own (the login) show the same one.
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(32).isNull());
+}
+
+TEST_F(FrameFixture, SoundsAreHandedToThePlayerAndMissingOnesSkipped)
+{
+    LayOutProgramFolder();
+    InstallWidgetPlatform();
+    const QUrl before = SoundPlayerSource();
+    PlaySoundFile(QStringLiteral("Vovuvi absent.wav"));
+    EXPECT_EQ(SoundPlayerSource(), before);
+    PlaySoundFile(QString::fromLatin1(kSoundExclamation));
+    EXPECT_EQ(SoundPlayerSource(),
+              QUrl::fromLocalFile(ProgramPath(QString::fromLatin1(kSoundExclamation))));
+    // The next sound replaces the one playing; a missing one leaves it as it was.
+    PlaySoundFile(QString::fromLatin1(kSoundDefault));
+    PlaySoundFile(QStringLiteral("Vovuvi absent.wav"));
+    EXPECT_EQ(SoundPlayerSource(),
+              QUrl::fromLocalFile(ProgramPath(QString::fromLatin1(kSoundDefault))));
+    InstallPlatform(nullptr);
+}
+
+TEST_F(FrameFixture, APublishedNoticeIsShownAsPlainText)
+{
+    SetMessageHandler({}); // the desktop's own box
+    InstallWidgetPlatform();
+    const QString message =
+        QStringLiteral("<b>Install</b> <a href=\"http://203.0.113.5/\">now</a>");
+    Session().BuildNotice = QStringLiteral("99999") + message;
+    QString shown;
+    int format = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                shown = box->text();
+                format = int(box->textFormat());
+                box->accept();
+            }
+        }
+    });
+    poll.start(50);
+    EXPECT_EQ(ShowBuildNotice(Session(), QStringLiteral("60700")), BuildNoticeAction::Warn);
+    InstallPlatform(nullptr);
+    EXPECT_EQ(shown, message);
+    EXPECT_EQ(format, int(Qt::PlainText));
 }
 
 TEST_F(FrameFixture, SavedSettingsChooseLanguageAndAddress)
@@ -296,6 +352,31 @@ TEST_F(FrameFixture, ShowingFailuresAreCaughtAsEachEntrySays)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, Session().MsgOutOfMemory);
     EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
+}
+
+TEST_F(FrameFixture, ContactWindowThatCannotBeMadeAsksForAReinstall)
+{
+    int attempts = 0;
+    registerWindow(QStringLiteral("ContactsForm"), [&attempts](WindowHost&) -> QWidget* {
+        if (++attempts == 1)
+            throw std::runtime_error("component not registered");
+        return nullptr;
+    });
+    MDIForm1& m = startMain();
+    Session().MsgReinstallRequired = QStringLiteral(
+        "You must do a complete re-install of Quorvane to use this newer version of the program.");
+    m.SetMenuCaptions();
+    m.menuEntry(QStringLiteral("menuFiches"))->setVisible(true);
+    // A failure while making the window, then a window that is not made at all.
+    for (int i = 0; i < 2; ++i) {
+        messages.clear();
+        choose("menuFiches");
+        ASSERT_EQ(messages.size(), 1u) << i;
+        EXPECT_EQ(messages[0].text, Session().MsgReinstallRequired);
+        EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
+    }
+    EXPECT_EQ(attempts, 2);
+    EXPECT_FALSE(m.FindChildWindow(QStringLiteral("ContactsForm")));
 }
 
 TEST_F(FrameFixture, ContactEntryClosesTheLoginWindowFirst)

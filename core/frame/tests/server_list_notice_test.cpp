@@ -35,15 +35,19 @@ const QString kFallbackPassword = QStringLiteral("fallback-secret");
 class FtpServer
 {
 public:
-    bool start()
+    // stallOnQuit: the server never answers the closing QUIT.
+    bool start(bool stallOnQuit = false)
     {
         const QString script =
             QStringLiteral(QUORVANE_SOURCE_DIR) + QStringLiteral("/tools/ftp-test-server");
         QDir(home_.path()).mkpath(QStringLiteral("primary/Setup"));
         QDir(home_.path()).mkpath(QStringLiteral("fallback/Setup"));
         process_.setProgram(script);
-        process_.setArguments({"--account", "primary", kPrimaryPassword, home("primary"),
-                               "--account", "fallback", kFallbackPassword, home("fallback")});
+        QStringList arguments = {"--account", "primary",  kPrimaryPassword,  home("primary"),
+                                 "--account", "fallback", kFallbackPassword, home("fallback")};
+        if (stallOnQuit)
+            arguments.prepend(QStringLiteral("--stall-on-quit"));
+        process_.setArguments(arguments);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start();
         if (!process_.waitForStarted(10000))
@@ -286,6 +290,23 @@ TEST_F(ServerListRead, SilentServerIsGivenUpWithinTheBound)
     EXPECT_EQ(Session().ServerAddressInfo, "SAVED;192.0.2.10;");
 }
 
+TEST_F(ServerListRead, AServerThatHoldsTheClosingIsLeftWithinTheBound)
+{
+    FtpServer hostile;
+    ASSERT_TRUE(hostile.start(true));
+    hostile.publish("primary", "HOSTILE;203.0.113.9;;");
+    setAccounts(primaryUrl(kPrimaryPasswordEncoded, hostile.port()), fallbackUrl(hostile.port()));
+    options.timeouts = {2000ms, 3000ms};
+    QElapsedTimer t;
+    t.start();
+    const ServerListResult r = ReadLastServerIP(Session(), options);
+    // The list came whole; the unanswered QUIT does not hold the start-up.
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_EQ(r.source, ServerListSource::Primary);
+    EXPECT_EQ(Session().ServerAddressInfo, "HOSTILE;203.0.113.9;");
+    hostile.stop();
+}
+
 TEST_F(ServerListRead, AccountsMissingOrMisspelt)
 {
     server->publish("fallback", "FALLBACK;198.51.100.2;;");
@@ -392,6 +413,21 @@ TEST(ServerListText, TakenApart)
         {"address with a blank", "H;1.2. 3.4;;", false, "", ""},
         {"two addresses", "H;1.2.3.4;5.6.7.8;;", false, "", ""},
         {"blank name", "  ;1.2.3.4;;", false, "", ""},
+        {"host name with a port", "QUOR_HOST;quor-1.example.net:8443;;", true,
+         "QUOR_HOST;quor-1.example.net:8443;", ""},
+        {"IPv6 address with a port", "H;[2001:db8::7]:8080;;", true, "H;[2001:db8::7]:8080;", ""},
+        {"name with a blank", "QUOR HOST;1.2.3.4;;", false, "", ""},
+        {"name with markup", "<b>H</b>;1.2.3.4;;", false, "", ""},
+        {"name with a control character", QByteArray("H\0X;1.2.3.4;;", 13), false, "", ""},
+        {"address with a user", "H;evil@1.2.3.4;;", false, "", ""},
+        {"address with a path", "H;1.2.3.4/x?y=1;;", false, "", ""},
+        {"address with a tab", "H;1.2.3.4\t;;", false, "", ""},
+        {"port out of range", "H;1.2.3.4:65536;;", false, "", ""},
+        {"empty port", "H;1.2.3.4:;;", false, "", ""},
+        {"IPv4 part too large", "H;1.2.3.256;;", false, "", ""},
+        {"label ending with a dash", "H;quor-.example;;", false, "", ""},
+        {"IPv6 without brackets", "H;2001:db8::7;;", false, "", ""},
+        {"address label of 64 characters", "H;" + QByteArray(64, 'a') + ";;", false, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,12 @@
 // The login's pure rules: the computer slot of a user's row and the document store's settings.
+#include "core/frame/data_server_factory.h"
+#include "core/frame/login_attempt.h"
 #include "core/frame/splash_form_logic.h"
+#include "core/testing/case_rows.h"
 #include "core/values/deployment_settings.h"
+#include "core/values/messages.h"
 #include "core/values/password_protection.h"
+#include "core/values/session_state.h"
 
 #include <gtest/gtest.h>
 
@@ -129,3 +134,104 @@ TEST(DocumentStore, SplitsOnlyWhenTheThreeSeparatorsComeInOrder)
     }
     DeploymentSettings::instance().clear();
 }
+
+namespace
+{
+
+// A factory that only counts: a refused entry never reaches a server.
+class CountingFactory : public DataServerFactory
+{
+public:
+    std::shared_ptr<DataServer> make(const QString&, const QString&, const SessionState&) override
+    {
+        ++asked;
+        return nullptr;
+    }
+    int asked = 0;
+};
+
+struct EntryRow {
+    const char* name;
+    QString team;
+    QString userId;
+    // Empty when the entry passes the checks.
+    const char* refusal;
+    friend void PrintTo(const EntryRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const char* const kTeamRefused = "A 'Quor Name' may not include blanks or special characters. "
+                                 "Please correct this error then try again.";
+const char* const kUserRefused = "A 'UserID' may not include blanks or special characters. "
+                                 "Please correct this error then try again.";
+
+QString with(const char* text, char16_t c, const char* tail = "")
+{
+    return QString::fromLatin1(text) + QChar(c) + QString::fromLatin1(tail);
+}
+
+const EntryRow kEntryRows[] = {
+    {"PlainEntry", QStringLiteral("ACME"), QStringLiteral("BOB"), ""},
+    {"NulEndsTheTeam", with("ACME", 0), QStringLiteral("BOB"), kTeamRefused},
+    {"NulInsideTheTeam", with("AC", 0, "ME"), QStringLiteral("BOB"), kTeamRefused},
+    {"TabInTheTeam", with("ACME", u'\t'), QStringLiteral("BOB"), kTeamRefused},
+    {"LineBreakInTheTeam", with("ACME", u'\n', "X"), QStringLiteral("BOB"), kTeamRefused},
+    {"DeleteInTheTeam", with("ACME", 0x7F), QStringLiteral("BOB"), kTeamRefused},
+    {"C1ControlInTheTeam", with("ACME", 0x85), QStringLiteral("BOB"), kTeamRefused},
+    {"NulEndsTheUser", QStringLiteral("ACME"), with("BOB", 0), kUserRefused},
+    {"EscapeInTheUser", QStringLiteral("ACME"), with("B", 0x1B, "OB"), kUserRefused},
+    {"CarriageReturnInTheUser", QStringLiteral("ACME"), with("BOB", u'\r'), kUserRefused},
+    // Letters of other scripts are not control characters.
+    {"AccentedTeamPasses", QStringLiteral("ÉQUIPE"), QStringLiteral("Zoë"), ""},
+};
+
+class LoginEntryRows : public ::testing::TestWithParam<EntryRow>
+{
+protected:
+    void SetUp() override
+    {
+        ResetSession();
+        DeploymentSettings::instance().clear();
+        SplashFormLogic::SetComputerNameSource([] { return QStringLiteral("DESK7"); });
+        SplashFormLogic::SetWaiter([](int) {});
+        SetMessageHandler([this](const MessageRequest& r) {
+            messages.append(r.text);
+            return MsgAnswer::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        SetMessageHandler({});
+        SplashFormLogic::SetWaiter({});
+        SplashFormLogic::SetComputerNameSource({});
+        ResetSession();
+    }
+    QStringList messages;
+};
+
+TEST_P(LoginEntryRows, ControlCharactersAreRefusedAsAnInvalidEntry)
+{
+    const EntryRow& row = GetParam();
+    auto factory = std::make_shared<CountingFactory>();
+    SplashFormLogic logic(Session(), nullptr, factory);
+    logic.load();
+    LoginInputs in;
+    in.serverName = QStringLiteral("srv1");
+    in.team = row.team;
+    in.userId = row.userId;
+    in.password = QStringLiteral("secret");
+    const LoginResult result = logic.accept(in);
+    if (*row.refusal) {
+        EXPECT_EQ(result.outcome, LoginOutcome::InputRefused);
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.first(), QString::fromLatin1(row.refusal));
+        EXPECT_EQ(factory->asked, 0);
+        EXPECT_FALSE(Session().LoginPending);
+    } else {
+        // Past the checks: the attempt reaches the data access (none here).
+        EXPECT_NE(result.outcome, LoginOutcome::InputRefused);
+        EXPECT_EQ(factory->asked, 1);
+    }
+}
+QUORVANE_CASE_ROWS(LoginEntryRows, kEntryRows);
+
+} // namespace

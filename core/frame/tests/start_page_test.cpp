@@ -6,13 +6,22 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWebEnginePage>
 
 using namespace quorvane::core;
 using namespace quorvane::core::start_page;
@@ -41,17 +50,134 @@ QString page(const char* title, const char* body = "")
         .arg(QString::fromLatin1(title), QString::fromLatin1(body));
 }
 
+// The engine loads and answers between turns of the event loop.
+template <class Condition> bool waitUntil(Condition done, int ms = 30000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+// What the page shows, read by script.
+QString evaluate(StartPageBrowser* view, const QString& script, const QString& expected)
+{
+    QString last;
+    waitUntil([&] {
+        bool done = false;
+        view->page()->runJavaScript(script, [&](const QVariant& v) {
+            last = v.toString();
+            done = true;
+        });
+        waitUntil([&] { return done; }, 2000);
+        return done && last == expected;
+    });
+    return last;
+}
+
+// A small web server on 127.0.0.1: a page with a style sheet and a picture, and an address
+// that never answers.
+class LocalWebServer : public QTcpServer
+{
+public:
+    LocalWebServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+            }
+        });
+        listen(QHostAddress::LocalHost, 0);
+    }
+    QString address(const char* path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(path));
+    }
+    QStringList asked;
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        QByteArray& request = pending_[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = request.split(' ').value(1);
+        request.clear();
+        asked.append(QString::fromLatin1(path));
+        QByteArray type, body;
+        if (path == "/index.htm") {
+            type = "text/html; charset=utf-8";
+            body = "<html><head><title>Served</title>"
+                   "<link rel=\"stylesheet\" href=\"style.css\"></head>"
+                   "<body><p id=\"lead\">Bonjour été</p><img id=\"pic\" src=\"pic.png\"></body>"
+                   "</html>";
+        } else if (path == "/style.css") {
+            type = "text/css";
+            body = "body { background-color: rgb(10, 20, 30); } #lead { color: rgb(200, 100, 0); }";
+        } else if (path == "/pic.png") {
+            type = "image/png";
+            QFile f(QStringLiteral(":/quorvane/Quorvane.png"));
+            if (f.open(QIODevice::ReadOnly))
+                body = f.readAll();
+        } else if (path.endsWith(".asp")) {
+            type = "text/html; charset=utf-8";
+            body = "<html><head><title>Accueil</title></head><body></body></html>";
+        } else if (path == "/stall") {
+            return; // the answer never comes
+        } else {
+            socket->write(
+                "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            return;
+        }
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+    QHash<QTcpSocket*, QByteArray> pending_;
+};
+
 class StartPage : public FrameFixture
 {
 protected:
-    // The start page as the main window shows it; the address list is filled by then.
-    BrowserForm& show()
+    // The start page as the main window shows it; the address list is filled by then, and
+    // the first entry loaded.
+    BrowserForm& show(bool waitForTheFirstPage = true)
     {
         MDIForm1& m = createMain();
         m.show();
         m.ShowStartPage();
         QApplication::processEvents();
-        return *m.startPage(false);
+        BrowserForm& p = *m.startPage(false);
+        if (waitForTheFirstPage)
+            firstPage(p);
+        return p;
+    }
+    void firstPage(BrowserForm& p)
+    {
+        if (combo(p)->count() > 0)
+            waitUntil([&] { return !p.browser()->markup().isEmpty() && !p.browser()->loading(); });
+    }
+    // Runs a step that loads a page and waits for the page.
+    template <class Step> void andWait(BrowserForm& p, Step step)
+    {
+        QSignalSpy loaded(p.browser(), &StartPageBrowser::pageLoaded);
+        step();
+        EXPECT_TRUE(waitUntil([&] { return loaded.count() > 0; }));
+    }
+    void click(BrowserForm& p, int button)
+    {
+        andWait(p, [&] {
+            QTest::mouseClick(p.findChild<QToolButton*>(QStringLiteral("CmdToolbar%1").arg(button)),
+                              Qt::LeftButton);
+        });
+    }
+    // Clicks a link of the page shown, as a person would.
+    void clickLink(BrowserForm& p, const QString& href)
+    {
+        p.browser()->page()->runJavaScript(
+            QStringLiteral("document.querySelector('a[href=\"%1\"]').click()").arg(href));
     }
     QComboBox* combo(BrowserForm& p) { return p.findChild<QComboBox*>(QStringLiteral("ComboURL")); }
     QStringList entries(BrowserForm& p)
@@ -66,8 +192,7 @@ protected:
         QLineEdit* edit = combo(p)->lineEdit();
         edit->clear();
         QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QApplication::processEvents();
+        andWait(p, [&] { QTest::keyClick(edit, Qt::Key_Return); });
     }
     QString ini() const { return ProgramPath(QStringLiteral("Quorvane.ini")); }
     QString local(const QString& relative) const { return ProgramPath(relative); }
@@ -182,15 +307,16 @@ TEST_F(StartPage, FirstActivationGoesToTheFirstEntry)
     const QString first = QUrl::fromLocalFile(local(QStringLiteral("first.htm"))).toString();
     writeFile(ini(), (first + QStringLiteral("\r\n")).toUtf8());
 
-    BrowserForm& p = show();
+    BrowserForm& p = show(false);
+    // The clock shows the minute at once.
+    const QString clock = p.findChild<QLabel*>(QStringLiteral("LblClock"))->text();
+    EXPECT_EQ(clock.size(), 16) << clock.toStdString();
+    firstPage(p);
     EXPECT_EQ(entries(p), (QStringList{first, "https://product.invalid",
                                        local(QStringLiteral("WebSiteQuorvane/index.htm"))}));
     EXPECT_EQ(p.browser()->source().toString(), first);
     EXPECT_EQ(p.findChild<QToolButton*>(QStringLiteral("CmdToolbar0"))->toolTip(),
               QStringLiteral(" Previous "));
-    // The clock shows the minute at once.
-    const QString clock = p.findChild<QLabel*>(QStringLiteral("LblClock"))->text();
-    EXPECT_EQ(clock.size(), 16) << clock.toStdString();
     // Nothing new to remember.
     EXPECT_EQ(ReadAddressFile(ini()), QStringList{first});
 }
@@ -242,9 +368,10 @@ TEST_F(StartPage, PagesThatCannotBeShownAreNotRemembered)
 
 TEST_F(StartPage, LanguagePagesSwitchTheTipsUntilTheNextActivation)
 {
-    writeFile(local(QStringLiteral("site/Francais.asp")), page("Accueil").toUtf8());
+    // The language pages are pages of the web site.
+    LocalWebServer site;
     BrowserForm& p = show();
-    typeAndEnter(p, QUrl::fromLocalFile(local(QStringLiteral("site/Francais.asp"))).toString());
+    typeAndEnter(p, site.address("/site/Francais.asp"));
     EXPECT_EQ(p.pageLanguage(), QStringLiteral("FRENCH"));
     EXPECT_EQ(p.findChild<QToolButton*>(QStringLiteral("CmdToolbar1"))->toolTip(),
               QStringLiteral(" Suivante "));
@@ -272,7 +399,9 @@ TEST_F(StartPage, PopUpsAreRefusedWhenTheBoxIsChecked)
 
     auto* box = p.findChild<QCheckBox*>(QStringLiteral("CheckPopUps"));
     box->setChecked(true);
-    emit p.browser()->anchorClicked(QUrl(QStringLiteral("pop.htm")));
+    QSignalSpy asked(p.browser(), &StartPageBrowser::newWindowRequested);
+    clickLink(p, QStringLiteral("pop.htm"));
+    ASSERT_TRUE(waitUntil([&] { return asked.count() == 1; }));
     EXPECT_TRUE(box->styleSheet().contains(QStringLiteral("red")));
     auto* timer = p.findChild<QTimer*>(QStringLiteral("Timer1"));
     EXPECT_TRUE(timer->isActive());
@@ -283,14 +412,16 @@ TEST_F(StartPage, PopUpsAreRefusedWhenTheBoxIsChecked)
 
     // Unchecked, the new window opens in the desktop's own browser.
     box->setChecked(false);
-    emit p.browser()->anchorClicked(QUrl(QStringLiteral("pop.htm")));
+    clickLink(p, QStringLiteral("pop.htm"));
+    ASSERT_TRUE(waitUntil([&] { return asked.count() == 2; }));
     ASSERT_EQ(opened.size(), 0); // the file does not exist: the desktop is not asked
     writeFile(local(QStringLiteral("pop.htm")), page("Pop").toUtf8());
-    emit p.browser()->anchorClicked(QUrl(QStringLiteral("pop.htm")));
+    clickLink(p, QStringLiteral("pop.htm"));
+    ASSERT_TRUE(waitUntil([&] { return asked.count() == 3; }));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(local(QStringLiteral("pop.htm"))));
     // An ordinary link stays in the start page.
-    emit p.browser()->anchorClicked(QUrl(QStringLiteral("next.htm")));
+    andWait(p, [&] { clickLink(p, QStringLiteral("next.htm")); });
     EXPECT_EQ(p.browser()->source(), QUrl::fromLocalFile(local(QStringLiteral("next.htm"))));
     SetUrlOpener({});
 }
@@ -304,15 +435,15 @@ TEST_F(StartPage, ToolbarMovesThroughTheHistory)
     const QUrl two = QUrl::fromLocalFile(local(QStringLiteral("two.htm")));
     typeAndEnter(p, one.toString());
     typeAndEnter(p, two.toString());
-    QTest::mouseClick(p.findChild<QToolButton*>(QStringLiteral("CmdToolbar0")), Qt::LeftButton);
+    click(p, 0);
     EXPECT_EQ(p.browser()->source(), one);
-    QTest::mouseClick(p.findChild<QToolButton*>(QStringLiteral("CmdToolbar1")), Qt::LeftButton);
+    click(p, 1);
     EXPECT_EQ(p.browser()->source(), two);
-    QTest::mouseClick(p.findChild<QToolButton*>(QStringLiteral("CmdToolbar3")), Qt::LeftButton);
+    click(p, 3);
     EXPECT_EQ(p.browser()->source(), two);
     // Home without a web site: the local start page when there is one (none here).
     writeFile(local(QStringLiteral("WebSiteQuorvane/index.htm")), page("Home").toUtf8());
-    QTest::mouseClick(p.findChild<QToolButton*>(QStringLiteral("CmdToolbar4")), Qt::LeftButton);
+    click(p, 4);
     EXPECT_EQ(p.browser()->source(),
               QUrl::fromLocalFile(local(QStringLiteral("WebSiteQuorvane/index.htm"))));
 }
@@ -326,4 +457,71 @@ TEST_F(StartPage, ProgressPanelShowsOnlyWhileAPageLoads)
     EXPECT_TRUE(bar->isVisible());
     p.WebBrowser1_ProgressChange(0, 0);
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(StartPage, AServedPageShowsWithItsStyleSheetAndPicture)
+{
+    LocalWebServer server;
+    ASSERT_TRUE(server.isListening());
+    const QString address = server.address("/index.htm");
+    writeFile(ini(), (address + QStringLiteral("\r\n")).toUtf8());
+    BrowserForm& p = show();
+    StartPageBrowser* view = p.browser();
+    EXPECT_EQ(view->source().toString(), address);
+    EXPECT_EQ(evaluate(view, QStringLiteral("document.title"), QStringLiteral("Served")),
+              QStringLiteral("Served"));
+    EXPECT_EQ(evaluate(view, QStringLiteral("getComputedStyle(document.body).backgroundColor"),
+                       QStringLiteral("rgb(10, 20, 30)")),
+              QStringLiteral("rgb(10, 20, 30)"));
+    EXPECT_EQ(evaluate(view,
+                       QStringLiteral("getComputedStyle(document.getElementById('lead')).color"),
+                       QStringLiteral("rgb(200, 100, 0)")),
+              QStringLiteral("rgb(200, 100, 0)"));
+    EXPECT_EQ(evaluate(view, QStringLiteral("document.getElementById('lead').innerText"),
+                       QStringLiteral("Bonjour été")),
+              QStringLiteral("Bonjour été"));
+    // The picture arrived whole: the engine knows its size.
+    EXPECT_EQ(evaluate(view, QStringLiteral("String(document.getElementById('pic').naturalWidth)"),
+                       QStringLiteral("64")),
+              QStringLiteral("64"));
+    EXPECT_TRUE(server.asked.contains(QStringLiteral("/style.css")));
+    EXPECT_TRUE(server.asked.contains(QStringLiteral("/pic.png")));
+    EXPECT_TRUE(view->markup().contains(QStringLiteral("Bonjour")));
+    // Already the first line of the list: nothing added.
+    EXPECT_EQ(ReadAddressFile(ini()), QStringList{address});
+}
+
+TEST_F(StartPage, APageThatNeverFinishesLoadingIsStoppedAtTheBound)
+{
+    LocalWebServer server;
+    ASSERT_TRUE(server.isListening());
+    BrowserForm& p = show();
+    p.browser()->setLoadTimeoutMs(1500);
+    auto* bar = p.findChild<QProgressBar*>(QStringLiteral("StatusBar"));
+    QLineEdit* edit = combo(p)->lineEdit();
+    QTest::keyClicks(edit, server.address("/stall"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return p.browser()->loading(); }, 10000));
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(waitUntil([&] { return !p.browser()->loading() && !bar->isVisible(); }, 20000));
+    EXPECT_GE(waited.elapsed(), 1000);
+    EXPECT_LT(waited.elapsed(), 15000);
+    // Nothing arrived: the page that cannot be shown, not remembered.
+    EXPECT_TRUE(waitUntil(
+        [&] { return p.browser()->markup().contains(QStringLiteral("<TITLE>Impossible")); }));
+    EXPECT_TRUE(entries(p).isEmpty());
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(StartPage, TheSearchButtonOpensTheSearchPage)
+{
+    writeFile(local(QStringLiteral("search.htm")), page("Search").toUtf8());
+    const QUrl search = QUrl::fromLocalFile(local(QStringLiteral("search.htm")));
+    DeploymentSettings::instance().set(QStringLiteral("SearchPage"), search.toString());
+    BrowserForm& p = show();
+    click(p, 5);
+    EXPECT_EQ(p.browser()->source(), search);
+    EXPECT_EQ(evaluate(p.browser(), QStringLiteral("document.title"), QStringLiteral("Search")),
+              QStringLiteral("Search"));
 }
