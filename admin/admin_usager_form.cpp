@@ -324,6 +324,11 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
         if (tab == 4)
             GuardCommand([this] { ShowDroits(); });
     });
+    // A module flag differing from its value as loaded or saved turns red.
+    for (QCheckBox* box : {CheckBillsTime, chkTimeSheet, chkActivity, chkApprove, chkAdminUsagers})
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
+            markChanged(box, saved_.contains(box) && QString::number(on) != saved_.value(box));
+        });
     // The schedules and time-sheets right never stands without time entry.
     connect(chkApprove, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
@@ -685,10 +690,14 @@ void AdminUsagerForm::showProfile(const UserProfile& p)
         txtLastLoginDate[n]->setText(p.loginDates[n]);
         txtWindowsID[n]->setText(p.windowsIDs[n]);
     }
+    for (QCheckBox* box :
+         {CheckBillsTime, chkTimeSheet, chkActivity, chkApprove, chkAdminUsagers}) {
+        saved_[box] = QString::number(box->isChecked());
+        markChanged(box, false);
+    }
     cmdSave->setText(logic_->saveCaption());
     txtContactCategory_Click(0);
     loadingUser_ = false;
-    shownBillsTime_ = r.billsTime;
     editedCategories_ = logic_->savedActivityCategories();
     editedViewers_ = logic_->savedTimeSheetViewers();
     txtRightsToolTip->hide();
@@ -1072,7 +1081,7 @@ void AdminUsagerForm::CmdSaveRights_Click()
     EncodeRights();
     TimeRightsEdit e;
     e.billsTime = CheckBillsTime->isChecked();
-    e.billsTimeChanged = e.billsTime != shownBillsTime_;
+    e.billsTimeChanged = CheckBillsTime->property("changed").toBool();
     e.canViewBranches = CheckCanViewBranches->isChecked();
     e.payment = OptionPayWhenAuthorized->isChecked() ? ExpensePayment::WhenAuthorized
                 : OptionPayWhenApproved->isChecked() ? ExpensePayment::WhenApproved
@@ -1082,7 +1091,8 @@ void AdminUsagerForm::CmdSaveRights_Click()
     e.viewers = editedViewers_;
     if (logic_->saveTimeRights(NormalizedUserID(TxtUserID->text()), e) != SaveOutcome::Saved)
         return;
-    shownBillsTime_ = e.billsTime;
+    saved_[CheckBillsTime] = QString::number(e.billsTime);
+    markChanged(CheckBillsTime, false);
     txtRightsToolTip->hide();
 }
 

@@ -179,7 +179,6 @@ private:
     bool windowActivated_ = false;
     bool loadingUser_ = false;
     bool silentSave_ = false;
-    bool shownBillsTime_ = false;
     QString editedCategories_;
     QString editedViewers_;
 };

@@ -51,9 +51,14 @@ void FormSuccursale::showEvent(QShowEvent* event)
     }
     QDialog::showEvent(event);
     GuardCommand([this] {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        logic_.fill();
-        QGuiApplication::restoreOverrideCursor();
+        {
+            // The normal pointer comes back however the reading ends.
+            struct WaitPointer {
+                WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+                ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
+            } wait;
+            logic_.fill();
+        }
         ComboSuccursale->clear();
         ComboSuccursale->addItems(logic_.entries());
         ComboSuccursale->setCurrentIndex(logic_.selectedIndex());
