@@ -440,6 +440,18 @@ TEST_F(UserAdministration, ADelegationIsTakenOverInItsDaysAndRefusedOutsideThem)
     execute(QStringLiteral("UPDATE Employes SET Delege0End = ? WHERE NoOrganisme = 'ACME' AND "
                            "UserID = 'BOSS'"),
             {day(0)});
+    // Refused while a schedule chart is open; no window closes.
+    {
+        QWidget chart;
+        chart.setObjectName(QStringLiteral("FormCedule"));
+        chart.show();
+        messages.clear();
+        QTest::mouseClick(r->cmdSetRole, Qt::LeftButton);
+        EXPECT_EQ(texts(), QStringList{QStringLiteral("Please close the 'Schedule' window, the  "
+                                                      "try again.")});
+        EXPECT_EQ(Session().RoleUserID, QStringLiteral("ANNE"));
+        EXPECT_TRUE(main->FindChildWindow(QStringLiteral("FormSetRole")));
+    }
     messages.clear();
     QTest::mouseClick(r->cmdSetRole, Qt::LeftButton);
     processEvents();
