@@ -2,7 +2,17 @@
 
 #include "admin/admin_tables.h"
 #include "admin/admin_usager_form.h"
+#include "admin/employe_store.h"
+#include "admin/form_change_password.h"
+#include "admin/form_deleger.h"
+#include "admin/form_set_role.h"
+#include "admin/form_succursale.h"
+#include "admin/role_take_over.h"
+#include "core/ui/acting_role.h"
 #include "core/ui/module_registry.h"
+#include "core/ui/window_host.h"
+
+#include <QMdiArea>
 
 namespace quorvane::admin
 {
@@ -10,8 +20,24 @@ namespace quorvane::admin
 void RegisterModule(core::ModuleRegistry& registry)
 {
     RegisterAdminTables(registry.schema);
+    // A delegator's role holds only while his delegation does, at every use.
+    core::SetActingRoleCheck([](core::SessionState& session, const QDate& today) {
+        EmployeStore store(session);
+        return RoleStillInForce(session, store, today);
+    });
     registry.windows.add(QStringLiteral("AdminUsagerForm"), [](core::WindowHost& host) -> QWidget* {
         return new AdminUsagerForm(host);
+    });
+    registry.windows.add(
+        QStringLiteral("FormChangePassword"),
+        [](core::WindowHost& host) -> QWidget* { return new FormChangePassword(host); });
+    registry.windows.add(QStringLiteral("FormDeleger"),
+                         [](core::WindowHost& host) -> QWidget* { return new FormDeleger(host); });
+    registry.windows.add(QStringLiteral("FormSetRole"),
+                         [](core::WindowHost& host) -> QWidget* { return new FormSetRole(host); });
+    // A modal dialog over the main window, not a window of its client area.
+    registry.windows.add(QStringLiteral("FormSuccursale"), [](core::WindowHost& host) -> QWidget* {
+        return new FormSuccursale(host, host.mdiArea() ? host.mdiArea()->window() : nullptr);
     });
 }
 

@@ -1,13 +1,17 @@
 #include "admin/admin_usager_form.h"
 
 #include "admin/admin_usager_form_texts.h"
+#include "admin/branch_list.h"
 #include "admin/team_settings.h"
+#include "admin/time_sheet_rights.h"
 #include "admin/user_id_rules.h"
 #include "core/data/local_database_maintenance.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/ui/command_guard.h"
 #include "core/ui/recordset_model.h"
+#include "core/ui/window_host.h"
+#include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/rights_string.h"
@@ -24,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -269,7 +274,70 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     OptionDontPayExpenses->setChecked(true);
     for (QRadioButton* o : {OptionPayWhenApproved, OptionPayWhenAuthorized, OptionDontPayExpenses})
         mf->addWidget(o);
+    FrameActivityCategories = named(new QGroupBox, "FrameActivityCategories");
+    auto* lists = new QGridLayout(FrameActivityCategories);
+    ListActivityCategories = named(new QListWidget, "ListActivityCategories");
+    ListViewTime = named(new QListWidget, "ListViewTime");
+    cmdSelectAll = named(new QPushButton, "cmdSelectAll");
+    cmdSelectNone = named(new QPushButton, "cmdSelectNone");
+    cmdAllApprove = named(new QPushButton, "cmdAllApprove");
+    cmdViewNone = named(new QPushButton, "cmdViewNone");
+    cmdShowReleves = named(new QPushButton, "cmdShowReleves");
+    CmdSaveRights = named(new QPushButton, "CmdSaveRights");
+    txtRightsToolTip = named(new QLabel, "txtRightsToolTip");
+    txtRightsToolTip->setStyleSheet(QStringLiteral("color: red;"));
+    txtRightsToolTip->hide();
+    txtAuthorizeTip = named(new QLabel, "txtAuthorizeTip");
+    txtAuthorizeTip->hide();
+    auto* categoriesLabel = new QLabel;
+    categoriesLabel->setProperty("text_id", int(T::ActivityCategoriesLabel));
+    auto* viewersLabel = new QLabel;
+    viewersLabel->setProperty("text_id", int(T::ViewersLabel));
+    lists->addWidget(categoriesLabel, 0, 0, 1, 2);
+    lists->addWidget(viewersLabel, 0, 2, 1, 2);
+    lists->addWidget(ListActivityCategories, 1, 0, 1, 2);
+    lists->addWidget(ListViewTime, 1, 2, 1, 2);
+    lists->addWidget(cmdSelectAll, 2, 0);
+    lists->addWidget(cmdSelectNone, 2, 1);
+    lists->addWidget(cmdAllApprove, 2, 2);
+    lists->addWidget(cmdViewNone, 2, 3);
+    lists->addWidget(txtAuthorizeTip, 3, 2, 1, 2);
+    lists->addWidget(cmdShowReleves, 4, 0);
+    lists->addWidget(txtRightsToolTip, 4, 1, 1, 2);
+    lists->addWidget(CmdSaveRights, 4, 3);
+    mf->addWidget(FrameActivityCategories);
     SSTab1->addTab(time, QString());
+    connect(ListActivityCategories, &QListWidget::itemChanged, this,
+            [this] { GuardCommand([this] { ListActivityCategories_Click(); }); });
+    connect(ListViewTime, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        GuardCommand([this, item] { ListViewTime_Click(ListViewTime->row(item)); });
+    });
+    connect(cmdSelectAll, &QPushButton::clicked, this, [this] { cmdSelectAll_Click(); });
+    connect(cmdSelectNone, &QPushButton::clicked, this, [this] { cmdSelectNone_Click(); });
+    connect(cmdAllApprove, &QPushButton::clicked, this, [this] { cmdAllApprove_Click(); });
+    connect(cmdViewNone, &QPushButton::clicked, this, [this] { cmdViewNone_Click(); });
+    connect(cmdShowReleves, &QPushButton::clicked, this,
+            [this] { GuardCommand([this] { cmdShowReleves_Click(); }); });
+    connect(CmdSaveRights, &QPushButton::clicked, this,
+            [this] { GuardCommand([this] { CmdSaveRights_Click(); }); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 4)
+            GuardCommand([this] { ShowDroits(); });
+    });
+    // A module flag differing from its value as loaded or saved turns red.
+    for (QCheckBox* box : {CheckBillsTime, chkTimeSheet, chkActivity, chkApprove, chkAdminUsagers})
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
+            markChanged(box, saved_.contains(box) && QString::number(on) != saved_.value(box));
+        });
+    // The schedules and time-sheets right never stands without time entry.
+    connect(chkApprove, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            chkTimeSheet->setChecked(true);
+    });
+    connect(chkTimeSheet, &QCheckBox::clicked, this, [this](bool on) {
+        if (!on)
+            chkApprove->setChecked(false);
+    });
 
     // Tab 5: the team's settings and this computer's database.
     auto* sys = new QWidget;
@@ -391,6 +459,14 @@ void AdminUsagerForm::Form_Language()
     set(OptionPayWhenAuthorized, T::PayWhenAuthorized);
     set(OptionDontPayExpenses, T::DontPayExpenses);
     set(cndSaveWebValues, T::SaveSettings);
+    set(cmdSelectAll, T::SelectAll);
+    set(cmdSelectNone, T::SelectNone);
+    set(cmdAllApprove, T::AllCanApprove);
+    set(cmdViewNone, T::NobodyCanView);
+    set(cmdShowReleves, T::ShowReleves);
+    set(CmdSaveRights, T::SaveRights);
+    set(txtRightsToolTip, T::RightsToolTip);
+    set(txtAuthorizeTip, T::AuthorizeTip);
     const T heads[7] = {T::CanView,    T::CanModify,   T::CanAdd,   T::FollowUps,
                         T::SeeCheques, T::SeeInvoices, T::SeeOrders};
     for (int b = 0; b < 7; ++b)
@@ -468,14 +544,7 @@ void AdminUsagerForm::Form_Activate()
     ComboSuccursale->addItem(AdminUsagerText(T::SelectBranch));
     branchNumbers_.clear();
     if (branches) {
-        ServerCallRetry call(s, QStringLiteral("Activate"));
-        const auto rs = call.ReturnRs(SqlStatement(
-            QStringLiteral("SELECT Numero, ContactNumber FROM Contacts WHERE ContactType = ? AND "
-                           "NoOrganisme = ? ORDER BY Numero"),
-            {s.BranchContactType, s.CurrentTeam}));
-        if (rs)
-            for (int row = 0; row < rs->rowCount(); ++row)
-                branchNumbers_.append(RowReader(*rs, row).trimmed(QStringLiteral("Numero")));
+        branchNumbers_ = BranchNumbers(s, QStringLiteral("Activate")).value_or(QStringList());
         ComboSuccursale->addItems(branchNumbers_);
     }
     logic_->setBranches(branchNumbers_);
@@ -621,9 +690,20 @@ void AdminUsagerForm::showProfile(const UserProfile& p)
         txtLastLoginDate[n]->setText(p.loginDates[n]);
         txtWindowsID[n]->setText(p.windowsIDs[n]);
     }
+    for (QCheckBox* box :
+         {CheckBillsTime, chkTimeSheet, chkActivity, chkApprove, chkAdminUsagers}) {
+        saved_[box] = QString::number(box->isChecked());
+        markChanged(box, false);
+    }
     cmdSave->setText(logic_->saveCaption());
     txtContactCategory_Click(0);
     loadingUser_ = false;
+    editedCategories_ = logic_->savedActivityCategories();
+    editedViewers_ = logic_->savedTimeSheetViewers();
+    txtRightsToolTip->hide();
+    txtAuthorizeTip->hide();
+    if (SSTab1->currentIndex() == 4)
+        ShowDroits();
 }
 
 UserProfile AdminUsagerForm::profileFromControls() const
@@ -850,6 +930,194 @@ void AdminUsagerForm::cmdRestore_Click()
                                "database, you must restart your computer and immediately run "
                                "program 'RestoreDB.exe' (it can be found in 'C:\\Quorvane\\'). "),
                 MsgIcon::Information);
+}
+
+// ---- Time management: activity categories and time-sheet viewers ----
+
+namespace
+{
+AdminText rightLabel(ViewerRight right, bool filled)
+{
+    switch (right) {
+    case ViewerRight::View:
+        return T::RightView;
+    case ViewerRight::Approve:
+        return T::RightApprove;
+    case ViewerRight::Authorize:
+        return filled ? T::RightAuthorizeFilled : T::RightAuthorizeClicked;
+    case ViewerRight::None:
+        break;
+    }
+    return T::RightNone;
+}
+} // namespace
+
+void AdminUsagerForm::fillViewers(const std::function<int(int)>& rightOf, bool filled)
+{
+    const QStringList& names = logic_->listApproverNames();
+    const bool wasLoading = loadingUser_;
+    loadingUser_ = true;
+    ListViewTime->clear();
+    txtAuthorizeTip->hide();
+    for (int i = 0; i < names.size(); ++i) {
+        const auto right = ViewerRight(rightOf(i));
+        auto* item = new QListWidgetItem(AdminUsagerText(rightLabel(right, filled)) + names[i]);
+        item->setData(Qt::UserRole, int(right));
+        ListViewTime->addItem(item);
+        txtAuthorizeTip->setVisible(right == ViewerRight::Authorize);
+    }
+    if (ListViewTime->count() > 0)
+        ListViewTime->setCurrentRow(0);
+    loadingUser_ = wasLoading;
+}
+
+void AdminUsagerForm::ShowDroits()
+{
+    SessionState& s = Session();
+    CmdSaveRights->setVisible(true);
+    FrameActivityCategories->setVisible(true);
+    if (ListActivityCategories->count() == 0) {
+        ServerCallRetry call(s, QStringLiteral("ShowDroits"));
+        const auto rs = call.ReturnRs(SqlStatement(
+            QStringLiteral("SELECT DISTINCT GroupType FROM Groups WHERE NoOrganisme = ? AND "
+                           "IsGrouping = 0 ORDER BY GroupType ASC"),
+            {s.CurrentTeam}));
+        if (rs) {
+            for (int row = 0; row < rs->rowCount(); ++row) {
+                const QString type = RowReader(*rs, row).trimmed(QStringLiteral("GroupType"));
+                if (type.isEmpty())
+                    continue;
+                auto* item = new QListWidgetItem(type);
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+                const QSignalBlocker block(ListActivityCategories);
+                ListActivityCategories->addItem(item);
+            }
+        }
+    }
+    loadingUser_ = true;
+    for (int i = 0; i < ListActivityCategories->count(); ++i) {
+        QListWidgetItem* item = ListActivityCategories->item(i);
+        item->setCheckState(CategoryAllowed(editedCategories_, item->text()) ? Qt::Checked
+                                                                             : Qt::Unchecked);
+    }
+    if (ListActivityCategories->count() > 0)
+        ListActivityCategories->setCurrentRow(0);
+    const QStringList& ids = logic_->listApproverUserIDs();
+    fillViewers([&](int i) { return int(ViewerRightOf(editedViewers_, ids[i])); }, true);
+    loadingUser_ = false;
+}
+
+void AdminUsagerForm::EncodeRights()
+{
+    QList<CategoryRow> categories;
+    for (int i = 0; i < ListActivityCategories->count(); ++i) {
+        const QListWidgetItem* item = ListActivityCategories->item(i);
+        categories.append({item->text(), item->checkState() == Qt::Checked});
+    }
+    editedCategories_ = EncodeActivityCategories(categories);
+    QList<ViewerRight> rights;
+    for (int i = 0; i < ListViewTime->count(); ++i)
+        rights.append(ViewerRight(ListViewTime->item(i)->data(Qt::UserRole).toInt()));
+    editedViewers_ = EncodeTimeSheetViewers(rights, logic_->listApproverUserIDs());
+}
+
+void AdminUsagerForm::showReminder()
+{
+    txtRightsToolTip->setVisible(logic_->listsChanged(editedCategories_, editedViewers_));
+}
+
+void AdminUsagerForm::ListActivityCategories_Click()
+{
+    if (loadingUser_)
+        return;
+    EncodeRights();
+    showReminder();
+}
+
+void AdminUsagerForm::ListViewTime_Click(int row)
+{
+    if (loadingUser_ || row < 0 || row >= ListViewTime->count())
+        return;
+    QListWidgetItem* item = ListViewTime->item(row);
+    // None, view, approve, authorise, none.
+    const auto right = ViewerRight((item->data(Qt::UserRole).toInt() + 1) % 4);
+    item->setData(Qt::UserRole, int(right));
+    item->setText(AdminUsagerText(rightLabel(right, false)) +
+                  logic_->listApproverNames().value(row));
+    txtAuthorizeTip->setVisible(right == ViewerRight::Authorize);
+    EncodeRights();
+    showReminder();
+}
+
+void AdminUsagerForm::cmdSelectAll_Click()
+{
+    for (int i = 0; i < ListActivityCategories->count(); ++i)
+        ListActivityCategories->item(i)->setCheckState(Qt::Checked);
+    if (ListActivityCategories->count() > 0)
+        ListActivityCategories->setCurrentRow(0);
+}
+
+void AdminUsagerForm::cmdSelectNone_Click()
+{
+    for (int i = 0; i < ListActivityCategories->count(); ++i)
+        ListActivityCategories->item(i)->setCheckState(Qt::Unchecked);
+    if (ListActivityCategories->count() > 0)
+        ListActivityCategories->setCurrentRow(0);
+}
+
+void AdminUsagerForm::cmdAllApprove_Click()
+{
+    fillViewers([](int) { return int(ViewerRight::Approve); }, false);
+}
+
+void AdminUsagerForm::cmdViewNone_Click()
+{
+    fillViewers([](int) { return int(ViewerRight::None); }, false);
+}
+
+void AdminUsagerForm::CmdSaveRights_Click()
+{
+    EncodeRights();
+    TimeRightsEdit e;
+    e.billsTime = CheckBillsTime->isChecked();
+    e.billsTimeChanged = CheckBillsTime->property("changed").toBool();
+    e.canViewBranches = CheckCanViewBranches->isChecked();
+    e.payment = OptionPayWhenAuthorized->isChecked() ? ExpensePayment::WhenAuthorized
+                : OptionPayWhenApproved->isChecked() ? ExpensePayment::WhenApproved
+                                                     : ExpensePayment::Otherwise;
+    e.branchIndex = ComboSuccursale->currentIndex();
+    e.categories = editedCategories_;
+    e.viewers = editedViewers_;
+    if (logic_->saveTimeRights(NormalizedUserID(TxtUserID->text()), e) != SaveOutcome::Saved)
+        return;
+    saved_[CheckBillsTime] = QString::number(e.billsTime);
+    markChanged(CheckBillsTime, false);
+    txtRightsToolTip->hide();
+}
+
+void AdminUsagerForm::cmdShowReleves_Click()
+{
+    const QString window = QStringLiteral("FormReleveTemps");
+    if (!Windows().has(window)) {
+        ShowAvailableSoon();
+        return;
+    }
+    QWidget* w = host().ShowChildWindow(window);
+    if (!w)
+        return;
+    const QString userID = NormalizedUserID(TxtUserID->text());
+    const QString name =
+        (txtFirstName->text().trimmed() + QLatin1Char(' ') + TxtContactName->text().trimmed())
+            .trimmed();
+    if (auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtContactNumber")))
+        number->setText(Session().CurrentTeam + QStringLiteral(" QuorMember ") + userID);
+    if (auto* full = w->findChild<QLineEdit*>(QStringLiteral("txtFullName")))
+        full->setText(name);
+    w->setWindowTitle(AdminUsagerText(T::TimeSummaryFor) + name);
+    if (auto* refresh = w->findChild<QPushButton*>(QStringLiteral("cmdRefresh")))
+        refresh->click();
+    host().ShowChildWindow(window);
 }
 
 } // namespace quorvane::admin

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -18,6 +19,7 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 class QGroupBox;
+class QListWidget;
 
 namespace quorvane::core
 {
@@ -95,6 +97,17 @@ public:
     QRadioButton* OptionPayWhenApproved;
     QRadioButton* OptionPayWhenAuthorized;
     QRadioButton* OptionDontPayExpenses;
+    QGroupBox* FrameActivityCategories;
+    QListWidget* ListActivityCategories;
+    QListWidget* ListViewTime;
+    QPushButton* cmdSelectAll;
+    QPushButton* cmdSelectNone;
+    QPushButton* cmdAllApprove;
+    QPushButton* cmdViewNone;
+    QPushButton* cmdShowReleves;
+    QPushButton* CmdSaveRights;
+    QLabel* txtRightsToolTip;
+    QLabel* txtAuthorizeTip;
     // System
     std::array<QLineEdit*, 3> txtWebRoot;
     QLineEdit* txtBDDName;
@@ -122,6 +135,16 @@ public slots:
     void contactRight_Click(int row);
     void accountingRight_Click();
     void cndSaveWebValues_Click();
+    void ShowDroits();
+    void EncodeRights();
+    void ListActivityCategories_Click();
+    void ListViewTime_Click(int row);
+    void cmdSelectAll_Click();
+    void cmdSelectNone_Click();
+    void cmdAllApprove_Click();
+    void cmdViewNone_Click();
+    void cmdShowReleves_Click();
+    void CmdSaveRights_Click();
     void cmdBackup_Click();
     void cmdShrink_Click();
     void cmdRestore_Click();
@@ -144,6 +167,8 @@ private:
     void markChanged(QWidget* w, bool changed);
     void silentSave();
     void refreshGrid();
+    void fillViewers(const std::function<int(int)>& rightOf, bool filled);
+    void showReminder();
 
     EmployeStore store_;
     std::unique_ptr<AdminUsagerFormLogic> logic_;
@@ -154,6 +179,8 @@ private:
     bool windowActivated_ = false;
     bool loadingUser_ = false;
     bool silentSave_ = false;
+    QString editedCategories_;
+    QString editedViewers_;
 };
 
 } // namespace quorvane::admin

@@ -2,6 +2,8 @@
 
 #include "admin/admin_usager_form_texts.h"
 #include "admin/employe_store.h"
+#include "admin/time_sheet_rights.h"
+#include "admin/user_contact_row.h"
 #include "admin/user_id_rules.h"
 #include "core/data/row_reader.h"
 #include "core/ui/menu_permissions_hook.h"
@@ -146,6 +148,10 @@ UserProfile AdminUsagerFormLogic::showUser(int row)
                    : title == QLatin1String("Monsieur") ? 2
                                                         : -1;
     editedPermissions_ = PadPermissions(r.text(QStringLiteral("Permissions")));
+    savedCategories_ =
+        QLatin1Char(' ') + r.trimmed(QStringLiteral("ActivityCategories")) + QLatin1Char(' ');
+    savedViewers_ = QLatin1Char(' ') + r.trimmed(QStringLiteral("TimeSheetViewers")).toUpper() +
+                    QLatin1Char(' ');
     p.rights = DecodeUserRights(editedPermissions_);
     // Bills time is shown from position 1, the flag every writer keeps with the profile bit.
     p.rights.billsTime =
@@ -180,12 +186,86 @@ UserProfile AdminUsagerFormLogic::prepareNewUser(const QString& userID, bool reu
         p.rights = UserRights::NewUserDefaults();
         editedPermissions_ = QString(kPermissionsLength, QLatin1Char(' '));
     }
+    savedCategories_ = QStringLiteral("  ");
+    savedViewers_ = QStringLiteral("  ");
     return p;
 }
 
 QString AdminUsagerFormLogic::saveCaption() const
 {
     return AdminUsagerText(addMode_ ? AdminText::AddNewUser : AdminText::SaveChanges);
+}
+
+bool AdminUsagerFormLogic::listsChanged(const QString& categories, const QString& viewers) const
+{
+    return categories.trimmed() != savedCategories_.trimmed() ||
+           viewers.trimmed().toUpper() != savedViewers_.trimmed().toUpper();
+}
+
+SaveOutcome AdminUsagerFormLogic::saveTimeRights(const QString& shownUserID,
+                                                 const TimeRightsEdit& e)
+{
+    if (session_.CurrentUserID == QLatin1String("READONLY")) {
+        ShowReadOnlyNotice();
+        return SaveOutcome::Refused;
+    }
+    int mask =
+        (e.billsTime ? kProfileBillsTime : 0) | (e.canViewBranches ? kProfileAllBranches : 0);
+    if (e.payment == ExpensePayment::WhenApproved)
+        mask |= kProfilePayWhenApproved;
+    if (e.payment == ExpensePayment::WhenAuthorized)
+        mask |= kProfilePayWhenAuthorized;
+    if (e.payment != ExpensePayment::Otherwise && !session_.BranchContactType.isEmpty() &&
+        (e.branchIndex < 1 || e.branchIndex > branches_.size())) {
+        critical(AdminText::MsgSelectBranchFirstTab);
+        return SaveOutcome::Refused;
+    }
+    // A list cut to its column would lose or maim its last word.
+    if (!FitsColumn(e.categories, kCategoriesListLength) ||
+        !FitsColumn(e.viewers, kViewersListLength)) {
+        critical(AdminText::MsgListTooLong);
+        return SaveOutcome::Refused;
+    }
+
+    TimeRightsUpdate update;
+    QString permissions = PadPermissions(editedPermissions_);
+    const QChar profile(char16_t(32 + mask));
+    const bool profileChanged =
+        PermissionAt(permissions, kProfilePosition) != profile || e.billsTimeChanged;
+    if (profileChanged) {
+        permissions[kNoTimeBillingPosition - 1] = e.billsTime ? QLatin1Char('0') : QLatin1Char('1');
+        permissions[kProfilePosition - 1] = profile;
+        update.permissions = permissions;
+    }
+    const bool categoriesChanged =
+        e.categories.trimmed().toUpper() != savedCategories_.trimmed().toUpper();
+    if (categoriesChanged)
+        update.activityCategories = StoredList(e.categories, false);
+    const bool viewersChanged = e.viewers.trimmed().toUpper() != savedViewers_.trimmed().toUpper();
+    if (viewersChanged)
+        update.timeSheetViewers = StoredList(e.viewers, true);
+    if (!profileChanged && !categoriesChanged && !viewersChanged)
+        return SaveOutcome::Saved;
+
+    if (!store_.updateTimeRights(shownUserRowID_, update)) {
+        critical(AdminText::MsgSaveFailed);
+        return SaveOutcome::Failed;
+    }
+    const bool ownRow = shownUserID == session_.CurrentUserID;
+    if (profileChanged) {
+        editedPermissions_ = permissions;
+        if (ownRow)
+            session_.UserPermissions = permissions;
+    }
+    if (categoriesChanged) {
+        savedCategories_ = update.activityCategories->value_or(QStringLiteral("  "));
+        if (ownRow)
+            session_.UserActivityCategories = savedCategories_.trimmed();
+    }
+    if (viewersChanged)
+        savedViewers_ = update.timeSheetViewers->value_or(QStringLiteral("  "));
+    ReapplyMenuPermissions();
+    return SaveOutcome::Saved;
 }
 
 int AdminUsagerFormLogic::contactRights(int slot) const
@@ -274,7 +354,6 @@ bool AdminUsagerFormLogic::checks(UserProfile& p, const QDate&)
 SaveOutcome AdminUsagerFormLogic::save(UserProfile& p, const ProfileChanges& changes,
                                        bool silentSave, const QDate& today)
 {
-    Q_UNUSED(silentSave);
     today_ = today;
     if (session_.CurrentUserID == QLatin1String("READONLY")) {
         ShowReadOnlyNotice();
@@ -316,6 +395,21 @@ SaveOutcome AdminUsagerFormLogic::save(UserProfile& p, const ProfileChanges& cha
     for (int n = 0; n < 6; ++n)
         u.clearSlot[n] = p.machineIDs[n].trimmed().isEmpty();
 
+    // The user's own contact row follows his profile; the silent saves of the rights and
+    // computer boxes leave it alone.
+    if (!silentSave) {
+        UserContactValues c;
+        c.userID = u.userID;
+        c.inactive = !p.active;
+        c.email = p.email;
+        c.title = titleWord(p.titleIndex);
+        c.firstName = p.firstName;
+        c.familyName = p.familyName;
+        if (!UserContactRow(session_).write(c, addMode_)) {
+            critical(AdminText::MsgSaveFailed);
+            return SaveOutcome::Failed;
+        }
+    }
     const bool ok = addMode_ ? store_.insertUser(u) : store_.updateUser(shownUserRowID_, u);
     if (!ok) {
         // The edits stay on screen, still marked; nothing of the session changes.

@@ -64,6 +64,17 @@ struct ProfileChanges {
 
 enum class SaveOutcome { Refused, Failed, Saved };
 
+// The time-management tab as its controls hold it when its save is pressed.
+struct TimeRightsEdit {
+    bool billsTime = false;
+    bool billsTimeChanged = false; // CheckBillsTime shown red
+    bool canViewBranches = false;
+    ExpensePayment payment = ExpensePayment::Otherwise;
+    int branchIndex = 0; // ComboSuccursale; 0 is the prompt
+    QString categories;  // as encoded from the category rows
+    QString viewers;     // as encoded from the approver rows
+};
+
 // The rules of AdminUsagerForm: the user list and its counters, showing a user, preparing a
 // new one, the contact-type rights editor and the save.
 class AdminUsagerFormLogic
@@ -95,6 +106,17 @@ public:
     SaveOutcome save(UserProfile& profile, const ProfileChanges& changes, bool silentSave,
                      const QDate& today);
 
+    // CmdSaveRights: the profile character, the activity categories and the time-sheet
+    // viewers of the shown user, each written only when it changed. A failed write changes
+    // nothing of the session or of the saved values.
+    SaveOutcome saveTimeRights(const QString& shownUserID, const TimeRightsEdit& edit);
+    // The two lists as last loaded or saved, between blanks.
+    const QString& savedActivityCategories() const { return savedCategories_; }
+    const QString& savedTimeSheetViewers() const { return savedViewers_; }
+    // Whether the edited lists differ from the saved ones (the reminder shows then).
+    bool listsChanged(const QString& categories, const QString& viewers) const;
+    const QStringList& listApproverNames() const { return listApproverNames_; }
+
     // Contact-type rights of the shown user, as edited.
     int contactRights(int slot) const;
     void setContactRights(int slot, int mask);
@@ -123,6 +145,8 @@ private:
     bool searchInactive_ = true;
     QDate today_ = QDate::currentDate();
     QString editedPermissions_;
+    QString savedCategories_ = QStringLiteral("  ");
+    QString savedViewers_ = QStringLiteral("  ");
     int shownUserRowID_ = 0;
     bool addMode_ = false;
     QStringList branches_;

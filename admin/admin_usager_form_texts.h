@@ -76,6 +76,22 @@ enum class AdminText {
     BranchesDisabled,
     SaveSettings,
     SelectBranch,
+    ActivityCategoriesLabel,
+    ViewersLabel,
+    SelectAll,
+    SelectNone,
+    AllCanApprove,
+    NobodyCanView,
+    ShowReleves,
+    SaveRights,
+    RightsToolTip,
+    AuthorizeTip,
+    RightNone,
+    RightView,
+    RightApprove,
+    RightAuthorizeFilled,
+    RightAuthorizeClicked,
+    TimeSummaryFor,
     // Messages
     MsgNamesMissing,
     MsgPasswordsDiffer,
@@ -89,6 +105,8 @@ enum class AdminText {
     MsgSaveFailed,
     MsgDocumentStoreSeparator,
     MsgFtpPasswordTooLong,
+    MsgSelectBranchFirstTab,
+    MsgListTooLong,
 };
 
 const core::BilingualText& AdminUsagerTexts(AdminText id);

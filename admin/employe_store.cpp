@@ -194,6 +194,35 @@ bool EmployeStore::updateUser(int rowID, const UserRecord& u)
     return call.ok();
 }
 
+bool EmployeStore::updateTimeRights(int rowID, const TimeRightsUpdate& t)
+{
+    // Written by hand: the two lists keep their leading and trailing blanks, which the
+    // statement builders would trim.
+    QStringList sets = {QStringLiteral("MachineID = ?"), QStringLiteral("LastUpdatedBy = ?"),
+                        QStringLiteral("LastUpdatedDate = ?")};
+    QList<FieldValue> params = {session_.SessionMachineID, session_.CurrentUserID, stamp()};
+    const auto put = [&](const char* column, const FieldValue& v) {
+        sets << QString::fromLatin1(column) + QStringLiteral(" = ?");
+        params << v;
+    };
+    const auto list = [](const std::optional<QString>& v) {
+        return v ? FieldValue(*v) : FieldValue();
+    };
+    if (t.permissions)
+        put("Permissions", *t.permissions);
+    if (t.activityCategories)
+        put("ActivityCategories", list(*t.activityCategories));
+    if (t.timeSheetViewers)
+        put("TimeSheetViewers", list(*t.timeSheetViewers));
+    params << rowID << session_.CurrentTeam;
+    ServerCallRetry call(session_, QStringLiteral("CmdSaveRights"));
+    call.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE Employes SET ") +
+                                     sets.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" WHERE ID = ? AND NoOrganisme = ?"),
+                                 params));
+    return call.ok();
+}
+
 bool EmployeStore::currentPasswordMatches(const QString& typed, const QDate& today)
 {
     ServerCallRetry call(session_, QStringLiteral("ValidatePassword"));
@@ -234,6 +263,20 @@ std::optional<std::array<DelegationSlot, 3>> EmployeStore::ownDelegations()
             delegations[n] = slotOf(r, n);
     }
     return delegations;
+}
+
+std::optional<Recordset> EmployeStore::delegationRows()
+{
+    ServerCallRetry call(session_, QStringLiteral("CmdRefresh"));
+    auto rs = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT UserID, eFirstName, eContactName, Permissions, Delege0, "
+                       "Delege0Start, Delege0End, Delege1, Delege1Start, Delege1End, Delege2, "
+                       "Delege2Start, Delege2End FROM Employes WHERE NoOrganisme = ? ORDER BY "
+                       "eContactName ASC"),
+        {session_.CurrentTeam}));
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    return rs;
 }
 
 bool EmployeStore::saveOwnDelegations(const std::array<DelegationSlot, 3>& delegations)

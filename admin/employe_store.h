@@ -38,6 +38,14 @@ struct UserRecord {
     std::array<bool, 6> clearSlot{};
 };
 
+// What the time-management tab's save writes; each part only when it changed. A list given
+// as nullopt inside is stored as null (everything allowed).
+struct TimeRightsUpdate {
+    std::optional<QString> permissions;
+    std::optional<std::optional<QString>> activityCategories;
+    std::optional<std::optional<QString>> timeSheetViewers;
+};
+
 // A delegator whose delegation to the signed-in user is in force.
 struct Delegator {
     QString userID;
@@ -64,6 +72,7 @@ public:
     int countUserID(const QString& userID);
     bool insertUser(const UserRecord& user);
     bool updateUser(int rowID, const UserRecord& user);
+    bool updateTimeRights(int rowID, const TimeRightsUpdate& update);
 
     // The signed-in user's own password check: active, not expired, and the typed password's
     // form equal to the stored one, compared inside the statement.
@@ -71,6 +80,9 @@ public:
     bool changeOwnPassword(const QString& newPassword);
 
     std::optional<std::array<DelegationSlot, 3>> ownDelegations();
+    // Every user of the team, active or not, in family-name order, with his rights text and
+    // his delegation slots: the delegation window's candidates and the user's own slots.
+    std::optional<core::Recordset> delegationRows();
     bool saveOwnDelegations(const std::array<DelegationSlot, 3>& delegations);
     // Users of the team who delegate to the signed-in user today, in family-name order, each
     // with the first slot in force.

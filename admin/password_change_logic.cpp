@@ -1,5 +1,6 @@
 #include "admin/password_change_logic.h"
 
+#include "admin/admin_usager_form_texts.h"
 #include "admin/employe_store.h"
 #include "core/values/messages.h"
 #include "core/values/password_protection.h"
@@ -73,8 +74,11 @@ bool PasswordChangeLogic::saveNewPassword(const QString& typed, const QString& c
                     MsgIcon::Warning);
         return false;
     }
-    if (!store_.changeOwnPassword(a))
+    if (!store_.changeOwnPassword(a)) {
+        // Every try failed: the old password still holds, and the user is told so.
+        ShowMessage(AdminUsagerText(AdminText::MsgSaveFailed), MsgIcon::Critical);
         return false;
+    }
     ShowMessage(session_.tr(QStringLiteral("Votre mot de passe a été modifié."),
                             QStringLiteral("Your password has been changed.")),
                 MsgIcon::Information);

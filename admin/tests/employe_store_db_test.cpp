@@ -8,6 +8,7 @@
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/test_database.h"
+#include "core/ui/acting_role.h"
 #include "core/values/messages.h"
 #include "core/values/password_protection.h"
 #include "core/values/rights_string.h"
@@ -261,6 +262,24 @@ TEST_F(Employes, ADelegationIsTakenOverInsideItsDaysAndRefusedOutside)
     signInAs(QStringLiteral("ANNE"));
     Session().RoleUserID = QStringLiteral("BOSS");
     EXPECT_FALSE(RoleStillInForce(Session(), store, kToday));
+}
+
+TEST_F(Employes, TheActingRoleFallsBackToTheUsersOwnOnceTheDelegationEnds)
+{
+    EmployeStore store(Session());
+    ASSERT_TRUE(store.insertUser(user("BOSS", "Big", "Boss")));
+    ASSERT_TRUE(store.insertUser(user("ANNE", "Anne", "Aide")));
+    ASSERT_TRUE(store.saveOwnDelegations(
+        {DelegationSlot{"ANNE", QDate(2026, 6, 10), QDate(2026, 6, 20)}, {}, {}}));
+    signInAs(QStringLiteral("ANNE"));
+    ASSERT_TRUE(TakeOverRole(Session(), store, QStringLiteral("BOSS"), kToday));
+    SetActingRoleCheck([&store](SessionState& s, const QDate& today) {
+        return RoleStillInForce(s, store, today);
+    });
+    EXPECT_EQ(ActingRoleUserID(Session(), QDate(2026, 6, 20)), QStringLiteral("BOSS"));
+    EXPECT_EQ(ActingRoleUserID(Session(), QDate(2026, 6, 21)), QStringLiteral("ANNE"));
+    EXPECT_EQ(Session().RoleUserID, QStringLiteral("ANNE"));
+    SetActingRoleCheck({});
 }
 
 } // namespace
