@@ -1,7 +1,9 @@
 #include "activities/activities_module.h"
 
+#include "activities/activity_form.h"
 #include "activities/activity_tables.h"
 #include "core/ui/module_registry.h"
+#include "shared_windows/date_routes.h"
 
 namespace quorvane::activities
 {
@@ -9,6 +11,15 @@ namespace quorvane::activities
 void RegisterModule(core::ModuleRegistry& registry)
 {
     RegisterActivityTables(registry.schema);
+    registry.windows.add(QStringLiteral("ActivityForm"),
+                         [](core::WindowHost& host) -> QWidget* { return new ActivityForm(host); });
+    // A day picked while the activity window is active goes to the date whose label is red.
+    shared_windows::DatePickerRoutes().add(
+        QStringLiteral("Activity"),
+        shared_windows::DateIntoMarkedFields(
+            QStringLiteral("ActivityForm"),
+            {{QStringLiteral("lblStartDate"), QStringLiteral("txtStartDate")},
+             {QStringLiteral("lblEndDate"), QStringLiteral("txtEndDate")}}));
 }
 
 } // namespace quorvane::activities

@@ -79,11 +79,32 @@ TableDecl groupsTable()
     return t;
 }
 
+// One row per participant of an activity (GroupType the activity's type) or member of a
+// grouping ("_Grouping_"); rows are retired with Deleted = 1, never removed.
+TableDecl groupMembersTable()
+{
+    TeamTable t("GroupMembers");
+    t.columns({
+        Txt("ContactNumber", 160),
+        Txt("GroupNumber", 50),
+        Txt("GroupType", 50),
+        Txt("StatusCode", 50),
+        Amount("Quantity"),
+        Flag("Deleted"),
+    });
+    t.indexes({
+        Index("IX_GroupMembers_TeamGroup", {"NoOrganisme", "GroupNumber", "Deleted"}),
+        Index("IX_GroupMembers_TeamContact", {"NoOrganisme", "ContactNumber"}),
+    });
+    return t;
+}
+
 } // namespace
 
 void RegisterActivityTables(core::Schema& schema)
 {
     schema.add(groupsTable());
+    schema.add(groupMembersTable());
 }
 
 } // namespace quorvane::activities

@@ -1,0 +1,957 @@
+#include "activities/activity_form.h"
+
+#include "activities/activity_fields.h"
+#include "activities/activity_form_texts.h"
+#include "activities/new_activity_form.h"
+#include "contacts/contacts_session.h"
+#include "core/ui/recordset_model.h"
+#include "core/ui/window_host.h"
+#include "core/values/messages.h"
+#include "core/values/platform.h"
+#include "core/values/session_state.h"
+#include "core/values/value_routines.h"
+#include "shared_windows/date_routes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace quorvane::activities
+{
+
+using core::ColumnFormat;
+using core::ColumnSpec;
+using core::FieldValue;
+using T = ActivityText;
+
+namespace
+{
+const QColor kBlack(Qt::black);
+const QColor kRed(Qt::red);
+const QColor kBlue(Qt::blue);
+// The background of the locked name and type of a standard activity.
+const QColor kLockedGrey(224, 224, 224);
+
+template <class W> W* named(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QColor platformColour(qint64 value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+qint64 colourValue(const QColor& c)
+{
+    return qint64(c.red()) + 256 * qint64(c.green()) + 65536 * qint64(c.blue());
+}
+
+QList<ColumnSpec> listColumns()
+{
+    const auto blankEnd = [](const core::RowReader& r) {
+        return ShownEndDate(r.value(QStringLiteral("EndDate")));
+    };
+    const auto name = [](const core::RowReader& r) {
+        return ShownActivityName(r.text(QStringLiteral("GroupNumber")),
+                                 r.text(QStringLiteral("GroupName")), core::Session().UiLanguage);
+    };
+    return {
+        {.column = "EndDate",
+         .caption = {"Fin Prévue", "End Date"},
+         .widthTwips = 960,
+         .alignment = Qt::AlignCenter,
+         .cellText = blankEnd},
+        {.column = "GroupNumber",
+         .caption = {"Numéro", "Number"},
+         .widthTwips = 1050,
+         .alignment = Qt::AlignCenter},
+        {.column = "GroupType",
+         .caption = {"Type d'Activité", "Activity Type"},
+         .widthTwips = 1200,
+         .alignment = Qt::AlignCenter},
+        {.column = "Code",
+         .caption = {"Mots-clés", "Keywords"},
+         .widthTwips = 1830,
+         .alignment = Qt::AlignCenter},
+        {.column = "GroupName",
+         .caption = {"Nom de l'Activité", "Activity Name"},
+         .widthTwips = 2250,
+         .cellText = name},
+        {.column = "ClientName", .caption = {"Nom du Client", "Client Name"}, .widthTwips = 1200},
+    };
+}
+} // namespace
+
+ActivityForm::ActivityForm(core::WindowHost& host, QWidget* parent)
+    : core::ModuleWindow(QStringLiteral("Activity"), host, parent), store_(core::Session())
+{
+    setObjectName(QStringLiteral("ActivityForm"));
+    logic_ = std::make_unique<ActivityFormLogic>(core::Session(), store_,
+                                                 static_cast<ActivityScreen&>(*this));
+    buildControls();
+}
+
+ActivityForm::~ActivityForm() = default;
+
+void ActivityForm::buildControls()
+{
+    CheckRegroupements = named(new QCheckBox, "CheckRegroupements");
+    txtRegroupements = named(new QLineEdit, "txtRegroupements");
+    OptionAllGroups = named(new QRadioButton, "OptionAllGroups");
+    OptionAnyGroups = named(new QRadioButton, "OptionAnyGroups");
+    OptionAnyGroups->setChecked(true);
+    OptionAllGroups->hide();
+    OptionAnyGroups->hide();
+    ComboClientNames = named(new QComboBox, "ComboClientNames");
+    gridGroups = named(new QTableView, "gridGroups");
+    model_ = new core::RecordsetModel(core::Session(), this);
+    model_->setColumnSpecs(listColumns());
+    gridGroups->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridGroups->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridGroups->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridGroups->setStyleSheet(QStringLiteral(
+        "QTableView { selection-background-color: #FFFFC0; selection-color: black; }"));
+    model_->setSortHeaderColours(kRed, kBlue);
+    model_->applyTo(*gridGroups);
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(CheckRegroupements);
+    filters->addWidget(txtRegroupements, 1);
+    filters->addWidget(OptionAllGroups);
+    filters->addWidget(OptionAnyGroups);
+    filters->addWidget(ComboClientNames, 1);
+
+    // Details tab
+    auto* details = new QWidget;
+    auto* g = new QGridLayout(details);
+    auto label = [this](const char* name) {
+        auto* l = named(new QLabel, name);
+        return l;
+    };
+    TxtGroupNumber = named(new QLineEdit, "TxtGroupNumber");
+    TxtGroupNumber->setReadOnly(true);
+    txtGroupType = named(new QLineEdit, "txtGroupType");
+    txtGroupType->setMaxLength(50);
+    ComboGroupType = named(new QComboBox, "ComboGroupType");
+    ComboGroupType->hide();
+    TxtGroupName = named(new QLineEdit, "TxtGroupName");
+    TxtGroupName->setMaxLength(100);
+    ComboTeamLeader = named(new QComboBox, "ComboTeamLeader");
+    lblContact = label("lblContact");
+    ListContact = named(new QListWidget, "ListContact");
+    TxtMontant = named(new QLineEdit, "TxtMontant");
+    txtPourCent = named(new QLineEdit, "txtPourCent");
+    txtPourCent->setMaxLength(5);
+    TxtCode = named(new QLineEdit, "TxtCode");
+    TxtCode->setMaxLength(48);
+    lblStartDate = label("lblStartDate");
+    txtStartDate = named(new QLineEdit, "txtStartDate");
+    lblEndDate = label("lblEndDate");
+    txtEndDate = named(new QLineEdit, "txtEndDate");
+    lblColor = label("lblColor");
+    lblColor->setAutoFillBackground(true);
+    lblColor->setMinimumSize(40, 20);
+    CheckBillable = named(new QCheckBox, "CheckBillable");
+    CheckForfait = named(new QCheckBox, "CheckForfait");
+    CheckObsolete = named(new QCheckBox, "CheckObsolete");
+    FrameTaux = named(new QGroupBox, "FrameTaux");
+    auto* taux = new QGridLayout(FrameTaux);
+    for (int c = 0; c < 3; ++c)
+        taux->addWidget(label(QStringLiteral("lblPosteGL(%1)").arg(c).toLatin1().constData()), 0,
+                        c == 1 ? 1 : (c == 0 ? 2 : 3));
+    for (int i = 0; i < 3; ++i) {
+        txtHourlyRate[i] = new QLineEdit;
+        txtHourlyRate[i]->setObjectName(QStringLiteral("txtHourlyRate(%1)").arg(i));
+        txtGLaccount[i] = new QLineEdit;
+        txtGLaccount[i]->setObjectName(QStringLiteral("txtGLaccount(%1)").arg(i));
+        TextBudget[i] = new QLineEdit;
+        TextBudget[i]->setObjectName(QStringLiteral("TextBudget(%1)").arg(i));
+        taux->addWidget(label(QStringLiteral("lblTaux(%1)").arg(i).toLatin1().constData()), i + 1,
+                        0);
+        taux->addWidget(txtHourlyRate[i], i + 1, 1);
+        taux->addWidget(txtGLaccount[i], i + 1, 2);
+        taux->addWidget(TextBudget[i], i + 1, 3);
+    }
+    txtGLaccount[3] = new QLineEdit;
+    txtGLaccount[3]->setObjectName(QStringLiteral("txtGLaccount(3)"));
+    taux->addWidget(label("lblGLaccount"), 4, 0, 1, 2);
+    taux->addWidget(txtGLaccount[3], 4, 2);
+    lblExpenseToolTip = label("lblExpenseToolTip");
+    taux->addWidget(lblExpenseToolTip, 5, 0, 1, 4);
+    cmdRefreshClientName = named(new QPushButton, "cmdRefreshClientName");
+    cmdEraseClientName = named(new QPushButton, "cmdEraseClientName");
+    txtClientName = named(new QLineEdit, "txtClientName");
+    txtClientName->setReadOnly(true);
+    TxtComment = named(new QPlainTextEdit, "TxtComment");
+    CmdNewActivity = named(new QPushButton, "CmdNewActivity");
+    CmdSave = named(new QPushButton, "CmdSave");
+    LblSurTemps = label("LblSurTemps");
+    LblSurTemps->hide();
+
+    g->addWidget(LblSurTemps, 0, 2, 1, 3);
+    g->addWidget(label("Label6"), 1, 0);
+    g->addWidget(label("Label1"), 1, 1);
+    g->addWidget(label("lblGroupName"), 1, 2);
+    g->addWidget(label("lblTeamLeader"), 1, 3);
+    g->addWidget(lblContact, 1, 4);
+    g->addWidget(TxtGroupNumber, 2, 0);
+    auto* typeBox = new QHBoxLayout;
+    typeBox->addWidget(txtGroupType);
+    typeBox->addWidget(ComboGroupType);
+    g->addLayout(typeBox, 2, 1);
+    g->addWidget(TxtGroupName, 2, 2);
+    g->addWidget(ComboTeamLeader, 2, 3);
+    g->addWidget(ListContact, 2, 4, 8, 1);
+    g->addWidget(label("lblMontant"), 3, 0);
+    g->addWidget(label("lblPourCent"), 3, 1);
+    g->addWidget(label("LblCode"), 3, 2);
+    g->addWidget(lblEndDate, 3, 3);
+    g->addWidget(TxtMontant, 4, 0);
+    g->addWidget(txtPourCent, 4, 1);
+    g->addWidget(TxtCode, 4, 2);
+    g->addWidget(txtEndDate, 4, 3);
+    g->addWidget(lblStartDate, 5, 0);
+    g->addWidget(txtStartDate, 5, 1);
+    g->addWidget(label("Label4"), 5, 2);
+    g->addWidget(lblColor, 5, 3);
+    g->addWidget(CheckBillable, 6, 0, 1, 2);
+    g->addWidget(CheckForfait, 6, 2);
+    g->addWidget(CheckObsolete, 6, 3);
+    g->addWidget(FrameTaux, 7, 0, 3, 2);
+    auto* client = new QGridLayout;
+    client->addWidget(cmdRefreshClientName, 0, 0);
+    client->addWidget(label("lblClientName"), 0, 1);
+    client->addWidget(cmdEraseClientName, 0, 2);
+    client->addWidget(txtClientName, 1, 0, 1, 3);
+    client->addWidget(label("Label5"), 2, 0, 1, 3);
+    client->addWidget(TxtComment, 3, 0, 1, 3);
+    client->addWidget(CmdNewActivity, 4, 0);
+    client->addWidget(CmdSave, 4, 1, 1, 2);
+    g->addLayout(client, 7, 2, 3, 2);
+
+    // Time tab: the time worked on activities is listed here by the time side.
+    auto* time = new QWidget;
+    auto* tv = new QVBoxLayout(time);
+    OptionThisActivity = named(new QRadioButton, "OptionThisActivity");
+    OptionThisActivity->setChecked(true);
+    OptionToutesActivites = named(new QRadioButton, "OptionToutesActivites");
+    CheckAccountingView = named(new QCheckBox, "CheckAccountingView");
+    CmdPrintTimeSpent = named(new QPushButton, "CmdPrintTimeSpent");
+    cmdDeleteActivity = named(new QPushButton, "cmdDeleteActivity");
+    auto* scope = new QHBoxLayout;
+    scope->addWidget(OptionThisActivity);
+    scope->addWidget(OptionToutesActivites);
+    scope->addWidget(CheckAccountingView);
+    scope->addStretch();
+    tv->addLayout(scope);
+    tv->addWidget(named(new QLabel, "lblTimeWaits"), 1);
+    auto* timeButtons = new QHBoxLayout;
+    timeButtons->addWidget(CmdPrintTimeSpent);
+    timeButtons->addStretch();
+    timeButtons->addWidget(cmdDeleteActivity);
+    tv->addLayout(timeButtons);
+    CmdPrintTimeSpent->setEnabled(false);
+
+    SSTab1 = named(new QTabWidget, "SSTab1");
+    SSTab1->addTab(details, QString());
+    SSTab1->addTab(time, QString());
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(filters);
+    outer->addWidget(gridGroups, 2);
+    outer->addWidget(SSTab1, 5);
+
+    // The saved value of each edit and the column it writes.
+    const QList<QPair<QWidget*, const char*>> fields = {
+        {TxtGroupNumber, "GroupNumber"},
+        {txtGroupType, "GroupType"},
+        {TxtGroupName, "GroupName"},
+        {ComboTeamLeader, "GroupLeader"},
+        {TxtCode, "Code"},
+        {TxtComment, "Comment"},
+        {txtClientName, "ClientNumber"},
+        {txtStartDate, "StartDate"},
+        {txtEndDate, "EndDate"},
+        {TxtMontant, "Montant"},
+        {txtPourCent, "PourCent"},
+        {CheckBillable, "Billable"},
+        {CheckForfait, "TimeAccounting"},
+        {CheckObsolete, "Obsolete"},
+        {txtHourlyRate[0], "PriceBuy"},
+        {txtHourlyRate[1], "PriceInternal"},
+        {txtHourlyRate[2], "PriceSell"},
+        {txtGLaccount[0], "GLaccountBuy"},
+        {txtGLaccount[1], "GLaccountInternal"},
+        {txtGLaccount[2], "GLaccountSell"},
+        {txtGLaccount[3], "GLAccountExpense"},
+        {TextBudget[0], "BudgetBuy"},
+        {TextBudget[1], "BudgetInternal"},
+        {TextBudget[2], "BudgetSell"},
+    };
+    for (const auto& [w, column] : fields) {
+        columnOf_.insert(w, QString::fromLatin1(column));
+        saved_.insert(w, QString());
+    }
+    numberFields_ = {TxtMontant,    txtHourlyRate[0], txtHourlyRate[1], txtHourlyRate[2],
+                     TextBudget[0], TextBudget[1],    TextBudget[2],    CheckBillable,
+                     CheckForfait,  CheckObsolete};
+
+    for (auto it = columnOf_.constBegin(); it != columnOf_.constEnd(); ++it) {
+        QWidget* w = const_cast<QWidget*>(it.key());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            connect(e, &QLineEdit::textChanged, this, [this, w] { markField(w); });
+            e->installEventFilter(this);
+        } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+            connect(b, &QCheckBox::clicked, this, [this, w] { markField(w); });
+        }
+    }
+    connect(TxtComment, &QPlainTextEdit::textChanged, this, [this] { markField(TxtComment); });
+    connect(ComboTeamLeader, &QComboBox::activated, this, [this] { markField(ComboTeamLeader); });
+    ComboTeamLeader->installEventFilter(this);
+
+    connect(CheckRegroupements, &QCheckBox::clicked, this, &ActivityForm::CheckRegroupements_Click);
+    connect(txtRegroupements, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const bool several = t.trimmed().contains(QLatin1Char(' '));
+        OptionAllGroups->setVisible(several);
+        OptionAnyGroups->setVisible(several);
+    });
+    connect(txtRegroupements, &QLineEdit::returnPressed, this,
+            &ActivityForm::txtRegroupements_Enter);
+    connect(OptionAllGroups, &QRadioButton::clicked, this, &ActivityForm::OptionGroups_Click);
+    connect(OptionAnyGroups, &QRadioButton::clicked, this, &ActivityForm::OptionGroups_Click);
+    connect(ComboClientNames, &QComboBox::activated, this, &ActivityForm::ComboClientNames_Click);
+    connect(gridGroups, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (windowInitialised_)
+            core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+        gridGroups_RowClickOpen(index.row());
+    });
+    gridGroups->installEventFilter(this);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &ActivityForm::SSTab1_Click);
+    connect(CmdSave, &QPushButton::clicked, this, &ActivityForm::cmdSave_Click);
+    connect(CmdNewActivity, &QPushButton::clicked, this, &ActivityForm::CmdNewActivity_Click);
+    connect(cmdDeleteActivity, &QPushButton::clicked, this, &ActivityForm::cmdDeleteActivity_Click);
+    connect(cmdRefreshClientName, &QPushButton::clicked, this,
+            &ActivityForm::cmdRefreshClientName_Click);
+    connect(cmdEraseClientName, &QPushButton::clicked, this,
+            &ActivityForm::cmdEraseClientName_Click);
+    connect(ComboGroupType, &QComboBox::activated, this, &ActivityForm::ComboGroupType_Click);
+    connect(ListContact, &QListWidget::itemChanged, this, &ActivityForm::ListContact_ItemCheck);
+    connect(CheckAccountingView, &QCheckBox::clicked, this, &ActivityForm::updateDeleteButton);
+    connect(OptionThisActivity, &QRadioButton::toggled, this, &ActivityForm::updateDeleteButton);
+    lblColor->installEventFilter(this);
+    lblStartDate->installEventFilter(this);
+    lblEndDate->installEventFilter(this);
+    txtClientName->installEventFilter(this);
+    resize(9465 / 15, 7380 / 15);
+}
+
+void ActivityForm::Form_Language()
+{
+    const QString lang = core::Session().UiLanguage;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const core::BilingualText& caption = ActivityCaption(w->objectName());
+        if (caption.french.isEmpty())
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(caption.in(lang));
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(caption.in(lang));
+        else if (auto* f = qobject_cast<QGroupBox*>(w))
+            f->setTitle(caption.in(lang));
+    }
+    if (auto* waits = findChild<QLabel*>(QStringLiteral("lblTimeWaits")))
+        waits->setText(ActivityTexts(T::TimeTabWaits).in(lang));
+    setWindowTitle(ActivityTexts(T::CaptionPrefix).in(lang) + core::Session().CurrentTeam);
+    SSTab1->setTabText(0, ActivityTexts(T::TabDetails).in(lang));
+    SSTab1->setTabText(1, ActivityTexts(T::TabTime).in(lang));
+    txtGLaccount[3]->setToolTip(ActivityTexts(T::ExpenseTooltip).in(lang));
+    model_->retranslate();
+}
+
+void ActivityForm::Form_Load()
+{
+    applyRights();
+    SSTab1->setCurrentIndex(0);
+    windowInitialised_ = false;
+}
+
+void ActivityForm::applyRights()
+{
+    // A user whose first right is "1" may not bill time: the billing fields stay hidden.
+    const bool mayBill = !core::Session().UserPermissions.startsWith(QLatin1Char('1'));
+    for (QWidget* w : QList<QWidget*>{CheckAccountingView, lblStartDate, txtStartDate, lblEndDate,
+                                      txtEndDate, TxtMontant, txtPourCent, txtGLaccount[3],
+                                      CheckForfait, CheckObsolete, CheckBillable, FrameTaux,
+                                      cmdRefreshClientName, cmdEraseClientName, txtClientName})
+        w->setVisible(mayBill);
+    for (const char* name : {"lblMontant", "lblPourCent", "lblClientName"})
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(name)))
+            l->setVisible(mayBill);
+}
+
+void ActivityForm::Form_Activate()
+{
+    if (windowInitialised_)
+        return;
+    const QString categories = core::Session().UserActivityCategories;
+    if (categories.isEmpty()) {
+        txtGroupType->show();
+        ComboGroupType->hide();
+    } else {
+        txtGroupType->hide();
+        ComboGroupType->show();
+        ComboGroupType->clear();
+        QString rest = categories;
+        while (!rest.isEmpty()) {
+            const int blank = rest.indexOf(QLatin1Char(' '));
+            ComboGroupType->addItem(blank < 0 ? rest : rest.left(blank));
+            rest = blank < 0 ? QString() : rest.mid(blank).trimmed().left(500);
+        }
+        ComboGroupType->setCurrentIndex(-1);
+    }
+    logic_->firstActivation(QDate::currentDate());
+    windowInitialised_ = true;
+}
+
+// ---- The list ----
+
+KeywordFilter ActivityForm::keywordFilter() const
+{
+    return {CheckRegroupements->isChecked(), txtRegroupements->text(),
+            OptionAllGroups->isChecked()};
+}
+
+void ActivityForm::CheckRegroupements_Click()
+{
+    core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+    if (CheckRegroupements->isChecked() && txtRegroupements->text().trimmed().isEmpty())
+        CheckRegroupements->setChecked(false);
+    logic_->setKeywordFilter(keywordFilter());
+    logic_->refreshTitleBarAndGrid();
+    logic_->displayFirstActivity(QDate::currentDate());
+    if (!CheckRegroupements->isChecked())
+        txtRegroupements->clear();
+}
+
+void ActivityForm::txtRegroupements_Enter()
+{
+    logic_->setKeywordFilter(keywordFilter());
+    logic_->refreshTitleBarAndGrid();
+    if (!logic_->keywordFilter().on)
+        CheckRegroupements->setChecked(false);
+    logic_->displayFirstActivity(QDate::currentDate());
+}
+
+void ActivityForm::OptionGroups_Click()
+{
+    txtRegroupements_Enter();
+}
+
+void ActivityForm::ComboClientNames_Click()
+{
+    if (loading_)
+        return;
+    logic_->setClientFilter(ComboClientNames->currentIndex() > 0 ? ComboClientNames->currentText()
+                                                                 : QString());
+    logic_->refreshTitleBarAndGrid();
+    logic_->displayFirstActivity(QDate::currentDate());
+}
+
+void ActivityForm::showList(const QList<ActivityRow>& rows, const QString& caption)
+{
+    core::Recordset rs({"RecordID", "GroupNumber", "GroupType", "GroupName", "Code", "ClientName",
+                        "ClientNumber", "EndDate"});
+    for (const ActivityRow& r : rows)
+        rs.appendRow({FieldValue(r.recordID), r.number, r.type, r.name, r.code, r.clientName,
+                      r.clientNumber, r.endDate});
+    model_->setRecordset(std::move(rs));
+    setWindowTitle(caption);
+}
+
+void ActivityForm::setCurrentRow(int row)
+{
+    if (row < 0 || row >= logic_->rows().size())
+        return;
+    const qint64 id = logic_->rows().at(row).recordID;
+    for (int shown = 0; shown < model_->rowCount(); ++shown)
+        if (model_->row(shown).integer(QStringLiteral("RecordID")) == id) {
+            gridGroups->selectRow(shown);
+            return;
+        }
+}
+
+void ActivityForm::gridGroups_RowClickOpen(int row)
+{
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    gridGroups->selectRow(row);
+    logic_->showRecord(model_->row(row).integer(QStringLiteral("RecordID")));
+}
+
+bool ActivityForm::openActivity(const QString& number)
+{
+    for (int shown = 0; shown < model_->rowCount(); ++shown)
+        if (model_->row(shown).text(QStringLiteral("GroupNumber")) == number) {
+            gridGroups_RowClickOpen(shown);
+            return true;
+        }
+    return false;
+}
+
+void ActivityForm::showClientNames(const QStringList& names)
+{
+    loading_ = true;
+    ComboClientNames->clear();
+    ComboClientNames->addItem(ActivityFormText(T::AllClients));
+    ComboClientNames->addItems(names);
+    ComboClientNames->setCurrentIndex(0);
+    loading_ = false;
+}
+
+void ActivityForm::SSTab1_Click(int tab)
+{
+    if (!windowInitialised_)
+        return;
+    core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+    if (tab == 0) {
+        const QModelIndex current = gridGroups->currentIndex();
+        if (current.isValid() && !logic_->newActivityMode() &&
+            model_->row(current.row()).text(QStringLiteral("GroupNumber")) !=
+                TxtGroupNumber->text())
+            gridGroups_RowClickOpen(current.row());
+    }
+    updateDeleteButton();
+}
+
+void ActivityForm::updateDeleteButton()
+{
+    // Until the time side lists the time of the activity here, the retire command checks
+    // the stored time itself when it runs.
+    const QString number = TxtGroupNumber->text();
+    cmdDeleteActivity->setVisible(
+        !number.isEmpty() && !logic_->newActivityMode() && !IsStandardActivity(number) &&
+        !CheckAccountingView->isChecked() && OptionThisActivity->isChecked());
+}
+
+// ---- The card ----
+
+QString ActivityForm::fieldText(const QWidget* w) const
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* b = qobject_cast<const QCheckBox*>(w))
+        return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
+        return p->toPlainText();
+    return {};
+}
+
+void ActivityForm::setFieldText(QWidget* w, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* b = qobject_cast<QCheckBox*>(w))
+        b->setChecked(text == QLatin1String("1"));
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(text);
+}
+
+void ActivityForm::setSaved(QWidget* w, const QString& text)
+{
+    saved_[w] = text;
+    setFieldText(w, text);
+    setTextColour(w, w == txtClientName ? kBlue : kBlack);
+}
+
+void ActivityForm::setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    w->setPalette(p);
+}
+
+bool ActivityForm::isRed(const QWidget* field) const
+{
+    if (!saved_.contains(field))
+        return false;
+    const QString text = fieldText(field);
+    const QString saved = saved_.value(field);
+    if (numberFields_.contains(field))
+        return core::ParseNumber(FieldValue(text)) != core::ParseNumber(FieldValue(saved));
+    return text != saved;
+}
+
+void ActivityForm::markField(QWidget* w)
+{
+    if (loading_)
+        return;
+    const bool red = isRed(w);
+    setTextColour(w, red ? kRed : (w == txtClientName ? kBlue : kBlack));
+    if (w == txtGroupType)
+        setTextColour(ComboGroupType, red ? kRed : kBlack);
+}
+
+ActivityCard ActivityForm::card() const
+{
+    ActivityCard c;
+    c.number = TxtGroupNumber->text();
+    c.type = txtGroupType->text();
+    c.name = TxtGroupName->text();
+    c.leader = ComboTeamLeader->currentText().trimmed();
+    c.comment = TxtComment->toPlainText();
+    c.code = TxtCode->text();
+    c.clientName = txtClientName->text();
+    c.clientNumber = currentClient_;
+    c.savedClientNumber = savedClient_;
+    c.startDate = txtStartDate->text();
+    c.endDate = txtEndDate->text();
+    c.montant = TxtMontant->text();
+    c.pourCent = txtPourCent->text();
+    c.obsolete = CheckObsolete->isChecked();
+    c.fixedPrice = CheckForfait->isChecked();
+    c.billable = CheckBillable->isChecked();
+    for (int i = 0; i < 3; ++i) {
+        c.rates[i] = txtHourlyRate[i]->text();
+        c.budgets[i] = TextBudget[i]->text();
+    }
+    for (int i = 0; i < 4; ++i)
+        c.accounts[i] = txtGLaccount[i]->text();
+    c.colour = colour_;
+    return c;
+}
+
+ChangedColumns ActivityForm::changedColumns() const
+{
+    ChangedColumns changed;
+    for (auto it = columnOf_.constBegin(); it != columnOf_.constEnd(); ++it)
+        if (isRed(it.key()))
+            changed.insert(it.value());
+    return changed;
+}
+
+void ActivityForm::showCard(const ActivityCard& c, const CardLook& look)
+{
+    loading_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setSaved(TxtGroupNumber, c.number);
+    currentClient_ = c.clientNumber;
+    savedClient_ = c.savedClientNumber;
+    setSaved(txtClientName, c.clientName);
+    setSaved(txtGroupType, c.type);
+    if (ComboGroupType->isVisibleTo(this)) {
+        const int i = ComboGroupType->findText(c.type);
+        if (i >= 0)
+            ComboGroupType->setCurrentIndex(i);
+    }
+    setTextColour(ComboGroupType, kBlack);
+    LblSurTemps->setVisible(look.noOvertime);
+    setLocked(look.locked);
+    setSaved(TxtGroupName, c.name);
+    setColour(c.colour);
+    setSaved(TxtCode, c.code);
+    setSaved(txtStartDate, c.startDate);
+    setSaved(txtEndDate, c.endDate);
+    setSaved(TxtMontant, c.montant);
+    setSaved(txtPourCent, c.pourCent);
+    setSaved(CheckObsolete, c.obsolete ? QStringLiteral("1") : QStringLiteral("0"));
+    setSaved(CheckForfait, c.fixedPrice ? QStringLiteral("1") : QStringLiteral("0"));
+    setSaved(CheckBillable, c.billable ? QStringLiteral("1") : QStringLiteral("0"));
+    setSaved(TxtComment, c.comment);
+    for (int i = 0; i < 3; ++i) {
+        setSaved(txtHourlyRate[i], c.rates[i]);
+        setSaved(TextBudget[i], c.budgets[i]);
+    }
+    for (int i = 0; i < 4; ++i)
+        setSaved(txtGLaccount[i], c.accounts[i]);
+    lblExpenseToolTip->setVisible(look.expenseNote);
+    SSTab1->setCurrentIndex(0);
+    OptionThisActivity->setChecked(true);
+    QApplication::restoreOverrideCursor();
+    loading_ = false;
+    updateDeleteButton();
+}
+
+void ActivityForm::setLocked(bool locked)
+{
+    for (QLineEdit* e : {txtGroupType, TxtGroupName}) {
+        e->setReadOnly(locked);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base,
+                   locked ? kLockedGrey : TxtComment->palette().color(QPalette::Base));
+        e->setPalette(p);
+    }
+    ComboGroupType->setEnabled(!locked);
+}
+
+void ActivityForm::setColour(qint64 colour)
+{
+    colour_ = colour;
+    QPalette p = lblColor->palette();
+    p.setColor(QPalette::Window, platformColour(colour));
+    lblColor->setPalette(p);
+}
+
+void ActivityForm::showParticipants(const QList<ParticipantLine>& lines, const QString& leader)
+{
+    loading_ = true;
+    ListContact->clear();
+    for (const ParticipantLine& line : lines) {
+        auto* item = new QListWidgetItem(line.text, ListContact);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(line.ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    ListContact->setCurrentRow(-1);
+    ListContact->show();
+    lblContact->show();
+    ComboTeamLeader->clear();
+    ComboTeamLeader->addItem(QStringLiteral(" "));
+    for (const ParticipantLine& line : lines)
+        ComboTeamLeader->addItem(line.text);
+    const int chosen = leader.isEmpty() ? -1 : ComboTeamLeader->findText(leader);
+    ComboTeamLeader->setCurrentIndex(chosen);
+    saved_[ComboTeamLeader] = ComboTeamLeader->currentText();
+    setTextColour(ComboTeamLeader, kBlack);
+    loading_ = false;
+}
+
+void ActivityForm::setParticipantTick(int line, bool ticked)
+{
+    if (QListWidgetItem* item = ListContact->item(line)) {
+        loading_ = true;
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        loading_ = false;
+    }
+}
+
+void ActivityForm::ListContact_ItemCheck(QListWidgetItem* item)
+{
+    if (loading_ || !item)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int line = ListContact->row(item);
+    ListContact->setCurrentRow(line);
+    logic_->participantChanged(line, item->checkState() == Qt::Checked);
+    QApplication::restoreOverrideCursor();
+}
+
+void ActivityForm::resetToBlack()
+{
+    for (auto it = saved_.begin(); it != saved_.end(); ++it) {
+        QWidget* w = const_cast<QWidget*>(it.key());
+        it.value() = fieldText(w);
+        setTextColour(w, w == txtClientName ? kBlue : kBlack);
+    }
+    setTextColour(ComboGroupType, kBlack);
+    savedClient_ = currentClient_;
+}
+
+void ActivityForm::cmdReset_Click()
+{
+    gridGroups->clearSelection();
+    loading_ = true;
+    ComboTeamLeader->setCurrentIndex(-1);
+    currentClient_.clear();
+    savedClient_.clear();
+    ListContact->clear();
+    ListContact->hide();
+    lblContact->hide();
+    for (auto it = saved_.begin(); it != saved_.end(); ++it)
+        setFieldText(const_cast<QWidget*>(it.key()), QString());
+    TxtComment->clear();
+    lblExpenseToolTip->show();
+    LblSurTemps->hide();
+    loading_ = false;
+    resetToBlack();
+}
+
+void ActivityForm::showNewCard(const QString& number)
+{
+    cmdReset_Click();
+    // The number differs from its saved value: it shows red until the save.
+    TxtGroupNumber->setText(number);
+    setLocked(false);
+    updateDeleteButton();
+    if (txtGroupType->isVisible())
+        txtGroupType->setFocus();
+}
+
+void ActivityForm::setNewActivityMode(bool on)
+{
+    setTextColour(CmdNewActivity, on ? kRed : kBlack);
+    updateDeleteButton();
+}
+
+QString ActivityForm::askNewActivityNumber()
+{
+    NewActivityForm dialog(this);
+    dialog.raise();
+    dialog.exec();
+    return dialog.answer();
+}
+
+void ActivityForm::cmdSave_Click()
+{
+    if (ComboGroupType->isVisibleTo(this) && ComboGroupType->currentIndex() >= 0)
+        txtGroupType->setText(ComboGroupType->currentText());
+    txtGroupType->setText(txtGroupType->text().trimmed());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    logic_->save();
+    QApplication::restoreOverrideCursor();
+}
+
+void ActivityForm::CmdNewActivity_Click()
+{
+    logic_->newActivity();
+    updateDeleteButton();
+}
+
+void ActivityForm::cmdDeleteActivity_Click()
+{
+    logic_->retire(QDate::currentDate());
+}
+
+void ActivityForm::cmdRefreshClientName_Click()
+{
+    const auto& contacts = core::Session().moduleState<contacts::ContactsSession>();
+    if (contacts.LastContactNumber.isEmpty()) {
+        core::ShowMessage(ActivityFormText(T::MsgShowContactFirst), core::MsgIcon::Critical);
+        return;
+    }
+    currentClient_ = contacts.LastContactNumber;
+    txtClientName->setText(contacts.LastContactName);
+    markField(txtClientName);
+}
+
+void ActivityForm::cmdEraseClientName_Click()
+{
+    currentClient_.clear();
+    txtClientName->clear();
+    markField(txtClientName);
+}
+
+void ActivityForm::lblColor_Click()
+{
+    const QColor chosen = QColorDialog::getColor(platformColour(colour_), this);
+    if (chosen.isValid())
+        setColour(colourValue(chosen));
+}
+
+void ActivityForm::ComboGroupType_Click()
+{
+    txtGroupType->setText(ComboGroupType->currentText());
+}
+
+void ActivityForm::field_LostFocus(QLineEdit* field)
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    const QString text = field->text();
+    for (int i = 0; i < 3; ++i)
+        if (field == txtHourlyRate[i] || field == TextBudget[i])
+            field->setText(LeftRateText(text));
+    if (field == TxtMontant)
+        field->setText(LeftAmountText(text));
+    else if (field == txtPourCent)
+        field->setText(LeftPercentText(text));
+    else if (field == txtStartDate || field == txtEndDate) {
+        const auto date = LeftDateText(text, QDate::currentDate());
+        if (date) {
+            if (!(field == txtEndDate && text.isEmpty()))
+                field->setText(*date);
+        } else {
+            core::ShowMessage(core::Session().MsgInvalidDate, core::MsgIcon::Critical);
+            if (field == txtEndDate)
+                field->clear();
+            field->setFocus();
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        if (field == txtGLaccount[i]) {
+            const QString trimmed = text.trimmed();
+            field->setText(trimmed);
+            bool note = lblExpenseToolTip->isVisible();
+            if (!logic_->checkAccount(i, trimmed, note)) {
+                field->clear();
+                field->setFocus();
+            }
+            if (i == 3)
+                lblExpenseToolTip->setVisible(note);
+        }
+    leaving_ = false;
+}
+
+bool ActivityForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblColor)
+            lblColor_Click();
+        else if (watched == lblStartDate || watched == lblEndDate) {
+            shared_windows::SetMarkedRed(lblStartDate, watched == lblStartDate);
+            shared_windows::SetMarkedRed(lblEndDate, watched == lblEndDate);
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == txtClientName &&
+        !txtClientName->text().trimmed().isEmpty()) {
+        if (QWidget* contacts = host().ShowChildWindow(QStringLiteral("ContactsForm"))) {
+            QApplication::processEvents();
+            if (auto* number = contacts->findChild<QLineEdit*>(QStringLiteral("TxtContactNumber")))
+                number->setText(currentClient_);
+            if (auto* show = contacts->findChild<QPushButton*>(QStringLiteral("CmdShowDetails")))
+                show->click();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && w) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == gridGroups &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            TxtGroupName->setFocus();
+            return true;
+        }
+        if (saved_.contains(w) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            focusNextChild();
+            return true;
+        }
+        if (saved_.contains(w) && key->key() == Qt::Key_Escape && w != ComboTeamLeader) {
+            setFieldText(w, saved_.value(w));
+            setTextColour(w, kBlack);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+            const bool checked =
+                e == TxtMontant || e == txtPourCent || e == txtStartDate || e == txtEndDate ||
+                std::find(txtHourlyRate.begin(), txtHourlyRate.end(), e) != txtHourlyRate.end() ||
+                std::find(TextBudget.begin(), TextBudget.end(), e) != TextBudget.end() ||
+                std::find(txtGLaccount.begin(), txtGLaccount.end(), e) != txtGLaccount.end();
+            if (checked)
+                field_LostFocus(e);
+        }
+    }
+    return core::ModuleWindow::eventFilter(watched, event);
+}
+
+} // namespace quorvane::activities

@@ -1,0 +1,232 @@
+// The activity window as a team member uses it, through its real boxes and buttons on a real
+// database: a new activity is created, two participants are ticked and the activity retired.
+#include "activities/activities_module.h"
+#include "activities/activity_form.h"
+#include "activities/tests/activity_support.h"
+#include "core/data/sql_data_server.h"
+#include "core/testing/window_fixture.h"
+#include "core/ui/module_registry.h"
+#include "core/ui/window_registry.h"
+#include "shared_windows/tests/test_window_host.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace quorvane;
+using namespace quorvane::activities;
+using namespace quorvane::activities::testing;
+using core::Session;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+class ActivityWindow : public quorvane::testing::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        RegisterTables();
+        db = std::make_unique<TestDatabase>();
+        ASSERT_TRUE(SignIn(*db));
+        AddStandardActivities(db->probe());
+        AddMember(db->probe(), "ANN", "Ann", "Lee");
+        AddMember(db->probe(), "BOB", "Bob", "Ray", QStringLiteral(" Projet "));
+        AddMember(db->probe(), "CAT", "Cat", "Sim", QStringLiteral(" Contrat "));
+        core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
+        activities::RegisterModule(registry);
+        host = std::make_unique<quorvane::testing::TestWindowHost>();
+    }
+    void TearDown() override
+    {
+        host.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        core::SqlDataServer::closeThreadConnections();
+        Session().dataServer.reset();
+        db.reset();
+        WindowFixture::TearDown();
+    }
+
+    ActivityForm* open()
+    {
+        auto* w = qobject_cast<ActivityForm*>(host->ShowChildWindow("ActivityForm"));
+        if (w)
+            w->activate();
+        processEvents();
+        return w;
+    }
+    // Answers the new-activity dialog by typing the keys given, then pressing OK.
+    void answerNumberDialog(const QString& keys)
+    {
+        QTimer::singleShot(0, [this, keys] { typeIntoDialog(keys); });
+    }
+    void typeIntoDialog(const QString& keys)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            QTimer::singleShot(10, [this, keys] { typeIntoDialog(keys); });
+            return;
+        }
+        auto* box = modal->findChild<QLineEdit*>(QStringLiteral("TxtGroupNumber"));
+        typeKeys(box, keys);
+        dialogNumber = box->text();
+        modal->findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+    }
+    QVariant stored(const QString& column, const QString& number)
+    {
+        const core::Recordset rs = db->probe().rows(
+            QStringLiteral("SELECT %1 FROM Groups WHERE NoOrganisme = 'ACME' AND GroupNumber = ?")
+                .arg(column),
+            {number});
+        return rs.rowCount() ? rs.value(0, 0).toVariant() : QVariant();
+    }
+    static void leave(QLineEdit* box, const QString& text)
+    {
+        type(box, text);
+        // Offscreen, a child of an MDI window gets no focus of its own: the focus leaves it
+        // as the platform would say.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+        processEvents();
+    }
+
+    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<quorvane::testing::TestWindowHost> host;
+    QString dialogNumber;
+};
+
+TEST_F(ActivityWindow, APersonCreatesAnActivityAddsTwoParticipantsAndRetiresIt)
+{
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    // Every standard activity is open-ended: the first one is shown, locked.
+    EXPECT_EQ(w->gridGroups->model()->rowCount(), 8);
+    EXPECT_EQ(w->TxtGroupNumber->text(), QStringLiteral("A0001"));
+    EXPECT_EQ(w->TxtGroupName->text(), QStringLiteral("Office Work"));
+    EXPECT_TRUE(w->TxtGroupName->isReadOnly());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("List of all Activities."));
+
+    answerNumberDialog(QStringLiteral("gp00012"));
+    QTest::mouseClick(w->CmdNewActivity, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(dialogNumber, QStringLiteral("GP00012"));
+    EXPECT_EQ(w->TxtGroupNumber->text(), QStringLiteral("GP00012"));
+    EXPECT_TRUE(w->isRed(w->TxtGroupNumber));
+    EXPECT_FALSE(w->TxtGroupName->isReadOnly());
+    EXPECT_TRUE(w->TxtGroupName->text().isEmpty());
+
+    type(w->txtGroupType, QStringLiteral("Projet"));
+    type(w->TxtGroupName, QStringLiteral("Web site"));
+    leave(w->txtHourlyRate[0], QStringLiteral("12,5"));
+    EXPECT_EQ(w->txtHourlyRate[0]->text(), QStringLiteral("12.50"));
+    leave(w->txtPourCent, QStringLiteral("150"));
+    EXPECT_EQ(w->txtPourCent->text(), QStringLiteral("100"));
+    EXPECT_TRUE(w->isRed(w->TxtGroupName));
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    EXPECT_EQ(stored("GroupName", "GP00012").toString(), QStringLiteral("Web site"));
+    EXPECT_DOUBLE_EQ(stored("PriceBuy", "GP00012").toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(stored("PourCent", "GP00012").toDouble(), 100.0);
+    EXPECT_EQ(w->gridGroups->model()->rowCount(), 9);
+    EXPECT_FALSE(w->isRed(w->TxtGroupName));
+
+    // The members who may work on "Projet": Ann (every type), Boss (every type), Bob.
+    ASSERT_EQ(w->ListContact->count(), 3);
+    EXPECT_EQ(w->ListContact->item(0)->text(), QStringLiteral("ANN - Ann Lee"));
+    EXPECT_EQ(w->ComboTeamLeader->count(), 4);
+    w->ListContact->item(0)->setCheckState(Qt::Checked);
+    w->ListContact->item(2)->setCheckState(Qt::Checked);
+    processEvents();
+    EXPECT_EQ(db->probe().count(QStringLiteral("GroupMembers"),
+                                QStringLiteral("GroupNumber = 'GP00012' AND Deleted = 0 AND "
+                                               "GroupType = 'Projet'")),
+              2);
+    EXPECT_EQ(w->ListContact->item(0)->checkState(), Qt::Checked);
+
+    // Retiring stands on the time tab.
+    w->SSTab1->setCurrentIndex(1);
+    processEvents();
+    ASSERT_TRUE(w->cmdDeleteActivity->isVisible());
+    messages.clear();
+    QTest::mouseClick(w->cmdDeleteActivity, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(texts(), QStringList({"Do you really want to delete this Activity?"}));
+    EXPECT_EQ(stored("IsGrouping", "GP00012").toInt(), 1);
+    EXPECT_EQ(stored("Obsolete", "GP00012").toInt(), 1);
+    EXPECT_EQ(w->gridGroups->model()->rowCount(), 8);
+    EXPECT_NE(w->TxtGroupNumber->text(), QStringLiteral("GP00012"));
+    EXPECT_EQ(db->probe().count(QStringLiteral("GroupMembers"), QStringLiteral("Deleted = 0")), 2);
+}
+
+TEST_F(ActivityWindow, RefusedNumbersAndACancelLeaveTheCardAsItWas)
+{
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    // A number of 60 characters is refused by the dialog, which stays open; Cancel then.
+    QTimer::singleShot(0, [this] {
+        auto step = std::make_shared<std::function<void()>>();
+        *step = [this, step] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                QTimer::singleShot(10, *step);
+                return;
+            }
+            auto* box = modal->findChild<QLineEdit*>(QStringLiteral("TxtGroupNumber"));
+            box->setText(QString(60, QLatin1Char('N')));
+            modal->findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+            dialogNumber = modal->isVisible() ? QStringLiteral("open") : QStringLiteral("closed");
+            modal->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        };
+        (*step)();
+    });
+    QTest::mouseClick(w->CmdNewActivity, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(dialogNumber, QStringLiteral("open"));
+    EXPECT_EQ(texts(), QStringList({"This is an invalid Activity Number."}));
+    EXPECT_EQ(w->TxtGroupNumber->text(), QStringLiteral("A0001"));
+
+    // A listed number: the exists message, the card shows its activity again.
+    messages.clear();
+    answerNumberDialog(QStringLiteral("a0004"));
+    QTest::mouseClick(w->CmdNewActivity, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(texts(), QStringList({"This activity number already exists. Please select another "
+                                    "number, then try again."}));
+    EXPECT_EQ(w->TxtGroupNumber->text(), QStringLiteral("A0001"));
+    EXPECT_FALSE(w->logic().newActivityMode());
+}
+
+TEST_F(ActivityWindow, KeywordAndClientFiltersNarrowTheList)
+{
+    db->probe().exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, "
+                                    "GroupType, Code, EndDate) VALUES ('ACME', 'P1', 'Site', "
+                                    "'Projet', ' WEB DESIGN  ', '2050-01-01')"));
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->gridGroups->model()->rowCount(), 9);
+    type(w->txtRegroupements, QStringLiteral("design"));
+    QTest::mouseClick(w->CheckRegroupements, Qt::LeftButton, {},
+                      QPoint(6, w->CheckRegroupements->height() / 2));
+    processEvents();
+    EXPECT_EQ(w->gridGroups->model()->rowCount(), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Activities that belong to Group [design]"));
+    EXPECT_EQ(w->TxtGroupNumber->text(), QStringLiteral("P1"));
+    // Unticking lists every activity again and empties the keywords.
+    QTest::mouseClick(w->CheckRegroupements, Qt::LeftButton, {},
+                      QPoint(6, w->CheckRegroupements->height() / 2));
+    processEvents();
+    EXPECT_EQ(w->gridGroups->model()->rowCount(), 9);
+    EXPECT_TRUE(w->txtRegroupements->text().isEmpty());
+}
+
+} // namespace
