@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ui/module_registry.h"
+#include "core/ui/module_window.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
@@ -29,6 +30,12 @@ public:
         main_.resize(1000, 700);
         area_ = new QMdiArea(&main_);
         main_.setCentralWidget(area_);
+        // As the main window does: an activated module window takes its name and runs its
+        // activation.
+        QObject::connect(area_, &QMdiArea::subWindowActivated, area_, [](QMdiSubWindow* sub) {
+            if (auto* window = qobject_cast<core::ModuleWindow*>(sub ? sub->widget() : nullptr))
+                window->activate();
+        });
         main_.show();
         QApplication::processEvents();
     }
