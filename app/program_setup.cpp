@@ -14,6 +14,7 @@
 #include "purchasing/purchasing_module.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/shared_windows_module.h"
+#include "time/time_module.h"
 
 namespace quorvane::app
 {
@@ -30,6 +31,7 @@ void SetUpProgram()
     agenda::RegisterModule(registry);
     accounting::RegisterModule(registry);
     purchasing::RegisterModule(registry);
+    timesheets::RegisterModule(registry);
     // The main menu's knowledge base opens in the report viewer.
     core::MDIForm1::SetKnowledgeBaseViewer(
         [](core::MDIForm1& main, const QString& title, const QString& page) {

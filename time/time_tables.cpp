@@ -1,0 +1,163 @@
+#include "time/time_tables.h"
+
+#include "core/data/schema.h"
+#include "core/data/team_table.h"
+
+namespace quorvane::timesheets
+{
+
+using core::Amount;
+using core::ColumnDecl;
+using core::DateCol;
+using core::Flag;
+using core::Index;
+using core::Int;
+using core::Num;
+using core::SqlName;
+using core::Stamp;
+using core::TableDecl;
+using core::TeamTable;
+using core::Txt;
+using core::Unique;
+
+namespace
+{
+
+// The tax account columns stay null on an entry whose amount does not include that tax.
+ColumnDecl NullableText(const char* name, int width)
+{
+    return Txt(QString::fromLatin1(name), width);
+}
+
+TableDecl timeByDay()
+{
+    TeamTable t("TimeByDay");
+    t.identity("RecordID");
+    t.columns({
+        Txt("ContactNumber", 160),
+        DateCol("PeriodStart"),
+        DateCol("ActivityDate"),
+        Stamp("ActivityDateTime"),
+        Int("ActivityWeekDay"),
+        Txt("ActivityType", 50),
+        Txt("ActivityNumber", 50),
+        Txt("ActivityName", 100),
+        Txt("ClientNumber", 160),
+        Txt("Description", 250),
+        Txt("Succursale", 50),
+        Num("ActivityMinutes"),
+        Num("ActivityDuration"),
+        Flag("Overtime"),
+        Num("OvertimeRate"),
+        Amount("Amount"),
+        NullableText("Tax1GLaccount", 50),
+        NullableText("Tax2GLaccount", 50),
+        Txt("TaskGLaccountBuy", 50),
+        Txt("TaskGLaccountInternal", 50),
+        Txt("TaskGLaccountSell", 50),
+        Txt("TaskGLAccountExpense", 50),
+        Flag("TaskBillable"),
+        Num("TaskFixedPrice"),
+        Amount("TaskPriceBuy"),
+        Amount("TaskPriceInternal"),
+        Amount("TaskPriceSell"),
+        Amount("TaskBudgetBuy"),
+        Amount("TaskBudgetInternal"),
+        Amount("TaskBudgetSell"),
+    });
+    for (int i = 1; i <= 6; ++i)
+        t.column(Amount(SqlName("ContactDollar", i)));
+    for (int i = 1; i <= 3; ++i)
+        t.column(Flag(SqlName("ContactYesNo", i)));
+    t.columns({
+        Flag("ScheduledTime"),
+        Flag("AgendaItem"),
+        Flag("Deleted"),
+        Flag("Billed"),
+        Txt("BillNumber", 50),
+        Txt("BillReference", 50),
+    });
+    t.indexes({
+        // The day, week and month views read one person's rows by week.
+        Index("IX_TimeByDay_ContactWeek",
+              {"ContactNumber", "PeriodStart", "ActivityDate", "Deleted", "AgendaItem"}),
+        Index("IX_TimeByDay_TeamWeek", {"NoOrganisme", "PeriodStart"}),
+        Index("IX_TimeByDay_TeamActivity", {"NoOrganisme", "ActivityNumber"}),
+        Index("IX_TimeByDay_TeamBilled", {"NoOrganisme", "Billed"}),
+    });
+    return t;
+}
+
+TableDecl timeSheets()
+{
+    TeamTable t("TimeSheets");
+    t.identity("RecordID");
+    t.columns({
+        Txt("ContactNumber", 160),
+        DateCol("PeriodStart"),
+        Int("Adjustment"),
+        Flag("Signed"),
+        Stamp("Date_Signed"),
+        Flag("Rejected"),
+        Flag("Approved"),
+        Txt("ReviewedBy", 100),
+        // A date, or a date-time when the summary's batch approval wrote it.
+        Stamp("Date_Reviewed"),
+        Flag("Refused"),
+        Flag("Authorized"),
+        Txt("AuthorizedBy", 100),
+        Stamp("Date_Authorized"),
+        Txt("YellowSticker", 500),
+        Int("Minutes_Admin"),
+        Int("Minutes_Training"),
+        Int("Minutes_Holidays"),
+        Int("Minutes_Vacation"),
+        Int("Minutes_SickTime"),
+        Int("Minutes_AbsentPaid"),
+        Int("Minutes_AbsentUnPaid"),
+        Int("OverTime_Repris"),
+        Int("Minutes_RegTime"),
+        Int("Minutes_OverTime"),
+        Int("Minutes_Sunday"),
+        Int("Minutes_Monday"),
+        Int("Minutes_Tuesday"),
+        Int("Minutes_Wednesday"),
+        Int("Minutes_Thursday"),
+        Int("Minutes_Friday"),
+        Int("Minutes_Saturday"),
+        Int("OverTime_Sunday"),
+        Int("OverTime_Monday"),
+        Int("OverTime_Tuesday"),
+        Int("OverTime_Wednesday"),
+        Int("OverTime_Thursday"),
+        Int("OverTime_Friday"),
+        Int("OverTime_Saturday"),
+        Amount("Total_Amount"),
+        Txt("CheckTransaction_Number", 50),
+        Amount("Dollar1"),
+        Amount("Dollar2"),
+        Amount("Dollar3"),
+        Amount("Dollar4"),
+        Int("Vacation_Credit"),
+        Int("SickTime_Credit"),
+        Int("Training_Planned"),
+    });
+    t.indexes({
+        // One sheet row per person and week (adjustment 0), and adjustments numbered once per
+        // person and date: two first signings cannot make two rows.
+        Unique("UX_TimeSheets_PersonWeek",
+               {"NoOrganisme", "ContactNumber", "PeriodStart", "Adjustment"}),
+        Index("IX_TimeSheets_TeamWeek", {"NoOrganisme", "PeriodStart"}),
+    });
+    return t;
+}
+
+} // namespace
+
+void RegisterTimeTables(core::Schema& schema)
+{
+    schema.add(timeByDay());
+    schema.add(timeSheets());
+}
+
+} // namespace quorvane::timesheets
