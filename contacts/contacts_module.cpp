@@ -1,6 +1,7 @@
 #include "contacts/contacts_module.h"
 
 #include "contacts/contact_tables.h"
+#include "contacts/contacts_form.h"
 #include "contacts/contacts_session.h"
 #include "core/ui/module_registry.h"
 #include "core/values/session_state.h"
@@ -11,6 +12,8 @@ namespace quorvane::contacts
 void RegisterModule(core::ModuleRegistry& registry)
 {
     RegisterContactTables(registry.schema);
+    registry.windows.add(QString::fromLatin1(ContactsForm::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new ContactsForm(host); });
     registry.onSession([](core::SessionState& s, core::SessionMoment moment) {
         if (moment == core::SessionMoment::NewSession) {
             ContactsSession& c = s.moduleState<ContactsSession>();

@@ -58,6 +58,8 @@ template <typename Op> void ServerCallRetry::run(Op&& op)
         }
         if (label == QLatin1String("OK") || uncarriable || transportRepeats > kMaxTransportRepeats)
             break;
+        if (final_ && final_(label))
+            break;
         ConnectionLost(session_);
     }
     if (uncarriable) {

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace quorvane::core
@@ -42,6 +43,14 @@ public:
     QDateTime ReturnTwoRs(const SqlStatement& query1, const SqlStatement& query2,
                           std::optional<Recordset>& rs1, std::optional<Recordset>& rs2);
 
+    // An answer for which a new attempt cannot help (a refused duplicate key, say) ends the
+    // tries at once, without the connection-lost dialog; the call then stands as failed.
+    ServerCallRetry& endTriesOn(std::function<bool(const QString& debugInfo)> final)
+    {
+        final_ = std::move(final);
+        return *this;
+    }
+
     const CallStatus& status() const { return status_; }
     bool ok() const { return status_.ok; }
 
@@ -54,6 +63,7 @@ private:
     SessionState& session_;
     QString label_;
     CallStatus status_;
+    std::function<bool(const QString&)> final_;
 };
 
 // Sets the mouse pointer back, plays the exclamation sound and asks the user; returns when

@@ -82,6 +82,11 @@ QString trimBlanks(const QString& text)
 
 } // namespace
 
+bool OpenWithDesktop(const QUrl& url)
+{
+    return url.isValid() && !url.isEmpty() && openUrl(url);
+}
+
 void SetUrlOpener(UrlOpener opener)
 {
     urlOpenerHook() = std::move(opener);

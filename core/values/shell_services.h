@@ -13,6 +13,9 @@ namespace quorvane::core
 // failure has then already been shown to the user, so callers need not report it again.
 bool OpenDocument(const QString& fileType, const QString& path);
 
+// Hands a link (mailto:, file:, http:) to the desktop's open service, which picks the
+// application; nothing is run by the program itself. False when the desktop refused it.
+bool OpenWithDesktop(const QUrl& url);
 // Hands a telephone number to the desktop's dialler ("tel:" link). A refusal is shown here:
 // "Error: PhoneDialer not installed." when no application takes the call.
 void DialNumber(const QString& number, const QString& calledParty);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/data/recordset.h"
+#include "core/values/field_value.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace quorvane::core
+{
+struct SessionState;
+}
+
+namespace quorvane::contacts
+{
+
+// One column of a contact row as the card writes it. `exact` values keep their blanks (the
+// padded keyword list); every other text is trimmed and cut to its column's width.
+struct ContactColumn {
+    QString column;
+    core::FieldValue value;
+    bool exact = false;
+};
+using ContactColumns = QList<ContactColumn>;
+
+enum class InsertOutcome { Inserted, Duplicate, Failed };
+
+// The statements on the team's Contacts rows. Every one is bound and filtered on the session's
+// team, so another team's contact can be neither read nor changed.
+class ContactStore
+{
+public:
+    explicit ContactStore(core::SessionState& session) : session_(session) {}
+    virtual ~ContactStore() = default;
+
+    // The whole row with the server's time (ServerConnectTime), in one request. An empty
+    // recordset when the team has no such contact; nullopt when the call failed.
+    std::optional<core::Recordset> byNumber(const QString& contactNumber);
+    // The changed columns of a stored row, by its ID; false when the call failed or no row of
+    // the team has that ID.
+    virtual bool update(int rowID, const ContactColumns& columns);
+    // The new row and its re-read in one request (the re-read again on its own when it comes
+    // back empty). A number another user took meanwhile is recognised from the engine's
+    // unique-key error and tried only once.
+    virtual InsertOutcome insert(const QString& contactNumber, const ContactColumns& columns,
+                                 core::Recordset& row);
+    // How many rows of the team carry this number; -1 when the call failed.
+    int countNumber(const QString& contactNumber);
+    // The two highest numbers of a type (longest first, then by text), so that the next one can
+    // grow by value; nullopt when the call failed.
+    std::optional<QStringList> highestNumbers(const QString& typeKey);
+    // The distinct non-null values of a column over the team's contacts, in their order.
+    std::optional<QStringList> distinctValues(const QString& column);
+
+private:
+    core::SessionState& session_;
+};
+
+} // namespace quorvane::contacts

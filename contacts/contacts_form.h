@@ -1,0 +1,119 @@
+#pragma once
+
+#include "contacts/contact_store.h"
+#include "contacts/contacts_form_logic.h"
+#include "core/ui/module_window.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quorvane::contacts
+{
+
+// The contact window. This is its card side: one contact in two name-and-address blocks with
+// its descriptive, commercial, administrative and free fields, under the rights of its type.
+// The list side (the contact search and its grid) is a later piece; FrameFind holds its place.
+class ContactsForm : public core::ModuleWindow, private ContactsScreen
+{
+    Q_OBJECT
+public:
+    static constexpr char kWindowName[] = "ContactsForm";
+
+    explicit ContactsForm(core::WindowHost& host, QWidget* parent = nullptr);
+
+    ContactsFormLogic& logic() { return logic_; }
+
+public slots:
+    // Entry commands, pressed by other windows and by the main menu.
+    void CmdShowDetails_Click();
+    void cmdFormLoad_Click();
+    void CmdNew_Click() { logic_.CmdNew_Click(); }
+    void cmdSave_Click();
+    void cmdNewContact_Click();
+    void ComboContactType_Click(int index);
+    void CmdSuivis_Click();
+    void cmdAgenda_Click();
+    void cmdProfilRH_Click();
+    void txtEmail_DblClick(int block);
+    void txtWebSite_DblClick();
+    void LblTelephone_DblClick(int block);
+    void LblContactPerson_Click(int block);
+    void CmdPrintAddress_Click();
+    void cmdPrintScreen_Click();
+    void OptionPaiements_Click();
+    void OptionAchats_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool Form_Unload() override;
+    void Form_Language() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ContactsScreen
+    void showText(const QString& field, const QString& text) override;
+    void showColour(const QString& field, FieldColour colour) override;
+    void showChecked(const QString& control, bool checked) override;
+    void showSex(int block, Sex sex) override;
+    void showSexColours(int block, bool chosenRed) override;
+    void showPersonLayout(int block, bool person) override;
+    void setListItems(const QString& list, const QStringList& items) override;
+    void setControlVisible(const QString& control, bool visible) override;
+    void setControlEnabled(const QString& control, bool enabled) override;
+    void setControlLocked(const QString& control, bool locked) override;
+    void setControlCaption(const QString& control, const QString& caption) override;
+    void setWindowCaption(const QString& caption) override;
+    void setTypeList(const QStringList& entries) override;
+    void selectType(int index) override;
+    void showCardFrame() override;
+    void showContactList() override;
+    void focusControl(const QString& control) override;
+    void letEventsRun() override;
+    void setBusy(bool busy) override;
+    QString askNewNumber(const NewNumberRequest& request) override;
+    void closeWindow() override;
+
+    void buildCard();
+    QWidget* buildBlock(int block);
+    QLineEdit* edit(const QString& name, int maxLength, QWidget* parent);
+    QLabel* label(const QString& name, QWidget* parent);
+    QPushButton* button(const QString& name, QWidget* parent);
+    void watch(QWidget* w, const QString& field);
+    void showUpdateLabel(int block, bool name);
+    void hideUpdateLabels();
+    QString selectedOrWhole(const QString& field) const;
+    // Shows a related window through the registry; nullptr (after the notice) when it is not
+    // offered yet. Saves a contact still being added first; false means the opener stops.
+    QWidget* openRelated(const QString& windowName);
+    bool saveBeforeOpening();
+
+    ContactStore store_;
+    ContactsFormLogic logic_;
+    QHash<QWidget*, QString> fieldOf_;
+    bool syncing_ = false;
+    QComboBox* ComboContactType = nullptr;
+    QFrame* FrameDetail = nullptr;
+    QFrame* FrameFind = nullptr;
+    QFrame* FrameSupplier[2] = {nullptr, nullptr};
+    QFrame* FrameName_Updated = nullptr;
+    QFrame* FrameAddr_Updated = nullptr;
+    QLabel* LblName_Updated = nullptr;
+    QLabel* LblAddr_Updated = nullptr;
+    QLineEdit* TxtContactNumber = nullptr;
+    QPlainTextEdit* txtComments = nullptr;
+    QCheckBox* CheckInactif = nullptr;
+    QCheckBox* CheckAdressesIdentiques = nullptr;
+    QRadioButton* OptionAchats = nullptr;
+    QRadioButton* OptionPaiements = nullptr;
+};
+
+} // namespace quorvane::contacts

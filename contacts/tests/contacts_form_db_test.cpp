@@ -1,0 +1,167 @@
+// The contact window offscreen on a real engine: a person creates a supplier, edits it, saves
+// it and opens it again, through the window's own controls.
+#include "contacts/contacts_form.h"
+#include "contacts/contacts_module.h"
+#include "core/data/database_probe.h"
+#include "core/data/sql_data_server.h"
+#include "core/testing/session_builder.h"
+#include "core/testing/test_database.h"
+#include "core/values/rights_string.h"
+#include "core/values/shell_services.h"
+#include "shared_windows/tests/test_window_host.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quorvane;
+using namespace quorvane::contacts;
+using quorvane::testing::SessionBuilder;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+class ContactsWindow : public quorvane::testing::SharedWindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        SharedWindowsFixture::SetUp();
+        core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
+        contacts::RegisterModule(registry);
+        db = std::make_unique<TestDatabase>();
+        QString rights = core::WithRightsChar(core::NewTeamAdministratorRights(), 11, 127);
+        rights = core::WithRightsChar(rights, 10, 3);
+        ASSERT_TRUE(SessionBuilder(*db)
+                        .team(QStringLiteral("ACME"))
+                        .user(QStringLiteral("JDOE"))
+                        .rights(rights)
+                        .logIn());
+        core::Session().UserFullName = QStringLiteral("Jeanne Doe");
+    }
+    void TearDown() override
+    {
+        SharedWindowsFixture::TearDown();
+        core::SqlDataServer::closeThreadConnections();
+        core::Session().dataServer.reset();
+        db.reset();
+    }
+
+    ContactsForm* openWindow()
+    {
+        auto* form = qobject_cast<ContactsForm*>(host->ShowChildWindow("ContactsForm"));
+        if (form)
+            form->activate();
+        return form;
+    }
+    static void typeInto(ContactsForm* form, const QString& name, const QString& text)
+    {
+        auto* e = form->findChild<QLineEdit*>(name);
+        ASSERT_TRUE(e) << name.toStdString();
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    static void leave(ContactsForm* form, const QString& name)
+    {
+        auto* e = form->findChild<QLineEdit*>(name);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    }
+    static void click(ContactsForm* form, const QString& name)
+    {
+        auto* b = form->findChild<QPushButton*>(name);
+        ASSERT_TRUE(b) << name.toStdString();
+        b->click();
+    }
+
+    std::unique_ptr<TestDatabase> db;
+};
+
+TEST_F(ContactsWindow, PersonCreatesEditsSavesAndFindsASupplier)
+{
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Contact List"));
+    auto* types = form->findChild<QComboBox*>("ComboContactType");
+    const int supplier = types->findText(" Supplier");
+    ASSERT_GE(supplier, 0);
+    form->ComboContactType_Click(supplier);
+    ASSERT_TRUE(form->findChild<QPushButton*>("cmdNewContact")->isVisibleTo(form));
+
+    // The dialog: the next number of the type, then OK.
+    QTimer::singleShot(0, [&]() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QPushButton*>("CmdNoSuivant")->click();
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("txtNoContact")->text(), QStringLiteral("FS001"));
+        dialog->findChild<QPushButton*>("cmdAccept")->click();
+    });
+    click(form, "cmdNewContact");
+    EXPECT_EQ(form->logic().txtMode, QStringLiteral("AJOUTER"));
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Addition of a new Supplier having the number 'FS001' "));
+
+    typeInto(form, "TxtContactName(0)", QStringLiteral("Fromagerie d'Oka"));
+    typeInto(form, "TxtPostalCode(0)", QStringLiteral("j0n1p0"));
+    leave(form, "TxtPostalCode(0)");
+    EXPECT_EQ(form->findChild<QLineEdit*>("TxtPostalCode(0)")->text(), QStringLiteral("J0N 1P0"));
+    click(form, "CmdSave");
+    EXPECT_EQ(form->logic().txtMode, QStringLiteral("MODIFIER"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Supplier - Fromagerie d'Oka"));
+
+    // An edit, saved as an update.
+    typeInto(form, "txtPhone(0)", QStringLiteral("4505551234"));
+    leave(form, "txtPhone(0)");
+    EXPECT_TRUE(form->logic().isRed("txtPhone(0)"));
+    click(form, "CmdSave");
+    EXPECT_FALSE(form->logic().CardChanged);
+
+    // Found again by its number, as any other window opens it.
+    form->findChild<QLineEdit*>("TxtContactNumber")->setText("ACME Fournisseur FS001");
+    typeInto(form, "TxtContactName(0)", QStringLiteral("unsaved"));
+    click(form, "CmdShowDetails");
+    EXPECT_EQ(form->findChild<QLineEdit*>("TxtContactName(0)")->text(),
+              QStringLiteral("Fromagerie d'Oka"));
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtPhone(0)")->text(), QStringLiteral("450-555-1234"));
+    EXPECT_EQ(form->findChild<QLineEdit*>("TxtPostalCode(0)")->text(), QStringLiteral("J0N 1P0"));
+    EXPECT_EQ(db->probe().count("Contacts", "ContactNumber = ?", {"ACME Fournisseur FS001"}), 1);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
+TEST_F(ContactsWindow, RelatedWindowsNotBuiltAnswerAvailableSoon)
+{
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    form->cmdAgenda_Click();
+    form->cmdProfilRH_Click();
+    form->CmdSuivis_Click();
+    ASSERT_EQ(texts().size(), 3);
+    for (const QString& t : texts())
+        EXPECT_EQ(t, texts().first());
+    EXPECT_FALSE(texts().first().isEmpty());
+}
+
+TEST_F(ContactsWindow, WebFieldIsOnlyHandedToTheDesktop)
+{
+    QList<QUrl> opened;
+    core::SetUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    form->logic().setText("txtWebSite", QStringLiteral("  C:\\Windows\\evil.bat  "));
+    form->txtWebSite_DblClick();
+    core::SetUrlOpener({});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().isLocalFile());
+    EXPECT_EQ(form->logic().text("txtWebSite"), QStringLiteral("C:\\Windows\\evil.bat"));
+    EXPECT_TRUE(form->logic().isRed("txtWebSite"));
+}
+
+} // namespace
