@@ -641,6 +641,8 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
                     decode.push_back(decodeOf(PQftype(r, c)));
                 }
                 rs = Recordset(std::move(columns));
+                if (auto kept = prepared_.find(s.text); kept != prepared_.end())
+                    rs.reserve(kept->second.values, kept->second.textBytes);
                 described = true;
             }
             const int rowsHere = PQntuples(r);
@@ -688,6 +690,13 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
     drainToSync();
     if (failed || !conn_)
         return false;
+    if (auto kept = prepared_.find(s.text); kept != prepared_.end()) {
+        // A result much smaller than the room taken gives the rest back.
+        if (rs.valueCount() * 2 < kept->second.values)
+            rs.shrinkToFit();
+        kept->second.values = rs.valueCount();
+        kept->second.textBytes = rs.textBytes();
+    }
     result = std::move(rs);
     return true;
 }

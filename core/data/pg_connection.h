@@ -61,6 +61,9 @@ private:
     struct Prepared {
         std::string name;
         std::list<QString>::iterator use;
+        // The size of its last result, the room the next one takes at once.
+        size_t values = 0;
+        size_t textBytes = 0;
     };
     // One statement ready to send: its prepared name, whether it must be prepared first, and its
     // values as text.

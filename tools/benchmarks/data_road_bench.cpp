@@ -170,6 +170,14 @@ struct CompactStore {
         text.append(p, n);
     }
     size_t bytes() const { return kinds.capacity() + cells.capacity() * 8 + text.capacity(); }
+    // The baseline knows how much it will hold: the rows asked for, and the text of the last
+    // read (as the data road keeps the size of a statement's last result).
+    void reserve(size_t values, size_t textBytes)
+    {
+        kinds.reserve(values);
+        cells.reserve(values);
+        text.reserve(textBytes);
+    }
 };
 
 sqlite3* rawSqlite()
@@ -242,6 +250,7 @@ size_t lastCompactBytes = 0;
 void BM_RawC(benchmark::State& state)
 {
     const int rows = int(state.range(0));
+    size_t textHint = 0;
     if (database->engine() == TestEngine::Sqlite) {
         sqlite3* db = rawSqlite();
         const std::string sql = kQuery.toStdString();
@@ -249,6 +258,7 @@ void BM_RawC(benchmark::State& state)
         sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
         for (auto _ : state) {
             CompactStore out;
+            out.reserve(size_t(rows) * 11, textHint);
             sqlite3_bind_text(st, 1, "BENCH", 5, SQLITE_STATIC);
             sqlite3_bind_int(st, 2, rows);
             const int n = sqlite3_column_count(st);
@@ -275,6 +285,7 @@ void BM_RawC(benchmark::State& state)
             if (out.kinds.size() != size_t(rows) * size_t(n))
                 state.SkipWithError("the raw query returned too few rows");
             lastCompactBytes = out.bytes();
+            textHint = out.text.size();
             benchmark::DoNotOptimize(out);
         }
         sqlite3_finalize(st);
@@ -286,6 +297,7 @@ void BM_RawC(benchmark::State& state)
             pg_result* r =
                 PQexecParams(c, kPgQuery.c_str(), 2, nullptr, values, nullptr, nullptr, 0);
             CompactStore out;
+            out.reserve(size_t(rows) * 11, textHint);
             const int count = PQntuples(r);
             for (int row = 0; row < count; ++row)
                 pgRow(r, row, out);
@@ -293,6 +305,7 @@ void BM_RawC(benchmark::State& state)
             if (count != rows)
                 state.SkipWithError("the raw query returned too few rows");
             lastCompactBytes = out.bytes();
+            textHint = out.text.size();
             benchmark::DoNotOptimize(out);
         }
     }
@@ -308,11 +321,13 @@ void BM_RawCSingleRow(benchmark::State& state)
     }
     pg_conn* c = rawPg();
     const std::string n = std::to_string(rows);
+    size_t textHint = 0;
     for (auto _ : state) {
         const char* values[] = {"BENCH", n.c_str()};
         PQsendQueryParams(c, kPgQuery.c_str(), 2, nullptr, values, nullptr, nullptr, 0);
         PQsetSingleRowMode(c);
         CompactStore out;
+        out.reserve(size_t(rows) * 11, textHint);
         int count = 0;
         while (pg_result* r = PQgetResult(c)) {
             if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) {
@@ -323,6 +338,7 @@ void BM_RawCSingleRow(benchmark::State& state)
         }
         if (count != rows)
             state.SkipWithError("the raw query returned too few rows");
+        textHint = out.text.size();
         benchmark::DoNotOptimize(out);
     }
     state.SetItemsProcessed(state.iterations() * rows);
@@ -578,7 +594,9 @@ int main(int argc, char** argv)
     fill(100000);
     {
         // What a large list costs to hold: the recordset against the compact store.
+        // The second read, as a window that reads its list again gets it.
         ServerCallRetry call(s, QStringLiteral("Bench"));
+        call.ReturnRs(SqlStatement(kQuery, {QStringLiteral("BENCH"), 100000}));
         const auto rs = call.ReturnRs(SqlStatement(kQuery, {QStringLiteral("BENCH"), 100000}));
         const double values = double(rs ? rs->rowCount() : 0) * 11;
         if (values > 0)
