@@ -1,5 +1,6 @@
 #include "core/data/remote_wire.h"
 
+#include <QByteArrayView>
 #include <QStringDecoder>
 #include <QtEndian>
 #include <cstring>
@@ -205,6 +206,45 @@ public:
             throw MalformedWire("a value has an unknown kind");
         }
     }
+    // One value straight into the recordset: the common kinds go in their packed form, a
+    // text as its checked UTF-8 bytes, without a QString between.
+    void appendValue(Recordset& rs)
+    {
+        if (left_ < 1)
+            throw MalformedWire("the message ends too early");
+        switch (quint8(*p_)) {
+        case 1:
+            raw(1);
+            rs.appendNull();
+            return;
+        case 2:
+            raw(1);
+            rs.appendInteger(i64());
+            return;
+        case 3: {
+            raw(1);
+            const quint64 bits = quint64(i64());
+            double d;
+            std::memcpy(&d, &bits, 8);
+            rs.appendReal(d);
+            return;
+        }
+        case 5: {
+            raw(1);
+            const quint32 n = u32();
+            if (qint64(n) > left_)
+                throw MalformedWire("a text is longer than the message");
+            const char* at = raw(qsizetype(n));
+            if (!QByteArrayView(at, qsizetype(n)).isValidUtf8())
+                throw MalformedWire("a text is not UTF-8");
+            rs.appendUtf8(at, size_t(n));
+            return;
+        }
+        default:
+            rs.appendValue(value());
+            return;
+        }
+    }
     std::optional<Recordset> recordset()
     {
         const quint8 present = u8();
@@ -230,7 +270,7 @@ public:
         rs.reserveRows(int(rows));
         const qint64 values = qint64(rows) * qint64(columns);
         for (qint64 i = 0; i < values; ++i)
-            rs.appendValue(value());
+            appendValue(rs);
         return rs;
     }
     RemoteOperation operation()
