@@ -3,6 +3,7 @@
 #include "activities/activities_module.h"
 #include "activities/activity_form.h"
 #include "activities/tests/activity_support.h"
+#include "contacts/contacts_session.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -227,6 +229,35 @@ TEST_F(ActivityWindow, KeywordAndClientFiltersNarrowTheList)
     processEvents();
     EXPECT_EQ(w->gridGroups->model()->rowCount(), 9);
     EXPECT_TRUE(w->txtRegroupements->text().isEmpty());
+}
+
+TEST_F(ActivityWindow, TheClientIsTheContactLastShownAndIsSavedWhenChanged)
+{
+    db->probe().exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, "
+                                    "GroupType, EndDate) VALUES ('ACME', 'P1', 'Site', 'Projet', "
+                                    "'2000-01-01')"));
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->TxtGroupNumber->text(), QStringLiteral("P1"));
+    QTest::mouseClick(w->cmdRefreshClientName, Qt::LeftButton);
+    EXPECT_EQ(texts(), QStringList({" Please display a Contact card, then try again. "}));
+    EXPECT_TRUE(w->txtClientName->text().isEmpty());
+
+    auto& contacts = Session().moduleState<contacts::ContactsSession>();
+    contacts.LastContactNumber = QStringLiteral("ACME CLIENT 7");
+    contacts.LastContactName = QStringLiteral("Jo Client");
+    QTest::mouseClick(w->cmdRefreshClientName, Qt::LeftButton);
+    EXPECT_EQ(w->txtClientName->text(), QStringLiteral("Jo Client"));
+    EXPECT_TRUE(w->isRed(w->txtClientName));
+    EXPECT_EQ(w->OptionToutesActivites->text(), QStringLiteral("for 'Jo Client'"));
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(stored("ClientNumber", "P1").toString(), QStringLiteral("ACME CLIENT 7"));
+
+    QTest::mouseClick(w->cmdEraseClientName, Qt::LeftButton);
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(stored("ClientNumber", "P1").toString(), QString());
 }
 
 } // namespace
