@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -208,7 +209,7 @@ TEST_F(ActivityWindow, RefusedNumbersAndACancelLeaveTheCardAsItWas)
     EXPECT_FALSE(w->logic().newActivityMode());
 }
 
-TEST_F(ActivityWindow, KeywordAndClientFiltersNarrowTheList)
+TEST_F(ActivityWindow, TheKeywordFilterNarrowsTheListAndUntickingRestoresIt)
 {
     db->probe().exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, "
                                     "GroupType, Code, EndDate) VALUES ('ACME', 'P1', 'Site', "
@@ -258,6 +259,31 @@ TEST_F(ActivityWindow, TheClientIsTheContactLastShownAndIsSavedWhenChanged)
     QTest::mouseClick(w->CmdSave, Qt::LeftButton);
     processEvents();
     EXPECT_EQ(stored("ClientNumber", "P1").toString(), QString());
+}
+
+TEST_F(ActivityWindow, OpensInFrenchWithTheTypesAndFieldsTheMembersRightsAllow)
+{
+    Session().UiLanguage = QStringLiteral("FRENCH");
+    Session().UserPermissions = QStringLiteral("11111");
+    Session().UserActivityCategories = QStringLiteral("Projet  Contrat");
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->CmdSave->text(), QStringLiteral("Mémoriser"));
+    EXPECT_EQ(w->SSTab1->tabText(0), QStringLiteral("Détails de l'Activité"));
+    EXPECT_EQ(w->TxtGroupName->text(), QStringLiteral("Travail de Bureau"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Liste de toutes les Activités."));
+    // The type is chosen among the member's categories, in their stored order.
+    EXPECT_FALSE(w->txtGroupType->isVisibleTo(w));
+    ASSERT_EQ(w->ComboGroupType->count(), 2);
+    EXPECT_EQ(w->ComboGroupType->itemText(0), QStringLiteral("Projet"));
+    EXPECT_EQ(w->ComboGroupType->itemText(1), QStringLiteral("Contrat"));
+    // Without the right to bill time, the billing fields stay hidden.
+    EXPECT_FALSE(w->FrameTaux->isVisibleTo(w));
+    EXPECT_FALSE(w->txtEndDate->isVisibleTo(w));
+    EXPECT_FALSE(w->CheckBillable->isVisibleTo(w));
+    EXPECT_FALSE(w->txtClientName->isVisibleTo(w));
+    EXPECT_FALSE(w->CheckAccountingView->isVisibleTo(w));
+    EXPECT_TRUE(w->TxtCode->isVisibleTo(w));
 }
 
 } // namespace
