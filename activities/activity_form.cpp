@@ -330,7 +330,10 @@ void ActivityForm::buildControls()
         const bool several = t.trimmed().contains(QLatin1Char(' '));
         OptionAllGroups->setVisible(several);
         OptionAnyGroups->setVisible(several);
+        if (CheckRegroupements->isChecked())
+            retitleScopeOption(false);
     });
+    connect(txtClientName, &QLineEdit::textChanged, this, &ActivityForm::retitleScopeForClient);
     connect(txtRegroupements, &QLineEdit::returnPressed, this,
             &ActivityForm::txtRegroupements_Enter);
     connect(OptionAllGroups, &QRadioButton::clicked, this, &ActivityForm::OptionGroups_Click);
@@ -354,6 +357,17 @@ void ActivityForm::buildControls()
     connect(ListContact, &QListWidget::itemChanged, this, &ActivityForm::ListContact_ItemCheck);
     connect(CheckAccountingView, &QCheckBox::clicked, this, &ActivityForm::updateDeleteButton);
     connect(OptionThisActivity, &QRadioButton::toggled, this, &ActivityForm::updateDeleteButton);
+    cmdRefreshClientName->installEventFilter(this);
+    // A heading-click sort keeps the activity that was current.
+    connect(model_, &core::RecordsetModel::sortChanged, this, [this] {
+        if (logic_->newActivityMode())
+            return;
+        for (int shown = 0; shown < model_->rowCount(); ++shown)
+            if (model_->row(shown).integer(QStringLiteral("RecordID")) == logic_->shownRecordID()) {
+                gridGroups->selectRow(shown);
+                return;
+            }
+    });
     lblColor->installEventFilter(this);
     lblStartDate->installEventFilter(this);
     lblEndDate->installEventFilter(this);
@@ -442,11 +456,44 @@ void ActivityForm::CheckRegroupements_Click()
     core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
     if (CheckRegroupements->isChecked() && txtRegroupements->text().trimmed().isEmpty())
         CheckRegroupements->setChecked(false);
+    retitleScopeOption(true);
     logic_->setKeywordFilter(keywordFilter());
     logic_->refreshTitleBarAndGrid();
     logic_->displayFirstActivity(QDate::currentDate());
     if (!CheckRegroupements->isChecked())
         txtRegroupements->clear();
+}
+
+void ActivityForm::retitleScopeOption(bool checkBoxClicked)
+{
+    const QString keywords = txtRegroupements->text();
+    const QString group = ActivityFormText(T::ScopeGroupPrefix) + keywords + QLatin1Char('\'');
+    if (!CheckRegroupements->isChecked()) {
+        retitleScopeForClient();
+        return;
+    }
+    if (checkBoxClicked) {
+        OptionToutesActivites->setText(OptionAllGroups->isVisibleTo(this)
+                                           ? ActivityFormText(T::ScopeSelectedGroupsAlready)
+                                           : group);
+        OptionToutesActivites->setVisible(!keywords.trimmed().isEmpty());
+        return;
+    }
+    OptionToutesActivites->setText(keywords.trimmed().contains(QLatin1Char(' '))
+                                       ? ActivityFormText(T::ScopeSelectedGroups)
+                                       : group);
+}
+
+void ActivityForm::retitleScopeForClient()
+{
+    if (CheckRegroupements->isChecked())
+        return;
+    const QString name = txtClientName->text();
+    const bool blank = name.trimmed().isEmpty();
+    OptionToutesActivites->setText(blank ? ActivityFormText(T::ScopeAllActivities)
+                                         : ActivityFormText(T::ScopeForPrefix) + name +
+                                               QLatin1Char('\''));
+    OptionToutesActivites->setVisible(!blank);
 }
 
 void ActivityForm::txtRegroupements_Enter()
@@ -911,6 +958,13 @@ bool ActivityForm::eventFilter(QObject* watched, QEvent* event)
             shared_windows::SetMarkedRed(lblStartDate, watched == lblStartDate);
             shared_windows::SetMarkedRed(lblEndDate, watched == lblEndDate);
         }
+    }
+    if (event->type() == QEvent::Enter && watched == cmdRefreshClientName) {
+        const auto& contacts = core::Session().moduleState<contacts::ContactsSession>();
+        cmdRefreshClientName->setToolTip(contacts.LastContactNumber.isEmpty()
+                                             ? ActivityFormText(T::MsgShowContactFirst)
+                                             : ActivityFormText(T::MsgSelectContact) +
+                                                   contacts.LastContactName + QStringLiteral("' "));
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == txtClientName &&
         !txtClientName->text().trimmed().isEmpty()) {

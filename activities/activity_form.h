@@ -139,6 +139,9 @@ private:
     void setLocked(bool locked);
     void setColour(qint64 colour);
     void updateDeleteButton();
+    // The caption of the time side's all-activities option, after the filter that narrows it.
+    void retitleScopeOption(bool checkBoxClicked);
+    void retitleScopeForClient();
     void applyRights();
     KeywordFilter keywordFilter() const;
 

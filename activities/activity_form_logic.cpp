@@ -273,15 +273,14 @@ bool ActivityFormLogic::retire(const QDate& today)
         core::ShowReadOnlyNotice();
         return false;
     }
-    if (!hasShown_ || newMode_)
+    const auto row = hasShown_ && !newMode_ ? list_.rowOfRecord(shownRecordID_) : std::nullopt;
+    const QString number =
+        row ? RowReader(list_.recordset(), *row).text(QStringLiteral("GroupNumber")) : QString();
+    // The standard activities are never retired.
+    if (!row || IsStandardActivity(number))
         return false;
     if (core::ShowMessage(ActivityFormText(ActivityText::MsgRetireQuestion), MsgIcon::Information,
                           MsgButtons::YesNo) != MsgAnswer::Yes)
-        return false;
-    const auto row = list_.rowOfRecord(shownRecordID_);
-    const QString number =
-        row ? RowReader(list_.recordset(), *row).text(QStringLiteral("GroupNumber")) : QString();
-    if (IsStandardActivity(number))
         return false;
     // Time charged since the time tab was listed keeps the activity.
     const int entries = store_.timeEntryCount(number);

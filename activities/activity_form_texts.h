@@ -16,6 +16,12 @@ enum class ActivityText {
     TimeGridTooltip,
     AllClients,
     TimeTabWaits,
+    // The time side's all-activities option, named after the list's filter
+    ScopeSelectedGroupsAlready,
+    ScopeSelectedGroups,
+    ScopeGroupPrefix,
+    ScopeAllActivities,
+    ScopeForPrefix,
     // The new-activity dialog
     NewCaption,
     NewTitle,

@@ -3,6 +3,7 @@
 #include "activities/activities_module.h"
 #include "activities/activity_form.h"
 #include "activities/tests/activity_support.h"
+#include "contacts/contacts_session.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
@@ -12,9 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -206,7 +209,7 @@ TEST_F(ActivityWindow, RefusedNumbersAndACancelLeaveTheCardAsItWas)
     EXPECT_FALSE(w->logic().newActivityMode());
 }
 
-TEST_F(ActivityWindow, KeywordAndClientFiltersNarrowTheList)
+TEST_F(ActivityWindow, TheKeywordFilterNarrowsTheListAndUntickingRestoresIt)
 {
     db->probe().exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, "
                                     "GroupType, Code, EndDate) VALUES ('ACME', 'P1', 'Site', "
@@ -227,6 +230,60 @@ TEST_F(ActivityWindow, KeywordAndClientFiltersNarrowTheList)
     processEvents();
     EXPECT_EQ(w->gridGroups->model()->rowCount(), 9);
     EXPECT_TRUE(w->txtRegroupements->text().isEmpty());
+}
+
+TEST_F(ActivityWindow, TheClientIsTheContactLastShownAndIsSavedWhenChanged)
+{
+    db->probe().exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, "
+                                    "GroupType, EndDate) VALUES ('ACME', 'P1', 'Site', 'Projet', "
+                                    "'2000-01-01')"));
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->TxtGroupNumber->text(), QStringLiteral("P1"));
+    QTest::mouseClick(w->cmdRefreshClientName, Qt::LeftButton);
+    EXPECT_EQ(texts(), QStringList({" Please display a Contact card, then try again. "}));
+    EXPECT_TRUE(w->txtClientName->text().isEmpty());
+
+    auto& contacts = Session().moduleState<contacts::ContactsSession>();
+    contacts.LastContactNumber = QStringLiteral("ACME CLIENT 7");
+    contacts.LastContactName = QStringLiteral("Jo Client");
+    QTest::mouseClick(w->cmdRefreshClientName, Qt::LeftButton);
+    EXPECT_EQ(w->txtClientName->text(), QStringLiteral("Jo Client"));
+    EXPECT_TRUE(w->isRed(w->txtClientName));
+    EXPECT_EQ(w->OptionToutesActivites->text(), QStringLiteral("for 'Jo Client'"));
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(stored("ClientNumber", "P1").toString(), QStringLiteral("ACME CLIENT 7"));
+
+    QTest::mouseClick(w->cmdEraseClientName, Qt::LeftButton);
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(stored("ClientNumber", "P1").toString(), QString());
+}
+
+TEST_F(ActivityWindow, OpensInFrenchWithTheTypesAndFieldsTheMembersRightsAllow)
+{
+    Session().UiLanguage = QStringLiteral("FRENCH");
+    Session().UserPermissions = QStringLiteral("11111");
+    Session().UserActivityCategories = QStringLiteral("Projet  Contrat");
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->CmdSave->text(), QStringLiteral("Mémoriser"));
+    EXPECT_EQ(w->SSTab1->tabText(0), QStringLiteral("Détails de l'Activité"));
+    EXPECT_EQ(w->TxtGroupName->text(), QStringLiteral("Travail de Bureau"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Liste de toutes les Activités."));
+    // The type is chosen among the member's categories, in their stored order.
+    EXPECT_FALSE(w->txtGroupType->isVisibleTo(w));
+    ASSERT_EQ(w->ComboGroupType->count(), 2);
+    EXPECT_EQ(w->ComboGroupType->itemText(0), QStringLiteral("Projet"));
+    EXPECT_EQ(w->ComboGroupType->itemText(1), QStringLiteral("Contrat"));
+    // Without the right to bill time, the billing fields stay hidden.
+    EXPECT_FALSE(w->FrameTaux->isVisibleTo(w));
+    EXPECT_FALSE(w->txtEndDate->isVisibleTo(w));
+    EXPECT_FALSE(w->CheckBillable->isVisibleTo(w));
+    EXPECT_FALSE(w->txtClientName->isVisibleTo(w));
+    EXPECT_FALSE(w->CheckAccountingView->isVisibleTo(w));
+    EXPECT_TRUE(w->TxtCode->isVisibleTo(w));
 }
 
 } // namespace
