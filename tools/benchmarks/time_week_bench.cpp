@@ -1,6 +1,6 @@
 // The week view of one person with five years of entries (about 10,000 rows) among 1,000,000
 // TimeByDay rows: its entries and its sheet row in one ReturnTwoRs through the whole data road,
-// against the same two statements run directly with Qt SQL on the same database. The engine
+// against the same two statements run straight on the engine connection. The engine
 // comes from QUORVANE_TEST_ENGINE, as for the tests.
 #include "core/data/connection_string.h"
 #include "core/data/schema.h"
@@ -11,10 +11,8 @@
 #include "time/time_entry_store.h"
 #include "time/time_tables.h"
 
+#include "core/data/database_probe.h"
 #include <QCoreApplication>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -32,35 +30,11 @@ SessionState* session = nullptr;
 const QString kPerson = QStringLiteral("BENCH QuorMember P0");
 const QDate kDay(2023, 6, 14);
 
-QSqlDatabase direct()
-{
-    const QString name = QStringLiteral("bench-week-direct");
-    if (QSqlDatabase::contains(name))
-        return QSqlDatabase::database(name);
-    const ConnectionString cs = ConnectionString::parse(database->connectionString());
-    const bool sqlite = database->engine() == TestEngine::Sqlite;
-    QSqlDatabase db = QSqlDatabase::addDatabase(
-        sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
-    db.setDatabaseName(sqlite ? cs.database : cs.database.toLower());
-    if (!sqlite) {
-        db.setHostName(cs.host);
-        db.setPort(cs.port);
-        db.setUserName(cs.user);
-        db.setPassword(cs.password);
-    }
-    if (!db.open())
-        qFatal("cannot open the bench database: %s", qPrintable(db.lastError().text()));
-    if (sqlite)
-        sql_dialect::prepareSqliteConnection(db);
-    return db;
-}
-
 // 1,000,000 entries of 100 people; person P0 has every hundredth one: 10,000 entries over
 // 260 weeks from 2021-01-03, about 38 a week.
 void fill()
 {
-    QSqlDatabase db = direct();
-    QSqlQuery q(db);
+    DatabaseProbe& probe = database->probe();
     const bool pg = database->engine() == TestEngine::Postgres;
     const QString week = pg ? QStringLiteral("to_char(DATE '2021-01-03' + 7 * ((n / 100) % 260), "
                                              "'YYYY-MM-DD')")
@@ -85,12 +59,12 @@ void fill()
            : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s "
                             "WHERE n < 1000000) ") +
                  insert + select + QStringLiteral(" FROM s");
-    if (!q.exec(sql))
-        qFatal("cannot fill the bench table: %s", qPrintable(q.lastError().text()));
-    q.exec(QStringLiteral("INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, "
-                          "Adjustment, Signed) VALUES ('BENCH', 'BENCH QuorMember P0', "
-                          "'2023-06-11', 0, 1)"));
-    q.exec(QStringLiteral("ANALYZE"));
+    if (!probe.exec(sql))
+        qFatal("cannot fill the bench table: %s", qPrintable(probe.lastError()));
+    probe.exec(QStringLiteral("INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, "
+                              "Adjustment, Signed) VALUES ('BENCH', 'BENCH QuorMember P0', "
+                              "'2023-06-11', 0, 1)"));
+    probe.exec(QStringLiteral("ANALYZE"));
 }
 
 void BM_WeekViewRoad(benchmark::State& state)
@@ -107,31 +81,23 @@ void BM_WeekViewRoad(benchmark::State& state)
     }
 }
 
+// The same two statements straight on the engine connection, without the request envelope,
+// the retry loop or the server's bookkeeping.
 void BM_WeekViewDirect(benchmark::State& state)
 {
-    QSqlDatabase db = direct();
+    DatabaseProbe& probe = database->probe();
     TimeEntryStore store(*session);
     const SqlStatement statements[] = {store.weekQuery(kPerson, kDay, false),
                                        store.weekSheetQuery(kPerson, kDay)};
     for (auto _ : state) {
-        std::vector<QVariant> values;
+        qsizetype rows = 0;
         for (const SqlStatement& s : statements) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            q.prepare(s.text);
-            for (const FieldValue& v : s.params)
-                q.addBindValue(v.toVariant());
-            if (!q.exec())
-                state.SkipWithError("direct query failed");
-            const int n = q.record().count();
-            while (q.next()) {
-                for (int i = 0; i < n; ++i)
-                    values.push_back(q.value(i));
-            }
+            Recordset r = probe.rows(s.text, s.params);
+            rows += r.rowCount();
+            benchmark::DoNotOptimize(r);
         }
-        if (values.empty())
+        if (rows == 0)
             state.SkipWithError("direct query read nothing");
-        benchmark::DoNotOptimize(values);
     }
 }
 
@@ -183,7 +149,5 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    direct().close();
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-week-direct"));
     return 0;
 }
