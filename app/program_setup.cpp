@@ -11,6 +11,7 @@
 #include "core/ui/menu_permissions_hook.h"
 #include "core/ui/module_registry.h"
 #include "core/values/session_state.h"
+#include "followups/followups_module.h"
 #include "purchasing/purchasing_module.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/shared_windows_module.h"
@@ -29,6 +30,7 @@ void SetUpProgram()
     contacts::RegisterModule(registry);
     activities::RegisterModule(registry);
     agenda::RegisterModule(registry);
+    followups::RegisterModule(registry);
     accounting::RegisterModule(registry);
     purchasing::RegisterModule(registry);
     timesheets::RegisterModule(registry);

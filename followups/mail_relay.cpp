@@ -1,0 +1,141 @@
+#include "followups/mail_relay.h"
+
+#include "core/values/shell_services.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThread>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace quorvane::followups
+{
+
+namespace
+{
+std::mutex& limitsMutex()
+{
+    static std::mutex m;
+    return m;
+}
+MailRelay::Limits& limitsValue()
+{
+    static MailRelay::Limits l;
+    return l;
+}
+size_t discard(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+void initCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+} // namespace
+
+void MailRelay::SetLimits(const Limits& limits)
+{
+    std::lock_guard lock(limitsMutex());
+    limitsValue() = limits;
+}
+
+MailRelay::Limits MailRelay::CurrentLimits()
+{
+    std::lock_guard lock(limitsMutex());
+    return limitsValue();
+}
+
+QString MailRelay::Encode(const QString& value)
+{
+    QString out = core::UrlEncode(value);
+    out.replace(QLatin1Char('#'), QStringLiteral("%23"));
+    return out;
+}
+
+QString MailRelay::RequestUrl(const QString& pageUrl, const RelayMail& m)
+{
+    return pageUrl + QStringLiteral("?EmailTo=") + Encode(m.to) + QStringLiteral("&EmailSubject=") +
+           Encode(m.subject) + QStringLiteral("&EmailBody=") + Encode(m.body) +
+           QStringLiteral("&EmailFrom=") + Encode(m.from) + QStringLiteral("&EmailToURL=") +
+           Encode(m.toUrl) + QStringLiteral("&EmailFromURL=") + Encode(m.fromUrl);
+}
+
+QStringList MailRelay::NoticeAddresses(const QString& entry)
+{
+    QStringList out;
+    QString rest = entry;
+    // Each round takes the text before the first ";" and keeps at most 999 characters after it.
+    while (true) {
+        const int semi = rest.indexOf(QLatin1Char(';'));
+        const QString piece = (semi < 0 ? rest : rest.left(semi)).trimmed();
+        if (!piece.isEmpty())
+            out << piece;
+        if (semi < 0)
+            break;
+        rest = rest.mid(semi + 1).trimmed().left(999);
+    }
+    return out;
+}
+
+bool MailRelay::Send(const QString& url, QString* error)
+{
+    initCurl();
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        if (error)
+            *error = QStringLiteral("no HTTP client");
+        return false;
+    }
+    const Limits limits = CurrentLimits();
+    const QByteArray address = url.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectMs));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(limits.totalMs));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    const CURLcode rc = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (rc != CURLE_OK) {
+        if (error)
+            *error = QString::fromUtf8(curl_easy_strerror(rc));
+        return false;
+    }
+    if (status >= 400) {
+        if (error)
+            *error = QStringLiteral("HTTP %1").arg(status);
+        return false;
+    }
+    return true;
+}
+
+void MailRelay::SendInBackground(const QStringList& urls, QObject* receiver,
+                                 std::function<void(int failed)> done)
+{
+    QPointer<QObject> target(receiver);
+    QThread* worker = QThread::create([urls, target, done] {
+        int failed = 0;
+        for (const QString& url : urls) {
+            if (!Send(url))
+                ++failed;
+        }
+        if (done)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [target, done, failed] {
+                    if (target)
+                        done(failed);
+                },
+                Qt::QueuedConnection);
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+} // namespace quorvane::followups
