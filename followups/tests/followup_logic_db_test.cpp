@@ -131,7 +131,9 @@ protected:
         ins.value(QStringLiteral("FollowUpSubject"),
                   r.key.isEmpty() ? QStringLiteral("2026-06-01 09:00:00 ") + r.name : r.key)
             .value(QStringLiteral("FollowUpText"), QStringLiteral("text of ") + r.name)
-            .value(QStringLiteral("FollowUpDate"), r.due)
+            // A row without a due date holds null, as the closed rule reads it.
+            .value(QStringLiteral("FollowUpDate"),
+                   r.due.isNull() ? FieldValue::null() : FieldValue(r.due))
             .value(QStringLiteral("ReferredToName"), r.referred)
             .value(QStringLiteral("LastUpdatedBy"), r.by)
             .value(QStringLiteral("LastUpdatedDate"), "2026-06-01 09:00:00")
