@@ -2,6 +2,7 @@
 
 #include "agenda/agenda_session.h"
 #include "contacts/contact_envelope.h"
+#include "contacts/contact_list_panel.h"
 #include "contacts/contact_type_lookup.h"
 #include "contacts/contact_web_link.h"
 #include "contacts/contacts_form_texts.h"
@@ -225,7 +226,11 @@ void ContactsForm::buildCard()
     numero->setObjectName(QStringLiteral("txtNumero"));
     bar->addWidget(numero);
     auto* chercher = button(QStringLiteral("CmdChercher"), this);
-    connect(chercher, &QPushButton::clicked, this, [this]() { showContactList(); });
+    connect(chercher, &QPushButton::clicked, this, [this]() {
+        listPanel_->search().ApplyTypeLayout = false;
+        showContactList();
+    });
+    connect(numero, &QLineEdit::returnPressed, this, [this]() { runSearch(); });
     bar->addWidget(chercher);
     auto* add = button(QStringLiteral("cmdNewContact"), this);
     add->hide();
@@ -245,6 +250,28 @@ void ContactsForm::buildCard()
     FrameFind = new QFrame(this);
     FrameFind->setObjectName(QStringLiteral("FrameFind"));
     FrameFind->setFrameShape(QFrame::StyledPanel);
+    auto* findLayout = new QVBoxLayout(FrameFind);
+    listPanel_ = new ContactListPanel(FrameFind);
+    findLayout->addWidget(listPanel_);
+    listPanel_->captionShown = [this](const QString& c) { setWindowTitle(c); };
+    listPanel_->numberShown = [this](const QString& n) {
+        if (auto* e = findChild<QLineEdit*>(QStringLiteral("txtNumero")))
+            e->setText(n);
+    };
+    listPanel_->openContact = [this](const QString& number) {
+        TxtContactNumber->setText(number);
+        CmdShowDetails_Click();
+    };
+    listPanel_->currentBar = [this]() {
+        ContactSearchBar bar;
+        bar.typeText = logic_.txtContactType;
+        bar.typeEntries = logic_.typeEntries();
+        if (auto* c = findChild<QCheckBox*>(QStringLiteral("CheckInactiveContacts")))
+            bar.includeInactive = c->isChecked();
+        if (auto* e = findChild<QLineEdit*>(QStringLiteral("txtNumero")))
+            bar.number = e->text();
+        return bar;
+    };
     for (const char* name : {"cmdFollowUp", "FrameFollowUps"}) {
         auto* placeholder = new QWidget(FrameFind);
         placeholder->setObjectName(QString::fromLatin1(name));
@@ -522,6 +549,7 @@ void ContactsForm::CmdShowDetails_Click()
 
 void ContactsForm::cmdFormLoad_Click()
 {
+    listPanel_->search().ApplyTypeLayout = true;
     logic_.cmdFormLoad_Click();
     TxtContactNumber->setText(logic_.TxtContactNumber);
 }
@@ -542,6 +570,7 @@ void ContactsForm::cmdNewContact_Click()
 
 void ContactsForm::ComboContactType_Click(int index)
 {
+    listPanel_->search().ApplyTypeLayout = true;
     logic_.ComboContactType_Click(index);
 }
 
@@ -1040,6 +1069,14 @@ void ContactsForm::showContactList()
         n->clear();
     if (auto* r = findChild<QCheckBox*>(QStringLiteral("CheckRegroupements")))
         r->setEnabled(true);
+    runSearch();
+}
+
+void ContactsForm::runSearch()
+{
+    ContactSearchBar bar = listPanel_->currentBar();
+    listPanel_->ChercherContacts(bar);
+    logic_.CardChanged = false;
 }
 
 void ContactsForm::focusControl(const QString& control)

@@ -18,6 +18,8 @@ class QRadioButton;
 namespace quorvane::contacts
 {
 
+class ContactListPanel;
+
 // The contact window. This is its card side: one contact in two name-and-address blocks with
 // its descriptive, commercial, administrative and free fields, under the rights of its type.
 // The list side (the contact search and its grid) is a later piece; FrameFind holds its place.
@@ -95,6 +97,8 @@ private:
     // offered yet. Saves a contact still being added first; false means the opener stops.
     QWidget* openRelated(const QString& windowName);
     bool saveBeforeOpening();
+    // The list search on what the search bar shows.
+    void runSearch();
 
     ContactStore store_;
     ContactsFormLogic logic_;
@@ -103,6 +107,7 @@ private:
     QComboBox* ComboContactType = nullptr;
     QFrame* FrameDetail = nullptr;
     QFrame* FrameFind = nullptr;
+    ContactListPanel* listPanel_ = nullptr;
     QFrame* FrameSupplier[2] = {nullptr, nullptr};
     QFrame* FrameName_Updated = nullptr;
     QFrame* FrameAddr_Updated = nullptr;

@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -130,6 +132,42 @@ TEST_F(ContactsWindow, PersonCreatesEditsSavesAndFindsASupplier)
     EXPECT_EQ(form->findChild<QLineEdit*>("txtPhone(0)")->text(), QStringLiteral("450-555-1234"));
     EXPECT_EQ(form->findChild<QLineEdit*>("TxtPostalCode(0)")->text(), QStringLiteral("J0N 1P0"));
     EXPECT_EQ(db->probe().count("Contacts", "ContactNumber = ?", {"ACME Fournisseur FS001"}), 1);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
+TEST_F(ContactsWindow, PersonListsSortsByAHeadingAndOpensARow)
+{
+    for (const char* n : {"FS002", "FS001", "FS003"}) {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName, Inactive, Obsolete) VALUES (?, ?, ?, ?, ?, 0, 0)"),
+            {QStringLiteral("ACME"), QStringLiteral("Fournisseur"), QString::fromLatin1(n),
+             QStringLiteral("ACME Fournisseur ") + QString::fromLatin1(n),
+             QStringLiteral("Name ") + QString::fromLatin1(n).right(1)}));
+    }
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    auto* types = form->findChild<QComboBox*>("ComboContactType");
+    form->ComboContactType_Click(types->findText(" Supplier"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Supplier List"));
+    auto* grid = form->findChild<QTableView*>("gridContacts");
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    const int numero = 2;
+    EXPECT_EQ(grid->model()->index(0, numero).data().toString(), QStringLiteral("FS001"));
+    EXPECT_FALSE(grid->isColumnHidden(numero));
+    EXPECT_TRUE(grid->isColumnHidden(35));
+
+    // A click on the ascending number heading turns it descending.
+    grid->horizontalHeader()->sectionClicked(numero);
+    EXPECT_EQ(grid->model()->index(0, numero).data().toString(), QStringLiteral("FS003"));
+
+    // A click on a row, then the change of cell it causes, opens that contact's card.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(1, 5)).center());
+    EXPECT_EQ(form->findChild<QLineEdit*>("TxtContactNumber")->text(),
+              QStringLiteral("ACME Fournisseur FS002"));
+    EXPECT_EQ(form->findChild<QLineEdit*>("TxtContactName(0)")->text(), QStringLiteral("Name 2"));
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 }
 

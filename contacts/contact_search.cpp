@@ -1,0 +1,169 @@
+#include "contacts/contact_search.h"
+
+#include "contacts/contact_grid_layout.h"
+#include "contacts/contact_search_texts.h"
+#include "contacts/contact_type_lookup.h"
+#include "core/data/server_call.h"
+#include "core/ui/paged_query.h"
+#include "core/ui/recordset_model.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
+
+#include <QColor>
+
+namespace quorvane::contacts
+{
+
+namespace
+{
+constexpr int kPageSize = 200;
+}
+
+ContactSearch::ContactSearch(core::SessionState& session, ContactGridLayout& layout,
+                             core::RecordsetModel& model, ContactSearchScreen& screen)
+    : s_(session), layout_(layout), model_(model), screen_(screen)
+{
+}
+
+void ContactSearch::prepareModel()
+{
+    model_.setColumnSpecs(layout_.columnSpecs());
+    model_.setDefaultSort(QStringLiteral("Numero ASC"));
+    model_.setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
+}
+
+bool ContactSearch::isAllTypes(const QString& text)
+{
+    return text == QLatin1String(".Tous") || text == QLatin1String(".All");
+}
+
+QStringList ContactSearch::typeKeys(const ContactSearchBar& bar) const
+{
+    const ContactTypeLookup lookup(s_);
+    QStringList keys;
+    if (isAllTypes(bar.typeText)) {
+        for (const QString& entry : bar.typeEntries) {
+            if (!isAllTypes(entry.trimmed()))
+                keys << lookup.firstKeyIgnoringCase(entry.trimmed());
+        }
+        return keys;
+    }
+    if (bar.typeEntries.isEmpty())
+        return keys;
+    // A type that no slot names compares with an empty name: the list is empty.
+    return {lookup.firstKeyIgnoringCase(bar.typeText)};
+}
+
+QString ContactSearch::caption(const ContactSearchBar& bar) const
+{
+    if (bar.keywordMode) {
+        const QString t = bar.keywords.trimmed();
+        SearchText which = SearchText::KeywordOne;
+        if (t.contains(QLatin1Char(' ')))
+            which = bar.allWords ? SearchText::KeywordAll : SearchText::KeywordAny;
+        return ContactSearchTextIn(which) + t + QLatin1Char(']');
+    }
+    if (bar.typeText == QLatin1String(".Tous") || bar.typeText == QLatin1String(".All"))
+        return ContactSearchTextIn(SearchText::AllContacts);
+    if (s_.isFrench())
+        return ContactSearchText(SearchText::TypeListFrenchPrefix).french + bar.typeText +
+               (bar.typeText.startsWith(QLatin1String("Document")) ? QString()
+                                                                   : QStringLiteral("s"));
+    return bar.typeText + QStringLiteral(" List");
+}
+
+bool ContactSearch::readList(const core::SqlStatement& statement)
+{
+    // The sort is set on an empty grid so that only the new list is read, under it.
+    model_.clear();
+    model_.setSort(layout_.sort());
+    core::PagedQuery query;
+    query.statement = statement;
+    query.tieBreak = {QStringLiteral("ContactNumber")};
+    query.pageSize = kPageSize;
+    return model_.setQuery(std::move(query));
+}
+
+bool ContactSearch::ChercherContacts(ContactSearchBar& bar)
+{
+    GridClicked = false;
+    if (bar.keywordMode && bar.keywords.trimmed().isEmpty()) {
+        bar.keywordMode = false;
+        screen_.leaveKeywordMode();
+    }
+    screen_.setWindowCaption(caption(bar));
+
+    // The shared layout named after the type shown comes first: its sort orders the list.
+    core::ServerCallRetry layoutCall(s_);
+    const auto layoutRows =
+        layoutCall.ReturnRs(ContactListQuery::sharedLayout(s_.CurrentTeam, bar.typeText));
+    if (!layoutRows)
+        return false;
+    if (ApplyTypeLayout && layoutRows->rowCount() > 0)
+        layout_.applyStoredLayout(*layoutRows);
+
+    ContactListRequest request;
+    request.includeInactive = bar.includeInactive;
+    request.keywordMode = bar.keywordMode;
+    request.keywords = bar.keywords;
+    request.allWords = bar.allWords;
+    // Keywords look in every type of the list, whichever one is shown.
+    ContactSearchBar everyType = bar;
+    everyType.typeText = QStringLiteral(".Tous");
+    request.typeKeys = typeKeys(bar.keywordMode ? everyType : bar);
+    if (!bar.keywordMode) {
+        bar.number = bar.number.trimmed().toUpper();
+        screen_.showNumber(bar.number);
+        request.numberPrefix = bar.number;
+    }
+    bool ok = readList(ContactListQuery::list(s_.CurrentTeam, request));
+    if (ok && model_.rowCount() == 0 && !request.numberPrefix.isEmpty()) {
+        core::ShowMessage(ContactSearchTextIn(SearchText::NumberNotFoundStart) + bar.number +
+                              ContactSearchTextIn(SearchText::NumberNotFoundMiddle) + bar.typeText +
+                              ContactSearchTextIn(SearchText::NumberNotFoundEnd),
+                          core::MsgIcon::Warning);
+        bar.number.clear();
+        screen_.showNumber(QString());
+        request.numberPrefix.clear();
+        ok = readList(ContactListQuery::list(s_.CurrentTeam, request));
+    }
+    layout_.setLayoutPending(false);
+    screen_.layOutGrid();
+    return ok;
+}
+
+bool ContactSearch::findText(const ContactSearchBar& bar, const QString& text,
+                             const QStringList& columns)
+{
+    GridClicked = false;
+    ContactFreeTextRequest request;
+    request.includeInactive = bar.includeInactive;
+    request.text = text;
+    request.columns = columns;
+    request.typeKeys = typeKeys(bar);
+    const bool ok = readList(ContactListQuery::freeText(s_.CurrentTeam, request));
+    screen_.layOutGrid();
+    return ok;
+}
+
+void ContactSearch::headerClicked(int column)
+{
+    model_.setSort(layout_.headerClicked(column));
+    screen_.layOutGrid();
+    GridClicked = false;
+}
+
+std::optional<QString> ContactSearch::currentCellChanged(int row, int column)
+{
+    if (column == 0 || !GridClicked)
+        return std::nullopt;
+    GridClicked = false;
+    if (row < 0 || row >= model_.rowCount())
+        return std::nullopt;
+    const QString number = model_.row(row).text(QStringLiteral("ContactNumber"));
+    if (number.isEmpty())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace quorvane::contacts
