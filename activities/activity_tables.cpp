@@ -71,6 +71,9 @@ TableDecl groupsTable()
     t.indexes({
         // Activity numbers are unique among a team's activities; a grouping may share one.
         Unique("UX_Groups_TeamActivityNumber", {"NoOrganisme", "GroupNumber"}, "IsGrouping = 0"),
+        // One current grouping per number: members follow the number, so two would share them.
+        Unique("UX_Groups_TeamGroupingNumber", {"NoOrganisme", "GroupNumber"},
+               "IsGrouping <> 0 AND Obsolete = 0"),
         Index("IX_Groups_TeamNumber", {"NoOrganisme", "GroupNumber"}),
         Index("IX_Groups_TeamKind", {"NoOrganisme", "IsGrouping", "Obsolete", "EndDate"}),
         Index("IX_Groups_TeamType", {"NoOrganisme", "GroupType"}),
@@ -84,15 +87,22 @@ TableDecl groupsTable()
 TableDecl groupMembersTable()
 {
     TeamTable t("GroupMembers");
+    t.identity("RecordID");
     t.columns({
         Txt("ContactNumber", 160),
         Txt("GroupNumber", 50),
         Txt("GroupType", 50),
         Txt("StatusCode", 50),
-        Amount("Quantity"),
+        // Null until a writer gives it; read as 0.
+        OptionalAmount("Quantity"),
         Flag("Deleted"),
     });
     t.indexes({
+        // At most one active row per contact and grouping; retired rows may repeat. Activity
+        // participants are kept single by their own window.
+        Unique("UX_GroupMembers_Active",
+               {"NoOrganisme", "ContactNumber", "GroupNumber", "GroupType"},
+               "Deleted = 0 AND GroupType = '_Grouping_'"),
         Index("IX_GroupMembers_TeamGroup", {"NoOrganisme", "GroupNumber", "Deleted"}),
         Index("IX_GroupMembers_TeamContact", {"NoOrganisme", "ContactNumber"}),
     });

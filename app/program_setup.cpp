@@ -12,6 +12,7 @@
 #include "core/ui/module_registry.h"
 #include "core/values/session_state.h"
 #include "followups/followups_module.h"
+#include "groupings/groupings_module.h"
 #include "purchasing/purchasing_module.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/shared_windows_module.h"
@@ -34,6 +35,7 @@ void SetUpProgram()
     accounting::RegisterModule(registry);
     purchasing::RegisterModule(registry);
     timesheets::RegisterModule(registry);
+    groupings::RegisterModule(registry);
     // The main menu's knowledge base opens in the report viewer.
     core::MDIForm1::SetKnowledgeBaseViewer(
         [](core::MDIForm1& main, const QString& title, const QString& page) {

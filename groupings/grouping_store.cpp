@@ -1,0 +1,213 @@
+#include "groupings/grouping_store.h"
+
+#include "core/data/contact_type_table.h"
+#include "core/data/insert.h"
+#include "core/data/request_envelope.h"
+#include "core/data/server_call.h"
+#include "core/data/sql_statement.h"
+#include "core/data/unique_key_error.h"
+#include "core/data/update.h"
+#include "core/values/rights_string.h"
+#include "core/values/session_state.h"
+#include "core/values/value_routines.h"
+#include "groupings/grouping_fields.h"
+
+namespace quorvane::groupings
+{
+
+using core::FieldValue;
+using core::Recordset;
+using core::ServerCallRetry;
+using core::SqlStatement;
+
+namespace
+{
+const QString kType = QString::fromLatin1(kGroupingType);
+
+// The member list's fields: the grid's 25 member columns, then what the commands read.
+const char* const kMemberFields =
+    "Contacts.ContactType, Contacts.Numero, GroupMembers.StatusCode, GroupMembers.Quantity, "
+    "Contacts.Sexe, Contacts.FirstName, Contacts.ContactName, Contacts.AddressA, "
+    "Contacts.AddressB, Contacts.AddressC, Contacts.State, Contacts.Postal_Code, "
+    "Contacts.Country, Contacts.Phone, Contacts.Fax, Contacts.ContactPerson, "
+    "Contacts.ContactReferenceNo, Contacts.Email, Contacts.Groupe, Contacts.Langue, "
+    "Contacts.Date1, Contacts.Date2, Contacts.YesNo1, Contacts.Dollar1, Contacts.Dollar2, "
+    "GroupMembers.ContactNumber, GroupMembers.LastUpdatedBy, GroupMembers.MachineID, "
+    "GroupMembers.LastUpdatedDate, GroupMembers.Deleted, GroupMembers.GroupNumber, "
+    "GroupMembers.GroupType, GroupMembers.NoOrganisme";
+
+QString number50(const QString& n)
+{
+    return core::SqlText(FieldValue(n), 50);
+}
+} // namespace
+
+WriteOutcome GroupingStore::insertUnlessTaken(const SqlStatement& st, const QString& step)
+{
+    // A statement that inserted nothing found the row taken by its own NOT EXISTS; a unique
+    // key refused means another user took it at the same moment. Neither is worth a retry.
+    ServerCallRetry call(session_, step);
+    call.endTriesOn(core::IsUniqueKeyViolation);
+    const int changed = call.ExecuteSQL(st);
+    if (core::IsUniqueKeyViolation(call.status().debugInfo))
+        return WriteOutcome::Duplicate;
+    if (!call.ok())
+        return WriteOutcome::Failed;
+    return changed > 0 ? WriteOutcome::Written : WriteOutcome::Duplicate;
+}
+
+QString GroupingStore::stamp() const
+{
+    return core::ServerNow(session_).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::optional<Recordset> GroupingStore::list()
+{
+    ServerCallRetry call(session_);
+    auto rs = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT Groups.*, quor_now() AS ServerConnectTime FROM Groups WHERE "
+                       "NoOrganisme = ? AND Obsolete = 0 AND IsGrouping <> 0 "
+                       "ORDER BY EndDate, GroupNumber"),
+        {session_.CurrentTeam}));
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    if (rs->rowCount() > 0)
+        core::SyncServerClock(session_, *rs);
+    return rs;
+}
+
+std::optional<bool> GroupingStore::numberInUse(const QString& number)
+{
+    ServerCallRetry call(session_);
+    auto rs = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT COUNT(*) FROM Groups WHERE NoOrganisme = ? AND GroupNumber = ?"),
+        {session_.CurrentTeam, number50(number)}));
+    if (!call.ok() || !rs || rs->rowCount() == 0)
+        return std::nullopt;
+    return rs->value(0, 0).toInteger() > 0;
+}
+
+WriteOutcome GroupingStore::insert(const GroupingRecord& r)
+{
+    const QString now = stamp();
+    const QString number = number50(r.number);
+    // The number is looked up again inside the insert: another user may have taken it since
+    // the dialog's check, and an activity or a retired row with it would hand its members on.
+    const SqlStatement st(
+        QStringLiteral(
+            "INSERT INTO Groups (NoOrganisme, MachineID, LastUpdatedBy, LastUpdatedDate, "
+            "CreatedBy, GroupNumber, GroupName, Comment, Montant, CreatedDate, EndDate, "
+            "IsGrouping) SELECT ?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS NUMERIC), ?, ?, 1 WHERE NOT "
+            "EXISTS (SELECT 1 FROM Groups WHERE NoOrganisme = ? AND GroupNumber = ?)"),
+        {session_.CurrentTeam, session_.SessionMachineID, session_.CurrentUserID, now,
+         core::SqlText(FieldValue(session_.UserNameLastFirst), 100), number,
+         core::SqlText(FieldValue(r.name), 100), core::SqlText(FieldValue(r.comment), 250),
+         StoredQuantity(r.quantity), now, StoredEndDate(r.endDate), session_.CurrentTeam, number});
+    return insertUnlessTaken(st, QStringLiteral("Add/Update Group in cmdSave"));
+}
+
+WriteOutcome GroupingStore::update(qint64 recordID, const GroupingRecord& r)
+{
+    core::Update up(QStringLiteral("Groups"), session_.CurrentTeam);
+    up.set(QStringLiteral("MachineID"), session_.SessionMachineID)
+        .set(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+        .set(QStringLiteral("LastUpdatedDate"), stamp())
+        .set(QStringLiteral("GroupNumber"), r.number)
+        .set(QStringLiteral("GroupName"), r.name)
+        .set(QStringLiteral("Comment"), r.comment)
+        .set(QStringLiteral("Montant"), core::ParseNumber(FieldValue(StoredQuantity(r.quantity))))
+        .set(QStringLiteral("EndDate"), StoredEndDate(r.endDate))
+        .set(QStringLiteral("IsGrouping"), 1)
+        .where(QStringLiteral("RecordID"), recordID);
+    SqlStatement st = up.statement();
+    // Only a grouping row is addressed, never an activity.
+    st.text += QStringLiteral(" AND IsGrouping <> 0");
+    ServerCallRetry call(session_, QStringLiteral("Add/Update Group in cmdSave"));
+    call.endTriesOn(core::IsUniqueKeyViolation);
+    const int changed = call.ExecuteSQL(st);
+    if (core::IsUniqueKeyViolation(call.status().debugInfo))
+        return WriteOutcome::Duplicate;
+    return call.ok() && changed > 0 ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+QStringList GroupingStore::listableTypes() const
+{
+    QStringList types;
+    for (int slot = core::kFirstContactTypeSlot; slot < core::kContactTypeSlotCount; ++slot) {
+        if (session_.ContactTypeNames[slot].isEmpty())
+            continue;
+        const int mask = core::ReadRightsChar(core::PermissionAt(session_.UserPermissions, slot),
+                                              core::RightsField::ContactType);
+        if (mask >= 8 && (mask & core::kContactView))
+            types.append(session_.ContactTypeNamesFr[slot]);
+    }
+    return types;
+}
+
+std::optional<Recordset> GroupingStore::members(const QString& number)
+{
+    const QStringList types = listableTypes();
+    QString typeCondition = QStringLiteral("1 = 0");
+    QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, number50(number), kType};
+    if (!types.isEmpty()) {
+        QStringList marks;
+        for (const QString& t : types) {
+            marks.append(QStringLiteral("?"));
+            params.append(t);
+        }
+        typeCondition = QStringLiteral("Contacts.ContactType IN (") + marks.join(", ") + ")";
+    }
+    ServerCallRetry call(session_, QStringLiteral("RefreshMembres"));
+    auto rs = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT ") + QLatin1String(kMemberFields) +
+            QStringLiteral(" FROM Contacts INNER JOIN GroupMembers ON "
+                           "GroupMembers.ContactNumber = Contacts.ContactNumber WHERE "
+                           "Contacts.NoOrganisme = ? AND GroupMembers.NoOrganisme = ? AND "
+                           "GroupMembers.GroupNumber = ? AND GroupMembers.GroupType = ? AND "
+                           "GroupMembers.Deleted = 0 AND ") +
+            typeCondition + QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName"),
+        params));
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    return rs;
+}
+
+WriteOutcome GroupingStore::addMember(const QString& contactNumber, const QString& number)
+{
+    const QString n = number50(number);
+    const QString contact = core::SqlText(FieldValue(contactNumber), 160);
+    // Membership is tested in the database, where the grid's hidden types are seen too; the
+    // unique index settles two users adding at the same moment.
+    const SqlStatement st(
+        QStringLiteral("INSERT INTO GroupMembers (NoOrganisme, MachineID, LastUpdatedBy, "
+                       "LastUpdatedDate, ContactNumber, GroupNumber, GroupType) SELECT ?, ?, ?, "
+                       "?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM GroupMembers WHERE "
+                       "NoOrganisme = ? AND ContactNumber = ? AND GroupNumber = ? AND "
+                       "GroupType = ? AND Deleted = 0)"),
+        {session_.CurrentTeam, session_.SessionMachineID, session_.CurrentUserID, stamp(), contact,
+         n, kType, session_.CurrentTeam, contact, n, kType});
+    return insertUnlessTaken(st, QStringLiteral("Add Members in cmdCreateGroup"));
+}
+
+bool GroupingStore::removeMembers(const QStringList& contactNumbers, const QString& number)
+{
+    if (contactNumbers.isEmpty())
+        return true;
+    QStringList marks;
+    QList<FieldValue> params{session_.CurrentUserID, session_.SessionMachineID, stamp(),
+                             session_.CurrentTeam,   number50(number),          kType};
+    for (const QString& c : contactNumbers) {
+        marks.append(QStringLiteral("?"));
+        params.append(c);
+    }
+    ServerCallRetry call(session_, QStringLiteral("CmdEraseContact"));
+    call.ExecuteSQL(SqlStatement(
+        QStringLiteral("UPDATE GroupMembers SET Deleted = 1, LastUpdatedBy = ?, MachineID = ?, "
+                       "LastUpdatedDate = ? WHERE Deleted = 0 AND NoOrganisme = ? AND "
+                       "GroupNumber = ? AND GroupType = ? AND ContactNumber IN (") +
+            marks.join(", ") + QLatin1Char(')'),
+        params));
+    return call.ok();
+}
+
+} // namespace quorvane::groupings

@@ -1,0 +1,280 @@
+// The groupings window's statements on a real engine, through its logic with a screen of the
+// test's own: the save, the new-grouping number check, members with their total, adding and
+// removing, and the rights that let a contact type be listed.
+#include "activities/tests/activity_support.h"
+#include "core/testing/case_rows.h"
+#include "core/values/messages.h"
+#include "core/values/rights_string.h"
+#include "groupings/grouping_store.h"
+#include "groupings/groupings_form_logic.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::groupings;
+using core::FieldValue;
+using core::Session;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+class RecordScreen : public GroupingsScreen
+{
+public:
+    GroupingRecord record() const override { return shown; }
+    void showRecord(const GroupingRecord& r) override
+    {
+        shown = r;
+        red = false;
+    }
+    void showNewRecord(const QString& number, const QString& name) override
+    {
+        shown = GroupingRecord{number, name, {}, {}, {}};
+        red = true;
+    }
+    void resetToBlack() override { red = false; }
+    void showList(const QList<GroupingRow>& r, SortColumn, bool) override { rows = r; }
+    void setCurrentRow(int row) override { current = row; }
+    void showMembers(const core::Recordset& m, const QString& t, const QString& c) override
+    {
+        memberCount = m.rowCount();
+        total = t;
+        caption = c;
+    }
+    void setAddPending(bool p) override { addRed = p; }
+    bool askNewGrouping(QString& number, QString& name) override
+    {
+        number = answerNumber;
+        name = answerName;
+        return !number.isEmpty();
+    }
+
+    GroupingRecord shown;
+    bool red = false;
+    bool addRed = false;
+    QList<GroupingRow> rows;
+    int current = -2;
+    int memberCount = -1;
+    QString total;
+    QString caption;
+    QString answerNumber;
+    QString answerName;
+};
+
+const QString kTeam = QString::fromLatin1(activities::testing::kTeam);
+
+class Groupings : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core::ResetSession();
+        activities::testing::RegisterTables();
+        db = std::make_unique<TestDatabase>();
+        ASSERT_TRUE(activities::testing::SignIn(*db));
+        Session().SessionMachineID = QStringLiteral("4242");
+        Session().CurrentWindowName = QStringLiteral("Groupings");
+        setRights(9);
+        core::SetMessageHandler([this](const core::MessageRequest& m) {
+            messages << m.text;
+            return answer;
+        });
+    }
+    void TearDown() override { core::SetMessageHandler({}); }
+
+    // The rights mask on the "Client" type slot (10), every other type without right.
+    void setRights(int mask)
+    {
+        Session().UserPermissions = core::WithRightsChar(core::PadPermissions(QString()), 10, mask);
+    }
+    QString clientType() const { return Session().ContactTypeNamesFr[10]; }
+
+    void addContact(const QString& numero, const QString& name, const QString& type = QString())
+    {
+        const QString t = type.isEmpty() ? clientType() : type;
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, "
+                           "ContactNumber, ContactName, FirstName) VALUES (?, ?, ?, ?, ?, '')"),
+            {kTeam, t, numero, kTeam + " " + t + " " + numero, name}));
+    }
+    QString contactNumber(const QString& numero) const
+    {
+        return kTeam + " " + clientType() + " " + numero;
+    }
+    void addGrouping(const QString& number, const QString& name,
+                     const QString& end = QStringLiteral("2050-01-01"))
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, EndDate, "
+                           "IsGrouping, LastUpdatedBy) VALUES (?, ?, ?, ?, 1, 'SETUP')"),
+            {kTeam, number, name, end}));
+    }
+    int activeRows(const QString& contact, const QString& number)
+    {
+        return db->probe().count(
+            QStringLiteral("GroupMembers"),
+            QStringLiteral("ContactNumber = ? AND GroupNumber = ? AND Deleted = 0"),
+            {contact, number});
+    }
+
+    std::unique_ptr<TestDatabase> db;
+    QStringList messages;
+    core::MsgAnswer answer = core::MsgAnswer::Yes;
+};
+
+TEST_F(Groupings, NewGroupingIsSavedAndShownWithItsFields)
+{
+    GroupingStore store(Session());
+    RecordScreen screen;
+    GroupingsFormLogic logic(Session(), store, screen);
+    screen.answerNumber = QStringLiteral("CLUB'1");
+    screen.answerName = QStringLiteral("Le club");
+    logic.firstActivation(QStringLiteral("2026-06-15")); // no grouping: the dialog at once
+    ASSERT_TRUE(logic.pending());
+    screen.shown.quantity = QStringLiteral("2,5");
+    screen.shown.comment = QString(249, QLatin1Char('x'));
+    ASSERT_TRUE(logic.save());
+    EXPECT_FALSE(logic.pending());
+    EXPECT_EQ(db->probe().count("Groups",
+                                "GroupNumber = ? AND IsGrouping = 1 AND Montant = 2.5 "
+                                "AND EndDate = '2050-01-01' AND LENGTH(Comment) = 249",
+                                {"CLUB'1"}),
+              1);
+    EXPECT_EQ(screen.shown.number, "CLUB'1");
+    EXPECT_EQ(screen.shown.endDate, ""); // no end date shows blank
+    EXPECT_EQ(screen.caption, " Member list for Group 'CLUB'1' ");
+}
+
+TEST_F(Groupings, ANumberAnyRowCarriesIsRefusedEvenInsideTheInsert)
+{
+    activities::testing::AddActivity(db->probe(), "A0001", "Bureau", "Administration");
+    addGrouping("OLD", "Retired");
+    ASSERT_TRUE(db->probe().exec("UPDATE Groups SET Obsolete = 1 WHERE GroupNumber = 'OLD'"));
+    addGrouping("G1", "First");
+    GroupingStore store(Session());
+    RecordScreen screen;
+    GroupingsFormLogic logic(Session(), store, screen);
+    logic.firstActivation(QStringLiteral("2026-06-15"));
+    for (const char* number : {"a0001", "old", "g1"}) {
+        messages.clear();
+        screen.answerNumber = QString::fromLatin1(number);
+        screen.answerName = QStringLiteral("New");
+        logic.newGrouping();
+        EXPECT_FALSE(logic.pending()) << number;
+        ASSERT_EQ(messages.size(), 1) << number;
+        EXPECT_TRUE(messages[0].startsWith("This number already exists")) << number;
+    }
+    // Another user takes the number between the check and the save.
+    screen.answerNumber = QStringLiteral("LATE");
+    logic.newGrouping();
+    ASSERT_TRUE(logic.pending());
+    addGrouping("late", "Other user's");
+    messages.clear();
+    EXPECT_FALSE(logic.save());
+    EXPECT_TRUE(logic.pending()); // still pending, never written over the one shown before
+    EXPECT_EQ(db->probe().count("Groups", "GroupNumber = 'LATE'"), 1);
+    EXPECT_EQ(db->probe().count("Groups", "GroupNumber = 'G1' AND GroupName = 'First'"), 1);
+}
+
+TEST_F(Groupings, UpdateAddressesOnlyTheGroupingShownInTheTeam)
+{
+    addGrouping("G1", "First");
+    activities::testing::AddActivity(db->probe(), "G1", "Activity", "Administration");
+    GroupingStore store(Session());
+    RecordScreen screen;
+    GroupingsFormLogic logic(Session(), store, screen);
+    logic.firstActivation(QStringLiteral("2026-06-15"));
+    screen.shown.name = QStringLiteral("Renamed");
+    screen.shown.endDate = QStringLiteral("2026-12-31");
+    ASSERT_TRUE(logic.save());
+    EXPECT_EQ(db->probe().count("Groups", "GroupName = 'Renamed' AND IsGrouping = 1 AND "
+                                          "EndDate = '2026-12-31'"),
+              1);
+    EXPECT_EQ(db->probe().count("Groups", "GroupName = 'Activity' AND IsGrouping = 0"), 1);
+    // Another team's row with the same key cannot be reached.
+    Session().CurrentTeam = QStringLiteral("OTHER");
+    EXPECT_EQ(store.update(logic.shownRecordID(), screen.shown), WriteOutcome::Failed);
+}
+
+TEST_F(Groupings, MembersTotalAddAndRemove)
+{
+    addGrouping("G1", "First");
+    addContact("CL001", "Alpha");
+    addContact("CL002", "Beta");
+    GroupingStore store(Session());
+    RecordScreen screen;
+    GroupingsFormLogic logic(Session(), store, screen);
+    logic.firstActivation(QStringLiteral("2026-06-15"));
+    EXPECT_EQ(screen.memberCount, 0);
+    EXPECT_EQ(screen.total, "");
+    ASSERT_TRUE(logic.addMember(contactNumber("CL001"), "Alpha"));
+    ASSERT_TRUE(logic.addMember(contactNumber("CL002"), "Beta"));
+    ASSERT_TRUE(db->probe().exec("UPDATE GroupMembers SET Quantity = 0.1"));
+    logic.refreshMembers();
+    EXPECT_EQ(screen.memberCount, 2);
+    EXPECT_EQ(screen.total.trimmed().replace(',', '.'), "0.2");
+    // The same number in other letter case is already a member.
+    messages.clear();
+    EXPECT_FALSE(logic.addMember(contactNumber("cl001").toLower(), "Alpha"));
+    EXPECT_EQ(messages.value(1), "This contact already is a member of the selected group.");
+    // Remove then add again: two rows, one of them active.
+    ASSERT_TRUE(logic.removeMembers({contactNumber("CL001")}));
+    EXPECT_EQ(screen.memberCount, 1);
+    ASSERT_TRUE(logic.addMember(contactNumber("CL001"), "Alpha"));
+    EXPECT_EQ(db->probe().count("GroupMembers", "ContactNumber = ?", {contactNumber("CL001")}), 2);
+    EXPECT_EQ(activeRows(contactNumber("CL001"), "G1"), 1);
+}
+
+TEST_F(Groupings, AMemberOfAHiddenTypeIsStillAlreadyAMember)
+{
+    addGrouping("G1", "First");
+    addContact("CL001", "Alpha");
+    GroupingStore store(Session());
+    ASSERT_EQ(store.addMember(contactNumber("CL001"), "G1"), WriteOutcome::Written);
+    setRights(1); // the grid hides the type now
+    EXPECT_EQ(store.members("G1")->rowCount(), 0);
+    EXPECT_EQ(store.addMember(contactNumber("CL001"), "G1"), WriteOutcome::Duplicate);
+    // Two users' adds that both passed their check: the index keeps one active row.
+    EXPECT_FALSE(db->probe().exec(
+        "INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, GroupType) "
+        "VALUES (?, ?, 'G1', '_Grouping_')",
+        {kTeam, contactNumber("CL001")}));
+    EXPECT_EQ(activeRows(contactNumber("CL001"), "G1"), 1);
+}
+
+struct MaskRow {
+    const char* name;
+    int mask;
+    bool listed;
+    friend void PrintTo(const MaskRow& r, std::ostream* os) { *os << r.name; }
+};
+
+const MaskRow kMaskRows[] = {
+    {"None", 0, false},
+    {"ViewOnly", 1, false},
+    {"ViewChangeAdd", 7, false},
+    {"FollowUpsWithoutView", 8, false},
+    {"ViewAndFollowUps", 9, true},
+    {"ChequesOnly", 16, false},
+};
+
+class GroupingMasks : public Groupings, public ::testing::WithParamInterface<MaskRow>
+{
+};
+
+TEST_P(GroupingMasks, ListsATypeOnlyWithViewAndMaskEight)
+{
+    addGrouping("G1", "First");
+    addContact("CL001", "Alpha");
+    GroupingStore store(Session());
+    ASSERT_EQ(store.addMember(contactNumber("CL001"), "G1"), WriteOutcome::Written);
+    setRights(GetParam().mask);
+    auto rs = store.members("G1");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->rowCount(), GetParam().listed ? 1 : 0);
+}
+
+QUORVANE_CASE_ROWS(GroupingMasks, kMaskRows);
+
+} // namespace
