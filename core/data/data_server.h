@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/recordset.h"
+#include "core/data/sql_statement.h"
 
 #include <QDateTime>
 #include <QString>
@@ -9,6 +10,8 @@
 
 namespace quorvane::core
 {
+
+struct SessionState;
 
 // Raised by a DataServer whose transport failed before the operation could answer (the remote
 // service did not reply, or there is no data-access object). The operations themselves never
@@ -34,6 +37,14 @@ public:
     // 0 when nothing ran, -2 after a failure.
     virtual int ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QString& ContactNumber,
                            QString& DebugInfo) = 0;
+
+    // ExecuteSQL of the envelope the session would write for batch. By default the envelope is
+    // written and handed to ExecuteSQL; a data access in this process may run the statements
+    // as they are instead, with the same outcome, when nothing in them would be changed by
+    // the envelope. Raises UncarriableText, as writing the envelope does, for a text that
+    // cannot travel.
+    virtual int ExecuteBatch(const SessionState& session, const SqlBatch& batch, int& ElapsedMSec,
+                             const QString& ContactNumber, QString& DebugInfo);
 
     // strParms' body is the prefix letter followed by the team code; the reserved number, or
     // the empty text after a failure.

@@ -40,23 +40,43 @@ FieldValue Recordset::value(int row, int column) const
         return FieldValue(d);
     }
     case Kind::Text: {
-        const auto* p = reinterpret_cast<const unsigned char*>(text_.data() + c);
+        const char* bytes = nullptr;
         size_t n = 0;
-        int shift = 0;
-        size_t k = 0;
-        for (;;) {
-            const unsigned char b = p[k++];
-            n |= size_t(b & 0x7F) << shift;
-            if (!(b & 0x80))
-                break;
-            shift += 7;
-        }
-        return FieldValue(Utf8Text::decode(reinterpret_cast<const char*>(p + k), n));
+        storedText(c, bytes, n);
+        return FieldValue(Utf8Text::decode(bytes, n));
     }
     case Kind::Other:
         return others_[size_t(c)];
     }
     return FieldValue::null();
+}
+
+bool Recordset::textBytesAt(int row, int column, const char*& bytes, size_t& size) const
+{
+    if (row < 0 || column < 0 || column >= columnCount() || row >= rowCount())
+        return false;
+    const size_t i = size_t(row) * columns_.size() + size_t(column);
+    if (kinds_[i] != Kind::Text)
+        return false;
+    storedText(cells_[i], bytes, size);
+    return true;
+}
+
+void Recordset::storedText(std::uint64_t offset, const char*& bytes, size_t& size) const
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text_.data() + offset);
+    size_t n = 0;
+    int shift = 0;
+    size_t k = 0;
+    for (;;) {
+        const unsigned char b = p[k++];
+        n |= size_t(b & 0x7F) << shift;
+        if (!(b & 0x80))
+            break;
+        shift += 7;
+    }
+    bytes = reinterpret_cast<const char*>(p + k);
+    size = n;
 }
 
 FieldValue Recordset::value(int row, const QString& column) const

@@ -37,6 +37,10 @@ public:
     FieldValue value(int row, int column) const;
     FieldValue value(int row, const QString& column) const;
 
+    // The stored UTF-8 bytes of a text value, without making a QString (writers that send the
+    // rows on); false, leaving bytes and size alone, for any other value.
+    bool textBytesAt(int row, int column, const char*& bytes, size_t& size) const;
+
     void reserveRows(int rows);
     // Room for that many values and bytes of text, taken at once.
     void reserve(size_t values, size_t textBytes);
@@ -77,6 +81,7 @@ public:
 private:
     enum class Kind : std::uint8_t { Empty, Null, Integer, Real, Text, Other };
 
+    void storedText(std::uint64_t offset, const char*& bytes, size_t& size) const;
     void push(Kind k, std::uint64_t cell)
     {
         kinds_.push_back(k);

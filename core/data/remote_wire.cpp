@@ -108,13 +108,28 @@ public:
             return;
         }
         u8(1);
+        out_.reserve(out_.size() + qsizetype(rs->valueBytes()) + 64);
         u32(quint32(rs->columnCount()));
         for (const QString& c : rs->columns())
             text(c);
         u32(quint32(rs->rowCount()));
-        for (int r = 0; r < rs->rowCount(); ++r)
-            for (int c = 0; c < rs->columnCount(); ++c)
-                value(rs->value(r, c));
+        for (int r = 0; r < rs->rowCount(); ++r) {
+            for (int c = 0; c < rs->columnCount(); ++c) {
+                // A text goes as the bytes the recordset holds, without a QString between; bytes
+                // that are not plain UTF-8, or may hold a lone surrogate (its three-byte form
+                // begins with 0xED), go the QString way, as before.
+                const char* bytes = nullptr;
+                size_t size = 0;
+                if (rs->textBytesAt(r, c, bytes, size) && !std::memchr(bytes, 0xED, size) &&
+                    QByteArrayView(bytes, qsizetype(size)).isValidUtf8()) {
+                    u8(5);
+                    u32(quint32(size));
+                    raw(bytes, qsizetype(size));
+                } else {
+                    value(rs->value(r, c));
+                }
+            }
+        }
     }
     QByteArray take() { return std::move(out_); }
 

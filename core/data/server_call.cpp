@@ -92,8 +92,8 @@ int ServerCallRetry::ExecuteSQL(const SqlBatch& batch)
 {
     int result = -2;
     run([&](int& elapsed, QString& label) {
-        result = session_.dataServer->ExecuteSQL(PackSQL(session_, batch), elapsed,
-                                                 session_.UserContactNumber, label);
+        result = session_.dataServer->ExecuteBatch(session_, batch, elapsed,
+                                                   session_.UserContactNumber, label);
     });
     return status_.ok ? result : -2;
 }

@@ -8,6 +8,7 @@
 #include "core/data/transaction_guard.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/program_folder_layout.h"
+#include "core/values/session_state.h"
 #include "core/values/tick_counter.h"
 
 #include <QCryptographicHash>
@@ -445,6 +446,11 @@ int SqlDataServer::ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QSt
         call.fail(true);
         return -2;
     }
+    return execute(call, batch);
+}
+
+int SqlDataServer::execute(Call& call, const SqlBatch& batch)
+{
     call.startClock();
     if (!call.open() || !call.begin()) {
         call.failure().sqlNo = 0;
@@ -460,6 +466,51 @@ int SqlDataServer::ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QSt
         rows = 0;
     call.succeed();
     return rows;
+}
+
+namespace
+{
+
+// Whether the envelope would hand the statements back exactly as they are: a statement text
+// holding a marker would be cut apart, an empty one without values would be skipped, and a
+// date-time would come back to the second in local time. Raises UncarriableText for a NUL in a
+// text value, as writing the envelope does.
+bool carriedAsIs(const SqlBatch& batch)
+{
+    bool asIs = true;
+    for (const SqlStatement& s : batch) {
+        if ((s.text.isEmpty() && s.params.isEmpty()) ||
+            s.text.contains(QLatin1String(kBatchSeparator)) ||
+            s.text.contains(QLatin1String(kValueMarker)))
+            asIs = false;
+        for (const FieldValue& v : s.params) {
+            if (v.isDateTime())
+                asIs = false;
+            else if (v.isText() && v.text().contains(QChar(0)))
+                throw UncarriableText("a text value holds the character NUL");
+        }
+    }
+    return asIs;
+}
+
+} // namespace
+
+int SqlDataServer::ExecuteBatch(const SessionState& session, const SqlBatch& batch,
+                                int& ElapsedMSec, const QString& ContactNumber, QString& DebugInfo)
+{
+    // A prefix is the connection part and its end mark, nothing after.
+    const QString& prefix = session.RequestPrefix;
+    if (session.ConnectionMode != QLatin1String("LAN") ||
+        prefix.indexOf(QLatin1String(";;")) != prefix.size() - 2 || !carriedAsIs(batch))
+        return DataServer::ExecuteBatch(session, batch, ElapsedMSec, ContactNumber, DebugInfo);
+    Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
+    callsServed().fetch_add(1, std::memory_order_relaxed);
+    QString body;
+    if (!call.unpack(prefix, body)) {
+        call.fail(true);
+        return -2;
+    }
+    return execute(call, batch);
 }
 
 QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& ElapsedMSec,

@@ -35,6 +35,11 @@ public:
 
     int ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QString& ContactNumber,
                    QString& DebugInfo) override;
+    // Runs the statements as they are, without writing and reading the envelope, when the
+    // session's envelope would carry them unchanged ("LAN" mode, no date-time value, no
+    // statement text holding the envelope's markers); otherwise as ExecuteSQL.
+    int ExecuteBatch(const SessionState& session, const SqlBatch& batch, int& ElapsedMSec,
+                     const QString& ContactNumber, QString& DebugInfo) override;
     QString GetNextTransactionNumber(const QString& strParms, int& ElapsedMSec,
                                      const QString& ContactNumber, QString& DebugInfo) override;
     std::optional<Recordset> ReturnRs(const QString& strSQL, int& ElapsedMSec,
@@ -63,6 +68,7 @@ public:
 
 private:
     class Call;
+    int execute(Call& call, const SqlBatch& batch);
 
     Options options_;
 };

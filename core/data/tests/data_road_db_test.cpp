@@ -472,3 +472,81 @@ TEST_F(DataRoad, SchemaVersionIsRecorded)
     if (!RemoteTransport())
         EXPECT_EQ(rs.value(0, "Fingerprint").toText(), Schema::instance().fingerprint());
 }
+
+// A batch handed over as statements gives what its envelope gives: the same answer, the same
+// DebugInfo, the same error-log row, the same rows kept, whether it runs as it is or its
+// statements need the envelope's own reading (a marker inside a statement's text, a date-time).
+TEST_F(DataRoad, BatchAsStatementsAnswersAsItsEnvelope)
+{
+    const SqlStatement bad(QStringLiteral("INSERT INTO NoSuchTable VALUES (?)"), {FieldValue(1)});
+    const SqlStatement markerInText(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                                   "Transaction_Number, Reason) VALUES "
+                                                   "('TEAM', 'M1', 'a>%!%<b')"));
+    const SqlStatement dated(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                       "LastUpdatedDate) VALUES (?, ?, ?)"),
+        {QStringLiteral("TEAM"), QStringLiteral("D1"),
+         FieldValue(QDateTime(QDate(2006, 5, 1), QTime(10, 20, 30, 456)))});
+    const struct {
+        const char* name;
+        SqlBatch batch;
+    } cases[] = {
+        {"all run", {insertTrx("A1"), insertTrx("A2", QStringLiteral("Élodie"))}},
+        {"second fails", {insertTrx("B1"), bad, insertTrx("B2")}},
+        {"marker in a statement", {insertTrx("C1"), markerInText}},
+        {"date-time value", {dated}},
+        {"empty statement skipped", {SqlStatement(), insertTrx("E1")}},
+    };
+    struct Outcome {
+        int rows;
+        QString debug;
+        bool timed;
+        QString kept;
+        QString log;
+    };
+    const auto outcome = [&](int rows, const QString& debug, int elapsed) {
+        Outcome o{rows, debug, elapsed >= 0, QString(), QString()};
+        const Recordset trx = query(SqlStatement(QStringLiteral(
+            "SELECT Transaction_Number, Reason, CASE WHEN Transaction_Number = 'D1' THEN "
+            "LastUpdatedDate END FROM Transactions ORDER BY ID")));
+        for (int r = 0; r < trx.rowCount(); ++r)
+            for (int c = 0; c < trx.columnCount(); ++c)
+                o.kept += trx.value(r, c).toText() + QLatin1Char('|');
+        const Recordset log = errorLog();
+        for (int r = 0; r < log.rowCount(); ++r)
+            for (int c = 0; c < log.columnCount(); ++c)
+                o.log += log.value(r, c).toText() + QLatin1Char('|');
+        int e = 0;
+        QString d = QStringLiteral("Clean");
+        session.dataServer->ExecuteSQL(
+            envelope(SqlBatch{SqlStatement(QStringLiteral("DELETE FROM Transactions")),
+                              SqlStatement(QStringLiteral("DELETE FROM SQLerrorLog"))}),
+            e, QString(), d);
+        EXPECT_EQ(d, QStringLiteral("OK"));
+        return o;
+    };
+    for (const auto& c : cases) {
+        int elapsed = 0;
+        QString debug = QStringLiteral("Contacts CmdSave");
+        const int viaEnvelope = session.dataServer->ExecuteSQL(
+            envelope(c.batch), elapsed, QStringLiteral("TEAM QuorMember ME"), debug);
+        const Outcome expected = outcome(viaEnvelope, debug, elapsed);
+        debug = QStringLiteral("Contacts CmdSave");
+        const int direct = session.dataServer->ExecuteBatch(
+            session, c.batch, elapsed, QStringLiteral("TEAM QuorMember ME"), debug);
+        const Outcome got = outcome(direct, debug, elapsed);
+        EXPECT_EQ(got.rows, expected.rows) << c.name;
+        EXPECT_EQ(got.debug, expected.debug) << c.name;
+        EXPECT_EQ(got.timed, expected.timed) << c.name;
+        EXPECT_EQ(got.kept, expected.kept) << c.name;
+        EXPECT_EQ(got.log, expected.log) << c.name;
+    }
+    // A NUL is refused before anything runs, as writing the envelope refuses it.
+    const SqlBatch nul{insertTrx("N1", QStringLiteral("a") + QChar(0) + QStringLiteral("b"))};
+    int elapsed = 0;
+    QString debug = QStringLiteral("Contacts CmdSave");
+    EXPECT_THROW(envelope(nul), UncarriableText);
+    EXPECT_THROW(session.dataServer->ExecuteBatch(session, nul, elapsed, QString(), debug),
+                 UncarriableText);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
+}
