@@ -60,7 +60,7 @@ Money IncludedTax(Money gross, const TaxRate& rate)
 }
 
 ChequePlan PlanCheque(const core::Recordset& weekRows, const TaxRate& tax1, const TaxRate& tax2,
-                      const QHash<QString, QString>& accountNames)
+                      const QHash<QString, QString>& accountNames, NegativeLines negative)
 {
     ChequePlan plan;
     for (int i = 0; i < weekRows.rowCount(); ++i) {
@@ -69,7 +69,7 @@ ChequePlan PlanCheque(const core::Recordset& weekRows, const TaxRate& tax1, cons
             continue;
         ChequeLine line;
         line.gross = r.money(QStringLiteral("Amount"));
-        if (line.gross.cents() <= 0)
+        if (line.gross.cents() == 0 || (line.gross.cents() < 0 && negative == NegativeLines::Skip))
             continue;
         line.tax1Applies = !r.isNull(QStringLiteral("Tax1GLaccount"));
         line.tax2Applies = !r.isNull(QStringLiteral("Tax2GLaccount"));

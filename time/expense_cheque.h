@@ -57,9 +57,13 @@ struct ChequePlan {
     bool isEmpty() const { return lines.isEmpty() || total.cents() <= 0; }
 };
 
+// Whether entries below zero (expenses given back) make lines of their own.
+enum class NegativeLines { Skip, Keep };
+
 // accountNames: PosteGL to Description of the team's active accounts.
 ChequePlan PlanCheque(const core::Recordset& weekRows, const TaxRate& tax1, const TaxRate& tax2,
-                      const QHash<QString, QString>& accountNames);
+                      const QHash<QString, QString>& accountNames,
+                      NegativeLines negative = NegativeLines::Skip);
 
 // The payee snapshot, from the owner's row of the employee list.
 struct Payee {

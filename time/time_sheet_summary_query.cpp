@@ -1,0 +1,212 @@
+#include "time/time_sheet_summary_query.h"
+
+#include "core/data/row_reader.h"
+#include "core/values/rights_string.h"
+#include "core/values/value_routines.h"
+
+namespace quorvane::timesheets
+{
+
+using core::FieldValue;
+using core::SqlStatement;
+
+namespace
+{
+
+const QDate kFirstSunday(2000, 1, 2);
+
+// The viewer list between blanks and in capitals, so that each word can be looked for whole.
+const char* const kPaddedViewers = "UPPER(' ' || COALESCE(Employes.TimeSheetViewers, '') || ' ')";
+
+QString anyRole(QList<FieldValue>& params, const QString& id)
+{
+    const QString padded = QString::fromLatin1(kPaddedViewers);
+    params << FieldValue(TimeSheetSummaryQuery::wordPattern(id))
+           << FieldValue(TimeSheetSummaryQuery::wordPattern(QLatin1Char('$') + id))
+           << FieldValue(TimeSheetSummaryQuery::wordPattern(QLatin1Char('+') + id));
+    return QStringLiteral("(%1 LIKE ? ESCAPE '!' OR %1 LIKE ? ESCAPE '!' OR %1 LIKE ? ESCAPE '!')")
+        .arg(padded);
+}
+
+} // namespace
+
+QStringList SummaryStartDates(const QDate& today)
+{
+    const QDate last = today.addYears(20);
+    QStringList dates;
+    for (QDate d = kFirstSunday; d <= last; d = d.addDays(7))
+        dates << d.toString(QStringLiteral("yyyy-MM-dd"));
+    return dates;
+}
+
+QDate DefaultSummaryStart(const QDate& today)
+{
+    // Qt counts Monday as 1 and Sunday as 7; the week here starts on Sunday = 1.
+    const int weekday = today.dayOfWeek() % 7 + 1;
+    return today.addDays(-6 - weekday);
+}
+
+TimeSheetSummaryQuery::TimeSheetSummaryQuery(const QString& team, const QString& roleUserID)
+    : team_(team), role_(roleUserID.trimmed())
+{
+}
+
+QString TimeSheetSummaryQuery::wordPattern(const QString& word)
+{
+    QString escaped;
+    escaped.reserve(word.size() + 8);
+    for (const QChar c : word.trimmed().toUpper()) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return QStringLiteral("% ") + escaped + QStringLiteral(" %");
+}
+
+const QStringList& TimeSheetSummaryQuery::answerFields()
+{
+    static const QStringList fields = [] {
+        QStringList f{"TimeSheets.PeriodStart",
+                      "Employes.UserID",
+                      "Employes.eFirstName",
+                      "Employes.eContactName",
+                      "Employes.Succursale",
+                      "TimeSheets.Signed",
+                      "TimeSheets.Date_Signed",
+                      "TimeSheets.Approved",
+                      "TimeSheets.Rejected",
+                      "TimeSheets.ReviewedBy",
+                      "TimeSheets.Date_Reviewed",
+                      "TimeSheets.Authorized",
+                      "TimeSheets.Refused",
+                      "TimeSheets.AuthorizedBy",
+                      "TimeSheets.Date_Authorized",
+                      "TimeSheets.Total_Amount",
+                      "TimeSheets.Minutes_RegTime",
+                      "TimeSheets.Minutes_OverTime",
+                      "TimeSheets.Minutes_Admin",
+                      "TimeSheets.Minutes_Training",
+                      "TimeSheets.Minutes_Holidays",
+                      "TimeSheets.Minutes_Vacation",
+                      "TimeSheets.Minutes_SickTime",
+                      "TimeSheets.Minutes_AbsentPaid",
+                      "TimeSheets.Minutes_AbsentUnPaid",
+                      "TimeSheets.OverTime_Repris"};
+        for (const char* day :
+             {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"})
+            f << QStringLiteral("TimeSheets.Minutes_") + QString::fromLatin1(day);
+        for (const char* day :
+             {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"})
+            f << QStringLiteral("TimeSheets.Overtime_") + QString::fromLatin1(day);
+        f << "TimeSheets.Dollar1"
+          << "TimeSheets.Dollar2"
+          << "TimeSheets.Dollar3"
+          << "TimeSheets.Dollar4"
+          << "TimeSheets.CheckTransaction_Number"
+          << "Employes.TimeSheetViewers"
+          << "Employes.Permissions"
+          << "TimeSheets.RecordID"
+          << "TimeSheets.ContactNumber"
+          << "TimeSheets.Adjustment"
+          << "TimeSheets.MachineID"
+          << "TimeSheets.ContactNumber AS OwnerContactNumber";
+        return f;
+    }();
+    return fields;
+}
+
+SqlStatement TimeSheetSummaryQuery::employees() const
+{
+    QList<FieldValue> params{FieldValue(team_), FieldValue(role_)};
+    QString sql = QStringLiteral(
+        "SELECT Employes.UserID, Employes.eFirstName, Employes.eContactName FROM Employes "
+        "WHERE Employes.NoOrganisme = ? AND (Employes.UserID = ? OR Employes.TimeSheetViewers "
+        "IS NULL OR ");
+    sql += anyRole(params, role_);
+    sql += QStringLiteral(") ORDER BY Employes.UserID ASC");
+    return SqlStatement(sql, params);
+}
+
+SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const
+{
+    QString sql = QStringLiteral("SELECT ") + answerFields().join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM TimeSheets LEFT JOIN Employes ON Employes.eContactNumber "
+                                 "= TimeSheets.ContactNumber AND Employes.NoOrganisme = "
+                                 "TimeSheets.NoOrganisme WHERE TimeSheets.NoOrganisme = ? AND "
+                                 "TimeSheets.Adjustment = 0");
+    QList<FieldValue> params{FieldValue(team_)};
+    const QString padded = QString::fromLatin1(kPaddedViewers);
+    if (choice.listType >= HaveSigned) {
+        const QDate start = QDate::fromString(choice.startDate, QStringLiteral("yyyy-MM-dd"));
+        const int weeks = qBound(1, choice.weeks, 520);
+        sql += QStringLiteral(" AND TimeSheets.PeriodStart >= ? AND TimeSheets.PeriodStart <= ?");
+        params << FieldValue(choice.startDate)
+               << FieldValue(start.addDays(7 * (weeks - 1)).toString(QStringLiteral("yyyy-MM-dd")));
+    }
+    switch (choice.listType) {
+    case ToApprove:
+        sql += QStringLiteral(" AND TimeSheets.Signed = 1 AND TimeSheets.Approved = 0 AND ") +
+               padded + QStringLiteral(" LIKE ? ESCAPE '!'");
+        params << FieldValue(wordPattern(QLatin1Char('$') + role_));
+        break;
+    case ToAuthorize:
+        sql += QStringLiteral(" AND TimeSheets.Signed = 1 AND TimeSheets.Approved = 1 AND "
+                              "TimeSheets.Authorized = 0 AND ") +
+               padded + QStringLiteral(" LIKE ? ESCAPE '!'");
+        params << FieldValue(wordPattern(QLatin1Char('+') + role_));
+        break;
+    case HaveSigned:
+    case HaveApproved:
+    case HaveAuthorized:
+        sql += QStringLiteral(" AND TimeSheets.Signed = 1");
+        if (choice.listType == HaveApproved)
+            sql += QStringLiteral(" AND TimeSheets.Approved = 1");
+        if (choice.listType == HaveAuthorized)
+            sql += QStringLiteral(" AND TimeSheets.Authorized = 1");
+        sql += QStringLiteral(" AND ") + anyRole(params, role_);
+        break;
+    default:
+        sql += QStringLiteral(" AND TimeSheets.ContactNumber = ?");
+        params << FieldValue(team_ + QStringLiteral(" QuorMember ") + choice.userID.trimmed());
+        break;
+    }
+    sql += QStringLiteral(" ORDER BY Employes.eContactName ASC, TimeSheets.PeriodStart ASC");
+    return SqlStatement(sql, params);
+}
+
+int RefundBits(const FieldValue& permissions)
+{
+    const QString text =
+        (permissions.isNull() ? QString() : permissions.toText()) + QString(10, QLatin1Char(' '));
+    return core::ReadRightsChar(core::PermissionAt(text, core::kProfilePosition),
+                                core::RightsField::Profile);
+}
+
+core::Money RefundOf(const core::Recordset& rows, int row, int listType)
+{
+    const core::RowReader r(rows, row);
+    const core::Money amount = r.money(QStringLiteral("Total_Amount"));
+    if (amount.cents() == 0)
+        return {};
+    const int bits = RefundBits(r.value(QStringLiteral("Permissions")));
+    if ((listType == ToApprove && (bits & core::kProfilePayWhenApproved)) ||
+        (listType == ToAuthorize && (bits & core::kProfilePayWhenAuthorized)))
+        return amount;
+    return {};
+}
+
+SummaryTotals CountSummary(const core::Recordset& rows, int listType)
+{
+    SummaryTotals t;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        ++t.rows;
+        for (int f = 16; f <= 39; ++f) {
+            const FieldValue v = rows.value(i, f);
+            t.columns[size_t(f)] += qint64(core::ParseNumber(core::NullToZero(v)));
+        }
+        t.expenseTotal += RefundOf(rows, i, listType);
+    }
+    return t;
+}
+
+} // namespace quorvane::timesheets
