@@ -1,6 +1,7 @@
 #include "time/time_module.h"
 
 #include "core/ui/module_registry.h"
+#include "time/form_export_pay.h"
 #include "time/time_tables.h"
 
 namespace quorvane::timesheets
@@ -9,6 +10,9 @@ namespace quorvane::timesheets
 void RegisterModule(core::ModuleRegistry& registry)
 {
     RegisterTimeTables(registry.schema);
+    registry.windows.add(
+        QString::fromLatin1(FormExportPay::kWindowName),
+        [](core::WindowHost& host) -> QWidget* { return new FormExportPay(host); });
 }
 
 } // namespace quorvane::timesheets

@@ -84,6 +84,8 @@ TableDecl timeByDay()
         Index("IX_TimeByDay_TeamWeek", {"NoOrganisme", "PeriodStart"}),
         Index("IX_TimeByDay_TeamActivity", {"NoOrganisme", "ActivityNumber"}),
         Index("IX_TimeByDay_TeamBilled", {"NoOrganisme", "Billed"}),
+        // The export reads a team's entries by day.
+        Index("IX_TimeByDay_TeamDay", {"NoOrganisme", "ActivityDate"}),
     });
     return t;
 }
