@@ -1,7 +1,7 @@
 #include "time/time_module.h"
 
 #include "core/ui/module_registry.h"
-#include "time/time_tables.h"
+#include "timedata/time_tables.h"
 
 namespace quorvane::timesheets
 {
