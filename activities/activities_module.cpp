@@ -4,6 +4,7 @@
 #include "activities/activity_tables.h"
 #include "core/ui/module_registry.h"
 #include "shared_windows/date_routes.h"
+#include "timedata/time_tables.h"
 
 namespace quorvane::activities
 {
@@ -11,6 +12,8 @@ namespace quorvane::activities
 void RegisterModule(core::ModuleRegistry& registry)
 {
     RegisterActivityTables(registry.schema);
+    // The time tab reads and marks the time entries; declaring them twice is harmless.
+    timesheets::RegisterTimeTables(registry.schema);
     registry.windows.add(QStringLiteral("ActivityForm"),
                          [](core::WindowHost& host) -> QWidget* { return new ActivityForm(host); });
     // A day picked while the activity window is active goes to the date whose label is red.

@@ -26,26 +26,6 @@ QString displayName(const RowReader& r)
     return first.isEmpty() ? name : (first + QLatin1Char(' ') + name).trimmed();
 }
 
-// The words of a keyword text that holds a blank: each word is the text before the next blank,
-// the rest is cut to 99 characters and stripped of its leading blanks, and the reading ends
-// when the rest holds no blank.
-QStringList keywordWords(QString k)
-{
-    QStringList words;
-    k += QLatin1Char(' ');
-    for (;;) {
-        const int blank = k.indexOf(QLatin1Char(' '));
-        words << k.left(blank);
-        const QString rest = k.mid(blank).left(99);
-        int lead = 0;
-        while (lead < rest.size() && rest.at(lead) == QLatin1Char(' '))
-            ++lead;
-        k = rest.mid(lead);
-        if (!k.contains(QLatin1Char(' ')))
-            break;
-    }
-    return words;
-}
 } // namespace
 
 std::optional<int> ActivityList::rowOfRecord(qint64 recordID) const
@@ -118,6 +98,26 @@ bool ActivityList::passesCategories(const QString& categories, const QString& ty
     return a.isEmpty() || a.contains(type, Qt::CaseSensitive);
 }
 
+// The words of a keyword text that holds a blank: each word is the text before the next blank,
+// the rest is cut to 99 characters and stripped of its leading blanks, and the reading ends
+// when the rest holds no blank.
+QStringList ActivityList::keywordWords(QString k)
+{
+    QStringList words;
+    k += QLatin1Char(' ');
+    for (;;) {
+        const int blank = k.indexOf(QLatin1Char(' '));
+        words << k.left(blank);
+        const QString rest = k.mid(blank).left(99);
+        int lead = 0;
+        while (lead < rest.size() && rest.at(lead) == QLatin1Char(' '))
+            ++lead;
+        k = rest.mid(lead);
+        if (!k.contains(QLatin1Char(' ')))
+            break;
+    }
+    return words;
+}
 bool ActivityList::passesKeywords(const QString& code, const KeywordFilter& keywords)
 {
     const QString k = keywords.text.trimmed().toUpper();

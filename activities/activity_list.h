@@ -56,6 +56,8 @@ public:
     static bool passesKeywords(const QString& code, const KeywordFilter& keywords);
     // The window caption naming the filter in force.
     static QString caption(const KeywordFilter& keywords, const QString& uiLanguage);
+    // The words of a trimmed keyword text that holds a blank, as the keyword search cuts them.
+    static QStringList keywordWords(QString k);
     // The row opened first: the one just before the first row whose end date is today or
     // later (row 0 when that is row 0 or when none is); nullopt for an empty list.
     static std::optional<int> firstActivityRow(const QList<ActivityRow>& rows,

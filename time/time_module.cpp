@@ -2,7 +2,7 @@
 
 #include "core/ui/module_registry.h"
 #include "time/form_export_pay.h"
-#include "time/time_tables.h"
+#include "timedata/time_tables.h"
 
 namespace quorvane::timesheets
 {

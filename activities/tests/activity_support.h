@@ -9,6 +9,7 @@
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
+#include "timedata/time_tables.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ inline void RegisterTables()
 {
     RegisterActivityTables(core::Schema::instance());
     contacts::RegisterContactTables(core::Schema::instance());
+    timesheets::RegisterTimeTables(core::Schema::instance());
 }
 
 inline bool SignIn(quorvane::testing::TestDatabase& db, const QString& user = "BOSS",

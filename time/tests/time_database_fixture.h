@@ -11,7 +11,7 @@
 #include "core/testing/test_database.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
-#include "time/time_tables.h"
+#include "timedata/time_tables.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
 #include "time/time_entry_store.h"
-#include "time/time_tables.h"
+#include "timedata/time_tables.h"
 
 #include "core/data/database_probe.h"
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "time/time_tables.h"
+#include "timedata/time_tables.h"
 
 #include "core/data/schema.h"
 #include "core/data/team_table.h"

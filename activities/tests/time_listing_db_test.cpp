@@ -1,0 +1,437 @@
+// The time tab's listing on a real engine: which entries each filter lists, and the footers the
+// one walk over them gives, amounts exact to the cent.
+#include "activities/tests/activity_support.h"
+#include "activities/time_listing_query.h"
+#include "activities/time_store.h"
+#include "activities/time_totals.h"
+#include "core/data/sql_data_server.h"
+#include "core/testing/case_rows.h"
+#include "core/values/messages.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::activities;
+using namespace quorvane::activities::testing;
+using core::FieldValue;
+using core::Session;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+using Values = QList<QPair<QString, FieldValue>>;
+
+class TimeListing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core::ResetSession();
+        RegisterTables();
+        db = std::make_unique<TestDatabase>();
+        ASSERT_TRUE(SignIn(*db));
+        core::SetMessageHandler([](const core::MessageRequest&) { return core::MsgAnswer::Ok; });
+        AddStandardActivities(db->probe());
+        AddMember(db->probe(), QStringLiteral("ANN"), QStringLiteral("Ann"),
+                  QStringLiteral("Archer"));
+        AddMember(db->probe(), QStringLiteral("BOB"), QStringLiteral("Bob"),
+                  QStringLiteral("Baker"));
+        store = std::make_unique<TimeStore>(Session());
+    }
+    void TearDown() override
+    {
+        store.reset();
+        core::SetMessageHandler({});
+        core::SqlDataServer::closeThreadConnections();
+        Session().dataServer.reset();
+        core::ResetSession();
+        db.reset();
+    }
+
+    // A live worked entry of one hour for Ann on P0001 on 2006-03-08, with the changes given.
+    void entry(const QString& description, const Values& changes = {},
+               const QString& team = QString::fromLatin1(kTeam))
+    {
+        QHash<QString, FieldValue> v = {
+            {"NoOrganisme", team},
+            {"ContactNumber", ContactOf(QStringLiteral("ANN"))},
+            {"PeriodStart", "2006-03-05"},
+            {"ActivityDate", "2006-03-08"},
+            {"ActivityDateTime", "2006-03-08 09:00:00"},
+            {"ActivityNumber", "P0001"},
+            {"ActivityType", "Projet"},
+            {"Description", description},
+            {"ActivityMinutes", 60},
+            {"ActivityDuration", 1.0},
+            {"TaskBillable", 1},
+        };
+        for (const auto& [column, value] : changes)
+            v[column] = value;
+        QStringList columns;
+        QStringList marks;
+        QList<FieldValue> values;
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+            columns << it.key();
+            marks << QStringLiteral("?");
+            values << it.value();
+        }
+        ASSERT_TRUE(db->probe().exec(QStringLiteral("INSERT INTO TimeByDay (%1) VALUES (%2)")
+                                         .arg(columns.join(','), marks.join(',')),
+                                     values));
+    }
+    void sheet(const QString& userID, const QString& week, int signedFlag, int rejected = 0,
+               int adjustment = 0)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, "
+                           "Adjustment, Signed, Rejected) VALUES ('ACME', ?, ?, ?, ?, ?)"),
+            {ContactOf(userID), week, adjustment, signedFlag, rejected}));
+    }
+    void project(const QString& number, const QString& type, const QString& client,
+                 const QString& code)
+    {
+        AddActivity(db->probe(), number, number + QStringLiteral(" name"), type);
+        ASSERT_TRUE(
+            db->probe().exec(QStringLiteral("UPDATE Groups SET ClientNumber = ?, Code = ? "
+                                            "WHERE NoOrganisme = 'ACME' AND GroupNumber = ?"),
+                             {client, code, number}));
+    }
+    QStringList listed(const TimeFilter& f)
+    {
+        auto rs = store->list(f);
+        EXPECT_TRUE(rs.has_value());
+        QStringList out;
+        if (rs)
+            for (int r = 0; r < rs->rowCount(); ++r)
+                out << rs->value(r, QStringLiteral("Description")).toText();
+        return out;
+    }
+    TimeListFooters footers(const TimeFilter& f, const QString& lang = QStringLiteral("ENGLISH"))
+    {
+        auto rs = store->list(f);
+        EXPECT_TRUE(rs.has_value());
+        return TimeTotals::walk(rs ? *rs : core::Recordset()).footers(lang, f.showSchedule);
+    }
+    static TimeFilter thisActivity(const QString& number = QStringLiteral("P0001"))
+    {
+        TimeFilter f;
+        f.activityNumber = number;
+        return f;
+    }
+
+    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<TimeStore> store;
+};
+
+TEST_F(TimeListing, FieldsStandInTheGridsColumnOrder)
+{
+    project("P0001", "Projet", "", "");
+    entry("one");
+    auto rs = store->list(thisActivity());
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->columnCount(), TimeListingQuery::kFieldCount);
+    for (int i = 0; i < TimeListingQuery::kFieldCount; ++i)
+        EXPECT_EQ(rs->columns().at(i).toLower(), TimeListingQuery::fieldNames().at(i).toLower());
+    EXPECT_EQ(TimeListingQuery::fieldNames().at(21), "ContactRegTimeAmount");
+    EXPECT_EQ(TimeListingQuery::fieldNames().at(70), "RecordID");
+    EXPECT_EQ(rs->value(0, QStringLiteral("eFirstName")).toText(), "Ann");
+}
+
+// One entry's amounts: the eight exact products and the four chosen totals, in cents.
+struct AmountRow {
+    const char* name;
+    Values entry;
+    std::array<qint64, 8> eight;  // ContactRegTime ... TaskBillable
+    std::array<qint64, 4> chosen; // RegTime, OverTime, Internal, Billable
+    const char* workedHours;
+    const char* overtimeHours;
+    friend void PrintTo(const AmountRow& r, std::ostream* os) { *os << r.name; }
+};
+
+const Values kRates = {{"ContactDollar3", 20.0},    {"ContactDollar5", 30.0},
+                       {"ContactDollar6", 40.0},    {"TaskPriceBuy", 10.0},
+                       {"TaskPriceInternal", 15.0}, {"TaskPriceSell", 25.0}};
+
+Values with(Values base, const Values& more)
+{
+    base += more;
+    return base;
+}
+
+const AmountRow kAmountRows[] = {
+    {"Regular",
+     kRates,
+     {2000, 0, 3000, 4000, 1000, 0, 1500, 2500},
+     {1000, 0, 1500, 2500},
+     "01h00 ",
+     "none"},
+    {"OvertimeAtOneAndAHalf",
+     with(kRates, {{"Overtime", 1}, {"OvertimeRate", 1.5}}),
+     {0, 3000, 3000, 4000, 0, 1500, 1500, 2500},
+     {0, 1500, 1500, 2500},
+     "01h00 ",
+     "01h30"},
+    {"NotBillable",
+     with(kRates, {{"TaskBillable", 0}}),
+     {2000, 0, 3000, 0, 1000, 0, 1500, 0},
+     {1000, 0, 1500, 0},
+     "01h00 ",
+     "none"},
+    {"PersonsPaidRate",
+     with(kRates, {{"ContactYesNo2", 1}}),
+     {2000, 0, 3000, 4000, 1000, 0, 1500, 2500},
+     {2000, 0, 1500, 2500},
+     "01h00 ",
+     "none"},
+    {"PersonsSoldRates",
+     with(kRates, {{"ContactYesNo3", 1}}),
+     {2000, 0, 3000, 4000, 1000, 0, 1500, 2500},
+     {1000, 0, 3000, 4000},
+     "01h00 ",
+     "none"},
+    // 12.35 × 0.50 is 6.175; a binary double holds it as 6.17499… and would show 6.17.
+    {"HalfCentRoundsAway",
+     {{"TaskPriceSell", 12.35}, {"ActivityDuration", 0.5}, {"ActivityMinutes", 30}},
+     {0, 0, 0, 0, 0, 0, 0, 618},
+     {0, 0, 0, 618},
+     "00h30 ",
+     "none"},
+    {"NullRates",
+     {{"TaskPriceSell", FieldValue::null()}, {"ContactDollar6", FieldValue::null()}},
+     {0, 0, 0, 0, 0, 0, 0, 0},
+     {0, 0, 0, 0},
+     "01h00 ",
+     "none"},
+};
+
+class TimeAmounts : public TimeListing, public ::testing::WithParamInterface<AmountRow>
+{
+};
+
+TEST_P(TimeAmounts, FootersSumTheExactProducts)
+{
+    const AmountRow& row = GetParam();
+    project("P0001", "Projet", "", "");
+    entry("e", row.entry);
+    const TimeListFooters f = footers(thisActivity());
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(f.amounts[i].rounded().cents(), row.eight[i]) << "amount " << i;
+    EXPECT_EQ(f.regTimeTotal.rounded().cents(), row.chosen[0]);
+    EXPECT_EQ(f.overTimeTotal.rounded().cents(), row.chosen[1]);
+    EXPECT_EQ(f.internalTotal.rounded().cents(), row.chosen[2]);
+    EXPECT_EQ(f.billableTotal.rounded().cents(), row.chosen[3]);
+    EXPECT_EQ(f.workedHoursText, row.workedHours);
+    EXPECT_EQ(f.overtimeHoursText, row.overtimeHours);
+}
+QUORVANE_CASE_ROWS(TimeAmounts, kAmountRows);
+
+TEST_F(TimeListing, TotalsAddExactProductsBeforeRounding)
+{
+    project("P0001", "Projet", "", "");
+    for (int i = 0; i < 3; ++i)
+        entry(QStringLiteral("e%1").arg(i),
+              {{"TaskPriceInternal", 10.005}, {"ActivityDuration", 0.5}});
+    // 10.005 is read as the cent amount 10.01: three halves of it are 15.015, shown 15.02,
+    // where rounding each 5.005 first would give 15.03.
+    const TimeListFooters f = footers(thisActivity());
+    EXPECT_EQ(f.amounts[size_t(TimeAmountField::TaskInternal)].footerText(), "15.02 ");
+}
+
+TEST_F(TimeListing, ScheduleRowsCountOnlyAsScheduled)
+{
+    project("P0001", "Projet", "", "");
+    entry("worked", with(kRates, {{"Amount", 12.5}}));
+    entry("plan", with(kRates, {{"ScheduledTime", 1}, {"ActivityMinutes", 150}, {"Amount", 99.0}}));
+    TimeFilter f = thisActivity();
+    TimeListFooters hidden = footers(f, QStringLiteral("FRENCH"));
+    EXPECT_EQ(hidden.rowCountText, "1 lignes");
+    EXPECT_EQ(hidden.scheduleText, "");
+    EXPECT_EQ(hidden.scheduleLabel, "");
+    EXPECT_EQ(hidden.scheduledHoursText, "");
+    EXPECT_EQ(hidden.overtimeHoursText, "aucun");
+    f.showSchedule = true;
+    const TimeListFooters shown = footers(f);
+    EXPECT_EQ(shown.rowCountText, "2 lines");
+    EXPECT_EQ(shown.workedHoursText, "01h00 ");
+    EXPECT_EQ(shown.expensesText, "12.50 ");
+    EXPECT_EQ(shown.scheduleText, "  Scheduled Time 02h30");
+    EXPECT_EQ(shown.scheduleLabel, "Scheduled");
+    EXPECT_EQ(shown.scheduledHoursText, "02h30 ");
+    EXPECT_EQ(shown.amounts[0].footerText(), "20.00 ");
+}
+
+TEST_F(TimeListing, EmptyListingShowsZeroes)
+{
+    const TimeListFooters f = footers(thisActivity(QStringLiteral("P0404")));
+    EXPECT_EQ(f.rowCountText, "0 lines");
+    EXPECT_EQ(f.workedHoursText, "00h00 ");
+    EXPECT_EQ(f.expensesText, "0.00 ");
+    EXPECT_EQ(f.billableTotal.footerText(), "0.00 ");
+    EXPECT_EQ(f.overtimeHoursText, "none");
+}
+
+// Which entries one filter lists, over a fixed set of entries.
+struct ConditionRow {
+    const char* name;
+    std::function<void(TimeFilter&)> set;
+    QStringList expected;
+    friend void PrintTo(const ConditionRow& r, std::ostream* os) { *os << r.name; }
+};
+
+const ConditionRow kConditionRows[] = {
+    {"ThisActivity", [](TimeFilter&) {}, {"p1-ann", "p1-bob", "p1-billed", "p1-late"}},
+    {"ActivityTypeAsStoredInTheEntry",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::ActivityType;
+         f.activityType = "Support";
+     },
+     {"p2-old-type"}},
+    {"Invoice",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::Invoice;
+         f.invoiceNumber = " F-100 ";
+     },
+     {"p1-billed"}},
+    {"InvoiceWithPercentIsACharacter",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::Invoice;
+         f.invoiceNumber = "F-%";
+     },
+     {}},
+    {"UnbilledSignedOnly", [](TimeFilter& f) { f.unbilledSignedOnly = true; }, {"p1-ann"}},
+    {"Client",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::AllActivities;
+         f.clientName = "Client Two";
+         f.clientNumber = "C2";
+     },
+     {"p2-old-type", "p3"}},
+    {"AllActivitiesWithNoClient",
+     [](TimeFilter& f) { f.scope = TimeScope::AllActivities; },
+     {"p1-ann", "p1-bob", "p1-billed", "p2-old-type", "p3", "p1-late"}},
+    {"OneKeywordWholeWordAnyCase",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::AllActivities;
+         f.keywordSearch = true;
+         f.keywords = " rouge ";
+     },
+     {"p1-ann", "p1-bob", "p1-billed", "p1-late"}},
+    {"KeywordPartOfAWordFindsNothing",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::AllActivities;
+         f.keywordSearch = true;
+         f.keywords = "roug";
+     },
+     {}},
+    {"AllKeywords",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::AllActivities;
+         f.keywordSearch = true;
+         f.keywords = "ROUGE l'été";
+         f.allKeywords = true;
+     },
+     {"p1-ann", "p1-bob", "p1-billed", "p1-late"}},
+    {"AnyKeyword",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::AllActivities;
+         f.keywordSearch = true;
+         f.keywords = "vert l'été";
+     },
+     {"p1-ann", "p1-bob", "p1-billed", "p2-old-type", "p1-late"}},
+    {"KeywordPercentIsACharacter",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::AllActivities;
+         f.keywordSearch = true;
+         f.keywords = "%";
+     },
+     {"p3"}},
+    {"KeywordHoldingSql",
+     [](TimeFilter& f) {
+         f.scope = TimeScope::AllActivities;
+         f.keywordSearch = true;
+         f.keywords = "x' OR '1'='1";
+         f.allKeywords = false;
+     },
+     {}},
+    {"Dates",
+     [](TimeFilter& f) {
+         f.dateFrom = "2006-03-08";
+         f.dateTo = " 2006-03-09 ";
+     },
+     {"p1-ann", "p1-bob", "p1-billed"}},
+    {"DatesThatAreNotDatesBoundNothing",
+     [](TimeFilter& f) {
+         f.dateFrom = "2006-02-30";
+         f.dateTo = "31/12/2006";
+     },
+     {"p1-ann", "p1-bob", "p1-billed", "p1-late"}},
+    {"Person", [](TimeFilter& f) { f.person = ContactOf("BOB"); }, {"p1-bob"}},
+};
+
+class TimeConditions : public TimeListing, public ::testing::WithParamInterface<ConditionRow>
+{
+};
+
+TEST_P(TimeConditions, ListTheirEntries)
+{
+    project("P0001", "Projet", "C1", " rouge L'ÉTÉ  ");
+    project("P0002", "Projet", "C2", " vert");
+    project("P0003", "Projet", "C2", " 100 % net");
+    sheet("ANN", "2006-03-05", 1);
+    sheet("BOB", "2006-03-05", 1, 1);
+    entry("p1-ann");
+    entry("p1-bob", {{"ContactNumber", ContactOf(QStringLiteral("BOB"))}});
+    entry("p1-billed", {{"Billed", 1}, {"BillNumber", "F-100"}, {"ActivityDate", "2006-03-09"}});
+    entry("p1-late", {{"ActivityDate", "2006-04-02"}, {"PeriodStart", "2006-04-02"}});
+    entry(
+        "p2-old-type",
+        {{"ActivityNumber", "P0002"}, {"ActivityType", "Support"}, {"ActivityDate", "2006-03-10"}});
+    entry("p3", {{"ActivityNumber", "P0003"}, {"ActivityDate", "2006-03-11"}});
+    entry("deleted", {{"Deleted", 1}});
+    entry("agenda", {{"AgendaItem", 1}});
+    entry("no-activity", {{"ActivityNumber", "P0404"}});
+    entry("other-team", {}, QStringLiteral("OTHER"));
+    TimeFilter f = thisActivity();
+    GetParam().set(f);
+    EXPECT_EQ(listed(f), GetParam().expected);
+}
+QUORVANE_CASE_ROWS(TimeConditions, kConditionRows);
+
+TEST_F(TimeListing, AnAdjustmentOnTheWeeksSundayListsTheWeekOnce)
+{
+    project("P0001", "Projet", "", "");
+    sheet("ANN", "2006-03-05", 1);
+    sheet("ANN", "2006-03-05", 0, 0, 1);
+    entry("once");
+    TimeFilter f = thisActivity();
+    EXPECT_EQ(listed(f), QStringList{"once"});
+    f.unbilledSignedOnly = true;
+    EXPECT_EQ(listed(f), QStringList{"once"});
+}
+
+TEST_F(TimeListing, AnEntryWhosePersonLeftIsStillListed)
+{
+    project("P0001", "Projet", "", "");
+    entry("gone", {{"ContactNumber", "ACME QuorMember GONE"}});
+    auto rs = store->list(thisActivity());
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->rowCount(), 1);
+    const TimeTotals t = TimeTotals::walk(*rs);
+    EXPECT_EQ(t.personNumbers, QStringList{"ACME QuorMember GONE"});
+    EXPECT_EQ(t.personNames, QStringList{" "});
+}
+
+TEST_F(TimeListing, PersonsInTheOrderOfTheirFirstRow)
+{
+    project("P0001", "Projet", "", "");
+    entry("b",
+          {{"ContactNumber", ContactOf(QStringLiteral("BOB"))}, {"ActivityDate", "2006-03-06"}});
+    entry("a1");
+    entry("b2", {{"ContactNumber", ContactOf(QStringLiteral("BOB"))}});
+    const TimeTotals t = TimeTotals::walk(*store->list(thisActivity()));
+    EXPECT_EQ(t.personNames, (QStringList{"Bob Baker", "Ann Archer"}));
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "activities/time_filter.h"
+#include "core/data/sql_statement.h"
+
+#include <QStringList>
+
+namespace quorvane::activities
+{
+
+// The statement of the time tab's listing: the 71 fields of the time grid, in the grid's column
+// order, over the team's live time entries with their person, week sheet and activity.
+class TimeListingQuery
+{
+public:
+    static constexpr int kFieldCount = 71;
+    // Columns 0 to 51 may be laid out; the others stay hidden.
+    static constexpr int kLayoutColumns = 52;
+
+    static const QStringList& fieldNames();
+    static int field(const QString& name);
+
+    static core::SqlStatement statement(const TimeFilter& filter, const QString& team);
+    // A "yyyy-mm-dd" text naming a real day; anything else bounds nothing.
+    static bool isSqlDate(const QString& text);
+};
+
+} // namespace quorvane::activities
