@@ -1,6 +1,8 @@
 #include "time/time_module.h"
 
 #include "core/ui/module_registry.h"
+#include "core/ui/window_registry.h"
+#include "time/ges_temps_form.h"
 #include "time/time_tables.h"
 
 namespace quorvane::timesheets
@@ -9,6 +11,8 @@ namespace quorvane::timesheets
 void RegisterModule(core::ModuleRegistry& registry)
 {
     RegisterTimeTables(registry.schema);
+    registry.windows.add(QString::fromLatin1(GesTempsForm::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new GesTempsForm(host); });
 }
 
 } // namespace quorvane::timesheets
