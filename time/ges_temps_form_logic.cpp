@@ -2,6 +2,7 @@
 
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/ui/acting_role.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/rights_string.h"
@@ -133,7 +134,8 @@ void GesTempsFormLogic::readEmployees(const core::Recordset& rows)
 {
     employeeRows_ = rows;
     employees_.clear();
-    const SheetRights rights(session_.RoleUserID, session_.CurrentUserID,
+    const SheetRights rights(core::ActingRoleUserID(session_, core::ServerNow(session_).date()),
+                             session_.CurrentUserID,
                              HasTimeSheetViewingFlag(session_.UserPermissions));
     for (int i = 0; i < rows.rowCount(); ++i) {
         const RowReader r(rows, i);
@@ -169,7 +171,9 @@ void GesTempsFormLogic::choose(int index)
     if (index < 0 || index >= employees_.size())
         return;
     chosen_ = index;
-    if (weekly_)
+    if (weekly_ && monthly_)
+        showMonth();
+    else if (weekly_)
         showWeek();
     else
         showDay();
@@ -195,6 +199,8 @@ void GesTempsFormLogic::selectDay(const QDate& day)
     selectedDay_ = day;
     if (!weekly_)
         showDay();
+    else if (monthly_)
+        showMonth();
     else if (WeekSunday(day) != before)
         showWeek();
 }
@@ -276,6 +282,7 @@ bool GesTempsFormLogic::showDay()
     if (activitiesFor_ != p->contactNumber)
         refreshActivities();
     weekly_ = false;
+    monthly_ = false;
     screen_.setCaption(dayCaption());
     TimeEntryStore store(session_);
     std::optional<core::Recordset> rows, sheetRows;
@@ -307,6 +314,7 @@ bool GesTempsFormLogic::showWeek()
     if (!p)
         return false;
     weekly_ = true;
+    monthly_ = false;
     screen_.setCaption(weekCaption());
     TimeEntryStore store(session_);
     std::optional<core::Recordset> rows, sheetRows;
@@ -317,6 +325,48 @@ bool GesTempsFormLogic::showWeek()
         return false;
     viewRows_ = *rows;
     sheet_ = SheetState::fromRows(*sheetRows);
+    weekTotals_ = CountPeriod(viewRows_);
+    screen_.showWeek(viewRows_, weekTotals_, sheet_);
+    return true;
+}
+
+QString GesTempsFormLogic::monthCaption() const
+{
+    static const char* const kFr[] = {"Janvier ",   "Février ", "Mars ",     "Avril ",
+                                      "Mai ",       "Juin ",    "Juillet ",  "Août ",
+                                      "Septembre ", "Octobre ", "Novembre ", "Décembre "};
+    static const char* const kEn[] = {"January ",   "February ", "March ",    "April ",
+                                      "May ",       "June ",     "July ",     "August ",
+                                      "September ", "October ",  "November ", "December "};
+    const EmployeeEntry* p = person();
+    const int m = selectedDay_.month();
+    const QString name = m >= 1 && m <= 12
+                             ? QString::fromUtf8(session_.isFrench() ? kFr[m - 1] : kEn[m - 1])
+                             : QString();
+    return GesTempsTextOf(T::WeekCaption) + (p ? p->name : QString()) +
+           GesTempsTextOf(T::MonthCaptionFor) + name + QString::number(selectedDay_.year());
+}
+
+bool GesTempsFormLogic::showMonth()
+{
+    const EmployeeEntry* p = person();
+    if (!selectedDay_.isValid()) {
+        refuseWith(T::ClickADateWeek);
+        return false;
+    }
+    if (!p)
+        return false;
+    weekly_ = true;
+    monthly_ = true;
+    screen_.setCaption(monthCaption());
+    core::ServerCallRetry call(session_);
+    const std::optional<core::Recordset> rows =
+        call.ReturnRs(TimeEntryStore(session_).monthQuery(p->contactNumber, selectedDay_, false));
+    if (!call.ok() || !rows)
+        return false;
+    viewRows_ = *rows;
+    // A month has no sheet of its own.
+    sheet_ = SheetState();
     weekTotals_ = CountPeriod(viewRows_);
     screen_.showWeek(viewRows_, weekTotals_, sheet_);
     return true;
@@ -416,20 +466,22 @@ SaveResult GesTempsFormLogic::saveReference(qint64 entryID, const QString& refer
 bool GesTempsFormLogic::canSign() const
 {
     const EmployeeEntry* p = person();
-    return weekly_ && p && p->right != SheetRight::View && !(sheet_.isSigned && !sheet_.rejected);
+    return weekly_ && !monthly_ && p && p->right != SheetRight::View &&
+           !(sheet_.isSigned && !sheet_.rejected);
 }
 
 bool GesTempsFormLogic::canApprove() const
 {
     const EmployeeEntry* p = person();
-    return weekly_ && p && p->right == SheetRight::Approve && sheet_.isSigned && !sheet_.rejected &&
-           !sheet_.approved && HasTimeSheetViewingFlag(session_.UserPermissions);
+    return weekly_ && !monthly_ && p && p->right == SheetRight::Approve && sheet_.isSigned &&
+           !sheet_.rejected && !sheet_.approved &&
+           HasTimeSheetViewingFlag(session_.UserPermissions);
 }
 
 bool GesTempsFormLogic::canAuthorize() const
 {
     const EmployeeEntry* p = person();
-    return weekly_ && p && p->right == SheetRight::Authorize && sheet_.approved &&
+    return weekly_ && !monthly_ && p && p->right == SheetRight::Authorize && sheet_.approved &&
            !sheet_.refused && !sheet_.authorized &&
            HasTimeSheetViewingFlag(session_.UserPermissions);
 }

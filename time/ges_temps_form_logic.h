@@ -92,6 +92,10 @@ public:
 
     bool showDay();
     bool showWeek();
+    // The month of the selected day on the weekly side: its entries and totals, no sheet, so
+    // no signing, review or note.
+    bool showMonth();
+    bool monthlyView() const { return monthly_; }
     bool refreshActivities();
     const core::Recordset& activities() const { return activities_; }
     const core::Recordset& viewRows() const { return viewRows_; }
@@ -125,6 +129,7 @@ public:
 
     QString dayCaption() const;
     QString weekCaption() const;
+    QString monthCaption() const;
 
 private:
     const EmployeeEntry* person() const;
@@ -142,6 +147,7 @@ private:
     int chosen_ = -1;
     QDate selectedDay_;
     bool weekly_ = false;
+    bool monthly_ = false;
     core::Recordset activities_;
     QString activitiesFor_;
     QString layoutText_;

@@ -84,6 +84,7 @@ const std::map<GesTempsText, core::BilingualText>& table()
         {T::WeekCaption, {"Feuille de Temps pour ", "Time Sheet for "}},
         {T::WeekCaptionFrom, {" - Semaine du dimanche ", " - Week of Sunday "}},
         {T::WeekCaptionTo, {" au samedi ", " to Saturday "}},
+        {T::MonthCaptionFor, {" - Pour ", " - For the month of "}},
     };
     return texts;
 }

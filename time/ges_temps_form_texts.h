@@ -40,6 +40,7 @@ enum class GesTempsText {
     WeekCaption,
     WeekCaptionFrom,
     WeekCaptionTo,
+    MonthCaptionFor,
 };
 
 QString GesTempsTextOf(GesTempsText id);

@@ -1,7 +1,9 @@
 #include "time/time_module.h"
 
 #include "core/ui/module_registry.h"
+#include "core/ui/window_registry.h"
 #include "time/form_export_pay.h"
+#include "time/ges_temps_form.h"
 #include "timedata/time_tables.h"
 
 namespace quorvane::timesheets
@@ -13,6 +15,8 @@ void RegisterModule(core::ModuleRegistry& registry)
     registry.windows.add(
         QString::fromLatin1(FormExportPay::kWindowName),
         [](core::WindowHost& host) -> QWidget* { return new FormExportPay(host); });
+    registry.windows.add(QString::fromLatin1(GesTempsForm::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new GesTempsForm(host); });
 }
 
 } // namespace quorvane::timesheets

@@ -1,0 +1,1068 @@
+#include "time/ges_temps_form.h"
+
+#include "core/ui/command_guard.h"
+#include "core/ui/recordset_model.h"
+#include "core/ui/window_host.h"
+#include "core/ui/window_registry.h"
+#include "core/values/bilingual_text.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/messages.h"
+#include "core/values/platform.h"
+#include "core/values/session_state.h"
+#include "core/values/twips.h"
+#include "core/values/value_routines.h"
+#include "shared_windows/html_report_writer.h"
+#include "shared_windows/savoir_form.h"
+#include "shared_windows/user_output_folder.h"
+#include "time/ges_temps_form_texts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace quorvane::timesheets
+{
+
+using core::BilingualText;
+using core::ColumnFormat;
+using core::ColumnSpec;
+using core::TwipsToPixels;
+
+namespace
+{
+
+// The captions every control shows in each language.
+struct Caption {
+    const char* control;
+    BilingualText text;
+};
+
+const QList<Caption>& Captions()
+{
+    static const QList<Caption> captions = {
+        {"CmdTempsJour", {"&Entrée du Temps", "&Enter Time Worked"}},
+        {"CmdPrintScreen", {" PrtScr", "PrtScr"}},
+        {"CmdTempsSemaine", {"Afficher Feuille de &Temps", "Show &Time Sheet"}},
+        {"OptionByMonth", {"par mois", "by month"}},
+        {"OptionByWeek", {"semaine", "by week"}},
+        {"cmdApproveTimeSheetSummary", {"&S", "&S"}},
+        {"cmdShowReleves", {"&V", "&V"}},
+        {"CheckDisplayComments", {"Afficher les Commentaires", "Display Comments"}},
+        {"CheckMontrerCedule", {"Afficher la Cédule", "Display Schedule"}},
+        {"lblTotauxJour0", {"Temps Rég", "Reg Time"}},
+        {"lblTotauxJour1", {"SurTemps", "OverTime"}},
+        {"lblTotauxJour2", {"SurTemps Dû", "OverTime due"}},
+        {"lblTotauxJour3", {"Frais $", "Expenses"}},
+        {"Label4", {"Heures", "Hours"}},
+        {"lblOvertime", {"SurTemps", "OverTime"}},
+        {"Label3", {"Frais $", "Spent $"}},
+        {"Label1", {"Hr -Début- Min", "Hr -Start- Min"}},
+        {"Label2", {"Hr - Fin - Min", "Hr - End - Min"}},
+        {"lblRealTime", {"Taux", "Rate"}},
+        {"OptionRealTime0", {"1", "1"}},
+        {"OptionRealTime1", {"1½", "1½"}},
+        {"OptionRealTime2", {"2", "2"}},
+        {"CmdHorloge", {"&Horloge", "Timer"}},
+        {"CmdSave", {"Ajouter", "Add"}},
+        {"lblComment", {"Description", "Description"}},
+        {"CmdCancel", {"Rétablir", "Reset"}},
+        {"CmdDeleteTime", {"Effacer", "Erase"}},
+        {"CheckJoursMultiples", {"réutiliser", "Reuse"}},
+        {"lblTotals0", {"Dimanche", "Sunday"}},
+        {"lblTotals1", {"Lundi", "Monday"}},
+        {"lblTotals2", {"Mardi", "Tuesday"}},
+        {"lblTotals3", {"Mercredi", "Wed."}},
+        {"lblTotals4", {"Jeudi", "Thursday"}},
+        {"lblTotals5", {"Vendredi", "Friday"}},
+        {"lblTotals6", {"Samedi", "Saturday"}},
+        {"lblTotals7", {"Total", "Total"}},
+        {"lblTotals8", {"Admin", "Admin"}},
+        {"lblTotals9", {"Formation", "Training"}},
+        {"lblTotals10", {"Congé", "Holidays"}},
+        {"lblTotals11", {"Vacances", "Vacation"}},
+        {"lblTotals12", {"Maladie", "Sick"}},
+        {"lblTotals13", {"Absent", "Absent"}},
+        {"lblTotals14", {"SansSolde", "UnPaid"}},
+        {"lblTotals15", {"SurTemps", "OverTime"}},
+        {"lblTotals16", {"Total Heures", "Total Hours"}},
+        {"lblTotals17", {"SurTemps Dû", "OverTime Due"}},
+        {"lblTotals18", {"Frais $", "Expenses"}},
+        {"lblTotals19", {"repris", "reclaimed"}},
+        {"CmdSigner", {"Signer", "Sign"}},
+        {"CmdApprove", {"Approuver", "Approve"}},
+        {"cmdAuthorize", {"Autoriser", "Authorize"}},
+        {"CmdReject", {"Réviser", "Revision"}},
+        {"cmdRefuse", {"Refuser", "Refuse"}},
+        {"lblNoReference", {"Référence", "Reference"}},
+        {"cmdSaveReference", {"Mémoriser", "Save"}},
+    };
+    return captions;
+}
+
+const QList<Caption>& Tooltips()
+{
+    static const QList<Caption> tips = {
+        {"lblNoReference",
+         {" Seulement ceux qui peuvent Approuver ou Autoriser cette Feuille de Temps peuvent voir "
+          "et entrer des informations ici. ",
+          " Only those who can Approve or Authorize this Time Sheet can view and enter "
+          "information here. "}},
+        {"txtNoReference",
+         {" Seulement ceux qui peuvent Approuver ou Autoriser cette Feuille de Temps peuvent voir "
+          "et entrer des informations ici. ",
+          " Only those who can Approve or Authorize this Time Sheet can view and enter "
+          "information here. "}},
+        {"TxtAmount",
+         {" Si vous réclamez un montant pour des frais encourus, veuillez inscrire ce montant "
+          "ici. ",
+          " If you are claiming an amount for expenses incurred, please enter this amount here. "}},
+        {"cmdApproveTimeSheetSummary",
+         {" Affiche un sommaire de vos feuilles de temps à approuver ou autoriser. ",
+          " Displays a summary of your to be approved or to be authorized time sheets. "}},
+        {"cmdShowReleves",
+         {" Affiche les carnets de vacances, maladie, formation et surtemps. ",
+          " Displays a summary of vacation time, sick time, training time and overtime. "}},
+    };
+    return tips;
+}
+
+const BilingualText kDayInitials[7] = {{"D", "S"}, {"L", "M"}, {"M", "T"}, {"M", "W"},
+                                       {"J", "T"}, {"V", "F"}, {"S", "S"}};
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 192);
+const QColor kGrey(224, 224, 224);
+
+template <class W> W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+void place(QWidget* w, QWidget* parent, int left, int top, int width, int height)
+{
+    w->setParent(parent);
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                   TwipsToPixels(height));
+}
+
+QLabel* valueBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                 const QColor& back, const QColor& fore = Qt::black)
+{
+    auto* l = named(new QLabel, name);
+    place(l, parent, left, top, width, height);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, fore);
+    l->setPalette(p);
+    return l;
+}
+
+QLabel* heading(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* l = named(new QLabel, name);
+    place(l, parent, left, top, width, height);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void setTextColour(QPushButton* b, const QColor& c)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, c);
+    b->setPalette(p);
+}
+
+QStringList numberItems(int last)
+{
+    QStringList items{QStringLiteral(" ")};
+    for (int i = 0; i <= last; ++i)
+        items << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return items;
+}
+
+void selectItem(QComboBox* box, const QString& item)
+{
+    const int i = box->findText(item);
+    box->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+QString hoursText(double minutes)
+{
+    return core::MinutesToHours(core::FieldValue(minutes));
+}
+
+QList<ColumnSpec> entryColumns()
+{
+    return {
+        {.column = QStringLiteral("ActivityDate"),
+         .caption = {QStringLiteral("Date"), QStringLiteral("Date")},
+         .widthTwips = 1000,
+         .format = ColumnFormat::Date},
+        {.column = QStringLiteral("ActivityNumber"),
+         .caption = {QStringLiteral("Activité"), QStringLiteral("Activity")},
+         .widthTwips = 810},
+        {.column = QStringLiteral("ActivityName"),
+         .caption = {QStringLiteral("Nom"), QStringLiteral("Name")},
+         .widthTwips = 1200},
+        {.column = QStringLiteral("ActivityMinutes"),
+         .caption = {QStringLiteral("Heures"), QStringLiteral("Hours")},
+         .widthTwips = 690,
+         .format = ColumnFormat::Hours,
+         .alignment = Qt::AlignCenter},
+        {.column = QStringLiteral("Amount"),
+         .caption = {QStringLiteral("Frais $"), QStringLiteral("Spent $")},
+         .widthTwips = 810,
+         .format = ColumnFormat::Money,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.column = QStringLiteral("Description"),
+         .caption = {QStringLiteral("Description"), QStringLiteral("Description")},
+         .widthTwips = 1800},
+    };
+}
+
+// The activity grid keeps the logic's row order: a save names the activity by that row.
+QList<ColumnSpec> activityColumns()
+{
+    return {
+        {.column = QStringLiteral("GroupNumber"),
+         .caption = {QStringLiteral("No"), QStringLiteral("No")},
+         .widthTwips = 720,
+         .sortable = false},
+        {.column = QStringLiteral("GroupType"),
+         .caption = {QStringLiteral("Type"), QStringLiteral("Type")},
+         .widthTwips = 750,
+         .sortable = false},
+        {.column = QStringLiteral("GroupName"),
+         .caption = {QStringLiteral("Activité"), QStringLiteral("Activity")},
+         .widthTwips = 1590,
+         .sortable = false},
+    };
+}
+
+void styleGrid(QTableView* grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->setStyleSheet(QStringLiteral(
+        "QTableView { selection-background-color: #FFFFC0; selection-color: black; }"));
+}
+
+} // namespace
+
+GesTempsForm::GesTempsForm(core::WindowHost& host, QWidget* parent)
+    : core::ModuleWindow(QString::fromLatin1(kWindowName), host, parent),
+      logic_(core::Session(), *this)
+{
+    setObjectName(QString::fromLatin1(kWindowName));
+    setFixedSize(TwipsToPixels(10905), TwipsToPixels(5955));
+    setWindowTitle(QStringLiteral("-"));
+    build();
+    connectControls();
+}
+
+void GesTempsForm::build()
+{
+    CmdTempsJour = named(new QPushButton, QStringLiteral("CmdTempsJour"));
+    place(CmdTempsJour, this, 60, 60, 1650, 345);
+    ComboEmployeeName = named(new QComboBox, QStringLiteral("ComboEmployeeName"));
+    place(ComboEmployeeName, this, 1755, 75, 2055, 315);
+    CmdPrintScreen = named(new QPushButton, QStringLiteral("CmdPrintScreen"));
+    place(CmdPrintScreen, this, 3860, 60, 750, 345);
+    CmdTempsSemaine = named(new QPushButton, QStringLiteral("CmdTempsSemaine"));
+    place(CmdTempsSemaine, this, 4635, 60, 2010, 345);
+    OptionByMonth = named(new QRadioButton, QStringLiteral("OptionByMonth"));
+    place(OptionByMonth, this, 6705, 30, 1020, 195);
+    OptionByWeek = named(new QRadioButton, QStringLiteral("OptionByWeek"));
+    place(OptionByWeek, this, 6705, 240, 945, 195);
+    OptionByWeek->setChecked(true);
+    cmdApproveTimeSheetSummary =
+        named(new QPushButton, QStringLiteral("cmdApproveTimeSheetSummary"));
+    place(cmdApproveTimeSheetSummary, this, 7680, 60, 315, 345);
+    cmdApproveTimeSheetSummary->hide();
+    cmdShowReleves = named(new QPushButton, QStringLiteral("cmdShowReleves"));
+    place(cmdShowReleves, this, 8040, 60, 315, 345);
+    CheckDisplayComments = named(new QCheckBox, QStringLiteral("CheckDisplayComments"));
+    place(CheckDisplayComments, this, 8520, 30, 2235, 195);
+    CheckMontrerCedule = named(new QCheckBox, QStringLiteral("CheckMontrerCedule"));
+    place(CheckMontrerCedule, this, 8520, 240, 2235, 195);
+    // The day view is the first view.
+    setTextColour(CmdTempsJour, kRed);
+
+    buildCalendars();
+
+    FrameTemps = named(new QFrame, QStringLiteral("FrameTemps"));
+    place(FrameTemps, this, 15, 360, 8355, 5175);
+    FrameTemps->hide();
+    GridTemps = named(new QTableView, QStringLiteral("GridTemps"));
+    place(GridTemps, FrameTemps, 105, 210, 6870, 2400);
+    styleGrid(GridTemps);
+    entryModel_ = new core::RecordsetModel(core::Session(), this);
+    entryModel_->setColumnSpecs(entryColumns());
+    entryModel_->applyTo(*GridTemps);
+
+    FrameTotaux = named(new QFrame, QStringLiteral("FrameTotaux"));
+    place(FrameTotaux, FrameTemps, 7050, 120, 1215, 2490);
+    const int headingTops[4] = {180, 720, 1290, 1860};
+    for (int i = 0; i < 4; ++i)
+        heading(FrameTotaux, QStringLiteral("lblTotauxJour%1").arg(i), 0, headingTops[i], 1215,
+                240);
+    lblTotalRegulier =
+        valueBox(FrameTotaux, QStringLiteral("lblTotalRegulier"), 240, 420, 795, 240, kGrey);
+    lblTotalOvertime =
+        valueBox(FrameTotaux, QStringLiteral("lblTotalOvertime"), 225, 960, 795, 240, kGrey, kBlue);
+    lblTotalOvertimeDue = valueBox(FrameTotaux, QStringLiteral("lblTotalOvertimeDue"), 225, 1530,
+                                   795, 240, kGrey, kBlue);
+    lblTotalAmount =
+        valueBox(FrameTotaux, QStringLiteral("lblTotalAmount"), 180, 2100, 870, 240, kGrey);
+
+    buildEditor();
+    buildWeekFrame();
+
+    txtStatusTip = named(new QLineEdit, QStringLiteral("txtStatusTip"));
+    place(txtStatusTip, this, 480, 2940, 6555, 285);
+    txtStatusTip->setReadOnly(true);
+    txtStatusTip->setAlignment(Qt::AlignCenter);
+    txtStatusTip->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
+    txtStatusTip->hide();
+    lblNoReference = named(new QLineEdit, QStringLiteral("lblNoReference"));
+    place(lblNoReference, this, 3780, 5100, 885, 225);
+    lblNoReference->setReadOnly(true);
+    lblNoReference->setAlignment(Qt::AlignCenter);
+    lblNoReference->hide();
+    txtNoReference = named(new QLineEdit, QStringLiteral("txtNoReference"));
+    place(txtNoReference, this, 4665, 5055, 2325, 300);
+    txtNoReference->setMaxLength(50);
+    txtNoReference->hide();
+    cmdSaveReference = named(new QPushButton, QStringLiteral("cmdSaveReference"));
+    place(cmdSaveReference, this, 7065, 5040, 1125, 330);
+    cmdSaveReference->hide();
+
+    LblSelectedDate = named(new QLabel, QStringLiteral("LblSelectedDate"));
+    txtContactNumber = named(new QLineEdit, QStringLiteral("txtContactNumber"));
+    cmdSelectEmploye = named(new QPushButton, QStringLiteral("cmdSelectEmploye"));
+    cmdShowTimeSheet = named(new QPushButton, QStringLiteral("cmdShowTimeSheet"));
+    txtYellowSticker = named(new QLineEdit, QStringLiteral("txtYellowSticker"));
+    cmdSaveYellowSticker = named(new QPushButton, QStringLiteral("cmdSaveYellowSticker"));
+    for (QWidget* w : std::initializer_list<QWidget*>{LblSelectedDate, txtContactNumber,
+                                                      cmdSelectEmploye, cmdShowTimeSheet,
+                                                      txtYellowSticker, cmdSaveYellowSticker}) {
+        w->setParent(this);
+        w->hide();
+    }
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(60 * 1000);
+}
+
+void GesTempsForm::buildCalendars()
+{
+    const int frameTop[2] = {360, 2940};
+    const int frameHeight[2] = {2610, 2595};
+    for (int c = 0; c < 2; ++c) {
+        FrameCalendar[c] = named(new QFrame, QStringLiteral("FrameCalendar%1").arg(c));
+        place(FrameCalendar[c], this, 8415, frameTop[c], 2355, frameHeight[c]);
+        FrameCalendar[c]->setFrameShape(QFrame::Box);
+        cmbMonth[c] = named(new QComboBox, QStringLiteral("cmbMonth%1").arg(c));
+        place(cmbMonth[c], FrameCalendar[c], 75, 180, 2205, 360);
+        if (c == 1)
+            cmbMonth[c]->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+        const int initialsTop = c == 0 ? 645 : 630;
+        const int daysTop = c == 0 ? 885 : 870;
+        for (int d = 0; d < 7; ++d) {
+            lblDayID[c * 7 + d] =
+                heading(FrameCalendar[c], QStringLiteral("lblDayID%1").arg(c * 7 + d), 75 + d * 315,
+                        initialsTop, 315, 240);
+        }
+        for (int k = 0; k < 42; ++k) {
+            auto* p = named(new QPushButton, QStringLiteral("pnlDay%1").arg(c * 42 + k));
+            place(p, FrameCalendar[c], 75 + (k % 7) * 315, daysTop + (k / 7) * 270, 315, 270);
+            p->setFlat(true);
+            p->hide();
+            pnlDay[c * 42 + k] = p;
+        }
+    }
+}
+
+void GesTempsForm::buildEditor()
+{
+    FrameTempsJour = named(new QFrame, QStringLiteral("FrameTempsJour"));
+    place(FrameTempsJour, FrameTemps, 90, 2595, 8175, 2490);
+    QWidget* f = FrameTempsJour;
+    GridTaches = named(new QTableView, QStringLiteral("GridTaches"));
+    place(GridTaches, f, 90, 180, 3525, 2220);
+    styleGrid(GridTaches);
+    activityModel_ = new core::RecordsetModel(core::Session(), this);
+    activityModel_->setColumnSpecs(activityColumns());
+    activityModel_->applyTo(*GridTaches);
+
+    heading(f, QStringLiteral("Label4"), 3750, 240, 615, 255);
+    ComboDuree = named(new QComboBox, QStringLiteral("ComboDuree"));
+    place(ComboDuree, f, 3720, 450, 840, 315);
+    ComboDuree->setEditable(true);
+    ComboDuree->setInsertPolicy(QComboBox::NoInsert);
+    heading(f, QStringLiteral("lblOvertime"), 4320, 240, 795, 255);
+    CheckOvertime = named(new QCheckBox, QStringLiteral("CheckOvertime"));
+    place(CheckOvertime, f, 4620, 480, 255, 255);
+    auto* l3 = heading(f, QStringLiteral("Label3"), 4920, 240, 765, 255);
+    l3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtAmount = named(new QLineEdit, QStringLiteral("TxtAmount"));
+    place(TxtAmount, f, 4890, 450, 810, 315);
+    TxtAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    heading(f, QStringLiteral("Label1"), 5805, 240, 1095, 255);
+    ComboHeureDebut = named(new QComboBox, QStringLiteral("ComboHeureDebut"));
+    place(ComboHeureDebut, f, 5805, 450, 540, 315);
+    ComboMinutesDebut = named(new QComboBox, QStringLiteral("ComboMinutesDebut"));
+    place(ComboMinutesDebut, f, 6375, 450, 540, 315);
+    heading(f, QStringLiteral("Label2"), 6960, 240, 1095, 255);
+    ComboHeureFin = named(new QComboBox, QStringLiteral("ComboHeureFin"));
+    place(ComboHeureFin, f, 6975, 450, 540, 315);
+    ComboMinutesFin = named(new QComboBox, QStringLiteral("ComboMinutesFin"));
+    place(ComboMinutesFin, f, 7545, 450, 540, 315);
+    lblRealTime = heading(f, QStringLiteral("lblRealTime"), 3900, 915, 435, 255);
+    lblRealTime->hide();
+    const int rateLeft[3] = {4380, 4860, 5460};
+    const int rateWidth[3] = {375, 540, 420};
+    for (int i = 0; i < 3; ++i) {
+        OptionRealTime[i] = named(new QRadioButton, QStringLiteral("OptionRealTime%1").arg(i));
+        place(OptionRealTime[i], f, rateLeft[i], 930, rateWidth[i], 195);
+        OptionRealTime[i]->hide();
+    }
+    OptionRealTime[0]->setChecked(true);
+    CmdHorloge = named(new QPushButton, QStringLiteral("CmdHorloge"));
+    place(CmdHorloge, f, 6000, 825, 915, 390);
+    CmdSave = named(new QPushButton, QStringLiteral("CmdSave"));
+    place(CmdSave, f, 6960, 825, 1125, 390);
+    heading(f, QStringLiteral("lblComment"), 3720, 1020, 3075, 255);
+    TxtDescription = named(new QPlainTextEdit, QStringLiteral("TxtDescription"));
+    place(TxtDescription, f, 3690, 1275, 3195, 1125);
+    CheckTAX1applies = named(new QCheckBox, QStringLiteral("CheckTAX1applies"));
+    place(CheckTAX1applies, f, 6990, 1275, 1095, 195);
+    CheckTAX1applies->hide();
+    CheckTAX2applies = named(new QCheckBox, QStringLiteral("CheckTAX2applies"));
+    place(CheckTAX2applies, f, 6990, 1500, 1095, 195);
+    CheckTAX2applies->hide();
+    CmdCancel = named(new QPushButton, QStringLiteral("CmdCancel"));
+    place(CmdCancel, f, 6960, 1740, 1125, 330);
+    CmdDeleteTime = named(new QPushButton, QStringLiteral("CmdDeleteTime"));
+    place(CmdDeleteTime, f, 6960, 2085, 1125, 330);
+    CmdDeleteTime->hide();
+    CheckJoursMultiples = named(new QCheckBox, QStringLiteral("CheckJoursMultiples"));
+    place(CheckJoursMultiples, f, 7020, 2160, 945, 255);
+}
+
+void GesTempsForm::buildWeekFrame()
+{
+    FrameTempsSemaine = named(new QFrame, QStringLiteral("FrameTempsSemaine"));
+    place(FrameTempsSemaine, FrameTemps, 90, 3225, 8175, 1860);
+    FrameTempsSemaine->hide();
+    QWidget* f = FrameTempsSemaine;
+    const int columns[8] = {120, 840, 1560, 2280, 3000, 3720, 4440, 5160};
+    for (int i = 0; i < 8; ++i) {
+        lblTotals[i] = heading(f, QStringLiteral("lblTotals%1").arg(i), columns[i], 240, 600, 255);
+        lblTotals[8 + i] =
+            heading(f, QStringLiteral("lblTotals%1").arg(8 + i), columns[i], 1185, 600, 255);
+        // Sunday to Saturday in the first seven columns, the total last.
+        const int slot = i == 7 ? 0 : i + 1;
+        lblTempsRegParJour[slot] = valueBox(f, QStringLiteral("lblTempsRegParJour%1").arg(slot),
+                                            columns[i], 480, 600, 255, Qt::white);
+        lblOverTimeParJour[slot] = valueBox(f, QStringLiteral("lblOverTimeParJour%1").arg(slot),
+                                            columns[i], 780, 600, 255, Qt::white, kBlue);
+        lblAdminTime[slot] = valueBox(f, QStringLiteral("lblAdminTime%1").arg(slot), columns[i],
+                                      1410, 600, 255, kGrey);
+    }
+    lblTotals[19] = heading(f, QStringLiteral("lblTotals19"), 4920, 1635, 1035, 255);
+    lblTotals[16] = heading(f, QStringLiteral("lblTotals16"), 5790, 240, 1035, 255);
+    lblWeekTotalTime =
+        valueBox(f, QStringLiteral("lblWeekTotalTime"), 5910, 480, 810, 255, Qt::white, kRed);
+    lblTotals[17] = heading(f, QStringLiteral("lblTotals17"), 5820, 795, 975, 195);
+    lblTotals[18] = heading(f, QStringLiteral("lblTotals18"), 5940, 1185, 720, 255);
+    lblMontantTotal =
+        valueBox(f, QStringLiteral("lblMontantTotal"), 5910, 1410, 810, 255, Qt::white, kRed);
+    const int statusTop[4] = {180, 870, 180, 1350};
+    const int statusHeight[4] = {645, 435, 645, 435};
+    for (int i = 0; i < 4; ++i) {
+        lblTimeSheetStatus[i] = valueBox(f, QStringLiteral("lblTimeSheetStatus%1").arg(i), 6930,
+                                         statusTop[i], 1155, statusHeight[i], kGrey);
+        lblTimeSheetStatus[i]->setWordWrap(true);
+        lblTimeSheetStatus[i]->hide();
+    }
+    CmdSigner = named(new QPushButton, QStringLiteral("CmdSigner"));
+    place(CmdSigner, f, 6930, 1320, 1155, 405);
+    CmdApprove = named(new QPushButton, QStringLiteral("CmdApprove"));
+    place(CmdApprove, f, 6930, 1320, 1170, 465);
+    cmdAuthorize = named(new QPushButton, QStringLiteral("cmdAuthorize"));
+    place(cmdAuthorize, f, 6930, 1320, 1170, 465);
+    CmdReject = named(new QPushButton, QStringLiteral("CmdReject"));
+    place(CmdReject, f, 6930, 960, 1170, 300);
+    cmdRefuse = named(new QPushButton, QStringLiteral("cmdRefuse"));
+    place(cmdRefuse, f, 6930, 600, 1170, 300);
+    for (QPushButton* b : {CmdApprove, cmdAuthorize, CmdReject, cmdRefuse})
+        b->hide();
+}
+
+void GesTempsForm::connectControls()
+{
+    auto guarded = [this](QPushButton* b, void (GesTempsForm::*slot)()) {
+        connect(b, &QPushButton::clicked, this,
+                [this, slot] { core::GuardCommand([this, slot] { (this->*slot)(); }); });
+    };
+    guarded(cmdSelectEmploye, &GesTempsForm::cmdSelectEmploye_Click);
+    guarded(cmdShowTimeSheet, &GesTempsForm::cmdShowTimeSheet_Click);
+    guarded(CmdTempsJour, &GesTempsForm::CmdTempsJour_Click);
+    guarded(CmdTempsSemaine, &GesTempsForm::CmdTempsSemaine_Click);
+    guarded(CmdSave, &GesTempsForm::CmdSave_Click);
+    guarded(CmdDeleteTime, &GesTempsForm::CmdDeleteTime_Click);
+    guarded(cmdSaveReference, &GesTempsForm::cmdSaveReference_Click);
+    guarded(CmdHorloge, &GesTempsForm::CmdHorloge_Click);
+    guarded(CmdCancel, &GesTempsForm::clearEditor);
+    guarded(CmdPrintScreen, &GesTempsForm::weekReport);
+    connect(CmdSigner, &QPushButton::clicked, this, [this] { review(&GesTempsFormLogic::sign); });
+    connect(CmdApprove, &QPushButton::clicked, this,
+            [this] { review(&GesTempsFormLogic::approve); });
+    connect(cmdAuthorize, &QPushButton::clicked, this,
+            [this] { review(&GesTempsFormLogic::authorize); });
+    connect(CmdReject, &QPushButton::clicked, this,
+            [this] { review(&GesTempsFormLogic::sendBack); });
+    connect(cmdRefuse, &QPushButton::clicked, this, [this] { review(&GesTempsFormLogic::refuse); });
+    connect(cmdSaveYellowSticker, &QPushButton::clicked, this,
+            [this] { core::GuardCommand([this] { logic_.saveNote(txtYellowSticker->text()); }); });
+    connect(cmdApproveTimeSheetSummary, &QPushButton::clicked, this,
+            [this] { openLinked(QStringLiteral("FormTimeSheetSummary")); });
+    connect(cmdShowReleves, &QPushButton::clicked, this,
+            [this] { openLinked(QStringLiteral("FormReleveTemps")); });
+    connect(ComboEmployeeName, qOverload<int>(&QComboBox::activated), this,
+            [this](int) { cmdSelectEmploye->click(); });
+    for (int c = 0; c < 2; ++c)
+        connect(cmbMonth[c], qOverload<int>(&QComboBox::currentIndexChanged), this,
+                [this, c](int) { monthChosen(c); });
+    for (int k = 0; k < 84; ++k)
+        connect(pnlDay[k], &QPushButton::clicked, this, [this, k] { dayClicked(k); });
+    // A shown week turns at once into its month, and back.
+    for (QRadioButton* option : {OptionByWeek, OptionByMonth})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !isLoading_ && logic_.weeklySide())
+                CmdTempsSemaine->click();
+        });
+    // The time rules keep start, end and duration consistent.
+    auto onStart = [this](int) {
+        if (!isLoading_)
+            applyTimes(TimeRules::startChanged(editorTimes()));
+    };
+    auto onEnd = [this](int) {
+        if (!isLoading_)
+            applyTimes(TimeRules::endChanged(editorTimes()));
+    };
+    connect(ComboHeureDebut, qOverload<int>(&QComboBox::activated), this, onStart);
+    connect(ComboMinutesDebut, qOverload<int>(&QComboBox::activated), this, onStart);
+    connect(ComboHeureFin, qOverload<int>(&QComboBox::activated), this, onEnd);
+    connect(ComboMinutesFin, qOverload<int>(&QComboBox::activated), this, onEnd);
+    connect(ComboDuree, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (!isLoading_)
+            applyTimes(TimeRules::durationChosen(editorTimes()));
+    });
+    connect(ComboDuree->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (isLoading_)
+            return;
+        RuleOutcome out = TimeRules::durationTyped(editorTimes());
+        if (!out.overDay && !out.times.duration.trimmed().isEmpty())
+            out.times.duration = TimeRules::normalisedDuration(out.times.duration);
+        applyTimes(out);
+    });
+    connect(CheckOvertime, &QCheckBox::toggled, this, [this](bool on) {
+        lblRealTime->setVisible(on);
+        for (QRadioButton* r : OptionRealTime)
+            r->setVisible(on);
+    });
+    connect(TxtDescription, &QPlainTextEdit::textChanged, this, [this] {
+        // At most 250 characters, as the column holds.
+        const QString t = TxtDescription->toPlainText();
+        if (t.size() > 250) {
+            TxtDescription->setPlainText(t.left(250));
+            TxtDescription->moveCursor(QTextCursor::End);
+        }
+    });
+    connect(GridTemps, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { entryChosen(i.row()); });
+    connect(Timer1, &QTimer::timeout, this, &GesTempsForm::stopwatchTick);
+}
+
+void GesTempsForm::Form_Language()
+{
+    const QString lang = core::Session().UiLanguage;
+    for (const Caption& c : Captions()) {
+        QWidget* w = c.control == objectName() ? this : findChild<QWidget*>(c.control);
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(c.text.in(lang));
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(c.text.in(lang));
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(c.text.in(lang));
+    }
+    for (const Caption& c : Tooltips())
+        if (QWidget* w = findChild<QWidget*>(c.control))
+            w->setToolTip(c.text.in(lang));
+    for (int i = 0; i < 14; ++i)
+        lblDayID[i]->setText(kDayInitials[i % 7].in(lang));
+    entryModel_->retranslate();
+    activityModel_->retranslate();
+}
+
+void GesTempsForm::Form_Load()
+{
+    if (QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr)
+        move((area->width() - width()) / 2, (area->height() - height()) / 2 + TwipsToPixels(150));
+    const bool french = core::Session().isFrench();
+    // The lists reach twenty years beyond today.
+    const int lastYear = QDate::currentDate().year() + 20;
+    upperMonths_ = MonthList(lastYear, french, false);
+    isLoading_ = true;
+    cmbMonth[0]->addItems(upperMonths_);
+    cmbMonth[1]->addItems(MonthList(lastYear, french, true));
+    cmbMonth[0]->setCurrentIndex(-1);
+    cmbMonth[1]->setCurrentIndex(-1);
+    for (QComboBox* b : {ComboHeureDebut, ComboHeureFin})
+        b->addItems(numberItems(23));
+    for (QComboBox* b : {ComboMinutesDebut, ComboMinutesFin})
+        b->addItems(numberItems(59));
+    const bool quarter = core::DeploymentSettings::instance().matchesPrefix(
+        QStringLiteral("QuarterHourTeamPrefixes"), core::Session().CurrentTeam);
+    ComboDuree->addItems(DurationList(quarter));
+    ComboDuree->setCurrentIndex(-1);
+    ComboDuree->setEditText(QString());
+    isLoading_ = false;
+}
+
+void GesTempsForm::Form_Activate()
+{
+    if (windowActivated_)
+        return;
+    windowActivated_ = true;
+    if (!logic_.activate())
+        return;
+    CheckTAX1applies->setText(logic_.tax1Caption());
+    CheckTAX2applies->setText(logic_.tax2Caption());
+    CheckTAX1applies->setVisible(!logic_.tax1Rate().isZero());
+    CheckTAX2applies->setVisible(!logic_.tax2Rate().isZero());
+    cmdApproveTimeSheetSummary->setVisible(
+        HasTimeSheetViewingFlag(core::Session().UserPermissions));
+    cmdSelectEmploye->click();
+}
+
+void GesTempsForm::showEmployees(const QList<EmployeeEntry>& employees, int chosen)
+{
+    isLoading_ = true;
+    ComboEmployeeName->clear();
+    for (const EmployeeEntry& e : employees)
+        ComboEmployeeName->addItem(e.name, e.contactNumber);
+    ComboEmployeeName->setCurrentIndex(chosen);
+    isLoading_ = false;
+}
+
+void GesTempsForm::cmdSelectEmploye_Click()
+{
+    if (ComboEmployeeName->currentIndex() < 0)
+        return;
+    placeCalendars();
+    logic_.choose(ComboEmployeeName->currentIndex());
+}
+
+void GesTempsForm::cmdShowTimeSheet_Click()
+{
+    const QDate day = QDate::fromString(LblSelectedDate->text(), QStringLiteral("yyyy-MM-dd"));
+    if (!logic_.showTimeSheet(txtContactNumber->text(), day.isValid() ? day : logic_.selectedDay()))
+        return;
+    isLoading_ = true;
+    ComboEmployeeName->setCurrentIndex(logic_.chosen());
+    isLoading_ = false;
+    placeCalendars();
+}
+
+void GesTempsForm::placeCalendars()
+{
+    const QDate day = logic_.selectedDay();
+    LblSelectedDate->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
+    const CalendarPlacement at = PlaceCalendars(upperMonths_, cmbMonth[1]->count(), day);
+    isLoading_ = true;
+    cmbMonth[0]->setCurrentIndex(at.upper);
+    cmbMonth[1]->setCurrentIndex(at.lower);
+    isLoading_ = false;
+    monthChosen(0);
+    monthChosen(1);
+}
+
+void GesTempsForm::monthChosen(int calendar)
+{
+    // " yyyy-mm..." : the year and month of an item.
+    const QString item = cmbMonth[calendar]->currentText();
+    const QDate first(item.mid(1, 4).toInt(), item.mid(6, 2).toInt(), 1);
+    calendarMonth_[calendar] = first;
+    const std::array<int, 42> cells =
+        first.isValid() ? CalendarCells(first.year(), first.month()) : std::array<int, 42>{};
+    const QDate selected = logic_.selectedDay();
+    for (int k = 0; k < 42; ++k) {
+        QPushButton* p = pnlDay[calendar * 42 + k];
+        p->setVisible(cells[k] != 0);
+        p->setText(cells[k] ? QString::number(cells[k]) : QString());
+        const bool isSelected = cells[k] && first.addDays(cells[k] - 1) == selected;
+        QFont f = p->font();
+        f.setBold(isSelected);
+        p->setFont(f);
+    }
+}
+
+void GesTempsForm::dayClicked(int panel)
+{
+    const int calendar = panel / 42;
+    const int dayNumber = pnlDay[panel]->text().toInt();
+    const QDate month = calendarMonth_[calendar];
+    if (!month.isValid() || dayNumber <= 0)
+        return;
+    if (windowActivated_)
+        core::PlaySoundFile(QStringLiteral("Vovuvi Default.wav"));
+    const QDate day = month.addDays(dayNumber - 1);
+    logic_.selectDay(day);
+    LblSelectedDate->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
+    monthChosen(0);
+    monthChosen(1);
+}
+
+void GesTempsForm::paintViewMarker(bool weekly)
+{
+    setTextColour(CmdTempsJour, weekly ? Qt::black : kRed);
+    setTextColour(CmdTempsSemaine, weekly ? kRed : Qt::black);
+}
+
+void GesTempsForm::CmdTempsJour_Click()
+{
+    logic_.showDay();
+}
+
+void GesTempsForm::CmdTempsSemaine_Click()
+{
+    if (OptionByMonth->isChecked())
+        logic_.showMonth();
+    else
+        logic_.showWeek();
+}
+
+void GesTempsForm::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void GesTempsForm::showActivities(const core::Recordset& activities)
+{
+    activityModel_->setRecordset(activities);
+    GridTaches->clearSelection();
+}
+
+void GesTempsForm::showDay(const core::Recordset& rows, const DayTotals& totals, bool locked,
+                           const QString& signedNotice)
+{
+    paintViewMarker(false);
+    FrameTemps->show();
+    FrameTempsSemaine->hide();
+    FrameTempsJour->show();
+    FrameTotaux->show();
+    GridTemps->setColumnHidden(0, true);
+    entryModel_->setRecordset(rows);
+    lblTotalRegulier->setText(hoursText(totals.regular));
+    lblTotalOvertime->setText(hoursText(totals.overtime));
+    lblTotalOvertimeDue->setText(hoursText(totals.overtimeDue));
+    lblTotalAmount->setText(totals.expenses.toText());
+    txtStatusTip->setText(signedNotice);
+    txtStatusTip->setVisible(!signedNotice.isEmpty());
+    FrameTempsJour->setEnabled(!locked);
+    CmdPrintScreen->setText(core::Session().isFrench() ? QStringLiteral(" PrtScr")
+                                                       : QStringLiteral("PrtScr"));
+    selectedEntryID_.reset();
+    CmdDeleteTime->hide();
+    CmdSave->setText(BilingualText{QStringLiteral("Ajouter"), QStringLiteral("Add")}.text());
+}
+
+void GesTempsForm::showWeek(const core::Recordset& rows, const PeriodTotals& totals,
+                            const SheetState& sheet)
+{
+    paintViewMarker(true);
+    FrameTemps->show();
+    FrameTempsJour->hide();
+    FrameTotaux->hide();
+    FrameTempsSemaine->show();
+    txtStatusTip->hide();
+    CmdPrintScreen->setText(
+        BilingualText{QStringLiteral("Rapport"), QStringLiteral("Report")}.text());
+    GridTemps->setColumnHidden(0, false);
+    entryModel_->setRecordset(rows);
+    for (int d = 1; d <= 7; ++d) {
+        lblTempsRegParJour[d]->setText(hoursText(totals.dayRegular[d]));
+        lblOverTimeParJour[d]->setText(hoursText(totals.dayOvertime[d]));
+        lblAdminTime[d]->setText(hoursText(totals.adminKind[d]));
+    }
+    lblTempsRegParJour[0]->setText(hoursText(totals.regular));
+    lblOverTimeParJour[0]->setText(hoursText(totals.overtimeDue));
+    lblAdminTime[0]->setText(hoursText(totals.adminKind[0]));
+    lblWeekTotalTime->setText(hoursText(totals.allMinutes));
+    lblMontantTotal->setText(totals.expenses.toText());
+    using T = GesTempsText;
+    const auto status = [&](int i, T text, const QString& when) {
+        lblTimeSheetStatus[i]->setText(GesTempsTextOf(text) + when);
+        lblTimeSheetStatus[i]->setVisible(true);
+    };
+    for (QLabel* l : lblTimeSheetStatus)
+        l->hide();
+    if (sheet.isSigned)
+        status(0, T::SignedOn, sheet.dateSigned);
+    if (sheet.approved)
+        status(1, T::ApprovedOn, sheet.dateReviewed);
+    else if (sheet.rejected)
+        status(1, T::RevisionRequestedOn, sheet.dateReviewed);
+    if (sheet.authorized)
+        status(3, T::AuthorizedOn, sheet.dateAuthorized);
+    else if (sheet.refused)
+        status(3, T::RefusedOn, sheet.dateAuthorized);
+    txtYellowSticker->setText(sheet.note);
+    showReviewButtons();
+}
+
+void GesTempsForm::showReviewButtons()
+{
+    CmdSigner->setVisible(logic_.canSign());
+    CmdApprove->setVisible(logic_.canApprove());
+    CmdReject->setVisible(logic_.canApprove());
+    cmdAuthorize->setVisible(logic_.canAuthorize());
+    cmdRefuse->setVisible(logic_.canAuthorize());
+    // A status box gives way to the review button sharing its place.
+    if (CmdSigner->isVisible() || CmdApprove->isVisible() || cmdAuthorize->isVisible())
+        lblTimeSheetStatus[3]->hide();
+}
+
+void GesTempsForm::review(SaveResult (GesTempsFormLogic::*action)())
+{
+    core::GuardCommand([this, action] { (logic_.*action)(); });
+}
+
+EditorTimes GesTempsForm::editorTimes() const
+{
+    EditorTimes t;
+    t.startHour = ComboHeureDebut->currentText();
+    t.startMinute = ComboMinutesDebut->currentText();
+    t.endHour = ComboHeureFin->currentText();
+    t.endMinute = ComboMinutesFin->currentText();
+    t.duration = ComboDuree->currentText();
+    return t;
+}
+
+void GesTempsForm::applyTimes(const RuleOutcome& outcome)
+{
+    isLoading_ = true;
+    selectItem(ComboHeureDebut, outcome.times.startHour);
+    selectItem(ComboMinutesDebut, outcome.times.startMinute);
+    selectItem(ComboHeureFin, outcome.times.endHour);
+    selectItem(ComboMinutesFin, outcome.times.endMinute);
+    ComboDuree->setEditText(outcome.times.duration);
+    isLoading_ = false;
+    if (outcome.overDay)
+        core::ShowMessage(GesTempsTextOf(GesTempsText::OverADay), core::MsgIcon::Critical);
+}
+
+EditorInput GesTempsForm::editorInput() const
+{
+    EditorInput in;
+    const QModelIndex current = GridTaches->currentIndex();
+    in.activityRow =
+        GridTaches->selectionModel()->hasSelection() && current.isValid() ? current.row() : -1;
+    in.duration = TimeRules::normalisedDuration(ComboDuree->currentText());
+    in.startHour = ComboHeureDebut->currentText();
+    in.startMinute = ComboMinutesDebut->currentText();
+    in.overtime = CheckOvertime->isChecked();
+    in.rate = OptionRealTime[1]->isChecked() ? 1.5 : OptionRealTime[2]->isChecked() ? 2.0 : 1.0;
+    in.amount = TxtAmount->text();
+    in.description = TxtDescription->toPlainText();
+    in.tax1 = CheckTAX1applies->isChecked();
+    in.tax2 = CheckTAX2applies->isChecked();
+    in.entryID = selectedEntryID_;
+    return in;
+}
+
+void GesTempsForm::clearEditor()
+{
+    isLoading_ = true;
+    ComboDuree->setCurrentIndex(-1);
+    ComboDuree->setEditText(QString());
+    for (QComboBox* b : {ComboHeureDebut, ComboMinutesDebut, ComboHeureFin, ComboMinutesFin})
+        b->setCurrentIndex(0);
+    CheckOvertime->setChecked(false);
+    OptionRealTime[0]->setChecked(true);
+    TxtAmount->clear();
+    TxtDescription->clear();
+    CheckTAX1applies->setChecked(false);
+    CheckTAX2applies->setChecked(false);
+    GridTaches->clearSelection();
+    GridTemps->clearSelection();
+    selectedEntryID_.reset();
+    CmdDeleteTime->hide();
+    txtNoReference->hide();
+    lblNoReference->hide();
+    cmdSaveReference->hide();
+    CmdSave->setText(BilingualText{QStringLiteral("Ajouter"), QStringLiteral("Add")}.text());
+    isLoading_ = false;
+}
+
+void GesTempsForm::entryChosen(int row)
+{
+    if (logic_.weeklySide() || row < 0 || row >= entryModel_->rowCount())
+        return;
+    const core::RowReader r = entryModel_->row(row);
+    selectedEntryID_ = r.integer(QStringLiteral("RecordID"));
+    isLoading_ = true;
+    ComboDuree->setEditText(hoursText(r.value(QStringLiteral("ActivityMinutes")).real()));
+    CheckOvertime->setChecked(r.flag(QStringLiteral("Overtime")));
+    const core::Money amount = r.money(QStringLiteral("Amount"));
+    TxtAmount->setText(amount.cents() == 0 ? QString() : amount.toText());
+    TxtDescription->setPlainText(r.text(QStringLiteral("Description")));
+    const QString activity = r.trimmed(QStringLiteral("ActivityNumber"));
+    for (int i = 0; i < activityModel_->rowCount(); ++i)
+        if (activityModel_->row(i).trimmed(QStringLiteral("GroupNumber")) == activity)
+            GridTaches->selectRow(i);
+    isLoading_ = false;
+    const int who = ComboEmployeeName->currentIndex();
+    const SheetRight right = who >= 0 && who < logic_.employees().size()
+                                 ? logic_.employees()[who].right
+                                 : SheetRight::View;
+    const bool reviewer = right == SheetRight::Approve || right == SheetRight::Authorize;
+    CmdDeleteTime->setVisible(!logic_.dayLocked());
+    txtNoReference->setText(r.text(QStringLiteral("BillReference")));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtNoReference, lblNoReference, cmdSaveReference})
+        w->setVisible(reviewer);
+    CmdSave->setText(BilingualText{QStringLiteral("Modifier"), QStringLiteral("Change")}.text());
+}
+
+void GesTempsForm::CmdSave_Click()
+{
+    if (logic_.save(editorInput()) == SaveResult::Stored && !CheckJoursMultiples->isChecked())
+        clearEditor();
+}
+
+void GesTempsForm::CmdDeleteTime_Click()
+{
+    if (selectedEntryID_ && logic_.erase(*selectedEntryID_) == SaveResult::Stored)
+        clearEditor();
+}
+
+void GesTempsForm::cmdSaveReference_Click()
+{
+    if (selectedEntryID_)
+        logic_.saveReference(*selectedEntryID_, txtNoReference->text());
+}
+
+void GesTempsForm::CmdHorloge_Click()
+{
+    if (Timer1->isActive()) {
+        Timer1->stop();
+        return;
+    }
+    stopwatchMinutes_ = int(TimeRules::savedMinutes(ComboDuree->currentText()).value_or(0));
+    Timer1->start();
+}
+
+void GesTempsForm::stopwatchTick()
+{
+    ++stopwatchMinutes_;
+    ComboDuree->setEditText(hoursText(stopwatchMinutes_));
+}
+
+void GesTempsForm::openLinked(const QString& windowName)
+{
+    if (!core::Windows().has(windowName)) {
+        core::ShowAvailableSoon();
+        return;
+    }
+    QWidget* w = host().ShowChildWindow(windowName);
+    if (!w)
+        return;
+    QApplication::processEvents();
+    const bool banks = windowName == QLatin1String("FormReleveTemps");
+    if (banks) {
+        // The statement is the shown person's, not the user's.
+        const QString name = ComboEmployeeName->currentText();
+        if (auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtContactNumber")))
+            number->setText(ComboEmployeeName->currentData().toString());
+        if (auto* full = w->findChild<QLineEdit*>(QStringLiteral("txtFullName")))
+            full->setText(name);
+        w->setWindowTitle(BilingualText{QStringLiteral("Relevé de Temps pour "),
+                                        QStringLiteral("Time Summary for ")}
+                              .text() +
+                          name);
+    }
+    if (auto* start = w->findChild<QAbstractButton*>(banks ? QStringLiteral("cmdRefresh")
+                                                           : QStringLiteral("cmdStart")))
+        start->click();
+}
+
+void GesTempsForm::weekReport()
+{
+    if (!logic_.weeklySide()) {
+        logic_.showWeek();
+        if (!logic_.weeklySide())
+            return;
+    }
+    const QString title = logic_.monthlyView() ? logic_.monthCaption() : logic_.weekCaption();
+    const QString folder =
+        shared_windows::UserOutputFolder(shared_windows::report_folders::kWeeklyTimeSheets);
+    QString path = shared_windows::ReportFilePath(folder, title);
+    if (!shared_windows::OpenHtmlReport(path, title, QString()))
+        return;
+    shared_windows::ReportGrid grid;
+    grid.width = GridTemps->width();
+    grid.multipleLines = false;
+    const QString language = core::Session().UiLanguage;
+    int position = 1;
+    for (int c = 0; c < entryModel_->columnCount(); ++c) {
+        const ColumnSpec& spec = entryModel_->columnSpec(c);
+        shared_windows::ReportColumn rc;
+        rc.caption = spec.caption.in(language);
+        rc.visible = true;
+        rc.width = GridTemps->columnWidth(c);
+        rc.displayPosition = position++;
+        rc.alignment = (spec.alignment & Qt::AlignHCenter) ? shared_windows::kAlignCenter : 0;
+        grid.columns << rc;
+    }
+    for (int r = 0; r < entryModel_->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < entryModel_->columnCount(); ++c)
+            cells << entryModel_->data(entryModel_->index(r, c)).toString();
+        grid.rows << cells;
+    }
+    shared_windows::WriteGridHtml(grid);
+    shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
+    using E = shared_windows::HtmlReportWriter;
+    const auto line = [](const QString& caption, const QString& value) {
+        shared_windows::WriteHtml(QStringLiteral("<p>") + E::Escape(caption) +
+                                  QStringLiteral(" : ") + E::Escape(value) +
+                                  QStringLiteral("</p>"));
+    };
+    line(lblTotals[16]->text(), lblWeekTotalTime->text());
+    line(lblTotals[17]->text(), lblOverTimeParJour[0]->text());
+    line(lblTotals[18]->text(), lblMontantTotal->text());
+    shared_windows::CloseHtmlReport();
+    if (!path.isEmpty())
+        shared_windows::ShowHtmlReport(host(), path, title);
+}
+
+} // namespace quorvane::timesheets
