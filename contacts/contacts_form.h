@@ -61,6 +61,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The four sex options of the card, in the order of their codes.
+    static constexpr const char* kSexOptions[] = {"OptionInconnu", "OptionMasculin",
+                                                  "OptionFeminin", "OptionNA"};
     // ContactsScreen
     void showText(const QString& field, const QString& text) override;
     void showColour(const QString& field, FieldColour colour) override;

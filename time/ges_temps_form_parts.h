@@ -1,0 +1,269 @@
+#pragma once
+
+// The time-sheet window's control helpers and caption table, shared by its two sources.
+
+#include "core/ui/command_guard.h"
+#include "core/ui/recordset_model.h"
+#include "core/ui/window_host.h"
+#include "core/ui/window_registry.h"
+#include "core/values/bilingual_text.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/messages.h"
+#include "core/values/platform.h"
+#include "core/values/session_state.h"
+#include "core/values/twips.h"
+#include "core/values/value_routines.h"
+#include "shared_windows/html_report_writer.h"
+#include "shared_windows/savoir_form.h"
+#include "shared_windows/user_output_folder.h"
+#include "time/ges_temps_form_texts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace quorvane::timesheets
+{
+
+using core::BilingualText;
+using core::ColumnFormat;
+using core::ColumnSpec;
+using core::TwipsToPixels;
+
+namespace
+{
+
+// The captions every control shows in each language.
+struct Caption {
+    const char* control;
+    BilingualText text;
+};
+
+const QList<Caption>& Captions()
+{
+    static const QList<Caption> captions = {
+        {"CmdTempsJour", {"&Entrée du Temps", "&Enter Time Worked"}},
+        {"CmdPrintScreen", {" PrtScr", "PrtScr"}},
+        {"CmdTempsSemaine", {"Afficher Feuille de &Temps", "Show &Time Sheet"}},
+        {"OptionByMonth", {"par mois", "by month"}},
+        {"OptionByWeek", {"semaine", "by week"}},
+        {"cmdApproveTimeSheetSummary", {"&S", "&S"}},
+        {"cmdShowReleves", {"&V", "&V"}},
+        {"CheckDisplayComments", {"Afficher les Commentaires", "Display Comments"}},
+        {"CheckMontrerCedule", {"Afficher la Cédule", "Display Schedule"}},
+        {"lblTotauxJour0", {"Temps Rég", "Reg Time"}},
+        {"lblTotauxJour1", {"SurTemps", "OverTime"}},
+        {"lblTotauxJour2", {"SurTemps Dû", "OverTime due"}},
+        {"lblTotauxJour3", {"Frais $", "Expenses"}},
+        {"Label4", {"Heures", "Hours"}},
+        {"lblOvertime", {"SurTemps", "OverTime"}},
+        {"Label3", {"Frais $", "Spent $"}},
+        {"Label1", {"Hr -Début- Min", "Hr -Start- Min"}},
+        {"Label2", {"Hr - Fin - Min", "Hr - End - Min"}},
+        {"lblRealTime", {"Taux", "Rate"}},
+        {"OptionRealTime0", {"1", "1"}},
+        {"OptionRealTime1", {"1½", "1½"}},
+        {"OptionRealTime2", {"2", "2"}},
+        {"CmdHorloge", {"&Horloge", "Timer"}},
+        {"CmdSave", {"Ajouter", "Add"}},
+        {"lblComment", {"Description", "Description"}},
+        {"CmdCancel", {"Rétablir", "Reset"}},
+        {"CmdDeleteTime", {"Effacer", "Erase"}},
+        {"CheckJoursMultiples", {"réutiliser", "Reuse"}},
+        {"lblTotals0", {"Dimanche", "Sunday"}},
+        {"lblTotals1", {"Lundi", "Monday"}},
+        {"lblTotals2", {"Mardi", "Tuesday"}},
+        {"lblTotals3", {"Mercredi", "Wed."}},
+        {"lblTotals4", {"Jeudi", "Thursday"}},
+        {"lblTotals5", {"Vendredi", "Friday"}},
+        {"lblTotals6", {"Samedi", "Saturday"}},
+        {"lblTotals7", {"Total", "Total"}},
+        {"lblTotals8", {"Admin", "Admin"}},
+        {"lblTotals9", {"Formation", "Training"}},
+        {"lblTotals10", {"Congé", "Holidays"}},
+        {"lblTotals11", {"Vacances", "Vacation"}},
+        {"lblTotals12", {"Maladie", "Sick"}},
+        {"lblTotals13", {"Absent", "Absent"}},
+        {"lblTotals14", {"SansSolde", "UnPaid"}},
+        {"lblTotals15", {"SurTemps", "OverTime"}},
+        {"lblTotals16", {"Total Heures", "Total Hours"}},
+        {"lblTotals17", {"SurTemps Dû", "OverTime Due"}},
+        {"lblTotals18", {"Frais $", "Expenses"}},
+        {"lblTotals19", {"repris", "reclaimed"}},
+        {"CmdSigner", {"Signer", "Sign"}},
+        {"CmdApprove", {"Approuver", "Approve"}},
+        {"cmdAuthorize", {"Autoriser", "Authorize"}},
+        {"CmdReject", {"Réviser", "Revision"}},
+        {"cmdRefuse", {"Refuser", "Refuse"}},
+        {"lblNoReference", {"Référence", "Reference"}},
+        {"cmdSaveReference", {"Mémoriser", "Save"}},
+    };
+    return captions;
+}
+
+const QList<Caption>& Tooltips()
+{
+    static const QList<Caption> tips = {
+        {"lblNoReference",
+         {" Seulement ceux qui peuvent Approuver ou Autoriser cette Feuille de Temps peuvent voir "
+          "et entrer des informations ici. ",
+          " Only those who can Approve or Authorize this Time Sheet can view and enter "
+          "information here. "}},
+        {"txtNoReference",
+         {" Seulement ceux qui peuvent Approuver ou Autoriser cette Feuille de Temps peuvent voir "
+          "et entrer des informations ici. ",
+          " Only those who can Approve or Authorize this Time Sheet can view and enter "
+          "information here. "}},
+        {"TxtAmount",
+         {" Si vous réclamez un montant pour des frais encourus, veuillez inscrire ce montant "
+          "ici. ",
+          " If you are claiming an amount for expenses incurred, please enter this amount here. "}},
+        {"cmdApproveTimeSheetSummary",
+         {" Affiche un sommaire de vos feuilles de temps à approuver ou autoriser. ",
+          " Displays a summary of your to be approved or to be authorized time sheets. "}},
+        {"cmdShowReleves",
+         {" Affiche les carnets de vacances, maladie, formation et surtemps. ",
+          " Displays a summary of vacation time, sick time, training time and overtime. "}},
+    };
+    return tips;
+}
+
+const BilingualText kDayInitials[7] = {{"D", "S"}, {"L", "M"}, {"M", "T"}, {"M", "W"},
+                                       {"J", "T"}, {"V", "F"}, {"S", "S"}};
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 192);
+const QColor kGrey(224, 224, 224);
+
+template <class W> W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+void place(QWidget* w, QWidget* parent, int left, int top, int width, int height)
+{
+    w->setParent(parent);
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                   TwipsToPixels(height));
+}
+
+QLabel* valueBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                 const QColor& back, const QColor& fore = Qt::black)
+{
+    auto* l = named(new QLabel, name);
+    place(l, parent, left, top, width, height);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, fore);
+    l->setPalette(p);
+    return l;
+}
+
+QLabel* heading(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* l = named(new QLabel, name);
+    place(l, parent, left, top, width, height);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void setTextColour(QPushButton* b, const QColor& c)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, c);
+    b->setPalette(p);
+}
+
+QStringList numberItems(int last)
+{
+    QStringList items{QStringLiteral(" ")};
+    for (int i = 0; i <= last; ++i)
+        items << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return items;
+}
+
+void selectItem(QComboBox* box, const QString& item)
+{
+    const int i = box->findText(item);
+    box->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+QString hoursText(double minutes)
+{
+    return core::MinutesToHours(core::FieldValue(minutes));
+}
+
+QList<ColumnSpec> entryColumns()
+{
+    return {
+        {.column = QStringLiteral("ActivityDate"),
+         .caption = {QStringLiteral("Date"), QStringLiteral("Date")},
+         .widthTwips = 1000,
+         .format = ColumnFormat::Date},
+        {.column = QStringLiteral("ActivityNumber"),
+         .caption = {QStringLiteral("Activité"), QStringLiteral("Activity")},
+         .widthTwips = 810},
+        {.column = QStringLiteral("ActivityName"),
+         .caption = {QStringLiteral("Nom"), QStringLiteral("Name")},
+         .widthTwips = 1200},
+        {.column = QStringLiteral("ActivityMinutes"),
+         .caption = {QStringLiteral("Heures"), QStringLiteral("Hours")},
+         .widthTwips = 690,
+         .format = ColumnFormat::Hours,
+         .alignment = Qt::AlignCenter},
+        {.column = QStringLiteral("Amount"),
+         .caption = {QStringLiteral("Frais $"), QStringLiteral("Spent $")},
+         .widthTwips = 810,
+         .format = ColumnFormat::Money,
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.column = QStringLiteral("Description"),
+         .caption = {QStringLiteral("Description"), QStringLiteral("Description")},
+         .widthTwips = 1800},
+    };
+}
+
+// The activity grid keeps the logic's row order: a save names the activity by that row.
+QList<ColumnSpec> activityColumns()
+{
+    return {
+        {.column = QStringLiteral("GroupNumber"),
+         .caption = {QStringLiteral("No"), QStringLiteral("No")},
+         .widthTwips = 720,
+         .sortable = false},
+        {.column = QStringLiteral("GroupType"),
+         .caption = {QStringLiteral("Type"), QStringLiteral("Type")},
+         .widthTwips = 750,
+         .sortable = false},
+        {.column = QStringLiteral("GroupName"),
+         .caption = {QStringLiteral("Activité"), QStringLiteral("Activity")},
+         .widthTwips = 1590,
+         .sortable = false},
+    };
+}
+
+void styleGrid(QTableView* grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->setStyleSheet(QStringLiteral(
+        "QTableView { selection-background-color: #FFFFC0; selection-color: black; }"));
+}
+
+} // namespace
+
+} // namespace quorvane::timesheets
