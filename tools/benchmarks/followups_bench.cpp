@@ -10,6 +10,7 @@
 #include "followups/followup_rules.h"
 #include "followups/followup_screen.h"
 #include "followups/followup_tables.h"
+#include "tools/benchmarks/median_time.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -21,28 +22,16 @@
 using namespace quorvane;
 using namespace quorvane::core;
 using namespace quorvane::followups;
+using quorvane::bench::MedianMs;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
-using Clock = std::chrono::steady_clock;
 
 namespace
 {
 
 constexpr int kRows = 200000;
-
-double medianMs(int runs, const std::function<void()>& f)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        const auto a = Clock::now();
-        f();
-        t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 struct QuietScreen : FollowUpScreen {
     void showList() override {}
@@ -88,14 +77,14 @@ int main(int argc, char** argv)
     Session().CurrentWindowName = QStringLiteral("FollowUps");
     QuietScreen screen;
     int rows = 0;
-    const double road = medianMs(21, [&] {
+    const double road = MedianMs(21, [&] {
         FollowUpFormLogic logic(Session(), screen);
         logic.refresh();
         rows = logic.rows().rowCount();
     });
     const SqlStatement list =
         FollowUpListQuery::List(Session(), ListFilters(), rules::Today(Session()));
-    const double engine = medianMs(21, [&] { db.probe().rows(list.text, list.params); });
+    const double engine = MedianMs(21, [&] { db.probe().rows(list.text, list.params); });
     std::printf("follow-up list, %d rows in the team, %d listed: first refresh (one call with the "
                 "members) %.2f ms, engine alone %.2f ms, ratio %.2f\n",
                 kRows, rows, road, engine, engine > 0 ? road / engine : 0.0);

@@ -6,6 +6,7 @@
 #include "core/data/request_envelope.h"
 #include "core/testing/data_service_process.h"
 #include "core/testing/test_database.h"
+#include "tools/benchmarks/median_time.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -17,24 +18,13 @@
 #include <vector>
 
 using namespace quorvane::core;
+using quorvane::bench::MedianMs;
 using quorvane::testing::DataServiceProcess;
 using quorvane::testing::TestDatabase;
 using Clock = std::chrono::steady_clock;
 
 namespace
 {
-
-double medianMs(int runs, const std::function<void()>& f)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        const auto a = Clock::now();
-        f();
-        t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 void check(const QString& debug)
 {
@@ -115,14 +105,14 @@ int main(int argc, char** argv)
         double remote;
     };
     std::vector<Row> rows;
-    rows.push_back({"small ReturnRs", medianMs(500, [&] { read(*local, localEnv(small), 1); }),
-                    medianMs(500, [&] { read(remote, remoteEnv(small), 1); })});
+    rows.push_back({"small ReturnRs", MedianMs(500, [&] { read(*local, localEnv(small), 1); }),
+                    MedianMs(500, [&] { read(remote, remoteEnv(small), 1); })});
     rows.push_back({"10,000-row ReturnRs",
-                    medianMs(15, [&] { read(*local, localEnv(big), 10000); }),
-                    medianMs(15, [&] { read(remote, remoteEnv(big), 10000); })});
+                    MedianMs(15, [&] { read(*local, localEnv(big), 10000); }),
+                    MedianMs(15, [&] { read(remote, remoteEnv(big), 10000); })});
     rows.push_back({"100-statement ExecuteSQL",
-                    medianMs(30, [&] { exec(*local, localEnv(batch())); }),
-                    medianMs(30, [&] { exec(remote, remoteEnv(batch())); })});
+                    MedianMs(30, [&] { exec(*local, localEnv(batch())); }),
+                    MedianMs(30, [&] { exec(remote, remoteEnv(batch())); })});
     for (const Row& r : rows)
         std::printf(
             "%-26s in-process %8.3f ms   remote %8.3f ms   overhead %7.3f ms   ratio %.2f\n",
