@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <httplib.h>
+#include <malloc.h>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -53,6 +54,11 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // A large answer is built and freed on every call. Left to the defaults, the allocator hands
+    // those megabytes back to the system after each call and faults them in again on the next;
+    // kept, they cost the service a bounded, steady amount of memory instead.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 
     QCoreApplication app(argc, argv);
     // The service lays out and upgrades the same tables as the program: every module's.
@@ -109,6 +115,9 @@ int main(int argc, char** argv)
     server->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
     // One call per connection: a kept-alive idle client would hold a serving thread.
     server->set_keep_alive_max_count(1);
+    // Answers go out in several writes (headers, then the body): without this the last part
+    // waits for the client's delayed acknowledgement, some 40 ms a call.
+    server->set_tcp_nodelay(true);
     server->set_payload_max_length(size_t(config.maxRequestBytes));
     const int io = config.ioTimeoutMs;
     server->set_read_timeout(io / 1000, (io % 1000) * 1000);
@@ -154,6 +163,7 @@ int main(int argc, char** argv)
                 return;
             }
             const QByteArray body = core::EncodeRemoteResponse(response);
+            // Set whole (not streamed): an answer in flight still goes out after SIGTERM.
             res.set_content(body.constData(), size_t(body.size()), core::kRemoteContentType);
             logLine(QStringLiteral("%1 %2 %3 ms %4")
                         .arg(core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1),

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace quorvane::core
@@ -23,12 +24,16 @@ constexpr int kOperationCount = int(sizeof(kOperationNames) / sizeof(kOperationN
 class Writer
 {
 public:
-    void raw(const char* data, qsizetype n) { out_.append(data, n); }
-    void u8(quint8 v) { out_.append(char(v)); }
+    void raw(const char* data, qsizetype n)
+    {
+        if (n > 0)
+            std::memcpy(grow(n), data, size_t(n));
+    }
+    void u8(quint8 v) { *grow(1) = char(v); }
     void u32(quint32 v)
     {
         v = qToLittleEndian(v);
-        raw(reinterpret_cast<const char*>(&v), 4);
+        std::memcpy(grow(4), &v, 4);
     }
     void i32(qint32 v) { u32(quint32(v)); }
     void i64(qint64 v)
@@ -108,7 +113,7 @@ public:
             return;
         }
         u8(1);
-        out_.reserve(out_.size() + qsizetype(rs->valueBytes()) + 64);
+        reserve(qsizetype(rs->valueBytes()) + 64);
         u32(quint32(rs->columnCount()));
         for (const QString& c : rs->columns())
             text(c);
@@ -131,10 +136,32 @@ public:
             }
         }
     }
-    QByteArray take() { return std::move(out_); }
+    QByteArray take()
+    {
+        out_.resize(used_);
+        used_ = 0;
+        return std::move(out_);
+    }
 
 private:
+    // Room for n more bytes: a big answer is written in place, a few bytes at a time, so the
+    // buffer grows by doubling and is cut to size once at the end.
+    char* grow(qsizetype n)
+    {
+        if (used_ + n > out_.size())
+            out_.resize(std::max(used_ + n, out_.size() * 2));
+        char* at = out_.data() + used_;
+        used_ += n;
+        return at;
+    }
+    void reserve(qsizetype more)
+    {
+        if (used_ + more > out_.size())
+            out_.resize(used_ + more);
+    }
+
     QByteArray out_;
+    qsizetype used_ = 0;
 };
 
 // Reads one message; every length is checked against what is left before it is used.

@@ -19,8 +19,9 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 namespace quorvane::core
 {
@@ -34,40 +35,70 @@ namespace
 {
 
 constexpr int kDefaultSqliteTimeoutMs = 5000;
-// Connections kept per thread; past this the least recently used is closed.
+// Idle connections kept; past this the least recently used is closed.
 constexpr size_t kMaxKeptConnections = 8;
 
-// One kept connection.
-struct Pooled {
-    std::unique_ptr<EngineConnection> conn;
-    quint64 lastUse = 0;
-};
-
-// This thread's kept connections, by connection string. Closed when the thread ends.
-struct ThreadPool {
-    std::unordered_map<std::string, std::unique_ptr<Pooled>> byKey;
-    quint64 uses = 0;
-
-    void drop(const std::string& key) { byKey.erase(key); }
-    void dropAll() { byKey.clear(); }
-    // Makes room for one more, closing the least recently used.
-    void makeRoom()
-    {
-        while (byKey.size() >= kMaxKeptConnections) {
-            auto oldest = byKey.begin();
-            for (auto it = byKey.begin(); it != byKey.end(); ++it) {
-                if (it->second->lastUse < oldest->second->lastUse)
-                    oldest = it;
-            }
-            byKey.erase(oldest);
-        }
-    }
-};
-
-ThreadPool& threadPool()
+// The connections no call is using, shared by every thread of the process. A call takes the
+// one of its database used last (its pages and prepared statements are the warmest) and puts it
+// back when it ends, so a service serving calls on many threads reads through a few warm
+// connections instead of one cold connection per thread.
+class KeptConnections
 {
-    thread_local ThreadPool pool;
-    return pool;
+public:
+    std::unique_ptr<EngineConnection> take(const std::string& key)
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto it = idle_.end(); it != idle_.begin();) {
+            --it;
+            if (it->key == key) {
+                std::unique_ptr<EngineConnection> conn = std::move(it->conn);
+                idle_.erase(it);
+                return conn;
+            }
+        }
+        return nullptr;
+    }
+
+    void give(const std::string& key, std::unique_ptr<EngineConnection> conn)
+    {
+        if (!conn || conn->isBroken())
+            return;
+        std::unique_ptr<EngineConnection> closing;
+        const std::lock_guard lock(mutex_);
+        if (idle_.size() >= kMaxKeptConnections) {
+            closing = std::move(idle_.front().conn);
+            idle_.erase(idle_.begin());
+        }
+        idle_.push_back({key, std::move(conn)});
+    }
+
+    void closeAll()
+    {
+        std::vector<Idle> closing;
+        const std::lock_guard lock(mutex_);
+        closing.swap(idle_);
+    }
+
+    size_t count()
+    {
+        const std::lock_guard lock(mutex_);
+        return idle_.size();
+    }
+
+private:
+    struct Idle {
+        std::string key;
+        std::unique_ptr<EngineConnection> conn;
+    };
+    std::mutex mutex_;
+    // Least recently used first.
+    std::vector<Idle> idle_;
+};
+
+KeptConnections& keptConnections()
+{
+    static KeptConnections kept;
+    return kept;
 }
 
 // Whether this thread's last ExecSQLReturnRs committed its command.
@@ -161,6 +192,13 @@ public:
         elapsed_ = -2;
     }
 
+    ~Call()
+    {
+        // Whatever the call left open is rolled back before the connection serves another.
+        transaction_.reset();
+        release();
+    }
+
     // Takes an envelope apart; false with a failure when it is malformed.
     bool unpack(const QString& envelope, QString& body)
     {
@@ -199,20 +237,16 @@ public:
 
     EngineConnection* open()
     {
-        if (pooled_)
-            return pooled_->conn.get();
+        if (conn_)
+            return conn_.get();
         const ConnectionString cs = ConnectionString::parse(connectionString_);
         key_ = connectionString_.toStdString();
-        ThreadPool& pool = threadPool();
-        auto it = pool.byKey.find(key_);
-        if (it != pool.byKey.end()) {
-            if (!it->second->conn->isBroken()) {
-                pooled_ = it->second.get();
-                pooled_->lastUse = ++pool.uses;
-                pooled_->conn->startCall();
-                return pooled_->conn.get();
+        while (std::unique_ptr<EngineConnection> kept = keptConnections().take(key_)) {
+            if (!kept->isBroken()) {
+                conn_ = std::move(kept);
+                conn_->startCall();
+                return conn_.get();
             }
-            pool.drop(key_);
         }
 
         EngineError error;
@@ -230,16 +264,18 @@ public:
             return nullptr;
         }
         conn->startCall();
-        pool.makeRoom();
-        auto p = std::make_unique<Pooled>();
-        p->conn = std::move(conn);
-        p->lastUse = ++pool.uses;
-        pooled_ = p.get();
-        pool.byKey.emplace(key_, std::move(p));
-        return pooled_->conn.get();
+        conn_ = std::move(conn);
+        return conn_.get();
     }
 
-    EngineConnection& conn() { return *pooled_->conn; }
+    // Hands the connection back for the next call; a broken one is closed instead.
+    void release()
+    {
+        if (conn_)
+            keptConnections().give(key_, std::move(conn_));
+    }
+
+    EngineConnection& conn() { return *conn_; }
 
     bool begin()
     {
@@ -326,7 +362,7 @@ public:
         return true;
     }
 
-    Engine engine() const { return pooled_->conn->engine(); }
+    Engine engine() const { return conn_->engine(); }
 
     void succeed()
     {
@@ -343,14 +379,12 @@ public:
                       : errorText(failure_);
         debugInfo_ = text;
         elapsed_ = -2;
-        const bool lost =
-            pooled_ && (pooled_->conn->isBroken() || pooled_->conn->error().connectionLost);
+        const bool lost = conn_ && (conn_->isBroken() || conn_->error().connectionLost);
         logError(text);
-        if (pooled_) {
-            pooled_ = nullptr;
-            if (lost)
-                threadPool().drop(key_);
-        }
+        if (lost)
+            conn_.reset();
+        else
+            release();
     }
 
     Failure& failure() { return failure_; }
@@ -361,9 +395,9 @@ private:
         if (connectionString_.isEmpty())
             return;
         // A connection that just failed to open would fail again (and wait again on a lock).
-        if (!pooled_ && openFailed_)
+        if (!conn_ && openFailed_)
             return;
-        if (!pooled_) {
+        if (!conn_) {
             const Failure kept = failure_;
             const bool opened = open() != nullptr;
             failure_ = kept;
@@ -390,7 +424,7 @@ private:
     const QString label_;
     QString connectionString_;
     std::string key_;
-    Pooled* pooled_ = nullptr;
+    std::unique_ptr<EngineConnection> conn_;
     bool openFailed_ = false;
     Failure failure_;
     quint32 start_ = 0;
@@ -427,12 +461,12 @@ bool SqlDataServer::LastCommandCommitted() const
 
 size_t SqlDataServer::keptConnectionCount()
 {
-    return threadPool().byKey.size();
+    return keptConnections().count();
 }
 
 void SqlDataServer::closeThreadConnections()
 {
-    threadPool().dropAll();
+    keptConnections().closeAll();
 }
 
 int SqlDataServer::ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QString& ContactNumber,

@@ -59,9 +59,10 @@ public:
     std::unique_ptr<EngineConnection> openConnection(const QString& connectionString,
                                                      EngineError& error) const;
 
-    // Closes this thread's kept connections (tests that delete their database file).
+    // Closes the kept connections that no call is using (tests that delete their database file).
     static void closeThreadConnections();
-    // Connections this thread keeps open (bounded; the least recently used is closed first).
+    // Idle connections kept open for the next calls, shared by every thread (bounded; the
+    // least recently used is closed first).
     static size_t keptConnectionCount();
     // Operations served in this process (the benchmarks count a login's calls with it).
     static quint64 CallsServed();
