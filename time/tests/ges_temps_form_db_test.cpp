@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace quorvane;
 using namespace quorvane::timesheets;
@@ -374,6 +375,40 @@ TEST_F(GesTempsWindow, TheWeeksNoteIsStoredFromItsStickyNoteAndTheReportHoldsThe
     EXPECT_FALSE(note->isVisible() && note->parentWidget() && note->parentWidget()->isVisible());
     close(w);
     core::Windows().add(noteName, {});
+}
+
+TEST_F(GesTempsWindow, AnotherWindowShowsAPersonsWeekAndTheStopwatchCountsIntoTheDuration)
+{
+    actAs("BOB", "Bob Lévesque", core::PadPermissions("11010"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->showWeekOf(person("ANN"), QDate(2026, 6, 17)));
+    EXPECT_EQ(w->ComboEmployeeName->currentText(), "Ann O'Neil");
+    EXPECT_TRUE(w->FrameTempsSemaine->isVisibleTo(w));
+    EXPECT_TRUE(w->windowTitle().contains("2026-06-14")) << w->windowTitle().toStdString();
+    messages.clear();
+    EXPECT_FALSE(w->showWeekOf("ACME QuorMember NOBODY", QDate(2026, 6, 17)));
+    EXPECT_EQ(messages.size(), 1);
+    close(w);
+
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    QTest::mouseClick(w->CmdHorloge, Qt::LeftButton);
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->CmdHorloge->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(w->ComboDuree->currentText(), "00h00");
+    EXPECT_EQ(w->ComboHeureDebut->currentText(), w->ComboHeureFin->currentText());
+    EXPECT_NE(w->ComboHeureDebut->currentIndex(), 0);
+    // Minutes go by faster here; the end follows the count.
+    w->Timer1->start(5);
+    QTRY_VERIFY(w->ComboDuree->currentText() != "00h00");
+    QTest::mouseClick(w->CmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(w->CmdHorloge->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_TRUE(w->ComboDuree->currentText().isEmpty());
+    close(w);
 }
 
 } // namespace
