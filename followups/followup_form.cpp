@@ -789,27 +789,8 @@ void FollowUpForm::listReport()
     QString path = shared_windows::ReportFilePath(folder, title);
     if (!shared_windows::OpenHtmlReport(path, title, QString()))
         return;
-    shared_windows::ReportGrid grid;
-    grid.width = FollowUpGrid->width();
-    grid.multipleLines = false;
-    const QString language = core::Session().UiLanguage;
-    int position = 1;
-    for (int c = 0; c < model_->columnCount(); ++c) {
-        const core::ColumnSpec& spec = model_->columnSpec(c);
-        shared_windows::ReportColumn rc;
-        rc.caption = spec.caption.in(language);
-        rc.visible = !FollowUpGrid->isColumnHidden(c);
-        rc.width = FollowUpGrid->columnWidth(c);
-        rc.displayPosition = rc.visible ? position++ : 0;
-        rc.alignment = (spec.alignment & Qt::AlignHCenter) ? shared_windows::kAlignCenter : 0;
-        grid.columns << rc;
-    }
-    for (int r = 0; r < model_->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model_->columnCount(); ++c)
-            cells << model_->data(model_->index(r, c)).toString();
-        grid.rows << cells;
-    }
+    const shared_windows::ReportGrid grid =
+        shared_windows::ReportGridOf(*FollowUpGrid, *model_, core::Session().UiLanguage);
     shared_windows::WriteGridHtml(grid);
     shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
     shared_windows::CloseHtmlReport();

@@ -13,9 +13,12 @@
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/html_report_writer.h"
+#include "shared_windows/program_printer.h"
 #include "shared_windows/savoir_form.h"
+#include "shared_windows/sticky_note.h"
 #include "shared_windows/user_output_folder.h"
 #include "time/ges_temps_form_texts.h"
+#include "time/ges_temps_report.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +27,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -124,7 +131,18 @@ void GesTempsForm::connectControls()
             [this] { review(&GesTempsFormLogic::sendBack); });
     connect(cmdRefuse, &QPushButton::clicked, this, [this] { review(&GesTempsFormLogic::refuse); });
     connect(cmdSaveYellowSticker, &QPushButton::clicked, this,
-            [this] { core::GuardCommand([this] { logic_.saveNote(txtYellowSticker->text()); }); });
+            [this] { core::GuardCommand([this] { cmdSaveYellowSticker_Click(); }); });
+    connect(CheckMontrerCedule, &QCheckBox::clicked, this,
+            [this] { core::GuardCommand([this] { CheckMontrerCedule_Click(); }); });
+    connect(CheckDisplayComments, &QCheckBox::clicked, this,
+            [this] { core::GuardCommand([this] { CheckDisplayComments_Click(); }); });
+    QHeaderView* entryHeader = GridTemps->horizontalHeader();
+    connect(entryHeader, &QHeaderView::sectionClicked, this,
+            [this](int column) { GridTemps_HeadClick(column); });
+    connect(entryHeader, &QHeaderView::sectionResized, this, [this] {
+        if (!layingOut_)
+            GridTemps_ColResize();
+    });
     connect(cmdApproveTimeSheetSummary, &QPushButton::clicked, this,
             [this] { openLinked(QStringLiteral("FormTimeSheetSummary")); });
     connect(cmdShowReleves, &QPushButton::clicked, this,
@@ -156,8 +174,9 @@ void GesTempsForm::connectControls()
     connect(ComboHeureFin, qOverload<int>(&QComboBox::activated), this, onEnd);
     connect(ComboMinutesFin, qOverload<int>(&QComboBox::activated), this, onEnd);
     connect(ComboDuree, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        if (!isLoading_)
-            applyTimes(TimeRules::durationChosen(editorTimes()));
+        // A duration chosen from the list stops the stopwatch.
+        stopStopwatch(false);
+        applyTimes(TimeRules::durationChosen(editorTimes()));
     });
     connect(ComboDuree->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (isLoading_)
@@ -171,6 +190,9 @@ void GesTempsForm::connectControls()
         lblRealTime->setVisible(on);
         for (QRadioButton* r : OptionRealTime)
             r->setVisible(on);
+        if (auto* comment = FrameTempsJour->findChild<QLabel*>(QStringLiteral("lblComment")))
+            comment->setVisible(!on);
+        OptionRealTime[0]->setChecked(true);
     });
     connect(TxtDescription, &QPlainTextEdit::textChanged, this, [this] {
         // At most 250 characters, as the column holds.
@@ -358,25 +380,41 @@ void GesTempsForm::showActivities(const core::Recordset& activities)
 void GesTempsForm::showDay(const core::Recordset& rows, const DayTotals& totals, bool locked,
                            const QString& signedNotice)
 {
+    const bool fromDay = CmdTempsJour->palette().color(QPalette::ButtonText) == kRed;
+    shared_windows::HideStickyNote(host(), shared_windows::StickyKind::TimeSheet);
+    // Another view's reuse tick does not carry into the day.
+    if (!fromDay)
+        CheckJoursMultiples->setChecked(false);
     paintViewMarker(false);
     FrameTemps->show();
     FrameTempsSemaine->hide();
     FrameTempsJour->show();
     FrameTotaux->show();
-    GridTemps->setColumnHidden(0, true);
+    GridTemps->resize(TwipsToPixels(6870), TwipsToPixels(2400));
+    // A new reading shows the rows in the statement's order.
+    entryModel_->setSort(core::GridSort());
     entryModel_->setRecordset(rows);
+    GridTempsReset();
+    GridTemps->clearSelection();
     lblTotalRegulier->setText(hoursText(totals.regular));
     lblTotalOvertime->setText(hoursText(totals.overtime));
     lblTotalOvertimeDue->setText(hoursText(totals.overtimeDue));
     lblTotalAmount->setText(totals.expenses.toText());
-    txtStatusTip->setText(signedNotice);
-    txtStatusTip->setVisible(!signedNotice.isEmpty());
-    FrameTempsJour->setEnabled(!locked);
     CmdPrintScreen->setText(core::Session().isFrench() ? QStringLiteral(" PrtScr")
                                                        : QStringLiteral("PrtScr"));
-    selectedEntryID_.reset();
-    CmdDeleteTime->hide();
-    CmdSave->setText(BilingualText{QStringLiteral("Ajouter"), QStringLiteral("Add")}.text());
+    const bool isSigned = !signedNotice.isEmpty();
+    if (isSigned || !CheckJoursMultiples->isChecked() || !CmdDeleteTime->isHidden())
+        clearEditor();
+    txtStatusTip->setText(signedNotice);
+    txtStatusTip->setVisible(isSigned);
+    FrameTempsJour->setEnabled(!locked);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CheckJoursMultiples, CmdSave, CmdCancel, CmdHorloge})
+        w->setVisible(!locked);
+    TxtDescription->resize(TxtDescription->width(), TwipsToPixels(1125));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtNoReference, lblNoReference, cmdSaveReference})
+        w->hide();
 }
 
 void GesTempsForm::showWeek(const core::Recordset& rows, const PeriodTotals& totals,
@@ -388,10 +426,16 @@ void GesTempsForm::showWeek(const core::Recordset& rows, const PeriodTotals& tot
     FrameTotaux->hide();
     FrameTempsSemaine->show();
     txtStatusTip->hide();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtNoReference, lblNoReference, cmdSaveReference})
+        w->hide();
     CmdPrintScreen->setText(
         BilingualText{QStringLiteral("Rapport"), QStringLiteral("Report")}.text());
-    GridTemps->setColumnHidden(0, false);
+    GridTemps->resize(TwipsToPixels(8160), TwipsToPixels(3060));
+    entryModel_->setSort(core::GridSort());
     entryModel_->setRecordset(rows);
+    GridTempsReset();
+    GridTemps->clearSelection();
     for (int d = 1; d <= 7; ++d) {
         lblTempsRegParJour[d]->setText(hoursText(totals.dayRegular[d]));
         lblOverTimeParJour[d]->setText(hoursText(totals.dayOvertime[d]));
@@ -421,6 +465,74 @@ void GesTempsForm::showWeek(const core::Recordset& rows, const PeriodTotals& tot
         status(3, T::RefusedOn, sheet.dateAuthorized);
     txtYellowSticker->setText(sheet.note);
     showReviewButtons();
+    // The note belongs to the week whose sheet row is shown; a month or a week without a row
+    // has none.
+    if (sheet.recordID != 0 && !logic_.monthlyView())
+        shared_windows::ShowStickyNote(host(), shared_windows::StickyKind::TimeSheet, *this,
+                                       sheet.note);
+    else
+        shared_windows::HideStickyNote(host(), shared_windows::StickyKind::TimeSheet);
+}
+
+void GesTempsForm::GridTempsReset()
+{
+    EntryGridLayout layout;
+    layout.dayView = !logic_.weeklySide();
+    layout.comments = CheckDisplayComments->isChecked();
+    layout.activityNumber = core::DeploymentSettings::instance().contains(
+        QStringLiteral("ActivityNumberServers"), core::Session().DbServerName);
+    layout.french = core::Session().isFrench();
+    layout.widths = entryGridWidths_;
+    layingOut_ = true;
+    entryModel_->setColumnSpecs(GesTempsEntryGrid::columns(layout));
+    entryModel_->applyTo(*GridTemps);
+    // Heading clicks sort through GridTemps_HeadClick, with RecordID breaking ties.
+    GridTemps->setSortingEnabled(false);
+    GridTemps->horizontalHeader()->setSectionsClickable(true);
+    GridTemps->setWordWrap(layout.comments);
+    layingOut_ = false;
+}
+
+void GesTempsForm::GridTemps_HeadClick(int column)
+{
+    if (column < 0 || column >= entryModel_->columnCount())
+        return;
+    const QString name = entryModel_->columnSpec(column).column;
+    const core::GridSort& now = entryModel_->currentSort();
+    // Ascending first; the same heading again turns the order.
+    const bool descending =
+        now.firstColumn().compare(name, Qt::CaseInsensitive) == 0 && !now.firstDescending();
+    entryModel_->setSort(core::GridSort(
+        {core::GridSort::Key{name, descending}, core::GridSort::Key{QStringLiteral("RecordID")}}));
+    GridTempsReset();
+}
+
+void GesTempsForm::GridTemps_ColResize()
+{
+    const bool numbers = core::DeploymentSettings::instance().contains(
+        QStringLiteral("ActivityNumberServers"), core::Session().DbServerName);
+    std::array<int, 5> widths{};
+    for (int c = 0; c < entryModel_->columnCount(); ++c) {
+        const int slot =
+            GesTempsEntryGrid::resizableSlot(entryModel_->columnSpec(c).column, numbers);
+        if (slot >= 0 && !GridTemps->isColumnHidden(c))
+            widths[size_t(slot)] = core::ColumnSpec::pixelsToTwips(GridTemps->columnWidth(c));
+    }
+    entryGridWidths_ = widths;
+}
+
+void GesTempsForm::CheckMontrerCedule_Click()
+{
+    logic_.setWithSchedule(CheckMontrerCedule->isChecked());
+    if (logic_.weeklySide())
+        CmdTempsSemaine->click();
+    else
+        CmdTempsJour->click();
+}
+
+void GesTempsForm::CheckDisplayComments_Click()
+{
+    GridTempsReset();
 }
 
 void GesTempsForm::showReviewButtons()
@@ -479,66 +591,126 @@ EditorInput GesTempsForm::editorInput() const
     in.description = TxtDescription->toPlainText();
     in.tax1 = CheckTAX1applies->isChecked();
     in.tax2 = CheckTAX2applies->isChecked();
-    in.entryID = selectedEntryID_;
+    // A chosen schedule row is saved as a new entry.
+    if (changeMode_)
+        in.entryID = selectedEntryID_;
     return in;
 }
 
 void GesTempsForm::clearEditor()
 {
+    GridTaches->clearSelection();
+    GridTemps->clearSelection();
+    TxtDescription->clear();
+    CheckOvertime->setChecked(false);
+    CheckJoursMultiples->setChecked(false);
+    TxtAmount->clear();
+    TxtAmount->setReadOnly(false);
+    TxtAmount->setFocusPolicy(Qt::StrongFocus);
+    TxtAmount->setStyleSheet(QString());
+    // The tax boxes stay offered while their tax has a rate; a chosen entry may have hidden them.
+    CheckTAX1applies->setChecked(false);
+    CheckTAX2applies->setChecked(false);
+    CheckTAX1applies->setVisible(windowActivated_ && !logic_.tax1Rate().isZero());
+    CheckTAX2applies->setVisible(windowActivated_ && !logic_.tax2Rate().isZero());
     isLoading_ = true;
     ComboDuree->setCurrentIndex(-1);
     ComboDuree->setEditText(QString());
     for (QComboBox* b : {ComboHeureDebut, ComboMinutesDebut, ComboHeureFin, ComboMinutesFin})
         b->setCurrentIndex(0);
-    CheckOvertime->setChecked(false);
-    OptionRealTime[0]->setChecked(true);
-    TxtAmount->clear();
-    TxtDescription->clear();
-    CheckTAX1applies->setChecked(false);
-    CheckTAX2applies->setChecked(false);
-    GridTaches->clearSelection();
-    GridTemps->clearSelection();
-    selectedEntryID_.reset();
+    isLoading_ = false;
+    stopStopwatch(false);
+    CmdSave->setText(BilingualText{QStringLiteral("&Ajouter"), QStringLiteral("&Add")}.text());
+    changeMode_ = false;
     CmdDeleteTime->hide();
+    TxtDescription->resize(TxtDescription->width(), TwipsToPixels(1125));
     txtNoReference->hide();
     lblNoReference->hide();
     cmdSaveReference->hide();
-    CmdSave->setText(BilingualText{QStringLiteral("Ajouter"), QStringLiteral("Add")}.text());
-    isLoading_ = false;
 }
 
 void GesTempsForm::entryChosen(int row)
 {
-    if (logic_.weeklySide() || row < 0 || row >= entryModel_->rowCount())
+    if (row < 0 || row >= entryModel_->rowCount())
         return;
-    const core::RowReader r = entryModel_->row(row);
-    selectedEntryID_ = r.integer(QStringLiteral("RecordID"));
-    isLoading_ = true;
-    ComboDuree->setEditText(hoursText(r.value(QStringLiteral("ActivityMinutes")).real()));
-    CheckOvertime->setChecked(r.flag(QStringLiteral("Overtime")));
-    const core::Money amount = r.money(QStringLiteral("Amount"));
-    TxtAmount->setText(amount.cents() == 0 ? QString() : amount.toText());
-    TxtDescription->setPlainText(r.text(QStringLiteral("Description")));
-    const QString activity = r.trimmed(QStringLiteral("ActivityNumber"));
-    for (int i = 0; i < activityModel_->rowCount(); ++i)
-        if (activityModel_->row(i).trimmed(QStringLiteral("GroupNumber")) == activity)
-            GridTaches->selectRow(i);
-    isLoading_ = false;
+    if (logic_.weeklySide()) {
+        openEntryDay(row);
+        return;
+    }
     const int who = ComboEmployeeName->currentIndex();
-    const SheetRight right = who >= 0 && who < logic_.employees().size()
-                                 ? logic_.employees()[who].right
-                                 : SheetRight::View;
-    const bool reviewer = right == SheetRight::Approve || right == SheetRight::Authorize;
-    CmdDeleteTime->setVisible(!logic_.dayLocked());
-    txtNoReference->setText(r.text(QStringLiteral("BillReference")));
+    EntryFillContext context;
+    context.french = core::Session().isFrench();
+    context.frameEnabled = FrameTempsJour->isEnabled();
+    context.saveVisible = !CmdSave->isHidden();
+    context.right = who >= 0 && who < logic_.employees().size() ? logic_.employees()[who].right
+                                                                : SheetRight::View;
+    context.tax1Rated = !logic_.tax1Rate().isZero();
+    context.tax2Rated = !logic_.tax2Rate().isZero();
+    context.activities = &logic_.activities();
+    applyFill(EntryFill::fromRow(entryModel_->row(row), context));
+}
+
+void GesTempsForm::openEntryDay(int row)
+{
+    const QDate day = entryModel_->row(row).date(QStringLiteral("ActivityDateTime"));
+    if (!day.isValid())
+        return;
+    LblSelectedDate->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
+    logic_.openDay(day);
+    placeCalendars();
+}
+
+void GesTempsForm::applyFill(const EntryFill& f)
+{
+    // A running count would overwrite the chosen entry's duration at its next tick.
+    stopStopwatch(false);
+    CmdSave->setText(f.saveCaption);
+    changeMode_ = f.changeMode;
+    if (f.eraseVisible)
+        CmdDeleteTime->setVisible(*f.eraseVisible);
+    selectedEntryID_ = f.recordID;
+    CheckOvertime->setChecked(f.overtime);
+    GridTemps->setStyleSheet(
+        QStringLiteral("QTableView { selection-background-color: #FFFFC0; selection-color: %1; }")
+            .arg(f.highlightText.name()));
+    OptionRealTime[f.rateOption]->setChecked(true);
+    CheckTAX1applies->setChecked(f.tax1Checked);
+    CheckTAX2applies->setChecked(f.tax2Checked);
+    TxtAmount->setText(f.amount);
+    CheckTAX1applies->setVisible(f.tax1Shown);
+    CheckTAX2applies->setVisible(f.tax2Shown);
+    isLoading_ = true;
+    ComboHeureDebut->setCurrentIndex(f.startHourItem);
+    ComboMinutesDebut->setCurrentIndex(f.startMinuteItem);
+    ComboHeureFin->setCurrentIndex(0);
+    ComboMinutesFin->setCurrentIndex(0);
+    isLoading_ = false;
+    txtNoReference->setText(f.reference);
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtNoReference, lblNoReference, cmdSaveReference})
-        w->setVisible(reviewer);
-    CmdSave->setText(BilingualText{QStringLiteral("Modifier"), QStringLiteral("Change")}.text());
+        w->setVisible(f.referenceOffered);
+    TxtDescription->resize(TxtDescription->width(), TwipsToPixels(f.descriptionHeightTwips));
+    // The duration's change moves the end from the start.
+    ComboDuree->setEditText(f.duration);
+    applyTimes(TimeRules::durationTyped(editorTimes()));
+    TxtDescription->setPlainText(f.description);
+    TxtAmount->setReadOnly(f.amountLocked);
+    TxtAmount->setFocusPolicy(f.amountLocked ? Qt::NoFocus : Qt::StrongFocus);
+    TxtAmount->setStyleSheet(
+        f.amountLocked ? QStringLiteral("background-color: rgb(224, 224, 224);") : QString());
+    TxtAmount->setToolTip(f.amountTip);
+    if (f.activityRow >= 0)
+        GridTaches->selectRow(f.activityRow);
+    else
+        GridTaches->clearSelection();
+    CheckOvertime->setEnabled(f.overtimeEnabled);
 }
 
 void GesTempsForm::CmdSave_Click()
 {
+    // The count stops before the duration is read.
+    if (Timer1->isActive())
+        CmdHorloge_Click();
     if (logic_.save(editorInput()) == SaveResult::Stored && !CheckJoursMultiples->isChecked())
         clearEditor();
 }
@@ -558,17 +730,37 @@ void GesTempsForm::cmdSaveReference_Click()
 void GesTempsForm::CmdHorloge_Click()
 {
     if (Timer1->isActive()) {
-        Timer1->stop();
+        stopStopwatch(true);
         return;
     }
-    stopwatchMinutes_ = int(TimeRules::savedMinutes(ComboDuree->currentText()).value_or(0));
-    Timer1->start();
+    core::PlaySoundFile(QStringLiteral("Vovuvi Default.wav"));
+    setTextColour(CmdHorloge, kRed);
+    Timer1->start(60 * 1000);
+    // The computer's own clock: the stopwatch times the user's work, not the server's.
+    const QTime now = QTime::currentTime();
+    isLoading_ = true;
+    stopwatchMinutes_ = 0;
+    ComboDuree->setEditText(hoursText(0));
+    ComboHeureDebut->setCurrentIndex(now.hour() + 1);
+    ComboHeureFin->setCurrentIndex(now.hour() + 1);
+    ComboMinutesDebut->setCurrentIndex(now.minute() + 1);
+    ComboMinutesFin->setCurrentIndex(now.minute() + 1);
+    isLoading_ = false;
+}
+
+void GesTempsForm::stopStopwatch(bool withSound)
+{
+    if (withSound && Timer1->isActive())
+        core::PlaySoundFile(QStringLiteral("Vovuvi Default.wav"));
+    setTextColour(CmdHorloge, Qt::black);
+    Timer1->stop();
 }
 
 void GesTempsForm::stopwatchTick()
 {
     ++stopwatchMinutes_;
     ComboDuree->setEditText(hoursText(stopwatchMinutes_));
+    applyTimes(TimeRules::durationTyped(editorTimes()));
 }
 
 void GesTempsForm::openLinked(const QString& windowName)
@@ -601,52 +793,92 @@ void GesTempsForm::openLinked(const QString& windowName)
 
 void GesTempsForm::weekReport()
 {
+    // The day view's button prints the window's image.
     if (!logic_.weeklySide()) {
-        logic_.showWeek();
-        if (!logic_.weeklySide())
-            return;
+        printWindowImage();
+        return;
     }
-    const QString title = logic_.monthlyView() ? logic_.monthCaption() : logic_.weekCaption();
+    const QString caption = windowTitle();
+    const GesTempsReport::Heading heading = GesTempsReport::headingOf(caption);
     const QString folder =
         shared_windows::UserOutputFolder(shared_windows::report_folders::kWeeklyTimeSheets);
-    QString path = shared_windows::ReportFilePath(folder, title);
-    if (!shared_windows::OpenHtmlReport(path, title, QString()))
+    QString path = shared_windows::ReportFilePath(folder, caption);
+    if (!shared_windows::OpenHtmlReport(path, heading.title, heading.subTitle))
         return;
-    shared_windows::ReportGrid grid;
-    grid.width = GridTemps->width();
-    grid.multipleLines = false;
-    const QString language = core::Session().UiLanguage;
-    int position = 1;
-    for (int c = 0; c < entryModel_->columnCount(); ++c) {
-        const ColumnSpec& spec = entryModel_->columnSpec(c);
-        shared_windows::ReportColumn rc;
-        rc.caption = spec.caption.in(language);
-        rc.visible = true;
-        rc.width = GridTemps->columnWidth(c);
-        rc.displayPosition = position++;
-        rc.alignment = (spec.alignment & Qt::AlignHCenter) ? shared_windows::kAlignCenter : 0;
-        grid.columns << rc;
+    const bool french = core::Session().isFrench();
+    bool byDay = false;
+    if (logic_.monthlyView())
+        byDay = core::ShowMessage(GesTempsTextOf(GesTempsText::TotalsByDayQuestion),
+                                  core::MsgIcon::Information,
+                                  core::MsgButtons::YesNo) == core::MsgAnswer::Yes;
+    if (byDay) {
+        for (const QString& line :
+             GesTempsReport::hoursByDay(logic_.selectedDay(), logic_.periodTotals().monthDay,
+                                        french, QLocale().decimalPoint().front()))
+            shared_windows::WriteHtml(line);
+    } else {
+        const shared_windows::ReportGrid grid =
+            shared_windows::ReportGridOf(*GridTemps, *entryModel_, core::Session().UiLanguage);
+        shared_windows::WriteGridHtml(grid);
+        // The last status line shown of: revision requested, signed, authorised.
+        QString status;
+        for (int i : {2, 0, 3})
+            if (!lblTimeSheetStatus[i]->isHidden())
+                status = lblTimeSheetStatus[i]->text();
+        shared_windows::WriteHtml(GesTempsReport::totalsRow(grid.columns, lblWeekTotalTime->text(),
+                                                            lblMontantTotal->text(), status));
+        shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
     }
-    for (int r = 0; r < entryModel_->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < entryModel_->columnCount(); ++c)
-            cells << entryModel_->data(entryModel_->index(r, c)).toString();
-        grid.rows << cells;
-    }
-    shared_windows::WriteGridHtml(grid);
-    shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
-    using E = shared_windows::HtmlReportWriter;
-    const auto line = [](const QString& caption, const QString& value) {
-        shared_windows::WriteHtml(QStringLiteral("<p>") + E::Escape(caption) +
-                                  QStringLiteral(" : ") + E::Escape(value) +
-                                  QStringLiteral("</p>"));
-    };
-    line(lblTotals[16]->text(), lblWeekTotalTime->text());
-    line(lblTotals[17]->text(), lblOverTimeParJour[0]->text());
-    line(lblTotals[18]->text(), lblMontantTotal->text());
     shared_windows::CloseHtmlReport();
     if (!path.isEmpty())
-        shared_windows::ShowHtmlReport(host(), path, title);
+        shared_windows::ShowHtmlReport(host(), path, heading.title);
+}
+
+void GesTempsForm::printWindowImage()
+{
+    // On the program's printer; a missing printer is no error worth a message.
+    QPrinter& printer = shared_windows::ProgramPrinter::printer();
+    const QPixmap image = grab();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRect page = painter.viewport();
+    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(page.topLeft(), size), image);
+    painter.end();
+}
+
+bool GesTempsForm::cmdSaveYellowSticker_Click()
+{
+    return logic_.saveNote(txtYellowSticker->text()) == SaveResult::Stored;
+}
+
+bool GesTempsForm::SaveYellowSticker(const QString& text)
+{
+    txtYellowSticker->setText(text);
+    QApplication::processEvents();
+    return cmdSaveYellowSticker_Click();
+}
+
+bool GesTempsForm::showWeekOf(const QString& employeeId, const QDate& date)
+{
+    if (!windowActivated_)
+        Form_Activate();
+    OptionByWeek->setChecked(true);
+    txtContactNumber->setText(employeeId);
+    LblSelectedDate->setText(date.toString(QStringLiteral("yyyy-MM-dd")));
+    cmdShowTimeSheet_Click();
+    return logic_.weeklySide() &&
+           logic_.employees()
+                   .value(logic_.chosen())
+                   .contactNumber.compare(employeeId.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool GesTempsForm::Form_Unload()
+{
+    Timer1->stop();
+    shared_windows::CloseStickyNote(host(), shared_windows::StickyKind::TimeSheet);
+    return true;
 }
 
 } // namespace quorvane::timesheets

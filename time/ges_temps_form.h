@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/ui/module_window.h"
+#include "shared_windows/sticky_note_host.h"
+#include "time/ges_temps_entry_fill.h"
+#include "time/ges_temps_entry_grid.h"
 #include "time/ges_temps_form_logic.h"
 
 #include <QList>
@@ -27,8 +30,11 @@ namespace quorvane::timesheets
 
 // The time-sheet window: the day view with its entry editor, the week view with its totals and
 // review buttons, and the two month calendars. A thin screen over GesTempsFormLogic; other
-// windows drive it through its hidden entry commands (cmdSelectEmploye, cmdShowTimeSheet).
-class GesTempsForm : public core::ModuleWindow, public GesTempsScreen
+// windows drive it through its hidden entry commands (cmdSelectEmploye, cmdShowTimeSheet) or
+// showWeekOf. It hosts the week's sticky note.
+class GesTempsForm : public core::ModuleWindow,
+                     public GesTempsScreen,
+                     public shared_windows::StickyNoteHost
 {
     Q_OBJECT
 public:
@@ -36,6 +42,13 @@ public:
     explicit GesTempsForm(core::WindowHost& host, QWidget* parent = nullptr);
 
     GesTempsFormLogic& logic() { return logic_; }
+
+    // Shows the week of the date for the person of that contact number, as another window's
+    // request does (cmdShowTimeSheet); false when the person is not listed for the user.
+    bool showWeekOf(const QString& employeeId, const QDate& date);
+
+    // The week's note from its sticky note: stored in the shown week's sheet row.
+    bool SaveYellowSticker(const QString& text) override;
 
     // GesTempsScreen
     void showEmployees(const QList<EmployeeEntry>& employees, int chosen) override;
@@ -121,6 +134,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Language() override;
+    bool Form_Unload() override;
 
 private:
     void build();
@@ -137,6 +151,15 @@ private:
     void dayClicked(int panel);
     void placeCalendars();
     void paintViewMarker(bool weekly);
+    void GridTempsReset();
+    void GridTemps_HeadClick(int column);
+    void GridTemps_ColResize();
+    void CheckMontrerCedule_Click();
+    void CheckDisplayComments_Click();
+    void openEntryDay(int row);
+    void applyFill(const EntryFill& fill);
+    void stopStopwatch(bool withSound);
+    bool cmdSaveYellowSticker_Click();
 
     void applyTimes(const RuleOutcome& outcome);
     EditorTimes editorTimes() const;
@@ -151,6 +174,7 @@ private:
     void review(SaveResult (GesTempsFormLogic::*action)());
     void showReviewButtons();
     void weekReport();
+    void printWindowImage();
     void openLinked(const QString& windowName);
 
     GesTempsFormLogic logic_;
@@ -158,8 +182,15 @@ private:
     core::RecordsetModel* activityModel_;
     bool windowActivated_ = false;
     bool isLoading_ = false;
+    // Set while the grid's columns are laid out, so that their widths are not taken as a
+    // user's resizing.
+    bool layingOut_ = false;
+    // The save changes the chosen entry (its caption "&Modifier"), else adds one.
+    bool changeMode_ = false;
     std::optional<qint64> selectedEntryID_;
     int stopwatchMinutes_ = 0;
+    // Hours, overtime, expenses, activity, activity name: the resizable columns' widths.
+    std::array<int, 5> entryGridWidths_{690, 810, 810, 1200, 1800};
     // The first day of the month each calendar shows.
     std::array<QDate, 2> calendarMonth_{};
     QStringList upperMonths_;

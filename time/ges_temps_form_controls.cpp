@@ -76,8 +76,10 @@ void GesTempsForm::build()
     place(GridTemps, FrameTemps, 105, 210, 6870, 2400);
     styleGrid(GridTemps);
     entryModel_ = new core::RecordsetModel(core::Session(), this);
-    entryModel_->setColumnSpecs(entryColumns());
-    entryModel_->applyTo(*GridTemps);
+    entryModel_->setRowStyle(&GesTempsEntryGrid::rowStyle);
+    entryModel_->setSortHeaderColours(GesTempsEntryGrid::kAscending,
+                                      GesTempsEntryGrid::kDescending);
+    GridTempsReset();
 
     FrameTotaux = named(new QFrame, QStringLiteral("FrameTotaux"));
     place(FrameTotaux, FrameTemps, 7050, 120, 1215, 2490);

@@ -287,7 +287,7 @@ bool GesTempsFormLogic::showDay()
     TimeEntryStore store(session_);
     std::optional<core::Recordset> rows, sheetRows;
     core::ServerCallRetry call(session_);
-    call.ReturnTwoRs(store.dayQuery(p->contactNumber, selectedDay_, false),
+    call.ReturnTwoRs(store.dayQuery(p->contactNumber, selectedDay_, withSchedule_),
                      store.daySheetQuery(p->contactNumber, selectedDay_), rows, sheetRows);
     if (!call.ok() || !rows || !sheetRows)
         return false;
@@ -302,6 +302,14 @@ bool GesTempsFormLogic::showDay()
     dayLocked_ = sheet.isSigned || p->right == SheetRight::View;
     screen_.showDay(viewRows_, CountDay(viewRows_), dayLocked_, notice);
     return true;
+}
+
+bool GesTempsFormLogic::openDay(const QDate& day)
+{
+    if (!day.isValid())
+        return false;
+    selectedDay_ = day;
+    return showDay();
 }
 
 bool GesTempsFormLogic::showWeek()
@@ -319,7 +327,7 @@ bool GesTempsFormLogic::showWeek()
     TimeEntryStore store(session_);
     std::optional<core::Recordset> rows, sheetRows;
     core::ServerCallRetry call(session_);
-    call.ReturnTwoRs(store.weekQuery(p->contactNumber, selectedDay_, false),
+    call.ReturnTwoRs(store.weekQuery(p->contactNumber, selectedDay_, withSchedule_),
                      store.weekSheetQuery(p->contactNumber, selectedDay_), rows, sheetRows);
     if (!call.ok() || !rows || !sheetRows)
         return false;
@@ -360,8 +368,8 @@ bool GesTempsFormLogic::showMonth()
     monthly_ = true;
     screen_.setCaption(monthCaption());
     core::ServerCallRetry call(session_);
-    const std::optional<core::Recordset> rows =
-        call.ReturnRs(TimeEntryStore(session_).monthQuery(p->contactNumber, selectedDay_, false));
+    const std::optional<core::Recordset> rows = call.ReturnRs(
+        TimeEntryStore(session_).monthQuery(p->contactNumber, selectedDay_, withSchedule_));
     if (!call.ok() || !rows)
         return false;
     viewRows_ = *rows;

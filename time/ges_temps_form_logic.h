@@ -91,6 +91,8 @@ public:
     bool weeklySide() const { return weekly_; }
 
     bool showDay();
+    // The day of a row chosen on the weekly side, in the day view.
+    bool openDay(const QDate& day);
     bool showWeek();
     // The month of the selected day on the weekly side: its entries and totals, no sheet, so
     // no signing, review or note.
@@ -101,6 +103,11 @@ public:
     const core::Recordset& viewRows() const { return viewRows_; }
     const SheetState& sheet() const { return sheet_; }
     bool dayLocked() const { return dayLocked_; }
+    // The week's or month's totals as last shown.
+    const PeriodTotals& periodTotals() const { return weekTotals_; }
+    // The schedule switch: schedule rows listed in the views.
+    void setWithSchedule(bool on) { withSchedule_ = on; }
+    bool withSchedule() const { return withSchedule_; }
 
     SaveResult save(const EditorInput& input);
     SaveResult erase(qint64 entryID);
@@ -155,6 +162,7 @@ private:
     SheetState sheet_;
     PeriodTotals weekTotals_;
     bool dayLocked_ = false;
+    bool withSchedule_ = false;
     TaxRate tax1Rate_;
     TaxRate tax2Rate_;
     QString tax1Account_;

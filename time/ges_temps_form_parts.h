@@ -39,7 +39,8 @@ using core::ColumnFormat;
 using core::ColumnSpec;
 using core::TwipsToPixels;
 
-namespace
+// The helpers live in a named namespace: this header is included by both window sources.
+namespace ges_temps_parts
 {
 
 // The captions every control shows in each language.
@@ -48,7 +49,7 @@ struct Caption {
     BilingualText text;
 };
 
-const QList<Caption>& Captions()
+inline const QList<Caption>& Captions()
 {
     static const QList<Caption> captions = {
         {"CmdTempsJour", {"&Entrée du Temps", "&Enter Time Worked"}},
@@ -110,7 +111,7 @@ const QList<Caption>& Captions()
     return captions;
 }
 
-const QList<Caption>& Tooltips()
+inline const QList<Caption>& Tooltips()
 {
     static const QList<Caption> tips = {
         {"lblNoReference",
@@ -137,28 +138,28 @@ const QList<Caption>& Tooltips()
     return tips;
 }
 
-const BilingualText kDayInitials[7] = {{"D", "S"}, {"L", "M"}, {"M", "T"}, {"M", "W"},
-                                       {"J", "T"}, {"V", "F"}, {"S", "S"}};
+inline const BilingualText kDayInitials[7] = {{"D", "S"}, {"L", "M"}, {"M", "T"}, {"M", "W"},
+                                              {"J", "T"}, {"V", "F"}, {"S", "S"}};
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 192);
-const QColor kGrey(224, 224, 224);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlue(0, 0, 192);
+inline const QColor kGrey(224, 224, 224);
 
-template <class W> W* named(W* w, const QString& name)
+template <class W> inline W* named(W* w, const QString& name)
 {
     w->setObjectName(name);
     return w;
 }
 
-void place(QWidget* w, QWidget* parent, int left, int top, int width, int height)
+inline void place(QWidget* w, QWidget* parent, int left, int top, int width, int height)
 {
     w->setParent(parent);
     w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
                    TwipsToPixels(height));
 }
 
-QLabel* valueBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                 const QColor& back, const QColor& fore = Qt::black)
+inline QLabel* valueBox(QWidget* parent, const QString& name, int left, int top, int width,
+                        int height, const QColor& back, const QColor& fore = Qt::black)
 {
     auto* l = named(new QLabel, name);
     place(l, parent, left, top, width, height);
@@ -172,7 +173,8 @@ QLabel* valueBox(QWidget* parent, const QString& name, int left, int top, int wi
     return l;
 }
 
-QLabel* heading(QWidget* parent, const QString& name, int left, int top, int width, int height)
+inline QLabel* heading(QWidget* parent, const QString& name, int left, int top, int width,
+                       int height)
 {
     auto* l = named(new QLabel, name);
     place(l, parent, left, top, width, height);
@@ -180,14 +182,14 @@ QLabel* heading(QWidget* parent, const QString& name, int left, int top, int wid
     return l;
 }
 
-void setTextColour(QPushButton* b, const QColor& c)
+inline void setTextColour(QPushButton* b, const QColor& c)
 {
     QPalette p = b->palette();
     p.setColor(QPalette::ButtonText, c);
     b->setPalette(p);
 }
 
-QStringList numberItems(int last)
+inline QStringList numberItems(int last)
 {
     QStringList items{QStringLiteral(" ")};
     for (int i = 0; i <= last; ++i)
@@ -195,48 +197,19 @@ QStringList numberItems(int last)
     return items;
 }
 
-void selectItem(QComboBox* box, const QString& item)
+inline void selectItem(QComboBox* box, const QString& item)
 {
     const int i = box->findText(item);
     box->setCurrentIndex(i < 0 ? 0 : i);
 }
 
-QString hoursText(double minutes)
+inline QString hoursText(double minutes)
 {
     return core::MinutesToHours(core::FieldValue(minutes));
 }
 
-QList<ColumnSpec> entryColumns()
-{
-    return {
-        {.column = QStringLiteral("ActivityDate"),
-         .caption = {QStringLiteral("Date"), QStringLiteral("Date")},
-         .widthTwips = 1000,
-         .format = ColumnFormat::Date},
-        {.column = QStringLiteral("ActivityNumber"),
-         .caption = {QStringLiteral("Activité"), QStringLiteral("Activity")},
-         .widthTwips = 810},
-        {.column = QStringLiteral("ActivityName"),
-         .caption = {QStringLiteral("Nom"), QStringLiteral("Name")},
-         .widthTwips = 1200},
-        {.column = QStringLiteral("ActivityMinutes"),
-         .caption = {QStringLiteral("Heures"), QStringLiteral("Hours")},
-         .widthTwips = 690,
-         .format = ColumnFormat::Hours,
-         .alignment = Qt::AlignCenter},
-        {.column = QStringLiteral("Amount"),
-         .caption = {QStringLiteral("Frais $"), QStringLiteral("Spent $")},
-         .widthTwips = 810,
-         .format = ColumnFormat::Money,
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.column = QStringLiteral("Description"),
-         .caption = {QStringLiteral("Description"), QStringLiteral("Description")},
-         .widthTwips = 1800},
-    };
-}
-
 // The activity grid keeps the logic's row order: a save names the activity by that row.
-QList<ColumnSpec> activityColumns()
+inline QList<ColumnSpec> activityColumns()
 {
     return {
         {.column = QStringLiteral("GroupNumber"),
@@ -254,7 +227,7 @@ QList<ColumnSpec> activityColumns()
     };
 }
 
-void styleGrid(QTableView* grid)
+inline void styleGrid(QTableView* grid)
 {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -264,6 +237,8 @@ void styleGrid(QTableView* grid)
         "QTableView { selection-background-color: #FFFFC0; selection-color: black; }"));
 }
 
-} // namespace
+} // namespace ges_temps_parts
+
+using namespace ges_temps_parts;
 
 } // namespace quorvane::timesheets

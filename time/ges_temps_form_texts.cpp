@@ -85,6 +85,9 @@ const std::map<GesTempsText, core::BilingualText>& table()
         {T::WeekCaptionFrom, {" - Semaine du dimanche ", " - Week of Sunday "}},
         {T::WeekCaptionTo, {" au samedi ", " to Saturday "}},
         {T::MonthCaptionFor, {" - Pour ", " - For the month of "}},
+        {T::TotalsByDayQuestion,
+         {"Préférez-vous afficher des TOTAUX PAR JOUR seulement?",
+          "Do you prefer to display TOTALS BY DAY only?"}},
     };
     return texts;
 }

@@ -41,6 +41,7 @@ enum class GesTempsText {
     WeekCaptionFrom,
     WeekCaptionTo,
     MonthCaptionFor,
+    TotalsByDayQuestion,
 };
 
 QString GesTempsTextOf(GesTempsText id);

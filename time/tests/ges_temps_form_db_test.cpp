@@ -2,19 +2,26 @@
 // of time and an expense and signs the week, a second user approves it and the refund cheque
 // is stored.
 #include "core/data/sql_data_server.h"
+#include "core/ui/recordset_model.h"
 #include "core/ui/window_registry.h"
+#include "shared_windows/sticky_note.h"
 #include "shared_windows/tests/test_window_host.h"
+#include "shared_windows/user_output_folder.h"
 #include "time/ges_temps_form.h"
 #include "time/tests/week_scenario_database.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace quorvane;
 using namespace quorvane::timesheets;
@@ -68,6 +75,42 @@ protected:
             }
         }
         ADD_FAILURE() << "no panel for " << day.toString().toStdString();
+    }
+    // A click on a row of the entry grid, as a person chooses an entry.
+    static void clickEntry(GesTempsForm* w, int row)
+    {
+        const QModelIndex cell = w->GridTemps->model()->index(row, 0);
+        QTest::mouseClick(w->GridTemps->viewport(), Qt::LeftButton, {},
+                          w->GridTemps->visualRect(cell).center());
+    }
+    static QString cellText(GesTempsForm* w, int row, const char* column)
+    {
+        auto* model = static_cast<core::RecordsetModel*>(w->GridTemps->model());
+        const int c = model->columnOf(QString::fromLatin1(column));
+        return c < 0 ? QStringLiteral("<no column>") : model->index(row, c).data().toString();
+    }
+    static QVariant rowData(GesTempsForm* w, int row, int role)
+    {
+        return w->GridTemps->model()->index(row, 0).data(role);
+    }
+    // One entry of Ann's typed into the editor and saved.
+    void saveEntry(GesTempsForm* w, const char* duration, const char* hour, const char* minute,
+                   bool overtime, const char* amount, const char* description)
+    {
+        w->GridTaches->selectRow(0);
+        w->ComboDuree->setEditText(QString::fromLatin1(duration));
+        w->ComboHeureDebut->setCurrentText(QString::fromLatin1(hour));
+        w->ComboMinutesDebut->setCurrentText(QString::fromLatin1(minute));
+        if (overtime) {
+            QTest::mouseClick(w->CheckOvertime, Qt::LeftButton);
+            w->OptionRealTime[1]->setChecked(true);
+        }
+        w->TxtAmount->setText(QString::fromLatin1(amount));
+        w->CheckTAX1applies->setChecked(*amount != 0);
+        w->TxtDescription->setPlainText(QString::fromUtf8(description));
+        messages.clear();
+        QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
 
     std::unique_ptr<quorvane::testing::TestWindowHost> host;
@@ -164,6 +207,208 @@ TEST_F(GesTempsWindow, TheMonthListsReachTwentyYearsBeyondTodayAndTheLinksSayThe
     messages.clear();
     QTest::mouseClick(w->cmdShowReleves, Qt::LeftButton);
     EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(GesTempsWindow, AChosenEntryFillsTheEditorAndItsChangeReplacesTheRow)
+{
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    saveEntry(w, "01h30", "09", "00", true, "12,5", "Soirée d'inventaire\nsuite");
+    saveEntry(w, "02h00", " ", " ", false, "", "Plans");
+    ASSERT_EQ(w->GridTemps->model()->rowCount(), 2);
+    // Regular entries first, then overtime; overtime rows in dark blue.
+    EXPECT_EQ(cellText(w, 0, "ActivityMinutes"), "02h00");
+    EXPECT_EQ(cellText(w, 1, "Overtime"), "1.5");
+    EXPECT_EQ(cellText(w, 0, "Overtime"), "No");
+    EXPECT_EQ(cellText(w, 1, "Amount"), "12.50");
+    EXPECT_EQ(rowData(w, 1, Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 192));
+    EXPECT_EQ(rowData(w, 0, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+    EXPECT_EQ(w->lblTotalOvertimeDue->text(), "02h15");
+
+    clickEntry(w, 1);
+    EXPECT_EQ(w->CmdSave->text(), "&Modify");
+    EXPECT_TRUE(w->CmdDeleteTime->isVisibleTo(w));
+    EXPECT_TRUE(w->CheckOvertime->isChecked());
+    EXPECT_TRUE(w->OptionRealTime[1]->isChecked());
+    EXPECT_EQ(w->TxtAmount->text(), "12.50");
+    EXPECT_TRUE(w->CheckTAX1applies->isChecked());
+    EXPECT_FALSE(w->CheckTAX2applies->isChecked());
+    EXPECT_EQ(w->ComboHeureDebut->currentText(), "09");
+    EXPECT_EQ(w->ComboMinutesDebut->currentText(), "00");
+    EXPECT_EQ(w->ComboDuree->currentText(), "01h30");
+    EXPECT_EQ(w->ComboHeureFin->currentText(), "10");
+    EXPECT_EQ(w->ComboMinutesFin->currentText(), "30");
+    EXPECT_EQ(w->TxtDescription->toPlainText(), QString::fromUtf8("Soirée d'inventaire\nsuite"));
+    EXPECT_TRUE(w->GridTaches->selectionModel()->isRowSelected(0, {}));
+    // A reference line is for reviewers only.
+    EXPECT_FALSE(w->txtNoReference->isVisibleTo(w));
+
+    // The change keeps the row and stores the new duration.
+    w->ComboDuree->setEditText("02h00");
+    messages.clear();
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(db->probe().count("TimeByDay"), 2);
+    EXPECT_EQ(value("SELECT ActivityMinutes FROM TimeByDay WHERE Overtime = 1").real(), 120.0);
+    EXPECT_EQ(w->CmdSave->text(), "&Add");
+
+    // Choosing the entry that starts at no time leaves the time lists blank.
+    clickEntry(w, 0);
+    EXPECT_EQ(w->ComboHeureDebut->currentIndex(), 0);
+    EXPECT_EQ(w->ComboHeureFin->currentIndex(), 0);
+    EXPECT_EQ(w->ComboDuree->currentText(), "02h00");
+    EXPECT_FALSE(w->CheckOvertime->isChecked());
+    EXPECT_TRUE(w->OptionRealTime[0]->isChecked());
+    EXPECT_TRUE(w->TxtAmount->text().isEmpty());
+
+    // A heading click sorts the fetched rows: ascending, then descending.
+    auto* model = static_cast<core::RecordsetModel*>(w->GridTemps->model());
+    const int hours = model->columnOf("ActivityMinutes");
+    QTest::mouseClick(
+        w->GridTemps->horizontalHeader()->viewport(), Qt::LeftButton, {},
+        QPoint(w->GridTemps->horizontalHeader()->sectionViewportPosition(hours) + 5, 5));
+    EXPECT_EQ(cellText(w, 0, "ActivityMinutes"), "02h00");
+    EXPECT_EQ(model->headerData(hours, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(255, 0, 0));
+    model->setSort(core::GridSort({{"ActivityMinutes", true}, {"RecordID", false}}));
+    EXPECT_EQ(cellText(w, 1, "Overtime"), "No");
+    close(w);
+}
+
+TEST_F(GesTempsWindow, TheSwitchesListScheduleRowsAndCommentsAndAWeeklyRowOpensItsDay)
+{
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO TimeByDay (NoOrganisme, ContactNumber, PeriodStart, ActivityDate, "
+        "ActivityDateTime, ScheduledTime, Deleted, AgendaItem, ActivityMinutes, Amount, "
+        "Overtime, OvertimeRate, ActivityType, ActivityNumber, ActivityName, Description, "
+        "TaskGLAccountExpense) VALUES ('ACME', ?, '2026-06-14', '2026-06-16', "
+        "'2026-06-16 13:00:00', 1, 0, 0, 60, 20, 0, 1, 'Projet', 'GP00001', 'Chantier', ?, "
+        "'5300')",
+        {FieldValue(person("ANN")), FieldValue(QString::fromUtf8("Réunion\r\nsuite"))}))
+        << db->probe().lastError().toStdString();
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 16));
+    saveEntry(w, "03h00", "08", "00", false, "", "Relevés");
+    ASSERT_EQ(w->GridTemps->model()->rowCount(), 1);
+
+    QTest::mouseClick(w->CheckMontrerCedule, Qt::LeftButton);
+    ASSERT_EQ(w->GridTemps->model()->rowCount(), 2);
+    // The schedule row comes first, on light cyan, and counts in the expenses only.
+    EXPECT_EQ(cellText(w, 0, "Amount"), "Schedule ");
+    EXPECT_EQ(rowData(w, 0, Qt::BackgroundRole).value<QBrush>().color(), QColor(224, 255, 255));
+    EXPECT_EQ(w->lblTotalRegulier->text(), "03h00");
+    EXPECT_EQ(w->lblTotalAmount->text(), core::Money::fromCents(2000).toText());
+
+    EXPECT_EQ(cellText(w, 0, "Description"), "<no column>");
+    QTest::mouseClick(w->CheckDisplayComments, Qt::LeftButton);
+    EXPECT_EQ(cellText(w, 0, "Description"), QString::fromUtf8("Réunion < suite"));
+
+    // A schedule row is copied into a new entry, never changed in place.
+    clickEntry(w, 0);
+    EXPECT_EQ(w->CmdSave->text(), "&Add");
+    EXPECT_FALSE(w->CmdDeleteTime->isVisibleTo(w));
+    EXPECT_EQ(w->ComboHeureFin->currentText(), "14");
+
+    // The week lists the day's date with its weekday; a click opens that day.
+    QTest::mouseClick(w->CmdTempsSemaine, Qt::LeftButton);
+    ASSERT_TRUE(w->FrameTempsSemaine->isVisibleTo(w));
+    EXPECT_EQ(cellText(w, 0, "ActivityDate"), "2026-06-16 - Tuesday");
+    EXPECT_EQ(cellText(w, 1, "Description"), QString::fromUtf8("Relevés"));
+    clickDay(w, QDate(2026, 6, 19));
+    QTest::mouseClick(w->CmdTempsSemaine, Qt::LeftButton);
+    clickEntry(w, 1);
+    EXPECT_TRUE(w->FrameTempsJour->isVisibleTo(w));
+    EXPECT_EQ(w->LblSelectedDate->text(), "2026-06-16");
+    EXPECT_EQ(w->GridTemps->model()->rowCount(), 2);
+    close(w);
+}
+
+TEST_F(GesTempsWindow, TheWeeksNoteIsStoredFromItsStickyNoteAndTheReportHoldsTheTotals)
+{
+    const QString noteName =
+        shared_windows::StickyNoteLogic::WindowName(shared_windows::StickyKind::TimeSheet);
+    core::Windows().add(noteName, [](core::WindowHost& h) -> QWidget* {
+        return new shared_windows::StickyNote(shared_windows::StickyKind::TimeSheet, h);
+    });
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    saveEntry(w, "07h30", "08", "30", false, "", "Plans <b>d'été</b>");
+    QTest::mouseClick(w->CmdTempsSemaine, Qt::LeftButton);
+    // No sheet row yet: no note.
+    EXPECT_FALSE(host->FindChildWindow(noteName));
+    QTest::mouseClick(w->CmdSigner, Qt::LeftButton);
+    QWidget* note = host->FindChildWindow(noteName);
+    ASSERT_TRUE(note);
+    auto* text = note->findChild<QPlainTextEdit*>("txtYellowSticker");
+    ASSERT_TRUE(text);
+    text->setPlainText("  Semaine d'inventaire  ");
+    QTest::mouseClick(note->findChild<QPushButton*>("cmdSaveYellowSticker"), Qt::LeftButton);
+    EXPECT_EQ(value("SELECT YellowSticker FROM TimeSheets").toText(), "Semaine d'inventaire");
+
+    // The report: a safe file named by the caption, the grid and its escaped totals row.
+    const QString folder =
+        shared_windows::UserOutputFolder(shared_windows::report_folders::kWeeklyTimeSheets);
+    const QString path = shared_windows::ReportFilePath(folder, w->windowTitle());
+    QFile::remove(path);
+    // The comment column carries the description into the report.
+    QTest::mouseClick(w->CheckDisplayComments, Qt::LeftButton);
+    QTest::mouseClick(w->CmdPrintScreen, Qt::LeftButton);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(path.startsWith(folder));
+    EXPECT_FALSE(path.mid(folder.size()).contains('/'));
+    EXPECT_TRUE(html.contains("&lt;b&gt;d'été&lt;/b&gt;")) << html.toStdString();
+    EXPECT_FALSE(html.contains("<b>d'été"));
+    EXPECT_TRUE(html.contains(">Total<"));
+    EXPECT_TRUE(html.contains(">07h30<"));
+    EXPECT_TRUE(html.contains(w->lblTimeSheetStatus[0]->text().toHtmlEscaped().left(10)));
+
+    // The day view hides the note.
+    QTest::mouseClick(w->CmdTempsJour, Qt::LeftButton);
+    EXPECT_FALSE(note->isVisible() && note->parentWidget() && note->parentWidget()->isVisible());
+    close(w);
+    core::Windows().add(noteName, {});
+}
+
+TEST_F(GesTempsWindow, AnotherWindowShowsAPersonsWeekAndTheStopwatchCountsIntoTheDuration)
+{
+    actAs("BOB", "Bob Lévesque", core::PadPermissions("11010"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->showWeekOf(person("ANN"), QDate(2026, 6, 17)));
+    EXPECT_EQ(w->ComboEmployeeName->currentText(), "Ann O'Neil");
+    EXPECT_TRUE(w->FrameTempsSemaine->isVisibleTo(w));
+    EXPECT_TRUE(w->windowTitle().contains("2026-06-14")) << w->windowTitle().toStdString();
+    messages.clear();
+    EXPECT_FALSE(w->showWeekOf("ACME QuorMember NOBODY", QDate(2026, 6, 17)));
+    EXPECT_EQ(messages.size(), 1);
+    close(w);
+
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    QTest::mouseClick(w->CmdHorloge, Qt::LeftButton);
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->CmdHorloge->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(w->ComboDuree->currentText(), "00h00");
+    EXPECT_EQ(w->ComboHeureDebut->currentText(), w->ComboHeureFin->currentText());
+    EXPECT_NE(w->ComboHeureDebut->currentIndex(), 0);
+    // Minutes go by faster here; the end follows the count.
+    w->Timer1->start(5);
+    QTRY_VERIFY(w->ComboDuree->currentText() != "00h00");
+    QTest::mouseClick(w->CmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(w->CmdHorloge->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_TRUE(w->ComboDuree->currentText().isEmpty());
+    close(w);
 }
 
 } // namespace
