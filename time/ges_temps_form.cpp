@@ -276,6 +276,19 @@ void GesTempsForm::cmdShowTimeSheet_Click()
     placeCalendars();
 }
 
+bool GesTempsForm::showWeekOf(const QString& employeeId, const QDate& date)
+{
+    LblSelectedDate->setText(date.toString(QStringLiteral("yyyy-MM-dd")));
+    txtContactNumber->setText(employeeId);
+    if (!logic_.showTimeSheet(employeeId, date.isValid() ? date : logic_.selectedDay()))
+        return false;
+    isLoading_ = true;
+    ComboEmployeeName->setCurrentIndex(logic_.chosen());
+    isLoading_ = false;
+    placeCalendars();
+    return true;
+}
+
 void GesTempsForm::placeCalendars()
 {
     const QDate day = logic_.selectedDay();

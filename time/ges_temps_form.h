@@ -36,6 +36,9 @@ public:
     explicit GesTempsForm(core::WindowHost& host, QWidget* parent = nullptr);
 
     GesTempsFormLogic& logic() { return logic_; }
+    // Shows that person's week holding the date, as the other windows' entry command does;
+    // false when the person is refused or the week cannot be read.
+    bool showWeekOf(const QString& employeeId, const QDate& date);
 
     // GesTempsScreen
     void showEmployees(const QList<EmployeeEntry>& employees, int chosen) override;
