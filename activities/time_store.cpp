@@ -5,6 +5,8 @@
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 
+#include <algorithm>
+
 namespace quorvane::activities
 {
 
@@ -55,9 +57,12 @@ bool TimeStore::markBilled(const QList<qint64>& recordIds, const BillingMark& ma
 {
     if (recordIds.isEmpty())
         return true;
-    const core::SqlBatch batch =
-        markBatch(recordIds, mark, session_.CurrentTeam, session_.CurrentUserID,
-                  session_.SessionMachineID, core::ServerNow(session_));
+    // In key order, the engine visits each page of the table once.
+    QList<qint64> keys = recordIds;
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    const core::SqlBatch batch = markBatch(keys, mark, session_.CurrentTeam, session_.CurrentUserID,
+                                           session_.SessionMachineID, core::ServerNow(session_));
     core::ServerCallRetry call(session_, QStringLiteral("BillTime"));
     call.ExecuteSQL(batch);
     return call.ok();
