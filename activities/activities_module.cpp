@@ -22,7 +22,9 @@ void RegisterModule(core::ModuleRegistry& registry)
         shared_windows::DateIntoMarkedFields(
             QStringLiteral("ActivityForm"),
             {{QStringLiteral("lblStartDate"), QStringLiteral("txtStartDate")},
-             {QStringLiteral("lblEndDate"), QStringLiteral("txtEndDate")}}));
+             {QStringLiteral("lblEndDate"), QStringLiteral("txtEndDate")},
+             {QStringLiteral("lblFrom"), QStringLiteral("txtDateFrom")},
+             {QStringLiteral("lblTo"), QStringLiteral("txtDateTo")}}));
 }
 
 } // namespace quorvane::activities

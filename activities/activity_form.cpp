@@ -3,6 +3,7 @@
 #include "activities/activity_fields.h"
 #include "activities/activity_form_texts.h"
 #include "activities/new_activity_form.h"
+#include "activities/time_tab.h"
 #include "contacts/contacts_session.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -90,11 +91,13 @@ void ActivityForm::Form_Language()
     SSTab1->setTabText(1, ActivityTexts(T::TabTime).in(lang));
     txtGLaccount[3]->setToolTip(ActivityTexts(T::ExpenseTooltip).in(lang));
     model_->retranslate();
+    timeTab_->Form_Language();
 }
 
 void ActivityForm::Form_Load()
 {
     applyRights();
+    timeTab_->Form_Load();
     SSTab1->setCurrentIndex(0);
     windowInitialised_ = false;
 }
@@ -277,17 +280,26 @@ void ActivityForm::SSTab1_Click(int tab)
                 TxtGroupNumber->text())
             gridGroups_RowClickOpen(current.row());
     }
+    if (tab == 1)
+        timeTab_->RefreshTime();
     updateDeleteButton();
+}
+
+void ActivityForm::selectListedActivity(const QString& number)
+{
+    for (int shown = 0; shown < model_->rowCount(); ++shown)
+        if (model_->row(shown).trimmed(QStringLiteral("GroupNumber")) == number) {
+            gridGroups->setCurrentIndex(model_->index(shown, 2));
+            return;
+        }
+    if (model_->rowCount() > 0)
+        gridGroups->setCurrentIndex(model_->index(0, 2));
 }
 
 void ActivityForm::updateDeleteButton()
 {
-    // Until the time side lists the time of the activity here, the retire command checks
-    // the stored time itself when it runs.
-    const QString number = TxtGroupNumber->text();
-    cmdDeleteActivity->setVisible(
-        !number.isEmpty() && !logic_->newActivityMode() && !IsStandardActivity(number) &&
-        !CheckAccountingView->isChecked() && OptionThisActivity->isChecked());
+    // The time listing decides: an activity that has time listed is not offered for retiring.
+    cmdDeleteActivity->setVisible(timeTab_->deleteAllowed());
 }
 
 // ---- The card ----
@@ -649,8 +661,7 @@ bool ActivityForm::eventFilter(QObject* watched, QEvent* event)
         if (watched == lblColor)
             lblColor_Click();
         else if (watched == lblStartDate || watched == lblEndDate) {
-            shared_windows::SetMarkedRed(lblStartDate, watched == lblStartDate);
-            shared_windows::SetMarkedRed(lblEndDate, watched == lblEndDate);
+            timeTab_->lblDate_Click(static_cast<QLabel*>(watched));
         }
     }
     if (event->type() == QEvent::Enter && watched == cmdRefreshClientName) {

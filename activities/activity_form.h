@@ -31,6 +31,8 @@ namespace quorvane::activities
 
 // The team's activity catalogue: the filtered list, the card of one activity with its
 // participants, the new-activity dialog and retiring. The time tab is the time side's place.
+class TimeTab;
+
 class ActivityForm : public core::ModuleWindow, private ActivityScreen
 {
     Q_OBJECT
@@ -43,6 +45,14 @@ public:
     bool openActivity(const QString& number);
     // True when the field is shown red (changed since its saved value).
     bool isRed(const QWidget* field) const;
+    TimeTab& timeTab() { return *timeTab_; }
+    // ActivityWindowLoading and ActivityWindowReady.
+    bool isLoading() const { return loading_; }
+    bool isReady() const { return windowInitialised_; }
+    // The contact number of the client chosen now.
+    QString chosenClientNumber() const { return currentClient_; }
+    // The activity list's current row moved to that activity (its first row when none).
+    void selectListedActivity(const QString& number);
 
     // Filter row and list
     QCheckBox* CheckRegroupements;
@@ -148,6 +158,7 @@ private:
     ActivityStore store_;
     std::unique_ptr<ActivityFormLogic> logic_;
     core::RecordsetModel* model_;
+    TimeTab* timeTab_ = nullptr;
     // Each edit's saved value, and the Groups column it edits.
     QHash<const QWidget*, QString> saved_;
     QHash<const QWidget*, QString> columnOf_;

@@ -1,5 +1,6 @@
 // The activity window's controls: their places, names and starting states.
 #include "activities/activity_form.h"
+#include "activities/time_tab.h"
 
 #include "activities/activity_fields.h"
 #include "activities/activity_form_texts.h"
@@ -219,28 +220,14 @@ void ActivityForm::buildControls()
     client->addWidget(CmdSave, 4, 1, 1, 2);
     g->addLayout(client, 7, 2, 3, 2);
 
-    // Time tab: the time worked on activities is listed here by the time side.
-    auto* time = new QWidget;
-    auto* tv = new QVBoxLayout(time);
-    OptionThisActivity = named(new QRadioButton, "OptionThisActivity");
-    OptionThisActivity->setChecked(true);
-    OptionToutesActivites = named(new QRadioButton, "OptionToutesActivites");
-    CheckAccountingView = named(new QCheckBox, "CheckAccountingView");
-    CmdPrintTimeSpent = named(new QPushButton, "CmdPrintTimeSpent");
-    cmdDeleteActivity = named(new QPushButton, "cmdDeleteActivity");
-    auto* scope = new QHBoxLayout;
-    scope->addWidget(OptionThisActivity);
-    scope->addWidget(OptionToutesActivites);
-    scope->addWidget(CheckAccountingView);
-    scope->addStretch();
-    tv->addLayout(scope);
-    tv->addWidget(named(new QLabel, "lblTimeWaits"), 1);
-    auto* timeButtons = new QHBoxLayout;
-    timeButtons->addWidget(CmdPrintTimeSpent);
-    timeButtons->addStretch();
-    timeButtons->addWidget(cmdDeleteActivity);
-    tv->addLayout(timeButtons);
-    CmdPrintTimeSpent->setEnabled(false);
+    // Time tab: the time entries of the activities, their footers and billing marks.
+    timeTab_ = new TimeTab(*this, host());
+    OptionThisActivity = timeTab_->OptionThisActivity;
+    OptionToutesActivites = timeTab_->OptionToutesActivites;
+    CheckAccountingView = timeTab_->CheckAccountingView;
+    CmdPrintTimeSpent = timeTab_->CmdPrintTimeSpent;
+    cmdDeleteActivity = timeTab_->cmdDeleteActivity;
+    QWidget* time = timeTab_;
 
     SSTab1 = named(new QTabWidget, "SSTab1");
     SSTab1->addTab(details, QString());
@@ -329,8 +316,6 @@ void ActivityForm::buildControls()
             &ActivityForm::cmdEraseClientName_Click);
     connect(ComboGroupType, &QComboBox::activated, this, &ActivityForm::ComboGroupType_Click);
     connect(ListContact, &QListWidget::itemChanged, this, &ActivityForm::ListContact_ItemCheck);
-    connect(CheckAccountingView, &QCheckBox::clicked, this, &ActivityForm::updateDeleteButton);
-    connect(OptionThisActivity, &QRadioButton::toggled, this, &ActivityForm::updateDeleteButton);
     cmdRefreshClientName->installEventFilter(this);
     // A heading-click sort keeps the activity that was current.
     connect(model_, &core::RecordsetModel::sortChanged, this, [this] {

@@ -134,6 +134,20 @@ const QHash<QString, core::BilingualText>& captions()
         {"CmdPrintTimeSpent", {"Rapport", "Report"}},
         {"CheckAccountingView", {"Vue Facturation", "Invoicing View"}},
         {"cmdDeleteActivity", {"Effacer cette Activité", "Delete this Activity"}},
+        {"lblBy", {" Montrer le Temps de ", " Show the Time of "}},
+        {"lblFrom", {" depuis le ", " beginning from "}},
+        {"lblTo", {" jusqu'au ", " until "}},
+        {"lblPour", {"pour", "for"}},
+        {"OptionFacture", {"pour Facture", "for Invoice"}},
+        {"CheckMontrerCedule", {"Afficher la Cédule", "Show Schedule"}},
+        {"CheckUnbilledTimeOnly",
+         {"Montrer temps signé/non facturé", "Show unbilled signed time only"}},
+        {"CmdRefreshTime", {"Rafraichir", "Refresh List"}},
+        {"CheckFacture", {"Facture", "Invoice"}},
+        {"CheckReference", {"Référence", "Reference"}},
+        {"CheckSelectLines", {"Mode sélections multiples", "Multiple selection mode"}},
+        {"CmdBillTime", {"Associer ces numéros à ce Temps", "Associate these values to this Time"}},
+        {"CheckSelectColumns", {"Choisir les colonnes affichées", "Select displayed columns"}},
     };
     return c;
 }

@@ -12,6 +12,14 @@ enum class TimeTabText {
     ScheduledLabel,
     NoOvertime,
     Everybody,
+    CheckInvoiceOrReference,
+    NoTimeSelected,
+    ConfirmBilling,
+    BillingFailed,
+    ListingFailed,
+    ReportFolderFailed,
+    ColumnChoiceTooltip,
+    NameClickTooltip,
 };
 
 core::BilingualText TimeTabTexts(TimeTabText text);

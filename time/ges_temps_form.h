@@ -42,7 +42,6 @@ public:
     explicit GesTempsForm(core::WindowHost& host, QWidget* parent = nullptr);
 
     GesTempsFormLogic& logic() { return logic_; }
-
     // Shows the week of the date for the person of that contact number, as another window's
     // request does (cmdShowTimeSheet); false when the person is not listed for the user.
     bool showWeekOf(const QString& employeeId, const QDate& date);

@@ -1,9 +1,11 @@
 #include "time/time_module.h"
 
+#include "core/ui/entry_functions.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "time/form_export_pay.h"
 #include "time/ges_temps_form.h"
+#include "time/open_time_sheet_week.h"
 #include "timedata/time_tables.h"
 
 namespace quorvane::timesheets
@@ -17,6 +19,7 @@ void RegisterModule(core::ModuleRegistry& registry)
         [](core::WindowHost& host) -> QWidget* { return new FormExportPay(host); });
     registry.windows.add(QString::fromLatin1(GesTempsForm::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new GesTempsForm(host); });
+    registry.entries.add(QStringLiteral("OpenTimeSheetWeek"), OpenTimeSheetWeek);
 }
 
 } // namespace quorvane::timesheets

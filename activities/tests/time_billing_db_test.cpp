@@ -1,0 +1,154 @@
+// Billing marks on a real engine: every chosen entry marked in one transaction however many
+// keys it takes, only the ticked values written, stamped at the server's time, and nothing
+// marked when any part of the marking fails.
+#include "activities/tests/activity_support.h"
+#include "activities/time_store.h"
+#include "core/data/server_call.h"
+#include "core/data/sql_data_server.h"
+#include "core/values/messages.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::activities;
+using namespace quorvane::activities::testing;
+using core::FieldValue;
+using core::Session;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+class TimeBilling : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core::ResetSession();
+        RegisterTables();
+        db = std::make_unique<TestDatabase>();
+        ASSERT_TRUE(SignIn(*db));
+        core::SetMessageHandler([](const core::MessageRequest&) { return core::MsgAnswer::Ok; });
+        Session().MaxRetries = 1;
+        store = std::make_unique<TimeStore>(Session());
+    }
+    void TearDown() override
+    {
+        store.reset();
+        core::SetMessageHandler({});
+        core::SqlDataServer::closeThreadConnections();
+        Session().dataServer.reset();
+        core::ResetSession();
+        db.reset();
+    }
+
+    // Entries of one team with the bill number and reference given; their keys.
+    QList<qint64> entries(int count, const QString& team = QString::fromLatin1(kTeam))
+    {
+        QList<qint64> ids;
+        const qint64 before =
+            db->probe()
+                .value(QStringLiteral("SELECT COALESCE(MAX(RecordID), 0) FROM TimeByDay"))
+                .integer();
+        for (int i = 0; i < count; ++i)
+            EXPECT_TRUE(db->probe().exec(
+                QStringLiteral("INSERT INTO TimeByDay (NoOrganisme, ContactNumber, ActivityNumber, "
+                               "ActivityDate, BillNumber, BillReference, Billed, "
+                               "LastUpdatedBy) VALUES (?, 'C', 'P0001', '2006-03-08', "
+                               "'OLD', 'OLDREF', ?, 'SETUP')"),
+                {team, i % 2}));
+        const core::Recordset rs = db->probe().rows(
+            QStringLiteral("SELECT RecordID FROM TimeByDay WHERE RecordID > ? AND NoOrganisme = ? "
+                           "ORDER BY RecordID"),
+            {before, team});
+        for (int r = 0; r < rs.rowCount(); ++r)
+            ids << rs.value(r, 0).integer();
+        return ids;
+    }
+    qint64 count(const QString& where, const QList<FieldValue>& values = {})
+    {
+        return db->probe()
+            .value(QStringLiteral("SELECT COUNT(*) FROM TimeByDay WHERE ") + where, values)
+            .integer();
+    }
+
+    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<TimeStore> store;
+};
+
+TEST_F(TimeBilling, ManyKeysTakeSeveralStatementsOfOneBatch)
+{
+    const QList<qint64> ids = entries(2 * TimeStore::kKeysPerStatement + 7);
+    BillingMark mark;
+    mark.writeInvoice = true;
+    mark.invoiceNumber = QStringLiteral("F-100");
+    const core::SqlBatch batch =
+        TimeStore::markBatch(ids, mark, QStringLiteral("ACME"), QStringLiteral("BOSS"),
+                             QStringLiteral("M1"), QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
+    ASSERT_EQ(batch.size(), 3);
+    EXPECT_EQ(batch.at(2).params.size(), 5 + 7);
+    for (const core::SqlStatement& s : batch) {
+        EXPECT_TRUE(s.text.contains(QLatin1String("NoOrganisme = ?")));
+        EXPECT_LE(s.params.size(), TimeStore::kKeysPerStatement + 5);
+    }
+    ASSERT_TRUE(store->markBilled(ids, mark));
+    EXPECT_EQ(count(QStringLiteral("Billed = 1 AND BillNumber = 'F-100'")), ids.size());
+    // The reference was not ticked: each keeps its own.
+    EXPECT_EQ(count(QStringLiteral("BillReference = 'OLDREF'")), ids.size());
+}
+
+TEST_F(TimeBilling, OnlyTheTickedValuesAreWrittenWithTheServersTime)
+{
+    const QList<qint64> ids = entries(3);
+    const QList<qint64> other = entries(2, QStringLiteral("OTHER"));
+    Session().SessionMachineID = QStringLiteral("MACHINE-7");
+    core::SyncServerClock(Session(), QDateTime(QDate(2031, 7, 4), QTime(10, 20, 30)));
+    BillingMark mark;
+    mark.writeReference = true;
+    // Apostrophes, wildcards and dots are values like any other; the width is the column's.
+    mark.reference = QStringLiteral(" l'%_..") + QString(60, QLatin1Char('x'));
+    ASSERT_TRUE(store->markBilled(QList<qint64>{ids.at(0), ids.at(2), other.at(0)}, mark));
+    const QString stored = QStringLiteral("l'%_..") + QString(44, QLatin1Char('x'));
+    EXPECT_EQ(count(QStringLiteral("BillReference = ? AND Billed = 1 AND BillNumber = 'OLD' "
+                                   "AND LastUpdatedBy = 'BOSS' AND MachineID = 'MACHINE-7'"),
+                    {stored}),
+              2);
+    EXPECT_EQ(db->probe()
+                  .value(QStringLiteral("SELECT LastUpdatedDate FROM TimeByDay WHERE RecordID = ?"),
+                         {ids.at(0)})
+                  .toText()
+                  .left(16),
+              QStringLiteral("2031-07-04 10:20"));
+    // Another team's entry is never marked, whatever key is given.
+    EXPECT_EQ(count(QStringLiteral("NoOrganisme = 'OTHER' AND BillReference = 'OLDREF'")), 2);
+    EXPECT_EQ(count(QStringLiteral("RecordID = ? AND BillReference = 'OLDREF'"), {ids.at(1)}), 1);
+}
+
+TEST_F(TimeBilling, AFailureInAnyStatementMarksNothing)
+{
+    const QList<qint64> ids = entries(TimeStore::kKeysPerStatement + 10);
+    BillingMark mark;
+    mark.writeInvoice = true;
+    mark.invoiceNumber = QStringLiteral("F-9");
+    core::SqlBatch batch =
+        TimeStore::markBatch(ids, mark, QStringLiteral("ACME"), QStringLiteral("BOSS"),
+                             QStringLiteral("M"), QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
+    ASSERT_EQ(batch.size(), 2);
+    // The last statement names a column that does not exist: the engine refuses it.
+    batch[1].text.replace(QStringLiteral("Billed = 1"), QStringLiteral("NoSuchColumn = 1"));
+    core::ServerCallRetry call(Session(), QStringLiteral("BillTime"));
+    call.ExecuteSQL(batch);
+    EXPECT_FALSE(call.ok());
+    EXPECT_EQ(count(QStringLiteral("BillNumber = 'F-9'")), 0);
+}
+
+TEST_F(TimeBilling, NoKeysWritesNothing)
+{
+    entries(2);
+    BillingMark mark;
+    mark.writeInvoice = true;
+    EXPECT_TRUE(store->markBilled({}, mark));
+    EXPECT_EQ(count(QStringLiteral("BillNumber = 'OLD'")), 2);
+}
+
+} // namespace
