@@ -68,12 +68,19 @@ void fill(TestDatabase& db)
         "TaskPriceSell, TaskBillable, ContactDollar3, ContactDollar5, ContactDollar6, "
         "ContactYesNo2, AgendaItem, Deleted, ScheduledTime, Succursale) ");
     const QString sql =
-        pg ? insert + select + QStringLiteral(" FROM generate_series(0, ?) AS n")
-           : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM s "
-                            "WHERE n < ?) ") +
+        pg ? insert + select +
+                 QStringLiteral(
+                     " FROM generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
+           : QStringLiteral(
+                 "WITH RECURSIVE s(n) AS (SELECT CAST(? AS INTEGER) UNION ALL SELECT n + 1 FROM s "
+                 "WHERE n < ?) ") +
                  insert + select + QStringLiteral(" FROM s");
-    if (!probe.exec(sql, {kRows - 1}))
-        qFatal("cannot fill the bench table: %s", qPrintable(probe.lastError()));
+    // In ten statements, each within the server's statement time limit.
+    constexpr int kChunk = kRows / 10;
+    for (int from = 0; from < kRows; from += kChunk) {
+        if (!probe.exec(sql, {from, from + kChunk - 1}))
+            qFatal("cannot fill the bench table: %s", qPrintable(probe.lastError()));
+    }
     for (int team = 0; team < 10; ++team) {
         const QString code = QStringLiteral("TEAM%1").arg(team);
         for (int p = 0; p < 100; ++p) {
