@@ -124,7 +124,7 @@ void FormExportPay::Form_Load()
 
 void FormExportPay::Form_Activate()
 {
-    core::Session().CurrentWindowName = QString::fromLatin1(kWindowName);
+    core::Session().CurrentWindowName = QString::fromLatin1(kCallLabel);
     if (QWidget* picker =
             host().FindChildWindow(QString::fromLatin1(shared_windows::FormCalendar::kWindowName)))
         host().CloseChildWindow(picker);
@@ -136,28 +136,36 @@ void FormExportPay::showPeriod()
 {
     txtStartDate->setText(sqlDate(logic_.period().start));
     txtEndDate->setText(sqlDate(logic_.period().end));
-    CalendarStart->setSelectedDate(logic_.period().start);
-    CalendarEnd->setSelectedDate(logic_.period().end);
+    for (auto [calendar, day] : {std::pair{CalendarStart, logic_.period().start},
+                                 std::pair{CalendarEnd, logic_.period().end}}) {
+        calendar->setCurrentPage(day.year(), day.month());
+        calendar->setSelectedDate(day);
+    }
 }
 
 void FormExportPay::cmdExportPay_Click()
 {
     // The window repaints while the lines are written; a second export cannot start meanwhile.
     cmdExportPay->setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
+    struct Enable {
         QPushButton* button;
-        ~Restore()
-        {
-            QGuiApplication::restoreOverrideCursor();
-            button->setEnabled(true);
-        }
-    } restore{cmdExportPay};
-    core::Session().CurrentWindowName = QString::fromLatin1(kWindowName);
+        ~Enable() { button->setEnabled(true); }
+    } enable{cmdExportPay};
+    core::Session().CurrentWindowName = QString::fromLatin1(kCallLabel);
     const auto between = [] {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    logic_.runExport(ComboExportFormat->currentIndex(), between);
+    const int format = ComboExportFormat->currentIndex();
+    QStringList failed;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Restore {
+            ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+        } restore;
+        failed = logic_.runWriters(format, between);
+    }
+    // The questions come under the normal pointer.
+    logic_.finishExport(format, failed);
 }
 
 } // namespace quorvane::timesheets

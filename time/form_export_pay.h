@@ -20,6 +20,8 @@ class FormExportPay : public core::ModuleWindow
     Q_OBJECT
 public:
     static constexpr char kWindowName[] = "FormExportPay";
+    // The label of every data call of the export.
+    static constexpr char kCallLabel[] = "ExportPay";
 
     explicit FormExportPay(core::WindowHost& host, QWidget* parent = nullptr);
 

@@ -22,34 +22,56 @@ bool FormExportPayLogic::activate(const QDate& today)
 
 QStringList FormExportPayLogic::runExport(int format, const std::function<void()>& between)
 {
+    const QStringList failed = runWriters(format, between);
+    finishExport(format, failed);
+    return failed;
+}
+
+QStringList FormExportPayLogic::runWriters(int format, const std::function<void()>& between)
+{
     TimeExport writers(session_, period_, between);
     if (format == Payroll) {
         writers.ExportInsynchPayroll();
     } else {
-        writers.ExportTasks();
-        writers.ExportTimeWorked();
-        writers.ExportTimeSheets();
-        writers.ExportQuorMembers();
-        writers.ExportFollowUps();
+        // The window repaints between two files too.
+        for (bool (TimeExport::*writer)() :
+             {&TimeExport::ExportTasks, &TimeExport::ExportTimeWorked,
+              &TimeExport::ExportTimeSheets, &TimeExport::ExportQuorMembers,
+              &TimeExport::ExportFollowUps}) {
+            (writers.*writer)();
+            if (between)
+                between();
+        }
     }
-    const QStringList failed = writers.notWritten();
+    payrollFallback_ = writers.payrollFallbackUsed();
+    return writers.notWritten();
+}
+
+void FormExportPayLogic::finishExport(int format, const QStringList& failed)
+{
+    const QString& language = session_.UiLanguage;
     if (!failed.isEmpty()) {
-        core::ShowMessage(export_pay::kNotWritten.in(session_.UiLanguage) + QLatin1Char('\n') +
+        core::ShowMessage(export_pay::kNotWritten.in(language) + QLatin1Char('\n') +
                               failed.join(QLatin1Char('\n')),
                           core::MsgIcon::Warning);
     }
-    if (format == Payroll)
-        return failed;
+    if (format == Payroll) {
+        // The payroll product would read the earlier file: say where this period's lines are.
+        if (!payrollFallback_.isEmpty())
+            core::ShowMessage(export_pay::kPayrollElsewhere.in(language) + QLatin1Char('\n') +
+                                  payrollFallback_,
+                              core::MsgIcon::Warning);
+        return;
+    }
     const QString database = TimeExport::AccessFolder() + QStringLiteral("QuorvaneTimeData.mdb");
     if (!QFileInfo::exists(database))
-        return failed;
+        return;
     const core::MsgAnswer answer =
-        core::ShowMessage(export_pay::kStartDatabase.in(session_.UiLanguage),
-                          core::MsgIcon::Information, core::MsgButtons::YesNo);
+        core::ShowMessage(export_pay::kStartDatabase.in(language), core::MsgIcon::Information,
+                          core::MsgButtons::YesNo);
     // A failure to open is shown by the open service itself.
     if (answer == core::MsgAnswer::Yes)
         core::OpenDocument(QStringLiteral(".mdb"), database);
-    return failed;
 }
 
 } // namespace quorvane::timesheets

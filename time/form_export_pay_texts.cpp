@@ -25,5 +25,9 @@ const core::BilingualText kStartDatabase{
 const core::BilingualText kNotWritten{
     QStringLiteral("Ces fichiers n'ont pas été écrits; leur version précédente est gardée :"),
     QStringLiteral("These files were not written; their previous version is kept:")};
+// The payroll file's own place could not take it; its lines went to a stand-in file.
+const core::BilingualText kPayrollElsewhere{
+    QStringLiteral("Le fichier de paye n'a pu être remplacé; les lignes de la période sont dans :"),
+    QStringLiteral("The payroll file could not be replaced; the lines of the period are in:")};
 
 } // namespace quorvane::timesheets::export_pay

@@ -17,5 +17,6 @@ extern const core::BilingualText kFormatAccess;
 extern const core::BilingualText kFormatPayroll;
 extern const core::BilingualText kStartDatabase;
 extern const core::BilingualText kNotWritten;
+extern const core::BilingualText kPayrollElsewhere;
 
 } // namespace quorvane::timesheets::export_pay

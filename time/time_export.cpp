@@ -368,7 +368,8 @@ bool TimeExport::ExportTasks()
             "g.BudgetBuy, g.BudgetInternal, g.BudgetSell, g.Comment, e.ActivityCategories "
             "FROM Groups g JOIN Employes e ON e.NoOrganisme = g.NoOrganisme "
             "WHERE g.NoOrganisme = ? AND g.IsGrouping = 0 AND e.eContactNumber = ? "
-            "ORDER BY g.GroupType, g.GroupNumber"),
+            // Untyped activities first on both engines, as the original engine ordered nulls.
+            "ORDER BY g.GroupType IS NOT NULL, g.GroupType, g.GroupNumber"),
         {session_.CurrentTeam,
          session_.CurrentTeam + QStringLiteral(" QuorMember ") + session_.CurrentUserID});
     const auto rs = read(statement);
@@ -801,8 +802,10 @@ bool TimeExport::ExportInsynchPayroll()
     // Once, after a second, in the team's own export folder (which is not created).
     QThread::sleep(1);
     const QString fallback = PayrollFallbackPath(QDateTime::currentDateTime());
-    if (file.save(fallback))
+    if (file.save(fallback)) {
+        payrollFallback_ = fallback;
         return true;
+    }
     notWritten_.append(path);
     return false;
 }

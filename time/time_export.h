@@ -38,6 +38,9 @@ public:
 
     // The full paths of the files that the writers run so far could not write.
     const QStringList& notWritten() const { return notWritten_; }
+    // The stand-in file that took the payroll lines, when the payroll file's own place could
+    // not; empty otherwise.
+    const QString& payrollFallbackUsed() const { return payrollFallback_; }
 
     // The folder of the desktop-database files; ends with "/".
     static QString AccessFolder();
@@ -70,6 +73,7 @@ private:
     ExportPeriod period_;
     std::function<void()> between_;
     QStringList notWritten_;
+    QString payrollFallback_;
 };
 
 } // namespace quorvane::timesheets

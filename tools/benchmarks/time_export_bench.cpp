@@ -1,0 +1,296 @@
+// The time export on 1,000,000 TimeByDay rows of ten teams: the time-worked file of a period
+// holding one team's 100,000 entries written whole, its read through the data road against the
+// same statement on the engine connection and on the engine's own C API, and the payroll sums
+// of that period in one round trip. The engine comes from QUORVANE_TEST_ENGINE.
+#include "activities/activity_tables.h"
+#include "admin/admin_tables.h"
+#include "core/data/connection_string.h"
+#include "core/data/database_probe.h"
+#include "core/data/schema.h"
+#include "core/data/server_call.h"
+#include "core/data/sqlite_unicode.h"
+#include "core/testing/test_database.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/session_state.h"
+#include "time/time_export.h"
+#include "timedata/time_tables.h"
+#include "tools/benchmarks/median_time.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <string>
+
+using namespace quorvane;
+using namespace quorvane::core;
+using quorvane::bench::MedianMs;
+using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
+using quorvane::timesheets::TimeExport;
+
+namespace
+{
+
+constexpr int kRows = 1000000;
+const QDate kStart(2024, 1, 7);
+const QDate kEnd(2024, 2, 3);
+
+void fill(TestDatabase& db)
+{
+    DatabaseProbe& probe = db.probe();
+    const bool pg = db.engine() == TestEngine::Postgres;
+    // Ten teams of 100 people over four weeks from Sunday 2024-01-07.
+    const QString week =
+        pg ? QStringLiteral("to_char(DATE '2024-01-07' + 7 * ((n / 1000) % 4), 'YYYY-MM-DD')")
+           : QStringLiteral("date('2024-01-07', '+' || (7 * ((n / 1000) % 4)) || ' days')");
+    const QString day =
+        pg ? QStringLiteral("to_char(DATE '2024-01-07' + 7 * ((n / 1000) % 4) + (n / 4000) % 7, "
+                            "'YYYY-MM-DD')")
+           : QStringLiteral("date('2024-01-07', '+' || (7 * ((n / 1000) % 4) + (n / 4000) % 7) "
+                            "|| ' days')");
+    const QString select =
+        QStringLiteral(
+            "SELECT 'TEAM' || CAST(n % 10 AS TEXT), 'TEAM' || CAST(n % 10 AS TEXT) || "
+            "' QuorMember P' || CAST((n / 10) % 100 AS TEXT), %1, %2, %2 || ' 09:00:00', "
+            "'Projet', 'P' || CAST(100 + (n / 7) % 20 AS TEXT), 'Chantier d''été, \"B\"', "
+            "450, 7.5, CASE WHEN n % 5 = 0 THEN 1 ELSE 0 END, CASE WHEN n % 5 = 0 THEN 1.5 "
+            "ELSE 1 END, 40, 20, 55.5, 1, 30, 25, 60, n % 2, 0, 0, 0, 'Nord'")
+            .arg(week, day);
+    const QString insert = QStringLiteral(
+        "INSERT INTO TimeByDay (NoOrganisme, ContactNumber, PeriodStart, ActivityDate, "
+        "ActivityDateTime, ActivityType, ActivityNumber, ActivityName, ActivityMinutes, "
+        "ActivityDuration, Overtime, OvertimeRate, TaskPriceBuy, TaskPriceInternal, "
+        "TaskPriceSell, TaskBillable, ContactDollar3, ContactDollar5, ContactDollar6, "
+        "ContactYesNo2, AgendaItem, Deleted, ScheduledTime, Succursale) ");
+    const QString sql =
+        pg ? insert + select +
+                 QStringLiteral(
+                     " FROM generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
+           : QStringLiteral(
+                 "WITH RECURSIVE s(n) AS (SELECT CAST(? AS INTEGER) UNION ALL SELECT n + 1 FROM s "
+                 "WHERE n < ?) ") +
+                 insert + select + QStringLiteral(" FROM s");
+    // In ten statements, each within the server's statement time limit.
+    constexpr int kChunk = kRows / 10;
+    for (int from = 0; from < kRows; from += kChunk) {
+        if (!probe.exec(sql, {from, from + kChunk - 1}))
+            qFatal("cannot fill the bench table: %s", qPrintable(probe.lastError()));
+    }
+    for (int team = 0; team < 10; ++team) {
+        const QString code = QStringLiteral("TEAM%1").arg(team);
+        for (int p = 0; p < 100; ++p) {
+            const QString person = code + QStringLiteral(" QuorMember P%1").arg(p);
+            probe.exec(QStringLiteral("INSERT INTO Employes (NoOrganisme, UserID, eContactNumber, "
+                                      "eFirstName, eContactName, EmployeeNumber, Actif) VALUES "
+                                      "(?, ?, ?, 'Zoé', 'O''Neil', ?, 1)"),
+                       {code, QStringLiteral("P%1").arg(p), person, QString::number(1000 + p)});
+            for (int w = 0; w < 4; ++w)
+                probe.exec(
+                    QStringLiteral("INSERT INTO TimeSheets (NoOrganisme, ContactNumber, "
+                                   "PeriodStart, Adjustment, Signed) VALUES (?, ?, ?, 0, 1)"),
+                    {code, person, kStart.addDays(7 * w).toString(Qt::ISODate)});
+        }
+        for (int a = 0; a < 20; ++a)
+            probe.exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupType, "
+                                      "GroupName, IsGrouping) VALUES (?, ?, 'Projet', ?, 0)"),
+                       {code, QStringLiteral("P%1").arg(100 + a), QStringLiteral("Chantier")});
+    }
+    probe.exec(QStringLiteral("ANALYZE"));
+}
+
+// The engines' own C APIs, keeping the rows in the same recordset the data road fills.
+class RawReader
+{
+public:
+    explicit RawReader(const TestDatabase& db) : pg_(db.engine() == TestEngine::Postgres)
+    {
+        const ConnectionString cs = ConnectionString::parse(db.connectionString());
+        if (pg_) {
+            const std::string info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+                                         .arg(cs.host)
+                                         .arg(cs.port)
+                                         .arg(cs.database.toLower(), cs.user, cs.password)
+                                         .toStdString();
+            conn_ = PQconnectdb(info.c_str());
+            if (PQstatus(conn_) != CONNECTION_OK)
+                qFatal("cannot reach the bench database: %s", PQerrorMessage(conn_));
+        } else if (sqlite3_open_v2(QFile::encodeName(cs.database).constData(), &lite_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr) != SQLITE_OK ||
+                   !sqlite_unicode::registerFunctions(lite_)) {
+            qFatal("cannot open the bench file");
+        }
+    }
+    ~RawReader()
+    {
+        if (conn_)
+            PQfinish(conn_);
+        if (lite_)
+            sqlite3_close(lite_);
+    }
+
+    Recordset read(const SqlStatement& s)
+    {
+        std::vector<std::string> values;
+        for (const FieldValue& v : s.params)
+            values.push_back(v.toText().toStdString());
+        return pg_ ? readPg(s.text, values) : readSqlite(s.text, values);
+    }
+
+private:
+    Recordset readSqlite(const QString& text, const std::vector<std::string>& values)
+    {
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = text.toStdString();
+        if (sqlite3_prepare_v3(lite_, sql.c_str(), -1, 0, &st, nullptr) != SQLITE_OK)
+            qFatal("raw prepare: %s", sqlite3_errmsg(lite_));
+        for (size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(st, int(i + 1), values[i].data(), int(values[i].size()),
+                              SQLITE_STATIC);
+        const int n = sqlite3_column_count(st);
+        QStringList names;
+        for (int c = 0; c < n; ++c)
+            names << QString::fromUtf8(sqlite3_column_name(st, c));
+        Recordset out(names);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER:
+                    out.appendInteger(sqlite3_column_int64(st, c));
+                    break;
+                case SQLITE_FLOAT:
+                    out.appendReal(sqlite3_column_double(st, c));
+                    break;
+                case SQLITE_NULL:
+                    out.appendNull();
+                    break;
+                default:
+                    out.appendUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                   size_t(sqlite3_column_bytes(st, c)));
+                }
+            }
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+
+    Recordset readPg(const QString& text, const std::vector<std::string>& values)
+    {
+        std::string sql = text.toStdString();
+        for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
+            sql.replace(at, 1, "$" + std::to_string(i));
+        std::vector<const char*> params;
+        for (const std::string& v : values)
+            params.push_back(v.c_str());
+        pg_result* r = PQexecParams(conn_, sql.c_str(), int(params.size()), nullptr, params.data(),
+                                    nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            qFatal("raw read: %s", PQerrorMessage(conn_));
+        const int n = PQnfields(r);
+        QStringList names;
+        for (int c = 0; c < n; ++c)
+            names << QString::fromUtf8(PQfname(r, c));
+        Recordset out(names);
+        for (int row = 0; row < PQntuples(r); ++row) {
+            for (int c = 0; c < n; ++c) {
+                if (PQgetisnull(r, row, c)) {
+                    out.appendNull();
+                    continue;
+                }
+                const char* v = PQgetvalue(r, row, c);
+                switch (PQftype(r, c)) {
+                case 20:
+                case 21:
+                case 23:
+                    out.appendInteger(std::strtoll(v, nullptr, 10));
+                    break;
+                case 700:
+                case 701:
+                    out.appendReal(std::strtod(v, nullptr));
+                    break;
+                default:
+                    out.appendUtf8(v, size_t(PQgetlength(r, row, c)));
+                }
+            }
+        }
+        PQclear(r);
+        return out;
+    }
+
+    bool pg_;
+    pg_conn* conn_ = nullptr;
+    sqlite3* lite_ = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Schema& schema = Schema::instance();
+    admin::RegisterAdminTables(schema);
+    activities::RegisterActivityTables(schema);
+    timesheets::RegisterTimeTables(schema);
+    TestDatabase db;
+    QTemporaryDir folder;
+    SetProgramFolder(folder.path());
+    SessionState& s = Session();
+    db.prepareSession(s);
+    s.CurrentWindowName = QStringLiteral("ExportPay");
+    s.CurrentTeam = QStringLiteral("TEAM3");
+    s.CurrentUserID = QStringLiteral("P1");
+    s.UiLanguage = QStringLiteral("FRENCH");
+    s.UserPermissions = QStringLiteral("0000100000");
+    {
+        // The first call lays out the schema.
+        ServerCallRetry call(s);
+        call.ReturnRs(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM TimeByDay")));
+    }
+    fill(db);
+
+    TimeExport writers(s, {kStart, kEnd});
+    const SqlStatement worked = writers.timeWorkedStatement();
+    int rows = 0;
+    const double file = MedianMs(5, [&] {
+        if (!writers.ExportTimeWorked())
+            qFatal("the time-worked file was not written");
+    });
+    const double road = MedianMs(7, [&] {
+        ServerCallRetry call(s);
+        const auto rs = call.ReturnRs(worked);
+        rows = rs ? rs->rowCount() : -1;
+    });
+    const double connection = MedianMs(7, [&] { db.probe().rows(worked.text, worked.params); });
+    RawReader raw(db);
+    int rawRows = 0;
+    const double api = MedianMs(7, [&] { rawRows = raw.read(worked).rowCount(); });
+    if (rows != 100000 || rawRows != rows)
+        qFatal("the period holds %d entries (raw %d), not 100000", rows, rawRows);
+
+    const SqlStatement payroll = writers.payrollStatement();
+    int lines = 0;
+    const double sums = MedianMs(11, [&] {
+        ServerCallRetry call(s);
+        const auto rs = call.ReturnRs(payroll);
+        lines = rs ? rs->rowCount() : -1;
+    });
+    const qint64 bytes = QFileInfo(TimeExport::AccessFolder() + "TimeWorked.csv").size();
+
+    std::printf("time export (%s), %d TimeByDay rows of ten teams, a period of %d entries:\n",
+                quorvane::testing::EngineName(), kRows, rows);
+    std::printf("  TimeWorked.csv written whole: %.0f ms, %lld bytes (aim: under 2000 ms on "
+                "SQLite)\n",
+                file, static_cast<long long>(bytes));
+    std::printf("  its read: data road %.0f ms / engine connection %.0f ms = %.2fx; / C API "
+                "%.0f ms = %.2fx (aim: at most 1.3x)\n",
+                road, connection, connection > 0 ? road / connection : 0.0, api,
+                api > 0 ? road / api : 0.0);
+    std::printf("  payroll sums, one round trip: %.1f ms, %d lines (aim: under 200 ms)\n", sums,
+                lines);
+    return 0;
+}
