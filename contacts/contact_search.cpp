@@ -3,10 +3,12 @@
 #include "contacts/contact_grid_layout.h"
 #include "contacts/contact_search_texts.h"
 #include "contacts/contact_type_lookup.h"
+#include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/ui/paged_query.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/messages.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 
 #include <QColor>
@@ -37,21 +39,40 @@ bool ContactSearch::isAllTypes(const QString& text)
     return text == QLatin1String(".Tous") || text == QLatin1String(".All");
 }
 
+bool ContactSearch::mayList(const QString& typeKey) const
+{
+    for (int slot = 10; slot <= 150; ++slot) {
+        if (s_.ContactTypeNamesFr[slot].isEmpty() ||
+            s_.ContactTypeNamesFr[slot].compare(typeKey, Qt::CaseInsensitive) != 0)
+            continue;
+        const int mask = core::ReadRightsChar(core::PermissionAt(s_.UserPermissions, slot),
+                                              core::RightsField::ContactType);
+        return (mask & core::kContactView) != 0;
+    }
+    return false;
+}
+
 QStringList ContactSearch::typeKeys(const ContactSearchBar& bar) const
 {
     const ContactTypeLookup lookup(s_);
     QStringList keys;
     if (isAllTypes(bar.typeText)) {
         for (const QString& entry : bar.typeEntries) {
-            if (!isAllTypes(entry.trimmed()))
-                keys << lookup.firstKeyIgnoringCase(entry.trimmed());
+            if (isAllTypes(entry.trimmed()))
+                continue;
+            const QString key = lookup.firstKeyIgnoringCase(entry.trimmed());
+            if (mayList(key))
+                keys << key;
         }
         return keys;
     }
     if (bar.typeEntries.isEmpty())
         return keys;
-    // A type that no slot names compares with an empty name: the list is empty.
-    return {lookup.firstKeyIgnoringCase(bar.typeText)};
+    // A type that no slot names, or one the user may not view, lists nothing.
+    const QString key = lookup.firstKeyIgnoringCase(bar.typeText);
+    if (mayList(key))
+        keys << key;
+    return keys;
 }
 
 QString ContactSearch::caption(const ContactSearchBar& bar) const
@@ -77,6 +98,7 @@ bool ContactSearch::readList(const core::SqlStatement& statement)
     // The sort is set on an empty grid so that only the new list is read, under it.
     model_.clear();
     model_.setSort(layout_.sort());
+    shown_ = statement;
     core::PagedQuery query;
     query.statement = statement;
     query.tieBreak = {QStringLiteral("ContactNumber")};
@@ -144,6 +166,59 @@ bool ContactSearch::findText(const ContactSearchBar& bar, const QString& text,
     const bool ok = readList(ContactListQuery::freeText(s_.CurrentTeam, request));
     screen_.layOutGrid();
     return ok;
+}
+
+bool ContactSearch::forEachListedPage(const std::function<bool(const core::Recordset&)>& each) const
+{
+    if (!shown_)
+        return false;
+    const QString order = model_.currentSort().orderBy({QStringLiteral("ContactNumber")});
+    int offset = 0;
+    for (;;) {
+        core::SqlStatement page;
+        page.text = QStringLiteral("SELECT * FROM (") + shown_->text + QStringLiteral(") pq") +
+                    order + QStringLiteral(" LIMIT ? OFFSET ?");
+        page.params = shown_->params;
+        page.params << core::FieldValue(qint64(kReadAllPage)) << core::FieldValue(qint64(offset));
+        core::ServerCallRetry call(s_);
+        const auto rs = call.ReturnRs(page);
+        if (!call.ok() || !rs)
+            return false;
+        if (!each(*rs))
+            return true;
+        offset += rs->rowCount();
+        // A short page is the last one.
+        if (rs->rowCount() < kReadAllPage)
+            return true;
+    }
+}
+
+bool ContactSearch::forEachListed(const std::function<bool(const core::RowReader&)>& each,
+                                  const std::function<void(int)>& progress) const
+{
+    int read = 0;
+    return forEachListedPage([&](const core::Recordset& rs) {
+        for (int r = 0; r < rs.rowCount(); ++r)
+            if (!each(core::RowReader(rs, r)))
+                return false;
+        read += rs.rowCount();
+        if (progress)
+            progress(read);
+        return true;
+    });
+}
+
+std::optional<qint64> ContactSearch::countListed() const
+{
+    if (!shown_)
+        return std::nullopt;
+    core::ServerCallRetry call(s_);
+    const auto rs = call.ReturnRs(core::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM (") +
+                                                         shown_->text + QStringLiteral(") pq"),
+                                                     shown_->params));
+    if (!call.ok() || !rs || rs->rowCount() == 0)
+        return std::nullopt;
+    return rs->value(0, 0).toInteger();
 }
 
 void ContactSearch::headerClicked(int column)

@@ -4,12 +4,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace quorvane::core
 {
 struct SessionState;
 class RecordsetModel;
+class RowReader;
+class Recordset;
 } // namespace quorvane::core
 
 namespace quorvane::contacts
@@ -68,6 +71,18 @@ public:
     QStringList typeKeys(const ContactSearchBar& bar) const;
     static bool isAllTypes(const QString& text);
 
+    // Every row of the list now shown, in the grid's order, read a large page at a time
+    // (the grid itself holds only what it has shown); `each` answers false to stop. False when
+    // a page could not be read or there is no list.
+    bool forEachListed(const std::function<bool(const core::RowReader&)>& each,
+                       const std::function<void(int rowsRead)>& progress = {}) const;
+    // The same a page at a time.
+    bool forEachListedPage(const std::function<bool(const core::Recordset&)>& each) const;
+    // How many rows the list shown holds; nullopt when that could not be read.
+    std::optional<qint64> countListed() const;
+    // Rows read per call by forEachListed.
+    static constexpr int kReadAllPage = 5000;
+
     // gridContacts_HeaderClickSort.
     void headerClicked(int column);
 
@@ -88,11 +103,14 @@ public:
 
 private:
     bool readList(const core::SqlStatement& statement);
+    // Listing a type takes the view right on it.
+    bool mayList(const QString& typeKey) const;
 
     core::SessionState& s_;
     ContactGridLayout& layout_;
     core::RecordsetModel& model_;
     ContactSearchScreen& screen_;
+    std::optional<core::SqlStatement> shown_;
 };
 
 } // namespace quorvane::contacts

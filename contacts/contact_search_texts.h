@@ -18,6 +18,19 @@ enum class SearchText {
     GridTipOpen,
     GridTipColumns,
     FieldsTip,
+    SearchFieldsTitle,
+    ChooseOneContact,
+    ExportSelectedConfirm,
+    ExportAllConfirm,
+    ExportFollowUpsToo,
+    OpenContactDatabase,
+    FileNotWritten,
+    FileNotWrittenTail,
+    ListNotRead,
+    TipSubjectName,
+    TipStatus,
+    TipFollowUpDate,
+    TipRefer,
 };
 
 // The search side's own texts.

@@ -3,6 +3,7 @@
 #include "agenda/agenda_session.h"
 #include "contacts/contact_envelope.h"
 #include "contacts/contact_list_panel.h"
+#include "contacts/contact_search_texts.h"
 #include "contacts/contact_type_lookup.h"
 #include "contacts/contact_web_link.h"
 #include "contacts/contacts_form_texts.h"
@@ -12,6 +13,7 @@
 #include "core/values/deployment_settings.h"
 #include "core/values/menu_names.h"
 #include "core/values/messages.h"
+#include "core/values/platform.h"
 #include "core/values/session_state.h"
 #include "core/values/shell_services.h"
 #include "core/values/twips.h"
@@ -233,6 +235,53 @@ void ContactsForm::ComboContactType_Click(int index)
 {
     listPanel_->search().ApplyTypeLayout = true;
     logic_.ComboContactType_Click(index);
+}
+
+void ContactsForm::CmdChercher_Click()
+{
+    for (const char* f : {"FrameImputations", "FrameCheques", "FrameFactures", "FrameCommandes"})
+        setControlVisible(QString::fromLatin1(f), false);
+    listPanel_->search().ApplyTypeLayout = false;
+    showContactList();
+}
+
+void ContactsForm::txtRegroupements_Change(const QString& text)
+{
+    if (!findChild<QCheckBox*>(QStringLiteral("CheckRegroupements"))->isChecked())
+        return;
+    const bool several = text.trimmed().contains(QLatin1Char(' '));
+    setControlVisible(QStringLiteral("lblRegroupements"), !several);
+    for (const char* c : {"lblSelectMode", "OptionAllGroups", "OptionAnyGroups"})
+        setControlVisible(QString::fromLatin1(c), several);
+}
+
+void ContactsForm::CheckRegroupements_Click(bool checked)
+{
+    static const char* const typeControls[] = {"lblComboContactType", "ComboContactType",
+                                               "LblNumero", "txtNumero"};
+    for (const char* c : typeControls)
+        setControlVisible(QString::fromLatin1(c), !checked);
+    if (checked) {
+        for (const char* f :
+             {"FrameImputations", "FrameCheques", "FrameFactures", "FrameCommandes"})
+            setControlVisible(QString::fromLatin1(f), false);
+        FrameDetail->hide();
+        FrameFind->show();
+        setControlVisible(QStringLiteral("cmdNewContact"), false);
+        setControlVisible(QStringLiteral("txtRegroupements"), true);
+        txtRegroupements_Change(findChild<QLineEdit*>(QStringLiteral("txtRegroupements"))->text());
+    } else {
+        for (const char* c : {"lblRegroupements", "lblSelectMode", "OptionAllGroups",
+                              "OptionAnyGroups", "txtRegroupements"})
+            setControlVisible(QString::fromLatin1(c), false);
+        // The add button comes back only for a single type with the add right.
+        const QString type = logic_.txtContactType;
+        const bool single =
+            !type.isEmpty() && type != QLatin1String(".Tous") && type != QLatin1String(".All");
+        setControlVisible(QStringLiteral("cmdNewContact"), single && logic_.rights().add);
+    }
+    listPanel_->setFreeTextShown(!checked);
+    listPanel_->layOutGrid();
 }
 
 QString ContactsForm::askNewNumber(const NewNumberRequest& request)
@@ -722,8 +771,6 @@ void ContactsForm::showCardFrame()
 
 void ContactsForm::showContactList()
 {
-    // The contact search and its grid are the list side's; until it exists the list frame
-    // stands empty in front of the card.
     FrameDetail->hide();
     FrameFind->show();
     if (auto* n = findChild<QLineEdit*>(QStringLiteral("txtNumero")))
@@ -735,6 +782,18 @@ void ContactsForm::showContactList()
 
 void ContactsForm::runSearch()
 {
+    auto* save = findChild<QPushButton*>(QStringLiteral("CmdSave"));
+    bool saved = false;
+    if (save && !save->isHidden() && logic_.CardChanged) {
+        saved =
+            core::ShowMessage(ContactSearchTextIn(SearchText::SaveChanges), core::MsgIcon::Question,
+                              core::MsgButtons::YesNo,
+                              QString::fromLatin1(core::kSoundExclamation)) == core::MsgAnswer::Yes;
+        if (saved)
+            cmdSave_Click();
+    }
+    if (!saved && logic_.WindowReady)
+        core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
     ContactSearchBar bar = listPanel_->currentBar();
     listPanel_->ChercherContacts(bar);
     logic_.CardChanged = false;

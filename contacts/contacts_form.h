@@ -20,9 +20,10 @@ namespace quorvane::contacts
 
 class ContactListPanel;
 
-// The contact window. This is its card side: one contact in two name-and-address blocks with
-// its descriptive, commercial, administrative and free fields, under the rights of its type.
-// The list side (the contact search and its grid) is a later piece; FrameFind holds its place.
+// The contact window. Its card side shows one contact in two name-and-address blocks with its
+// descriptive, commercial, administrative and free fields, under the rights of its type; its
+// list side (FrameFind, a ContactListPanel) lists contacts by type, keywords, number or free
+// text and acts on them.
 class ContactsForm : public core::ModuleWindow, private ContactsScreen
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public slots:
     void cmdSave_Click();
     void cmdNewContact_Click();
     void ComboContactType_Click(int index);
+    void CmdChercher_Click();
+    void CheckRegroupements_Click(bool checked);
+    void txtRegroupements_Change(const QString& text);
     void CmdSuivis_Click();
     void cmdAgenda_Click();
     void cmdProfilRH_Click();
@@ -100,8 +104,10 @@ private:
     // offered yet. Saves a contact still being added first; false means the opener stops.
     QWidget* openRelated(const QString& windowName);
     bool saveBeforeOpening();
-    // The list search on what the search bar shows.
+    // The list search on what the search bar shows; unsaved card changes are offered for
+    // saving first.
     void runSearch();
+    ContactListPanel* listPanel() const { return listPanel_; }
 
     ContactStore store_;
     ContactsFormLogic logic_;

@@ -13,6 +13,7 @@
 #include "core/values/deployment_settings.h"
 #include "core/values/menu_names.h"
 #include "core/values/messages.h"
+#include "core/values/platform.h"
 #include "core/values/session_state.h"
 #include "core/values/shell_services.h"
 #include "core/values/twips.h"
@@ -143,7 +144,7 @@ void ContactsForm::buildCard()
     const QString lang = core::Session().UiLanguage;
     auto* top = new QVBoxLayout(this);
 
-    // The search bar (its list side comes later; the card uses its type list).
+    // The search bar: type mode (type list, number, Show List, add) or keyword mode.
     auto* bar = new QHBoxLayout;
     bar->addWidget(label(QStringLiteral("lblComboContactType"), this));
     ComboContactType = new QComboBox(this);
@@ -154,12 +155,32 @@ void ContactsForm::buildCard()
     auto* numero = new QLineEdit(this);
     numero->setObjectName(QStringLiteral("txtNumero"));
     bar->addWidget(numero);
+    auto* keywordLabel = label(QStringLiteral("lblRegroupements"), this);
+    keywordLabel->hide();
+    bar->addWidget(keywordLabel);
+    auto* selectLabel = label(QStringLiteral("lblSelectMode"), this);
+    selectLabel->hide();
+    bar->addWidget(selectLabel);
+    auto* allGroups =
+        new QRadioButton(ContactsCaption(QStringLiteral("OptionAllGroups")).in(lang), this);
+    allGroups->setObjectName(QStringLiteral("OptionAllGroups"));
+    allGroups->hide();
+    bar->addWidget(allGroups);
+    auto* anyGroups =
+        new QRadioButton(ContactsCaption(QStringLiteral("OptionAnyGroups")).in(lang), this);
+    anyGroups->setObjectName(QStringLiteral("OptionAnyGroups"));
+    anyGroups->setChecked(true);
+    anyGroups->hide();
+    bar->addWidget(anyGroups);
+    auto* keywords = new QLineEdit(this);
+    keywords->setObjectName(QStringLiteral("txtRegroupements"));
+    keywords->hide();
+    bar->addWidget(keywords);
     auto* chercher = button(QStringLiteral("CmdChercher"), this);
-    connect(chercher, &QPushButton::clicked, this, [this]() {
-        listPanel_->search().ApplyTypeLayout = false;
-        showContactList();
-    });
+    connect(chercher, &QPushButton::clicked, this, &ContactsForm::CmdChercher_Click);
     connect(numero, &QLineEdit::returnPressed, this, [this]() { runSearch(); });
+    connect(keywords, &QLineEdit::returnPressed, chercher, &QPushButton::click);
+    connect(keywords, &QLineEdit::textChanged, this, &ContactsForm::txtRegroupements_Change);
     bar->addWidget(chercher);
     auto* add = button(QStringLiteral("cmdNewContact"), this);
     add->hide();
@@ -168,44 +189,56 @@ void ContactsForm::buildCard()
     auto* inactiveContacts =
         new QCheckBox(ContactsCaption(QStringLiteral("CheckInactiveContacts")).in(lang), this);
     inactiveContacts->setObjectName(QStringLiteral("CheckInactiveContacts"));
+    connect(inactiveContacts, &QCheckBox::clicked, this, [this, chercher] {
+        if (logic_.WindowReady)
+            core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+        chercher->click();
+    });
     bar->addWidget(inactiveContacts);
     auto* regroupements =
         new QCheckBox(ContactsCaption(QStringLiteral("CheckRegroupements")).in(lang), this);
     regroupements->setObjectName(QStringLiteral("CheckRegroupements"));
+    connect(regroupements, &QCheckBox::toggled, this, &ContactsForm::CheckRegroupements_Click);
     bar->addWidget(regroupements);
     top->addLayout(bar);
 
-    // The list side's place: its grid, search fields and bulk panels are not built yet.
+    // The list side: its free-text row, grid, list commands and referral panel.
     FrameFind = new QFrame(this);
     FrameFind->setObjectName(QStringLiteral("FrameFind"));
     FrameFind->setFrameShape(QFrame::StyledPanel);
     auto* findLayout = new QVBoxLayout(FrameFind);
     listPanel_ = new ContactListPanel(FrameFind);
     findLayout->addWidget(listPanel_);
+    listPanel_->host = &host();
     listPanel_->captionShown = [this](const QString& c) { setWindowTitle(c); };
     listPanel_->numberShown = [this](const QString& n) {
         if (auto* e = findChild<QLineEdit*>(QStringLiteral("txtNumero")))
             e->setText(n);
     };
+    listPanel_->keywordModeLeft = [regroupements]() { regroupements->setChecked(false); };
     listPanel_->openContact = [this](const QString& number) {
         TxtContactNumber->setText(number);
         CmdShowDetails_Click();
     };
-    listPanel_->currentBar = [this]() {
+    listPanel_->typeListText = [this]() { return ComboContactType->currentText(); };
+    listPanel_->keywordText = [keywords]() { return keywords->text(); };
+    listPanel_->userAdministrationShown = [this]() {
+        QAction* a = host().menuEntry(QString(core::menu::kAdminUsagers));
+        return a && a->isVisible();
+    };
+    listPanel_->currentBar = [this, regroupements, keywords, allGroups]() {
         ContactSearchBar bar;
         bar.typeText = logic_.txtContactType;
         bar.typeEntries = logic_.typeEntries();
+        bar.keywordMode = regroupements->isChecked();
+        bar.keywords = keywords->text();
+        bar.allWords = allGroups->isChecked();
         if (auto* c = findChild<QCheckBox*>(QStringLiteral("CheckInactiveContacts")))
             bar.includeInactive = c->isChecked();
         if (auto* e = findChild<QLineEdit*>(QStringLiteral("txtNumero")))
             bar.number = e->text();
         return bar;
     };
-    for (const char* name : {"cmdFollowUp", "FrameFollowUps"}) {
-        auto* placeholder = new QWidget(FrameFind);
-        placeholder->setObjectName(QString::fromLatin1(name));
-        placeholder->hide();
-    }
     top->addWidget(FrameFind);
     for (const char* name :
          {"FrameFactures", "FrameCheques", "FrameCommandes", "FrameImputations"}) {

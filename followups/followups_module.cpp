@@ -1,6 +1,7 @@
 #include "followups/followups_module.h"
 
 #include "core/ui/module_registry.h"
+#include "followups/bulk_referral.h"
 #include "followups/followup_form.h"
 #include "followups/followup_tables.h"
 #include "shared_windows/date_routes.h"
@@ -13,6 +14,7 @@ void RegisterModule(core::ModuleRegistry& registry)
     RegisterFollowUpTables(registry.schema);
     registry.windows.add(QString::fromLatin1(FollowUpForm::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new FollowUpForm(host); });
+    registry.entries.add(QString::fromLatin1(BulkReferral::kEntryName), &BulkReferral::Entry);
     // A day picked while the history frame is shown becomes the due date.
     shared_windows::DatePickerRoutes().add(
         QStringLiteral("FollowUps"),

@@ -2,6 +2,7 @@
 
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "groupings/grouping_from_contacts.h"
 #include "groupings/groupings_form.h"
 #include "groupings/new_grouping_form.h"
 
@@ -16,6 +17,8 @@ void RegisterModule(core::ModuleRegistry& registry)
     });
     registry.windows.add(QStringLiteral("NewGroupingForm"),
                          [](core::WindowHost&) -> QWidget* { return new NewGroupingForm; });
+    registry.entries.add(QString::fromLatin1(GroupingFromContacts::kEntryName),
+                         &GroupingFromContacts::Entry);
 }
 
 } // namespace quorvane::groupings

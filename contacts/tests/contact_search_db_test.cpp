@@ -3,6 +3,7 @@
 #include "contacts/contact_search.h"
 #include "contacts/contact_tables.h"
 #include "core/data/database_probe.h"
+#include "core/data/row_reader.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"
@@ -212,6 +213,46 @@ TEST_F(ContactSearchDb, APendingOpenWaitsForACellChangeOutsideColumnZero)
     EXPECT_FALSE(search->currentCellChanged(0, 5));
     EXPECT_EQ(search->enterKey(), 2);
     EXPECT_FALSE(search->currentCellChanged(5, 2));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ContactSearchDb, ATypeWithoutTheViewRightListsNothing)
+{
+    store("ACME", core::Session().ContactTypeNamesFr[10], "C1", "Client one", " A ");
+    store("ACME", core::Session().ContactTypeNamesFr[11], "S1", "Supplier one", " A ");
+    // Slot 10 carries change and add rights, but not view.
+    core::Session().UserPermissions = core::WithRightsChar(core::Session().UserPermissions, 10, 6);
+    bar.typeText = core::Session().ContactTypeNames[10];
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_TRUE(listedNumbers().isEmpty());
+    bar.typeText = QStringLiteral(".Tous");
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList{"S1"});
+}
+
+TEST_F(ContactSearchDb, EveryListedRowIsReadInTheGridsOrderBeyondItsFirstPage)
+{
+    const QString supplier = core::Session().ContactTypeNamesFr[11];
+    for (int i = 0; i < 450; ++i)
+        store("ACME", supplier, QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')),
+              QStringLiteral("n"), " A ");
+    store("OTHER", supplier, "S9999", "elsewhere", " A ");
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    search->headerClicked(2); // number, descending
+    EXPECT_LT(model->rowCount(), 450);
+    ASSERT_EQ(search->countListed().value_or(-1), 450);
+    QStringList read;
+    ASSERT_TRUE(search->forEachListed([&](const core::RowReader& row) {
+        read << row.text(QStringLiteral("Numero"));
+        return true;
+    }));
+    ASSERT_EQ(read.size(), 450);
+    EXPECT_EQ(read.first(), QStringLiteral("S0449"));
+    EXPECT_EQ(read.last(), QStringLiteral("S0000"));
 }
 
 } // namespace

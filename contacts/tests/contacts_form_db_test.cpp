@@ -203,3 +203,30 @@ TEST_F(ContactsWindow, WebFieldIsOnlyHandedToTheDesktop)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ContactsWindow, SearchingFromAChangedCardAsksToSaveItFirst)
+{
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                       "ContactName, Inactive, Obsolete) VALUES ('ACME', 'Fournisseur', 'FS001', "
+                       "'ACME Fournisseur FS001', 'Before', 0, 0)")));
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    form->findChild<QLineEdit*>("TxtContactNumber")->setText("ACME Fournisseur FS001");
+    click(form, "CmdShowDetails");
+    typeInto(form, "TxtContactName(0)", QStringLiteral("After"));
+    ASSERT_TRUE(form->logic().CardChanged);
+    messages.clear();
+    click(form, "CmdChercher"); // answered Yes: saved, then listed
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front().text, QStringLiteral("Do you want to save your changes ?"));
+    EXPECT_EQ(messages.front().icon, core::MsgIcon::Question);
+    EXPECT_EQ(db->probe().count("Contacts", "ContactName = 'After'"), 1);
+    EXPECT_FALSE(form->logic().CardChanged);
+    EXPECT_TRUE(form->findChild<QWidget*>("FrameFind")->isVisibleTo(form));
+}
+
+} // namespace
