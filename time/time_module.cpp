@@ -3,6 +3,7 @@
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "time/form_export_pay.h"
+#include "time/form_time_sheet_summary_entries.h"
 #include "time/ges_temps_form.h"
 #include "timedata/time_tables.h"
 
@@ -17,6 +18,7 @@ void RegisterModule(core::ModuleRegistry& registry)
         [](core::WindowHost& host) -> QWidget* { return new FormExportPay(host); });
     registry.windows.add(QString::fromLatin1(GesTempsForm::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new GesTempsForm(host); });
+    RegisterSummaryWindows(registry);
 }
 
 } // namespace quorvane::timesheets
