@@ -61,6 +61,7 @@ public:
     int defaultStartIndex() const { return defaultStart_; }
 
     SummaryChoice& choice() { return choice_; }
+    const SummaryChoice& choice() const { return choice_; }
     // Picks a list entry by its index in listTypeEntries().
     void chooseList(int index);
     int listType() const

@@ -39,9 +39,27 @@ enum class SummaryText {
     ChequesNotWritten,
     ActionFailed,
     RoleEnded,
+    SelectColumns,
+    Report,
+    MultipleSelection,
+    ListTypeLabel,
+    WeeksLabel,
+    StartDateLabel,
+    ColumnsTip,
+    NameTip,
+    ReportApproveTitle,
+    ReportAuthorizeTitle,
+    ReportListTitle,
+    ReportFor,
+    ReportWeeksBeginning,
 };
 
 QString SummaryTextOf(SummaryText id);
+// The caption of summary column 0 to 43.
+core::BilingualText SummaryColumnCaption(int column);
+// "signé seulement", which a signed week not yet approved holds, reads "signed only" in
+// English; any other text stays as stored.
+QString SignedOnlyText(const QString& stored);
 core::BilingualText SummaryBilingual(SummaryText id);
 
 } // namespace quorvane::timesheets

@@ -4,6 +4,7 @@
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "time/form_export_pay.h"
+#include "time/form_time_sheet_summary_entries.h"
 #include "time/ges_temps_form.h"
 #include "time/open_time_sheet_week.h"
 #include "timedata/time_tables.h"
@@ -20,6 +21,7 @@ void RegisterModule(core::ModuleRegistry& registry)
     registry.windows.add(QString::fromLatin1(GesTempsForm::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new GesTempsForm(host); });
     registry.entries.add(QStringLiteral("OpenTimeSheetWeek"), OpenTimeSheetWeek);
+    RegisterSummaryWindows(registry);
 }
 
 } // namespace quorvane::timesheets
