@@ -12,6 +12,8 @@
 #include "core/values/value_routines.h"
 #include "groupings/grouping_fields.h"
 
+#include <QSet>
+
 namespace quorvane::groupings
 {
 
@@ -35,6 +37,14 @@ const char* const kMemberFields =
     "GroupMembers.ContactNumber, GroupMembers.LastUpdatedBy, GroupMembers.MachineID, "
     "GroupMembers.LastUpdatedDate, GroupMembers.Deleted, GroupMembers.GroupNumber, "
     "GroupMembers.GroupType, GroupMembers.NoOrganisme";
+
+// A batch's failure names the statement first ("SQLno = 2 ErrorNo = ..."); the key violation is
+// read after it.
+bool batchKeyViolation(const QString& debugInfo)
+{
+    const int at = debugInfo.indexOf(QLatin1String("ErrorNo = "));
+    return at >= 0 && core::IsUniqueKeyViolation(debugInfo.mid(at));
+}
 
 QString number50(const QString& n)
 {
@@ -130,7 +140,7 @@ WriteOutcome GroupingStore::update(qint64 recordID, const GroupingRecord& r)
     return call.ok() && changed > 0 ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-QStringList GroupingStore::listableTypes() const
+QStringList GroupingStore::listableTypes(int threshold) const
 {
     QStringList types;
     for (int slot = core::kFirstContactTypeSlot; slot < core::kContactTypeSlotCount; ++slot) {
@@ -138,25 +148,28 @@ QStringList GroupingStore::listableTypes() const
             continue;
         const int mask = core::ReadRightsChar(core::PermissionAt(session_.UserPermissions, slot),
                                               core::RightsField::ContactType);
-        if (mask >= 8 && (mask & core::kContactView))
+        if (mask >= threshold && (mask & core::kContactView))
             types.append(session_.ContactTypeNamesFr[slot]);
     }
     return types;
 }
 
+QString GroupingStore::typeCondition(const QStringList& types, QList<FieldValue>& params) const
+{
+    if (types.isEmpty())
+        return QStringLiteral("1 = 0");
+    QStringList marks;
+    for (const QString& t : types) {
+        marks.append(QStringLiteral("?"));
+        params.append(t);
+    }
+    return QStringLiteral("Contacts.ContactType IN (") + marks.join(", ") + ")";
+}
+
 std::optional<Recordset> GroupingStore::members(const QString& number)
 {
-    const QStringList types = listableTypes();
-    QString typeCondition = QStringLiteral("1 = 0");
     QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, number50(number), kType};
-    if (!types.isEmpty()) {
-        QStringList marks;
-        for (const QString& t : types) {
-            marks.append(QStringLiteral("?"));
-            params.append(t);
-        }
-        typeCondition = QStringLiteral("Contacts.ContactType IN (") + marks.join(", ") + ")";
-    }
+    const QString typeCondition = this->typeCondition(listableTypes(), params);
     ServerCallRetry call(session_, QStringLiteral("RefreshMembres"));
     auto rs = call.ReturnRs(SqlStatement(
         QStringLiteral("SELECT ") + QLatin1String(kMemberFields) +
@@ -178,15 +191,95 @@ WriteOutcome GroupingStore::addMember(const QString& contactNumber, const QStrin
     const QString contact = core::SqlText(FieldValue(contactNumber), 160);
     // Membership is tested in the database, where the grid's hidden types are seen too; the
     // unique index settles two users adding at the same moment.
+    // A contact another user removed meanwhile is not added.
     const SqlStatement st(
         QStringLiteral("INSERT INTO GroupMembers (NoOrganisme, MachineID, LastUpdatedBy, "
                        "LastUpdatedDate, ContactNumber, GroupNumber, GroupType) SELECT ?, ?, ?, "
                        "?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM GroupMembers WHERE "
                        "NoOrganisme = ? AND ContactNumber = ? AND GroupNumber = ? AND "
-                       "GroupType = ? AND Deleted = 0)"),
+                       "GroupType = ? AND Deleted = 0) AND EXISTS (SELECT 1 FROM Contacts WHERE "
+                       "NoOrganisme = ? AND ContactNumber = ?)"),
         {session_.CurrentTeam, session_.SessionMachineID, session_.CurrentUserID, stamp(), contact,
-         n, kType, session_.CurrentTeam, contact, n, kType});
-    return insertUnlessTaken(st, QStringLiteral("Add Members in cmdCreateGroup"));
+         n, kType, session_.CurrentTeam, contact, n, kType, session_.CurrentTeam, contact});
+    const WriteOutcome out = insertUnlessTaken(st, QStringLiteral("Add Members in cmdCreateGroup"));
+    if (out != WriteOutcome::Duplicate)
+        return out;
+    // Nothing inserted: either a member already or no such contact any more.
+    ServerCallRetry call(session_);
+    auto rs = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE NoOrganisme = ? AND ContactNumber = ?"),
+        {session_.CurrentTeam, contact}));
+    if (!call.ok() || !rs || rs->rowCount() == 0 || rs->value(0, 0).toInteger() == 0)
+        return WriteOutcome::Failed;
+    return WriteOutcome::Duplicate;
+}
+
+std::optional<Recordset> GroupingStore::selection(const QStringList& numbers, bool all)
+{
+    if (numbers.isEmpty())
+        return Recordset();
+    QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, kType};
+    const QString types = typeCondition(listableTypes(1), params);
+    QStringList marks;
+    QSet<QString> distinct;
+    for (const QString& n : numbers) {
+        marks.append(QStringLiteral("?"));
+        params.append(number50(n));
+        distinct.insert(number50(n).toUpper());
+    }
+    QString sql =
+        QStringLiteral("SELECT Contacts.FirstName, Contacts.ContactName, Contacts.Numero, ");
+    if (all)
+        sql += QStringLiteral("COUNT(Contacts.ContactNumber) AS HitCount, ");
+    sql += QStringLiteral("Contacts.ContactType FROM Contacts INNER JOIN GroupMembers ON "
+                          "GroupMembers.ContactNumber = Contacts.ContactNumber WHERE "
+                          "Contacts.NoOrganisme = ? AND GroupMembers.NoOrganisme = ? AND "
+                          "GroupMembers.GroupType = ? AND GroupMembers.Deleted = 0 AND ") +
+           types + QStringLiteral(" AND GroupMembers.GroupNumber IN (") +
+           marks.join(QStringLiteral(", ")) +
+           QStringLiteral(") GROUP BY Contacts.FirstName, Contacts.ContactName, Contacts.Numero, "
+                          "Contacts.ContactType");
+    if (all) {
+        // Each chosen grouping counts once: two rows of one contact in one grouping do not
+        // stand for a second grouping. Numbers compare without regard to case, as the column
+        // does.
+        sql += QStringLiteral(" HAVING COUNT(DISTINCT GroupMembers.GroupNumber) = ?");
+        params.append(qint64(distinct.size()));
+    }
+    sql += QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName");
+    ServerCallRetry call(session_);
+    auto rs = call.ReturnRs(SqlStatement(sql, params));
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    return rs;
+}
+
+WriteOutcome GroupingStore::createWithMembers(const QString& number, const QString& name,
+                                              const QStringList& contactNumbers)
+{
+    const QString now = stamp();
+    const QString n = number50(number);
+    core::SqlBatch batch;
+    batch.append(SqlStatement(
+        QStringLiteral("INSERT INTO Groups (NoOrganisme, MachineID, LastUpdatedBy, "
+                       "LastUpdatedDate, CreatedBy, GroupNumber, GroupName, CreatedDate, EndDate, "
+                       "IsGrouping) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+        {session_.CurrentTeam, session_.SessionMachineID, session_.CurrentUserID, now,
+         core::SqlText(FieldValue(session_.UserNameLastFirst), 100), n,
+         core::SqlText(FieldValue(name), 100), now, QString::fromLatin1(kNoEndDate)}));
+    for (const QString& c : contactNumbers)
+        batch.append(SqlStatement(
+            QStringLiteral("INSERT INTO GroupMembers (NoOrganisme, MachineID, LastUpdatedBy, "
+                           "LastUpdatedDate, ContactNumber, GroupNumber, GroupType) VALUES (?, ?, "
+                           "?, ?, ?, ?, ?)"),
+            {session_.CurrentTeam, session_.SessionMachineID, session_.CurrentUserID, now,
+             core::SqlText(FieldValue(c), 160), n, kType}));
+    ServerCallRetry call(session_, QStringLiteral("Add Members in cmdCreateGroup"));
+    call.endTriesOn(batchKeyViolation);
+    call.ExecuteSQL(batch);
+    if (batchKeyViolation(call.status().debugInfo))
+        return WriteOutcome::Duplicate;
+    return call.ok() ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 bool GroupingStore::removeMembers(const QStringList& contactNumbers, const QString& number)

@@ -53,16 +53,28 @@ public:
     // The member list of a grouping: the contacts of the types the user may list (view and
     // mask 8 or more), by name and first name.
     std::optional<core::Recordset> members(const QString& number);
-    // The contact types whose members the user may list.
-    QStringList listableTypes() const;
+    // The contact types whose members the user may list: with the view right and a mask of at
+    // least `threshold`.
+    QStringList listableTypes(int threshold = 8) const;
 
-    // A new active member row; Duplicate when the contact already has one in that grouping.
+    // The contacts that are active members of the chosen groupings: of all of them (`all`, each
+    // grouping counted once however many rows a contact has in it) or of any; the types the
+    // user has any right on, by name and first name.
+    std::optional<core::Recordset> selection(const QStringList& numbers, bool all);
+    // A new grouping with these members, in one transaction: all of it is written or nothing.
+    WriteOutcome createWithMembers(const QString& number, const QString& name,
+                                   const QStringList& contactNumbers);
+
+    // A new active member row; Duplicate when the contact already has one in that grouping,
+    // Failed when the contact is no longer in the team.
     WriteOutcome addMember(const QString& contactNumber, const QString& number);
     // Retires every active row of those contacts in the grouping.
     bool removeMembers(const QStringList& contactNumbers, const QString& number);
 
 private:
     QString stamp() const;
+    // "Contacts.ContactType IN (?, ...)" with the types bound, or a condition no row meets.
+    QString typeCondition(const QStringList& types, QList<core::FieldValue>& params) const;
     WriteOutcome insertUnlessTaken(const core::SqlStatement& st, const QString& step);
     core::SessionState& session_;
 };

@@ -2,23 +2,39 @@
 
 #include "contacts/contacts_session.h"
 #include "core/ui/recordset_model.h"
+#include "core/ui/window_host.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "groupings/grouping_fields.h"
 #include "groupings/groupings_form_texts.h"
+#include "groupings/member_export.h"
+#include "groupings/member_grid.h"
+#include "groupings/member_report.h"
 #include "groupings/new_grouping_form.h"
+#include "shared_windows/form_list_layout.h"
+#include "shared_windows/html_report_writer.h"
+#include "shared_windows/printer_dialog_form.h"
+#include "shared_windows/program_printer.h"
+#include "shared_windows/savoir_form.h"
+#include "shared_windows/user_output_folder.h"
+#include "shared_windows/view_report_grid.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -57,104 +73,18 @@ GroupingsForm::GroupingsForm(core::WindowHost& host, QWidget* parent)
     logic_ = std::make_unique<GroupingsFormLogic>(core::Session(), store_,
                                                   static_cast<GroupingsScreen&>(*this));
     buildControls();
+    wireControls();
 }
 
 GroupingsForm::~GroupingsForm() = default;
 
-void GroupingsForm::buildControls()
+void GroupingsForm::wireControls()
 {
     const bool fr = core::Session().isFrench();
-    auto* grid = new QGridLayout(this);
-    CheckRegroupements = new QCheckBox(fr ? QStringLiteral("Inclure les groupes contenant")
-                                          : QStringLiteral("Include groups containing"));
-    OptionAllGroups = new QRadioButton(fr ? QStringLiteral("tous") : QStringLiteral("All"));
-    OptionAnyGroups =
-        new QRadioButton(fr ? QStringLiteral("n'importe quel") : QStringLiteral("Any"));
-    OptionAnyGroups->setChecked(true);
-    OptionAllGroups->hide();
-    OptionAnyGroups->hide();
-    txtRegroupements = new QLineEdit;
-    txtRegroupements->setAlignment(Qt::AlignCenter);
-    txtRegroupements->installEventFilter(this);
-    cmdFind = new QPushButton(QStringLiteral("?"));
-    cmdFind->hide();
-    gridGroups = new QTableWidget(0, 3);
-    gridGroups->setObjectName(QStringLiteral("gridGroups"));
-    gridGroups->setHorizontalHeaderLabels(fr ? QStringList{"Date", QStringLiteral("Numéro"), "Nom"}
-                                             : QStringList{"Date", "Number", "Name"});
-    gridGroups->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridGroups->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridGroups->verticalHeader()->hide();
-    TxtGroupNumber = new QLineEdit;
-    TxtGroupNumber->setObjectName(QStringLiteral("TxtGroupNumber"));
-    TxtGroupNumber->setReadOnly(true);
-    TxtGroupName = new QLineEdit;
-    TxtGroupName->setObjectName(QStringLiteral("TxtGroupName"));
-    TxtGroupName->setMaxLength(100);
-    TxtComment = new QLineEdit;
-    TxtComment->setObjectName(QStringLiteral("TxtComment"));
-    TxtComment->setMaxLength(249);
-    txtEndDate = new QLineEdit;
-    txtEndDate->setObjectName(QStringLiteral("txtEndDate"));
-    TxtMontant = new QLineEdit;
-    TxtMontant->setObjectName(QStringLiteral("TxtMontant"));
-    TxtMontant->setMaxLength(50);
     for (QLineEdit* b : {TxtGroupName, TxtComment, txtEndDate, TxtMontant}) {
         b->installEventFilter(this);
         connect(b, &QLineEdit::textChanged, this, [this, b] { markChanged(b); });
     }
-    CmdNewActivity = new QPushButton(fr ? QStringLiteral("Ajouter") : QStringLiteral("Add"));
-    CmdNewActivity->setObjectName(QStringLiteral("CmdNewActivity"));
-    CmdSave = new QPushButton(fr ? QStringLiteral("Mémoriser") : QStringLiteral("Save"));
-    CmdSave->setObjectName(QStringLiteral("CmdSave"));
-    FrameParticipants = new QLabel;
-    gridParticipants = new QTableView;
-    gridParticipants->setObjectName(QStringLiteral("gridParticipants"));
-    members_ = new core::RecordsetModel(core::Session(), this);
-    QList<core::ColumnSpec> specs;
-    specs.append({QStringLiteral("ContactType"),
-                  {QStringLiteral("Type de Contact"), QStringLiteral("Contact Type")},
-                  1290});
-    specs.append(
-        {QStringLiteral("StatusCode"), {QStringLiteral("Code"), QStringLiteral("Code")}, 1050});
-    specs.append({QStringLiteral("Quantity"),
-                  {QStringLiteral("Quantité"), QStringLiteral("Quantity")},
-                  810});
-    specs.append(
-        {QStringLiteral("ContactName"), {QStringLiteral("Nom"), QStringLiteral("Name")}, 1500});
-    members_->setColumnSpecs(specs);
-    gridParticipants->setModel(members_);
-    lblQuantityTotal = new QLabel;
-    lblQuantityTotal->setObjectName(QStringLiteral("lblQuantityTotal"));
-    lblQuantityTotal->setAlignment(Qt::AlignRight);
-    cmdAddContact = new QPushButton(fr ? QStringLiteral("&Ajouter un Membre")
-                                       : QStringLiteral("&Add a Member"));
-    cmdAddContact->setObjectName(QStringLiteral("cmdAddContact"));
-    cmdAddContact->installEventFilter(this);
-    cmdEraseContact = new QPushButton(fr ? QStringLiteral("&Enlever ce Membre")
-                                         : QStringLiteral("&Remove this Member"));
-    cmdEraseContact->setObjectName(QStringLiteral("cmdEraseContact"));
-    cmdEraseContact->setEnabled(false);
-
-    grid->addWidget(CheckRegroupements, 0, 0);
-    grid->addWidget(OptionAllGroups, 0, 1);
-    grid->addWidget(OptionAnyGroups, 0, 2);
-    grid->addWidget(txtRegroupements, 1, 0, 1, 2);
-    grid->addWidget(cmdFind, 1, 2);
-    grid->addWidget(gridGroups, 2, 0, 1, 3);
-    grid->addWidget(TxtGroupNumber, 3, 0);
-    grid->addWidget(TxtGroupName, 3, 1, 1, 2);
-    grid->addWidget(txtEndDate, 4, 0);
-    grid->addWidget(TxtMontant, 4, 1);
-    grid->addWidget(TxtComment, 5, 0, 1, 3);
-    grid->addWidget(CmdNewActivity, 6, 0);
-    grid->addWidget(CmdSave, 6, 1);
-    grid->addWidget(FrameParticipants, 0, 3, 1, 2);
-    grid->addWidget(gridParticipants, 1, 3, 5, 2);
-    grid->addWidget(lblQuantityTotal, 6, 3, 1, 2);
-    grid->addWidget(cmdAddContact, 7, 3);
-    grid->addWidget(cmdEraseContact, 7, 4);
-
     connect(txtRegroupements, &QLineEdit::textChanged, this, [this, fr] {
         const bool words = core::TrimBlanks(txtRegroupements->text()).contains(QLatin1Char(' '));
         OptionAllGroups->setVisible(words);
@@ -172,8 +102,9 @@ void GroupingsForm::buildControls()
     connect(OptionAllGroups, &QRadioButton::clicked, this, &GroupingsForm::refilter);
     connect(OptionAnyGroups, &QRadioButton::clicked, this, &GroupingsForm::refilter);
     // A click marks; the row change that follows shows the row. The window's own moves show
-    // nothing.
-    connect(gridGroups, &QTableWidget::pressed, this, [this] { rowClickPending_ = true; });
+    // nothing, and in multiple-selection mode a click only chooses.
+    connect(gridGroups, &QTableWidget::pressed, this,
+            [this] { rowClickPending_ = !CheckSelectionsMultiples->isChecked(); });
     connect(gridGroups, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (filling_ || !rowClickPending_)
             return;
@@ -192,12 +123,30 @@ void GroupingsForm::buildControls()
                                 : SortColumn::Name,
                        true);
     });
+    chosenGroupings_.attach(*gridGroups);
     connect(CmdNewActivity, &QPushButton::clicked, this, [this] { logic_->newGrouping(); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { logic_->save(); });
     connect(cmdAddContact, &QPushButton::clicked, this, &GroupingsForm::addContact);
     connect(cmdEraseContact, &QPushButton::clicked, this, &GroupingsForm::eraseContact);
-    connect(gridParticipants, &QTableView::clicked, this,
-            [this] { cmdEraseContact->setEnabled(true); });
+    connect(gridParticipants, &QTableView::clicked, this, &GroupingsForm::memberClicked);
+    connect(CheckSelectionsMultiples, &QCheckBox::clicked, this,
+            &GroupingsForm::CheckSelectionsMultiples_Click);
+    connect(OptionAllMembers, &QRadioButton::clicked, this,
+            &GroupingsForm::cmdShowSelections_Click);
+    connect(OptionAnyMembers, &QRadioButton::clicked, this,
+            &GroupingsForm::cmdShowSelections_Click);
+    connect(cmdShowSelections, &QPushButton::clicked, this,
+            &GroupingsForm::cmdShowSelections_Click);
+    connect(cmdCreateGroup, &QPushButton::clicked, this, &GroupingsForm::cmdCreateGroup_Click);
+    connect(CheckSelectMembers, &QCheckBox::clicked, this,
+            &GroupingsForm::CheckSelectMembers_Click);
+    connect(CheckSelectColumns, &QCheckBox::clicked, this,
+            &GroupingsForm::CheckSelectColumns_Click);
+    connect(cmdExportMembers, &QPushButton::clicked, this, &GroupingsForm::cmdExportMembers_Click);
+    connect(CmdExportGroups, &QPushButton::clicked, this, &GroupingsForm::CmdExportGroups_Click);
+    connect(cmdHTML, &QPushButton::clicked, this, &GroupingsForm::cmdHTML_Click);
+    connect(cmdPrintScreen, &QPushButton::clicked, this, &GroupingsForm::cmdPrintScreen_Click);
+    grid_->columnsChanged = [this] { showFooter(); };
 }
 
 void GroupingsForm::Form_Load()
@@ -208,6 +157,13 @@ void GroupingsForm::Form_Load()
     const bool bills = core::Session().UserPermissions.left(1) != QLatin1String("1");
     txtEndDate->setVisible(bills);
     TxtMontant->setVisible(bills);
+    CmdExportGroups->setVisible(bills);
+}
+
+bool GroupingsForm::Form_Unload()
+{
+    shared_windows::CloseListLayouts(host(), shared_windows::ListLayoutKind::GroupMembers);
+    return true;
 }
 
 void GroupingsForm::Form_Activate()
@@ -298,8 +254,6 @@ void GroupingsForm::showRecord(const GroupingRecord& r)
     setSaved(TxtComment, r.comment);
     setSaved(TxtMontant, r.quantity);
     setSaved(txtEndDate, r.endDate);
-    FrameParticipants->show();
-    gridParticipants->show();
 }
 
 void GroupingsForm::showNewRecord(const QString& number, const QString& name)
@@ -309,7 +263,6 @@ void GroupingsForm::showNewRecord(const QString& number, const QString& name)
     setSaved(TxtGroupNumber, number);
     TxtGroupName->setText(name); // red: not saved yet
     FrameParticipants->hide();
-    gridParticipants->hide();
 }
 
 void GroupingsForm::resetToBlack()
@@ -352,10 +305,19 @@ void GroupingsForm::setCurrentRow(int row)
 void GroupingsForm::showMembers(const core::Recordset& m, const QString& total,
                                 const QString& caption)
 {
-    members_->setRecordset(m);
-    lblQuantityTotal->setText(total);
-    FrameParticipants->setText(caption);
+    grid_->showMembers(m);
+    // A list loaded while the Quantity column is hidden has no total until the next one.
+    quantityFooter_ = grid_->quantityShown() ? total : QString();
+    showFooter();
+    FrameParticipants->setTitle(caption);
     cmdEraseContact->setEnabled(false);
+    FrameParticipants->show();
+}
+
+void GroupingsForm::showFooter()
+{
+    lblQuantityTotal->setText(quantityFooter_);
+    lblQuantityTotal->setVisible(!grid_->selectionView() && grid_->quantityShown());
 }
 
 void GroupingsForm::setAddPending(bool pending)
@@ -378,15 +340,222 @@ void GroupingsForm::addContact()
 
 void GroupingsForm::eraseContact()
 {
-    const int row = gridParticipants->currentIndex().row();
-    const core::Recordset& m = logic_->members();
-    if (row < 0 || row >= m.rowCount())
+    if (core::Session().CurrentUserID == QLatin1String("READONLY")) {
+        core::ShowReadOnlyNotice();
         return;
-    // The member's number as the card builds it: team, type and number.
-    const QString number = core::Session().CurrentTeam + QLatin1Char(' ') +
-                           m.value(row, QStringLiteral("ContactType")).toText() + QLatin1Char(' ') +
-                           m.value(row, QStringLiteral("Numero")).toText();
-    logic_->removeMembers({number});
+    }
+    QStringList numbers;
+    if (CheckSelectMembers->isChecked()) {
+        const QList<int> rows = grid_->selectedRows();
+        if (rows.isEmpty()) {
+            core::ShowMessage(texts::kChooseMember.in(lang()), core::MsgIcon::Critical);
+            return;
+        }
+        if (core::ShowMessage(texts::kRemoveQuestion.in(lang()).arg(TxtGroupNumber->text()),
+                              core::MsgIcon::Information,
+                              core::MsgButtons::YesNo) == core::MsgAnswer::Yes)
+            for (int r : rows)
+                numbers.append(grid_->contactNumber(r));
+    } else {
+        const QString number = grid_->contactNumber(gridParticipants->currentIndex().row());
+        if (!number.isEmpty())
+            numbers.append(number);
+    }
+    if (!numbers.isEmpty() && !logic_->removeMembers(numbers))
+        return; // said so; the selection stays
+    CheckSelectMembers->setChecked(false);
+    CheckSelectMembers_Click();
+    if (numbers.isEmpty())
+        logic_->refreshMembers();
+}
+
+void GroupingsForm::memberClicked(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    cmdEraseContact->setEnabled(true);
+    if (!CheckSelectMembers->isChecked() && grid_->isNameColumn(index.column()))
+        openContactCard(grid_->contactNumber(index.row()));
+}
+
+void GroupingsForm::openContactCard(const QString& contactNumber)
+{
+    QWidget* card = host().ShowChildWindow(QStringLiteral("ContactsForm"));
+    if (!card)
+        return;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (auto* number = card->findChild<QLineEdit*>(QStringLiteral("TxtContactNumber")))
+        number->setText(contactNumber);
+    if (auto* show = card->findChild<QAbstractButton*>(QStringLiteral("CmdShowDetails")))
+        show->click();
+    card->raise();
+}
+
+void GroupingsForm::CheckSelectionsMultiples_Click()
+{
+    const bool on = CheckSelectionsMultiples->isChecked();
+    FrameParticipants->hide();
+    CheckSelectMembers->setChecked(false);
+    CheckSelectMembers_Click();
+    OptionAllMembers->setVisible(on);
+    OptionAnyMembers->setVisible(on);
+    cmdShowSelections->setVisible(on);
+    CmdNewActivity->setVisible(!on);
+    CmdSave->setVisible(!on);
+    for (QWidget* w : {static_cast<QWidget*>(TxtGroupNumber), static_cast<QWidget*>(TxtGroupName),
+                       static_cast<QWidget*>(TxtComment)})
+        w->setVisible(!on);
+    if (!on) {
+        const bool bills = core::Session().UserPermissions.left(1) != QLatin1String("1");
+        txtEndDate->setVisible(bills);
+        TxtMontant->setVisible(bills);
+    } else {
+        txtEndDate->hide();
+        TxtMontant->hide();
+    }
+    gridGroups->clearSelection();
+    gridGroups->setSelectionMode(on ? QAbstractItemView::MultiSelection
+                                    : QAbstractItemView::SingleSelection);
+    chosenGroupings_.clear();
+    cmdCreateGroup->setVisible(on);
+    cmdAddContact->setVisible(!on);
+    cmdEraseContact->setVisible(!on);
+    cmdExportMembers->setVisible(!on);
+    cmdHTML->setVisible(!on);
+    CheckSelectColumns->setVisible(!on);
+    if (!on && !loading_)
+        logic_->displayFirstActivity(today());
+}
+
+void GroupingsForm::cmdShowSelections_Click()
+{
+    QStringList numbers;
+    const QList<GroupingRow>& rows = logic_->rows();
+    for (int r : chosenGroupings_.rows())
+        if (r >= 0 && r < rows.size())
+            numbers.append(rows[r].number);
+    logic_->showSelections(numbers, OptionAllMembers->isChecked());
+}
+
+void GroupingsForm::showSelection(const core::Recordset& contacts, bool all, const QString& caption)
+{
+    grid_->showSelection(contacts, all);
+    grid_->setRowSelection(CheckSelectMembers->isChecked());
+    showFooter();
+    cmdEraseContact->setEnabled(false);
+    FrameParticipants->setTitle(caption);
+    FrameParticipants->show();
+}
+
+void GroupingsForm::cmdCreateGroup_Click()
+{
+    const bool chosen = CheckSelectMembers->isChecked();
+    QStringList numbers;
+    if (chosen) {
+        for (int r : grid_->selectedRows())
+            numbers.append(grid_->contactNumber(r));
+    } else {
+        for (int r = 0; r < grid_->rowCount(); ++r)
+            numbers.append(grid_->contactNumber(r));
+    }
+    logic_->createFromSelection(numbers, chosen);
+}
+
+void GroupingsForm::leaveMultipleMode()
+{
+    loading_ = true;
+    CheckSelectionsMultiples->setChecked(false);
+    CheckSelectionsMultiples_Click();
+    loading_ = false;
+}
+
+void GroupingsForm::setCreateBusy(bool busy)
+{
+    cmdCreateGroup->setStyleSheet(busy ? QStringLiteral("color: rgb(255, 0, 0)") : QString());
+}
+
+void GroupingsForm::CheckSelectMembers_Click()
+{
+    const bool on = CheckSelectMembers->isChecked();
+    cmdHTML->setVisible(!on && !CheckSelectionsMultiples->isChecked());
+    cmdAddContact->setVisible(!on && !CheckSelectionsMultiples->isChecked());
+    grid_->setRowSelection(on);
+    if (!on) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        cmdEraseContact->setEnabled(false);
+    }
+    cmdEraseContact->setText(on ? texts::kRemoveSeveral.in(lang()) : texts::kRemoveOne.in(lang()));
+}
+
+void GroupingsForm::CheckSelectColumns_Click()
+{
+    using shared_windows::ListLayoutKind;
+    if (CheckSelectColumns->isChecked()) {
+        grid_->setLayoutMode(true);
+        gridParticipants->setToolTip(texts::kLayoutTip.in(lang()));
+        if (auto* w = shared_windows::ShowListLayouts(host(), ListLayoutKind::GroupMembers, *grid_))
+            w->raise();
+        return;
+    }
+    grid_->storeLayout();
+    grid_->setLayoutMode(false);
+    gridParticipants->setToolTip(texts::kCardTip.in(lang()));
+    shared_windows::HideListLayouts(host(), ListLayoutKind::GroupMembers);
+}
+
+void GroupingsForm::cmdExportMembers_Click()
+{
+    const bool chosen = CheckSelectMembers->isChecked();
+    if (!logic_->confirmMemberExport(chosen, int(grid_->selectedRows().size())))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!chosen) {
+        grid_->selectAll();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    const QList<int> rows = grid_->recordsetRows(grid_->selectedRows());
+    QGuiApplication::restoreOverrideCursor();
+    logic_->writeMembers(rows, MemberExport::Folder(), QDateTime::currentDateTime());
+    CheckSelectMembers_Click();
+}
+
+void GroupingsForm::CmdExportGroups_Click()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    logic_->exportGroups(MemberExport::Folder());
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void GroupingsForm::cmdHTML_Click()
+{
+    const QString title = FrameParticipants->title();
+    const QString folder =
+        shared_windows::UserOutputFolder(shared_windows::report_folders::kGroups);
+    QString path = MemberReportPath(folder, core::Session().CurrentTeam, title);
+    if (!shared_windows::OpenHtmlReport(path, title, QString()))
+        return;
+    shared_windows::WriteGridHtml(shared_windows::ReportGridOf(*gridParticipants));
+    shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
+    shared_windows::CloseHtmlReport();
+    if (!path.isEmpty())
+        shared_windows::ShowHtmlReport(host(), path, title);
+}
+
+void GroupingsForm::cmdPrintScreen_Click()
+{
+    // The window as it stands on the screen; a printer that fails says nothing.
+    const QPixmap picture = grab();
+    if (!shared_windows::ChoosePrinter(this))
+        return;
+    QPainter painter;
+    QPrinter& printer = shared_windows::ProgramPrinter::printer();
+    if (!painter.begin(&printer))
+        return;
+    const QRect page = painter.viewport();
+    QSize size = picture.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(page.topLeft(), size), picture);
+    painter.end();
 }
 
 } // namespace quorvane::groupings

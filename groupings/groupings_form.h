@@ -3,10 +3,12 @@
 #include "core/ui/module_window.h"
 #include "groupings/grouping_store.h"
 #include "groupings/groupings_form_logic.h"
+#include "groupings/selection_order.h"
 
 #include <memory>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,16 +16,14 @@ class QRadioButton;
 class QTableView;
 class QTableWidget;
 
-namespace quorvane::core
-{
-class RecordsetModel;
-}
-
 namespace quorvane::groupings
 {
 
+class MemberGrid;
+
 // The groupings window: the list with its words filter and the record on the left, the members
-// of the grouping shown on the right. Its rules live in GroupingsFormLogic.
+// of the grouping shown (or of several chosen groupings) on the right. Its rules live in
+// GroupingsFormLogic.
 class GroupingsForm : public core::ModuleWindow, private GroupingsScreen
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ public:
     ~GroupingsForm() override;
 
     GroupingsFormLogic& logic() { return *logic_; }
+    MemberGrid& memberGrid() { return *grid_; }
 
     QTableWidget* gridGroups;
     QCheckBox* CheckRegroupements;
@@ -46,14 +47,38 @@ public:
     QLineEdit* TxtMontant;
     QPushButton* CmdNewActivity;
     QPushButton* CmdSave;
+    QGroupBox* FrameParticipants;
     QTableView* gridParticipants;
     QLabel* lblQuantityTotal;
     QPushButton* cmdAddContact;
     QPushButton* cmdEraseContact;
+    QCheckBox* CheckSelectionsMultiples;
+    QRadioButton* OptionAllMembers;
+    QRadioButton* OptionAnyMembers;
+    QPushButton* cmdShowSelections;
+    QPushButton* cmdCreateGroup;
+    QCheckBox* CheckSelectMembers;
+    QCheckBox* CheckSelectColumns;
+    QPushButton* cmdExportMembers;
+    QPushButton* CmdExportGroups;
+    QPushButton* cmdHTML;
+    QPushButton* cmdPrintScreen;
+
+public slots:
+    void CheckSelectionsMultiples_Click();
+    void cmdShowSelections_Click();
+    void cmdCreateGroup_Click();
+    void CheckSelectMembers_Click();
+    void CheckSelectColumns_Click();
+    void cmdExportMembers_Click();
+    void CmdExportGroups_Click();
+    void cmdHTML_Click();
+    void cmdPrintScreen_Click();
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    bool Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,18 +93,27 @@ private:
                      const QString& caption) override;
     void setAddPending(bool pending) override;
     bool askNewGrouping(QString& number, QString& name) override;
+    void showSelection(const core::Recordset& contacts, bool all, const QString& caption) override;
+    void leaveMultipleMode() override;
+    void setCreateBusy(bool busy) override;
 
     void buildControls();
+    void wireControls();
     void refilter();
     void markChanged(QLineEdit* box);
     void addContact();
     void eraseContact();
+    void memberClicked(const QModelIndex& index);
+    void showFooter();
+    void openContactCard(const QString& contactNumber);
 
     GroupingStore store_;
     std::unique_ptr<GroupingsFormLogic> logic_;
-    core::RecordsetModel* members_ = nullptr;
-    QLabel* FrameParticipants = nullptr;
+    MemberGrid* grid_ = nullptr;
+    SelectionOrder chosenGroupings_;
+    QString quantityFooter_;
     bool activated_ = false;
+    bool loading_ = false;
     bool rowClickPending_ = false;
     bool filling_ = false;
 };

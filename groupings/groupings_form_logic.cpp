@@ -8,6 +8,9 @@
 #include "core/values/value_routines.h"
 #include "groupings/grouping_fields.h"
 #include "groupings/groupings_form_texts.h"
+#include "groupings/member_export.h"
+
+#include <QThread>
 
 #include <QLocale>
 
@@ -290,6 +293,126 @@ bool GroupingsFormLogic::removeMembers(const QStringList& contactNumbers)
     }
     refreshMembers();
     return true;
+}
+
+bool GroupingsFormLogic::showSelections(const QStringList& numbers, bool all)
+{
+    if (numbers.isEmpty())
+        return false;
+    std::optional<Recordset> rs = store_.selection(numbers, all);
+    if (!rs) {
+        core::ShowMessage(texts::kSelectionFailed.in(session_.UiLanguage), MsgIcon::Critical);
+        return false;
+    }
+    selection_ = std::move(*rs);
+    screen_.showSelection(selection_, all, texts::kSelectionFrame.in(session_.UiLanguage));
+    return true;
+}
+
+bool GroupingsFormLogic::createFromSelection(const QStringList& chosen, bool memberSelection)
+{
+    if (readOnly(session_) || creating_)
+        return false;
+    const QString lang = session_.UiLanguage;
+    core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+    if (memberSelection && chosen.isEmpty()) {
+        core::ShowMessage(texts::kChooseMember.in(lang), MsgIcon::Critical);
+        return false;
+    }
+    const QString question =
+        memberSelection ? texts::kAddSelectionsQuestion.in(lang) : texts::kAddAllQuestion.in(lang);
+    if (core::ShowMessage(question, MsgIcon::Information, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return false;
+    QString number;
+    QString name;
+    const bool answered = screen_.askNewGrouping(number, name);
+    creating_ = true;
+    screen_.setCreateBusy(true);
+    const auto done = [this](bool written) {
+        creating_ = false;
+        screen_.setCreateBusy(false);
+        return written;
+    };
+    if (!answered || number.isEmpty())
+        return done(false);
+    // Any row of the team with the number is refused, as for Add: an obsolete grouping would
+    // hand its members on.
+    const std::optional<bool> used = store_.numberInUse(number);
+    if (!used || *used) {
+        core::ShowMessage(used ? texts::kDuplicateNumber.in(lang) : texts::kCheckFailed.in(lang),
+                          MsgIcon::Critical, MsgButtons::Ok,
+                          QString::fromLatin1(core::kSoundExclamation));
+        return done(false);
+    }
+    const WriteOutcome out = store_.createWithMembers(number, name, chosen);
+    if (out != WriteOutcome::Written) {
+        // A key refused may be the number, taken meanwhile, or a member row.
+        const bool taken = out == WriteOutcome::Duplicate && store_.numberInUse(number) == true;
+        core::ShowMessage(taken ? texts::kDuplicateNumber.in(lang) : texts::kCreateFailed.in(lang),
+                          MsgIcon::Critical);
+        return done(false);
+    }
+    screen_.leaveMultipleMode();
+    refreshGroups();
+    const QString saved = core::SqlText(FieldValue(number), 50);
+    for (int i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].number.compare(saved, Qt::CaseInsensitive) == 0) {
+            screen_.setCurrentRow(i);
+            showRow(i);
+            break;
+        }
+    }
+    return done(true);
+}
+
+bool GroupingsFormLogic::confirmMemberExport(bool memberSelection, int selectedRows)
+{
+    const QString lang = session_.UiLanguage;
+    if (memberSelection && selectedRows == 0) {
+        core::ShowMessage(texts::kChooseContact.in(lang), MsgIcon::Critical);
+        return false;
+    }
+    const QString question = memberSelection ? texts::kExportSelectionsQuestion.in(lang)
+                                             : texts::kExportAllQuestion.in(lang);
+    return core::ShowMessage(question, MsgIcon::Information, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+bool GroupingsFormLogic::writeMembers(const QList<int>& rows, const QString& folder,
+                                      const QDateTime& now)
+{
+    const QString lang = session_.UiLanguage;
+    const QString path = folder + QStringLiteral("Members.csv");
+    const core::CsvWriter csv =
+        MemberExport::MembersCsv(session_, members_, rows, shownNumber_, now);
+    if (!csv.save(path)) {
+        core::ShowMessage(texts::kFileInUse.in(lang).arg(path), MsgIcon::Critical);
+        return false;
+    }
+    core::ShowMessage(texts::kExportDone.in(lang).arg(path), MsgIcon::Information);
+    return true;
+}
+
+QString GroupingsFormLogic::exportGroups(const QString& folder)
+{
+    const QString lang = session_.UiLanguage;
+    const QString path = MemberExport::SaveTasks(
+        MemberExport::TasksCsv(list_), folder, [] { return QDateTime::currentDateTime(); },
+        [](int ms) { QThread::msleep(ulong(ms)); });
+    if (path.isEmpty()) {
+        // Not even a substitute file could be written: the user is told, not left to guess.
+        core::ShowMessage(texts::kFileInUse.in(lang).arg(folder + QStringLiteral("Tasks.csv")),
+                          MsgIcon::Critical);
+    } else if (!path.endsWith(QLatin1String("/Tasks.csv"))) {
+        // The file went elsewhere: the user learns where.
+        core::ShowMessage(texts::kExportDone.in(lang).arg(path), MsgIcon::Information);
+    }
+    for (int r = 0; r < list_.rowCount(); ++r) {
+        if (list_.value(r, QStringLiteral("GroupNumber")).toText() == shownNumber_ && hasShown_) {
+            refreshMembers();
+            break;
+        }
+    }
+    return path;
 }
 
 } // namespace quorvane::groupings

@@ -4,6 +4,7 @@
 #include "groupings/grouping_list.h"
 #include "groupings/grouping_store.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,15 @@ public:
     virtual void setAddPending(bool pending) = 0;
     // The new-grouping dialog; false when cancelled.
     virtual bool askNewGrouping(QString& number, QString& name) = 0;
+    // The list across groupings in the member grid, with its frame caption.
+    virtual void showSelection(const core::Recordset& contacts, bool all, const QString& caption)
+    {
+        (void)contacts, (void)all, (void)caption;
+    }
+    // Back to one grouping at a time, showing none yet (after a grouping was made of a list).
+    virtual void leaveMultipleMode() {}
+    // The create command's busy mark (its caption red).
+    virtual void setCreateBusy(bool busy) { (void)busy; }
 };
 
 // The rules of GroupingsForm: the list and its words filter, the grouping shown, the new
@@ -78,6 +88,25 @@ public:
     // cmdEraseContact on these contact numbers.
     bool removeMembers(const QStringList& contactNumbers);
 
+    // cmdShowSelections on the chosen groupings' numbers; false when none is chosen or the list
+    // could not be read (the former one stays).
+    bool showSelections(const QStringList& numbers, bool all);
+    // cmdCreateGroup: a new grouping of `chosen` (the chosen members' numbers, or every listed
+    // one when member selection is off). False when nothing was written; the mode, the list and
+    // the selection then stay as they were.
+    bool createFromSelection(const QStringList& chosen, bool memberSelection);
+    bool creating() const { return creating_; }
+    const core::Recordset& selectionList() const { return selection_; }
+
+    // cmdExportMembers, before the rows are taken: the refusal and the question; true to go on.
+    bool confirmMemberExport(bool memberSelection, int selectedRows);
+    // Members.csv of these member rows, in that order, into the folder; the user is told the
+    // outcome.
+    bool writeMembers(const QList<int>& rows, const QString& folder, const QDateTime& now);
+    // CmdExportGroups: Tasks.csv of the whole list; the grouping shown is listed again. The
+    // path written, or empty.
+    QString exportGroups(const QString& folder);
+
     // The Quantity total of a member list in the system's decimal mark, followed by a blank.
     static QString QuantityTotal(const core::Recordset& members, QChar decimalMark);
 
@@ -106,6 +135,8 @@ private:
     QString shownNumber_;
     bool hasShown_ = false;
     bool pending_ = false;
+    core::Recordset selection_;
+    bool creating_ = false;
 };
 
 } // namespace quorvane::groupings

@@ -277,4 +277,173 @@ TEST_P(GroupingMasks, ListsATypeOnlyWithViewAndMaskEight)
 
 QUORVANE_CASE_ROWS(GroupingMasks, kMaskRows);
 
+TEST_F(Groupings, AContactRemovedByAnotherUserIsNotAdded)
+{
+    addGrouping("G1", "First");
+    addContact("CL001", "Alpha");
+    GroupingStore store(Session());
+    RecordScreen screen;
+    GroupingsFormLogic logic(Session(), store, screen);
+    logic.firstActivation(QStringLiteral("2026-06-15"));
+    ASSERT_TRUE(db->probe().exec("DELETE FROM Contacts"));
+    messages.clear();
+    EXPECT_FALSE(logic.addMember(contactNumber("CL001"), "Alpha"));
+    EXPECT_EQ(messages.value(1), "The Member could not be added.");
+    EXPECT_EQ(db->probe().count("GroupMembers"), 0);
+}
+
+// Members of several groupings: G1 {A, B}, G2 {A, C}, G3 {B}.
+class Selections : public Groupings
+{
+protected:
+    void SetUp() override
+    {
+        Groupings::SetUp();
+        for (const char* g : {"G1", "G2", "G3"})
+            addGrouping(g, g);
+        addContact("CL001", "Alpha");
+        addContact("CL002", "Beta");
+        addContact("CL003", "Gamma");
+        member("CL001", "G1");
+        member("CL002", "G1");
+        member("CL001", "G2");
+        member("CL003", "G2");
+        member("CL002", "G3");
+        // A retired row of C in G1.
+        member("CL003", "G1", 1);
+    }
+    void member(const char* numero, const char* group, int deleted = 0)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, GroupType, "
+            "Deleted) VALUES (?, ?, ?, '_Grouping_', ?)",
+            {kTeam, contactNumber(numero), QString::fromLatin1(group), deleted}));
+    }
+    QStringList numeros(const std::optional<core::Recordset>& rs)
+    {
+        QStringList out;
+        if (rs)
+            for (int r = 0; r < rs->rowCount(); ++r)
+                out << rs->value(r, QStringLiteral("Numero")).toText();
+        return out;
+    }
+};
+
+struct SelectionRow {
+    const char* name;
+    QStringList groupings;
+    bool all;
+    QStringList listed;
+    friend void PrintTo(const SelectionRow& r, std::ostream* os) { *os << r.name; }
+};
+
+const SelectionRow kSelectionRows[] = {
+    {"AnyOfTwo", {"G1", "G2"}, false, {"CL001", "CL002", "CL003"}},
+    {"AllOfTwo", {"G1", "G2"}, true, {"CL001"}},
+    // B has two rows in G1 and none in G2: two rows are not two groupings.
+    {"AllCountsGroupingsNotRows", {"G2", "G1"}, true, {"CL001"}},
+    {"AllOfOneIsAnyOfOne", {"G1"}, true, {"CL001", "CL002"}},
+    {"AnyOfOne", {"G1"}, false, {"CL001", "CL002"}},
+    {"NumbersInOtherCase", {"g1", "G3"}, true, {"CL002"}},
+    {"TheSameGroupingTwice", {"G3", "G3"}, true, {"CL002"}},
+};
+
+class SelectionRows : public Selections, public ::testing::WithParamInterface<SelectionRow>
+{
+};
+
+TEST_P(SelectionRows, ListsEachContactOnceByName)
+{
+    // A second active row of B in G1, as an older writer may have left it.
+    ASSERT_TRUE(db->probe().exec("DROP INDEX UX_GroupMembers_Active"));
+    member("CL002", "G1");
+    GroupingStore store(Session());
+    const SelectionRow& r = GetParam();
+    EXPECT_EQ(numeros(store.selection(r.groupings, r.all)), r.listed);
+}
+
+QUORVANE_CASE_ROWS(SelectionRows, kSelectionRows);
+
+const MaskRow kSelectionMaskRows[] = {
+    {"None", 0, false},
+    {"ViewOnly", 1, true},
+    {"ViewChangeAdd", 7, true},
+    {"FollowUpsWithoutView", 8, false},
+    {"ViewAndFollowUps", 9, true},
+    {"ChequesOnly", 16, false},
+};
+
+class SelectionMasks : public Selections, public ::testing::WithParamInterface<MaskRow>
+{
+};
+
+TEST_P(SelectionMasks, ListsATypeWithAnyRightThatIncludesView)
+{
+    setRights(GetParam().mask);
+    GroupingStore store(Session());
+    const auto rs = store.selection({"G1", "G2"}, false);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->rowCount(), GetParam().listed ? 3 : 0);
+}
+
+QUORVANE_CASE_ROWS(SelectionMasks, kSelectionMaskRows);
+
+TEST_F(Selections, ANewGroupingOfTheListIsWrittenWholeOrNotAtAll)
+{
+    GroupingStore store(Session());
+    RecordScreen screen;
+    GroupingsFormLogic logic(Session(), store, screen);
+    logic.firstActivation(QStringLiteral("2026-06-15"));
+    ASSERT_TRUE(logic.showSelections({"G1", "G2"}, false));
+    ASSERT_EQ(logic.selectionList().rowCount(), 3);
+
+    // Answered with a number any row of the team carries: refused, nothing written.
+    screen.answerNumber = QStringLiteral("g3");
+    screen.answerName = QStringLiteral("Copy");
+    messages.clear();
+    EXPECT_FALSE(logic.createFromSelection({contactNumber("CL001")}, false));
+    EXPECT_EQ(messages.value(1),
+              "This number already exists. Please select another number, then try again.");
+    EXPECT_FALSE(logic.creating());
+
+    // A member the batch cannot write (the same contact twice, which the index refuses) undoes
+    // the grouping too.
+    screen.answerNumber = QStringLiteral("NEW");
+    messages.clear();
+    EXPECT_FALSE(
+        logic.createFromSelection({contactNumber("CL001"), contactNumber("CL001")}, false));
+    EXPECT_EQ(messages.value(1), "The new Group could not be created. Nothing was saved.");
+    EXPECT_EQ(db->probe().count("Groups", "GroupNumber = 'NEW'"), 0);
+    EXPECT_EQ(db->probe().count("GroupMembers", "GroupNumber = 'NEW'"), 0);
+
+    messages.clear();
+    ASSERT_TRUE(logic.createFromSelection(
+        {contactNumber("CL001"), contactNumber("CL002"), contactNumber("CL003")}, false));
+    EXPECT_EQ(messages.value(0), "Do you really want add ALL these members to a new group?");
+    EXPECT_EQ(db->probe().count("Groups",
+                                "GroupNumber = 'NEW' AND GroupName = 'Copy' AND IsGrouping = 1 "
+                                "AND EndDate = '2050-01-01' AND NoOrganisme = ?",
+                                {kTeam}),
+              1);
+    EXPECT_EQ(db->probe().count("GroupMembers",
+                                "GroupNumber = 'NEW' AND Deleted = 0 AND GroupType = '_Grouping_'"),
+              3);
+    EXPECT_EQ(logic.shownNumber(), "NEW");
+    EXPECT_EQ(screen.memberCount, 3);
+}
+
+TEST_F(Selections, MemberSelectionWithNothingChosenIsRefusedBeforeAnyQuestion)
+{
+    GroupingStore store(Session());
+    RecordScreen screen;
+    GroupingsFormLogic logic(Session(), store, screen);
+    logic.firstActivation(QStringLiteral("2026-06-15"));
+    messages.clear();
+    EXPECT_FALSE(logic.createFromSelection({}, true));
+    EXPECT_EQ(messages, QStringList{"Please select at least one Member, then try again"});
+    Session().CurrentUserID = QStringLiteral("READONLY");
+    EXPECT_FALSE(logic.createFromSelection({contactNumber("CL001")}, true));
+    EXPECT_EQ(db->probe().count("Groups"), 3);
+}
+
 } // namespace

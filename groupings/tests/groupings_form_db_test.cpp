@@ -1,17 +1,29 @@
 // The groupings window offscreen: it opens on the grouping just before the first current one
 // and lists its members with their total.
 #include "activities/tests/activity_support.h"
+#include "contacts/contacts_session.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/rights_string.h"
 #include "groupings/groupings_form.h"
 #include "groupings/groupings_module.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -50,8 +62,57 @@ protected:
             {number, QStringLiteral("Name ") + number, end}));
     }
 
+    void addContact(const QString& numero, const QString& name)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral(
+                "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, "
+                "ContactNumber, ContactName, FirstName) VALUES ('ACME', ?, ?, ?, ?, '')"),
+            {type(), numero, number(numero), name}));
+    }
+    QString type() const { return Session().ContactTypeNamesFr[10]; }
+    QString number(const QString& numero) const
+    {
+        return QStringLiteral("ACME ") + type() + QLatin1Char(' ') + numero;
+    }
+    // Types the number and name into the next new-grouping dialog and accepts it.
+    void fillNextNewGrouping(const QString& number, const QString& name)
+    {
+        auto* timer = new QTimer(&timerOwner);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, number, name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != QLatin1String("NewGroupingForm"))
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QTest::keyClicks(find<QLineEdit>(modal, "TxtGroupNumber"), number);
+            QTest::keyClicks(find<QLineEdit>(modal, "TxtGroupName"), name);
+            QTest::mouseClick(find<QPushButton>(modal, "cmdAccept"), Qt::LeftButton);
+        });
+        timer->start();
+    }
+    // What the card leaves behind when it shows a contact.
+    void showOnCard(const QString& numero, const QString& name)
+    {
+        auto& hand = Session().moduleState<contacts::ContactsSession>();
+        hand.LastContactNumber = number(numero);
+        hand.LastContactName = name;
+    }
+    static void clickRow(QAbstractItemView* grid, int row, int column = 0)
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     std::unique_ptr<quorvane::testing::TestDatabase> db;
     std::unique_ptr<quorvane::testing::TestWindowHost> host;
+    QObject timerOwner;
 };
 
 TEST_F(GroupingsWindow, OpensOnTheRowBeforeTheFirstCurrentGrouping)
@@ -68,6 +129,87 @@ TEST_F(GroupingsWindow, OpensOnTheRowBeforeTheFirstCurrentGrouping)
     // By end date: PAST, NONE ("2050-01-01", never current), NEXT; the row before NEXT.
     EXPECT_EQ(w->TxtGroupNumber->text(), "NONE");
     EXPECT_EQ(w->TxtMontant->text().replace(',', '.'), "2.50");
+}
+
+TEST_F(GroupingsWindow, APersonGathersTwoGroupingsCommonMembersIntoANewOne)
+{
+    Session().UserPermissions = core::WithRightsChar(core::PadPermissions(QString()), 10, 9);
+    addGrouping("G2", "2999-01-01");
+    addContact("CL001", "Alpha");
+    addContact("CL002", "Beta");
+    addContact("CL003", "Gamma");
+    for (const char* numero : {"CL001", "CL003"})
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, GroupType) "
+            "VALUES ('ACME', ?, 'G2', '_Grouping_')",
+            {number(QString::fromLatin1(numero))}));
+    auto* w = qobject_cast<groupings::GroupingsForm*>(host->ShowChildWindow("GroupingsForm"));
+    ASSERT_TRUE(w);
+    w->activate();
+    processEvents();
+    ASSERT_EQ(w->TxtGroupNumber->text(), "G2");
+    EXPECT_EQ(w->gridParticipants->model()->rowCount(), 2);
+
+    // A new grouping, saved.
+    fillNextNewGrouping("club", "Le club");
+    QTest::mouseClick(w->CmdNewActivity, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(w->TxtGroupNumber->text(), "CLUB");
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(db->probe().count("Groups", "GroupNumber = 'CLUB' AND IsGrouping = 1"), 1);
+    EXPECT_EQ(w->FrameParticipants->title(), " Member list for Group 'CLUB' ");
+
+    // Two contacts from the card.
+    showOnCard("CL001", "Alpha");
+    QTest::mouseClick(w->cmdAddContact, Qt::LeftButton);
+    showOnCard("CL002", "Beta");
+    QTest::mouseClick(w->cmdAddContact, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(w->gridParticipants->model()->rowCount(), 2);
+    EXPECT_TRUE(w->lblQuantityTotal->isVisible());
+
+    // Both groupings chosen, their common members listed, and a grouping made of them.
+    QTest::mouseClick(w->CheckSelectionsMultiples, Qt::LeftButton);
+    processEvents();
+    EXPECT_FALSE(w->FrameParticipants->isVisible());
+    EXPECT_FALSE(w->cmdCreateGroup->isHidden());
+    ASSERT_EQ(w->gridGroups->rowCount(), 2);
+    clickRow(w->gridGroups, 0);
+    clickRow(w->gridGroups, 1);
+    QTest::mouseClick(w->OptionAllMembers, Qt::LeftButton);
+    processEvents();
+    ASSERT_TRUE(w->FrameParticipants->isVisible());
+    EXPECT_EQ(w->FrameParticipants->title(), " Member list for selected Groups ");
+    ASSERT_EQ(w->gridParticipants->model()->rowCount(), 1);
+    EXPECT_EQ(w->gridParticipants->model()->index(0, 2).data().toString(), "Alpha");
+
+    messages.clear();
+    fillNextNewGrouping("BOTH", "In both");
+    QTest::mouseClick(w->cmdCreateGroup, Qt::LeftButton);
+    processEvents();
+    EXPECT_FALSE(w->CheckSelectionsMultiples->isChecked());
+    ASSERT_EQ(w->TxtGroupNumber->text(), "BOTH");
+    EXPECT_EQ(db->probe().count("GroupMembers", "GroupNumber = 'BOTH' AND ContactNumber = ?",
+                                {number("CL001")}),
+              1);
+    EXPECT_EQ(w->gridParticipants->model()->rowCount(), 1);
+
+    // Exported, then written as a page.
+    messages.clear();
+    QTest::mouseClick(w->cmdExportMembers, Qt::LeftButton);
+    processEvents();
+    const QString exportFolder = programFolder() + "/ACME/BOSS/Export/";
+    const QList<QByteArray> lines = fileBytes(exportFolder + "Members.csv").split('\n');
+    ASSERT_EQ(lines.size(), 3) << texts().join('\n').toStdString();
+    EXPECT_TRUE(lines[1].contains("\"BOTH\",\"\",\"0.00\""));
+    EXPECT_EQ(texts().value(1), "Export done. No errors found. The name of the exported file is '" +
+                                    exportFolder + "Members.csv'.");
+    QTest::mouseClick(w->cmdHTML, Qt::LeftButton);
+    processEvents();
+    const QByteArray page =
+        fileBytes(programFolder() + "/ACME/BOSS/Groups/ACME -  Member list for Group 'BOTH' .htm");
+    EXPECT_TRUE(page.contains("Alpha"));
 }
 
 } // namespace
