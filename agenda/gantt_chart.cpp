@@ -47,6 +47,8 @@ GanttChart::GanttChart(QWidget* parent) : QWidget(parent)
     view_ = new QGraphicsView(split);
     view_->setObjectName(QStringLiteral("GantChartView"));
     scene_ = new QGraphicsScene(view_);
+    // The scene is made again at every scroll step: no index to keep up.
+    scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
     view_->setScene(scene_);
     view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

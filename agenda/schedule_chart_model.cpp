@@ -79,30 +79,47 @@ QList<MemberRecord> ScheduleChartModel::membersFrom(const core::Recordset& rs, b
 
 QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
 {
+    // A year of a team's time: the columns are found once, not at every row.
+    const auto col = [&](const char* name) { return rs.columnIndex(QString::fromLatin1(name)); };
+    const int cKind = col("ScheduledTime"), cGroupType = col("GroupType"),
+              cType = col("ActivityType"), cNumber = col("ActivityNumber"),
+              cContact = col("ContactNumber"), cID = col("RecordID"),
+              cStart = col("ActivityDateTime"), cDay = col("ActivityDate"),
+              cColour = col("GroupColor"), cText = col("Description"),
+              cMinutes = col("ActivityMinutes"), cOvertime = col("Overtime"),
+              cRate = col("OvertimeRate"), cAmount = col("Amount");
+    const auto text = [&](int row, int c) {
+        return c < 0 ? QString() : core::NullToEmpty(rs.value(row, c)).toText();
+    };
+    const auto number = [&](int row, int c) {
+        return c < 0 ? 0.0 : core::ParseNumber(rs.value(row, c));
+    };
     QList<TimeRecord> out;
     out.reserve(rs.rowCount());
-    const int cKind = rs.columnIndex(QStringLiteral("ScheduledTime"));
     for (int i = 0; i < rs.rowCount(); ++i) {
-        const core::RowReader r(rs, i);
         TimeRecord t;
-        const core::FieldValue kind = rs.value(i, cKind);
+        const core::FieldValue kind = cKind < 0 ? core::FieldValue::null() : rs.value(i, cKind);
         t.kind = kind.isNull() ? -1 : (core::ParseNumber(kind) != 0 ? 1 : 0);
-        t.groupType = r.text(QStringLiteral("GroupType"));
-        t.activityType = r.text(QStringLiteral("ActivityType"));
-        t.number = r.text(QStringLiteral("ActivityNumber"));
-        t.contact = r.text(QStringLiteral("ContactNumber")).toUpper();
-        t.recordID = r.integer(QStringLiteral("RecordID"));
-        t.start = r.dateTime(QStringLiteral("ActivityDateTime"));
-        const QDate day = r.date(QStringLiteral("ActivityDate"));
+        t.groupType = text(i, cGroupType);
+        t.activityType = text(i, cType);
+        t.number = text(i, cNumber);
+        t.contact = text(i, cContact).toUpper();
+        t.recordID = qint64(number(i, cID));
+        const QString startText = text(i, cStart);
+        const QDate day = QDate::fromString(text(i, cDay).left(10), QStringLiteral("yyyy-MM-dd"));
+        t.start = QDateTime::fromString(startText.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!t.start.isValid())
+            t.start = QDateTime(QDate::fromString(startText.left(10), QStringLiteral("yyyy-MM-dd")),
+                                QTime(0, 0));
         if (!t.start.isValid() && day.isValid())
             t.start = QDateTime(day, QTime(0, 0));
         t.untimed = t.start.isValid() && t.start == QDateTime(day, QTime(0, 0));
-        t.colour = colourOr(r.integer(QStringLiteral("GroupColor")));
-        t.description = r.text(QStringLiteral("Description"));
-        t.minutes = core::ParseNumber(r.value(QStringLiteral("ActivityMinutes")));
-        t.overtime = core::ParseNumber(r.value(QStringLiteral("Overtime")));
-        t.rate = core::ParseNumber(r.value(QStringLiteral("OvertimeRate")));
-        t.amount = core::ParseNumber(r.value(QStringLiteral("Amount")));
+        t.colour = colourOr(qint64(number(i, cColour)));
+        t.description = text(i, cText);
+        t.minutes = number(i, cMinutes);
+        t.overtime = number(i, cOvertime);
+        t.rate = number(i, cRate);
+        t.amount = number(i, cAmount);
         out.append(t);
     }
     return out;
@@ -182,7 +199,8 @@ QString ScheduleChartModel::BarText(double amount, double overtime, double rate,
         else if (rate == 2)
             code = QStringLiteral("$4=");
     }
-    return QLocale().toString(amount, 'f', 2) + code + description;
+    static const QLocale locale;
+    return locale.toString(amount, 'f', 2) + code + description;
 }
 
 int ScheduleChartModel::addRow(int parent, const QString& caption, const QString& tag,
