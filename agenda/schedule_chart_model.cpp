@@ -1,0 +1,501 @@
+#include "agenda/schedule_chart_model.h"
+
+#include "activities/activity_fields.h"
+#include "agenda/agenda_rules.h"
+#include "core/data/row_reader.h"
+#include "core/values/value_routines.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane::agenda
+{
+
+namespace
+{
+QString keyText(QString t)
+{
+    t.replace(QLatin1Char('['), QLatin1Char('('));
+    t.replace(QLatin1Char(']'), QLatin1Char(')'));
+    return t;
+}
+
+int colourOr(qint64 c)
+{
+    return c == 0 ? ScheduleChartModel::kDefaultColour : int(c);
+}
+
+// The chart's own reading of a viewer list: empty shows the member to everybody, else the
+// user must be named in it as a whole word.
+bool chartViewerNames(const QString& viewers, const QString& user)
+{
+    if (viewers.isEmpty())
+        return true;
+    return ViewerListNames(core::FieldValue(viewers), user);
+}
+
+QString runKey(const QString& a, const QString& b, const QString& c)
+{
+    return a + QChar(0x1f) + b + QChar(0x1f) + c;
+}
+} // namespace
+
+QString ScheduleChartModel::ActivityTypeNodePrefix(bool english)
+{
+    return english ? QStringLiteral("Activity Type - ") : QStringLiteral("Type d'Activité - ");
+}
+
+QString ScheduleChartModel::ActivityNodePrefix(bool english)
+{
+    return english ? QStringLiteral("Activity - ") : QStringLiteral("Activité - ");
+}
+
+QList<MemberRecord> ScheduleChartModel::membersFrom(const core::Recordset& rs, bool english)
+{
+    QList<MemberRecord> out;
+    out.reserve(rs.rowCount());
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const core::RowReader r(rs, i);
+        MemberRecord m;
+        m.type = r.trimmed(QStringLiteral("GroupType"));
+        m.number = r.trimmed(QStringLiteral("GroupNumber"));
+        m.name = r.trimmed(QStringLiteral("GroupName"));
+        if (english && activities::IsStandardActivity(m.number))
+            m.name = activities::StandardActivityName(m.number, QStringLiteral("ENGLISH"));
+        m.colour = colourOr(r.integer(QStringLiteral("GroupColor")));
+        m.contact = r.trimmed(QStringLiteral("ContactNumber")).toUpper();
+        m.firstName = r.trimmed(QStringLiteral("eFirstName"));
+        m.memberName = r.trimmed(QStringLiteral("eContactName"));
+        if (!m.firstName.isEmpty())
+            m.memberName = (m.firstName + QLatin1Char(' ') + m.memberName).trimmed();
+        m.groups = r.text(QStringLiteral("Groups"));
+        m.viewers = r.trimmed(QStringLiteral("TimeSheetViewers")).toUpper();
+        m.obsolete = r.flag(QStringLiteral("ActivityObsolete"));
+        out.append(m);
+    }
+    return out;
+}
+
+QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
+{
+    // A year of a team's time: the columns are found once, not at every row.
+    const auto col = [&](const char* name) { return rs.columnIndex(QString::fromLatin1(name)); };
+    const int cKind = col("ScheduledTime"), cGroupType = col("GroupType"),
+              cType = col("ActivityType"), cNumber = col("ActivityNumber"),
+              cContact = col("ContactNumber"), cID = col("RecordID"),
+              cStart = col("ActivityDateTime"), cDay = col("ActivityDate"),
+              cColour = col("GroupColor"), cText = col("Description"),
+              cMinutes = col("ActivityMinutes"), cOvertime = col("Overtime"),
+              cRate = col("OvertimeRate"), cAmount = col("Amount");
+    const auto text = [&](int row, int c) {
+        return c < 0 ? QString() : core::NullToEmpty(rs.value(row, c)).toText();
+    };
+    const auto number = [&](int row, int c) {
+        return c < 0 ? 0.0 : core::ParseNumber(rs.value(row, c));
+    };
+    QList<TimeRecord> out;
+    out.reserve(rs.rowCount());
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        TimeRecord t;
+        const core::FieldValue kind = cKind < 0 ? core::FieldValue::null() : rs.value(i, cKind);
+        t.kind = kind.isNull() ? -1 : (core::ParseNumber(kind) != 0 ? 1 : 0);
+        t.groupType = text(i, cGroupType);
+        t.activityType = text(i, cType);
+        t.number = text(i, cNumber);
+        t.contact = text(i, cContact).toUpper();
+        t.recordID = qint64(number(i, cID));
+        const QString startText = text(i, cStart);
+        const QDate day = QDate::fromString(text(i, cDay).left(10), QStringLiteral("yyyy-MM-dd"));
+        t.start = QDateTime::fromString(startText.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!t.start.isValid())
+            t.start = QDateTime(QDate::fromString(startText.left(10), QStringLiteral("yyyy-MM-dd")),
+                                QTime(0, 0));
+        if (!t.start.isValid() && day.isValid())
+            t.start = QDateTime(day, QTime(0, 0));
+        t.untimed = t.start.isValid() && t.start == QDateTime(day, QTime(0, 0));
+        t.colour = colourOr(qint64(number(i, cColour)));
+        t.description = text(i, cText);
+        t.minutes = number(i, cMinutes);
+        t.overtime = number(i, cOvertime);
+        t.rate = number(i, cRate);
+        t.amount = number(i, cAmount);
+        out.append(t);
+    }
+    return out;
+}
+
+void ScheduleChartModel::setTimes(QList<TimeRecord> times)
+{
+    times_.assign(times.begin(), times.end());
+    indexed_ = false;
+}
+
+void ScheduleChartModel::indexTimes(bool byPerson)
+{
+    if (indexed_ && indexedByPerson_ == byPerson)
+        return;
+    order_.resize(times_.size());
+    for (size_t i = 0; i < order_.size(); ++i)
+        order_[i] = int(i);
+    const auto keys = [&](const TimeRecord& t) {
+        return byPerson ? std::tie(t.contact, t.activityType, t.number)
+                        : std::tie(t.activityType, t.number, t.contact);
+    };
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        return keys(times_[size_t(a)]) < keys(times_[size_t(b)]);
+    });
+    firstOfRun_.clear();
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const TimeRecord& t = times_[size_t(order_[i])];
+        firstOfRun_.insert(runKey(t.contact, t.activityType, t.number), int(i));
+    }
+    // insert keeps the last index of each key; walk back to the first of each run.
+    for (auto it = firstOfRun_.begin(); it != firstOfRun_.end(); ++it) {
+        int at = it.value();
+        const TimeRecord& t = times_[size_t(order_[size_t(at)])];
+        while (at > 0) {
+            const TimeRecord& p = times_[size_t(order_[size_t(at - 1)])];
+            if (p.contact != t.contact || p.activityType != t.activityType || p.number != t.number)
+                break;
+            --at;
+        }
+        it.value() = at;
+    }
+    indexedByPerson_ = byPerson;
+    indexed_ = true;
+}
+
+QString ScheduleChartModel::RowKey(const MemberRecord& m)
+{
+    return m.number + QLatin1Char(' ') + keyText(m.type) + QLatin1Char(' ') + keyText(m.name) +
+           QLatin1Char('[') + m.contact + QLatin1Char(']') + m.memberName;
+}
+
+QString ScheduleChartModel::ActivityOfKey(const QString& key)
+{
+    const qsizetype blank = key.indexOf(QLatin1Char(' '));
+    return blank < 0 ? QString() : key.left(blank);
+}
+
+QString ScheduleChartModel::ContactOfKey(const QString& key)
+{
+    const qsizetype open = key.indexOf(QLatin1Char('['));
+    if (open < 0)
+        return key;
+    const qsizetype close = key.indexOf(QLatin1Char(']'), open + 1);
+    return close < 0 ? key.mid(open + 1) : key.mid(open + 1, close - open - 1);
+}
+
+QString ScheduleChartModel::BarText(double amount, double overtime, double rate,
+                                    const QString& description)
+{
+    QString code = QStringLiteral("$0=");
+    if (overtime != 0) {
+        if (rate == 1)
+            code = QStringLiteral("$2=");
+        else if (rate == 1.5)
+            code = QStringLiteral("$3=");
+        else if (rate == 2)
+            code = QStringLiteral("$4=");
+    }
+    static const QLocale locale;
+    return locale.toString(amount, 'f', 2) + code + description;
+}
+
+int ScheduleChartModel::addRow(int parent, const QString& caption, const QString& tag,
+                               qint64 number)
+{
+    ChartRow r;
+    r.caption = caption;
+    r.textTag = tag;
+    r.numberTag = number;
+    r.parent = parent;
+    rows_.append(r);
+    const int index = int(rows_.size()) - 1;
+    if (parent < 0)
+        top_.append(index);
+    else
+        rows_[parent].children.append(index);
+    return index;
+}
+
+void ScheduleChartModel::build(const ChartOptions& o)
+{
+    rows_.clear();
+    top_.clear();
+    QList<int> order(members_.size());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto keys = [&](const MemberRecord& m) {
+        if (o.byPerson)
+            return o.groupSort ? std::make_tuple(m.groups, m.memberName, m.type, m.number)
+                               : std::make_tuple(QString(), m.memberName, m.type, m.number);
+        return o.groupSort ? std::make_tuple(m.type, m.number, m.groups, m.memberName)
+                           : std::make_tuple(m.type, m.number, QString(), m.memberName);
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys(members_[a]) < keys(members_[b]); });
+    QString lastMember, lastType, lastActivity;
+    int memberRow = -1, typeRow = -1, activityRow = -1;
+    const QString user = o.currentUser;
+    for (int i : order) {
+        const MemberRecord& m = members_[i];
+        if (!o.includeObsolete && m.obsolete)
+            continue;
+        if (m.firstName.isEmpty())
+            continue;
+        if (!chartViewerNames(m.viewers, user))
+            continue;
+        const QString key = RowKey(m);
+        if (o.byPerson) {
+            if (m.contact != lastMember || memberRow < 0) {
+                memberRow = addRow(-1, m.memberName, key, -1);
+                lastMember = m.contact;
+                lastType.clear();
+                typeRow = -1;
+            }
+            if (m.type != lastType || typeRow < 0) {
+                typeRow = addRow(memberRow, m.type, key, 0);
+                lastType = m.type;
+                lastActivity.clear();
+                activityRow = -1;
+            }
+            if (m.number != lastActivity || activityRow < 0) {
+                activityRow = addRow(typeRow, m.name, key, m.colour);
+                lastActivity = m.number;
+            }
+            drawLeaf(activityRow, typeRow, memberRow, activityRow, m.type, m.number, m.contact, o);
+        } else {
+            if (m.type != lastType || typeRow < 0) {
+                typeRow = addRow(-1, ActivityTypeNodePrefix(o.english) + m.type, m.type, 0);
+                lastType = m.type;
+                lastActivity.clear();
+                activityRow = -1;
+            }
+            if (m.number != lastActivity || activityRow < 0) {
+                activityRow = addRow(typeRow, ActivityNodePrefix(o.english) + m.name, key, -1);
+                lastActivity = m.number;
+                lastMember.clear();
+                memberRow = -1;
+            }
+            if (m.contact.toUpper() != lastMember || memberRow < 0) {
+                memberRow = addRow(activityRow, m.memberName, key, m.colour);
+                lastMember = m.contact.toUpper();
+            }
+            drawLeaf(memberRow, typeRow, memberRow, activityRow, m.type, m.number, m.contact, o);
+        }
+    }
+}
+
+void ScheduleChartModel::refresh(const ChartOptions& o)
+{
+    const QString prefix = ActivityTypeNodePrefix(o.english);
+    const auto typeOf = [&](const ChartRow& r) {
+        return r.caption.startsWith(prefix) ? r.caption.mid(prefix.size(), 99) : r.caption;
+    };
+    for (int top : top_) {
+        rows_[top].bars.clear();
+        for (int mid : rows_[top].children) {
+            rows_[mid].bars.clear();
+            for (int leaf : rows_[mid].children) {
+                if (o.byPerson) {
+                    drawLeaf(leaf, mid, top, leaf, typeOf(rows_[mid]),
+                             ActivityOfKey(rows_[leaf].textTag),
+                             ContactOfKey(rows_[top].textTag).left(999), o);
+                } else {
+                    drawLeaf(leaf, top, leaf, mid, typeOf(rows_[top]),
+                             ActivityOfKey(rows_[mid].textTag),
+                             ContactOfKey(rows_[leaf].textTag).left(999), o);
+                }
+            }
+        }
+    }
+}
+
+void ScheduleChartModel::drawLeaf(int leaf, int typeRow, int memberRow, int activityRow,
+                                  const QString& type, const QString& number,
+                                  const QString& contact, const ChartOptions& o)
+{
+    rows_[leaf].bars.clear();
+    indexTimes(o.byPerson);
+    const auto found = firstOfRun_.constFind(runKey(contact, type, number));
+    if (found == firstOfRun_.constEnd())
+        return;
+    QDateTime previousEnd;
+    for (size_t i = size_t(found.value()); i < order_.size(); ++i) {
+        const TimeRecord& t = times_[size_t(order_[i])];
+        if (t.contact != contact || t.number != number || t.groupType != type)
+            break;
+        const bool drawn = (t.kind == 0 && o.showWorked) || (t.kind == 1 && o.showPlanned);
+        if (!drawn)
+            continue;
+        ChartBar b;
+        b.start = t.start;
+        if (t.untimed) {
+            b.start = previousEnd.isValid() && previousEnd.date() == t.start.date()
+                          ? previousEnd
+                          : QDateTime(t.start.date(), QTime(8, 0));
+        }
+        b.end = b.start.addSecs(qint64(std::llround(t.minutes * 60.0)));
+        previousEnd = b.end;
+        b.textTag = BarText(t.amount, t.overtime, t.rate, t.description);
+        b.colour = t.colour;
+        const bool planned = t.kind == 1;
+        b.numberTag = planned ? t.recordID : -t.recordID;
+        if (o.byPerson) {
+            b.inset1 = planned ? 6 : 0;
+            b.inset2 = planned ? 0 : 6;
+        } else {
+            b.inset1 = planned && o.showWorked ? 6 : 0;
+            b.inset2 = !planned && o.showPlanned ? 6 : 0;
+        }
+        rows_[leaf].bars.append(b);
+        const qint64 summaryTag = planned ? -1 : -t.recordID;
+        if (o.byPerson) {
+            if (t.groupType.startsWith(QLatin1Char('!')))
+                continue;
+            for (int parent : {typeRow, memberRow})
+                if (parent >= 0 && !rows_[parent].expanded)
+                    copyInto(parent, b, summaryTag, o, true);
+        } else if (activityRow >= 0 && !rows_[activityRow].expanded) {
+            copyInto(activityRow, b, summaryTag, o, true);
+        }
+    }
+}
+
+void ScheduleChartModel::copyInto(int target, const ChartBar& bar, qint64 numberTag,
+                                  const ChartOptions& o, bool everyBar)
+{
+    const bool plannedLook = bar.numberTag >= 0 && o.showPlanned;
+    const bool workedLook = bar.numberTag < -1 && o.showWorked;
+    if (!plannedLook && !workedLook && !everyBar)
+        return;
+    ChartBar c;
+    c.start = bar.start;
+    c.end = bar.end;
+    c.textTag = bar.textTag;
+    c.numberTag = numberTag;
+    c.style = 3;
+    const bool planned = plannedLook || (!workedLook && bar.numberTag >= 0);
+    c.colour = planned ? kPlannedSummaryColour : kDefaultColour;
+    c.inset1 = planned ? 6 : 0;
+    c.inset2 = planned ? 0 : 6;
+    rows_[target].bars.append(c);
+}
+
+void ScheduleChartModel::expand(int row)
+{
+    if (row < 0 || row >= rows_.size())
+        return;
+    rows_[row].expanded = true;
+    if (rows_[row].numberTag <= 0)
+        rows_[row].bars.clear();
+}
+
+void ScheduleChartModel::collapse(int row, const ChartOptions& o)
+{
+    if (row < 0 || row >= rows_.size())
+        return;
+    ChartRow& r = rows_[row];
+    r.expanded = false;
+    if (r.numberTag > 0)
+        return;
+    if (o.byPerson) {
+        r.conflict = false;
+        if (r.numberTag == 0 && !r.caption.startsWith(QLatin1Char('!'))) {
+            for (int child : rows_[row].children)
+                for (const ChartBar& b : QList<ChartBar>(rows_[child].bars))
+                    copyInto(row, b, b.numberTag, o, false);
+        }
+        for (int type : QList<int>(rows_[row].children)) {
+            if (rows_[type].caption.startsWith(QLatin1Char('!')))
+                continue;
+            for (int activity : QList<int>(rows_[type].children))
+                for (const ChartBar& b : QList<ChartBar>(rows_[activity].bars))
+                    copyInto(row, b, b.numberTag, o, false);
+        }
+    } else if (r.numberTag == -1) {
+        for (int person : QList<int>(rows_[row].children))
+            for (const ChartBar& b : QList<ChartBar>(rows_[person].bars))
+                copyInto(row, b, -1, o, true);
+    }
+}
+
+bool ScheduleChartModel::moveBar(int fromRow, int bar, int toRow, const QDateTime& start)
+{
+    if (fromRow < 0 || fromRow >= rows_.size() || toRow < 0 || toRow >= rows_.size())
+        return false;
+    if (bar < 0 || bar >= rows_[fromRow].bars.size())
+        return false;
+    if (toRow != fromRow && rows_[toRow].numberTag <= 0)
+        return false;
+    ChartBar b = rows_[fromRow].bars.takeAt(bar);
+    if (toRow != fromRow)
+        b.colour = int(rows_[toRow].numberTag);
+    if (start.isValid()) {
+        const qint64 length = b.start.secsTo(b.end);
+        b.start = start;
+        b.end = start.addSecs(length);
+    }
+    rows_[toRow].bars.append(b);
+    return true;
+}
+
+QList<ChartConflict> ScheduleChartModel::markConflicts(const QList<int>& rowsToCheck,
+                                                       const QDateTime& now, const ChartOptions& o)
+{
+    QList<ChartConflict> out;
+    if (o.showWorked)
+        return out;
+    for (int row : rowsToCheck) {
+        QList<ChartBar> bars = rows_[row].bars;
+        std::sort(bars.begin(), bars.end(),
+                  [](const ChartBar& a, const ChartBar& b) { return a.start < b.start; });
+        QDateTime reach;
+        for (const ChartBar& b : bars) {
+            if (reach.isValid() && b.start < reach && b.start >= now) {
+                rows_[row].conflict = true;
+                out.append(ChartConflict{row, b.start});
+                break;
+            }
+            if (!reach.isValid() || b.end > reach)
+                reach = b.end;
+        }
+    }
+    return out;
+}
+
+QString ScheduleChartModel::tooltip(int row, const ChartBar& bar, bool french) const
+{
+    const ChartRow& r = rows_[row];
+    QString text = bar.textTag;
+    const qsizetype bang = text.indexOf(QLatin1Char('!'));
+    if (bang >= 0)
+        text = text.left(bang);
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    const QString description = eq < 0 ? text : text.mid(eq + 1);
+    const qsizetype blank = r.textTag.indexOf(QLatin1Char(' '));
+    const QString rest = blank < 0 ? QString() : r.textTag.mid(blank + 1);
+    const qsizetype next = rest.indexOf(QLatin1Char(' '));
+    const QString type = next < 0 ? QString() : rest.left(next);
+    const QString afterType = next < 0 ? QString() : rest.mid(next + 1);
+    const qsizetype open = afterType.indexOf(QLatin1Char('['));
+    const QString name = open < 0 ? QString() : afterType.left(open);
+    qint64 minutes = bar.start.secsTo(bar.end) / 60;
+    const qint64 days = minutes / 1440;
+    minutes -= days * 1440;
+    QString length = core::MinutesToHours(core::FieldValue(double(minutes)));
+    if (days > 0)
+        length = QString::number(days) + QLatin1Char('j') + length;
+    return QLatin1Char(' ') + type + QStringLiteral(" - ") + name + QStringLiteral(" - ") +
+           description +
+           (french ? QStringLiteral(" - Débutant le ") : QStringLiteral(" - Starting on ")) +
+           bar.start.toString(QStringLiteral("yyyy-MM-dd")) +
+           (french ? QStringLiteral(" à ") : QStringLiteral(" at ")) +
+           bar.start.toString(QStringLiteral("HH:mm")) +
+           (french ? QStringLiteral(" pour ") : QStringLiteral(" for ")) + length +
+           QLatin1Char(' ');
+}
+
+} // namespace quorvane::agenda
