@@ -2,6 +2,7 @@
 
 #include "agenda/schedule_chart_model.h"
 
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -16,6 +17,20 @@
 
 namespace quorvane::agenda
 {
+
+namespace
+{
+
+QGraphicsRectItem* addRectTo(QGraphicsItem* parent, qreal x, qreal y, qreal w, qreal h,
+                             const QPen& pen, const QBrush& brush)
+{
+    auto* rect = new QGraphicsRectItem(x, y, w, h, parent);
+    rect->setPen(pen);
+    rect->setBrush(brush);
+    return rect;
+}
+
+} // namespace
 
 namespace
 {
@@ -151,7 +166,7 @@ void GanttChart::drawAxis()
 {
     const int w = view_->viewport()->width();
     const int h = tree_->header()->height();
-    scene_->addRect(0, 0, w, h, QPen(Qt::NoPen), QColor(255, 255, 255));
+    addRectTo(root_, 0, 0, w, h, QPen(Qt::NoPen), QColor(255, 255, 255));
     const qint64 span = first_.secsTo(last_);
     if (span <= 0)
         return;
@@ -171,16 +186,19 @@ void GanttChart::drawAxis()
         t = t.addSecs(step);
     for (int n = 0; t <= last_ && n < 400; ++n, t = t.addSecs(step)) {
         const int x = xOf(t);
-        scene_->addLine(x, h - 8, x, h, QPen(Qt::black));
-        auto* label = scene_->addSimpleText(
-            t.toString(days ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("HH:mm")));
+        (new QGraphicsLineItem(x, h - 8, x, h, root_))->setPen(QPen(Qt::black));
+        auto* label = new QGraphicsSimpleTextItem(
+            t.toString(days ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("HH:mm")), root_);
         label->setPos(x + 2, h - 24);
     }
 }
 
 void GanttChart::redraw()
 {
-    scene_->clear();
+    delete root_;
+    root_ = new QGraphicsRectItem();
+    root_->setPen(Qt::NoPen);
+    scene_->addItem(root_);
     drawnBars_ = 0;
     const QSize size = view_->viewport()->size();
     scene_->setSceneRect(0, 0, size.width(), size.height());
@@ -198,7 +216,7 @@ void GanttChart::redraw()
         const int row = rowOf(item);
         const int h = tree_->visualItemRect(item).height();
         if (shade)
-            scene_->addRect(0, top, size.width(), h, QPen(Qt::NoPen), QColor(255, 255, 255));
+            addRectTo(root_, 0, top, size.width(), h, QPen(Qt::NoPen), QColor(255, 255, 255));
         shade = !shade;
         if (row < 0 || row >= rows.size())
             continue;
@@ -211,9 +229,9 @@ void GanttChart::redraw()
             const int x1 = std::min(size.width() + 2, xOf(bar.end));
             const int y0 = top + 2 + bar.inset1;
             const int y1 = top + h - 2 - bar.inset2;
-            auto* rect = scene_->addRect(x0, y0, std::max(2, x1 - x0), std::max(2, y1 - y0),
-                                         QPen(bar.style == 3 ? Qt::DashLine : Qt::SolidLine),
-                                         fromNumber(bar.colour));
+            auto* rect = addRectTo(root_, x0, y0, std::max(2, x1 - x0), std::max(2, y1 - y0),
+                                   QPen(bar.style == 3 ? Qt::DashLine : Qt::SolidLine),
+                                   fromNumber(bar.colour));
             rect->setData(kRowRole, row);
             rect->setData(kBarRole, b);
             rect->setFlag(QGraphicsItem::ItemIsMovable, true);

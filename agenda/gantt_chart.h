@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+class QGraphicsRectItem;
+
 class QGraphicsScene;
 class QGraphicsView;
 class QTreeWidget;
@@ -80,6 +82,9 @@ private:
     QTreeWidget* tree_;
     QGraphicsView* view_;
     QGraphicsScene* scene_;
+    // Every item of the drawing hangs under this one: a redraw deletes it whole, where clearing
+    // the scene would take each of its many top-level items off a list one at a time.
+    QGraphicsRectItem* root_ = nullptr;
     QList<QTreeWidgetItem*> items_;
     QHash<QTreeWidgetItem*, int> rowOfItem_;
     QDateTime first_;

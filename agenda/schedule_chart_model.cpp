@@ -14,6 +14,39 @@ namespace quorvane::agenda
 
 namespace
 {
+
+// The stored "yyyy-mm-dd" and "yyyy-mm-dd hh:nn:ss" forms read by hand: a year of a team's
+// entries holds some 100,000 of them, and the general date parser costs more than the read.
+int Digits(const QString& text, int from, int count)
+{
+    int n = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+QDate StoredDate(const QString& text)
+{
+    if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return QDate();
+    const int y = Digits(text, 0, 4), m = Digits(text, 5, 2), d = Digits(text, 8, 2);
+    return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
+}
+
+QDateTime StoredMoment(const QString& text)
+{
+    const QDate day = StoredDate(text);
+    if (!day.isValid() || text.size() < 19 || text.at(10) != QLatin1Char(' ') ||
+        text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':'))
+        return QDateTime();
+    const int h = Digits(text, 11, 2), n = Digits(text, 14, 2), sec = Digits(text, 17, 2);
+    const QTime time(h, n, sec);
+    return h < 0 || n < 0 || sec < 0 || !time.isValid() ? QDateTime() : QDateTime(day, time);
+}
 QString keyText(QString t)
 {
     t.replace(QLatin1Char('['), QLatin1Char('('));
@@ -106,11 +139,10 @@ QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
         t.contact = text(i, cContact).toUpper();
         t.recordID = qint64(number(i, cID));
         const QString startText = text(i, cStart);
-        const QDate day = QDate::fromString(text(i, cDay).left(10), QStringLiteral("yyyy-MM-dd"));
-        t.start = QDateTime::fromString(startText.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDate day = StoredDate(text(i, cDay));
+        t.start = StoredMoment(startText);
         if (!t.start.isValid())
-            t.start = QDateTime(QDate::fromString(startText.left(10), QStringLiteral("yyyy-MM-dd")),
-                                QTime(0, 0));
+            t.start = QDateTime(StoredDate(startText), QTime(0, 0));
         if (!t.start.isValid() && day.isValid())
             t.start = QDateTime(day, QTime(0, 0));
         t.untimed = t.start.isValid() && t.start == QDateTime(day, QTime(0, 0));

@@ -1,4 +1,5 @@
 #include "app/program_setup.h"
+#include "core/values/local_zone.h"
 
 #include "core/frame/mdi_form1.h"
 #include "core/frame/widget_platform.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    quorvane::core::CacheLocalZone();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Quorvane"));

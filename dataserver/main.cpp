@@ -5,6 +5,7 @@
 // outcome, never a value. SIGTERM or SIGINT stops it after the calls in flight.
 #include "app/program_setup.h"
 #include "core/data/remote_wire.h"
+#include "core/values/local_zone.h"
 #include "dataserver/data_service.h"
 #include "dataserver/service_config.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 
+    quorvane::core::CacheLocalZone();
     QCoreApplication app(argc, argv);
     // The service lays out and upgrades the same tables as the program: every module's.
     quorvane::app::SetUpProgram();

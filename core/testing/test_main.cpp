@@ -1,6 +1,7 @@
 // The main of every test executable: a QApplication on the offscreen platform, then
 // GoogleTest. Message boxes and program endings fail a test unless it answers them itself.
 #include "core/values/deployment_settings.h"
+#include "core/values/local_zone.h"
 #include "core/values/messages.h"
 
 #include <QSettings>
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    quorvane::core::CacheLocalZone();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);

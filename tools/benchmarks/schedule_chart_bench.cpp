@@ -13,6 +13,7 @@
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/ui/window_registry.h"
+#include "core/values/local_zone.h"
 #include "core/values/session_state.h"
 #include "shared_windows/tests/test_window_host.h"
 #include "time/time_rules.h"
@@ -44,11 +45,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Without TZ, the C library reads the zone file again at every local-time conversion, and
-    // a chart converts every bar's moments.
-    const bool zoneSet = !qEnvironmentVariableIsEmpty("TZ");
-    if (!zoneSet && qEnvironmentVariableIsSet("QUORVANE_BENCH_CACHE_ZONE"))
-        qputenv("TZ", ":/etc/localtime");
+    // As the program does at start: a chart converts every bar's moments to local time.
+    quorvane::core::CacheLocalZone();
     QApplication app(argc, argv);
     Schema& schema = Schema::instance();
     admin::RegisterAdminTables(schema);
