@@ -13,11 +13,17 @@ Recordset::Recordset(QStringList columns) : columns_(std::move(columns))
         const QString key = columns_[i].toCaseFolded();
         if (!index_.contains(key))
             index_.insert(key, i);
+        if (!exact_.contains(columns_[i]))
+            exact_.insert(columns_[i], index_.value(key));
     }
 }
 
 int Recordset::columnIndex(const QString& name) const
 {
+    // Callers nearly always name a column as it was selected: that lookup needs no folding.
+    const auto it = exact_.constFind(name);
+    if (it != exact_.constEnd())
+        return it.value();
     return index_.value(name.toCaseFolded(), -1);
 }
 

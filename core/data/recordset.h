@@ -90,6 +90,8 @@ private:
 
     QStringList columns_;
     QHash<QString, int> index_;
+    // The same indexes by the names exactly as given.
+    QHash<QString, int> exact_;
     std::vector<Kind> kinds_;
     // Integer, the bits of a Real, the offset of a Text in text_, the index of an Other.
     std::vector<std::uint64_t> cells_;
