@@ -1,5 +1,6 @@
 #include "time/time_export.h"
 
+#include "contacts/contact_export.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/deployment_settings.h"
@@ -204,43 +205,6 @@ QStringList timeSheetColumns()
     return c;
 }
 
-const QStringList kMemberColumns = {"Inactive",
-                                    "ContactNumber",
-                                    "QuorNumber",
-                                    "ContactType",
-                                    "Number",
-                                    "FullContactName",
-                                    "Title",
-                                    "FirstName",
-                                    "ContactName",
-                                    "AddressA",
-                                    "AddressB",
-                                    "AddressC",
-                                    "State",
-                                    "PostalCode",
-                                    "Country",
-                                    "Phone",
-                                    "Fax",
-                                    "ContactPerson",
-                                    "ContactReferenceNo",
-                                    "Email",
-                                    "Group",
-                                    "DateA",
-                                    "DateB",
-                                    "YesNoA",
-                                    "DollarA",
-                                    "DollarB",
-                                    "DateC",
-                                    "DateD",
-                                    "YesNoB",
-                                    "DollarC",
-                                    "DollarD",
-                                    "DateE",
-                                    "DateF",
-                                    "YesNoC",
-                                    "DollarE",
-                                    "DollarF"};
-
 const QStringList kFollowUpColumns = {"QuorNumber",      "ContactNumber",   "ContactType",
                                       "LastFollowUp",    "SeenByReferedTo", "FollowUpDate",
                                       "LastUpdatedDate", "FollowUpBy",      "ReferedToName",
@@ -256,10 +220,7 @@ TimeExport::TimeExport(core::SessionState& session, const ExportPeriod& period,
 
 QString TimeExport::AccessFolder()
 {
-    QString folder = core::ProgramFolder();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder.append(QLatin1Char('/'));
-    return folder + QStringLiteral("ACCESS/");
+    return contacts::ContactExport::AccessFolder();
 }
 
 QString TimeExport::PayrollFolder() const
@@ -643,7 +604,7 @@ bool TimeExport::ExportQuorMembers()
     }
     const QString zero = QStringLiteral("0.00");
     CsvWriter file;
-    file.addLine(kMemberColumns);
+    file.addLine(contacts::ContactExport::header());
     for (int i = 0; i < rs->rowCount(); ++i) {
         const RowReader r(*rs, i);
         const QString inactive =
