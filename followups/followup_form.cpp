@@ -13,6 +13,7 @@
 #include "shared_windows/report_grid.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
+#include "shared_windows/view_report_grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -789,8 +790,7 @@ void FollowUpForm::listReport()
     QString path = shared_windows::ReportFilePath(folder, title);
     if (!shared_windows::OpenHtmlReport(path, title, QString()))
         return;
-    const shared_windows::ReportGrid grid =
-        shared_windows::ReportGridOf(*FollowUpGrid, *model_, core::Session().UiLanguage);
+    const shared_windows::ReportGrid grid = shared_windows::ReportGridOf(*FollowUpGrid);
     shared_windows::WriteGridHtml(grid);
     shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
     shared_windows::CloseHtmlReport();

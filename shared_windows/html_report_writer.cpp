@@ -1,6 +1,5 @@
 #include "shared_windows/html_report_writer.h"
 
-#include "core/ui/recordset_model.h"
 #include "core/values/bilingual_text.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
@@ -9,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTableView>
 #include <QThread>
 #include <cmath>
 
@@ -259,34 +257,6 @@ void WriteHtml(const QString& line)
 void CloseHtmlReport()
 {
     ReportChannel().close();
-}
-
-ReportGrid ReportGridOf(const QTableView& view, const core::RecordsetModel& model,
-                        const QString& language)
-{
-    ReportGrid grid;
-    grid.width = view.width();
-    grid.multipleLines = false;
-    int position = 1;
-    for (int c = 0; c < model.columnCount(); ++c) {
-        const core::ColumnSpec& spec = model.columnSpec(c);
-        ReportColumn rc;
-        rc.caption = spec.caption.in(language);
-        rc.visible = !view.isColumnHidden(c);
-        rc.width = view.columnWidth(c);
-        rc.displayPosition = rc.visible ? position++ : 0;
-        rc.alignment = (spec.alignment & Qt::AlignHCenter) ? kAlignCenter
-                       : (spec.alignment & Qt::AlignRight) ? kAlignRight
-                                                           : 0;
-        grid.columns << rc;
-    }
-    for (int r = 0; r < model.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model.columnCount(); ++c)
-            cells << model.data(model.index(r, c)).toString();
-        grid.rows << cells;
-    }
-    return grid;
 }
 
 } // namespace quorvane::shared_windows

@@ -8,12 +8,6 @@
 #include <memory>
 
 class QFile;
-class QTableView;
-
-namespace quorvane::core
-{
-class RecordsetModel;
-}
 
 namespace quorvane::shared_windows
 {
@@ -74,11 +68,5 @@ bool OpenHtmlReport(QString& path, const QString& title, const QString& subTitle
 void WriteGridHtml(const ReportGrid& grid);
 void WriteHtml(const QString& line);
 void CloseHtmlReport();
-
-// A list grid as the report reads it: the model's captions in the language given ("FRENCH" or
-// another), the view's widths and hidden columns, the shown columns numbered from 1 in column
-// order, and the text every cell shows.
-ReportGrid ReportGridOf(const QTableView& view, const core::RecordsetModel& model,
-                        const QString& language);
 
 } // namespace quorvane::shared_windows

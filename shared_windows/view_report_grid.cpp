@@ -1,5 +1,8 @@
 #include "shared_windows/view_report_grid.h"
 
+#include "core/ui/grid_footer.h"
+#include "core/ui/recordset_model.h"
+
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QTableView>
@@ -7,17 +10,41 @@
 namespace quorvane::shared_windows
 {
 
-ReportGrid ReportGridOf(const QTableView& view, const QHash<int, QString>& footers)
+namespace
+{
+int AlignmentCode(Qt::Alignment a)
+{
+    if (a & Qt::AlignHCenter)
+        return kAlignCenter;
+    if (a & Qt::AlignRight)
+        return kAlignRight;
+    return 0;
+}
+
+// A grid model's column alignment: its column spec for a recordset grid (known even with no
+// rows), else what its first row shows.
+Qt::Alignment ColumnAlignment(const QAbstractItemModel& model, int column)
+{
+    if (const auto* rs = dynamic_cast<const core::RecordsetModel*>(&model))
+        return rs->columnSpec(column).alignment;
+    if (model.rowCount() == 0)
+        return {};
+    return Qt::Alignment(model.data(model.index(0, column), Qt::TextAlignmentRole).toInt());
+}
+} // namespace
+
+ReportGrid ReportGridOf(const QTableView& view, const core::GridFooter* footer)
 {
     ReportGrid grid;
     const QAbstractItemModel* model = view.model();
     if (!model)
         return grid;
     grid.width = view.width();
-    grid.columnFooters = !footers.isEmpty();
+    grid.columnFooters = footer != nullptr;
     const QHeaderView* header = view.horizontalHeader();
     const int columns = model->columnCount();
-    // Display positions count the shown columns only, from the left.
+    // Display positions count the shown columns only, from the left, so that the writer's
+    // detail row of a many-line record (the last shown column) is found by its position.
     QVector<int> position(columns, 0);
     int next = 1;
     for (int visual = 0; visual < columns; ++visual) {
@@ -31,18 +58,18 @@ ReportGrid ReportGridOf(const QTableView& view, const QHash<int, QString>& foote
         rc.visible = !view.isColumnHidden(c);
         rc.displayPosition = position[c];
         rc.width = view.columnWidth(c);
-        const int align = model->rowCount() > 0
-                              ? model->data(model->index(0, c), Qt::TextAlignmentRole).toInt()
-                              : 0;
-        rc.alignment = (align & Qt::AlignRight)     ? kAlignRight
-                       : (align & Qt::AlignHCenter) ? kAlignCenter
-                                                    : 0;
-        rc.footerText = footers.value(c);
-        rc.footerAlignment = rc.alignment;
+        rc.alignment = AlignmentCode(ColumnAlignment(*model, c));
+        if (footer) {
+            rc.footerText = footer->text(c);
+            rc.footerAlignment = AlignmentCode(footer->alignment(c));
+        }
         grid.columns.append(rc);
     }
-    for (int r = 0; r < model->rowCount(); ++r) {
+    const int rows = model->rowCount();
+    grid.rows.reserve(rows);
+    for (int r = 0; r < rows; ++r) {
         QStringList cells;
+        cells.reserve(columns);
         for (int c = 0; c < columns; ++c)
             cells.append(model->data(model->index(r, c)).toString());
         grid.rows.append(cells);

@@ -2,17 +2,20 @@
 
 #include "shared_windows/report_grid.h"
 
-#include <QHash>
-
 class QTableView;
+
+namespace quorvane::core
+{
+class GridFooter;
+} // namespace quorvane::core
 
 namespace quorvane::shared_windows
 {
 
-// What a report reads of a grid on the screen: its columns in model order with their captions,
-// widths, shown state and display positions, and every row's cell texts as the grid shows them.
-// `footers` gives the footer text of the columns that have one (the report then writes a footer
-// row).
-ReportGrid ReportGridOf(const QTableView& view, const QHash<int, QString>& footers = {});
+// What a report reads of a list grid on the screen: every column of the view's model, in model
+// order, with the caption and width the grid shows and whether it is shown; the shown columns
+// numbered from 1 in the order the user sees them (moved columns included); every row's cell
+// texts as the grid shows them; and the footer row's texts when the grid has one.
+ReportGrid ReportGridOf(const QTableView& view, const core::GridFooter* footer = nullptr);
 
 } // namespace quorvane::shared_windows

@@ -9,9 +9,9 @@
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/html_report_writer.h"
-#include "shared_windows/recordset_report_grid.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
+#include "shared_windows/view_report_grid.h"
 #include "time/form_releve_temps_texts.h"
 #include "time/form_time_sheet_summary_parts.h"
 
@@ -297,8 +297,7 @@ void FormReleveTemps::cmdReport_Click()
         const WaitPointer wait;
         if (!shared_windows::OpenHtmlReport(path, title, QString()))
             return;
-        shared_windows::WriteGridHtml(
-            shared_windows::RecordsetReportGrid(*model_, *gridTemps, footer_));
+        shared_windows::WriteGridHtml(shared_windows::ReportGridOf(*gridTemps, footer_));
         shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
         shared_windows::CloseHtmlReport();
     }

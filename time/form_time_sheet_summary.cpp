@@ -14,9 +14,9 @@
 #include "shared_windows/html_report_writer.h"
 #include "shared_windows/list_layout_family.h"
 #include "shared_windows/recordset_grid_target.h"
-#include "shared_windows/recordset_report_grid.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
+#include "shared_windows/view_report_grid.h"
 #include "time/form_time_sheet_summary_grid.h"
 #include "time/form_time_sheet_summary_parts.h"
 #include "time/form_time_sheet_summary_texts.h"
@@ -493,8 +493,7 @@ void FormTimeSheetSummary::cmdReport_Click()
         const WaitPointer wait;
         if (!shared_windows::OpenHtmlReport(path, title, reportSubtitle()))
             return;
-        shared_windows::WriteGridHtml(
-            shared_windows::RecordsetReportGrid(*model_, *gridTimeSheets, footer_));
+        shared_windows::WriteGridHtml(shared_windows::ReportGridOf(*gridTimeSheets, footer_));
         shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
         shared_windows::CloseHtmlReport();
     }

@@ -17,6 +17,7 @@
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/sticky_note.h"
 #include "shared_windows/user_output_folder.h"
+#include "shared_windows/view_report_grid.h"
 #include "time/ges_temps_form_texts.h"
 #include "time/ges_temps_report.h"
 
@@ -817,8 +818,7 @@ void GesTempsForm::weekReport()
                                         french, QLocale().decimalPoint().front()))
             shared_windows::WriteHtml(line);
     } else {
-        const shared_windows::ReportGrid grid =
-            shared_windows::ReportGridOf(*GridTemps, *entryModel_, core::Session().UiLanguage);
+        const shared_windows::ReportGrid grid = shared_windows::ReportGridOf(*GridTemps);
         shared_windows::WriteGridHtml(grid);
         // The last status line shown of: revision requested, signed, authorised.
         QString status;
