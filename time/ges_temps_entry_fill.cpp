@@ -1,6 +1,7 @@
 #include "time/ges_temps_entry_fill.h"
 
 #include "core/values/value_routines.h"
+#include "time/ges_temps_activity_pick.h"
 
 namespace quorvane::timesheets
 {
@@ -53,17 +54,9 @@ EntryFill EntryFill::fromRow(const RowReader& row, const EntryFillContext& conte
     f.description = row.text(QStringLiteral("Description"));
 
     f.amountLocked = row.trimmed(QStringLiteral("TaskGLAccountExpense")).isEmpty();
-    if (f.amountLocked) {
+    if (f.amountLocked)
         f.amount.clear();
-        f.amountTip =
-            fr ? QStringLiteral(" Il n'y a pas de 'PosteGL Dépenses' pour cette Activité. ")
-               : QStringLiteral(" There is no 'GL Expense Account' for this Activity. ");
-    } else {
-        f.amountTip = fr ? QStringLiteral(" Si vous réclamez un montant pour des frais encourus, "
-                                          "veuillez inscrire ce montant ici. ")
-                         : QStringLiteral(" If you are claiming an amount for expenses incurred, "
-                                          "please enter this amount here. ");
-    }
+    f.amountTip = ActivityPick::amountTipFor(f.amountLocked, fr);
 
     const QString activity = row.trimmed(QStringLiteral("ActivityNumber"));
     if (context.activities) {

@@ -1,4 +1,5 @@
 #include "time/ges_temps_entry_grid.h"
+#include "time/standard_activity_names.h"
 
 #include "core/values/value_routines.h"
 #include "time/time_rules.h"
@@ -17,21 +18,13 @@ namespace
 
 constexpr int kCommentKept = 9999;
 
-// The English names of the eight standard administrative activities.
+// The English names of the eight standard activities; the grid writes the eighth with blanks
+// around its dash, where the activity picker and the exports write none.
 QString standardActivityName(const QString& number)
 {
-    static const char* const kNames[8] = {"Office Work",
-                                          "Training Received",
-                                          "Holiday",
-                                          "Vacation",
-                                          "Sick Time",
-                                          "Absent with Pay",
-                                          "Absent without Pay",
-                                          "Absent - OverTime Reclaimed"};
-    if (number.size() != 5 || !number.startsWith(QLatin1String("A000")))
-        return QString();
-    const int k = number.back().digitValue();
-    return k >= 1 && k <= 8 ? QString::fromLatin1(kNames[k - 1]) : QString();
+    if (number.trimmed() == QLatin1String("A0008"))
+        return QStringLiteral("Absent - OverTime Reclaimed");
+    return StandardActivityNameEn(number);
 }
 
 QString weekdayName(int weekday, bool french)

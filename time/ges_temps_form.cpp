@@ -161,51 +161,9 @@ void GesTempsForm::connectControls()
             if (on && !isLoading_ && logic_.weeklySide())
                 CmdTempsSemaine->click();
         });
-    // The time rules keep start, end and duration consistent.
-    auto onStart = [this](int) {
-        if (!isLoading_)
-            applyTimes(TimeRules::startChanged(editorTimes()));
-    };
-    auto onEnd = [this](int) {
-        if (!isLoading_)
-            applyTimes(TimeRules::endChanged(editorTimes()));
-    };
-    connect(ComboHeureDebut, qOverload<int>(&QComboBox::activated), this, onStart);
-    connect(ComboMinutesDebut, qOverload<int>(&QComboBox::activated), this, onStart);
-    connect(ComboHeureFin, qOverload<int>(&QComboBox::activated), this, onEnd);
-    connect(ComboMinutesFin, qOverload<int>(&QComboBox::activated), this, onEnd);
-    connect(ComboDuree, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        // A duration chosen from the list stops the stopwatch.
-        stopStopwatch(false);
-        applyTimes(TimeRules::durationChosen(editorTimes()));
-    });
-    connect(ComboDuree->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (isLoading_)
-            return;
-        RuleOutcome out = TimeRules::durationTyped(editorTimes());
-        if (!out.overDay && !out.times.duration.trimmed().isEmpty())
-            out.times.duration = TimeRules::normalisedDuration(out.times.duration);
-        applyTimes(out);
-    });
-    connect(CheckOvertime, &QCheckBox::toggled, this, [this](bool on) {
-        lblRealTime->setVisible(on);
-        for (QRadioButton* r : OptionRealTime)
-            r->setVisible(on);
-        if (auto* comment = FrameTempsJour->findChild<QLabel*>(QStringLiteral("lblComment")))
-            comment->setVisible(!on);
-        OptionRealTime[0]->setChecked(true);
-    });
-    connect(TxtDescription, &QPlainTextEdit::textChanged, this, [this] {
-        // At most 250 characters, as the column holds.
-        const QString t = TxtDescription->toPlainText();
-        if (t.size() > 250) {
-            TxtDescription->setPlainText(t.left(250));
-            TxtDescription->moveCursor(QTextCursor::End);
-        }
-    });
     connect(GridTemps, &QTableView::clicked, this,
             [this](const QModelIndex& i) { entryChosen(i.row()); });
-    connect(Timer1, &QTimer::timeout, this, &GesTempsForm::stopwatchTick);
+    connectEditor();
 }
 
 void GesTempsForm::Form_Language()
@@ -226,7 +184,8 @@ void GesTempsForm::Form_Language()
     for (int i = 0; i < 14; ++i)
         lblDayID[i]->setText(kDayInitials[i % 7].in(lang));
     entryModel_->retranslate();
-    activityModel_->retranslate();
+    // The standard activities' names follow the language.
+    GridTachesReset();
 }
 
 void GesTempsForm::Form_Load()
@@ -263,8 +222,11 @@ void GesTempsForm::Form_Activate()
         return;
     CheckTAX1applies->setText(logic_.tax1Caption());
     CheckTAX2applies->setText(logic_.tax2Caption());
-    CheckTAX1applies->setVisible(!logic_.tax1Rate().isZero());
-    CheckTAX2applies->setVisible(!logic_.tax2Rate().isZero());
+    // The boxes stay hidden until an amount is written; a tax without a rate is never offered.
+    CheckTAX1applies->setToolTip(QStringLiteral(" GL: ") + logic_.tax1Account() + QLatin1Char(' '));
+    CheckTAX2applies->setToolTip(QStringLiteral(" GL: ") + logic_.tax2Account() + QLatin1Char(' '));
+    CheckTAX1applies->setEnabled(!logic_.tax1Rate().isZero());
+    CheckTAX2applies->setEnabled(!logic_.tax2Rate().isZero());
     cmdApproveTimeSheetSummary->setVisible(
         HasTimeSheetViewingFlag(core::Session().UserPermissions));
     cmdSelectEmploye->click();
@@ -375,6 +337,7 @@ void GesTempsForm::setCaption(const QString& caption)
 void GesTempsForm::showActivities(const core::Recordset& activities)
 {
     activityModel_->setRecordset(activities);
+    GridTachesReset();
     GridTaches->clearSelection();
 }
 
@@ -498,13 +461,7 @@ void GesTempsForm::GridTemps_HeadClick(int column)
 {
     if (column < 0 || column >= entryModel_->columnCount())
         return;
-    const QString name = entryModel_->columnSpec(column).column;
-    const core::GridSort& now = entryModel_->currentSort();
-    // Ascending first; the same heading again turns the order.
-    const bool descending =
-        now.firstColumn().compare(name, Qt::CaseInsensitive) == 0 && !now.firstDescending();
-    entryModel_->setSort(core::GridSort(
-        {core::GridSort::Key{name, descending}, core::GridSort::Key{QStringLiteral("RecordID")}}));
+    sortByHeading(*entryModel_, entryModel_->columnSpec(column).column);
     GridTempsReset();
 }
 
@@ -553,104 +510,6 @@ void GesTempsForm::review(SaveResult (GesTempsFormLogic::*action)())
     core::GuardCommand([this, action] { (logic_.*action)(); });
 }
 
-EditorTimes GesTempsForm::editorTimes() const
-{
-    EditorTimes t;
-    t.startHour = ComboHeureDebut->currentText();
-    t.startMinute = ComboMinutesDebut->currentText();
-    t.endHour = ComboHeureFin->currentText();
-    t.endMinute = ComboMinutesFin->currentText();
-    t.duration = ComboDuree->currentText();
-    return t;
-}
-
-void GesTempsForm::applyTimes(const RuleOutcome& outcome)
-{
-    isLoading_ = true;
-    selectItem(ComboHeureDebut, outcome.times.startHour);
-    selectItem(ComboMinutesDebut, outcome.times.startMinute);
-    selectItem(ComboHeureFin, outcome.times.endHour);
-    selectItem(ComboMinutesFin, outcome.times.endMinute);
-    ComboDuree->setEditText(outcome.times.duration);
-    isLoading_ = false;
-    if (outcome.overDay)
-        core::ShowMessage(GesTempsTextOf(GesTempsText::OverADay), core::MsgIcon::Critical);
-}
-
-EditorInput GesTempsForm::editorInput() const
-{
-    EditorInput in;
-    const QModelIndex current = GridTaches->currentIndex();
-    in.activityRow =
-        GridTaches->selectionModel()->hasSelection() && current.isValid() ? current.row() : -1;
-    in.duration = TimeRules::normalisedDuration(ComboDuree->currentText());
-    in.startHour = ComboHeureDebut->currentText();
-    in.startMinute = ComboMinutesDebut->currentText();
-    in.overtime = CheckOvertime->isChecked();
-    in.rate = OptionRealTime[1]->isChecked() ? 1.5 : OptionRealTime[2]->isChecked() ? 2.0 : 1.0;
-    in.amount = TxtAmount->text();
-    in.description = TxtDescription->toPlainText();
-    in.tax1 = CheckTAX1applies->isChecked();
-    in.tax2 = CheckTAX2applies->isChecked();
-    // A chosen schedule row is saved as a new entry.
-    if (changeMode_)
-        in.entryID = selectedEntryID_;
-    return in;
-}
-
-void GesTempsForm::clearEditor()
-{
-    GridTaches->clearSelection();
-    GridTemps->clearSelection();
-    TxtDescription->clear();
-    CheckOvertime->setChecked(false);
-    CheckJoursMultiples->setChecked(false);
-    TxtAmount->clear();
-    TxtAmount->setReadOnly(false);
-    TxtAmount->setFocusPolicy(Qt::StrongFocus);
-    TxtAmount->setStyleSheet(QString());
-    // The tax boxes stay offered while their tax has a rate; a chosen entry may have hidden them.
-    CheckTAX1applies->setChecked(false);
-    CheckTAX2applies->setChecked(false);
-    CheckTAX1applies->setVisible(windowActivated_ && !logic_.tax1Rate().isZero());
-    CheckTAX2applies->setVisible(windowActivated_ && !logic_.tax2Rate().isZero());
-    isLoading_ = true;
-    ComboDuree->setCurrentIndex(-1);
-    ComboDuree->setEditText(QString());
-    for (QComboBox* b : {ComboHeureDebut, ComboMinutesDebut, ComboHeureFin, ComboMinutesFin})
-        b->setCurrentIndex(0);
-    isLoading_ = false;
-    stopStopwatch(false);
-    CmdSave->setText(BilingualText{QStringLiteral("&Ajouter"), QStringLiteral("&Add")}.text());
-    changeMode_ = false;
-    CmdDeleteTime->hide();
-    TxtDescription->resize(TxtDescription->width(), TwipsToPixels(1125));
-    txtNoReference->hide();
-    lblNoReference->hide();
-    cmdSaveReference->hide();
-}
-
-void GesTempsForm::entryChosen(int row)
-{
-    if (row < 0 || row >= entryModel_->rowCount())
-        return;
-    if (logic_.weeklySide()) {
-        openEntryDay(row);
-        return;
-    }
-    const int who = ComboEmployeeName->currentIndex();
-    EntryFillContext context;
-    context.french = core::Session().isFrench();
-    context.frameEnabled = FrameTempsJour->isEnabled();
-    context.saveVisible = !CmdSave->isHidden();
-    context.right = who >= 0 && who < logic_.employees().size() ? logic_.employees()[who].right
-                                                                : SheetRight::View;
-    context.tax1Rated = !logic_.tax1Rate().isZero();
-    context.tax2Rated = !logic_.tax2Rate().isZero();
-    context.activities = &logic_.activities();
-    applyFill(EntryFill::fromRow(entryModel_->row(row), context));
-}
-
 void GesTempsForm::openEntryDay(int row)
 {
     const QDate day = entryModel_->row(row).date(QStringLiteral("ActivityDateTime"));
@@ -659,52 +518,6 @@ void GesTempsForm::openEntryDay(int row)
     LblSelectedDate->setText(day.toString(QStringLiteral("yyyy-MM-dd")));
     logic_.openDay(day);
     placeCalendars();
-}
-
-void GesTempsForm::applyFill(const EntryFill& f)
-{
-    // A running count would overwrite the chosen entry's duration at its next tick.
-    stopStopwatch(false);
-    CmdSave->setText(f.saveCaption);
-    changeMode_ = f.changeMode;
-    if (f.eraseVisible)
-        CmdDeleteTime->setVisible(*f.eraseVisible);
-    selectedEntryID_ = f.recordID;
-    CheckOvertime->setChecked(f.overtime);
-    GridTemps->setStyleSheet(
-        QStringLiteral("QTableView { selection-background-color: #FFFFC0; selection-color: %1; }")
-            .arg(f.highlightText.name()));
-    OptionRealTime[f.rateOption]->setChecked(true);
-    CheckTAX1applies->setChecked(f.tax1Checked);
-    CheckTAX2applies->setChecked(f.tax2Checked);
-    TxtAmount->setText(f.amount);
-    CheckTAX1applies->setVisible(f.tax1Shown);
-    CheckTAX2applies->setVisible(f.tax2Shown);
-    isLoading_ = true;
-    ComboHeureDebut->setCurrentIndex(f.startHourItem);
-    ComboMinutesDebut->setCurrentIndex(f.startMinuteItem);
-    ComboHeureFin->setCurrentIndex(0);
-    ComboMinutesFin->setCurrentIndex(0);
-    isLoading_ = false;
-    txtNoReference->setText(f.reference);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{txtNoReference, lblNoReference, cmdSaveReference})
-        w->setVisible(f.referenceOffered);
-    TxtDescription->resize(TxtDescription->width(), TwipsToPixels(f.descriptionHeightTwips));
-    // The duration's change moves the end from the start.
-    ComboDuree->setEditText(f.duration);
-    applyTimes(TimeRules::durationTyped(editorTimes()));
-    TxtDescription->setPlainText(f.description);
-    TxtAmount->setReadOnly(f.amountLocked);
-    TxtAmount->setFocusPolicy(f.amountLocked ? Qt::NoFocus : Qt::StrongFocus);
-    TxtAmount->setStyleSheet(
-        f.amountLocked ? QStringLiteral("background-color: rgb(224, 224, 224);") : QString());
-    TxtAmount->setToolTip(f.amountTip);
-    if (f.activityRow >= 0)
-        GridTaches->selectRow(f.activityRow);
-    else
-        GridTaches->clearSelection();
-    CheckOvertime->setEnabled(f.overtimeEnabled);
 }
 
 void GesTempsForm::CmdSave_Click()
@@ -726,42 +539,6 @@ void GesTempsForm::cmdSaveReference_Click()
 {
     if (selectedEntryID_)
         logic_.saveReference(*selectedEntryID_, txtNoReference->text());
-}
-
-void GesTempsForm::CmdHorloge_Click()
-{
-    if (Timer1->isActive()) {
-        stopStopwatch(true);
-        return;
-    }
-    core::PlaySoundFile(QStringLiteral("Vovuvi Default.wav"));
-    setTextColour(CmdHorloge, kRed);
-    Timer1->start(60 * 1000);
-    // The computer's own clock: the stopwatch times the user's work, not the server's.
-    const QTime now = QTime::currentTime();
-    isLoading_ = true;
-    stopwatchMinutes_ = 0;
-    ComboDuree->setEditText(hoursText(0));
-    ComboHeureDebut->setCurrentIndex(now.hour() + 1);
-    ComboHeureFin->setCurrentIndex(now.hour() + 1);
-    ComboMinutesDebut->setCurrentIndex(now.minute() + 1);
-    ComboMinutesFin->setCurrentIndex(now.minute() + 1);
-    isLoading_ = false;
-}
-
-void GesTempsForm::stopStopwatch(bool withSound)
-{
-    if (withSound && Timer1->isActive())
-        core::PlaySoundFile(QStringLiteral("Vovuvi Default.wav"));
-    setTextColour(CmdHorloge, Qt::black);
-    Timer1->stop();
-}
-
-void GesTempsForm::stopwatchTick()
-{
-    ++stopwatchMinutes_;
-    ComboDuree->setEditText(hoursText(stopwatchMinutes_));
-    applyTimes(TimeRules::durationTyped(editorTimes()));
 }
 
 void GesTempsForm::openLinked(const QString& windowName)

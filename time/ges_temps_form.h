@@ -2,6 +2,7 @@
 
 #include "core/ui/module_window.h"
 #include "shared_windows/sticky_note_host.h"
+#include "time/ges_temps_activity_grid.h"
 #include "time/ges_temps_entry_fill.h"
 #include "time/ges_temps_entry_grid.h"
 #include "time/ges_temps_form_logic.h"
@@ -141,6 +142,19 @@ private:
     void buildEditor();
     void buildWeekFrame();
     void connectControls();
+    void connectEditor();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ComboDuree_LostFocus();
+    void TxtAmount_LostFocus();
+    void GridTaches_Click(int row);
+    void GridTachesReset();
+    void GridTaches_HeadClick(int column);
+    void GridTaches_ColResize();
+    // The activity list's row shown at a grid row, and back; -1 when there is none.
+    int activityListRow(int gridRow) const;
+    int activityGridRow(int listRow) const;
+    QString activityGridLayout() const;
+    void lockAmount(bool locked, const QString& tip);
 
     void cmdSelectEmploye_Click();
     void cmdShowTimeSheet_Click();
@@ -190,6 +204,8 @@ private:
     int stopwatchMinutes_ = 0;
     // Hours, overtime, expenses, activity, activity name: the resizable columns' widths.
     std::array<int, 5> entryGridWidths_{690, 810, 810, 1200, 1800};
+    // Number, type, name and client: the activity grid's widths in twips.
+    std::array<int, 4> activityGridWidths_ = GesTempsActivityGrid::kDefaultWidths;
     // The first day of the month each calendar shows.
     std::array<QDate, 2> calendarMonth_{};
     QStringList upperMonths_;

@@ -173,14 +173,20 @@ void GesTempsForm::buildEditor()
     place(GridTaches, f, 90, 180, 3525, 2220);
     styleGrid(GridTaches);
     activityModel_ = new core::RecordsetModel(core::Session(), this);
-    activityModel_->setColumnSpecs(activityColumns());
-    activityModel_->applyTo(*GridTaches);
+    activityModel_->setSortHeaderColours(GesTempsEntryGrid::kAscending,
+                                         GesTempsEntryGrid::kDescending);
+    GridTachesReset();
+    // The number order the list is read in shows its mark from the start.
+    activityModel_->setSort(core::GridSort({core::GridSort::Key{QStringLiteral("GroupNumber")},
+                                            core::GridSort::Key{QStringLiteral("RecordID")}}));
 
     heading(f, QStringLiteral("Label4"), 3750, 240, 615, 255);
     ComboDuree = named(new QComboBox, QStringLiteral("ComboDuree"));
     place(ComboDuree, f, 3720, 450, 840, 315);
     ComboDuree->setEditable(true);
     ComboDuree->setInsertPolicy(QComboBox::NoInsert);
+    // No completion from the list: a typed 1 would silently become 10h00.
+    ComboDuree->setCompleter(nullptr);
     heading(f, QStringLiteral("lblOvertime"), 4320, 240, 795, 255);
     CheckOvertime = named(new QCheckBox, QStringLiteral("CheckOvertime"));
     place(CheckOvertime, f, 4620, 480, 255, 255);

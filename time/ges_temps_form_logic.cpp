@@ -8,6 +8,7 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "time/ges_temps_activity_grid.h"
 #include "time/ges_temps_form_texts.h"
 
 #include <QLocale>
@@ -227,7 +228,7 @@ bool GesTempsFormLogic::refreshActivities()
         }
         sql += QStringLiteral(" AND (") + ors.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
-    sql += QStringLiteral(" ORDER BY Groups.GroupNumber ASC, Groups.RecordID ASC");
+    sql += QStringLiteral(" ORDER BY ") + activityOrder_ + QStringLiteral(", Groups.RecordID ASC");
     const SqlStatement layout(
         QStringLiteral("SELECT FAB FROM Contacts WHERE NoOrganisme = ? AND ContactNumber = ?"),
         {FieldValue(session_.CurrentTeam), FieldValue(p->contactNumber)});
@@ -245,6 +246,14 @@ bool GesTempsFormLogic::refreshActivities()
     activitiesFor_ = p->contactNumber;
     screen_.showActivities(activities_);
     return true;
+}
+
+void GesTempsFormLogic::setActivityOrder(const QString& column, bool descending)
+{
+    // Built from the grid's own column names, never from the text handed in.
+    const QString name = GesTempsActivityGrid::orderColumn(column);
+    if (!name.isEmpty())
+        activityOrder_ = name + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
 }
 
 QString GesTempsFormLogic::dayCaption() const
@@ -416,12 +425,18 @@ SaveResult GesTempsFormLogic::save(const EditorInput& input)
     entry.description = input.description;
     entry.tax1 = input.tax1 && !tax1Rate_.isZero();
     entry.tax2 = input.tax2 && !tax2Rate_.isZero();
+    // The layout travels with the entry only when the person's saved one differs.
+    std::optional<QString> layout;
+    if (!input.activityLayout.isEmpty() && input.activityLayout != layoutText_)
+        layout = input.activityLayout;
     const WriteResult result =
         TimeEntryStore(session_).save(input.entryID, PersonValues::fromRow(employeeRows_, p->row),
                                       ActivityValues::fromRow(activities_, input.activityRow),
-                                      entry, tax1Account_, tax2Account_, std::nullopt);
+                                      entry, tax1Account_, tax2Account_, layout);
     switch (result) {
     case WriteResult::Stored:
+        if (layout)
+            layoutText_ = *layout;
         showDay();
         return SaveResult::Stored;
     case WriteResult::Refused:

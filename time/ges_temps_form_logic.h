@@ -61,6 +61,9 @@ struct EditorInput {
     bool tax2 = false;
     // Change mode: the chosen entry's RecordID.
     std::optional<qint64> entryID;
+    // The activity grid's layout as its columns stand; stored with the entry when it differs
+    // from the person's saved one.
+    QString activityLayout;
 };
 
 // How a save ended: Refused covers both refused input (a message shown, nothing written) and
@@ -100,6 +103,11 @@ public:
     bool monthlyView() const { return monthly_; }
     bool refreshActivities();
     const core::Recordset& activities() const { return activities_; }
+    // The person's saved activity-grid layout (Contacts.FAB), as last read or stored.
+    const QString& activityLayoutText() const { return layoutText_; }
+    // The activity list's order for its next reading: one of its shown columns, RecordID
+    // breaking ties; an unknown column leaves the order as it was.
+    void setActivityOrder(const QString& column, bool descending);
     const core::Recordset& viewRows() const { return viewRows_; }
     const SheetState& sheet() const { return sheet_; }
     bool dayLocked() const { return dayLocked_; }
@@ -158,6 +166,7 @@ private:
     core::Recordset activities_;
     QString activitiesFor_;
     QString layoutText_;
+    QString activityOrder_ = QStringLiteral("Groups.GroupNumber ASC");
     core::Recordset viewRows_;
     SheetState sheet_;
     PeriodTotals weekTotals_;

@@ -208,23 +208,16 @@ inline QString hoursText(double minutes)
     return core::MinutesToHours(core::FieldValue(minutes));
 }
 
-// The activity grid keeps the logic's row order: a save names the activity by that row.
-inline QList<ColumnSpec> activityColumns()
+// A heading click on a grid of this window: ascending first, the same heading again turns the
+// order; RecordID breaks ties. Returns whether the new order is descending.
+inline bool sortByHeading(core::RecordsetModel& model, const QString& column)
 {
-    return {
-        {.column = QStringLiteral("GroupNumber"),
-         .caption = {QStringLiteral("No"), QStringLiteral("No")},
-         .widthTwips = 720,
-         .sortable = false},
-        {.column = QStringLiteral("GroupType"),
-         .caption = {QStringLiteral("Type"), QStringLiteral("Type")},
-         .widthTwips = 750,
-         .sortable = false},
-        {.column = QStringLiteral("GroupName"),
-         .caption = {QStringLiteral("Activité"), QStringLiteral("Activity")},
-         .widthTwips = 1590,
-         .sortable = false},
-    };
+    const core::GridSort& now = model.currentSort();
+    const bool descending =
+        now.firstColumn().compare(column, Qt::CaseInsensitive) == 0 && !now.firstDescending();
+    model.setSort(core::GridSort({core::GridSort::Key{column, descending},
+                                  core::GridSort::Key{QStringLiteral("RecordID")}}));
+    return descending;
 }
 
 inline void styleGrid(QTableView* grid)

@@ -1,4 +1,5 @@
 #include "time/time_export.h"
+#include "time/standard_activity_names.h"
 
 #include "contacts/contact_export.h"
 #include "core/data/row_reader.h"
@@ -292,18 +293,9 @@ QString TimeExport::englishActivityName(const QString& number, const QString& st
 {
     if (!session_.isEnglish())
         return stored;
-    static const QStringList names = {"Office Work",
-                                      "Training Received",
-                                      "Holiday",
-                                      "Vacation",
-                                      "Sick Time",
-                                      "Absent with Pay",
-                                      "Absent without Pay",
-                                      "Absent-OverTime Reclaimed"};
-    for (int i = 0; i < names.size(); ++i) {
-        if (number == QStringLiteral("A000") + QString::number(i + 1))
-            return names[i];
-    }
+    const QString name = StandardActivityNameEn(number);
+    if (!name.isEmpty())
+        return name;
     return stored;
 }
 

@@ -129,6 +129,20 @@ QString TimeRules::normalisedDuration(const QString& typed)
     return core::MinutesToHours(core::FieldValue(core::HoursToMinutes(typed)));
 }
 
+AmountOutcome TimeRules::amountLeft(const QString& typed, bool tax1Rated, bool tax2Rated,
+                                    QChar decimalMark)
+{
+    AmountOutcome out;
+    const core::FieldValue value(typed);
+    if (core::ParseNumber(value) == 0)
+        return out;
+    out.text = core::FormatAmount(value);
+    out.text.replace(QLatin1Char('.'), decimalMark);
+    out.tax1Shown = tax1Rated;
+    out.tax2Shown = tax2Rated;
+    return out;
+}
+
 std::optional<double> TimeRules::savedMinutes(const QString& duration)
 {
     const double m = core::HoursToMinutes(duration);

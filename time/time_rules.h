@@ -28,6 +28,16 @@ struct RuleOutcome {
     bool overDay = false;
 };
 
+// What leaving the amount does: its new text and whether each tax box is offered. The boxes'
+// ticks are not the rule's business.
+struct AmountOutcome {
+    QString text;
+    bool tax1Shown = false;
+    bool tax2Shown = false;
+
+    bool operator==(const AmountOutcome&) const = default;
+};
+
 // The rules that keep start, end and duration consistent whichever of them changes. A time
 // list reads as its number (the blank item as 0); the duration is read as two pieces, the
 // hours from its first two characters and the minutes from its last two.
@@ -47,6 +57,12 @@ public:
     static RuleOutcome durationChosen(const EditorTimes& t);
     // Leaving the duration writes it in its normal form (2,5 and 2H30 give "02h30").
     static QString normalisedDuration(const QString& typed);
+
+    // Leaving the amount: a number (either decimal mark) is written with two decimals and the
+    // given decimal mark, and offers the tax boxes whose tax has a rate; 0, blank or text
+    // empties it and hides both boxes.
+    static AmountOutcome amountLeft(const QString& typed, bool tax1Rated, bool tax2Rated,
+                                    QChar decimalMark);
 
     // The minutes a save stores, or nullopt when the duration is under a minute or over 24
     // hours (the save refuses it).

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,12 +106,64 @@ protected:
             QTest::mouseClick(w->CheckOvertime, Qt::LeftButton);
             w->OptionRealTime[1]->setChecked(true);
         }
-        w->TxtAmount->setText(QString::fromLatin1(amount));
+        if (*amount)
+            typeAmount(w, QString::fromLatin1(amount));
         w->CheckTAX1applies->setChecked(*amount != 0);
         w->TxtDescription->setPlainText(QString::fromUtf8(description));
         messages.clear();
         QTest::mouseClick(w->CmdSave, Qt::LeftButton);
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+
+    // Another activity of Ann's; an empty expense account leaves it without one.
+    void addActivity(const char* number, const char* type, const char* name, const char* expense)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO Groups (NoOrganisme, GroupNumber, IsGrouping, GroupType, GroupName, "
+            "GLAccountExpense) VALUES ('ACME', ?, 0, ?, ?, ?)",
+            {FieldValue(number), FieldValue(type), FieldValue(QString::fromUtf8(name)),
+             *expense ? FieldValue(expense) : FieldValue::null()}))
+            << db->probe().lastError().toStdString();
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, GroupType, "
+            "Deleted) VALUES ('ACME', ?, ?, ?, 0)",
+            {FieldValue(person("ANN")), FieldValue(number), FieldValue(type)}));
+    }
+    // The activity list's row of an activity number, -1 when it is not listed.
+    static int activityRow(GesTempsForm* w, const char* number)
+    {
+        const QAbstractItemModel* m = w->GridTaches->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 0).data().toString().trimmed() == QLatin1String(number))
+                return r;
+        return -1;
+    }
+    // A click on an activity, as a person picks it.
+    static void clickActivity(GesTempsForm* w, const char* number)
+    {
+        const int row = activityRow(w, number);
+        ASSERT_GE(row, 0) << number;
+        const QModelIndex cell = w->GridTaches->model()->index(row, 0);
+        QTest::mouseClick(w->GridTaches->viewport(), Qt::LeftButton, {},
+                          w->GridTaches->visualRect(cell).center());
+    }
+    // The window made active and the focus put in a field, as a person clicks into it.
+    void focusOn(QWidget* field)
+    {
+        QWidget* top = field->window();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        field->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()));
+    }
+    // Typed into the amount and left with Tab.
+    void typeAmount(GesTempsForm* w, const QString& typed)
+    {
+        focusOn(w->TxtAmount);
+        w->TxtAmount->selectAll();
+        QTest::keyClicks(w->TxtAmount, typed);
+        QTest::keyClick(w->TxtAmount, Qt::Key_Tab);
     }
 
     std::unique_ptr<quorvane::testing::TestWindowHost> host;
@@ -123,7 +176,6 @@ TEST_F(GesTempsWindow, APersonSignsHerWeekAndTheReviewersApprovalStoresTheCheque
     ASSERT_TRUE(w);
     ASSERT_EQ(w->ComboEmployeeName->count(), 1);
     EXPECT_EQ(w->ComboEmployeeName->currentText(), "Ann O'Neil");
-    EXPECT_TRUE(w->CheckTAX2applies->isVisibleTo(w));
     EXPECT_EQ(w->CheckTAX2applies->text(), "TVQ incl.");
 
     // Monday: a day's work with its start time.
@@ -147,7 +199,8 @@ TEST_F(GesTempsWindow, APersonSignsHerWeekAndTheReviewersApprovalStoresTheCheque
     clickDay(w, QDate(2026, 6, 16));
     w->GridTaches->selectRow(0);
     w->ComboDuree->setEditText("2,5");
-    w->TxtAmount->setText("114,98");
+    typeAmount(w, "114,98");
+    EXPECT_TRUE(w->CheckTAX2applies->isVisibleTo(w));
     w->CheckTAX1applies->setChecked(true);
     w->CheckTAX2applies->setChecked(true);
     QTest::mouseClick(w->CmdSave, Qt::LeftButton);
@@ -407,7 +460,220 @@ TEST_F(GesTempsWindow, AnotherWindowShowsAPersonsWeekAndTheStopwatchCountsIntoTh
     QTest::mouseClick(w->CmdCancel, Qt::LeftButton);
     EXPECT_FALSE(w->Timer1->isActive());
     EXPECT_EQ(w->CmdHorloge->palette().color(QPalette::ButtonText), QColor(Qt::black));
-    EXPECT_TRUE(w->ComboDuree->currentText().isEmpty());
+    EXPECT_TRUE(w->ComboDuree->currentText().isEmpty())
+        << w->ComboDuree->currentText().toStdString();
+    close(w);
+}
+
+TEST_F(GesTempsWindow, LeavingTheAmountFormatsItAndOffersTheTaxBoxesWithARate)
+{
+    // The second tax has no rate in this team: its box is never offered.
+    ASSERT_TRUE(db->probe().exec("UPDATE PostesGL SET GL_CAP = '' WHERE Code = 'TAX2'"));
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->CheckTAX2applies->text(), "N/A");
+    EXPECT_FALSE(w->CheckTAX2applies->isEnabled());
+    EXPECT_EQ(w->CheckTAX1applies->toolTip(), " GL: 2310 ");
+    clickDay(w, QDate(2026, 6, 15));
+    EXPECT_FALSE(w->CheckTAX1applies->isVisibleTo(w));
+
+    typeAmount(w, "12,5");
+    EXPECT_EQ(w->TxtAmount->text(),
+              QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("50"));
+    EXPECT_TRUE(w->CheckTAX1applies->isVisibleTo(w));
+    EXPECT_FALSE(w->CheckTAX2applies->isVisibleTo(w));
+    w->CheckTAX1applies->setChecked(true);
+
+    // Letters read as nothing: the amount is emptied and the box hidden, its tick kept.
+    typeAmount(w, "douze");
+    EXPECT_TRUE(w->TxtAmount->text().isEmpty());
+    EXPECT_FALSE(w->CheckTAX1applies->isVisibleTo(w));
+    EXPECT_TRUE(w->CheckTAX1applies->isChecked());
+
+    // A hidden box adds no tax to the entry, however it is ticked.
+    w->GridTaches->selectRow(0);
+    w->ComboDuree->setEditText("01h00");
+    messages.clear();
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(value("SELECT Tax1GLaccount FROM TimeByDay").isNull());
+
+    // The reset hides both boxes and unticks them, whatever their rate.
+    typeAmount(w, "8");
+    EXPECT_TRUE(w->CheckTAX1applies->isVisibleTo(w));
+    QTest::mouseClick(w->CmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(w->CheckTAX1applies->isVisibleTo(w));
+    EXPECT_FALSE(w->CheckTAX1applies->isChecked());
+    EXPECT_TRUE(w->TxtAmount->text().isEmpty());
+    close(w);
+}
+
+TEST_F(GesTempsWindow, PickingAnActivityLocksTheOvertimeAndTheAmountItTakesNoneOf)
+{
+    addActivity("A0005", "Administration", "Maladie", "");
+    addActivity("A0001", "Administration", "Travail de bureau", "");
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    ASSERT_EQ(w->GridTaches->model()->rowCount(), 3);
+
+    // The project: overtime at 1½ and an expense with its tax.
+    clickActivity(w, "GP00001");
+    QTest::mouseClick(w->CheckOvertime, Qt::LeftButton);
+    w->OptionRealTime[1]->setChecked(true);
+    typeAmount(w, "20");
+    w->CheckTAX1applies->setChecked(true);
+
+    // Sick time takes neither overtime nor an expense.
+    clickActivity(w, "A0005");
+    EXPECT_TRUE(w->GridTaches->selectionModel()->isRowSelected(activityRow(w, "A0005"), {}));
+    EXPECT_FALSE(w->CheckOvertime->isEnabled());
+    EXPECT_FALSE(w->CheckOvertime->isChecked());
+    EXPECT_FALSE(w->OptionRealTime[1]->isVisibleTo(w));
+    EXPECT_TRUE(w->OptionRealTime[0]->isChecked());
+    EXPECT_TRUE(w->TxtAmount->text().isEmpty());
+    EXPECT_TRUE(w->TxtAmount->isReadOnly());
+    EXPECT_EQ(w->TxtAmount->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w->TxtAmount->toolTip(), " There is no 'GL Expense Account' for this Activity. ");
+    // The tax boxes keep their state.
+    EXPECT_TRUE(w->CheckTAX1applies->isVisibleTo(w));
+    EXPECT_TRUE(w->CheckTAX1applies->isChecked());
+
+    // Office work may be overtime, though it has no expense account.
+    clickActivity(w, "A0001");
+    EXPECT_TRUE(w->CheckOvertime->isEnabled());
+    QTest::mouseClick(w->CheckOvertime, Qt::LeftButton);
+    EXPECT_TRUE(w->CheckOvertime->isChecked());
+    EXPECT_TRUE(w->TxtAmount->isReadOnly());
+
+    // Back to the project: the amount opens again, empty, and the overtime tick stays.
+    clickActivity(w, "GP00001");
+    EXPECT_TRUE(w->CheckOvertime->isEnabled());
+    EXPECT_TRUE(w->CheckOvertime->isChecked());
+    EXPECT_FALSE(w->TxtAmount->isReadOnly());
+    EXPECT_EQ(w->TxtAmount->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(w->TxtAmount->text().isEmpty());
+    EXPECT_EQ(w->TxtAmount->toolTip(),
+              " If you are claiming an amount for expenses incurred, please enter this amount "
+              "here. ");
+    close(w);
+}
+
+TEST_F(GesTempsWindow, EnterMovesOnFromTheDurationAndTheAmountAsTabDoes)
+{
+    addActivity("A0005", "Administration", "Maladie", "");
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    clickActivity(w, "GP00001");
+    w->ComboHeureDebut->setCurrentText("09");
+    w->ComboMinutesDebut->setCurrentText("00");
+
+    // Typing moves the end at once; leaving writes the normal form and the end follows it.
+    focusOn(w->ComboDuree);
+    QTest::keyClicks(w->ComboDuree, "2,5");
+    QTest::keyClick(w->ComboDuree, Qt::Key_Return);
+    EXPECT_TRUE(w->TxtAmount->hasFocus());
+    EXPECT_EQ(w->ComboDuree->currentText(), "02h30");
+    EXPECT_EQ(w->ComboHeureFin->currentText(), "11");
+    EXPECT_EQ(w->ComboMinutesFin->currentText(), "30");
+
+    QTest::keyClicks(w->TxtAmount, "7,25");
+    QTest::keyClick(w->TxtAmount, Qt::Key_Enter);
+    EXPECT_TRUE(w->TxtDescription->hasFocus());
+    EXPECT_EQ(w->TxtAmount->text(),
+              QStringLiteral("7") + QLocale().decimalPoint() + QStringLiteral("25"));
+    EXPECT_TRUE(w->CheckTAX1applies->isVisibleTo(w));
+    // The Enter was swallowed: the description took no line break.
+    EXPECT_TRUE(w->TxtDescription->toPlainText().isEmpty());
+
+    // With the amount locked, Enter in the duration goes straight to the description; an
+    // emptied duration becomes 00h00 when it is left.
+    clickActivity(w, "A0005");
+    focusOn(w->ComboDuree);
+    w->ComboDuree->lineEdit()->selectAll();
+    QTest::keyClick(w->ComboDuree, Qt::Key_Backspace);
+    QTest::keyClick(w->ComboDuree, Qt::Key_Return);
+    EXPECT_TRUE(w->TxtDescription->hasFocus());
+    EXPECT_EQ(w->ComboDuree->currentText(), "00h00");
+
+    // More than a day typed is refused at once and emptied.
+    focusOn(w->ComboDuree);
+    w->ComboDuree->lineEdit()->selectAll();
+    messages.clear();
+    QTest::keyClicks(w->ComboDuree, "25");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains("24")) << messages.first().toStdString();
+    EXPECT_TRUE(w->ComboDuree->currentText().isEmpty())
+        << w->ComboDuree->currentText().toStdString();
+    close(w);
+}
+
+TEST_F(GesTempsWindow, TheActivityPickerSortsByItsHeadingsAndKeepsThePersonsWidths)
+{
+    addActivity("A0004", "Administration", "Vacances", "");
+    addActivity("GP00002", "Projet", "Atelier", "5300");
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    QAbstractItemModel* m = w->GridTaches->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    const auto names = [&] {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r)
+            out << m->index(r, 2).data().toString();
+        return out;
+    };
+    const auto headingColour = [&](int c) {
+        return m->headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color();
+    };
+    // Number order to begin with; in English the standard activity shows its English name.
+    EXPECT_EQ(names(), QStringList({"Vacation", "Chantier", "Atelier"}));
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), "Activity Name");
+    EXPECT_EQ(headingColour(0), QColor(255, 0, 0));
+
+    QHeaderView* header = w->GridTaches->horizontalHeader();
+    const auto clickHeading = [&](int c) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, 5));
+    };
+    clickHeading(2);
+    EXPECT_EQ(names(), QStringList({"Atelier", "Chantier", "Vacation"}));
+    EXPECT_EQ(headingColour(2), QColor(255, 0, 0));
+    clickHeading(2);
+    EXPECT_EQ(names(), QStringList({"Vacation", "Chantier", "Atelier"}));
+    EXPECT_EQ(headingColour(2), QColor(0, 0, 255));
+    EXPECT_NE(headingColour(0), QColor(255, 0, 0));
+    clickHeading(2);
+    EXPECT_EQ(names(), QStringList({"Atelier", "Chantier", "Vacation"}));
+    EXPECT_EQ(headingColour(2), QColor(255, 0, 0));
+
+    // A pick in the sorted list saves the activity shown on that row.
+    clickActivity(w, "GP00002");
+    w->ComboDuree->setEditText("01h00");
+    // The widths the user drags go with the entry into the person's card.
+    header->resizeSection(2, 200);
+    messages.clear();
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(value("SELECT ActivityNumber FROM TimeByDay").toText(), "GP00002");
+    const QString fab =
+        value("SELECT FAB FROM Contacts WHERE ContactNumber = ?", {FieldValue(person("ANN"))})
+            .toText();
+    EXPECT_TRUE(fab.endsWith(" ;;")) << fab.toStdString();
+    EXPECT_EQ(fab.split(' ').value(2), "3000") << fab.toStdString();
+    close(w);
+
+    // Opened again, the grid takes the saved widths.
+    w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    EXPECT_EQ(w->GridTaches->columnWidth(2), 200);
     close(w);
 }
 

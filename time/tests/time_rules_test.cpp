@@ -130,6 +130,56 @@ TEST(TimeRules, LeavingTheDurationWritesItsNormalForm)
     EXPECT_EQ(TimeRules::normalisedDuration("abc"), "00h00");
 }
 
+} // namespace
+
+namespace quorvane::timesheets
+{
+void PrintTo(const AmountOutcome& out, std::ostream* os)
+{
+    *os << '"' << out.text.toStdString() << "\" tax1 " << out.tax1Shown << " tax2 "
+        << out.tax2Shown;
+}
+} // namespace quorvane::timesheets
+
+namespace
+{
+
+struct AmountRow {
+    const char* name;
+    const char* typed;
+    bool tax1Rated;
+    bool tax2Rated;
+    char decimalMark;
+    AmountOutcome expected;
+    friend void PrintTo(const AmountRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const AmountRow kAmountRows[] = {
+    {"CommaDecimalBothRated", "12,5", true, true, '.', {"12.50", true, true}},
+    {"RegionalCommaMark", "12.5", true, true, ',', {"12,50", true, true}},
+    {"UntaxedSecondTaxStaysHidden", "114,98", true, false, '.', {"114.98", true, false}},
+    {"HalfCentRoundsAwayFromZero", "0.125", true, true, '.', {"0.13", true, true}},
+    {"NegativeGivenBack", "-3", true, true, '.', {"-3.00", true, true}},
+    {"ZeroEmptiesAndHides", "0", true, true, '.', {"", false, false}},
+    {"ZeroWithDecimalsEmpties", "0,00", true, true, '.', {"", false, false}},
+    {"LettersEmptyAndHide", "douze", true, true, '.', {"", false, false}},
+    {"BlankStaysBlank", "  ", true, true, '.', {"", false, false}},
+};
+
+class AmountRows : public ::testing::TestWithParam<AmountRow>
+{
+};
+
+TEST_P(AmountRows, LeavingTheAmountFormatsItAndOffersTheTaxBoxes)
+{
+    const AmountRow& row = GetParam();
+    EXPECT_EQ(TimeRules::amountLeft(QString::fromLatin1(row.typed), row.tax1Rated, row.tax2Rated,
+                                    QLatin1Char(row.decimalMark)),
+              row.expected);
+}
+
+QUORVANE_CASE_ROWS(AmountRows, kAmountRows);
+
 TEST(Week, SundayNamesTheWeek)
 {
     EXPECT_EQ(WeekSunday(QDate(2004, 6, 5)), QDate(2004, 5, 30));
