@@ -159,6 +159,24 @@ void FormCedule::build()
     connect(
         GantChart, &GanttChart::barDropped, this,
         [this](int from, int bar, int to, const QDateTime& s) { barDropped(from, bar, to, s); });
+    // The chart's own changes of a bar: shown until the next drawing, never stored.
+    connect(GantChart, &GanttChart::barResized, this,
+            [this](int row, int bar, const QDateTime& end) {
+                if (model_.resizeBar(row, bar, end))
+                    ChartChanged = true;
+                GantChart->redraw();
+            });
+    connect(GantChart, &GanttChart::barDrawn, this,
+            [this](int row, const QDateTime& start, const QDateTime& end) {
+                if (model_.addBar(row, start, end))
+                    ChartChanged = true;
+                GantChart->redraw();
+            });
+    connect(GantChart, &GanttChart::barErased, this, [this](int row, int bar) {
+        if (model_.eraseBar(row, bar))
+            ChartChanged = true;
+        GantChart->redraw();
+    });
     connect(GantChart, &GanttChart::rowExpanded, this, [this](int row) {
         model_.expand(row);
         GantChart->redraw();

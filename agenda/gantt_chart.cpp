@@ -1,5 +1,6 @@
 #include "agenda/gantt_chart.h"
 
+#include "agenda/gantt_lane_item.h"
 #include "agenda/schedule_chart_model.h"
 
 #include <QGraphicsLineItem>
@@ -9,6 +10,7 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
@@ -34,14 +36,19 @@ QGraphicsRectItem* addRectTo(QGraphicsItem* parent, qreal x, qreal y, qreal w, q
 
 namespace
 {
+// Bar starts and lengths snap to half hours, as the chart is set.
+QDateTime snapped(const QDateTime& at)
+{
+    const QDateTime midnight(at.date(), QTime(0, 0));
+    return midnight.addSecs((midnight.secsTo(at) + 900) / 1800 * 1800);
+}
+
 // A colour number of the chart: red in the low byte.
 QColor fromNumber(int c)
 {
     return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
 }
 
-constexpr int kBarRole = 1;
-constexpr int kRowRole = 0;
 } // namespace
 
 GanttChart::GanttChart(QWidget* parent) : QWidget(parent)
@@ -71,6 +78,10 @@ GanttChart::GanttChart(QWidget* parent) : QWidget(parent)
     view_->setBackgroundBrush(QColor(224, 224, 224));
     view_->setMouseTracking(true);
     view_->viewport()->installEventFilter(this);
+    view_->installEventFilter(this);
+    ghost_ = scene_->addRect(QRectF(), QPen(Qt::DotLine));
+    ghost_->setZValue(1);
+    ghost_->hide();
     split->addWidget(tree_);
     split->addWidget(view_);
     split->setStretchFactor(1, 1);
@@ -102,6 +113,8 @@ void GanttChart::setRange(const QDateTime& first, const QDateTime& last)
         return;
     first_ = first;
     last_ = last;
+    firstSecs_ = moments_.epochSecs(first_);
+    lastSecs_ = moments_.epochSecs(last_);
     redraw();
     emit rangeChanged(first_, last_);
 }
@@ -120,6 +133,11 @@ void GanttChart::rebuildTree()
             QTreeWidgetItem* parent = r.parent >= 0 ? items_[r.parent] : nullptr;
             auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
             item->setText(0, r.caption);
+            if (lineSwitch(i, HeadingCaption)) {
+                QFont bold = item->font(0);
+                bold.setBold(true);
+                item->setFont(0, bold);
+            }
             items_[i] = item;
             rowOfItem_.insert(item, i);
         }
@@ -128,23 +146,29 @@ void GanttChart::rebuildTree()
     redraw();
 }
 
+bool GanttChart::lineSwitch(int row, LineSwitch which) const
+{
+    const int n = int(which) - 1;
+    if (model_ && row >= 0 && row < model_->rows().size() && n >= 0 && n < 6) {
+        const signed char own = model_->rows()[row].switches[size_t(n)];
+        if (own >= 0)
+            return own != 0;
+    }
+    return which == ResizeBars || which == MoveBars || which == CarryBars;
+}
+
 void GanttChart::showMark(int row, bool on)
 {
     if (QTreeWidgetItem* item = itemOf(row))
         item->setForeground(0, on ? QColor(255, 0, 0) : palette().color(QPalette::Text));
 }
 
-int GanttChart::laneTop(QTreeWidgetItem* item) const
-{
-    return tree_->header()->height() + tree_->visualItemRect(item).top();
-}
-
 int GanttChart::xOf(const QDateTime& at) const
 {
-    const double span = double(first_.secsTo(last_));
+    const double span = double(lastSecs_ - firstSecs_);
     if (span <= 0)
         return 0;
-    return int(double(first_.secsTo(at)) / span * view_->viewport()->width());
+    return int(double(moments_.epochSecs(at) - firstSecs_) / span * view_->viewport()->width());
 }
 
 QDateTime GanttChart::timeAtX(int x) const
@@ -196,6 +220,7 @@ void GanttChart::drawAxis()
 void GanttChart::redraw()
 {
     delete root_;
+    lanes_.clear();
     root_ = new QGraphicsRectItem();
     root_->setPen(Qt::NoPen);
     scene_->addItem(root_);
@@ -210,17 +235,19 @@ void GanttChart::redraw()
     QTreeWidgetItem* item = tree_->itemAt(10, 0);
     bool shade = false;
     for (; item; item = tree_->itemBelow(item)) {
-        const int top = laneTop(item);
+        const QRect inTree = tree_->visualItemRect(item);
+        const int top = tree_->header()->height() + inTree.top();
         if (top > bottom)
             break;
         const int row = rowOf(item);
-        const int h = tree_->visualItemRect(item).height();
-        if (shade)
-            addRectTo(root_, 0, top, size.width(), h, QPen(Qt::NoPen), QColor(255, 255, 255));
+        const int h = inTree.height();
+        auto* lane = new GanttLaneItem(row, QRect(0, top, size.width(), h), shade, root_);
+        lanes_.push_back(lane);
         shade = !shade;
         if (row < 0 || row >= rows.size())
             continue;
         const QList<ChartBar>& bars = rows[row].bars;
+        lane->reserve(size_t(bars.size()));
         for (int b = 0; b < bars.size(); ++b) {
             const ChartBar& bar = bars[b];
             if (!(bar.start < last_) || !(first_ < bar.end))
@@ -229,12 +256,8 @@ void GanttChart::redraw()
             const int x1 = std::min(size.width() + 2, xOf(bar.end));
             const int y0 = top + 2 + bar.inset1;
             const int y1 = top + h - 2 - bar.inset2;
-            auto* rect = addRectTo(root_, x0, y0, std::max(2, x1 - x0), std::max(2, y1 - y0),
-                                   QPen(bar.style == 3 ? Qt::DashLine : Qt::SolidLine),
-                                   fromNumber(bar.colour));
-            rect->setData(kRowRole, row);
-            rect->setData(kBarRole, b);
-            rect->setFlag(QGraphicsItem::ItemIsMovable, true);
+            lane->add(GanttLaneItem::Bar{QRect(x0, y0, std::max(2, x1 - x0), std::max(2, y1 - y0)),
+                                         b, fromNumber(bar.colour), bar.style == 3});
             ++drawnBars_;
         }
     }
@@ -242,22 +265,27 @@ void GanttChart::redraw()
 
 QRect GanttChart::barRect(int row, int bar) const
 {
-    const QList<QGraphicsItem*> all = scene_->items();
-    for (QGraphicsItem* i : all) {
-        if (i->data(kRowRole).isValid() && i->data(kRowRole).toInt() == row &&
-            i->data(kBarRole).toInt() == bar)
-            return view_->mapFromScene(i->sceneBoundingRect()).boundingRect();
+    for (const GanttLaneItem* lane : lanes_) {
+        if (lane->row() != row)
+            continue;
+        for (const GanttLaneItem::Bar& b : lane->bars())
+            if (b.bar == bar)
+                return view_->mapFromScene(QRectF(b.rect).adjusted(-0.5, -0.5, 0.5, 0.5))
+                    .boundingRect();
     }
     return QRect();
 }
 
 bool GanttChart::barAt(const QPoint& viewPos, int& row, int& bar) const
 {
-    const QList<QGraphicsItem*> hit = view_->items(viewPos);
-    for (QGraphicsItem* i : hit) {
-        if (i->data(kRowRole).isValid()) {
-            row = i->data(kRowRole).toInt();
-            bar = i->data(kBarRole).toInt();
+    const QPointF at = view_->mapToScene(viewPos);
+    for (const GanttLaneItem* lane : lanes_) {
+        if (!QRectF(lane->lane()).adjusted(-3, -1, 3, 1).contains(at))
+            continue;
+        const int hit = lane->barAt(at);
+        if (hit >= 0) {
+            row = lane->row();
+            bar = hit;
             return true;
         }
     }
@@ -266,13 +294,54 @@ bool GanttChart::barAt(const QPoint& viewPos, int& row, int& bar) const
 
 bool GanttChart::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == view_ && event->type() == QEvent::KeyPress && model_ &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        const int row = pressedRow_;
+        const int bar = pressedBar_;
+        pressedRow_ = pressedBar_ = -1;
+        if (row >= 0 && lineSwitch(row, EraseBars))
+            emit barErased(row, bar);
+        return true;
+    }
     if (watched != view_->viewport() || !model_)
         return QWidget::eventFilter(watched, event);
+    if (mouseOnView(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void GanttChart::showGhost(const QPoint& at)
+{
+    const int dx = at.x() - pressAt_.x();
+    QRect r = pressedRect_;
+    switch (drag_) {
+    case Drag::Move:
+        r.translate(dx, at.y() - pressAt_.y());
+        break;
+    case Drag::Resize:
+        r.setRight(std::max(r.left() + 2, r.right() + dx));
+        break;
+    case Drag::Draw:
+        r = QRect(QPoint(std::min(pressAt_.x(), at.x()), pressedRect_.top()),
+                  QPoint(std::max(pressAt_.x(), at.x()), pressedRect_.bottom()));
+        break;
+    case Drag::None:
+        ghost_->hide();
+        return;
+    }
+    ghost_->setRect(view_->mapToScene(r).boundingRect());
+    ghost_->show();
+}
+
+bool GanttChart::mouseOnView(QEvent* event)
+{
     int row = -1;
     int bar = -1;
     switch (event->type()) {
     case QEvent::MouseButtonDblClick: {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        drag_ = Drag::None;
+        ghost_->hide();
         if (barAt(p, row, bar))
             emit barDoubleClicked(row, bar);
         else
@@ -281,33 +350,74 @@ bool GanttChart::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress: {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        dragRow_ = -1;
+        drag_ = Drag::None;
+        pressedRow_ = pressedBar_ = -1;
+        pressAt_ = p;
         if (barAt(p, row, bar)) {
+            pressedRow_ = row;
+            pressedBar_ = bar;
             dragRow_ = row;
             dragBar_ = bar;
-            pressAt_ = p;
+            pressedRect_ = barRect(row, bar);
+            if (lineSwitch(row, ResizeBars) && p.x() >= pressedRect_.right() - 3)
+                drag_ = Drag::Resize;
+            else if (lineSwitch(row, MoveBars) || lineSwitch(row, CarryBars))
+                drag_ = Drag::Move;
+        } else if ((row = rowAtY(p.y())) >= 0 && lineSwitch(row, DrawBars)) {
+            dragRow_ = row;
+            dragBar_ = -1;
+            const QRect inTree = tree_->visualItemRect(itemOf(row));
+            const int top = tree_->header()->height() + inTree.top();
+            pressedRect_ = QRect(p.x(), top + 2, 1, std::max(2, inTree.height() - 4));
+            drag_ = Drag::Draw;
         }
-        break;
+        return false;
     }
+    case QEvent::MouseMove:
+        if (drag_ != Drag::None)
+            showGhost(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
     case QEvent::MouseButtonRelease: {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (dragRow_ >= 0 && (p - pressAt_).manhattanLength() > 3 &&
-            dragRow_ < model_->rows().size() && dragBar_ < model_->rows()[dragRow_].bars.size()) {
-            const ChartBar& b = model_->rows()[dragRow_].bars[dragBar_];
-            const qint64 moved =
-                first_.secsTo(timeAtX(p.x())) - first_.secsTo(timeAtX(pressAt_.x()));
-            // Starts snap to half hours, as the chart is set.
-            QDateTime start = b.start.addSecs(moved);
-            const qint64 secs = QDateTime(start.date(), QTime(0, 0)).secsTo(start);
-            start = QDateTime(start.date(), QTime(0, 0)).addSecs((secs + 900) / 1800 * 1800);
-            const int from = dragRow_;
-            const int which = dragBar_;
-            dragRow_ = -1;
-            emit barDropped(from, which, rowAtY(p.y()), start);
+        const Drag drag = drag_;
+        drag_ = Drag::None;
+        ghost_->hide();
+        if (drag == Drag::None || (p - pressAt_).manhattanLength() <= 3)
+            return false;
+        const int from = dragRow_;
+        const int which = dragBar_;
+        const QList<ChartRow>& rows = model_->rows();
+        if (from < 0 || from >= rows.size())
+            return true;
+        if (drag == Drag::Draw) {
+            const QDateTime a = snapped(timeAtX(std::min(pressAt_.x(), p.x())));
+            QDateTime b = snapped(timeAtX(std::max(pressAt_.x(), p.x())));
+            if (!(a < b))
+                b = a.addSecs(1800);
+            emit barDrawn(from, a, b);
             return true;
         }
-        dragRow_ = -1;
-        break;
+        if (which < 0 || which >= rows[from].bars.size())
+            return true;
+        const ChartBar& b = rows[from].bars[which];
+        const qint64 moved = first_.secsTo(timeAtX(p.x())) - first_.secsTo(timeAtX(pressAt_.x()));
+        if (drag == Drag::Resize) {
+            // The length snaps to half hours, and never below one.
+            const qint64 length =
+                std::max<qint64>(1800, (b.start.secsTo(b.end) + moved + 900) / 1800 * 1800);
+            emit barResized(from, which, b.start.addSecs(length));
+            return true;
+        }
+        const int to = rowAtY(p.y());
+        const bool alongTime = lineSwitch(from, MoveBars);
+        if (to == from) {
+            if (alongTime)
+                emit barDropped(from, which, to, snapped(b.start.addSecs(moved)));
+        } else if (lineSwitch(from, CarryBars)) {
+            emit barDropped(from, which, to,
+                            alongTime ? snapped(b.start.addSecs(moved)) : QDateTime());
+        }
+        return true;
     }
     case QEvent::ToolTip: {
         const QPoint p = static_cast<QHelpEvent*>(event)->pos();
@@ -322,9 +432,8 @@ bool GanttChart::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     default:
-        break;
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void GanttChart::resizeEvent(QResizeEvent* event)

@@ -2,12 +2,16 @@
 
 #include "activities/activity_fields.h"
 #include "agenda/agenda_rules.h"
+#include "agenda/local_moments.h"
 #include "core/data/row_reader.h"
 #include "core/values/value_routines.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace quorvane::agenda
 {
@@ -15,38 +19,96 @@ namespace quorvane::agenda
 namespace
 {
 
-// The stored "yyyy-mm-dd" and "yyyy-mm-dd hh:nn:ss" forms read by hand: a year of a team's
-// entries holds some 100,000 of them, and the general date parser costs more than the read.
-int Digits(const QString& text, int from, int count)
+// The stored "yyyy-mm-dd" and "yyyy-mm-dd hh:nn:ss" forms read by hand from their bytes: a year
+// of a team's entries holds some 100,000 of them, and the general date parser costs more than
+// the read.
+int Digits(std::string_view text, size_t from, size_t count)
 {
     int n = 0;
-    for (int i = from; i < from + count; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < u'0' || c > u'9')
+    for (size_t i = from; i < from + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
             return -1;
-        n = n * 10 + (c - u'0');
+        n = n * 10 + (c - '0');
     }
     return n;
 }
 
-QDate StoredDate(const QString& text)
+QDate StoredDate(std::string_view text)
 {
-    if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
         return QDate();
     const int y = Digits(text, 0, 4), m = Digits(text, 5, 2), d = Digits(text, 8, 2);
     return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
 }
 
-QDateTime StoredMoment(const QString& text)
+// The time of a stored moment in seconds of its day; 0 when it has none (a bare day), -1 when
+// what follows the day is no time.
+int StoredTime(std::string_view text)
 {
-    const QDate day = StoredDate(text);
-    if (!day.isValid() || text.size() < 19 || text.at(10) != QLatin1Char(' ') ||
-        text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':'))
-        return QDateTime();
+    if (text.size() == 10)
+        return 0;
+    if (text.size() < 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+        return -1;
     const int h = Digits(text, 11, 2), n = Digits(text, 14, 2), sec = Digits(text, 17, 2);
-    const QTime time(h, n, sec);
-    return h < 0 || n < 0 || sec < 0 || !time.isValid() ? QDateTime() : QDateTime(day, time);
+    if (h < 0 || n < 0 || sec < 0 || !QTime::isValid(h, n, sec))
+        return -1;
+    return h * 3600 + n * 60 + sec;
 }
+
+// One text column of a recordset, read from its stored bytes; its distinct values are made
+// into strings once (up to a bound, past which each is made on its own).
+class TextColumn
+{
+public:
+    TextColumn(const core::Recordset& rs, int column, bool upper = false)
+        : rs_(rs), column_(column), upper_(upper)
+    {
+    }
+    // The cell's text; an empty view for a null.
+    std::string_view bytes(int row)
+    {
+        const char* data = nullptr;
+        size_t size = 0;
+        if (column_ < 0)
+            return {};
+        if (rs_.textBytesAt(row, column_, data, size))
+            return {data, size};
+        // A value of another kind in a text column: its text.
+        other_ = core::NullToEmpty(rs_.value(row, column_)).toText().toUtf8().toStdString();
+        return other_;
+    }
+    QString at(int row)
+    {
+        const std::string_view b = bytes(row);
+        if (last_ >= 0 && seen_[size_t(last_)].first == b)
+            return seen_[size_t(last_)].second;
+        for (size_t i = 0; i < seen_.size(); ++i) {
+            if (seen_[i].first == b) {
+                last_ = int(i);
+                return seen_[i].second;
+            }
+        }
+        QString text = QString::fromUtf8(b.data(), qsizetype(b.size()));
+        if (upper_)
+            text = text.toUpper();
+        if (seen_.size() < kMost) {
+            seen_.emplace_back(std::string(b), text);
+            last_ = int(seen_.size()) - 1;
+        }
+        return text;
+    }
+
+private:
+    static constexpr size_t kMost = 64;
+    const core::Recordset& rs_;
+    int column_;
+    bool upper_;
+    std::string other_;
+    std::vector<std::pair<std::string, QString>> seen_;
+    int last_ = -1;
+};
+
 QString keyText(QString t)
 {
     t.replace(QLatin1Char('['), QLatin1Char('('));
@@ -67,6 +129,14 @@ bool chartViewerNames(const QString& viewers, const QString& user)
         return true;
     return ViewerListNames(core::FieldValue(viewers), user);
 }
+
+// The line switches of each level of the two trees.
+constexpr LineSwitches kPersonMemberSwitches{1, 0, 0, 0, 0, 0};
+constexpr LineSwitches kPersonTypeSwitches{-1, 0, 0, 0, 0, 0};
+constexpr LineSwitches kPersonActivitySwitches{-1, 1, 1, 1, 0, 0};
+constexpr LineSwitches kTypeTypeSwitches{-1, -1, -1, -1, -1, -1};
+constexpr LineSwitches kTypeActivitySwitches{-1, 1, 1, 1, 0, 0};
+constexpr LineSwitches kTypeMemberSwitches{-1, 0, 1, 1, 0, 0};
 
 QString runKey(const QString& a, const QString& b, const QString& c)
 {
@@ -112,7 +182,8 @@ QList<MemberRecord> ScheduleChartModel::membersFrom(const core::Recordset& rs, b
 
 QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
 {
-    // A year of a team's time: the columns are found once, not at every row.
+    // A year of a team's time: the columns are found once, not at every row, texts are read
+    // from the stored bytes, and the few distinct values of a column are made once.
     const auto col = [&](const char* name) { return rs.columnIndex(QString::fromLatin1(name)); };
     const int cKind = col("ScheduledTime"), cGroupType = col("GroupType"),
               cType = col("ActivityType"), cNumber = col("ActivityNumber"),
@@ -121,45 +192,50 @@ QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
               cColour = col("GroupColor"), cText = col("Description"),
               cMinutes = col("ActivityMinutes"), cOvertime = col("Overtime"),
               cRate = col("OvertimeRate"), cAmount = col("Amount");
-    const auto text = [&](int row, int c) {
-        return c < 0 ? QString() : core::NullToEmpty(rs.value(row, c)).toText();
-    };
+    TextColumn groupTypes(rs, cGroupType), types(rs, cType), numbers(rs, cNumber),
+        contacts(rs, cContact, true), texts(rs, cText), starts(rs, cStart), days(rs, cDay);
     const auto number = [&](int row, int c) {
         return c < 0 ? 0.0 : core::ParseNumber(rs.value(row, c));
     };
+    LocalMoments moments;
     QList<TimeRecord> out;
     out.reserve(rs.rowCount());
     for (int i = 0; i < rs.rowCount(); ++i) {
         TimeRecord t;
         const core::FieldValue kind = cKind < 0 ? core::FieldValue::null() : rs.value(i, cKind);
         t.kind = kind.isNull() ? -1 : (core::ParseNumber(kind) != 0 ? 1 : 0);
-        t.groupType = text(i, cGroupType);
-        t.activityType = text(i, cType);
-        t.number = text(i, cNumber);
-        t.contact = text(i, cContact).toUpper();
+        t.groupType = groupTypes.at(i);
+        t.activityType = types.at(i);
+        t.number = numbers.at(i);
+        t.contact = contacts.at(i);
         t.recordID = qint64(number(i, cID));
-        const QString startText = text(i, cStart);
-        const QDate day = StoredDate(text(i, cDay));
-        t.start = StoredMoment(startText);
-        if (!t.start.isValid())
-            t.start = QDateTime(StoredDate(startText), QTime(0, 0));
+        const std::string_view startText = starts.bytes(i);
+        const QDate day = StoredDate(days.bytes(i));
+        // A start with no time, or one that reads as none, is its day at midnight.
+        const int seconds = StoredTime(startText);
+        t.start = moments.at(StoredDate(startText), seconds < 0 ? 0 : seconds);
         if (!t.start.isValid() && day.isValid())
-            t.start = QDateTime(day, QTime(0, 0));
-        t.untimed = t.start.isValid() && t.start == QDateTime(day, QTime(0, 0));
+            t.start = moments.at(day, 0);
+        t.untimed = t.start.isValid() && day.isValid() && t.start.date() == day &&
+                    t.start.time() == QTime(0, 0);
         t.colour = colourOr(qint64(number(i, cColour)));
-        t.description = text(i, cText);
+        t.description = texts.at(i);
         t.minutes = number(i, cMinutes);
         t.overtime = number(i, cOvertime);
         t.rate = number(i, cRate);
         t.amount = number(i, cAmount);
-        out.append(t);
+        out.append(std::move(t));
     }
     return out;
 }
 
 void ScheduleChartModel::setTimes(QList<TimeRecord> times)
 {
-    times_.assign(times.begin(), times.end());
+    // Moved, not copied: a year of a team's time is some 100,000 rows.
+    times_.clear();
+    times_.reserve(size_t(times.size()));
+    for (TimeRecord& t : times)
+        times_.push_back(std::move(t));
     indexed_ = false;
 }
 
@@ -177,22 +253,16 @@ void ScheduleChartModel::indexTimes(bool byPerson)
     std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
         return keys(times_[size_t(a)]) < keys(times_[size_t(b)]);
     });
+    // The first row of each run of equal keys: the sorted order puts each run together.
     firstOfRun_.clear();
+    const TimeRecord* previous = nullptr;
     for (size_t i = 0; i < order_.size(); ++i) {
         const TimeRecord& t = times_[size_t(order_[i])];
+        if (previous && previous->contact == t.contact &&
+            previous->activityType == t.activityType && previous->number == t.number)
+            continue;
         firstOfRun_.insert(runKey(t.contact, t.activityType, t.number), int(i));
-    }
-    // insert keeps the last index of each key; walk back to the first of each run.
-    for (auto it = firstOfRun_.begin(); it != firstOfRun_.end(); ++it) {
-        int at = it.value();
-        const TimeRecord& t = times_[size_t(order_[size_t(at)])];
-        while (at > 0) {
-            const TimeRecord& p = times_[size_t(order_[size_t(at - 1)])];
-            if (p.contact != t.contact || p.activityType != t.activityType || p.number != t.number)
-                break;
-            --at;
-        }
-        it.value() = at;
+        previous = &t;
     }
     indexedByPerson_ = byPerson;
     indexed_ = true;
@@ -236,9 +306,10 @@ QString ScheduleChartModel::BarText(double amount, double overtime, double rate,
 }
 
 int ScheduleChartModel::addRow(int parent, const QString& caption, const QString& tag,
-                               qint64 number)
+                               qint64 number, const LineSwitches& switches)
 {
     ChartRow r;
+    r.switches = switches;
     r.caption = caption;
     r.textTag = tag;
     r.numberTag = number;
@@ -282,37 +353,39 @@ void ScheduleChartModel::build(const ChartOptions& o)
         const QString key = RowKey(m);
         if (o.byPerson) {
             if (m.contact != lastMember || memberRow < 0) {
-                memberRow = addRow(-1, m.memberName, key, -1);
+                memberRow = addRow(-1, m.memberName, key, -1, kPersonMemberSwitches);
                 lastMember = m.contact;
                 lastType.clear();
                 typeRow = -1;
             }
             if (m.type != lastType || typeRow < 0) {
-                typeRow = addRow(memberRow, m.type, key, 0);
+                typeRow = addRow(memberRow, m.type, key, 0, kPersonTypeSwitches);
                 lastType = m.type;
                 lastActivity.clear();
                 activityRow = -1;
             }
             if (m.number != lastActivity || activityRow < 0) {
-                activityRow = addRow(typeRow, m.name, key, m.colour);
+                activityRow = addRow(typeRow, m.name, key, m.colour, kPersonActivitySwitches);
                 lastActivity = m.number;
             }
             drawLeaf(activityRow, typeRow, memberRow, activityRow, m.type, m.number, m.contact, o);
         } else {
             if (m.type != lastType || typeRow < 0) {
-                typeRow = addRow(-1, ActivityTypeNodePrefix(o.english) + m.type, m.type, 0);
+                typeRow = addRow(-1, ActivityTypeNodePrefix(o.english) + m.type, m.type, 0,
+                                 kTypeTypeSwitches);
                 lastType = m.type;
                 lastActivity.clear();
                 activityRow = -1;
             }
             if (m.number != lastActivity || activityRow < 0) {
-                activityRow = addRow(typeRow, ActivityNodePrefix(o.english) + m.name, key, -1);
+                activityRow = addRow(typeRow, ActivityNodePrefix(o.english) + m.name, key, -1,
+                                     kTypeActivitySwitches);
                 lastActivity = m.number;
                 lastMember.clear();
                 memberRow = -1;
             }
             if (m.contact.toUpper() != lastMember || memberRow < 0) {
-                memberRow = addRow(activityRow, m.memberName, key, m.colour);
+                memberRow = addRow(activityRow, m.memberName, key, m.colour, kTypeMemberSwitches);
                 lastMember = m.contact.toUpper();
             }
             drawLeaf(memberRow, typeRow, memberRow, activityRow, m.type, m.number, m.contact, o);
@@ -355,6 +428,9 @@ void ScheduleChartModel::drawLeaf(int leaf, int typeRow, int memberRow, int acti
     if (found == firstOfRun_.constEnd())
         return;
     QDateTime previousEnd;
+    bool textMade = false;
+    double lastAmount = 0, lastOvertime = 0, lastRate = 0;
+    QString lastDescription, lastText;
     for (size_t i = size_t(found.value()); i < order_.size(); ++i) {
         const TimeRecord& t = times_[size_t(order_[i])];
         if (t.contact != contact || t.number != number || t.groupType != type)
@@ -367,11 +443,21 @@ void ScheduleChartModel::drawLeaf(int leaf, int typeRow, int memberRow, int acti
         if (t.untimed) {
             b.start = previousEnd.isValid() && previousEnd.date() == t.start.date()
                           ? previousEnd
-                          : QDateTime(t.start.date(), QTime(8, 0));
+                          : moments_.at(t.start.date(), 8 * 3600);
         }
-        b.end = b.start.addSecs(qint64(std::llround(t.minutes * 60.0)));
+        b.end = moments_.plus(b.start, qint64(std::llround(t.minutes * 60.0)));
         previousEnd = b.end;
-        b.textTag = BarText(t.amount, t.overtime, t.rate, t.description);
+        // Runs of bars share their text: it is made again only when it changes.
+        if (!textMade || t.amount != lastAmount || t.overtime != lastOvertime ||
+            t.rate != lastRate || t.description != lastDescription) {
+            lastText = BarText(t.amount, t.overtime, t.rate, t.description);
+            lastAmount = t.amount;
+            lastOvertime = t.overtime;
+            lastRate = t.rate;
+            lastDescription = t.description;
+            textMade = true;
+        }
+        b.textTag = lastText;
         b.colour = t.colour;
         const bool planned = t.kind == 1;
         b.numberTag = planned ? t.recordID : -t.recordID;
@@ -474,25 +560,90 @@ bool ScheduleChartModel::moveBar(int fromRow, int bar, int toRow, const QDateTim
     return true;
 }
 
+bool ScheduleChartModel::resizeBar(int row, int bar, const QDateTime& end)
+{
+    if (row < 0 || row >= rows_.size() || bar < 0 || bar >= rows_[row].bars.size())
+        return false;
+    ChartBar& b = rows_[row].bars[bar];
+    if (!end.isValid() || !(b.start < end) || end == b.end)
+        return false;
+    b.end = end;
+    return true;
+}
+
+bool ScheduleChartModel::addBar(int row, const QDateTime& start, const QDateTime& end)
+{
+    if (row < 0 || row >= rows_.size() || !start.isValid() || !end.isValid() || !(start < end))
+        return false;
+    ChartBar b;
+    b.start = start;
+    b.end = end;
+    // A bar of the chart's own opens no entry.
+    b.numberTag = -1;
+    b.colour = rows_[row].numberTag > 0 ? int(rows_[row].numberTag) : kDefaultColour;
+    rows_[row].bars.append(b);
+    return true;
+}
+
+bool ScheduleChartModel::eraseBar(int row, int bar)
+{
+    if (row < 0 || row >= rows_.size() || bar < 0 || bar >= rows_[row].bars.size())
+        return false;
+    rows_[row].bars.removeAt(bar);
+    return true;
+}
+
+void ScheduleChartModel::setSwitches(int row, const LineSwitches& switches)
+{
+    if (row >= 0 && row < rows_.size())
+        rows_[row].switches = switches;
+}
+
 QList<ChartConflict> ScheduleChartModel::markConflicts(const QList<int>& rowsToCheck,
                                                        const QDateTime& now, const ChartOptions& o)
 {
     QList<ChartConflict> out;
     if (o.showWorked)
         return out;
+    // The bars' moments as seconds, sorted by start: a collapsed person row of a year holds
+    // thousands of bars.
+    struct Span {
+        qint64 start;
+        qint64 end;
+        bool startValid;
+        bool endValid;
+        int bar;
+    };
+    const qint64 nowSecs = moments_.epochSecs(now);
+    std::vector<Span> spans;
     for (int row : rowsToCheck) {
-        QList<ChartBar> bars = rows_[row].bars;
-        std::sort(bars.begin(), bars.end(),
-                  [](const ChartBar& a, const ChartBar& b) { return a.start < b.start; });
-        QDateTime reach;
-        for (const ChartBar& b : bars) {
-            if (reach.isValid() && b.start < reach && b.start >= now) {
+        const QList<ChartBar>& bars = rows_[row].bars;
+        spans.clear();
+        spans.reserve(size_t(bars.size()));
+        for (int i = 0; i < bars.size(); ++i) {
+            const ChartBar& b = bars[i];
+            const bool sv = b.start.isValid(), ev = b.end.isValid();
+            spans.push_back(Span{sv ? moments_.epochSecs(b.start) : 0,
+                                 ev ? moments_.epochSecs(b.end) : 0, sv, ev, i});
+        }
+        // An invalid start sorts first, as an invalid date-time does.
+        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+            if (a.startValid != b.startValid)
+                return !a.startValid;
+            return a.start < b.start;
+        });
+        bool reachValid = false;
+        qint64 reach = 0;
+        for (const Span& sp : spans) {
+            if (reachValid && sp.startValid && sp.start < reach && sp.start >= nowSecs) {
                 rows_[row].conflict = true;
-                out.append(ChartConflict{row, b.start});
+                out.append(ChartConflict{row, bars[sp.bar].start});
                 break;
             }
-            if (!reach.isValid() || b.end > reach)
-                reach = b.end;
+            if (!reachValid || (sp.endValid && sp.end > reach)) {
+                reach = sp.end;
+                reachValid = sp.endValid;
+            }
         }
     }
     return out;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "agenda/local_moments.h"
 #include "core/data/recordset.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace quorvane::agenda
@@ -54,6 +56,10 @@ struct ChartBar {
     int style = 0; // 3 on summary bars
 };
 
+// The six behaviour switches of a row's chart line, in the chart's order: 1 on, 0 off, -1 the
+// chart's own default (what each one does is the chart's: see GanttChart).
+using LineSwitches = std::array<signed char, 6>;
+
 struct ChartRow {
     QString caption;
     QString textTag;
@@ -62,6 +68,7 @@ struct ChartRow {
     QList<int> children;
     bool expanded = false;
     bool conflict = false;
+    LineSwitches switches{-1, -1, -1, -1, -1, -1};
     QList<ChartBar> bars;
 };
 
@@ -108,6 +115,11 @@ public:
     // Moves a bar onto a leaf row, in that row's colour, to start at `start` when it is valid;
     // on its own row a bar only moves in time. False when nothing moved.
     bool moveBar(int fromRow, int bar, int toRow, const QDateTime& start = QDateTime());
+    // The chart's own edits of a row's bars, shown until the next drawing.
+    bool resizeBar(int row, int bar, const QDateTime& end);
+    bool addBar(int row, const QDateTime& start, const QDateTime& end);
+    bool eraseBar(int row, int bar);
+    void setSwitches(int row, const LineSwitches& switches);
 
     const QList<ChartRow>& rows() const { return rows_; }
     const QList<int>& topRows() const { return top_; }
@@ -131,7 +143,8 @@ public:
     static QString ActivityNodePrefix(bool english);
 
 private:
-    int addRow(int parent, const QString& caption, const QString& tag, qint64 number);
+    int addRow(int parent, const QString& caption, const QString& tag, qint64 number,
+               const LineSwitches& switches);
     void drawLeaf(int leaf, int typeRow, int memberRow, int activityRow, const QString& type,
                   const QString& number, const QString& contact, const ChartOptions& options);
     void copyInto(int target, const ChartBar& bar, qint64 numberTag, const ChartOptions& o,
@@ -147,6 +160,7 @@ private:
     bool indexed_ = false;
     QList<ChartRow> rows_;
     QList<int> top_;
+    LocalMoments moments_;
 };
 
 } // namespace quorvane::agenda

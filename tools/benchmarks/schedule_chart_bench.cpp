@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <cstdio>
@@ -129,9 +130,16 @@ int main(int argc, char** argv)
         scroll->setValue((step++ * 7) % std::max(1, scroll->maximum()));
         chart->GantChart->redraw();
     });
-    std::printf("schedule chart, %d persons, %d time rows read: open (read, tree, bars in sight, "
-                "%d drawn) %.1f ms (aim under 300); redraw of the visible year after a scroll "
-                "step (%d bars) %.2f ms (aim under 16.7)\n",
-                kPersons, bars, drawn, open, chart->GantChart->drawnBars(), redraw);
+    // The whole frame of a scroll step: the scroll's own redraw and the lanes painted.
+    QWidget* lanes = chart->GantChart->view()->viewport();
+    const double frame = MedianMs(61, [&] {
+        scroll->setValue((step++ * 7) % std::max(1, scroll->maximum()));
+        lanes->repaint();
+    });
+    std::printf("schedule chart on %s, %d persons, %d time rows read: open (read, tree, bars in "
+                "sight, %d drawn) %.1f ms (aim under 300); redraw of the visible year after a "
+                "scroll step (%d bars) %.2f ms, with the lanes painted %.2f ms (aim under 16.7)\n",
+                CurrentEngine() == TestEngine::Postgres ? "PostgreSQL" : "SQLite", kPersons, bars,
+                drawn, open, chart->GantChart->drawnBars(), redraw, frame);
     return 0;
 }

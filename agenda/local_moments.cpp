@@ -1,0 +1,74 @@
+#include "agenda/local_moments.h"
+
+namespace quorvane::agenda
+{
+
+qint64 LocalMoments::naiveSecs(const QDateTime& at)
+{
+    return at.date().toJulianDay() * 86400 + at.time().msecsSinceStartOfDay() / 1000;
+}
+
+QDateTime LocalMoments::at(const QDate& day, int seconds)
+{
+    if (!day.isValid() || seconds < 0 || seconds >= 86400)
+        return QDateTime();
+    const qint64 key = day.toJulianDay() * 86400 + seconds;
+    const auto it = made_.constFind(key);
+    if (it != made_.constEnd())
+        return it.value();
+    const QDateTime moment(day, QTime::fromMSecsSinceStartOfDay(seconds * 1000));
+    if (made_.size() < kMost)
+        made_.insert(key, moment);
+    return moment;
+}
+
+int LocalMoments::steadyOffset(const QDate& day)
+{
+    const qint64 jd = day.toJulianDay();
+    const auto it = offsets_.constFind(jd);
+    if (it != offsets_.constEnd())
+        return it.value();
+    const QDateTime start(day, QTime(0, 0));
+    const QDateTime noon(day, QTime(12, 0));
+    const QDateTime next(day.addDays(1), QTime(0, 0));
+    int offset = kUnsteady;
+    if (start.time() == QTime(0, 0) && next.time() == QTime(0, 0) &&
+        start.offsetFromUtc() == noon.offsetFromUtc() &&
+        noon.offsetFromUtc() == next.offsetFromUtc() && start.secsTo(next) == 86400)
+        offset = start.offsetFromUtc();
+    if (offsets_.size() < kMost)
+        offsets_.insert(jd, offset);
+    return offset;
+}
+
+QDateTime LocalMoments::plus(const QDateTime& from, qint64 seconds)
+{
+    if (!from.isValid() || from.timeSpec() != Qt::LocalTime || from.time().msec() != 0)
+        return from.addSecs(seconds);
+    const qint64 start = naiveSecs(from);
+    const qint64 end = start + seconds;
+    const qint64 startDay = start / 86400;
+    const qint64 endDay = end >= 0 ? end / 86400 : (end - 86399) / 86400;
+    // Within one steady day, or into the next one at the same offset, local time runs as the
+    // clock does.
+    if (endDay < startDay || endDay > startDay + 1)
+        return from.addSecs(seconds);
+    const int offset = steadyOffset(from.date());
+    if (offset == kUnsteady ||
+        (endDay != startDay && steadyOffset(QDate::fromJulianDay(endDay)) != offset))
+        return from.addSecs(seconds);
+    return at(QDate::fromJulianDay(endDay), int(end - endDay * 86400));
+}
+
+qint64 LocalMoments::epochSecs(const QDateTime& at)
+{
+    if (!at.isValid() || at.timeSpec() != Qt::LocalTime || at.time().msec() != 0)
+        return at.toSecsSinceEpoch();
+    const int offset = steadyOffset(at.date());
+    if (offset == kUnsteady)
+        return at.toSecsSinceEpoch();
+    // QDate's Julian day 2440588 is 1970-01-01.
+    return naiveSecs(at) - 2440588LL * 86400 - offset;
+}
+
+} // namespace quorvane::agenda
