@@ -162,6 +162,13 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
         PQfinish(conn);
         return nullptr;
     }
+    // A batch goes to the server whole, its COMMIT included. Without this check a statement
+    // still running when the client died would run on and commit a batch whose caller was told
+    // it failed (and may send it again). Servers before 14 lack the setting.
+    if (PQserverVersion(conn) >= 140000) {
+        if (PGresult* r = PQexec(conn, "SET client_connection_check_interval = 250"))
+            PQclear(r);
+    }
     if (PQsetnonblocking(conn, 1) != 0 || PQenterPipelineMode(conn) != 1) {
         error.code = QStringLiteral("-1");
         error.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();

@@ -236,8 +236,10 @@ TEST_F(DataService, KilledInTheMiddleOfABatchKeepsNothingAndTheNextCallRecovers)
     QString debug;
     EXPECT_THROW(exec(*client, {insert(QStringLiteral("K4"))}, debug), TransportError);
     service->start();
+    // Past the end of the slow statement: an engine that ran the batch on after its client
+    // vanished would have committed it by now.
     if (db.engine() == TestEngine::Postgres)
-        QThread::msleep(300); // the engine notices the vanished client and rolls back
+        QThread::msleep(3300);
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(exec(*client, {insert(QStringLiteral("K5"))}, debug), 1);
     EXPECT_EQ(debug, QStringLiteral("OK"));
