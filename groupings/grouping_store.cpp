@@ -166,12 +166,11 @@ QString GroupingStore::typeCondition(const QStringList& types, QList<FieldValue>
     return QStringLiteral("Contacts.ContactType IN (") + marks.join(", ") + ")";
 }
 
-std::optional<Recordset> GroupingStore::members(const QString& number)
+SqlStatement GroupingStore::membersStatement(const QString& number) const
 {
     QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, number50(number), kType};
     const QString typeCondition = this->typeCondition(listableTypes(), params);
-    ServerCallRetry call(session_, QStringLiteral("RefreshMembres"));
-    auto rs = call.ReturnRs(SqlStatement(
+    return SqlStatement(
         QStringLiteral("SELECT ") + QLatin1String(kMemberFields) +
             QStringLiteral(" FROM Contacts INNER JOIN GroupMembers ON "
                            "GroupMembers.ContactNumber = Contacts.ContactNumber WHERE "
@@ -179,7 +178,13 @@ std::optional<Recordset> GroupingStore::members(const QString& number)
                            "GroupMembers.GroupNumber = ? AND GroupMembers.GroupType = ? AND "
                            "GroupMembers.Deleted = 0 AND ") +
             typeCondition + QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName"),
-        params));
+        params);
+}
+
+std::optional<Recordset> GroupingStore::members(const QString& number)
+{
+    ServerCallRetry call(session_, QStringLiteral("RefreshMembres"));
+    auto rs = call.ReturnRs(membersStatement(number));
     if (!call.ok() || !rs)
         return std::nullopt;
     return rs;
@@ -214,10 +219,8 @@ WriteOutcome GroupingStore::addMember(const QString& contactNumber, const QStrin
     return WriteOutcome::Duplicate;
 }
 
-std::optional<Recordset> GroupingStore::selection(const QStringList& numbers, bool all)
+SqlStatement GroupingStore::selectionStatement(const QStringList& numbers, bool all) const
 {
-    if (numbers.isEmpty())
-        return Recordset();
     QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, kType};
     const QString types = typeCondition(listableTypes(1), params);
     QStringList marks;
@@ -247,8 +250,15 @@ std::optional<Recordset> GroupingStore::selection(const QStringList& numbers, bo
         params.append(qint64(distinct.size()));
     }
     sql += QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName");
+    return SqlStatement(sql, params);
+}
+
+std::optional<Recordset> GroupingStore::selection(const QStringList& numbers, bool all)
+{
+    if (numbers.isEmpty())
+        return Recordset();
     ServerCallRetry call(session_);
-    auto rs = call.ReturnRs(SqlStatement(sql, params));
+    auto rs = call.ReturnRs(selectionStatement(numbers, all));
     if (!call.ok() || !rs)
         return std::nullopt;
     return rs;
