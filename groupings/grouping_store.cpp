@@ -221,8 +221,9 @@ WriteOutcome GroupingStore::addMember(const QString& contactNumber, const QStrin
 
 SqlStatement GroupingStore::selectionStatement(const QStringList& numbers, bool all) const
 {
-    QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, kType};
-    const QString types = typeCondition(listableTypes(1), params);
+    // The member rows are gathered by contact first, so that only the contacts that pass are
+    // joined with their cards: one card per contact, whose type decides whether it is listed.
+    QList<FieldValue> params{session_.CurrentTeam, kType};
     QStringList marks;
     QSet<QString> distinct;
     for (const QString& n : numbers) {
@@ -230,26 +231,31 @@ SqlStatement GroupingStore::selectionStatement(const QStringList& numbers, bool 
         params.append(number50(n));
         distinct.insert(number50(n).toUpper());
     }
-    QString sql =
-        QStringLiteral("SELECT Contacts.FirstName, Contacts.ContactName, Contacts.Numero, ");
+    QString members = QStringLiteral("SELECT GroupMembers.ContactNumber");
     if (all)
-        sql += QStringLiteral("COUNT(Contacts.ContactNumber) AS HitCount, ");
-    sql += QStringLiteral("Contacts.ContactType FROM Contacts INNER JOIN GroupMembers ON "
-                          "GroupMembers.ContactNumber = Contacts.ContactNumber WHERE "
-                          "Contacts.NoOrganisme = ? AND GroupMembers.NoOrganisme = ? AND "
-                          "GroupMembers.GroupType = ? AND GroupMembers.Deleted = 0 AND ") +
-           types + QStringLiteral(" AND GroupMembers.GroupNumber IN (") +
-           marks.join(QStringLiteral(", ")) +
-           QStringLiteral(") GROUP BY Contacts.FirstName, Contacts.ContactName, Contacts.Numero, "
-                          "Contacts.ContactType");
+        members += QStringLiteral(", COUNT(*) AS HitCount");
+    members += QStringLiteral(" FROM GroupMembers WHERE GroupMembers.NoOrganisme = ? AND "
+                              "GroupMembers.GroupType = ? AND GroupMembers.Deleted = 0 AND "
+                              "GroupMembers.GroupNumber IN (") +
+               marks.join(QStringLiteral(", ")) +
+               QStringLiteral(") GROUP BY GroupMembers.ContactNumber");
     if (all) {
         // Each chosen grouping counts once: two rows of one contact in one grouping do not
         // stand for a second grouping. Numbers compare without regard to case, as the column
         // does.
-        sql += QStringLiteral(" HAVING COUNT(DISTINCT GroupMembers.GroupNumber) = ?");
+        members += QStringLiteral(" HAVING COUNT(DISTINCT GroupMembers.GroupNumber) = ?");
         params.append(qint64(distinct.size()));
     }
-    sql += QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName");
+    params.append(session_.CurrentTeam);
+    const QString types = typeCondition(listableTypes(1), params);
+    QString sql =
+        QStringLiteral("SELECT Contacts.FirstName, Contacts.ContactName, Contacts.Numero, ");
+    if (all)
+        sql += QStringLiteral("Chosen.HitCount, ");
+    sql += QStringLiteral("Contacts.ContactType FROM Contacts INNER JOIN (") + members +
+           QStringLiteral(") AS Chosen ON Contacts.ContactNumber = Chosen.ContactNumber WHERE "
+                          "Contacts.NoOrganisme = ? AND ") +
+           types + QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName");
     return SqlStatement(sql, params);
 }
 

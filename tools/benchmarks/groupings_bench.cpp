@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QTableWidget>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace quorvane;
 using namespace quorvane::core;
@@ -138,6 +139,20 @@ int main(int argc, char** argv)
         listed = rs->rowCount();
     });
     const SqlStatement memberStatement = store.membersStatement(big);
+    if (std::getenv("QUORVANE_BENCH_PLAN")) {
+        const bool pg = CurrentEngine() == TestEngine::Postgres;
+        for (const SqlStatement& st :
+             {memberStatement, store.selectionStatement({"G0000", "G0001"}, true)}) {
+            SqlStatement plan = st;
+            plan.text.prepend(pg ? "EXPLAIN " : "EXPLAIN QUERY PLAN ");
+            const Recordset road = *ServerCallRetry(Session()).ReturnRs(plan);
+            const Recordset direct = raw.read(plan);
+            for (const Recordset* r : {&road, &direct})
+                for (int i = 0; i < r->rowCount(); ++i)
+                    std::printf("plan %s: %s\n", r == &road ? "road" : "direct",
+                                qPrintable(r->value(i, r->columnCount() - 1).toText()));
+        }
+    }
     const double membersRaw =
         MedianMs(11, [&] { referenceListed = raw.read(memberStatement).rowCount(); });
     report("member list of one grouping", listed, referenceListed, members, membersRaw);

@@ -57,19 +57,26 @@ public:
         std::vector<std::string> values;
         for (const core::FieldValue& v : s.params)
             values.push_back(v.toText().toStdString());
-        return pg_ ? readPg(s.text, values) : readSqlite(s.text, values);
+        return pg_ ? readPg(s.text, values) : readSqlite(s.text, values, s.params);
     }
 
 private:
-    core::Recordset readSqlite(const QString& text, const std::vector<std::string>& values)
+    core::Recordset readSqlite(const QString& text, const std::vector<std::string>& values,
+                               const QList<core::FieldValue>& params)
     {
         sqlite3_stmt* st = nullptr;
         const std::string sql = text.toStdString();
         if (sqlite3_prepare_v3(lite_, sql.c_str(), -1, 0, &st, nullptr) != SQLITE_OK)
             qFatal("raw prepare: %s", sqlite3_errmsg(lite_));
-        for (size_t i = 0; i < values.size(); ++i)
-            sqlite3_bind_text(st, int(i + 1), values[i].data(), int(values[i].size()),
-                              SQLITE_STATIC);
+        // Numbers as numbers, as the data road binds them: a count compared with a text is
+        // never equal on SQLite.
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (params.at(int(i)).kind() == core::FieldValue::Kind::Integer)
+                sqlite3_bind_int64(st, int(i + 1), params.at(int(i)).toInteger());
+            else
+                sqlite3_bind_text(st, int(i + 1), values[i].data(), int(values[i].size()),
+                                  SQLITE_STATIC);
+        }
         const int n = sqlite3_column_count(st);
         QStringList names;
         for (int c = 0; c < n; ++c)
