@@ -290,12 +290,19 @@ void GroupingsForm::resetToBlack()
 void GroupingsForm::showList(const QList<GroupingRow>& rows, SortColumn column, bool descending)
 {
     filling_ = true;
+    // A sort only moves texts: the cells already there take their new texts, drawn once.
+    gridGroups->setUpdatesEnabled(false);
     gridGroups->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
-        gridGroups->setItem(i, 0, new QTableWidgetItem(rows[i].shownEndDate));
-        gridGroups->setItem(i, 1, new QTableWidgetItem(rows[i].number));
-        gridGroups->setItem(i, 2, new QTableWidgetItem(rows[i].name));
+        const QString* texts[] = {&rows[i].shownEndDate, &rows[i].number, &rows[i].name};
+        for (int c = 0; c < 3; ++c) {
+            if (QTableWidgetItem* cell = gridGroups->item(i, c))
+                cell->setText(*texts[c]);
+            else
+                gridGroups->setItem(i, c, new QTableWidgetItem(*texts[c]));
+        }
     }
+    gridGroups->setUpdatesEnabled(true);
     const int sorted = column == SortColumn::Date ? 0 : column == SortColumn::Number ? 1 : 2;
     for (int c = 0; c < 3; ++c) {
         QTableWidgetItem* h = gridGroups->horizontalHeaderItem(c);
