@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
+#include "shared_windows/new_number_dialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <QString>
 
 namespace quorvane::activities
 {
 
 // The new activity's number, asked modally: the accepted number, or "" for every other way the
 // dialog closes. Letters typed arrive in upper case.
-class NewActivityForm : public QDialog
+class NewActivityForm : public shared_windows::NewNumberDialog
 {
     Q_OBJECT
 public:
@@ -20,16 +17,9 @@ public:
 
     const QString& answer() const { return answer_; }
 
-    QLineEdit* TxtGroupNumber;
-    QPushButton* cmdAccept;
-    QPushButton* cmdCancel;
-
 public slots:
     void cmdAccept_Click();
     void CmdCancel_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString answer_;

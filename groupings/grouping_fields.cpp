@@ -46,6 +46,17 @@ QString PercentOnLeaving(const QString& typed)
     return QString::number(qint64(std::round(v)));
 }
 
+QString ShownPercent(const FieldValue& stored)
+{
+    const double v = stored.isNull() ? 0 : core::ParseNumber(stored);
+    return v == 0 ? QString() : QString::number(v, 'g', 15);
+}
+
+bool Flag(const FieldValue& stored)
+{
+    return !stored.isNull() && core::ParseNumber(stored) != 0;
+}
+
 DateOnLeaving EndDateOnLeaving(const QString& typed, const QDate& today)
 {
     const QString t = core::TrimBlanks(typed);

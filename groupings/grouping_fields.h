@@ -22,6 +22,11 @@ QString ShownQuantity(const core::FieldValue& stored, QChar decimalMark);
 // The percentage box on leaving: lowered to 100, written as a whole number; no lower bound.
 QString PercentOnLeaving(const QString& typed);
 
+// The stored percentage in its box: blank for 0 or null, else the number in general form.
+QString ShownPercent(const core::FieldValue& stored);
+// An activity flag as its check box shows it: set for any value other than 0 (null as 0).
+bool Flag(const core::FieldValue& stored);
+
 // A typed date on leaving its box: "yyyy-mm-dd", or "" for a blank box; not valid when the
 // text is no date.
 struct DateOnLeaving {

@@ -166,12 +166,11 @@ QString GroupingStore::typeCondition(const QStringList& types, QList<FieldValue>
     return QStringLiteral("Contacts.ContactType IN (") + marks.join(", ") + ")";
 }
 
-std::optional<Recordset> GroupingStore::members(const QString& number)
+SqlStatement GroupingStore::membersStatement(const QString& number) const
 {
     QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, number50(number), kType};
     const QString typeCondition = this->typeCondition(listableTypes(), params);
-    ServerCallRetry call(session_, QStringLiteral("RefreshMembres"));
-    auto rs = call.ReturnRs(SqlStatement(
+    return SqlStatement(
         QStringLiteral("SELECT ") + QLatin1String(kMemberFields) +
             QStringLiteral(" FROM Contacts INNER JOIN GroupMembers ON "
                            "GroupMembers.ContactNumber = Contacts.ContactNumber WHERE "
@@ -179,7 +178,13 @@ std::optional<Recordset> GroupingStore::members(const QString& number)
                            "GroupMembers.GroupNumber = ? AND GroupMembers.GroupType = ? AND "
                            "GroupMembers.Deleted = 0 AND ") +
             typeCondition + QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName"),
-        params));
+        params);
+}
+
+std::optional<Recordset> GroupingStore::members(const QString& number)
+{
+    ServerCallRetry call(session_, QStringLiteral("RefreshMembres"));
+    auto rs = call.ReturnRs(membersStatement(number));
     if (!call.ok() || !rs)
         return std::nullopt;
     return rs;
@@ -214,12 +219,11 @@ WriteOutcome GroupingStore::addMember(const QString& contactNumber, const QStrin
     return WriteOutcome::Duplicate;
 }
 
-std::optional<Recordset> GroupingStore::selection(const QStringList& numbers, bool all)
+SqlStatement GroupingStore::selectionStatement(const QStringList& numbers, bool all) const
 {
-    if (numbers.isEmpty())
-        return Recordset();
-    QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, kType};
-    const QString types = typeCondition(listableTypes(1), params);
+    // The member rows are gathered by contact first, so that only the contacts that pass are
+    // joined with their cards: one card per contact, whose type decides whether it is listed.
+    QList<FieldValue> params{session_.CurrentTeam, kType};
     QStringList marks;
     QSet<QString> distinct;
     for (const QString& n : numbers) {
@@ -227,28 +231,40 @@ std::optional<Recordset> GroupingStore::selection(const QStringList& numbers, bo
         params.append(number50(n));
         distinct.insert(number50(n).toUpper());
     }
-    QString sql =
-        QStringLiteral("SELECT Contacts.FirstName, Contacts.ContactName, Contacts.Numero, ");
+    QString members = QStringLiteral("SELECT GroupMembers.ContactNumber");
     if (all)
-        sql += QStringLiteral("COUNT(Contacts.ContactNumber) AS HitCount, ");
-    sql += QStringLiteral("Contacts.ContactType FROM Contacts INNER JOIN GroupMembers ON "
-                          "GroupMembers.ContactNumber = Contacts.ContactNumber WHERE "
-                          "Contacts.NoOrganisme = ? AND GroupMembers.NoOrganisme = ? AND "
-                          "GroupMembers.GroupType = ? AND GroupMembers.Deleted = 0 AND ") +
-           types + QStringLiteral(" AND GroupMembers.GroupNumber IN (") +
-           marks.join(QStringLiteral(", ")) +
-           QStringLiteral(") GROUP BY Contacts.FirstName, Contacts.ContactName, Contacts.Numero, "
-                          "Contacts.ContactType");
+        members += QStringLiteral(", COUNT(*) AS HitCount");
+    members += QStringLiteral(" FROM GroupMembers WHERE GroupMembers.NoOrganisme = ? AND "
+                              "GroupMembers.GroupType = ? AND GroupMembers.Deleted = 0 AND "
+                              "GroupMembers.GroupNumber IN (") +
+               marks.join(QStringLiteral(", ")) +
+               QStringLiteral(") GROUP BY GroupMembers.ContactNumber");
     if (all) {
         // Each chosen grouping counts once: two rows of one contact in one grouping do not
         // stand for a second grouping. Numbers compare without regard to case, as the column
         // does.
-        sql += QStringLiteral(" HAVING COUNT(DISTINCT GroupMembers.GroupNumber) = ?");
+        members += QStringLiteral(" HAVING COUNT(DISTINCT GroupMembers.GroupNumber) = ?");
         params.append(qint64(distinct.size()));
     }
-    sql += QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName");
+    params.append(session_.CurrentTeam);
+    const QString types = typeCondition(listableTypes(1), params);
+    QString sql =
+        QStringLiteral("SELECT Contacts.FirstName, Contacts.ContactName, Contacts.Numero, ");
+    if (all)
+        sql += QStringLiteral("Chosen.HitCount, ");
+    sql += QStringLiteral("Contacts.ContactType FROM Contacts INNER JOIN (") + members +
+           QStringLiteral(") AS Chosen ON Contacts.ContactNumber = Chosen.ContactNumber WHERE "
+                          "Contacts.NoOrganisme = ? AND ") +
+           types + QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName");
+    return SqlStatement(sql, params);
+}
+
+std::optional<Recordset> GroupingStore::selection(const QStringList& numbers, bool all)
+{
+    if (numbers.isEmpty())
+        return Recordset();
     ServerCallRetry call(session_);
-    auto rs = call.ReturnRs(SqlStatement(sql, params));
+    auto rs = call.ReturnRs(selectionStatement(numbers, all));
     if (!call.ok() || !rs)
         return std::nullopt;
     return rs;

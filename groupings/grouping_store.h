@@ -53,6 +53,7 @@ public:
     // The member list of a grouping: the contacts of the types the user may list (view and
     // mask 8 or more), by name and first name.
     std::optional<core::Recordset> members(const QString& number);
+    core::SqlStatement membersStatement(const QString& number) const;
     // The contact types whose members the user may list: with the view right and a mask of at
     // least `threshold`.
     QStringList listableTypes(int threshold = 8) const;
@@ -61,6 +62,8 @@ public:
     // grouping counted once however many rows a contact has in it) or of any; the types the
     // user has any right on, by name and first name.
     std::optional<core::Recordset> selection(const QStringList& numbers, bool all);
+    // The statement of a non-empty choice.
+    core::SqlStatement selectionStatement(const QStringList& numbers, bool all) const;
     // A new grouping with these members, in one transaction: all of it is written or nothing.
     WriteOutcome createWithMembers(const QString& number, const QString& name,
                                    const QStringList& contactNumbers);

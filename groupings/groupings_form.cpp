@@ -74,6 +74,7 @@ GroupingsForm::GroupingsForm(core::WindowHost& host, QWidget* parent)
                                                   static_cast<GroupingsScreen&>(*this));
     buildControls();
     wireControls();
+    wireActivityControls();
 }
 
 GroupingsForm::~GroupingsForm() = default;
@@ -154,10 +155,7 @@ void GroupingsForm::Form_Load()
     setWindowTitle(texts::kCaption.in(lang()) + core::Session().CurrentTeam);
     resize(11220 / 15, 5490 / 15);
     // A user who may not bill time sees neither the date nor the quantity.
-    const bool bills = core::Session().UserPermissions.left(1) != QLatin1String("1");
-    txtEndDate->setVisible(bills);
-    TxtMontant->setVisible(bills);
-    CmdExportGroups->setVisible(bills);
+    showBillingControls(core::Session().UserPermissions.left(1) != QLatin1String("1"));
 }
 
 bool GroupingsForm::Form_Unload()
@@ -190,6 +188,11 @@ void GroupingsForm::markChanged(QLineEdit* box)
 
 bool GroupingsForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (activityEvent(watched, event))
+        return true;
+    // The leader box takes no key.
+    if (watched == txtClientName)
+        return core::ModuleWindow::eventFilter(watched, event);
     if (watched == cmdAddContact && event->type() == QEvent::ToolTip) {
         const auto& hand = core::Session().moduleState<contacts::ContactsSession>();
         const bool fr = core::Session().isFrench();
@@ -260,6 +263,9 @@ void GroupingsForm::showNewRecord(const QString& number, const QString& name)
 {
     for (QLineEdit* b : {TxtGroupName, TxtComment, TxtMontant, txtEndDate})
         setSaved(b, QString());
+    showActivityFields(ActivityFields());
+    txtClientName->clear();
+    txtClientName->setProperty(kSavedValue, QString());
     setSaved(TxtGroupNumber, number);
     TxtGroupName->setText(name); // red: not saved yet
     FrameParticipants->hide();
@@ -267,19 +273,36 @@ void GroupingsForm::showNewRecord(const QString& number, const QString& name)
 
 void GroupingsForm::resetToBlack()
 {
-    for (QLineEdit* b : {TxtGroupName, TxtComment, TxtMontant, txtEndDate})
+    for (QLineEdit* b :
+         {TxtGroupName, TxtComment, TxtMontant, txtEndDate, TxtCode, txtStartDate, txtPourCent})
         setSaved(b, b->text());
+    TxtGroupNumber->setStyleSheet(QString());
+    for (QCheckBox* c : {CheckObsolete, CheckForfait, CheckBillable}) {
+        c->setProperty(kSavedValue, c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        c->setStyleSheet(QString());
+    }
+    txtClientName->setProperty(kSavedValue, txtClientName->text());
+    txtClientName->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255)"));
+    txtClientName->setProperty("SavedLeaderContactNumber",
+                               txtClientName->property("LeaderContactNumber"));
 }
 
 void GroupingsForm::showList(const QList<GroupingRow>& rows, SortColumn column, bool descending)
 {
     filling_ = true;
+    // A sort only moves texts: the cells already there take their new texts, drawn once.
+    gridGroups->setUpdatesEnabled(false);
     gridGroups->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
-        gridGroups->setItem(i, 0, new QTableWidgetItem(rows[i].shownEndDate));
-        gridGroups->setItem(i, 1, new QTableWidgetItem(rows[i].number));
-        gridGroups->setItem(i, 2, new QTableWidgetItem(rows[i].name));
+        const QString* texts[] = {&rows[i].shownEndDate, &rows[i].number, &rows[i].name};
+        for (int c = 0; c < 3; ++c) {
+            if (QTableWidgetItem* cell = gridGroups->item(i, c))
+                cell->setText(*texts[c]);
+            else
+                gridGroups->setItem(i, c, new QTableWidgetItem(*texts[c]));
+        }
     }
+    gridGroups->setUpdatesEnabled(true);
     const int sorted = column == SortColumn::Date ? 0 : column == SortColumn::Number ? 1 : 2;
     for (int c = 0; c < 3; ++c) {
         QTableWidgetItem* h = gridGroups->horizontalHeaderItem(c);
@@ -405,14 +428,10 @@ void GroupingsForm::CheckSelectionsMultiples_Click()
     for (QWidget* w : {static_cast<QWidget*>(TxtGroupNumber), static_cast<QWidget*>(TxtGroupName),
                        static_cast<QWidget*>(TxtComment)})
         w->setVisible(!on);
-    if (!on) {
-        const bool bills = core::Session().UserPermissions.left(1) != QLatin1String("1");
-        txtEndDate->setVisible(bills);
-        TxtMontant->setVisible(bills);
-    } else {
-        txtEndDate->hide();
-        TxtMontant->hide();
-    }
+    const bool bills = core::Session().UserPermissions.left(1) != QLatin1String("1");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblStartDate, txtEndDate, lblMontant, TxtMontant})
+        w->setVisible(!on && bills);
     gridGroups->clearSelection();
     gridGroups->setSelectionMode(on ? QAbstractItemView::MultiSelection
                                     : QAbstractItemView::SingleSelection);

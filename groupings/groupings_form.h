@@ -8,6 +8,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,30 @@ public:
     QPushButton* CmdExportGroups;
     QPushButton* cmdHTML;
     QPushButton* cmdPrintScreen;
+    QPushButton* cmdImportMembers;
+    QLabel* lblStartDate;
+    QLabel* lblMontant;
+
+    // The activity controls of the design shared with the activity window: below the visible
+    // area, reached by the Tab key only; shown with a grouping, cleared with the record, never
+    // saved.
+    QLabel* LblCode;
+    QLineEdit* TxtCode;
+    QLabel* lblEndDate;
+    QLineEdit* txtStartDate;
+    QLabel* lblPourCent;
+    QLineEdit* txtPourCent;
+    QCheckBox* CheckObsolete;
+    QCheckBox* CheckForfait;
+    QCheckBox* CheckBillable;
+    QLabel* lblClientName;
+    QLineEdit* txtClientName;
+    QPushButton* cmdRefreshClientName;
+    QPushButton* cmdEraseClientName;
+    QComboBox* ComboClientNames;
+    QPushButton* CmdShowDetails;
+    QPushButton* CmdCancel;
+    QPushButton* cmdReset;
 
 public slots:
     void CheckSelectionsMultiples_Click();
@@ -74,18 +99,23 @@ public slots:
     void CmdExportGroups_Click();
     void cmdHTML_Click();
     void cmdPrintScreen_Click();
+    void cmdReset_Click();
+    void cmdRefreshClientName_Click();
+    void cmdEraseClientName_Click();
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
     bool Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // GroupingsScreen
     GroupingRecord record() const override;
     void showRecord(const GroupingRecord& record) override;
     void showNewRecord(const QString& number, const QString& name) override;
+    void showActivityFields(const ActivityFields& fields) override;
     void resetToBlack() override;
     void showList(const QList<GroupingRow>& rows, SortColumn column, bool descending) override;
     void setCurrentRow(int row) override;
@@ -98,6 +128,14 @@ private:
     void setCreateBusy(bool busy) override;
 
     void buildControls();
+    void buildActivityControls();
+    void wireActivityControls();
+    // Below the bottom edge, whatever height the window takes.
+    void placeActivityControls();
+    // Billing right: the date, the quantity and most activity controls.
+    void showBillingControls(bool bills);
+    void markChecked(QCheckBox* box);
+    bool activityEvent(QObject* watched, QEvent* event);
     void wireControls();
     void refilter();
     void markChanged(QLineEdit* box);

@@ -57,6 +57,8 @@ void GroupingsForm::buildControls()
     gridGroups->setSelectionMode(QAbstractItemView::SingleSelection);
     gridGroups->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridGroups->verticalHeader()->hide();
+    // Tab leaves the grids, as it leaves every other control.
+    gridGroups->setTabKeyNavigation(false);
     gridGroups->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(255, "
                                              "255, 192); selection-color: black; }"));
     gridGroups->setMinimumHeight(2415 / 15);
@@ -66,7 +68,10 @@ void GroupingsForm::buildControls()
     TxtGroupName->setMaxLength(100);
     TxtComment = named(new QLineEdit, "TxtComment");
     TxtComment->setMaxLength(249);
+    lblStartDate = named(new QLabel(QStringLiteral("Date")), "lblStartDate");
     txtEndDate = named(new QLineEdit, "txtEndDate");
+    lblMontant = named(new QLabel(fr ? QStringLiteral("Quantité") : QStringLiteral("Quantity")),
+                       "lblMontant");
     TxtMontant = named(new QLineEdit, "TxtMontant");
     TxtMontant->setMaxLength(50);
     CmdNewActivity = named(new QPushButton(fr ? QStringLiteral("Ajouter") : QStringLiteral("Add")),
@@ -93,8 +98,14 @@ void GroupingsForm::buildControls()
     cmdHTML = named(new QPushButton(texts::kHtml.in(lang)), "cmdHTML");
     cmdPrintScreen = named(new QPushButton(texts::kPrintScreen.in(lang)), "cmdPrintScreen");
     cmdExportMembers = named(new QPushButton(texts::kExport.in(lang)), "cmdExportMembers");
+    // The window imports no members: nothing shows or presses it.
+    cmdImportMembers =
+        named(new QPushButton(fr ? QStringLiteral("Importer") : QStringLiteral("Import")),
+              "cmdImportMembers");
+    cmdImportMembers->hide();
     gridParticipants = named(new QTableView, "gridParticipants");
     gridParticipants->verticalHeader()->hide();
+    gridParticipants->setTabKeyNavigation(false);
     gridParticipants->setToolTip(texts::kCardTip.in(lang));
     grid_ = new MemberGrid(core::Session(), *gridParticipants, this);
     lblQuantityTotal = named(new QLabel, "lblQuantityTotal");
@@ -113,6 +124,7 @@ void GroupingsForm::buildControls()
     frameTop->addWidget(cmdHTML);
     frameTop->addWidget(cmdPrintScreen);
     frameTop->addWidget(cmdExportMembers);
+    frameTop->addWidget(cmdImportMembers);
     auto* frameBottom = new QHBoxLayout;
     frameBottom->addWidget(cmdAddContact);
     frameBottom->addWidget(cmdEraseContact);
@@ -131,8 +143,12 @@ void GroupingsForm::buildControls()
     grid->addWidget(gridGroups, 2, 0, 4, 3);
     grid->addWidget(TxtGroupNumber, 6, 0);
     grid->addWidget(TxtGroupName, 6, 1, 1, 2);
-    grid->addWidget(txtEndDate, 7, 0);
-    grid->addWidget(TxtMontant, 7, 1);
+    auto* dateAndQuantity = new QHBoxLayout;
+    dateAndQuantity->addWidget(lblStartDate);
+    dateAndQuantity->addWidget(txtEndDate);
+    dateAndQuantity->addWidget(lblMontant);
+    dateAndQuantity->addWidget(TxtMontant);
+    grid->addLayout(dateAndQuantity, 7, 0, 1, 3);
     grid->addWidget(TxtComment, 8, 0, 1, 3);
     grid->addWidget(CmdNewActivity, 9, 0);
     grid->addWidget(cmdShowSelections, 9, 0);
@@ -142,10 +158,8 @@ void GroupingsForm::buildControls()
     grid->addWidget(OptionAnyMembers, 10, 2);
     grid->addWidget(FrameParticipants, 0, 3, 11, 2);
 
-    // Below the visible area: only the Tab key reaches it.
-    CmdExportGroups = named(new QPushButton(texts::kExport.in(lang), this), "CmdExportGroups");
-    CmdExportGroups->setGeometry(0, 20000 / 15, 60, 24);
-    CmdExportGroups->hide();
+    CmdExportGroups = new QPushButton(texts::kExport.in(lang), this);
+    buildActivityControls();
 }
 
 } // namespace quorvane::groupings

@@ -129,6 +129,14 @@ void GroupingsFormLogic::showRecordsetRow(int r)
     rec.endDate = ShownEndDate(list_.value(r, QStringLiteral("EndDate")));
     shownNumber_ = rec.number;
     screen_.showRecord(rec);
+    ActivityFields activity;
+    activity.code = core::NullToEmptyTrim(list_.value(r, QStringLiteral("Code")));
+    activity.startDate = core::FormatDateSql(list_.value(r, QStringLiteral("StartDate")));
+    activity.percent = ShownPercent(list_.value(r, QStringLiteral("PourCent")));
+    activity.finished = Flag(list_.value(r, QStringLiteral("Obsolete")));
+    activity.fixedPrice = Flag(list_.value(r, QStringLiteral("TimeAccounting")));
+    activity.billable = Flag(list_.value(r, QStringLiteral("Billable")));
+    screen_.showActivityFields(activity);
     refreshMembers();
 }
 

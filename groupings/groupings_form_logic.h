@@ -18,6 +18,17 @@ struct SessionState;
 namespace quorvane::groupings
 {
 
+// The activity fields of the design shared with the activity window, as a grouping shows them:
+// shown with the grouping and cleared with the record, never written by its save.
+struct ActivityFields {
+    QString code;
+    QString startDate;
+    QString percent;
+    bool finished = false;
+    bool fixedPrice = false;
+    bool billable = false;
+};
+
 // What the groupings window's logic asks of its screen.
 class GroupingsScreen
 {
@@ -30,6 +41,8 @@ public:
     // The emptied record of a pending new grouping: the number black, the name red, the member
     // frame hidden.
     virtual void showNewRecord(const QString& number, const QString& name) = 0;
+    // The shared design's activity fields of the grouping shown, saved values and all.
+    virtual void showActivityFields(const ActivityFields& fields) { (void)fields; }
     // The saved values become the shown ones, all black (after a save).
     virtual void resetToBlack() = 0;
     virtual void showList(const QList<GroupingRow>& rows, SortColumn column, bool descending) = 0;

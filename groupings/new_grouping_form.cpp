@@ -6,103 +6,38 @@
 #include "core/values/value_routines.h"
 #include "groupings/groupings_form_texts.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace quorvane::groupings
 {
 
-NewGroupingForm::NewGroupingForm(QWidget* parent) : QDialog(parent)
+namespace
 {
-    setObjectName(QStringLiteral("NewGroupingForm"));
-    callerName_ = core::Session().CurrentWindowName;
-    core::Session().CurrentWindowName = QStringLiteral("NewGrouping");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint);
+shared_windows::NewNumberTexts dialogTexts()
+{
     const QString lang = core::Session().UiLanguage;
-    setWindowTitle(texts::kNewCaption.in(lang));
-    setFixedSize(6255 / 15, 3225 / 15);
-
-    auto* title = new QLabel(texts::kNewTitle.in(lang));
-    title->setObjectName(QStringLiteral("LblContactType"));
-    title->setToolTip(texts::kNewTitle.french);
-    title->setAlignment(Qt::AlignCenter);
-    title->setWordWrap(true);
-    QFont big = title->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    title->setFont(big);
-    TxtGroupNumber = new QLineEdit;
-    TxtGroupNumber->setObjectName(QStringLiteral("TxtGroupNumber"));
-    TxtGroupNumber->setFont(big);
-    TxtGroupNumber->installEventFilter(this);
-    TxtGroupName = new QLineEdit;
-    TxtGroupName->setObjectName(QStringLiteral("TxtGroupName"));
-    TxtGroupName->setFont(big);
-    TxtGroupName->installEventFilter(this);
-    auto* hint = new QLabel(texts::kNewHint.in(lang));
-    hint->setObjectName(QStringLiteral("lblToolTip"));
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setFrameShape(QFrame::Box);
-    hint->setAutoFillBackground(true);
-    QPalette p = hint->palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 192));
-    hint->setPalette(p);
-    cmdAccept = new QPushButton(QStringLiteral("O&K"));
-    cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
-    cmdAccept->setAutoDefault(false);
-    cmdCancel = new QPushButton(texts::kNewCancel.in(lang));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdAccept);
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    auto* l2 = new QLabel(texts::kNewNumberLabel.in(lang));
-    l2->setAlignment(Qt::AlignCenter);
-    layout->addWidget(l2);
-    layout->addWidget(TxtGroupNumber);
-    auto* l1 = new QLabel(texts::kNewNameLabel.in(lang));
-    l1->setAlignment(Qt::AlignCenter);
-    layout->addWidget(l1);
-    layout->addWidget(TxtGroupName);
-    layout->addLayout(buttons);
-    layout->addWidget(hint);
-
-    connect(cmdAccept, &QPushButton::clicked, this, &NewGroupingForm::cmdAccept_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &NewGroupingForm::CmdCancel_Click);
-    if (parent) {
-        const QPoint centre = parent->mapToGlobal(parent->rect().center());
-        move(centre.x() - width() / 2, centre.y() - height() / 2 + 600 / 15);
-    }
+    return {texts::kNewCaption.in(lang),   texts::kNewTitle.in(lang),
+            texts::kNewTitle.french,       texts::kNewNumberLabel.in(lang),
+            texts::kNewNameLabel.in(lang), texts::kNewHint.in(lang),
+            QStringLiteral("O&K"),         texts::kNewCancel.in(lang)};
 }
 
-bool NewGroupingForm::eventFilter(QObject* watched, QEvent* event)
+// The caller's name, taken before the dialog names itself.
+QString takeWindowName()
 {
-    if ((watched == TxtGroupNumber || watched == TxtGroupName) &&
-        event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Enter moves on as Tab does.
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-        const QString text = key->text();
-        if (watched == TxtGroupNumber && !text.isEmpty() && text.at(0).isPrint() &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            TxtGroupNumber->insert(text.toUpper());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    const QString caller = core::Session().CurrentWindowName;
+    core::Session().CurrentWindowName = QStringLiteral("NewGrouping");
+    return caller;
+}
+} // namespace
+
+NewGroupingForm::NewGroupingForm(QWidget* parent)
+    : shared_windows::NewNumberDialog(dialogTexts(), true, parent), callerName_(takeWindowName())
+{
+    setObjectName(QStringLiteral("NewGroupingForm"));
+    connect(cmdAccept, &QPushButton::clicked, this, &NewGroupingForm::cmdAccept_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &NewGroupingForm::CmdCancel_Click);
 }
 
 QString NewGroupingForm::Refusal(const QString& number, const QString& name)

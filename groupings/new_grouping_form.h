@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
+#include "shared_windows/new_number_dialog.h"
 
-class QLineEdit;
-class QPushButton;
+#include <QString>
 
 namespace quorvane::groupings
 {
@@ -12,7 +10,7 @@ namespace quorvane::groupings
 // A new grouping's number and name, asked modally for the groupings window and for the contact
 // window's create-group command. The number is empty for every close other than an accepted
 // one; both come back trimmed, the number's letters in upper case.
-class NewGroupingForm : public QDialog
+class NewGroupingForm : public shared_windows::NewNumberDialog
 {
     Q_OBJECT
 public:
@@ -24,17 +22,9 @@ public:
     // The message that refuses the trimmed boxes, or "" when they are accepted.
     static QString Refusal(const QString& number, const QString& name);
 
-    QLineEdit* TxtGroupNumber;
-    QLineEdit* TxtGroupName;
-    QPushButton* cmdAccept;
-    QPushButton* cmdCancel;
-
 public slots:
     void cmdAccept_Click();
     void CmdCancel_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString callerName_;

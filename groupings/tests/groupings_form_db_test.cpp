@@ -4,6 +4,7 @@
 #include "contacts/contacts_session.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/window_fixture.h"
+#include "core/ui/entry_functions.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "core/values/rights_string.h"
@@ -210,6 +211,134 @@ TEST_F(GroupingsWindow, APersonGathersTwoGroupingsCommonMembersIntoANewOne)
     const QByteArray page =
         fileBytes(programFolder() + "/ACME/BOSS/Groups/ACME -  Member list for Group 'BOTH' .htm");
     EXPECT_TRUE(page.contains("Alpha"));
+}
+
+// The design shared with the activity window carries activity controls: they stand below the
+// window's visible area, filled with the grouping shown, and only the Tab key reaches them.
+TEST_F(GroupingsWindow, ActivityControlsStayOutOfSightWithinReachOfTab)
+{
+    // A user who may bill time.
+    Session().UserPermissions = QLatin1Char('0') + Session().UserPermissions.mid(1);
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, EndDate, IsGrouping, Code, "
+        "StartDate, PourCent, TimeAccounting, Billable) VALUES ('ACME', 'CLUB', 'Club', "
+        "'2050-01-01', 1, ' C1 ', '2020-02-03', 40, 1, -1)"));
+    auto* w = qobject_cast<groupings::GroupingsForm*>(host->ShowChildWindow("GroupingsForm"));
+    ASSERT_TRUE(w);
+    w->activate();
+    processEvents();
+    ASSERT_EQ(w->TxtGroupNumber->text(), "CLUB");
+
+    const char* const below[] = {"LblCode",
+                                 "TxtCode",
+                                 "lblEndDate",
+                                 "txtStartDate",
+                                 "lblPourCent",
+                                 "txtPourCent",
+                                 "CheckObsolete",
+                                 "CheckForfait",
+                                 "CheckBillable",
+                                 "lblClientName",
+                                 "txtClientName",
+                                 "cmdRefreshClientName",
+                                 "cmdEraseClientName",
+                                 "ComboClientNames",
+                                 "CmdExportGroups",
+                                 "CmdCancel",
+                                 "cmdReset"};
+    for (const char* name : below) {
+        auto* control = w->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(control) << name;
+        EXPECT_TRUE(control->isVisible()) << name;
+        EXPECT_GE(control->y(), w->height()) << name;
+    }
+    for (const char* name : {"CmdShowDetails", "cmdImportMembers"})
+        EXPECT_TRUE(w->findChild<QWidget*>(QString::fromLatin1(name))->isHidden()) << name;
+
+    // Filled from the grouping shown, none of them red.
+    EXPECT_EQ(w->TxtCode->text(), "C1");
+    EXPECT_EQ(w->txtStartDate->text(), "2020-02-03");
+    EXPECT_EQ(w->txtPourCent->text(), "40");
+    EXPECT_FALSE(w->CheckObsolete->isChecked());
+    EXPECT_TRUE(w->CheckForfait->isChecked());
+    EXPECT_TRUE(w->CheckBillable->isChecked());
+    EXPECT_TRUE(w->TxtCode->styleSheet().isEmpty());
+
+    // Tab from the remark goes on to them.
+    host->main().activateWindow();
+    QApplication::setActiveWindow(&host->main());
+    w->TxtComment->setFocus();
+    processEvents();
+    ASSERT_TRUE(w->TxtComment->hasFocus());
+    QStringList reached;
+    for (int i = 0; i < 80 && !reached.contains("cmdReset"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    for (const char* name : {"TxtCode", "txtStartDate", "txtPourCent", "CheckObsolete",
+                             "CheckForfait", "CheckBillable", "cmdRefreshClientName",
+                             "cmdEraseClientName", "CmdExportGroups", "cmdReset"})
+        EXPECT_TRUE(reached.contains(QString::fromLatin1(name)))
+            << name << " not reached: " << reached.join(' ').toStdString();
+    EXPECT_FALSE(reached.contains("CmdShowDetails"));
+
+    // Edits mark them; Esc takes the saved value back; a save writes none of them.
+    w->TxtCode->setFocus();
+    QTest::keyClicks(w->TxtCode, "X");
+    EXPECT_FALSE(w->TxtCode->styleSheet().isEmpty());
+    QTest::keyClick(w->TxtCode, Qt::Key_Escape);
+    EXPECT_EQ(w->TxtCode->text(), "C1");
+    EXPECT_TRUE(w->TxtCode->styleSheet().isEmpty());
+    w->TxtCode->setText("NEW");
+    QTest::mouseClick(w->CheckObsolete, Qt::LeftButton);
+    EXPECT_FALSE(w->CheckObsolete->styleSheet().isEmpty());
+    w->txtPourCent->setText("150");
+    w->txtPourCent->setFocus();
+    w->TxtGroupName->setFocus();
+    EXPECT_EQ(w->txtPourCent->text(), "100");
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(db->probe().count("Groups", "GroupNumber = 'CLUB' AND Code = ' C1 ' AND PourCent = "
+                                          "40 AND Obsolete = 0"),
+              1);
+}
+
+TEST_F(GroupingsWindow, AUserWhoMayNotBillSeesNeitherDatesNorActivityFlags)
+{
+    Session().UserPermissions = QLatin1Char('1') + Session().UserPermissions.mid(1);
+    addGrouping("CLUB", "2050-01-01");
+    auto* w = qobject_cast<groupings::GroupingsForm*>(host->ShowChildWindow("GroupingsForm"));
+    ASSERT_TRUE(w);
+    w->activate();
+    processEvents();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             w->txtEndDate, w->lblStartDate, w->TxtMontant, w->lblMontant, w->txtStartDate,
+             w->txtPourCent, w->CheckObsolete, w->CheckForfait, w->CheckBillable, w->txtClientName,
+             w->cmdRefreshClientName, w->CmdExportGroups})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    // The code keeps its place below the visible area.
+    EXPECT_TRUE(w->TxtCode->isVisible());
+}
+
+// The contact window's create-group command reaches this module by name; it asks through the
+// one new-grouping dialog.
+TEST_F(GroupingsWindow, TheContactWindowsCreateGroupCommandAsksThroughTheNewGroupingDialog)
+{
+    Session().UserPermissions = core::WithRightsChar(core::PadPermissions(QString()), 10, 9);
+    addContact("CL001", "Alpha");
+    addContact("CL002", "Beta");
+    fillNextNewGrouping("golf", "Golf");
+    const QVariantMap answer =
+        core::Entries()
+            .call("AddContactsToGrouping", *host,
+                  {{"ContactNumbers", QStringList{number("CL002"), number("CL001")}}})
+            .toMap();
+    EXPECT_EQ(answer.value("Outcome").toString(), "Added");
+    EXPECT_EQ(answer.value("Added").toInt(), 2);
+    EXPECT_EQ(db->probe().count("Groups", "GroupNumber = 'GOLF' AND GroupName = 'Golf' AND "
+                                          "IsGrouping = 1"),
+              1);
+    EXPECT_EQ(db->probe().count("GroupMembers", "GroupNumber = 'GOLF' AND Deleted = 0"), 2);
 }
 
 } // namespace
