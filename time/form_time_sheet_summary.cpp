@@ -14,12 +14,12 @@
 #include "shared_windows/html_report_writer.h"
 #include "shared_windows/list_layout_family.h"
 #include "shared_windows/recordset_grid_target.h"
-#include "shared_windows/recordset_report_grid.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
 #include "time/form_time_sheet_summary_grid.h"
 #include "time/form_time_sheet_summary_parts.h"
 #include "time/form_time_sheet_summary_texts.h"
+#include "time/summary_grid_report.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -486,21 +486,8 @@ void FormTimeSheetSummary::cmdReport_Click()
         folder += (name.isEmpty() ? QStringLiteral("_") : name) + QLatin1Char('/');
     }
     QDir().mkpath(folder);
-    const QString title = reportTitle();
-    QString path = shared_windows::ReportFilePath(folder, title);
-    lastReport_.clear();
-    {
-        const WaitPointer wait;
-        if (!shared_windows::OpenHtmlReport(path, title, reportSubtitle()))
-            return;
-        shared_windows::WriteGridHtml(
-            shared_windows::RecordsetReportGrid(*model_, *gridTimeSheets, footer_));
-        shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
-        shared_windows::CloseHtmlReport();
-    }
-    lastReport_ = path;
-    if (!path.isEmpty())
-        shared_windows::ShowHtmlReport(host(), path, title);
+    lastReport_ = WriteGridReport(host(), folder, reportTitle(), reportSubtitle(), *model_,
+                                  *gridTimeSheets, footer_);
 }
 
 } // namespace quorvane::timesheets
