@@ -11,9 +11,9 @@
 #include "shared_windows/html_report_writer.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
-#include "shared_windows/view_report_grid.h"
 #include "time/form_releve_temps_texts.h"
 #include "time/form_time_sheet_summary_parts.h"
+#include "time/summary_grid_report.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -288,22 +288,9 @@ void FormReleveTemps::CmdSaveAdjust_Click()
 
 void FormReleveTemps::cmdReport_Click()
 {
-    const QString title = logic_.reportTitle();
-    const QString folder =
-        shared_windows::UserOutputFolder(shared_windows::report_folders::kTimeManagement);
-    QString path = shared_windows::ReportFilePath(folder, title);
-    lastReport_.clear();
-    {
-        const WaitPointer wait;
-        if (!shared_windows::OpenHtmlReport(path, title, QString()))
-            return;
-        shared_windows::WriteGridHtml(shared_windows::ReportGridOf(*gridTemps, footer_));
-        shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
-        shared_windows::CloseHtmlReport();
-    }
-    lastReport_ = path;
-    if (!path.isEmpty())
-        shared_windows::ShowHtmlReport(host(), path, title);
+    lastReport_ = WriteGridReport(
+        host(), shared_windows::UserOutputFolder(shared_windows::report_folders::kTimeManagement),
+        logic_.reportTitle(), QString(), *gridTemps, footer_);
 }
 
 } // namespace quorvane::timesheets

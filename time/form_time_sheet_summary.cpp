@@ -16,10 +16,10 @@
 #include "shared_windows/recordset_grid_target.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
-#include "shared_windows/view_report_grid.h"
 #include "time/form_time_sheet_summary_grid.h"
 #include "time/form_time_sheet_summary_parts.h"
 #include "time/form_time_sheet_summary_texts.h"
+#include "time/summary_grid_report.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -486,20 +486,8 @@ void FormTimeSheetSummary::cmdReport_Click()
         folder += (name.isEmpty() ? QStringLiteral("_") : name) + QLatin1Char('/');
     }
     QDir().mkpath(folder);
-    const QString title = reportTitle();
-    QString path = shared_windows::ReportFilePath(folder, title);
-    lastReport_.clear();
-    {
-        const WaitPointer wait;
-        if (!shared_windows::OpenHtmlReport(path, title, reportSubtitle()))
-            return;
-        shared_windows::WriteGridHtml(shared_windows::ReportGridOf(*gridTimeSheets, footer_));
-        shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
-        shared_windows::CloseHtmlReport();
-    }
-    lastReport_ = path;
-    if (!path.isEmpty())
-        shared_windows::ShowHtmlReport(host(), path, title);
+    lastReport_ =
+        WriteGridReport(host(), folder, reportTitle(), reportSubtitle(), *gridTimeSheets, footer_);
 }
 
 } // namespace quorvane::timesheets

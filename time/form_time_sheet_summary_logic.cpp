@@ -293,6 +293,8 @@ ApprovalOutcome FormTimeSheetSummaryLogic::approve(QList<int> rows, bool multipl
     const ReviewAction action =
         choice_.listType == ToAuthorize ? ReviewAction::Authorize : ReviewAction::Approve;
     TimeSheetStore store(session_);
+    // One moment for the whole action: its review dates are full time stamps.
+    const QDateTime moment = core::ServerNow(session_);
     core::SqlBatch statusBatch;
     int statusCount = 0;
     for (const int row : rows) {
@@ -305,7 +307,7 @@ ApprovalOutcome FormTimeSheetSummaryLogic::approve(QList<int> rows, bool multipl
         const qint64 id = recordID(row);
         const QString owner = r.trimmed(QStringLiteral("ContactNumber"));
         if (refund.cents() == 0) {
-            statusBatch += store.reviewBatch(action, id, owner, std::nullopt, QString());
+            statusBatch += store.reviewBatch(action, id, owner, std::nullopt, QString(), moment);
             ++statusCount;
             continue;
         }
@@ -315,7 +317,7 @@ ApprovalOutcome FormTimeSheetSummaryLogic::approve(QList<int> rows, bool multipl
                                   r.dateText(QStringLiteral("PeriodStart"));
             continue;
         }
-        const ReviewOutcome done = store.review(action, id, owner, order);
+        const ReviewOutcome done = store.review(action, id, owner, order, moment);
         if (done.result == WriteResult::Failed) {
             out.failed = true;
             break;

@@ -62,6 +62,14 @@ QString recordsCheque()
                           "TimeSheets.NoOrganisme = ? AND TimeSheets.CheckTransaction_Number = ?)");
 }
 
+// The reserved cheque row is still unwritten: a batch repeated after its reply was lost finds
+// the header written already and adds no second set of lines.
+QString chequeStillReserved()
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM Transactions WHERE Transactions.NoOrganisme = ? "
+                          "AND Transactions.Transaction_Number = ? AND Transactions.Status = ?)");
+}
+
 } // namespace
 
 SheetState SheetState::fromRows(const core::Recordset& rows)
@@ -167,12 +175,15 @@ SignOutcome TimeSheetStore::sign(const QString& contactNumber, const QDate& day,
 SqlBatch TimeSheetStore::reviewBatch(ReviewAction action, qint64 sheetID,
                                      const QString& contactNumber,
                                      const std::optional<ChequeOrder>& cheque,
-                                     const QString& chequeNumber) const
+                                     const QString& chequeNumber,
+                                     const std::optional<QDateTime>& moment) const
 {
     const core::SessionState& s = session_;
-    const QDateTime nowTime = core::ServerNow(s);
+    const QDateTime nowTime = moment ? *moment : core::ServerNow(s);
     const QString now = stampOf(nowTime);
     const QString today = dayOf(nowTime);
+    // The week window dates a review by its day; a batch action keeps the moment itself.
+    const QString reviewDate = moment ? now : today;
     const FieldValue reviewer(s.UserFullName);
     const bool withCheque = cheque.has_value() && !chequeNumber.isEmpty();
     Update update(kSheets, s.CurrentTeam);
@@ -184,7 +195,7 @@ SqlBatch TimeSheetStore::reviewBatch(ReviewAction action, qint64 sheetID,
             .set(QStringLiteral("MachineID"), FieldValue(s.SessionMachineID))
             .set(QStringLiteral("ReviewedBy"), reviewer)
             .set(QStringLiteral("LastUpdatedDate"), FieldValue(now))
-            .set(QStringLiteral("Date_Reviewed"), FieldValue(today));
+            .set(QStringLiteral("Date_Reviewed"), FieldValue(reviewDate));
         state = QStringLiteral("Signed = 1 AND Rejected = 0 AND Approved = 0");
         break;
     case ReviewAction::Authorize:
@@ -193,7 +204,7 @@ SqlBatch TimeSheetStore::reviewBatch(ReviewAction action, qint64 sheetID,
             .set(QStringLiteral("MachineID"), FieldValue(s.SessionMachineID))
             .set(QStringLiteral("AuthorizedBy"), reviewer)
             .set(QStringLiteral("LastUpdatedDate"), FieldValue(now))
-            .set(QStringLiteral("Date_Authorized"), FieldValue(today));
+            .set(QStringLiteral("Date_Authorized"), FieldValue(reviewDate));
         state = QStringLiteral("Approved = 1 AND Refused = 0 AND Authorized = 0");
         break;
     case ReviewAction::Refuse:
@@ -205,8 +216,8 @@ SqlBatch TimeSheetStore::reviewBatch(ReviewAction action, qint64 sheetID,
             .set(QStringLiteral("ReviewedBy"), reviewer)
             .set(QStringLiteral("AuthorizedBy"), reviewer)
             .set(QStringLiteral("LastUpdatedDate"), FieldValue(now))
-            .set(QStringLiteral("Date_Authorized"), FieldValue(today))
-            .set(QStringLiteral("Date_Reviewed"), FieldValue(today));
+            .set(QStringLiteral("Date_Authorized"), FieldValue(reviewDate))
+            .set(QStringLiteral("Date_Reviewed"), FieldValue(reviewDate));
         state = QStringLiteral("Approved = 1 AND Refused = 0 AND Authorized = 0");
         break;
     case ReviewAction::SendBack:
@@ -216,7 +227,7 @@ SqlBatch TimeSheetStore::reviewBatch(ReviewAction action, qint64 sheetID,
             .set(QStringLiteral("MachineID"), FieldValue(s.SessionMachineID))
             .set(QStringLiteral("ReviewedBy"), reviewer)
             .set(QStringLiteral("LastUpdatedDate"), FieldValue(now))
-            .set(QStringLiteral("Date_Reviewed"), FieldValue(today));
+            .set(QStringLiteral("Date_Reviewed"), FieldValue(reviewDate));
         state = QStringLiteral("Signed = 1 AND Rejected = 0 AND Approved = 0");
         break;
     }
@@ -235,6 +246,9 @@ SqlBatch TimeSheetStore::reviewBatch(ReviewAction action, qint64 sheetID,
     const ChequeOrder& c = *cheque;
     const QList<FieldValue> guard{FieldValue(sheetID), FieldValue(s.CurrentTeam),
                                   FieldValue(chequeNumber)};
+    const QList<FieldValue> lineGuard =
+        guard + QList<FieldValue>{FieldValue(s.CurrentTeam), FieldValue(chequeNumber),
+                                  FieldValue("Deleted")};
     int lineNumber = 0;
     for (const ChequeLine& line : c.plan.lines) {
         Insert insert(QStringLiteral("TrxDetail"), s.CurrentTeam);
@@ -266,7 +280,8 @@ SqlBatch TimeSheetStore::reviewBatch(ReviewAction action, qint64 sheetID,
             .value(QStringLiteral("Comment"), FieldValue(line.description))
             .value(QStringLiteral("TAX1applies"), FieldValue(line.tax1Applies ? 1 : 0))
             .value(QStringLiteral("TAX2applies"), FieldValue(line.tax2Applies ? 1 : 0));
-        batch.append(GuardedStatement::insertWhere(insert, recordsCheque(), guard));
+        batch.append(GuardedStatement::insertWhere(
+            insert, recordsCheque() + QStringLiteral(" AND ") + chequeStillReserved(), lineGuard));
     }
     Update header(QStringLiteral("Transactions"), s.CurrentTeam);
     header.set(QStringLiteral("RecordType"), FieldValue("AP"))
@@ -302,7 +317,8 @@ SqlBatch TimeSheetStore::reviewBatch(ReviewAction action, qint64 sheetID,
 
 ReviewOutcome TimeSheetStore::review(ReviewAction action, qint64 sheetID,
                                      const QString& contactNumber,
-                                     const std::optional<ChequeOrder>& cheque)
+                                     const std::optional<ChequeOrder>& cheque,
+                                     const std::optional<QDateTime>& moment)
 {
     ReviewOutcome out;
     QString number;
@@ -319,10 +335,25 @@ ReviewOutcome TimeSheetStore::review(ReviewAction action, qint64 sheetID,
                          : number.isEmpty()               ? QString()
                                                           : QStringLiteral("Generate Check");
     core::ServerCallRetry call(session_, step);
-    const int rows = call.ExecuteSQL(reviewBatch(action, sheetID, contactNumber, order, number));
+    const int rows =
+        call.ExecuteSQL(reviewBatch(action, sheetID, contactNumber, order, number, moment));
     if (!call.ok())
         return out;
     out.result = rows > 0 ? WriteResult::Stored : WriteResult::Refused;
+    // A batch repeated after its reply was lost touches nothing the second time: the sheet
+    // recording this very number says the first run was stored.
+    if (out.result == WriteResult::Refused && !number.isEmpty()) {
+        core::ServerCallRetry check(session_);
+        const auto link = check.ReturnRs(SqlStatement(
+            QStringLiteral("SELECT COUNT(*) AS Linked FROM TimeSheets WHERE "
+                           "NoOrganisme = ? AND RecordID = ? AND "
+                           "CheckTransaction_Number = ?"),
+            {FieldValue(session_.CurrentTeam), FieldValue(sheetID), FieldValue(number)}));
+        if (!check.ok() || !link)
+            out.result = WriteResult::Failed;
+        else if (link->rowCount() > 0 && link->value(0, 0).toInteger() > 0)
+            out.result = WriteResult::Stored;
+    }
     if (out.result == WriteResult::Stored)
         out.chequeNumber = number;
     return out;

@@ -7,6 +7,7 @@
 #include "time/time_entry_store.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -70,16 +71,20 @@ public:
 
     SignOutcome sign(const QString& contactNumber, const QDate& day, qint64 sheetID,
                      const SheetTotals& totals);
-    // The cheque, when given, is reserved and stored with the review in one batch.
+    // The cheque, when given, is reserved and stored with the review in one batch. A batch
+    // action passes its moment: every stamp of the review is then that moment, and the review
+    // date keeps its time of day.
     ReviewOutcome review(ReviewAction action, qint64 sheetID, const QString& contactNumber,
-                         const std::optional<ChequeOrder>& cheque);
+                         const std::optional<ChequeOrder>& cheque,
+                         const std::optional<QDateTime>& moment = std::nullopt);
     WriteResult saveNote(qint64 sheetID, const QString& contactNumber, const QString& note);
 
     // The review's batch for a reserved cheque number (empty for none); its last statement
     // changes one row exactly when the whole review was stored.
     core::SqlBatch reviewBatch(ReviewAction action, qint64 sheetID, const QString& contactNumber,
                                const std::optional<ChequeOrder>& cheque,
-                               const QString& chequeNumber) const;
+                               const QString& chequeNumber,
+                               const std::optional<QDateTime>& moment = std::nullopt) const;
 
 private:
     core::SessionState& session_;

@@ -150,6 +150,8 @@ TableDecl timeSheets()
         Unique("UX_TimeSheets_PersonWeek",
                {"NoOrganisme", "ContactNumber", "PeriodStart", "Adjustment"}),
         Index("IX_TimeSheets_TeamWeek", {"NoOrganisme", "PeriodStart"}),
+        // The summary's lists to approve and to authorise read a team's sheets by their state.
+        Index("IX_TimeSheets_TeamReview", {"NoOrganisme", "Approved", "Authorized"}),
     });
     return t;
 }

@@ -1,8 +1,15 @@
 // The summary lists and the batch approval on a real engine: whole-word viewer lists, one
 // cheque per week whatever is repeated, sheets changed meanwhile left as they are.
+#include "core/testing/forwarding_data_server.h"
 #include "core/values/rights_string.h"
+#include "core/values/value_routines.h"
 #include "time/form_time_sheet_summary_logic.h"
 #include "time/tests/time_database_fixture.h"
+
+#include <QMutex>
+#include <atomic>
+#include <barrier>
+#include <thread>
 
 using namespace quorvane;
 using namespace quorvane::timesheets;
@@ -20,6 +27,34 @@ public:
             progress << text;
     }
     QStringList progress;
+};
+
+// The real data access, except that the reply of the first batch the test names is lost after
+// the batch ran: the caller sees a broken connection and sends the same batch again.
+class LosesOneReply : public core::testing::ForwardingDataServer
+{
+public:
+    LosesOneReply(std::shared_ptr<core::DataServer> inner, std::function<bool(const QString&)> lose)
+        : ForwardingDataServer(std::move(inner)), lose_(std::move(lose))
+    {
+    }
+    int ExecuteBatch(const core::SessionState& s, const core::SqlBatch& batch, int& ms,
+                     const QString& contact, QString& debug) override
+    {
+        const int rows = inner().ExecuteBatch(s, batch, ms, contact, debug);
+        QString text;
+        for (const core::SqlStatement& st : batch)
+            text += st.text + QLatin1Char('\n');
+        if (!lost && debug == QLatin1String("OK") && lose_(text)) {
+            lost = true;
+            throw core::TransportError("the reply was lost");
+        }
+        return rows;
+    }
+    bool lost = false;
+
+private:
+    std::function<bool(const QString&)> lose_;
 };
 
 class Summary : public test_support::TimeDatabase
@@ -80,11 +115,41 @@ protected:
     void answer(core::MsgAnswer a)
     {
         core::SetMessageHandler([this, a](const core::MessageRequest& r) {
+            const QMutexLocker lock(&messageLock);
             messages.append(r.text);
             return r.buttons == core::MsgButtons::YesNo ? a : core::MsgAnswer::Ok;
         });
     }
+    qint64 issuedCheques()
+    {
+        return db->probe().count("Transactions", "Status = ?",
+                                 {FieldValue(QString::fromUtf8("À Émettre"))});
+    }
+    // A summary opened by BOB on its first list, answered Yes.
+    std::unique_ptr<FormTimeSheetSummaryLogic> openSummary(core::SessionState& session,
+                                                           SummaryScreen& on, int list = ToApprove)
+    {
+        auto logic = std::make_unique<FormTimeSheetSummaryLogic>(session, on);
+        logic->load(QDate(2026, 6, 17));
+        EXPECT_TRUE(logic->start());
+        logic->chooseList(list);
+        EXPECT_TRUE(logic->showTimeSummary());
+        return logic;
+    }
+    // BOB's list: ANN's week with 100.00 repaid at approval (two lines, one negative), CAL's
+    // week without expenses; their keys.
+    std::pair<qint64, qint64> annRepaidCalNot()
+    {
+        signInAs("BOB", "Bob Smith");
+        chart();
+        addUser("ANN", FieldValue(" $BOB "), "$");
+        addUser("CAL", FieldValue(" $BOB "));
+        addExpense("ANN", "2026-06-07", 120.00, "5300");
+        addExpense("ANN", "2026-06-07", -20.00, "5300");
+        return {addSheet("ANN", "2026-06-07", 100.00), addSheet("CAL", "2026-06-07")};
+    }
     NoScreen screen;
+    QMutex messageLock;
 };
 
 TEST_F(Summary, ViewerListsMatchWholeWordsOnly)
@@ -130,14 +195,7 @@ TEST_F(Summary, ViewerListsMatchWholeWordsOnly)
 
 TEST_F(Summary, ApprovalWritesOneChequeAndARepeatWritesNone)
 {
-    signInAs("BOB", "Bob Smith");
-    chart();
-    addUser("ANN", FieldValue(" $BOB "), "$");
-    addUser("CAL", FieldValue(" $BOB "));
-    addExpense("ANN", "2026-06-07", 120.00, "5300");
-    addExpense("ANN", "2026-06-07", -20.00, "5300");
-    const qint64 paid = addSheet("ANN", "2026-06-07", 100.00);
-    const qint64 plain = addSheet("CAL", "2026-06-07");
+    const auto [paid, plain] = annRepaidCalNot();
     FormTimeSheetSummaryLogic logic(core::Session(), screen);
     logic.load(QDate(2026, 6, 17));
     ASSERT_TRUE(logic.start());
@@ -230,6 +288,215 @@ TEST_F(Summary, WithoutABankAccountTheActionStopsBeforeTheQuestion)
     const ApprovalOutcome out = logic.approve({}, false);
     EXPECT_FALSE(out.asked);
     EXPECT_EQ(db->probe().count("TimeSheets", "Approved = 1"), 0);
+}
+
+struct LostReplyCase {
+    const char* name;
+    // Which batch loses its reply: the cheque's, or the closing status statement's.
+    bool chequeBatch;
+};
+
+class SummaryLostReply : public Summary, public ::testing::WithParamInterface<LostReplyCase>
+{
+};
+
+TEST_P(SummaryLostReply, TheRetryApprovesOnceAndWritesOneCheque)
+{
+    const auto [paid, plain] = annRepaidCalNot();
+    const bool cheque = GetParam().chequeBatch;
+    auto lossy =
+        std::make_shared<LosesOneReply>(core::Session().dataServer, [cheque](const QString& text) {
+            return text.contains("UPDATE TimeSheets") && text.contains("TrxDetail") == cheque;
+        });
+    core::Session().dataServer = lossy;
+    auto logic = openSummary(core::Session(), screen);
+    answer(core::MsgAnswer::Yes);
+    const ApprovalOutcome out = logic->approve({}, false);
+    ASSERT_TRUE(lossy->lost);
+    EXPECT_FALSE(out.failed) << messages.join('\n').toStdString();
+    EXPECT_EQ(out.sheetsDone, 2);
+    ASSERT_EQ(out.chequeNumbers.size(), 1);
+    EXPECT_EQ(issuedCheques(), 1);
+    EXPECT_EQ(db->probe().count("TrxDetail", "Transaction_Number = ?",
+                                {FieldValue(out.chequeNumbers[0])}),
+              2);
+    EXPECT_EQ(value("SELECT CheckTransaction_Number FROM TimeSheets WHERE RecordID = ?",
+                    {FieldValue(paid)})
+                  .toText(),
+              out.chequeNumbers[0]);
+    EXPECT_EQ(db->probe().count("TimeSheets", "Approved = 1 AND RecordID IN (?, ?)",
+                                {FieldValue(paid), FieldValue(plain)}),
+              2);
+    EXPECT_EQ(logic->rows().rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, SummaryLostReply,
+                         ::testing::Values(LostReplyCase{"ChequeBatch", true},
+                                           LostReplyCase{"StatusStatement", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BothBitsCase {
+    const char* name;
+    // The owner's profile character while the sheet is approved, then while it is authorised.
+    const char* atApproval;
+    const char* atAuthorisation;
+    bool chequeAtApproval;
+};
+
+class SummaryBothBits : public Summary, public ::testing::WithParamInterface<BothBitsCase>
+{
+};
+
+TEST_P(SummaryBothBits, TheWeekIsPaidOnceAndBothStepsStillChangeItsState)
+{
+    const BothBitsCase& c = GetParam();
+    signInAs("BOB", "Bob Smith");
+    chart();
+    addUser("ANN", FieldValue(" $BOB +BOB "), c.atApproval);
+    addExpense("ANN", "2026-06-07", 80.00, "5300");
+    const qint64 id = addSheet("ANN", "2026-06-07", 80.00);
+    answer(core::MsgAnswer::Yes);
+    const ApprovalOutcome approval = openSummary(core::Session(), screen)->approve({}, false);
+    EXPECT_EQ(approval.chequeNumbers.size(), c.chequeAtApproval ? 1 : 0);
+    ASSERT_TRUE(db->probe().exec("UPDATE Employes SET Permissions = ? WHERE UserID = 'ANN'",
+                                 {FieldValue(QStringLiteral("1100000") + c.atAuthorisation)}));
+
+    auto authorise = openSummary(core::Session(), screen, ToAuthorize);
+    ASSERT_EQ(authorise->rows().rowCount(), 1);
+    EXPECT_EQ(authorise->refundOf(0).cents(), c.chequeAtApproval ? 0 : 8000);
+    EXPECT_EQ(authorise->question({0}, false).contains("check"), !c.chequeAtApproval);
+    const ApprovalOutcome authorisation = authorise->approve({}, false);
+    EXPECT_EQ(authorisation.sheetsDone, 1);
+    EXPECT_EQ(authorisation.chequeNumbers.size(), c.chequeAtApproval ? 0 : 1);
+
+    EXPECT_EQ(issuedCheques(), 1);
+    EXPECT_EQ(db->probe().count("TrxDetail"), 1);
+    EXPECT_EQ(db->probe().count("TimeSheets", "RecordID = ? AND Approved = 1 AND Authorized = 1",
+                                {FieldValue(id)}),
+              1);
+}
+
+// "$" is bit 4 (refund when approved), "(" bit 8 (when authorised), "," both.
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, SummaryBothBits,
+    ::testing::Values(BothBitsCase{"BothTogether", ",", ",", true},
+                      BothBitsCase{"ApprovalBitThenBoth", "$", ",", true},
+                      BothBitsCase{"AuthorisationBitThenBoth", "(", ",", false},
+                      BothBitsCase{"BothThenAuthorisationBitOnly", ",", "(", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Summary, TwoApproversAtOnceWriteOneChequePerWeek)
+{
+    signInAs("BOB", "Bob Smith");
+    chart();
+    for (const char* id : {"ANN", "CAL", "DEB"}) {
+        addUser(id, FieldValue(" $BOB $EVE "), "$");
+        addExpense(id, "2026-06-07", 30.00, "5300");
+        addExpense(id, "2026-06-07", 12.50, "5300");
+        addSheet(id, "2026-06-07", 42.50);
+    }
+    addUser("FAY", FieldValue(" $BOB $EVE "));
+    addSheet("FAY", "2026-06-07");
+    answer(core::MsgAnswer::Yes);
+    core::SessionState bob = core::Session();
+    core::SessionState eve = core::Session();
+    eve.CurrentUserID = eve.RoleUserID = "EVE";
+    eve.UserFullName = "Eve Adams";
+    NoScreen bobScreen;
+    NoScreen eveScreen;
+    auto bobList = openSummary(bob, bobScreen);
+    auto eveList = openSummary(eve, eveScreen);
+    ASSERT_EQ(bobList->rows().rowCount(), 4);
+    ASSERT_EQ(eveList->rows().rowCount(), 4);
+
+    // Both have listed the same four sheets; both approve them together.
+    std::barrier ready(2);
+    ApprovalOutcome outcomes[2];
+    const auto run = [&](FormTimeSheetSummaryLogic* logic, ApprovalOutcome* out) {
+        ready.arrive_and_wait();
+        *out = logic->approve({}, false);
+        core::SqlDataServer::closeThreadConnections();
+    };
+    std::thread first(run, bobList.get(), &outcomes[0]);
+    std::thread second(run, eveList.get(), &outcomes[1]);
+    first.join();
+    second.join();
+
+    EXPECT_FALSE(outcomes[0].failed) << messages.join('\n').toStdString();
+    EXPECT_FALSE(outcomes[1].failed) << messages.join('\n').toStdString();
+    EXPECT_EQ(outcomes[0].chequeNumbers.size() + outcomes[1].chequeNumbers.size(), 3);
+    EXPECT_EQ(issuedCheques(), 3);
+    EXPECT_EQ(db->probe().count("TrxDetail"), 6);
+    EXPECT_EQ(db->probe().count("TimeSheets", "Approved = 1"), 4);
+    // Every week points at a cheque of its own, whose lines are its own.
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT CheckTransaction_Number) FROM TimeSheets WHERE "
+                    "CheckTransaction_Number <> ''")
+                  .toInteger(),
+              3);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Transactions WHERE Status = ? AND Invoice_Total = 42.5",
+                    {FieldValue(QString::fromUtf8("À Émettre"))})
+                  .toInteger(),
+              3);
+}
+
+TEST_F(Summary, FiveThousandSheetsAreApprovedInOneAction)
+{
+    signInAs("BOB", "Bob Smith");
+    constexpr int kOwners = 50;
+    constexpr int kWeeks = 100;
+    ASSERT_TRUE(db->probe().exec("BEGIN"));
+    for (int o = 0; o < kOwners; ++o) {
+        const QString id = QStringLiteral("P%1").arg(o, 3, 10, QLatin1Char('0'));
+        addUser(id, FieldValue(" $BOB "));
+        for (int w = 0; w < kWeeks; ++w)
+            ASSERT_TRUE(db->probe().exec(
+                "INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, Adjustment, "
+                "Signed, Approved, Authorized, Rejected, Minutes_RegTime) VALUES ('ACME', ?, ?, "
+                "0, 1, 0, 0, 0, 60)",
+                {FieldValue("ACME QuorMember " + id),
+                 FieldValue(QDate(2020, 1, 5).addDays(7 * w).toString("yyyy-MM-dd"))}));
+    }
+    ASSERT_TRUE(db->probe().exec("COMMIT"));
+    auto logic = openSummary(core::Session(), screen);
+    ASSERT_EQ(logic->rows().rowCount(), kOwners * kWeeks);
+    // One of them is sent back between the listing and the approval.
+    const qint64 sentBack = logic->recordID(1234);
+    ASSERT_TRUE(
+        db->probe().exec("UPDATE TimeSheets SET Signed = 0, Rejected = 1 WHERE RecordID = ?",
+                         {FieldValue(sentBack)}));
+    QList<int> all;
+    for (int i = 0; i < kOwners * kWeeks; ++i)
+        all << i;
+    answer(core::MsgAnswer::Yes);
+    const ApprovalOutcome out = logic->approve(all, true);
+    EXPECT_FALSE(out.failed) << messages.join('\n').toStdString();
+    EXPECT_EQ(db->probe().count("TimeSheets", "Approved = 1"), kOwners * kWeeks - 1);
+    EXPECT_EQ(value("SELECT Approved FROM TimeSheets WHERE RecordID = ?", {FieldValue(sentBack)})
+                  .toInteger(),
+              0);
+    EXPECT_EQ(logic->rows().rowCount(), 0);
+}
+
+TEST_F(Summary, TheBatchDatesItsReviewsWithTheMomentOfTheAction)
+{
+    signInAs("BOB", "Bob Smith");
+    addUser("ANN", FieldValue(" $BOB +BOB "));
+    const qint64 id = addSheet("ANN", "2026-06-07");
+    core::SyncServerClock(core::Session(), QDateTime(QDate(2026, 6, 17), QTime(14, 25, 36)));
+    answer(core::MsgAnswer::Yes);
+    openSummary(core::Session(), screen)->approve({}, false);
+    core::SyncServerClock(core::Session(), QDateTime(QDate(2026, 6, 18), QTime(8, 5, 9)));
+    openSummary(core::Session(), screen, ToAuthorize)->approve({}, false);
+    const core::Recordset row = db->probe().rows(
+        "SELECT Date_Reviewed, Date_Authorized, LastUpdatedDate, ReviewedBy, AuthorizedBy FROM "
+        "TimeSheets WHERE RecordID = ?",
+        {FieldValue(id)});
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(core::FormatDateTimeSql(row.value(0, "Date_Reviewed")), "2026-06-17 14:25:36");
+    EXPECT_EQ(core::FormatDateTimeSql(row.value(0, "Date_Authorized")), "2026-06-18 08:05:09");
+    EXPECT_EQ(core::FormatDateTimeSql(row.value(0, "LastUpdatedDate")), "2026-06-18 08:05:09");
+    EXPECT_EQ(row.value(0, "ReviewedBy").toText(), "Bob Smith");
+    EXPECT_EQ(row.value(0, "AuthorizedBy").toText(), "Bob Smith");
 }
 
 } // namespace
