@@ -4,6 +4,8 @@
 #include "core/values/value_routines.h"
 
 #include <QSet>
+#include <string_view>
+#include <unordered_set>
 
 namespace quorvane::activities
 {
@@ -99,6 +101,7 @@ TimeTotals TimeTotals::walk(const Recordset& rs)
     const Columns c(rs);
     TimeTotals t;
     QSet<QString> seen;
+    std::unordered_set<std::string_view> seenBytes;
     const int n = rs.rowCount();
     for (int row = 0; row < n; ++row) {
         ++t.rows;
@@ -122,6 +125,13 @@ TimeTotals TimeTotals::walk(const Recordset& rs)
         } else {
             t.scheduledMinutes += minutes;
         }
+        // Most rows repeat a person already met: their stored bytes decide, and only a new
+        // person's number and name are made into texts.
+        const char* bytes = nullptr;
+        size_t size = 0;
+        if (c.contact >= 0 && rs.textBytesAt(row, c.contact, bytes, size) &&
+            !seenBytes.insert(std::string_view(bytes, size)).second)
+            continue;
         const QString person = at(rs, row, c.contact).toText();
         if (!seen.contains(person)) {
             seen.insert(person);

@@ -86,6 +86,14 @@ TableDecl timeByDay()
         Index("IX_TimeByDay_TeamBilled", {"NoOrganisme", "Billed"}),
         // The export reads a team's entries by day.
         Index("IX_TimeByDay_TeamDay", {"NoOrganisme", "ActivityDate"}),
+        // The activity window's time tab lists an activity's, or a type's, live entries of a
+        // period in the order it shows them, so that no sort runs after the read. The schedule
+        // flag stays out: hidden schedule rows make it a constant, which the engine can only skip
+        // when it is not a column of the index between the day and the person.
+        Index("IX_TimeByDay_TeamActivityDay", {"NoOrganisme", "ActivityNumber", "Deleted",
+                                               "AgendaItem", "ActivityDate", "ContactNumber"}),
+        Index("IX_TimeByDay_TeamTypeDay", {"NoOrganisme", "ActivityType", "Deleted", "AgendaItem",
+                                           "ActivityDate", "ContactNumber"}),
     });
     return t;
 }

@@ -14,10 +14,15 @@
 #include "core/ui/window_registry.h"
 #include "shared_windows/list_layout_family.h"
 #include "shared_windows/list_layouts_session.h"
+#include "shared_windows/savoir_form.h"
+#include "shared_windows/shared_windows_module.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QWebEngineView>
 
 using namespace quorvane;
 using namespace quorvane::activities;
@@ -114,6 +120,7 @@ protected:
         sheet("BOB", "2006-03-05");
         core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
         activities::RegisterModule(registry);
+        shared_windows::RegisterModule(registry);
         core::Entries().add(QStringLiteral("OpenTimeSheetWeek"),
                             [this](core::WindowHost&, const QVariantMap& args) -> QVariant {
                                 weeksOpened << args;
@@ -442,6 +449,110 @@ TEST_F(TimeTabWindow, TheNormalViewShowsFiveColumnsWhateverTheChecks)
     t->ResetGridLayout(none);
     EXPECT_EQ(t->model().currentSort().firstColumn(), "eContactName");
     EXPECT_EQ(stored("1 = 1"), 4);
+}
+
+TEST_F(TimeTabWindow, TheReportWritesOneSafeFileWithEscapedTextsAndShowsIt)
+{
+    // An invoice number and a text that would climb out of the folder and into the markup.
+    const QString invoice = QStringLiteral("../F/7:<B>");
+    entry("ANN", "2006-03-09", "<i>late</i> & co", 30, {{"Billed", 1}, {"BillNumber", invoice}});
+    TimeTab* t = openTimeTab();
+    ASSERT_TRUE(t);
+    QTest::mouseClick(t->CheckAccountingView, Qt::LeftButton);
+    processEvents();
+    t->txtFindNofacture->setFocus();
+    QTest::keyClicks(t->txtFindNofacture, "../f/7:<b>");
+    ASSERT_TRUE(t->OptionFacture->isChecked());
+    QTest::mouseClick(t->CmdRefreshTime, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(descriptions(*t), QStringList({"<i>late</i> & co"}));
+    ASSERT_TRUE(t->CmdPrintTimeSpent->isVisible());
+    // Back to the normal view, whose columns hold the description.
+    QTest::mouseClick(t->CheckAccountingView, Qt::LeftButton);
+    processEvents();
+
+    messages.clear();
+    QTest::mouseClick(t->CmdPrintTimeSpent, Qt::LeftButton);
+    processEvents();
+    EXPECT_TRUE(messages.empty()) << texts().join('|').toStdString();
+    const QString title = QStringLiteral("Time of All on invoice '../F/7:<B>'");
+    EXPECT_EQ(t->reportTitle(), title);
+    const QString path = t->lastReportPath();
+    ASSERT_FALSE(path.isEmpty());
+    // One file right in the user's folder of this report kind, whatever the number held.
+    const QFileInfo file(path);
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(QDir::cleanPath(file.absolutePath()),
+              QDir::cleanPath(programFolder() + QStringLiteral("/ACME/BOSS/Time by Activity")));
+    EXPECT_FALSE(file.fileName().contains(QStringLiteral("..")));
+    EXPECT_FALSE(file.fileName().contains(QLatin1Char(':')));
+    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("ACME - Time of All on invoice '")))
+        << file.fileName().toStdString();
+
+    QFile report(path);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(report.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("&lt;i&gt;late&lt;/i&gt; &amp; co")));
+    EXPECT_FALSE(page.contains(QStringLiteral("<i>late")));
+    EXPECT_TRUE(page.contains(QStringLiteral("on invoice '../F/7:&lt;B&gt;'")));
+    EXPECT_FALSE(page.contains(invoice));
+    EXPECT_TRUE(page.contains(QStringLiteral("1 lines")));
+
+    // The viewer shows that file under the report's title.
+    auto* viewer = qobject_cast<shared_windows::SavoirForm*>(
+        host->FindChildWindow(QString::fromLatin1(shared_windows::SavoirForm::kWindowName)));
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->windowTitle(), title);
+    EXPECT_EQ(viewer->browser()->url().toLocalFile(), QFileInfo(path).absoluteFilePath());
+
+    // Printed again with the same filters: the same file, replaced.
+    QTest::mouseClick(t->CmdPrintTimeSpent, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(t->lastReportPath(), path);
+}
+
+TEST_F(TimeTabWindow, AReportFolderThatCannotBeMadeSaysSo)
+{
+    TimeTab* t = openTimeTab();
+    ASSERT_TRUE(t);
+    // A file where the team's folder should be.
+    QFile blocker(programFolder() + QStringLiteral("/ACME"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    messages.clear();
+    QTest::mouseClick(t->CmdPrintTimeSpent, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(texts().first().startsWith(QStringLiteral("The report folder could not be made: ")))
+        << texts().first().toStdString();
+    EXPECT_TRUE(t->lastReportPath().isEmpty());
+    EXPECT_FALSE(
+        host->FindChildWindow(QString::fromLatin1(shared_windows::SavoirForm::kWindowName)));
+}
+
+TEST_F(TimeTabWindow, EntriesOfAPersonWhoLeftSortFirstByNameAscendingAndLastDescending)
+{
+    // Nobody of that user ID is left in the team: the name fields come back null.
+    entry("GONE", "2006-03-10", "gone friday", 15);
+    TimeTab* t = openTimeTab();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(descriptions(*t).size(), 5);
+    const int name = t->model().columnOf(QStringLiteral("eContactName"));
+    ASSERT_GE(name, 0);
+    clickHeader(t->gridTemps, 10);
+    EXPECT_EQ(descriptions(*t), QStringList({"gone friday", "bob tuesday", "ann monday",
+                                             "ann wednesday", "ann april"}));
+    EXPECT_TRUE(t->model().data(t->model().index(0, name)).toString().isEmpty());
+    clickHeader(t->gridTemps, 10);
+    EXPECT_EQ(descriptions(*t).first(), "ann monday");
+    EXPECT_EQ(descriptions(*t).last(), "gone friday");
+    // A saved layout's sort on the name puts them in the same place.
+    auto& layout = shared_windows::SharedGridLayout(shared_windows::ListLayoutKind::TimeWorked);
+    layout.SortSequence = QStringLiteral("eContactName  ASC ");
+    layout.LayoutPending = true;
+    t->ResetGridLayout(QList<bool>(52, true));
+    EXPECT_EQ(descriptions(*t).first(), "gone friday");
+    EXPECT_EQ(t->footerText(5), "5 lines");
 }
 
 } // namespace
