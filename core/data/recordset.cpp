@@ -3,6 +3,7 @@
 #include "core/data/utf8_text.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace quorvane::core
 {
@@ -151,6 +152,59 @@ void Recordset::appendRow(std::vector<FieldValue> row)
     row.resize(columns_.size());
     for (const auto& v : row)
         appendValue(v);
+}
+
+void Recordset::appendRowsFrom(const Recordset& source, int firstRow, int rows)
+{
+    if (source.columnCount() != columnCount())
+        throw std::invalid_argument("rows copied between recordsets of different columns");
+    if (firstRow < 0 || rows < 0 || firstRow + rows > source.rowCount())
+        throw std::out_of_range("rows copied beyond the recordset");
+    const size_t begin = size_t(firstRow) * columns_.size();
+    const size_t end = begin + size_t(rows) * columns_.size();
+    kinds_.reserve(kinds_.size() + (end - begin));
+    cells_.reserve(cells_.size() + (end - begin));
+    for (size_t i = begin; i < end; ++i) {
+        const Kind k = source.kinds_[i];
+        const std::uint64_t c = source.cells_[i];
+        switch (k) {
+        case Kind::Text: {
+            const char* bytes = nullptr;
+            size_t n = 0;
+            source.storedText(c, bytes, n);
+            appendUtf8(bytes, n);
+            break;
+        }
+        case Kind::Other:
+            push(Kind::Other, others_.size());
+            others_.push_back(source.others_[size_t(c)]);
+            break;
+        default:
+            push(k, c);
+            break;
+        }
+    }
+}
+
+void Recordset::truncateRows(int rows)
+{
+    if (rows < 0 || rows >= rowCount())
+        return;
+    const size_t keep = size_t(rows) * columns_.size();
+    // Texts and other values are stored in row order: the first one dropped marks the end.
+    bool textCut = false;
+    bool otherCut = false;
+    for (size_t i = keep; i < kinds_.size(); ++i) {
+        if (kinds_[i] == Kind::Text && !textCut) {
+            text_.resize(size_t(cells_[i]));
+            textCut = true;
+        } else if (kinds_[i] == Kind::Other && !otherCut) {
+            others_.resize(size_t(cells_[i]));
+            otherCut = true;
+        }
+    }
+    kinds_.resize(keep);
+    cells_.resize(keep);
 }
 
 size_t Recordset::valueBytes() const

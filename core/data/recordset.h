@@ -51,6 +51,10 @@ public:
     // Appends one value of the current row; the values must come in column order.
     void appendValue(const FieldValue& v);
     void appendRow(std::vector<FieldValue> row);
+    // Rows of a recordset with the same number of columns, copied as they are stored.
+    void appendRowsFrom(const Recordset& source, int firstRow, int rows);
+    // Keeps the first rows only.
+    void truncateRows(int rows);
     // The engines' own forms, decoded once.
     void appendNull() { push(Kind::Null, 0); }
     void appendInteger(qint64 v) { push(Kind::Integer, std::uint64_t(v)); }
