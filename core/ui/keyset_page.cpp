@@ -91,7 +91,19 @@ SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, co
         throw std::invalid_argument("a page read by key needs an order");
     SqlStatement st(derived(query), query.statement.params);
     QList<FieldValue> keyParams;
-    st.text += QStringLiteral(" WHERE ") + laterThan(keys, 0, last, keyParams);
+    // A bound on the first key alone, that the engine can seek in an index with; the full
+    // condition then only sorts out the ties.
+    const GridSort::Key& lead = keys.first();
+    const FieldValue leadValue = last.value(lead.column);
+    st.text += QStringLiteral(" WHERE ");
+    if (!leadValue.isNull() && !leadValue.isEmpty()) {
+        st.text += lead.descending ? QLatin1Char('(') + lead.column + QStringLiteral(" <= ? OR ") +
+                                         lead.column + QStringLiteral(" IS NULL)")
+                                   : lead.column + QStringLiteral(" >= ?");
+        st.text += QStringLiteral(" AND ");
+        st.params.append(leadValue);
+    }
+    st.text += laterThan(keys, 0, last, keyParams);
     st.params.append(keyParams);
     st.text += sort.orderBy(query.tieBreak);
     addLimit(st, limit);
