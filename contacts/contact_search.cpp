@@ -5,6 +5,7 @@
 #include "contacts/contact_type_lookup.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/ui/keyset_page.h"
 #include "core/ui/paged_query.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/messages.h"
@@ -93,17 +94,21 @@ QString ContactSearch::caption(const ContactSearchBar& bar) const
     return bar.typeText + QStringLiteral(" List");
 }
 
-bool ContactSearch::readList(const core::SqlStatement& statement)
+core::PagedQuery ContactSearch::pagedQuery(const core::SqlStatement& statement)
 {
-    // The sort is set on an empty grid so that only the new list is read, under it.
-    model_.clear();
-    model_.setSort(layout_.sort());
-    shown_ = statement;
     core::PagedQuery query;
     query.statement = statement;
     query.tieBreak = {QStringLiteral("ContactNumber")};
     query.pageSize = kPageSize;
-    return model_.setQuery(std::move(query));
+    query.keyset = true;
+    return query;
+}
+
+bool ContactSearch::readList(const core::SqlStatement& statement)
+{
+    shown_ = statement;
+    // The layout's sort orders the new list: one read, one reset of the grid.
+    return model_.setQuery(pagedQuery(statement), layout_.sort());
 }
 
 bool ContactSearch::ChercherContacts(ContactSearchBar& bar)
@@ -114,15 +119,6 @@ bool ContactSearch::ChercherContacts(ContactSearchBar& bar)
         screen_.leaveKeywordMode();
     }
     screen_.setWindowCaption(caption(bar));
-
-    // The shared layout named after the type shown comes first: its sort orders the list.
-    core::ServerCallRetry layoutCall(s_);
-    const auto layoutRows =
-        layoutCall.ReturnRs(ContactListQuery::sharedLayout(s_.CurrentTeam, bar.typeText));
-    if (!layoutRows)
-        return false;
-    if (ApplyTypeLayout && layoutRows->rowCount() > 0)
-        layout_.applyStoredLayout(*layoutRows);
 
     ContactListRequest request;
     request.includeInactive = bar.includeInactive;
@@ -138,7 +134,26 @@ bool ContactSearch::ChercherContacts(ContactSearchBar& bar)
         screen_.showNumber(bar.number);
         request.numberPrefix = bar.number;
     }
-    bool ok = readList(ContactListQuery::list(s_.CurrentTeam, request));
+
+    // The shared layout named after the type shown and the list's first page go in one call,
+    // the page under the sort in force; only a layout that brings another sort reads it again.
+    const core::PagedQuery query = pagedQuery(ContactListQuery::list(s_.CurrentTeam, request));
+    const core::GridSort sort = layout_.sort();
+    std::optional<core::Recordset> layoutRows;
+    std::optional<core::Recordset> firstPage;
+    core::ServerCallRetry call(s_);
+    call.ReturnTwoRs(ContactListQuery::sharedLayout(s_.CurrentTeam, bar.typeText),
+                     model_.firstPageStatement(query, sort), layoutRows, firstPage);
+    if (!call.ok() || !layoutRows || !firstPage)
+        return false;
+    if (ApplyTypeLayout && layoutRows->rowCount() > 0)
+        layout_.applyStoredLayout(*layoutRows);
+    shown_ = query.statement;
+    bool ok = true;
+    if (layout_.sort() == sort)
+        model_.setQueryPage(query, sort, std::move(*firstPage));
+    else
+        ok = model_.setQuery(query, layout_.sort());
     if (ok && model_.rowCount() == 0 && !request.numberPrefix.isEmpty()) {
         core::ShowMessage(ContactSearchTextIn(SearchText::NumberNotFoundStart) + bar.number +
                               ContactSearchTextIn(SearchText::NumberNotFoundMiddle) + bar.typeText +
@@ -172,24 +187,23 @@ bool ContactSearch::forEachListedPage(const std::function<bool(const core::Recor
 {
     if (!shown_)
         return false;
-    const QString order = model_.currentSort().orderBy({QStringLiteral("ContactNumber")});
-    int offset = 0;
+    const core::GridSort sort = model_.currentSort();
+    const core::PagedQuery query = pagedQuery(*shown_);
+    // Each page continues after the last row of the one before: the whole list costs in
+    // proportion to its length.
+    core::SqlStatement page = core::KeysetPage::first(query, sort, readAllPageRows);
     for (;;) {
-        core::SqlStatement page;
-        page.text = QStringLiteral("SELECT * FROM (") + shown_->text + QStringLiteral(") pq") +
-                    order + QStringLiteral(" LIMIT ? OFFSET ?");
-        page.params = shown_->params;
-        page.params << core::FieldValue(qint64(kReadAllPage)) << core::FieldValue(qint64(offset));
         core::ServerCallRetry call(s_);
         const auto rs = call.ReturnRs(page);
         if (!call.ok() || !rs)
             return false;
         if (!each(*rs))
             return true;
-        offset += rs->rowCount();
         // A short page is the last one.
-        if (rs->rowCount() < kReadAllPage)
+        if (rs->rowCount() < readAllPageRows)
             return true;
+        page = core::KeysetPage::after(query, sort, core::RowReader(*rs, rs->rowCount() - 1),
+                                       readAllPageRows);
     }
 }
 

@@ -13,6 +13,7 @@ struct SessionState;
 class RecordsetModel;
 class RowReader;
 class Recordset;
+struct PagedQuery;
 } // namespace quorvane::core
 
 namespace quorvane::contacts
@@ -82,6 +83,7 @@ public:
     std::optional<qint64> countListed() const;
     // Rows read per call by forEachListed.
     static constexpr int kReadAllPage = 5000;
+    int readAllPageRows = kReadAllPage;
 
     // gridContacts_HeaderClickSort.
     void headerClicked(int column);
@@ -102,6 +104,7 @@ public:
     bool GridClicked = false;
 
 private:
+    static core::PagedQuery pagedQuery(const core::SqlStatement& statement);
     bool readList(const core::SqlStatement& statement);
     // Listing a type takes the view right on it.
     bool mayList(const QString& typeKey) const;

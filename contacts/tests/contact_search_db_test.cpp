@@ -6,6 +6,7 @@
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/counting_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/ui/recordset_model.h"
@@ -90,6 +91,15 @@ protected:
             {team, type, numero, team + " " + type + " " + numero, name, keywords, inactive}))
             << db->probe().lastError().toStdString();
     }
+    // The team's shared layout of the type shown, with that stored sort.
+    void storeSharedLayout(const QString& sort)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO ListFormats (NoOrganisme, ListType, ListName, ListChecked, "
+                           "ListWidths, ListOrders, ListSortSequence, IsPrivate, Deleted) "
+                           "VALUES (?, 'Contacts', ?, '0 0 1', '0 0 900', '1 2 3', ?, 0, 0)"),
+            {QStringLiteral("ACME"), bar.typeText, sort}));
+    }
     QStringList listedNumbers() const
     {
         QStringList out;
@@ -168,11 +178,7 @@ TEST_F(ContactSearchDb, TheTypesSharedLayoutAppliesAndAHostileStoredSortFallsBac
 {
     store("ACME", "Fournisseur", "F001", "Un", " ");
     store("ACME", "Fournisseur", "F002", "Deux", " ");
-    ASSERT_TRUE(db->probe().exec(
-        QStringLiteral("INSERT INTO ListFormats (NoOrganisme, ListType, ListName, ListChecked, "
-                       "ListWidths, ListOrders, ListSortSequence, IsPrivate, Deleted) "
-                       "VALUES (?, 'Contacts', ?, '0 0 1', '0 0 900', '1 2 3', ?, 0, 0)"),
-        {QStringLiteral("ACME"), bar.typeText, QStringLiteral("Numero DESC")}));
+    storeSharedLayout(QStringLiteral("Numero DESC"));
     search->ApplyTypeLayout = true;
     ASSERT_TRUE(search->ChercherContacts(bar));
     EXPECT_EQ(listedNumbers(), QStringList({"F002", "F001"}));
@@ -253,6 +259,89 @@ TEST_F(ContactSearchDb, EveryListedRowIsReadInTheGridsOrderBeyondItsFirstPage)
     ASSERT_EQ(read.size(), 450);
     EXPECT_EQ(read.first(), QStringLiteral("S0449"));
     EXPECT_EQ(read.last(), QStringLiteral("S0000"));
+}
+
+TEST_F(ContactSearchDb, ATypeListIsOneCallAndOneGridReset)
+{
+    store("ACME", "Fournisseur", "F001", "Un", " ");
+    store("ACME", "Fournisseur", "F002", "Deux", " ");
+    auto& s = core::Session();
+    auto counting = std::make_shared<core::testing::CountingDataServer>(s.dataServer);
+    s.dataServer = counting;
+    int resets = 0;
+    QObject::connect(model.get(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"F001", "F002"}));
+    EXPECT_EQ(counting->twoReads, 1) << "the shared layout and the first page together";
+    EXPECT_EQ(counting->calls(), 1);
+    EXPECT_EQ(resets, 1);
+
+    // A shared layout that brings another sort reads the list again under it.
+    storeSharedLayout(QStringLiteral("Numero DESC"));
+    search->ApplyTypeLayout = true;
+    counting->reset();
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"F002", "F001"}));
+    EXPECT_EQ(counting->calls(), 2);
+    // The same layout again: its sort is in force now, one call is enough.
+    counting->reset();
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"F002", "F001"}));
+    EXPECT_EQ(counting->calls(), 1);
+}
+
+TEST_F(ContactSearchDb, PagingByKeyOnANameWithTiesAndNullsGivesEveryContactOnceInOrder)
+{
+    const QString supplier = core::Session().ContactTypeNamesFr[11];
+    // Names that tie without regard to case, blank ones and nulls, over more than two pages.
+    const core::FieldValue names[] = {QStringLiteral("dupont"), QStringLiteral("DUPONT"),
+                                      core::FieldValue::null(), QStringLiteral("Abel"),
+                                      QStringLiteral(""),       QStringLiteral("Dupont")};
+    for (int i = 0; i < 430; ++i)
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName, Groupe, Inactive, Obsolete) VALUES (?, ?, ?, ?, ?, ' ', "
+                           "0, 0)"),
+            {QStringLiteral("ACME"), supplier, QStringLiteral("S%1").arg(i % 7),
+             QStringLiteral("K%1").arg((i * 37) % 430, 3, 10, QLatin1Char('0')), names[i % 6]}));
+    const QString columns = QStringLiteral("ContactNumber FROM Contacts WHERE NoOrganisme = ?");
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    search->headerClicked(5); // the name, ascending
+    search->headerClicked(5); // then descending
+    ASSERT_EQ(model->sortText(), QStringLiteral("ContactName DESC"));
+    while (model->canFetchMore())
+        model->fetchMore();
+    ASSERT_TRUE(model->lastStatus().ok) << model->lastStatus().debugInfo.toStdString();
+    EXPECT_GE(model->pagesRead(), 3);
+    QStringList shown;
+    for (int r = 0; r < model->rowCount(); ++r)
+        shown << model->row(r).text(QStringLiteral("ContactNumber"));
+    QStringList expected;
+    const core::Recordset rs = db->probe().rows(
+        QStringLiteral("SELECT ") + columns +
+            QStringLiteral(" ORDER BY ContactName DESC NULLS LAST, ContactNumber ASC"),
+        {QStringLiteral("ACME")});
+    for (int r = 0; r < rs.rowCount(); ++r)
+        expected << rs.value(r, 0).toText();
+    ASSERT_EQ(expected.size(), 430);
+    EXPECT_EQ(shown, expected);
+
+    // Sorted on the number, whose values repeat, the whole list read for an export.
+    search->headerClicked(2);
+    search->readAllPageRows = 60;
+    QStringList read;
+    ASSERT_TRUE(search->forEachListed([&](const core::RowReader& row) {
+        read << row.text(QStringLiteral("ContactNumber"));
+        return true;
+    }));
+    const core::Recordset byNumber =
+        db->probe().rows(QStringLiteral("SELECT ") + columns +
+                             QStringLiteral(" ORDER BY Numero ASC NULLS FIRST, ContactNumber ASC"),
+                         {QStringLiteral("ACME")});
+    ASSERT_EQ(read.size(), byNumber.rowCount());
+    for (int r = 0; r < byNumber.rowCount(); ++r)
+        ASSERT_EQ(read[r], byNumber.value(r, 0).toText()) << r;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/data/utf8_text.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace quorvane::core
 {
@@ -32,23 +33,26 @@ FieldValue Recordset::value(int row, int column) const
     if (row < 0 || column < 0 || column >= columnCount() || row >= rowCount())
         return FieldValue::null();
     const size_t i = size_t(row) * columns_.size() + size_t(column);
-    const std::uint64_t c = cells_[i];
+    const std::uint32_t c = cells_[i];
     switch (kinds_[i]) {
     case Kind::Empty:
         return FieldValue();
     case Kind::Null:
         return FieldValue::null();
     case Kind::Integer:
-        return FieldValue(qint64(c));
+        return FieldValue(qint64(std::int32_t(c)));
+    case Kind::WideInteger:
+        return FieldValue(qint64(wide_[c]));
     case Kind::Real: {
         double d;
-        std::memcpy(&d, &c, sizeof d);
+        std::memcpy(&d, &wide_[c], sizeof d);
         return FieldValue(d);
     }
-    case Kind::Text: {
+    case Kind::Text:
+    case Kind::WideText: {
         const char* bytes = nullptr;
         size_t n = 0;
-        storedText(c, bytes, n);
+        storedText(textOffset(i), bytes, n);
         return FieldValue(Utf8Text::decode(bytes, n));
     }
     case Kind::Other:
@@ -62,9 +66,9 @@ bool Recordset::textBytesAt(int row, int column, const char*& bytes, size_t& siz
     if (row < 0 || column < 0 || column >= columnCount() || row >= rowCount())
         return false;
     const size_t i = size_t(row) * columns_.size() + size_t(column);
-    if (kinds_[i] != Kind::Text)
+    if (kinds_[i] != Kind::Text && kinds_[i] != Kind::WideText)
         return false;
-    storedText(cells_[i], bytes, size);
+    storedText(textOffset(i), bytes, size);
     return true;
 }
 
@@ -108,6 +112,7 @@ void Recordset::shrinkToFit()
 {
     kinds_.shrink_to_fit();
     cells_.shrink_to_fit();
+    wide_.shrink_to_fit();
     text_.shrink_to_fit();
 }
 
@@ -115,7 +120,7 @@ void Recordset::appendReal(double v)
 {
     std::uint64_t c;
     std::memcpy(&c, &v, sizeof c);
-    push(Kind::Real, c);
+    pushWide(Kind::Real, c);
 }
 
 void Recordset::appendValue(const FieldValue& v)
@@ -140,7 +145,7 @@ void Recordset::appendValue(const FieldValue& v)
     }
     case FieldValue::Kind::DateTime:
     case FieldValue::Kind::Boolean:
-        push(Kind::Other, others_.size());
+        push(Kind::Other, std::uint32_t(others_.size()));
         others_.push_back(v);
         return;
     }
@@ -153,10 +158,78 @@ void Recordset::appendRow(std::vector<FieldValue> row)
         appendValue(v);
 }
 
+void Recordset::appendRowsFrom(const Recordset& source, int firstRow, int rows)
+{
+    if (source.columnCount() != columnCount())
+        throw std::invalid_argument("rows copied between recordsets of different columns");
+    if (firstRow < 0 || rows < 0 || firstRow + rows > source.rowCount())
+        throw std::out_of_range("rows copied beyond the recordset");
+    const size_t begin = size_t(firstRow) * columns_.size();
+    const size_t end = begin + size_t(rows) * columns_.size();
+    kinds_.reserve(kinds_.size() + (end - begin));
+    cells_.reserve(cells_.size() + (end - begin));
+    for (size_t i = begin; i < end; ++i) {
+        const Kind k = source.kinds_[i];
+        const std::uint32_t c = source.cells_[i];
+        switch (k) {
+        case Kind::Text:
+        case Kind::WideText: {
+            const char* bytes = nullptr;
+            size_t n = 0;
+            source.storedText(source.textOffset(i), bytes, n);
+            appendUtf8(bytes, n);
+            break;
+        }
+        case Kind::Real:
+        case Kind::WideInteger:
+            pushWide(k, source.wide_[c]);
+            break;
+        case Kind::Other:
+            push(Kind::Other, std::uint32_t(others_.size()));
+            others_.push_back(source.others_[c]);
+            break;
+        case Kind::Empty:
+        case Kind::Null:
+        case Kind::Integer:
+            push(k, c);
+            break;
+        }
+    }
+}
+
+void Recordset::truncateRows(int rows)
+{
+    if (rows < 0 || rows >= rowCount())
+        return;
+    const size_t keep = size_t(rows) * columns_.size();
+    // Texts, wide and other values are stored in row order: the first one dropped marks the end.
+    bool textCut = false;
+    bool wideCut = false;
+    bool otherCut = false;
+    for (size_t i = keep; i < kinds_.size(); ++i) {
+        const Kind k = kinds_[i];
+        if ((k == Kind::Text || k == Kind::WideText) && !textCut) {
+            text_.resize(size_t(textOffset(i)));
+            textCut = true;
+        }
+        if ((k == Kind::Real || k == Kind::WideInteger || k == Kind::WideText) && !wideCut) {
+            wide_.resize(cells_[i]);
+            wideCut = true;
+        }
+        if (k == Kind::Other && !otherCut) {
+            others_.resize(cells_[i]);
+            otherCut = true;
+        }
+    }
+    kinds_.resize(keep);
+    cells_.resize(keep);
+}
+
 size_t Recordset::valueBytes() const
 {
-    return kinds_.capacity() * sizeof(Kind) + cells_.capacity() * sizeof(std::uint64_t) +
-           text_.capacity() + others_.capacity() * sizeof(FieldValue);
+    return kinds_.capacity() * sizeof(Kind) + cells_.capacity() * sizeof(std::uint32_t) +
+           wide_.capacity() * sizeof(std::uint64_t) + text_.capacity() +
+           others_.capacity() * sizeof(FieldValue);
 }
 
 } // namespace quorvane::core

@@ -15,9 +15,10 @@ namespace quorvane::core
 // A disconnected copy of a query's rows, owned by whoever asked for it. Columns are found
 // by name without regard to case, as PostgreSQL folds unquoted names to lower case.
 //
-// Values are packed: eight bytes and a kind byte each, texts stored once as UTF-8 in one buffer
-// (a length, then the bytes), so that a large list costs little more than its own text. A
-// value is handed out as a FieldValue made on request.
+// Values are packed: four bytes and a kind byte each, texts stored once as UTF-8 in one buffer
+// (a length, then the bytes), so that a large list costs little more than its own text; what
+// four bytes cannot hold (a real, a larger integer, an offset beyond 4 GB) goes to a side table
+// of eight-byte values. A value is handed out as a FieldValue made on request.
 class Recordset
 {
 public:
@@ -51,15 +52,25 @@ public:
     // Appends one value of the current row; the values must come in column order.
     void appendValue(const FieldValue& v);
     void appendRow(std::vector<FieldValue> row);
+    // Rows of a recordset with the same number of columns, copied as they are stored.
+    void appendRowsFrom(const Recordset& source, int firstRow, int rows);
+    // Keeps the first rows only.
+    void truncateRows(int rows);
     // The engines' own forms, decoded once.
     void appendNull() { push(Kind::Null, 0); }
-    void appendInteger(qint64 v) { push(Kind::Integer, std::uint64_t(v)); }
+    void appendInteger(qint64 v)
+    {
+        if (v >= INT32_MIN && v <= INT32_MAX)
+            push(Kind::Integer, std::uint32_t(std::int32_t(v)));
+        else
+            pushWide(Kind::WideInteger, std::uint64_t(v));
+    }
     void appendReal(double v);
     // UTF-8 bytes (a lone surrogate in its three-byte form): a length of seven bits a byte,
     // then the bytes.
     void appendUtf8(const char* bytes, size_t size)
     {
-        push(Kind::Text, text_.size());
+        pushText(text_.size());
         if (size < 0x80) {
             text_.push_back(char(size));
         } else {
@@ -79,13 +90,39 @@ public:
     size_t valueBytes() const;
 
 private:
-    enum class Kind : std::uint8_t { Empty, Null, Integer, Real, Text, Other };
+    enum class Kind : std::uint8_t {
+        Empty,
+        Null,
+        Integer, // the cell holds it
+        Real,    // the cell indexes wide_
+        Text,    // the cell is the offset in text_
+        Other,   // the cell indexes others_
+        WideInteger,
+        WideText // wide_ holds the offset
+    };
 
+    // Where value i's text starts in text_.
+    std::uint64_t textOffset(size_t i) const
+    {
+        return kinds_[i] == Kind::WideText ? wide_[cells_[i]] : cells_[i];
+    }
     void storedText(std::uint64_t offset, const char*& bytes, size_t& size) const;
-    void push(Kind k, std::uint64_t cell)
+    void push(Kind k, std::uint32_t cell)
     {
         kinds_.push_back(k);
         cells_.push_back(cell);
+    }
+    void pushWide(Kind k, std::uint64_t v)
+    {
+        push(k, std::uint32_t(wide_.size()));
+        wide_.push_back(v);
+    }
+    void pushText(size_t offset)
+    {
+        if (offset <= UINT32_MAX)
+            push(Kind::Text, std::uint32_t(offset));
+        else
+            pushWide(Kind::WideText, offset);
     }
 
     QStringList columns_;
@@ -93,8 +130,9 @@ private:
     // The same indexes by the names exactly as given.
     QHash<QString, int> exact_;
     std::vector<Kind> kinds_;
-    // Integer, the bits of a Real, the offset of a Text in text_, the index of an Other.
-    std::vector<std::uint64_t> cells_;
+    std::vector<std::uint32_t> cells_;
+    // Reals (their bits), integers beyond 32 bits, text offsets beyond 4 GB.
+    std::vector<std::uint64_t> wide_;
     std::string text_;
     // Date-times and booleans, which the engines never hand back but callers may append.
     std::vector<FieldValue> others_;

@@ -19,6 +19,10 @@ struct PagedQuery {
     QStringList tieBreak;
     // Rows read per call.
     int pageSize = 200;
+    // Each page after the first continues after the last row read, by its sort keys and
+    // tie-break (see KeysetPage), instead of skipping an OFFSET of rows: reading a long list to
+    // its end then costs in proportion to its length. The tie-break must make the order total.
+    bool keyset = false;
     // The step name that follows CurrentWindowName in the call's label.
     QString step;
 };

@@ -1,6 +1,7 @@
 #include "core/ui/recordset_model.h"
 
 #include "core/data/unknown_column.h"
+#include "core/ui/keyset_page.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 
@@ -283,7 +284,7 @@ void RecordsetModel::setRecordset(Recordset rs)
     endResetModel();
 }
 
-bool RecordsetModel::setQuery(PagedQuery query)
+void RecordsetModel::checkQuery(const PagedQuery& query)
 {
     if (query.pageSize < 1)
         throw std::invalid_argument("a page holds at least one row");
@@ -291,8 +292,69 @@ bool RecordsetModel::setQuery(PagedQuery query)
         if (!GridSort::isPlainIdentifier(c))
             throw std::invalid_argument("not a column name: " + c.toStdString());
     }
+}
+
+bool RecordsetModel::setQuery(PagedQuery query)
+{
+    checkQuery(query);
     query_ = std::move(query);
     return reloadFirstPage();
+}
+
+GridSort RecordsetModel::allowedSort(const GridSort& sort) const
+{
+    if (sort.isEmpty())
+        return GridSort();
+    const auto rebuilt = GridSort::parse(sort.text(), sortWhitelist());
+    return rebuilt ? *rebuilt : defaultSort_;
+}
+
+bool RecordsetModel::setQuery(PagedQuery query, const GridSort& sort)
+{
+    checkQuery(query);
+    const GridSort before = sort_;
+    sort_ = allowedSort(sort);
+    query_ = std::move(query);
+    const bool read = reloadFirstPage();
+    if (!(sort_ == before)) {
+        if (columnCount() > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        emit sortChanged();
+    }
+    return read;
+}
+
+SqlStatement RecordsetModel::firstPageStatement(const PagedQuery& query, const GridSort& sort) const
+{
+    checkQuery(query);
+    return pageStatement(query, allowedSort(sort), 0);
+}
+
+void RecordsetModel::setQueryPage(PagedQuery query, const GridSort& sort, Recordset firstPage)
+{
+    checkQuery(query);
+    checkColumns(firstPage);
+    const GridSort before = sort_;
+    beginResetModel();
+    sort_ = allowedSort(sort);
+    query_ = std::move(query);
+    lastPage_ = pageStatement(*query_, sort_, 0);
+    status_ = CallStatus{true, QStringLiteral("OK"), 0};
+    pagesRead_ = 1;
+    const int rows = std::min(firstPage.rowCount(), query_->pageSize);
+    more_ = firstPage.rowCount() > query_->pageSize;
+    // The page itself becomes the grid's store: nothing is copied.
+    rows_ = std::move(firstPage);
+    rows_.truncateRows(rows);
+    order_.resize(size_t(rows));
+    std::iota(order_.begin(), order_.end(), 0);
+    nextOffset_ = rows;
+    endResetModel();
+    if (!(sort_ == before)) {
+        if (columnCount() > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        emit sortChanged();
+    }
 }
 
 bool RecordsetModel::refresh()
@@ -316,18 +378,30 @@ void RecordsetModel::clear()
     endResetModel();
 }
 
-std::optional<Recordset> RecordsetModel::readPage(int offset)
+SqlStatement RecordsetModel::pageStatement(const PagedQuery& query, const GridSort& sort,
+                                           int offset) const
 {
     // The query runs as a derived table so that the grid's ORDER BY names its result columns;
-    // every value, the page bounds included, is bound.
+    // every value, the page bounds included, is bound. One row more than a page tells whether
+    // another page follows.
+    if (query.keyset && offset == 0)
+        return KeysetPage::first(query, sort, query.pageSize + 1);
     SqlStatement page;
-    page.text = QStringLiteral("SELECT * FROM (") + query_->statement.text +
-                QStringLiteral(") pq") + sort_.orderBy(query_->tieBreak) +
-                QStringLiteral(" LIMIT ? OFFSET ?");
-    page.params = query_->statement.params;
-    // One row more than a page tells whether another page follows.
-    page.params.append(FieldValue(qint64(query_->pageSize) + 1));
+    page.text = QStringLiteral("SELECT * FROM (") + query.statement.text + QStringLiteral(") pq") +
+                sort.orderBy(query.tieBreak) + QStringLiteral(" LIMIT ? OFFSET ?");
+    page.params = query.statement.params;
+    page.params.append(FieldValue(qint64(query.pageSize) + 1));
     page.params.append(FieldValue(qint64(offset)));
+    return page;
+}
+
+std::optional<Recordset> RecordsetModel::readPage(int offset)
+{
+    const SqlStatement page =
+        query_->keyset && offset > 0 && rows_.rowCount() > 0
+            ? KeysetPage::after(*query_, sort_, RowReader(rows_, rows_.rowCount() - 1),
+                                query_->pageSize + 1)
+            : pageStatement(*query_, sort_, offset);
     lastPage_ = page;
     ServerCallRetry call(*session_, query_->step);
     std::optional<Recordset> rs = call.ReturnRs(page);
@@ -346,14 +420,9 @@ void RecordsetModel::appendPage(const Recordset& page, int rows)
 {
     if (rows_.columnCount() == 0)
         rows_ = Recordset(page.columns());
-    for (int r = 0; r < rows; ++r) {
-        std::vector<FieldValue> values;
-        values.reserve(size_t(page.columnCount()));
-        for (int c = 0; c < page.columnCount(); ++c)
-            values.push_back(page.value(r, c));
-        rows_.appendRow(std::move(values));
+    rows_.appendRowsFrom(page, 0, rows);
+    for (int r = 0; r < rows; ++r)
         order_.push_back(int(order_.size()));
-    }
     more_ = page.rowCount() > query_->pageSize;
     nextOffset_ += rows;
 }

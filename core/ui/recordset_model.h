@@ -78,6 +78,16 @@ public:
     // lastStatus() tells why). Raises std::invalid_argument for a bad tie-break name or page
     // size, UnknownColumn when a spec's column is missing from the result.
     bool setQuery(PagedQuery query);
+    // The same under that sort (rebuilt from the whitelist; a key outside it gives the default
+    // order): one call, one reset, whatever sort was in force before.
+    bool setQuery(PagedQuery query, const GridSort& sort);
+    // The statement of a query's first page under a sort, for a caller that sends it in one call
+    // with another statement and hands the rows to setQueryPage.
+    SqlStatement firstPageStatement(const PagedQuery& query, const GridSort& sort) const;
+    // A paged query whose first page the caller read with firstPageStatement(query, sort): the
+    // grid takes that sort and those rows in one reset, without a call of its own. Raises as
+    // setQuery does.
+    void setQueryPage(PagedQuery query, const GridSort& sort, Recordset firstPage);
     // A paged query read again from its first page; a recordset sorted again.
     bool refresh();
     // No rows, no query.
@@ -122,6 +132,10 @@ private:
     QString language() const;
     void checkColumns(const Recordset& rs) const;
     void sortRows();
+    static void checkQuery(const PagedQuery& query);
+    // The sort rebuilt from the whitelist, or the default order for a key outside it.
+    GridSort allowedSort(const GridSort& sort) const;
+    SqlStatement pageStatement(const PagedQuery& query, const GridSort& sort, int offset) const;
     std::optional<Recordset> readPage(int offset);
     void appendPage(const Recordset& page, int rows);
     bool reloadFirstPage();

@@ -1,7 +1,8 @@
 // The contact list of a team holding 100,000 contacts among 1,000,000 in the database: a keyword
-// search and a type list through the whole road (the shared-layout call, then the grid's first
-// page), against the same statements run on the engine connection alone; then the memory the
-// grid takes when the whole list is read into it. The engine comes from QUORVANE_TEST_ENGINE.
+// search and a type list through the whole road (the shared layout and the grid's first page in
+// one call), against the same statements run on the engine connection alone; then the time and
+// the memory the grid takes to read the whole list into it, page after page. The engine comes
+// from QUORVANE_TEST_ENGINE.
 #include "contacts/contact_grid_layout.h"
 #include "contacts/contact_list_query.h"
 #include "contacts/contact_search.h"
@@ -16,6 +17,7 @@
 #include "tools/benchmarks/median_time.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
 #include <unistd.h>
@@ -127,10 +129,15 @@ int main(int argc, char** argv)
     ContactSearchBar b = byType;
     search.ChercherContacts(b);
     const double before = residentMb();
+    QElapsedTimer clock;
+    clock.start();
     while (model.canFetchMore())
         model.fetchMore();
+    const double readAll = double(clock.nsecsElapsed()) / 1e6;
     const double after = residentMb();
-    std::printf("contact grid holding all %d listed rows: %.1f MB more resident memory\n",
-                model.rowCount(), after - before);
+    std::printf(
+        "contact grid holding all %d listed rows: read in %d pages in %.0f ms, %.1f MB more "
+        "resident memory\n",
+        model.rowCount(), model.pagesRead(), readAll, after - before);
     return 0;
 }

@@ -2,6 +2,8 @@
 // at a time as they are shown, the sort becomes an ORDER BY of the grid's own columns, and
 // every value stays bound.
 #include "core/data/server_call.h"
+#include "core/testing/case_rows.h"
+#include "core/testing/counting_data_server.h"
 #include "core/testing/test_database.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/messages.h"
@@ -15,50 +17,12 @@
 #include <gtest/gtest.h>
 
 using namespace quorvane::core;
+using quorvane::core::testing::CountingDataServer;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
 
 namespace
 {
-
-// The real data access, with a count of the reads that reach it.
-class CountingServer : public DataServer
-{
-public:
-    explicit CountingServer(std::shared_ptr<DataServer> inner) : inner_(std::move(inner)) {}
-
-    int reads = 0;
-
-    int ExecuteSQL(const QString& s, int& e, const QString& c, QString& d) override
-    {
-        return inner_->ExecuteSQL(s, e, c, d);
-    }
-    QString GetNextTransactionNumber(const QString& s, int& e, const QString& c,
-                                     QString& d) override
-    {
-        return inner_->GetNextTransactionNumber(s, e, c, d);
-    }
-    std::optional<Recordset> ReturnRs(const QString& s, int& e, const QString& c,
-                                      QString& d) override
-    {
-        ++reads;
-        return inner_->ReturnRs(s, e, c, d);
-    }
-    std::optional<Recordset> ExecSQLReturnRs(const QString& x, const QString& s, int& e,
-                                             const QString& c, QString& d) override
-    {
-        return inner_->ExecSQLReturnRs(x, s, e, c, d);
-    }
-    QDateTime ReturnTwoRs(const QString& s1, const QString& s2, std::optional<Recordset>& r1,
-                          std::optional<Recordset>& r2, int& e, const QString& c,
-                          QString& d) override
-    {
-        return inner_->ReturnTwoRs(s1, s2, r1, r2, e, c, d);
-    }
-
-private:
-    std::shared_ptr<DataServer> inner_;
-};
 
 // Names unique without regard to case; one is Null.
 const char* const kNames[] = {"delta", "Alpha", "charlie", "Bravo", "echo",   "FOXTROT", "golf",
@@ -72,7 +36,7 @@ protected:
     void SetUp() override
     {
         db.prepareSession(session);
-        auto counting = std::make_shared<CountingServer>(session.dataServer);
+        auto counting = std::make_shared<CountingDataServer>(session.dataServer);
         server = counting.get();
         session.dataServer = counting;
 
@@ -168,7 +132,7 @@ protected:
 
     TestDatabase db;
     SessionState session;
-    CountingServer* server = nullptr;
+    CountingDataServer* server = nullptr;
     RecordsetModel model{session};
 };
 
@@ -327,4 +291,117 @@ TEST_F(PagedGrid, AFailedPageKeepsTheRowsAlreadyShown)
     EXPECT_EQ(numbers(), oneTo(5));
     EXPECT_FALSE(model.canFetchMore()) << "no endless retry from the view";
     EXPECT_FALSE(messages.isEmpty()) << "the user was told the connection failed";
+}
+
+namespace
+{
+
+struct KeysetRow {
+    const char* name;
+    const char* sort;
+    friend void PrintTo(const KeysetRow& row, std::ostream* os) { *os << row.name; }
+};
+
+// Sorts on columns with ties (names that differ only by case, equal amounts and dates) and
+// nulls, in both directions and on two keys.
+const KeysetRow kKeysetRows[] = {
+    {"NameAscending", "ContactName ASC"},
+    {"NameDescending", "ContactName DESC"},
+    {"DateAscendingMoneyDescending", "Date1 ASC, Dollar1 DESC"},
+    {"DateDescendingNameAscending", "Date1 DESC, ContactName ASC"},
+    {"MoneyDescending", "Dollar1 DESC"},
+};
+
+class KeysetPaging : public PagedGrid, public ::testing::WithParamInterface<KeysetRow>
+{
+protected:
+    void SetUp() override
+    {
+        PagedGrid::SetUp();
+        if (HasFatalFailure())
+            return;
+        SqlBatch batch;
+        const FieldValue names[] = {QStringLiteral("alpha"), QStringLiteral("ALPHA"),
+                                    QStringLiteral("Alpha"), FieldValue::null(),
+                                    QStringLiteral("Tango")};
+        const FieldValue dates[] = {QStringLiteral("2024-01-02"), FieldValue::null(),
+                                    QStringLiteral("2024-01-02"), QStringLiteral("")};
+        for (int i = 0; i < 17; ++i)
+            batch.append(
+                SqlStatement("INSERT INTO GridRows (NoOrganisme, Numero, ContactName, "
+                             "Date1, Dollar1) VALUES (?, ?, ?, ?, ?)",
+                             {QStringLiteral("TEAM"), qint64(50 + i % 3), names[i % 5],
+                              dates[i % 4], i % 6 == 0 ? FieldValue::null() : FieldValue(2.5)}));
+        ServerCallRetry call(session, "Setup");
+        ASSERT_EQ(call.ExecuteSQL(batch), 1) << call.status().debugInfo.toStdString();
+    }
+
+    // The team's IDs in the order one statement gives them, under the grid's ORDER BY.
+    QList<qint64> engineOrder(const GridSort& sort)
+    {
+        ServerCallRetry call(session);
+        const auto rs = call.ReturnRs(SqlStatement(
+            QStringLiteral("SELECT * FROM (%1) pq%2")
+                .arg(teamQuery(1).statement.text, sort.orderBy({QStringLiteral("ID")})),
+            teamQuery(1).statement.params));
+        QList<qint64> ids;
+        for (int r = 0; rs && r < rs->rowCount(); ++r)
+            ids.append(rs->value(r, "ID").toInteger());
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_P(KeysetPaging, EveryRowOnceInTheEnginesOrder)
+{
+    const auto sort = GridSort::parse(QString::fromLatin1(GetParam().sort), model.sortWhitelist());
+    ASSERT_TRUE(sort);
+    PagedQuery query = teamQuery(3);
+    query.keyset = true;
+    ASSERT_TRUE(model.setQuery(query, *sort)) << model.lastStatus().debugInfo.toStdString();
+    for (int i = 0; i < 100 && model.canFetchMore(); ++i) {
+        model.fetchMore();
+        ASSERT_TRUE(model.lastStatus().ok) << model.lastStatus().debugInfo.toStdString();
+        EXPECT_FALSE(model.lastPageStatement().text.contains("OFFSET"));
+    }
+    QList<qint64> ids;
+    for (int r = 0; r < model.rowCount(); ++r)
+        ids.append(model.row(r).integer("ID"));
+    const QList<qint64> expected = engineOrder(*sort);
+    ASSERT_EQ(expected.size(), kTeamRows + 17);
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(model.sortText(), sort->text());
+}
+
+QUORVANE_CASE_ROWS(KeysetPaging, kKeysetRows);
+
+TEST_F(PagedGrid, AFirstPageReadElsewhereIsTakenWithOneResetAndNoCall)
+{
+    PagedQuery query = teamQuery(7);
+    query.keyset = true;
+    const GridSort sort({GridSort::Key{"ContactName", true}});
+    const SqlStatement first = model.firstPageStatement(query, sort);
+    EXPECT_FALSE(first.text.contains("OFFSET"));
+    ServerCallRetry call(session);
+    auto page = call.ReturnRs(first);
+    ASSERT_TRUE(page);
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    server->reads = 0;
+    model.setQueryPage(query, sort, std::move(*page));
+    EXPECT_EQ(server->reads, 0);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(model.rowCount(), 7);
+    EXPECT_EQ(model.sortText(), "ContactName DESC");
+    EXPECT_EQ(names().first(), "Tango");
+    while (model.canFetchMore())
+        model.fetchMore();
+    EXPECT_EQ(model.rowCount(), kTeamRows);
+    EXPECT_EQ(names().last(), "<null>");
+
+    // A key outside the grid's columns gives its own order.
+    const SqlStatement fallback =
+        model.firstPageStatement(query, GridSort({GridSort::Key{"Secret", false}}));
+    EXPECT_TRUE(fallback.text.contains("ORDER BY Numero ASC NULLS FIRST, ID ASC NULLS FIRST"));
 }

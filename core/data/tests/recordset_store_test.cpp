@@ -1,0 +1,85 @@
+// The packed store of a recordset: every kind of value reads back as it went in, whether it fits
+// the four-byte cell or goes to the side table, and copied or cut rows keep their values.
+#include "core/data/recordset.h"
+#include "core/testing/case_rows.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace quorvane::core;
+
+namespace
+{
+
+struct StoredRow {
+    const char* name;
+    FieldValue value;
+    friend void PrintTo(const StoredRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const StoredRow kStoredRows[] = {
+    {"Empty", FieldValue()},
+    {"Null", FieldValue::null()},
+    {"SmallInteger", FieldValue(qint64(42))},
+    {"NegativeInteger", FieldValue(qint64(-7))},
+    {"LargestCellInteger", FieldValue(qint64(std::numeric_limits<qint32>::max()))},
+    {"SmallestCellInteger", FieldValue(qint64(std::numeric_limits<qint32>::min()))},
+    {"BeyondTheCellInteger", FieldValue(qint64(std::numeric_limits<qint32>::max()) + 1)},
+    {"LargeNegativeInteger", FieldValue(std::numeric_limits<qint64>::min())},
+    {"Real", FieldValue(12.345)},
+    {"NegativeReal", FieldValue(-0.1)},
+    {"EmptyText", FieldValue(QString(""))},
+    {"AccentedText", FieldValue(QStringLiteral("Île-Bizard, d'Arcy"))},
+    {"LongText", FieldValue(QString(300, QLatin1Char('x')))},
+    {"DateTime", FieldValue(QDateTime(QDate(2024, 5, 1), QTime(9, 30)))},
+    {"Boolean", FieldValue(true)},
+};
+
+class RecordsetStore : public ::testing::TestWithParam<StoredRow>
+{
+};
+
+// The value between two others, so that a side-table index or text offset that is off shows.
+TEST_P(RecordsetStore, ReadsBackAsStoredAlsoWhenCopiedOrCut)
+{
+    Recordset rs(QStringList{"A", "B", "C"});
+    rs.appendRow({FieldValue(2.5), GetParam().value, FieldValue(QStringLiteral("after"))});
+    rs.appendRow({FieldValue(qint64(1) << 40), FieldValue(QStringLiteral("second")), 1.5});
+    EXPECT_EQ(rs.value(0, 1), GetParam().value);
+    EXPECT_EQ(rs.value(0, 2), FieldValue(QStringLiteral("after")));
+    EXPECT_EQ(rs.value(1, 0), FieldValue(qint64(1) << 40));
+
+    Recordset copy(rs.columns());
+    copy.appendRow({FieldValue(-3.0), FieldValue(QStringLiteral("first")), FieldValue::null()});
+    copy.appendRowsFrom(rs, 0, 2);
+    ASSERT_EQ(copy.rowCount(), 3);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(copy.value(r + 1, c), rs.value(r, c)) << r << "," << c;
+
+    copy.truncateRows(2);
+    ASSERT_EQ(copy.rowCount(), 2);
+    EXPECT_EQ(copy.value(1, 1), GetParam().value);
+    // What the cut freed is used again by the next row.
+    copy.appendRow({FieldValue(7.5), FieldValue(QStringLiteral("new")), FieldValue(qint64(9))});
+    EXPECT_EQ(copy.value(2, 0), FieldValue(7.5));
+    EXPECT_EQ(copy.value(2, 1), FieldValue(QStringLiteral("new")));
+    EXPECT_EQ(copy.value(1, 2), FieldValue(QStringLiteral("after")));
+}
+
+QUORVANE_CASE_ROWS(RecordsetStore, kStoredRows);
+
+TEST(RecordsetStoreSize, AListCostsFiveBytesAValueBesidesItsTextAndWideValues)
+{
+    Recordset rs(QStringList{"N", "T", "Z"});
+    for (int r = 0; r < 1000; ++r)
+        rs.appendRow(
+            {FieldValue(qint64(r)), FieldValue(QStringLiteral("abc")), FieldValue::null()});
+    rs.shrinkToFit();
+    EXPECT_EQ(rs.valueBytes(), 3000u * 5 + 1000u * 4);
+    EXPECT_THROW(rs.appendRowsFrom(Recordset(QStringList{"N"}), 0, 0), std::invalid_argument);
+    EXPECT_THROW(rs.appendRowsFrom(rs, 999, 2), std::out_of_range);
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "core/ui/keyset_page.h"
+
+#include "core/data/row_reader.h"
+
+#include <stdexcept>
+
+namespace quorvane::core
+{
+
+namespace
+{
+
+QString derived(const PagedQuery& query)
+{
+    // A derived table, so that the conditions and the ORDER BY name the result's columns.
+    return QStringLiteral("SELECT * FROM (") + query.statement.text + QStringLiteral(") pq");
+}
+
+// The rows after `last` on keys[from..]: later on this key, or equal on it and later on the
+// next ones. Each value is bound once per place it is used.
+QString laterThan(const QList<GridSort::Key>& keys, int from, const RowReader& last,
+                  QList<FieldValue>& params)
+{
+    const GridSort::Key& k = keys[from];
+    const FieldValue v = last.value(k.column);
+    const bool lastIsNull = v.isNull() || v.isEmpty();
+    const bool final = from + 1 == keys.size();
+    QString later;
+    QString same;
+    if (lastIsNull) {
+        // Ascending, the nulls come first: every value follows them; descending they come last.
+        later = k.descending ? QString() : k.column + QStringLiteral(" IS NOT NULL");
+        same = k.column + QStringLiteral(" IS NULL");
+    } else {
+        later = k.column + (k.descending ? QStringLiteral(" < ?") : QStringLiteral(" > ?"));
+        params.append(v);
+        if (k.descending)
+            later = QLatin1Char('(') + later + QStringLiteral(" OR ") + k.column +
+                    QStringLiteral(" IS NULL)");
+        same = k.column + QStringLiteral(" = ?");
+    }
+    if (final)
+        return later.isEmpty() ? QStringLiteral("1 = 0") : later;
+    if (!lastIsNull)
+        params.append(v);
+    const QString rest = laterThan(keys, from + 1, last, params);
+    const QString tie = QLatin1Char('(') + same + QStringLiteral(" AND ") + rest + QLatin1Char(')');
+    return later.isEmpty()
+               ? tie
+               : QLatin1Char('(') + later + QStringLiteral(" OR ") + tie + QLatin1Char(')');
+}
+
+void addLimit(SqlStatement& st, int limit)
+{
+    st.text += QStringLiteral(" LIMIT ?");
+    st.params.append(FieldValue(qint64(limit)));
+}
+
+} // namespace
+
+QList<GridSort::Key> KeysetPage::orderKeys(const GridSort& sort, const QStringList& tieBreak)
+{
+    QList<GridSort::Key> keys;
+    const auto add = [&](const QString& column, bool descending) {
+        if (!GridSort::isPlainIdentifier(column))
+            throw std::invalid_argument("not a column name: " + column.toStdString());
+        for (const GridSort::Key& k : keys)
+            if (k.column.compare(column, Qt::CaseInsensitive) == 0)
+                return;
+        keys.append(GridSort::Key{column, descending});
+    };
+    for (const GridSort::Key& k : sort.keys())
+        add(k.column, k.descending);
+    for (const QString& c : tieBreak)
+        add(c, false);
+    return keys;
+}
+
+SqlStatement KeysetPage::first(const PagedQuery& query, const GridSort& sort, int limit)
+{
+    SqlStatement st(derived(query) + sort.orderBy(query.tieBreak), query.statement.params);
+    addLimit(st, limit);
+    return st;
+}
+
+SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, const RowReader& last,
+                               int limit)
+{
+    const QList<GridSort::Key> keys = orderKeys(sort, query.tieBreak);
+    if (keys.isEmpty())
+        throw std::invalid_argument("a page read by key needs an order");
+    SqlStatement st(derived(query), query.statement.params);
+    QList<FieldValue> keyParams;
+    // A bound on the first key alone, that the engine can seek in an index with; the full
+    // condition then only sorts out the ties.
+    const GridSort::Key& lead = keys.first();
+    const FieldValue leadValue = last.value(lead.column);
+    st.text += QStringLiteral(" WHERE ");
+    if (!leadValue.isNull() && !leadValue.isEmpty()) {
+        st.text += lead.descending ? QLatin1Char('(') + lead.column + QStringLiteral(" <= ? OR ") +
+                                         lead.column + QStringLiteral(" IS NULL)")
+                                   : lead.column + QStringLiteral(" >= ?");
+        st.text += QStringLiteral(" AND ");
+        st.params.append(leadValue);
+    }
+    st.text += laterThan(keys, 0, last, keyParams);
+    st.params.append(keyParams);
+    st.text += sort.orderBy(query.tieBreak);
+    addLimit(st, limit);
+    return st;
+}
+
+} // namespace quorvane::core
