@@ -86,6 +86,10 @@ TableDecl timeByDay()
         Index("IX_TimeByDay_TeamBilled", {"NoOrganisme", "Billed"}),
         // The export reads a team's entries by day.
         Index("IX_TimeByDay_TeamDay", {"NoOrganisme", "ActivityDate"}),
+        // The payroll sums of a period, read from the index alone.
+        Index("IX_TimeByDay_TeamDayHours",
+              {"NoOrganisme", "ActivityDate", "AgendaItem", "ScheduledTime", "Deleted",
+               "ContactNumber", "OvertimeRate", "ActivityDuration"}),
     });
     return t;
 }

@@ -10,11 +10,13 @@
 #include "core/data/server_call.h"
 #include "core/data/sqlite_unicode.h"
 #include "core/testing/test_database.h"
+#include "core/values/csv_writer.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/session_state.h"
 #include "time/time_export.h"
 #include "timedata/time_tables.h"
 #include "tools/benchmarks/median_time.h"
+#include "tools/benchmarks/pg_rows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <libpq-fe.h>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 
@@ -103,25 +106,27 @@ void fill(TestDatabase& db)
     probe.exec(QStringLiteral("ANALYZE"));
 }
 
+// The rows of the raw PostgreSQL reader, kept in the same recordset the data road fills.
+struct RecordsetSink {
+    Recordset& rs;
+    void integer(long long v) { rs.appendInteger(v); }
+    void real(double v) { rs.appendReal(v); }
+    void null() { rs.appendNull(); }
+    void utf8(const char* p, size_t n) { rs.appendUtf8(p, n); }
+};
+
 // The engines' own C APIs, keeping the rows in the same recordset the data road fills.
 class RawReader
 {
 public:
     explicit RawReader(const TestDatabase& db) : pg_(db.engine() == TestEngine::Postgres)
     {
-        const ConnectionString cs = ConnectionString::parse(db.connectionString());
         if (pg_) {
-            const std::string info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
-                                         .arg(cs.host)
-                                         .arg(cs.port)
-                                         .arg(cs.database.toLower(), cs.user, cs.password)
-                                         .toStdString();
-            conn_ = PQconnectdb(info.c_str());
-            if (PQstatus(conn_) != CONNECTION_OK)
-                qFatal("cannot reach the bench database: %s", PQerrorMessage(conn_));
-        } else if (sqlite3_open_v2(QFile::encodeName(cs.database).constData(), &lite_,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr) != SQLITE_OK ||
+            conn_ = bench::PgConnect(db.connectionString());
+        } else if (sqlite3_open_v2(
+                       QFile::encodeName(ConnectionString::parse(db.connectionString()).database)
+                           .constData(),
+                       &lite_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
                    !sqlite_unicode::registerFunctions(lite_)) {
             qFatal("cannot open the bench file");
         }
@@ -196,28 +201,9 @@ private:
         for (int c = 0; c < n; ++c)
             names << QString::fromUtf8(PQfname(r, c));
         Recordset out(names);
-        for (int row = 0; row < PQntuples(r); ++row) {
-            for (int c = 0; c < n; ++c) {
-                if (PQgetisnull(r, row, c)) {
-                    out.appendNull();
-                    continue;
-                }
-                const char* v = PQgetvalue(r, row, c);
-                switch (PQftype(r, c)) {
-                case 20:
-                case 21:
-                case 23:
-                    out.appendInteger(std::strtoll(v, nullptr, 10));
-                    break;
-                case 700:
-                case 701:
-                    out.appendReal(std::strtod(v, nullptr));
-                    break;
-                default:
-                    out.appendUtf8(v, size_t(PQgetlength(r, row, c)));
-                }
-            }
-        }
+        RecordsetSink sink{out};
+        for (int row = 0; row < PQntuples(r); ++row)
+            bench::PgRow(r, row, sink);
         PQclear(r);
         return out;
     }
@@ -255,6 +241,17 @@ int main(int argc, char** argv)
 
     TimeExport writers(s, {kStart, kEnd});
     const SqlStatement worked = writers.timeWorkedStatement();
+    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
+        const QString explain = db.engine() == TestEngine::Postgres
+                                    ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
+                                    : QStringLiteral("EXPLAIN QUERY PLAN ");
+        for (const SqlStatement& st : {worked, writers.payrollStatement()}) {
+            const Recordset plan = db.probe().rows(explain + st.text, st.params);
+            for (int i = 0; i < plan.rowCount(); ++i)
+                std::printf("  plan: %s\n",
+                            qPrintable(plan.value(i, plan.columnCount() - 1).toText()));
+        }
+    }
     int rows = 0;
     const double file = MedianMs(5, [&] {
         if (!writers.ExportTimeWorked())
@@ -272,6 +269,19 @@ int main(int argc, char** argv)
     if (rows != 100000 || rawRows != rows)
         qFatal("the period holds %d entries (raw %d), not 100000", rows, rawRows);
 
+    // Where the file's time goes: its read, its lines, its save.
+    std::optional<Recordset> read;
+    const double readMs = MedianMs(3, [&] {
+        ServerCallRetry call(s);
+        read = call.ReturnRs(worked);
+    });
+    CsvWriter composed;
+    const double composeMs = MedianMs(3, [&] { composed = writers.timeWorkedFile(*read); });
+    const double saveMs = MedianMs(3, [&] {
+        if (!composed.save(TimeExport::AccessFolder() + "TimeWorked.csv"))
+            qFatal("the time-worked file was not saved");
+    });
+
     const SqlStatement payroll = writers.payrollStatement();
     int lines = 0;
     const double sums = MedianMs(11, [&] {
@@ -286,6 +296,8 @@ int main(int argc, char** argv)
     std::printf("  TimeWorked.csv written whole: %.0f ms, %lld bytes (aim: under 2000 ms on "
                 "SQLite)\n",
                 file, static_cast<long long>(bytes));
+    std::printf("    of which the read %.0f ms, the lines %.0f ms, the save %.0f ms\n", readMs,
+                composeMs, saveMs);
     std::printf("  its read: data road %.0f ms / engine connection %.0f ms = %.2fx; / C API "
                 "%.0f ms = %.2fx (aim: at most 1.3x)\n",
                 road, connection, connection > 0 ? road / connection : 0.0, api,
