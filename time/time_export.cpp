@@ -9,6 +9,7 @@
 #include "core/values/session_state.h"
 #include "shared_windows/user_output_folder.h"
 #include "time/export_decimal.h"
+#include "time/time_export_row.h"
 #include "time/time_rules.h"
 
 #include <QDateTime>
@@ -69,15 +70,6 @@ QString fullName(const QString& first, const QString& last)
 std::optional<ExportDecimal> factor(const RowReader& r, const QString& column)
 {
     return ExportDecimal::fromValue(r.value(column));
-}
-
-// A yes/no column as a factor: 1 when set, 0 when clear, null when null.
-std::optional<ExportDecimal> flagFactor(const RowReader& r, const QString& column, bool inverted)
-{
-    if (r.isNull(column))
-        return std::nullopt;
-    const bool set = r.flag(column);
-    return ExportDecimal::fromUnits((set != inverted) ? 1 : 0, 0);
 }
 
 // Leading and trailing blanks only, as the desktop database's own trimming does.
@@ -400,93 +392,147 @@ SqlStatement TimeExport::timeWorkedStatement() const
 CsvWriter TimeExport::timeWorkedFile(const Recordset& rs) const
 {
     const bool restricted = mayReadRestricted();
-    const QString zero = QStringLiteral("0.00");
+    const bool english = session_.isEnglish();
     CsvWriter file;
     file.addLine(kTimeWorkedColumns);
-    for (int i = 0; i < rs.rowCount(); ++i) {
-        const RowReader r(rs, i);
-        const QString number = r.text("ActivityNumber");
-        const QString first = r.text("eFirstName");
-        const QString last = r.text("eContactName");
-        file.add(flag(r, "Actif"));
-        file.add(r.text("eNoOrganisme"));
-        file.add(number);
-        file.add(r.text("ActivityType"));
-        file.add(englishActivityName(number, r.text("ActivityName")));
-        file.add(r.text("Succursale"));
-        file.add(r.text("GroupClientNumber"));
-        file.add(r.text("ContactNumber"));
-        file.add(r.text("eSexe"));
-        file.add(first);
-        file.add(last);
-        file.add(fullName(first, last));
-        file.add(r.text("UserID"));
-        file.add(day(r, "PeriodStart"));
-        file.add(whole(r, "ActivityWeekDay"));
-        file.add(day(r, "ActivityDateTime"));
-        file.add(two(r, "ActivityDuration"));
-        const auto minutes = factor(r, "ActivityMinutes");
-        file.add(minutes ? minutes->shortest() : QStringLiteral("0"));
-        file.add(flag(r, "Overtime"));
-        file.add(two(r, "OvertimeRate"));
-        file.add(flag(r, "Billed"));
-        file.add(flag(r, "ScheduledTime"));
-        file.add(r.text("BillNumber"));
-        file.add(r.text("BillReference"));
-        file.add(flag(r, "Signed"));
-        file.add(day(r, "Date_Signed"));
-        file.add(flag(r, "Approved"));
-        file.add(flag(r, "Rejected"));
-        file.add(day(r, "Date_Reviewed"));
-        const QString amount = two(r, "Amount");
-        file.add(amount, false);
-        for (int d = 1; d <= 6; ++d) {
-            const bool withheld = !restricted && d >= 3;
-            file.add(withheld ? zero : two(r, QStringLiteral("ContactDollar%1").arg(d)));
-        }
-        for (const char* c : {"TaskPriceBuy", "TaskPriceInternal", "TaskPriceSell", "TaskBudgetBuy",
-                              "TaskBudgetInternal", "TaskBudgetSell"})
-            file.add(two(r, QString::fromLatin1(c)));
-        const bool personRates = restricted && r.flag("ContactYesNo2");
-        const bool personPrices = restricted && r.flag("ContactYesNo3");
-        file.add(flag(r, "ContactYesNo1"));
-        file.add(restricted ? flag(r, "ContactYesNo2") : QStringLiteral("0"));
-        file.add(restricted ? flag(r, "ContactYesNo3") : QStringLiteral("0"));
-        file.add(flag(r, "TaskFixedPrice"));
-        file.add(flag(r, "TaskBillable"));
-        file.add(amount);
-        for (const char* c : {"TaskGLAccountExpense", "TaskGLaccountBuy", "TaskGLaccountInternal",
-                              "TaskGLaccountSell"})
-            file.add(r.text(QString::fromLatin1(c)));
+    // About what a line of this file takes, so that the buffer grows seldom.
+    file.reserve(qsizetype(rs.rowCount()) * 480);
+    TimeExportRow r(rs, file);
+    const auto at = [&r](const char* name) { return r.column(QString::fromLatin1(name)); };
+    // Positions found once per file, not once per line.
+    const int actif = at("Actif");
+    const int team = at("eNoOrganisme");
+    const int number = at("ActivityNumber");
+    const int type = at("ActivityType");
+    const int name = at("ActivityName");
+    const int firstTexts[] = {at("Succursale"), at("GroupClientNumber"), at("ContactNumber"),
+                              at("eSexe")};
+    const int first = at("eFirstName");
+    const int last = at("eContactName");
+    const int user = at("UserID");
+    const int periodStart = at("PeriodStart");
+    const int weekDay = at("ActivityWeekDay");
+    const int dateTime = at("ActivityDateTime");
+    const int duration = at("ActivityDuration");
+    const int minutes = at("ActivityMinutes");
+    const int overtime = at("Overtime");
+    const int rate = at("OvertimeRate");
+    const int billed = at("Billed");
+    const int scheduled = at("ScheduledTime");
+    const int billTexts[] = {at("BillNumber"), at("BillReference")};
+    const int signedFlag = at("Signed");
+    const int dateSigned = at("Date_Signed");
+    const int approved = at("Approved");
+    const int rejected = at("Rejected");
+    const int dateReviewed = at("Date_Reviewed");
+    const int amountColumn = at("Amount");
+    int dollars[6];
+    for (int d = 0; d < 6; ++d)
+        dollars[d] = r.column(QStringLiteral("ContactDollar%1").arg(d + 1));
+    const int prices[] = {at("TaskPriceBuy"),  at("TaskPriceInternal"),  at("TaskPriceSell"),
+                          at("TaskBudgetBuy"), at("TaskBudgetInternal"), at("TaskBudgetSell")};
+    const int yesNo1 = at("ContactYesNo1");
+    const int yesNo2 = at("ContactYesNo2");
+    const int yesNo3 = at("ContactYesNo3");
+    const int fixedPrice = at("TaskFixedPrice");
+    const int billable = at("TaskBillable");
+    const int accounts[] = {at("TaskGLAccountExpense"), at("TaskGLaccountBuy"),
+                            at("TaskGLaccountInternal"), at("TaskGLaccountSell")};
+    const std::optional<ExportDecimal> withheld = ExportDecimal::fromUnits(0, 0);
 
-        const auto duration = factor(r, "ActivityDuration");
-        const auto regular = flagFactor(r, "Overtime", true);
-        const auto overtime = flagFactor(r, "Overtime", false);
-        const auto rate = factor(r, "OvertimeRate");
-        const auto billable = flagFactor(r, "TaskBillable", false);
-        const auto buy = factor(r, "TaskPriceBuy");
-        const QString taskAmounts[4] = {
-            ProductTwoDecimals({buy, duration, regular}),
-            ProductTwoDecimals({buy, duration, overtime, rate}),
-            ProductTwoDecimals({factor(r, "TaskPriceInternal"), duration}),
-            ProductTwoDecimals({factor(r, "TaskPriceSell"), duration, billable})};
-        QString contactAmounts[4] = {zero, zero, zero, zero};
-        if (restricted) {
-            const auto cost = factor(r, "ContactDollar3");
-            contactAmounts[0] = ProductTwoDecimals({cost, duration, regular});
-            contactAmounts[1] = ProductTwoDecimals({cost, duration, overtime, rate});
-            contactAmounts[2] = ProductTwoDecimals({factor(r, "ContactDollar5"), duration});
-            contactAmounts[3] =
-                ProductTwoDecimals({factor(r, "ContactDollar6"), duration, billable});
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        r.setRow(i);
+        r.flag(actif);
+        r.text(team);
+        r.text(number);
+        r.text(type);
+        if (english)
+            file.add(englishActivityName(r.textOf(number), r.textOf(name)));
+        else
+            r.text(name);
+        for (const int c : firstTexts)
+            r.text(c);
+        r.text(first);
+        r.text(last);
+        r.fullName(first, last);
+        r.text(user);
+        r.day(periodStart);
+        r.whole(weekDay);
+        r.day(dateTime);
+        r.two(duration);
+        if (const auto m = r.decimal(minutes)) {
+            char buffer[ExportDecimal::kTextRoom];
+            const std::string_view text = m->writeShortest(buffer);
+            if (text.empty())
+                file.add(m->shortest());
+            else
+                r.ascii(text);
+        } else {
+            r.ascii("0");
         }
-        for (const QString& a : taskAmounts)
-            file.add(a);
-        for (const QString& a : contactAmounts)
-            file.add(a);
-        file.add(personRates ? contactAmounts[0] : taskAmounts[0]);
-        file.add(personRates ? contactAmounts[1] : taskAmounts[1]);
-        file.add(personPrices ? contactAmounts[2] : taskAmounts[2]);
-        file.add(personPrices ? contactAmounts[3] : taskAmounts[3]);
+        r.flag(overtime);
+        r.two(rate);
+        r.flag(billed);
+        r.flag(scheduled);
+        for (const int c : billTexts)
+            r.text(c);
+        r.flag(signedFlag);
+        r.day(dateSigned);
+        r.flag(approved);
+        r.flag(rejected);
+        r.day(dateReviewed);
+        const auto amount = r.decimal(amountColumn);
+        r.two(amount, false);
+        for (int d = 0; d < 6; ++d) {
+            if (!restricted && d >= 2)
+                r.two(withheld);
+            else
+                r.two(dollars[d]);
+        }
+        for (const int c : prices)
+            r.two(c);
+        const bool personRates = restricted && r.isSet(yesNo2);
+        const bool personPrices = restricted && r.isSet(yesNo3);
+        r.flag(yesNo1);
+        if (restricted) {
+            r.flag(yesNo2);
+            r.flag(yesNo3);
+        } else {
+            r.ascii("0");
+            r.ascii("0");
+        }
+        r.flag(fixedPrice);
+        r.flag(billable);
+        r.two(amount);
+        for (const int c : accounts)
+            r.text(c);
+
+        const auto hours = r.decimal(duration);
+        const auto regular = r.flagFactor(overtime, true);
+        const auto extra = r.flagFactor(overtime, false);
+        const auto factorRate = r.decimal(rate);
+        const auto billableFactor = r.flagFactor(billable, false);
+        const auto buy = r.decimal(prices[0]);
+        const std::optional<ExportDecimal> taskAmounts[4] = {
+            Product({buy, hours, regular}), Product({buy, hours, extra, factorRate}),
+            Product({r.decimal(prices[1]), hours}),
+            Product({r.decimal(prices[2]), hours, billableFactor})};
+        std::optional<ExportDecimal> contactAmounts[4] = {withheld, withheld, withheld, withheld};
+        if (restricted) {
+            const auto cost = r.decimal(dollars[2]);
+            contactAmounts[0] = Product({cost, hours, regular});
+            contactAmounts[1] = Product({cost, hours, extra, factorRate});
+            contactAmounts[2] = Product({r.decimal(dollars[4]), hours});
+            contactAmounts[3] = Product({r.decimal(dollars[5]), hours, billableFactor});
+        }
+        for (const auto& a : taskAmounts)
+            r.two(a);
+        for (const auto& a : contactAmounts)
+            r.two(a);
+        r.two(personRates ? contactAmounts[0] : taskAmounts[0]);
+        r.two(personRates ? contactAmounts[1] : taskAmounts[1]);
+        r.two(personPrices ? contactAmounts[2] : taskAmounts[2]);
+        r.two(personPrices ? contactAmounts[3] : taskAmounts[3]);
         file.endLine();
         tick(i);
     }
@@ -688,17 +734,22 @@ SqlStatement TimeExport::payrollStatement() const
     const bool branches = !session_.BranchContactType.trimmed().isEmpty();
     const QString branch = branches ? QStringLiteral(", e.Succursale") : QString();
     // Durations are summed as whole ten-thousandths, so that the sum is exact on both engines.
+    // The period's entries are summed first, by person and rate, from one index alone; the user
+    // rows are then joined to those few sums, not to every entry.
     return SqlStatement(
-        QStringLiteral("SELECT t.ContactNumber, t.OvertimeRate, e.EmployeeNumber%1, "
-                       "SUM(ROUND(t.ActivityDuration * 10000)) AS TotalUnits "
-                       "FROM TimeByDay t LEFT JOIN Employes e "
-                       "ON e.eContactNumber = t.ContactNumber AND e.NoOrganisme = t.NoOrganisme "
-                       "WHERE t.NoOrganisme = ? AND t.ActivityDate >= ? AND t.ActivityDate <= ? "
-                       "AND t.AgendaItem = 0 AND t.ScheduledTime = 0 AND t.Deleted = 0 "
-                       "GROUP BY t.ContactNumber, t.OvertimeRate, e.EmployeeNumber%1 "
-                       "ORDER BY t.ContactNumber, t.OvertimeRate IS NULL, t.OvertimeRate")
+        QStringLiteral(
+            "SELECT x.ContactNumber, x.OvertimeRate, e.EmployeeNumber%1, "
+            "SUM(x.Units) AS TotalUnits "
+            "FROM (SELECT t.ContactNumber, t.OvertimeRate, "
+            "SUM(ROUND(t.ActivityDuration * 10000)) AS Units FROM TimeByDay t "
+            "WHERE t.NoOrganisme = ? AND t.ActivityDate >= ? AND t.ActivityDate <= ? "
+            "AND t.AgendaItem = 0 AND t.ScheduledTime = 0 AND t.Deleted = 0 "
+            "GROUP BY t.ContactNumber, t.OvertimeRate) x "
+            "LEFT JOIN Employes e ON e.eContactNumber = x.ContactNumber AND e.NoOrganisme = ? "
+            "GROUP BY x.ContactNumber, x.OvertimeRate, e.EmployeeNumber%1 "
+            "ORDER BY x.ContactNumber, x.OvertimeRate IS NULL, x.OvertimeRate")
             .arg(branch),
-        {session_.CurrentTeam, sqlDate(period_.start), sqlDate(period_.end)});
+        {session_.CurrentTeam, sqlDate(period_.start), sqlDate(period_.end), session_.CurrentTeam});
 }
 
 CsvWriter TimeExport::payrollFile(const Recordset& rs) const

@@ -94,6 +94,10 @@ TableDecl timeByDay()
                                                "AgendaItem", "ActivityDate", "ContactNumber"}),
         Index("IX_TimeByDay_TeamTypeDay", {"NoOrganisme", "ActivityType", "Deleted", "AgendaItem",
                                            "ActivityDate", "ContactNumber"}),
+        // The payroll sums of a period, read from the index alone.
+        Index("IX_TimeByDay_TeamDayHours",
+              {"NoOrganisme", "ActivityDate", "AgendaItem", "ScheduledTime", "Deleted",
+               "ContactNumber", "OvertimeRate", "ActivityDuration"}),
     });
     return t;
 }

@@ -10,6 +10,7 @@
 #include "core/data/sqlite_unicode.h"
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
+#include "tools/benchmarks/pg_rows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -196,18 +197,7 @@ sqlite3* rawSqlite()
 
 pg_conn* rawPg()
 {
-    static pg_conn* conn = [] {
-        const ConnectionString cs = ConnectionString::parse(database->connectionString());
-        const std::string info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
-                                     .arg(cs.host)
-                                     .arg(cs.port)
-                                     .arg(cs.database.toLower(), cs.user, cs.password)
-                                     .toStdString();
-        pg_conn* c = PQconnectdb(info.c_str());
-        if (PQstatus(c) != CONNECTION_OK)
-            qFatal("cannot reach the bench database: %s", PQerrorMessage(c));
-        return c;
-    }();
+    static pg_conn* conn = quorvane::bench::PgConnect(database->connectionString());
     return conn;
 }
 
@@ -218,31 +208,9 @@ const std::string kPgQuery = [] {
     return q;
 }();
 
-// Integer, real or text, by the column's type as PostgreSQL names it.
 void pgRow(const pg_result* r, int row, CompactStore& out)
 {
-    const int n = PQnfields(r);
-    for (int c = 0; c < n; ++c) {
-        if (PQgetisnull(r, row, c)) {
-            out.null();
-            continue;
-        }
-        const char* v = PQgetvalue(r, row, c);
-        switch (PQftype(r, c)) {
-        case 20:
-        case 21:
-        case 23:
-            out.integer(std::strtoll(v, nullptr, 10));
-            break;
-        case 700:
-        case 701:
-        case 1700:
-            out.real(std::strtod(v, nullptr));
-            break;
-        default:
-            out.utf8(v, size_t(PQgetlength(r, row, c)));
-        }
-    }
+    quorvane::bench::PgRow(r, row, out);
 }
 
 size_t lastCompactBytes = 0;

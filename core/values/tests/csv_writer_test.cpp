@@ -44,3 +44,36 @@ TEST(CsvWriter, ReplacesTheWholeFileAndLeavesNothingWhenTheFolderCannotBeWritten
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
 }
+
+TEST(CsvWriter, StoredUtf8BytesComeOutAsTheirText)
+{
+    const QString texts[] = {QStringLiteral("O'Neil \"Bob\", p\u00E8re"),
+                             QStringLiteral("\u20AC \u2013 \u6F22 \u0178"),
+                             QStringLiteral("a\r\nb"),
+                             QString::fromUcs4(U"\U0001F600 x"),
+                             QString(),
+                             QStringLiteral("\u0080\u009F\u00A0\u00FF\u0100")};
+    for (const QString& text : texts) {
+        for (const bool quoted : {true, false}) {
+            CsvWriter decoded;
+            decoded.add(QStringLiteral("1"), false);
+            decoded.add(text, quoted);
+            CsvWriter stored;
+            stored.add(QStringLiteral("1"), false);
+            const QByteArray utf8 = text.toUtf8();
+            EXPECT_TRUE(stored.addUtf8(utf8.constData(), size_t(utf8.size()), quoted));
+            EXPECT_EQ(stored.bytes(), decoded.bytes()) << text.toStdString();
+        }
+    }
+}
+
+TEST(CsvWriter, AHalfOfAPairInItsOwnThreeBytesIsLeftToTheCaller)
+{
+    CsvWriter csv;
+    csv.add(QStringLiteral("1"), false);
+    EXPECT_FALSE(csv.addUtf8("a\xED\xA0\x80", 4));
+    // Nothing of the refused value was written: the next one follows the first.
+    csv.addAscii("2", false);
+    csv.endLine();
+    EXPECT_EQ(csv.bytes(), QByteArray("1,2\r\n"));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/data/connection_string.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstddef>
+#include <cstdlib>
+#include <libpq-fe.h>
+#include <string>
+
+namespace quorvane::bench
+{
+
+// A libpq connection of its own to the database a connection string names, for the raw
+// baselines the data road is measured against.
+inline pg_conn* PgConnect(const QString& connectionString)
+{
+    const core::ConnectionString cs = core::ConnectionString::parse(connectionString);
+    const std::string info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+                                 .arg(cs.host)
+                                 .arg(cs.port)
+                                 .arg(cs.database.toLower(), cs.user, cs.password)
+                                 .toStdString();
+    pg_conn* c = PQconnectdb(info.c_str());
+    if (PQstatus(c) != CONNECTION_OK)
+        qFatal("cannot reach the bench database: %s", PQerrorMessage(c));
+    return c;
+}
+
+// Hands the values of one row of a result to sink, by the column's type as PostgreSQL names
+// it and as the data road decodes it: sink.integer(long long), sink.real(double) (numeric
+// included), sink.null() and sink.utf8(bytes, size) for every other type.
+template <class Sink> void PgRow(const pg_result* r, int row, Sink& sink)
+{
+    const int n = PQnfields(r);
+    for (int c = 0; c < n; ++c) {
+        if (PQgetisnull(r, row, c)) {
+            sink.null();
+            continue;
+        }
+        const char* v = PQgetvalue(r, row, c);
+        switch (PQftype(r, c)) {
+        case 20: // int8
+        case 21: // int2
+        case 23: // int4
+            sink.integer(std::strtoll(v, nullptr, 10));
+            break;
+        case 700:  // float4
+        case 701:  // float8
+        case 1700: // numeric
+            sink.real(std::strtod(v, nullptr));
+            break;
+        default:
+            sink.utf8(v, std::size_t(PQgetlength(r, row, c)));
+        }
+    }
+}
+
+} // namespace quorvane::bench
