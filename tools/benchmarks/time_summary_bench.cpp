@@ -15,7 +15,7 @@
 #include "time/form_time_sheet_summary_logic.h"
 #include "timedata/time_tables.h"
 #include "tools/benchmarks/median_time.h"
-#include "tools/benchmarks/raw_engine_reader.h"
+#include "tools/benchmarks/raw_reader.h"
 
 #include <QCoreApplication>
 #include <algorithm>
