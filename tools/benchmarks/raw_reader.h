@@ -8,6 +8,7 @@
 #include "core/data/sql_statement.h"
 #include "core/data/sqlite_unicode.h"
 #include "core/testing/test_database.h"
+#include "tools/benchmarks/pg_rows.h"
 
 #include <QFile>
 #include <QStringList>
@@ -20,7 +21,17 @@
 namespace quorvane::bench
 {
 
-// One connection of its own to the benchmark database; values bound as text.
+// The rows of the raw PostgreSQL reader, kept in the same recordset the data road fills.
+struct RecordsetSink {
+    core::Recordset& rs;
+    void integer(long long v) { rs.appendInteger(v); }
+    void real(double v) { rs.appendReal(v); }
+    void null() { rs.appendNull(); }
+    void utf8(const char* p, size_t n) { rs.appendUtf8(p, n); }
+};
+
+// One connection of its own to the benchmark database; values bound as text, integers as
+// integers on SQLite.
 class RawReader
 {
 public:
@@ -29,14 +40,7 @@ public:
     {
         const core::ConnectionString cs = core::ConnectionString::parse(db.connectionString());
         if (pg_) {
-            const std::string info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
-                                         .arg(cs.host)
-                                         .arg(cs.port)
-                                         .arg(cs.database.toLower(), cs.user, cs.password)
-                                         .toStdString();
-            conn_ = PQconnectdb(info.c_str());
-            if (PQstatus(conn_) != CONNECTION_OK)
-                qFatal("cannot reach the bench database: %s", PQerrorMessage(conn_));
+            conn_ = PgConnect(db.connectionString());
         } else if (sqlite3_open_v2(QFile::encodeName(cs.database).constData(), &lite_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                                    nullptr) != SQLITE_OK ||
@@ -121,28 +125,9 @@ private:
         for (int c = 0; c < n; ++c)
             names << QString::fromUtf8(PQfname(r, c));
         core::Recordset out(names);
-        for (int row = 0; row < PQntuples(r); ++row) {
-            for (int c = 0; c < n; ++c) {
-                if (PQgetisnull(r, row, c)) {
-                    out.appendNull();
-                    continue;
-                }
-                const char* v = PQgetvalue(r, row, c);
-                switch (PQftype(r, c)) {
-                case 20:
-                case 21:
-                case 23:
-                    out.appendInteger(std::strtoll(v, nullptr, 10));
-                    break;
-                case 700:
-                case 701:
-                    out.appendReal(std::strtod(v, nullptr));
-                    break;
-                default:
-                    out.appendUtf8(v, size_t(PQgetlength(r, row, c)));
-                }
-            }
-        }
+        RecordsetSink sink{out};
+        for (int row = 0; row < PQntuples(r); ++row)
+            PgRow(r, row, sink);
         PQclear(r);
         return out;
     }

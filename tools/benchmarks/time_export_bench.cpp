@@ -16,7 +16,7 @@
 #include "time/time_export.h"
 #include "timedata/time_tables.h"
 #include "tools/benchmarks/median_time.h"
-#include "tools/benchmarks/pg_rows.h"
+#include "tools/benchmarks/raw_reader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,6 +32,7 @@
 using namespace quorvane;
 using namespace quorvane::core;
 using quorvane::bench::MedianMs;
+using quorvane::bench::RawReader;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
 using quorvane::timesheets::TimeExport;
@@ -105,113 +106,6 @@ void fill(TestDatabase& db)
     }
     probe.exec(QStringLiteral("ANALYZE"));
 }
-
-// The rows of the raw PostgreSQL reader, kept in the same recordset the data road fills.
-struct RecordsetSink {
-    Recordset& rs;
-    void integer(long long v) { rs.appendInteger(v); }
-    void real(double v) { rs.appendReal(v); }
-    void null() { rs.appendNull(); }
-    void utf8(const char* p, size_t n) { rs.appendUtf8(p, n); }
-};
-
-// The engines' own C APIs, keeping the rows in the same recordset the data road fills.
-class RawReader
-{
-public:
-    explicit RawReader(const TestDatabase& db) : pg_(db.engine() == TestEngine::Postgres)
-    {
-        if (pg_) {
-            conn_ = bench::PgConnect(db.connectionString());
-        } else if (sqlite3_open_v2(
-                       QFile::encodeName(ConnectionString::parse(db.connectionString()).database)
-                           .constData(),
-                       &lite_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
-                   !sqlite_unicode::registerFunctions(lite_)) {
-            qFatal("cannot open the bench file");
-        }
-    }
-    ~RawReader()
-    {
-        if (conn_)
-            PQfinish(conn_);
-        if (lite_)
-            sqlite3_close(lite_);
-    }
-
-    Recordset read(const SqlStatement& s)
-    {
-        std::vector<std::string> values;
-        for (const FieldValue& v : s.params)
-            values.push_back(v.toText().toStdString());
-        return pg_ ? readPg(s.text, values) : readSqlite(s.text, values);
-    }
-
-private:
-    Recordset readSqlite(const QString& text, const std::vector<std::string>& values)
-    {
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = text.toStdString();
-        if (sqlite3_prepare_v3(lite_, sql.c_str(), -1, 0, &st, nullptr) != SQLITE_OK)
-            qFatal("raw prepare: %s", sqlite3_errmsg(lite_));
-        for (size_t i = 0; i < values.size(); ++i)
-            sqlite3_bind_text(st, int(i + 1), values[i].data(), int(values[i].size()),
-                              SQLITE_STATIC);
-        const int n = sqlite3_column_count(st);
-        QStringList names;
-        for (int c = 0; c < n; ++c)
-            names << QString::fromUtf8(sqlite3_column_name(st, c));
-        Recordset out(names);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < n; ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER:
-                    out.appendInteger(sqlite3_column_int64(st, c));
-                    break;
-                case SQLITE_FLOAT:
-                    out.appendReal(sqlite3_column_double(st, c));
-                    break;
-                case SQLITE_NULL:
-                    out.appendNull();
-                    break;
-                default:
-                    out.appendUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                   size_t(sqlite3_column_bytes(st, c)));
-                }
-            }
-        }
-        sqlite3_finalize(st);
-        return out;
-    }
-
-    Recordset readPg(const QString& text, const std::vector<std::string>& values)
-    {
-        std::string sql = text.toStdString();
-        for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
-            sql.replace(at, 1, "$" + std::to_string(i));
-        std::vector<const char*> params;
-        for (const std::string& v : values)
-            params.push_back(v.c_str());
-        pg_result* r = PQexecParams(conn_, sql.c_str(), int(params.size()), nullptr, params.data(),
-                                    nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK)
-            qFatal("raw read: %s", PQerrorMessage(conn_));
-        const int n = PQnfields(r);
-        QStringList names;
-        for (int c = 0; c < n; ++c)
-            names << QString::fromUtf8(PQfname(r, c));
-        Recordset out(names);
-        RecordsetSink sink{out};
-        for (int row = 0; row < PQntuples(r); ++row)
-            bench::PgRow(r, row, sink);
-        PQclear(r);
-        return out;
-    }
-
-    bool pg_;
-    pg_conn* conn_ = nullptr;
-    sqlite3* lite_ = nullptr;
-};
 
 } // namespace
 
