@@ -582,12 +582,20 @@ void ContactListPanel::cmdReferFollowUps_Click()
             {QStringLiteral("Inactive"), row.integer(QStringLiteral("Inactive")) != 0}};
         return true;
     };
-    if (CheckSelectMembers_->isChecked()) {
+    const bool wholeList = !CheckSelectMembers_->isChecked();
+    const QModelIndex current = gridContacts_->currentIndex();
+    if (!wholeList) {
         for (int r : chosenRows())
             add(model_.row(r));
-    } else if (!search_.forEachListed(add)) {
-        core::ShowMessage(ContactSearchTextIn(SearchText::ListNotRead), core::MsgIcon::Critical);
-        return;
+    } else {
+        showEveryRowSelected();
+        const bool read = search_.forEachListed(add);
+        if (!read) {
+            endEveryRowSelected(current);
+            core::ShowMessage(ContactSearchTextIn(SearchText::ListNotRead),
+                              core::MsgIcon::Critical);
+            return;
+        }
     }
     const QVariantMap answer = core::Entries()
                                    .call(entry, *host,
@@ -597,6 +605,8 @@ void ContactListPanel::cmdReferFollowUps_Click()
                                           {QStringLiteral("Subject"), txtSubjectName_->text()},
                                           {QStringLiteral("Text"), TxtTalk_->toPlainText()}})
                                    .toMap();
+    if (wholeList)
+        endEveryRowSelected(current);
     // A refused panel stays open with its values; any other end closes it.
     if (answer.value(QStringLiteral("Outcome")).toString() == QLatin1String("Refused"))
         return;
@@ -671,6 +681,8 @@ bool ContactListPanel::writeContactFile(bool rowMode)
                 showProgress(i + 1, rows.size());
         }
     } else {
+        const QModelIndex current = gridContacts_->currentIndex();
+        showEveryRowSelected();
         const qint64 total = search_.countListed().value_or(model_.rowCount());
         qint64 written = 0;
         const bool read = search_.forEachListed([&](const core::RowReader& row) {
@@ -680,12 +692,40 @@ bool ContactListPanel::writeContactFile(bool rowMode)
             return true;
         });
         if (!read) {
+            endEveryRowSelected(current);
             core::ShowMessage(ContactSearchTextIn(SearchText::ListNotRead),
                               core::MsgIcon::Critical);
             return false;
         }
+        const bool saved = saveAccessFile(file, QString::fromLatin1(ContactExport::kFileName));
+        endEveryRowSelected(current);
+        return saved;
     }
     return saveAccessFile(file, QString::fromLatin1(ContactExport::kFileName));
+}
+
+// A whole-list command shows what it acts on: every row of the grid selected, with the row
+// selectors, while it runs. The grid's own mode is not changed and the choosing list is left
+// alone (the box stays unchecked).
+void ContactListPanel::showEveryRowSelected()
+{
+    gridContacts_->verticalHeader()->show();
+    gridContacts_->setSelectionMode(QAbstractItemView::MultiSelection);
+    gridContacts_->selectAll();
+    gridContacts_->viewport()->update();
+    QCoreApplication::processEvents();
+}
+
+void ContactListPanel::endEveryRowSelected(const QModelIndex& current)
+{
+    gridContacts_->verticalHeader()->hide();
+    gridContacts_->clearSelection();
+    gridContacts_->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (current.isValid()) {
+        settingCurrent_ = true;
+        gridContacts_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        settingCurrent_ = false;
+    }
 }
 
 void ContactListPanel::cmdExport_Click()

@@ -110,6 +110,8 @@ private:
     void hideProgress();
     bool writeFollowUpFile();
     bool writeContactFile(bool rowMode);
+    void showEveryRowSelected();
+    void endEveryRowSelected(const QModelIndex& current);
 
     ContactGridLayout layout_;
     core::RecordsetModel model_;

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -48,6 +49,7 @@ protected:
         db = std::make_unique<TestDatabase>();
         QString rights = core::WithRightsChar(core::NewTeamAdministratorRights(), 10, 127);
         rights = core::WithRightsChar(rights, 11, 127);
+        rights = core::WithRightsChar(rights, 16, 127);
         ASSERT_TRUE(SessionBuilder(*db)
                         .team(QStringLiteral("ACME"))
                         .user(QStringLiteral("JDOE"))
@@ -56,6 +58,9 @@ protected:
                         .logIn());
         core::SetMessageHandler([this](const core::MessageRequest& r) {
             messages.push_back(r);
+            if (watchedGrid)
+                selectedAtMessage.push_back(
+                    int(watchedGrid->selectionModel()->selectedRows().size()));
             if (r.buttons == core::MsgButtons::OkCancel)
                 return core::MsgAnswer::Ok;
             if (r.buttons != core::MsgButtons::YesNo)
@@ -125,6 +130,8 @@ protected:
 
     std::unique_ptr<TestDatabase> db;
     std::vector<core::MsgAnswer> answers;
+    QTableView* watchedGrid = nullptr;
+    std::vector<int> selectedAtMessage;
 };
 
 TEST_F(ContactList, APersonSearchesSortsPicksThreeRowsAndMakesAGrouping)
@@ -250,13 +257,59 @@ TEST_F(ContactList, TheWholeListAndItsFollowUpsAreExportedAndAnUnwritableFolderI
     }
     messages.clear();
     answers = {core::MsgAnswer::Yes, core::MsgAnswer::No};
+    auto* grid = child<QTableView>(form, "gridContacts");
+    watchedGrid = grid;
     QTest::mouseClick(child<QPushButton>(form, "cmdExport"), Qt::LeftButton);
+    watchedGrid = nullptr;
     ASSERT_EQ(messages.size(), 3u);
+    // While the whole list was written every row showed as selected; afterwards none is.
+    ASSERT_EQ(selectedAtMessage.size(), 3u);
+    EXPECT_EQ(selectedAtMessage[0], 0);
+    EXPECT_EQ(selectedAtMessage[2], 6);
+    EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(grid->verticalHeader()->isVisible());
+    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("This file could not be written: ")))
         << messages.back().text.toStdString();
     EXPECT_EQ(messages.back().icon, core::MsgIcon::Critical);
     EXPECT_FALSE(QFileInfo(access).isDir());
     EXPECT_FALSE(child<QWidget>(form, "ExportProgress")->isVisibleTo(form));
+}
+
+TEST_F(ContactList, AWholeListReferralWritesEveryActiveMemberAndLeavesNoRowSelected)
+{
+    for (const char* n : {"M1", "M2", "M3"})
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName, FirstName, Inactive, Obsolete) "
+                           "VALUES ('ACME', 'QuorMember', ?, ?, ?, 'Ann', ?, 0)"),
+            {QString::fromLatin1(n), QStringLiteral("ACME QuorMember ") + QString::fromLatin1(n),
+             QString::fromLatin1(n), QString::fromLatin1(n) == QLatin1String("M2") ? 1 : 0}));
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    auto* types = child<QComboBox>(form, "ComboContactType");
+    form->ComboContactType_Click(types->findText(" QuorMember"));
+    auto* grid = child<QTableView>(form, "gridContacts");
+    // The inactive member is not listed.
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    QTest::mouseClick(child<QPushButton>(form, "cmdFollowUp"), Qt::LeftButton);
+    ASSERT_TRUE(child<QWidget>(form, "FrameFollowUps")->isVisibleTo(form));
+    QTest::keyClicks(child<QLineEdit>(form, "txtSubjectName"), QStringLiteral("Budget"));
+    QTest::keyClicks(child<QPlainTextEdit>(form, "TxtTalk"), QStringLiteral("Figures due"));
+    messages.clear();
+    QTest::mouseClick(child<QPushButton>(form, "cmdReferFollowUps"), Qt::LeftButton);
+    EXPECT_TRUE(messages.empty()) << messageTexts().join('|').toStdString();
+
+    // Each listed member gets a topic; the list ends with no row selected, out of row choosing.
+    const core::Recordset rs = db->probe().rows(
+        QStringLiteral("SELECT ContactNumber FROM FollowUps ORDER BY ContactNumber"));
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.value(0, 0).toText(), QStringLiteral("ACME QuorMember M1"));
+    EXPECT_EQ(rs.value(1, 0).toText(), QStringLiteral("ACME QuorMember M3"));
+    EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(grid->verticalHeader()->isVisible());
+    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(child<QWidget>(form, "FrameFollowUps")->isVisibleTo(form));
 }
 
 } // namespace
