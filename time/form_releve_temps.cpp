@@ -8,6 +8,7 @@
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "shared_windows/form_calendar.h"
 #include "shared_windows/html_report_writer.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
@@ -153,6 +154,19 @@ void FormReleveTemps::Form_Load()
 {
     if (QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr)
         move(qMax(0, (area->width() - width()) / 2), qMax(0, (area->height() - height()) / 2));
+}
+
+// The effective date of an adjustment is picked in the date picker, which is brought up with
+// the window; its picks come here while this window is the last one activated.
+void FormReleveTemps::Form_Activate()
+{
+    QWidget* picker =
+        host().FindChildWindow(QString::fromLatin1(shared_windows::FormCalendar::kWindowName));
+    if (picker && picker->isVisible())
+        return;
+    shared_windows::ShowDatePicker(host());
+    core::Session().CurrentWindowName = windowName();
+    raise();
 }
 
 bool FormReleveTemps::Form_Unload()

@@ -57,6 +57,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     bool Form_Unload() override;
     void Form_Language() override;
 

@@ -8,6 +8,7 @@
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
+#include "shared_windows/form_calendar.h"
 #include "shared_windows/tests/test_window_host.h"
 #include "time/form_releve_temps.h"
 #include "time/form_time_sheet_summary.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -231,6 +233,36 @@ TEST_F(SummaryWindows, WithoutTheRightTheAdjustmentRowIsOutOfReachAndAFailureKee
     EXPECT_EQ(r->txtDateAdjust->text(), "2026-06-01");
     EXPECT_EQ(r->txtAdjust->text(), "8");
     EXPECT_EQ(db->probe().count("TimeSheets", "Adjustment > 0"), 0);
+}
+
+TEST_F(SummaryWindows, TheStatementBringsUpTheDatePickerWhosePicksFillTheEffectiveDate)
+{
+    core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
+    shared_windows::RegisterModule(registry);
+    signedWeekWithExpense();
+    core::Session().UiLanguage = QStringLiteral("ENGLISH");
+    ASSERT_TRUE(
+        core::Entries()
+            .call(
+                QStringLiteral("FormReleveTemps.cmdRefresh"), *host,
+                {{"ContactNumber", person("ANN")}, {"FullName", "Ann O'Neil"}, {"MayAdjust", true}})
+            .toBool());
+    auto* r = qobject_cast<FormReleveTemps*>(
+        host->FindChildWindow(QString::fromLatin1(FormReleveTemps::kWindowName)));
+    ASSERT_TRUE(r);
+    QWidget* picker = host->FindChildWindow(QStringLiteral("FormCalendar"));
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(core::Session().CurrentWindowName, QStringLiteral("ReleveTemps"));
+    shared_windows::MoveDatePickerTo(*host, QStringLiteral("2026-06-01"));
+    for (QLabel* day : picker->findChildren<QLabel*>())
+        if (day->objectName().startsWith(QStringLiteral("pnlDay")) && day->isVisibleTo(picker) &&
+            day->text() == QStringLiteral("15")) {
+            QTest::mouseClick(day, Qt::LeftButton);
+            break;
+        }
+    EXPECT_EQ(r->txtDateAdjust->text(), QStringLiteral("2026-06-15"));
+    core::Windows().add(QStringLiteral("FormCalendar"), {});
 }
 
 } // namespace
