@@ -129,12 +129,25 @@ SqlStatement TimeSheetSummaryQuery::employees() const
 
 SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const
 {
-    QString sql = QStringLiteral("SELECT ") + answerFields().join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM TimeSheets LEFT JOIN Employes ON Employes.eContactNumber "
-                                 "= TimeSheets.ContactNumber AND Employes.NoOrganisme = "
-                                 "TimeSheets.NoOrganisme WHERE TimeSheets.NoOrganisme = ? AND "
-                                 "TimeSheets.Adjustment = 0");
+    QString sql = QStringLiteral("SELECT ") + answerFields().join(QStringLiteral(", "));
     QList<FieldValue> params{FieldValue(team_)};
+    // A period list keeps only the sheets whose owner's viewer list names the acting user, so a
+    // sheet without its person never shows and the team's people can lead: each person's viewer
+    // list is read once, his weeks come in order from the person-and-week key, and only the
+    // weeks of namesakes still need sorting. SQLite keeps the tables of a CROSS JOIN in the
+    // order written. An empty role's pattern would match a missing person's blank list, so it
+    // keeps the sheet-led form.
+    if (choice.listType >= HaveSigned && choice.listType < FirstEmployeeEntry && !role_.isEmpty()) {
+        sql += QStringLiteral(" FROM Employes CROSS JOIN TimeSheets WHERE Employes.NoOrganisme = ? "
+                              "AND TimeSheets.NoOrganisme = ? AND TimeSheets.ContactNumber = "
+                              "Employes.eContactNumber AND TimeSheets.Adjustment = 0");
+        params << FieldValue(team_);
+    } else {
+        sql += QStringLiteral(" FROM TimeSheets LEFT JOIN Employes ON Employes.eContactNumber = "
+                              "TimeSheets.ContactNumber AND Employes.NoOrganisme = "
+                              "TimeSheets.NoOrganisme WHERE TimeSheets.NoOrganisme = ? AND "
+                              "TimeSheets.Adjustment = 0");
+    }
     const QString padded = QString::fromLatin1(kPaddedViewers);
     if (choice.listType >= HaveSigned) {
         const QDate start = QDate::fromString(choice.startDate, QStringLiteral("yyyy-MM-dd"));
@@ -197,14 +210,29 @@ core::Money RefundOf(const core::Recordset& rows, int row, int listType)
 
 SummaryTotals CountSummary(const core::Recordset& rows, int listType)
 {
+    // Whole numbers up to 2^53 read the same through a double; a null counts nothing.
+    constexpr qint64 kExact = qint64(1) << 53;
+    // Only the lists to approve and to authorise offer refunds.
+    const bool refunds = listType == ToApprove || listType == ToAuthorize;
     SummaryTotals t;
     for (int i = 0; i < rows.rowCount(); ++i) {
         ++t.rows;
         for (int f = 16; f <= 39; ++f) {
             const FieldValue v = rows.value(i, f);
-            t.columns[size_t(f)] += qint64(core::ParseNumber(core::NullToZero(v)));
+            const FieldValue::Kind kind = v.kind();
+            if (kind == FieldValue::Kind::Null)
+                continue;
+            if (kind == FieldValue::Kind::Integer) {
+                const qint64 n = v.integer();
+                if (n > -kExact && n < kExact) {
+                    t.columns[size_t(f)] += n;
+                    continue;
+                }
+            }
+            t.columns[size_t(f)] += qint64(core::ParseNumber(v));
         }
-        t.expenseTotal += RefundOf(rows, i, listType);
+        if (refunds)
+            t.expenseTotal += RefundOf(rows, i, listType);
     }
     return t;
 }

@@ -7,6 +7,7 @@
 #include "time/tests/time_database_fixture.h"
 
 #include <QMutex>
+#include <algorithm>
 #include <atomic>
 #include <barrier>
 #include <thread>
@@ -191,6 +192,53 @@ TEST_F(Summary, ViewerListsMatchWholeWordsOnly)
     other.load(QDate(2026, 6, 17));
     ASSERT_TRUE(other.start());
     EXPECT_EQ(listed(other), QStringList{"UNDER"});
+}
+
+// A period list goes by last name, then by week, namesakes' weeks interleaved; it keeps the
+// acting user's viewed people only, their first sheets of the chosen weeks in this team.
+TEST_F(Summary, APeriodListGoesByNameThenWeekForNamesakesToo)
+{
+    signInAs("BOB", "Bob Smith");
+    for (const auto& [id, name] :
+         {std::pair{"ZED", "Zola"}, std::pair{"DU2", "Dupont"}, std::pair{"MAR", "Martin"},
+          std::pair{"DU1", "Dupont"}, std::pair{"HID", "Aubry"}}) {
+        addUser(id, FieldValue(QString(id) == "HID" ? " $ALICE " : " ALICE bob "));
+        ASSERT_TRUE(db->probe().exec("UPDATE Employes SET eContactName = ? WHERE UserID = ?",
+                                     {FieldValue(name), FieldValue(id)}));
+    }
+    for (const char* week : {"2026-06-07", "2026-05-31", "2026-05-24", "2026-06-14"})
+        for (const char* id : {"DU1", "DU2", "HID"})
+            addSheet(id, week);
+    addSheet("ZED", "2026-06-07");
+    addSheet("MAR", "2026-05-31");
+    // Not listed: a sheet without its person, an adjustment, another team's row for MAR.
+    addSheet("GONE", "2026-05-31");
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, Adjustment, Signed) "
+        "VALUES ('ACME', 'ACME QuorMember MAR', '2026-06-07', 1, 1), ('OTHER', 'ACME "
+        "QuorMember MAR', '2026-06-07', 0, 1)"));
+
+    FormTimeSheetSummaryLogic logic(core::Session(), screen);
+    logic.load(QDate(2026, 6, 17));
+    ASSERT_TRUE(logic.start());
+    logic.chooseList(HaveSigned);
+    logic.choice().startDate = "2026-05-31";
+    logic.choice().weeks = 2;
+    ASSERT_TRUE(logic.showTimeSummary());
+    QStringList rows;
+    for (int i = 0; i < logic.rows().rowCount(); ++i)
+        rows << logic.rows().value(i, "eContactName").toText() + " " +
+                    core::FormatDateSql(logic.rows().value(i, "PeriodStart"));
+    EXPECT_EQ(rows, (QStringList{"Dupont 2026-05-31", "Dupont 2026-05-31", "Dupont 2026-06-07",
+                                 "Dupont 2026-06-07", "Martin 2026-05-31", "Zola 2026-06-07"}));
+    QStringList namesakes;
+    for (int i = 0; i < 4; ++i)
+        namesakes << logic.rows().value(i, "UserID").toText();
+    std::sort(namesakes.begin(), namesakes.begin() + 2);
+    std::sort(namesakes.begin() + 2, namesakes.end());
+    EXPECT_EQ(namesakes, (QStringList{"DU1", "DU2", "DU1", "DU2"}));
+    EXPECT_EQ(logic.footer(3), "6 lines");
+    EXPECT_EQ(logic.footer(16), "15h00");
 }
 
 TEST_F(Summary, ApprovalWritesOneChequeAndARepeatWritesNone)
