@@ -38,8 +38,12 @@ qint64 TimeAmount::tenThousandths(const FieldValue& value)
 TimeAmount TimeAmount::product(const FieldValue& rate, const FieldValue& hours,
                                const FieldValue& factor)
 {
-    const __int128 p =
-        __int128(Money::fromValue(rate).cents()) * tenThousandths(hours) * tenThousandths(factor);
+    return product(Money::fromValue(rate), tenThousandths(hours), tenThousandths(factor));
+}
+
+TimeAmount TimeAmount::product(Money rate, qint64 hoursTenThousandths, qint64 factorTenThousandths)
+{
+    const __int128 p = __int128(rate.cents()) * hoursTenThousandths * factorTenThousandths;
     TimeAmount a;
     constexpr qint64 top = std::numeric_limits<qint64>::max();
     a.units_ = p > top ? top : p < -top ? -top : qint64(p);

@@ -18,6 +18,9 @@ public:
     constexpr TimeAmount() = default;
     static TimeAmount product(const core::FieldValue& rate, const core::FieldValue& hours,
                               const core::FieldValue& factor = core::FieldValue(1));
+    // The same product from the rate already in cents and the hours and factor already read.
+    static TimeAmount product(core::Money rate, qint64 hoursTenThousandths,
+                              qint64 factorTenThousandths = 10000);
 
     core::Money rounded() const;
     // "#0.00 ": the rounded amount and a blank.

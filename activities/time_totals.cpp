@@ -4,7 +4,10 @@
 #include "core/values/value_routines.h"
 
 #include <QSet>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace quorvane::activities
@@ -64,41 +67,73 @@ bool flag(const Recordset& rs, int row, int column)
     return number(rs, row, column) != 0.0;
 }
 
-EntryAmounts entryAmounts(const Recordset& rs, int row, const Columns& c)
+// Money::fromValue of the rates and amounts. A stored number's cents come from its written
+// form, which costs a text each time; a listing repeats few distinct values, so each is read
+// once per walk. Other values (texts, ...) are read as they come.
+class CentsOf
 {
-    const FieldValue hours = at(rs, row, c.duration);
+public:
+    Money operator()(const FieldValue& v)
+    {
+        if (!v.isNumber())
+            return Money::fromValue(v);
+        const double d = v.real();
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        const auto [it, fresh] = known_.try_emplace(bits);
+        if (fresh)
+            it->second = Money::fromDouble(d);
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, Money> known_;
+};
+
+EntryAmounts entryAmounts(const Recordset& rs, int row, const Columns& c, CentsOf& cents)
+{
+    const qint64 hours = TimeAmount::tenThousandths(at(rs, row, c.duration));
     const bool over = flag(rs, row, c.overtime);
     const bool billable = flag(rs, row, c.taskBillable);
-    const FieldValue rate = at(rs, row, c.overtimeRate);
-    auto regular = [&](int col) {
-        return over ? TimeAmount() : TimeAmount::product(at(rs, row, col), hours);
+    const qint64 rate = over ? TimeAmount::tenThousandths(at(rs, row, c.overtimeRate)) : 0;
+    EntryAmounts a{};
+    using F = TimeAmountField;
+    // One rate gives either the regular or the overtime amount, as the entry is.
+    auto time = [&](int col, F regular, F overtime) {
+        const Money r = cents(at(rs, row, col));
+        if (over)
+            a[size_t(overtime)] = TimeAmount::product(r, hours, rate);
+        else
+            a[size_t(regular)] = TimeAmount::product(r, hours);
     };
-    auto overtime = [&](int col) {
-        return over ? TimeAmount::product(at(rs, row, col), hours, rate) : TimeAmount();
+    auto sold = [&](int col, F field) {
+        if (billable)
+            a[size_t(field)] = TimeAmount::product(cents(at(rs, row, col)), hours);
     };
-    auto sold = [&](int col) {
-        return billable ? TimeAmount::product(at(rs, row, col), hours) : TimeAmount();
+    auto internal = [&](int col, F field) {
+        a[size_t(field)] = TimeAmount::product(cents(at(rs, row, col)), hours);
     };
-    return {regular(c.dollar3),
-            overtime(c.dollar3),
-            TimeAmount::product(at(rs, row, c.dollar5), hours),
-            sold(c.dollar6),
-            regular(c.priceBuy),
-            overtime(c.priceBuy),
-            TimeAmount::product(at(rs, row, c.priceInternal), hours),
-            sold(c.priceSell)};
+    time(c.dollar3, F::ContactRegTime, F::ContactOverTime);
+    internal(c.dollar5, F::ContactInternal);
+    sold(c.dollar6, F::ContactBillable);
+    time(c.priceBuy, F::TaskRegTime, F::TaskOverTime);
+    internal(c.priceInternal, F::TaskInternal);
+    sold(c.priceSell, F::TaskBillable);
+    return a;
 }
 
 } // namespace
 
 EntryAmounts TimeTotals::amountsOf(const Recordset& rs, int row)
 {
-    return entryAmounts(rs, row, Columns(rs));
+    CentsOf cents;
+    return entryAmounts(rs, row, Columns(rs), cents);
 }
 
 TimeTotals TimeTotals::walk(const Recordset& rs)
 {
     const Columns c(rs);
+    CentsOf cents;
     TimeTotals t;
     QSet<QString> seen;
     std::unordered_set<std::string_view> seenBytes;
@@ -110,8 +145,8 @@ TimeTotals TimeTotals::walk(const Recordset& rs)
             if (flag(rs, row, c.overtime))
                 t.overtimeMinutes += number(rs, row, c.overtimeRate) * minutes;
             t.workedMinutes += minutes;
-            t.expenses += Money::fromValue(at(rs, row, c.amount));
-            const EntryAmounts a = entryAmounts(rs, row, c);
+            t.expenses += cents(at(rs, row, c.amount));
+            const EntryAmounts a = entryAmounts(rs, row, c, cents);
             for (size_t i = 0; i < a.size(); ++i)
                 t.amounts[i] += a[i];
             const bool own2 = flag(rs, row, c.yesNo2);

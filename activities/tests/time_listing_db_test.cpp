@@ -239,6 +239,42 @@ TEST_F(TimeListing, TotalsAddExactProductsBeforeRounding)
     EXPECT_EQ(f.amounts[size_t(TimeAmountField::TaskInternal)].footerText(), "15.02 ");
 }
 
+// Rates that recur and rates that differ by less than a cent, regular and overtime, in one
+// walk: its totals are each entry's own amounts added up.
+TEST_F(TimeListing, OneWalkAddsEachEntrysOwnAmounts)
+{
+    project("P0001", "Projet", "", "");
+    const double rates[] = {10.005, 10.004, 10.005, 0.0, 12.35, 10.004, 7.5};
+    const int n = int(std::size(rates));
+    for (int i = 0; i < n; ++i) {
+        const bool over = i % 3 == 1;
+        entry(QStringLiteral("e%1").arg(i), {{"ContactDollar3", rates[i]},
+                                             {"TaskPriceBuy", rates[i]},
+                                             {"TaskPriceSell", rates[i] * 2},
+                                             {"ContactDollar5", 3.333},
+                                             {"ActivityDuration", 0.25 * (i + 1)},
+                                             {"Overtime", over ? 1 : 0},
+                                             {"OvertimeRate", over ? 1.5 : 1.0}});
+    }
+    auto rs = store->list(thisActivity());
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->rowCount(), n);
+    EntryAmounts sum{};
+    for (int r = 0; r < n; ++r) {
+        const EntryAmounts a = TimeTotals::amountsOf(*rs, r);
+        for (size_t k = 0; k < a.size(); ++k)
+            sum[k] += a[k];
+    }
+    const TimeTotals t = TimeTotals::walk(*rs);
+    for (size_t k = 0; k < sum.size(); ++k)
+        EXPECT_EQ(t.amounts[k].units(), sum[k].units()) << "amount " << k;
+    // 10.005 is read as 10.01 and 10.004 as 10.00. Regular: 10.01 × 0.25 + 10.01 × 0.75 +
+    // 0 + 10.00 × 1.50 + 7.50 × 1.75 = 38.135; overtime: (10.00 × 0.50 + 12.35 × 1.25) × 1.5
+    // = 30.65625.
+    EXPECT_EQ(t.amounts[size_t(TimeAmountField::ContactRegTime)].rounded().cents(), 3814);
+    EXPECT_EQ(t.amounts[size_t(TimeAmountField::ContactOverTime)].rounded().cents(), 3066);
+}
+
 TEST_F(TimeListing, ScheduleRowsCountOnlyAsScheduled)
 {
     project("P0001", "Projet", "", "");

@@ -77,6 +77,10 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, in
     c->startCall();
     c->execText(QStringLiteral("PRAGMA journal_mode=WAL"));
     c->execText(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // Pages are read through a mapping of the file's first GiB rather than copied in one read
+    // call each: a large listing reads pages spread over the whole file. Writes still go through
+    // the journal and its syncs as before.
+    c->execText(QStringLiteral("PRAGMA mmap_size=1073741824"));
     c->error_ = EngineError();
     return c;
 }

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <libpq-fe.h>
@@ -212,6 +213,17 @@ int main(int argc, char** argv)
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
                !sqlite_unicode::registerFunctions(lite)) {
         qFatal("reference file");
+    } else {
+        // The reference reads with the settings our connection made, as the probe reports them.
+        for (const char* setting : {"mmap_size", "cache_size", "synchronous", "temp_store"}) {
+            const QString value = db.probe()
+                                      .rows(QStringLiteral("PRAGMA ") + QLatin1String(setting))
+                                      .value(0, 0)
+                                      .toText();
+            const std::string sql = "PRAGMA " + std::string(setting) + "=" + value.toStdString();
+            if (sqlite3_exec(lite, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                qFatal("reference setting: %s", sqlite3_errmsg(lite));
+        }
     }
     if (std::getenv("QUORVANE_BENCH_PLAN")) {
         const Recordset plan = db.probe().rows(
@@ -231,10 +243,22 @@ int main(int argc, char** argv)
     BillingMark mark;
     mark.writeInvoice = true;
     mark.invoiceNumber = QStringLiteral("F-2026-001");
-    const double marking = MedianMs(5, [&] {
-        if (!store.markBilled(ids, mark))
-            qFatal("marking failed");
-    });
+    // Each run marks unbilled entries under a new invoice number, as the command does: the marks
+    // of the run before are taken off first, outside the time measured. (Writing the very same
+    // values again leaves every page as it was and measures next to nothing.)
+    std::vector<double> markings;
+    for (int run = 0; run < 5; ++run) {
+        exec(QStringLiteral("UPDATE TimeByDay SET Billed = 0 WHERE NoOrganisme = 'ACME' AND "
+                            "ActivityNumber = ?"),
+             {filter.activityNumber});
+        mark.invoiceNumber = QStringLiteral("F-2026-%1").arg(run + 1, 3, 10, QLatin1Char('0'));
+        markings.push_back(MedianMs(1, [&] {
+            if (!store.markBilled(ids, mark))
+                qFatal("marking failed");
+        }));
+    }
+    std::sort(markings.begin(), markings.end());
+    const double marking = markings[markings.size() / 2];
     std::printf("activity time tab, %d entries of %d people, %d listed (reference %lld): listing "
                 "with footers %.1f ms, engine C API %.1f ms, ratio %.2f; marking %lld entries "
                 "%.1f ms\n",
