@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,31 +57,49 @@ int StoredTime(std::string_view text)
     return h * 3600 + n * 60 + sec;
 }
 
-// One text column of a recordset, read from its stored bytes; its distinct values are made
-// into strings once (up to a bound, past which each is made on its own).
-class TextColumn
+// A number column's value, read as ParseNumber reads it; numbers as the engine stored them are
+// taken as they are, without the general conversion.
+double NumberOf(const core::FieldValue& v)
+{
+    switch (v.kind()) {
+    case core::FieldValue::Kind::Integer:
+        return double(v.integer());
+    case core::FieldValue::Kind::Real:
+        return v.real();
+    case core::FieldValue::Kind::Null:
+        return 0.0;
+    default:
+        return core::ParseNumber(v);
+    }
+}
+
+// A text cell's stored bytes, without making a string; an empty view for a null. A value of
+// another kind in a text column gives its text, kept in `other`.
+std::string_view CellBytes(const core::Recordset& rs, int row, int column, std::string& other)
+{
+    const char* data = nullptr;
+    size_t size = 0;
+    if (column < 0)
+        return {};
+    if (rs.textBytesAt(row, column, data, size))
+        return {data, size};
+    other = core::NullToEmpty(rs.value(row, column)).toText().toUtf8().toStdString();
+    return other;
+}
+
+// One text column of a recordset, read from its stored bytes; each cell is handed out as the
+// number of its text in a list of distinct texts, and the few distinct values of a column are
+// made into strings once (up to a bound, past which each is made on its own).
+template <typename Texts> class TextColumn
 {
 public:
-    TextColumn(const core::Recordset& rs, int column, bool upper = false)
-        : rs_(rs), column_(column), upper_(upper)
+    TextColumn(const core::Recordset& rs, int column, Texts& texts, bool upper = false)
+        : rs_(rs), column_(column), texts_(texts), upper_(upper)
     {
     }
-    // The cell's text; an empty view for a null.
-    std::string_view bytes(int row)
+    int at(int row)
     {
-        const char* data = nullptr;
-        size_t size = 0;
-        if (column_ < 0)
-            return {};
-        if (rs_.textBytesAt(row, column_, data, size))
-            return {data, size};
-        // A value of another kind in a text column: its text.
-        other_ = core::NullToEmpty(rs_.value(row, column_)).toText().toUtf8().toStdString();
-        return other_;
-    }
-    QString at(int row)
-    {
-        const std::string_view b = bytes(row);
+        const std::string_view b = CellBytes(rs_, row, column_, other_);
         if (last_ >= 0 && seen_[size_t(last_)].first == b)
             return seen_[size_t(last_)].second;
         for (size_t i = 0; i < seen_.size(); ++i) {
@@ -92,20 +111,22 @@ public:
         QString text = QString::fromUtf8(b.data(), qsizetype(b.size()));
         if (upper_)
             text = text.toUpper();
+        const int id = texts_.id(text);
         if (seen_.size() < kMost) {
-            seen_.emplace_back(std::string(b), text);
+            seen_.emplace_back(std::string(b), id);
             last_ = int(seen_.size()) - 1;
         }
-        return text;
+        return id;
     }
 
 private:
     static constexpr size_t kMost = 64;
     const core::Recordset& rs_;
     int column_;
+    Texts& texts_;
     bool upper_;
     std::string other_;
-    std::vector<std::pair<std::string, QString>> seen_;
+    std::vector<std::pair<std::string, int>> seen_;
     int last_ = -1;
 };
 
@@ -138,10 +159,6 @@ constexpr LineSwitches kTypeTypeSwitches{-1, -1, -1, -1, -1, -1};
 constexpr LineSwitches kTypeActivitySwitches{-1, 1, 1, 1, 0, 0};
 constexpr LineSwitches kTypeMemberSwitches{-1, 0, 1, 1, 0, 0};
 
-QString runKey(const QString& a, const QString& b, const QString& c)
-{
-    return a + QChar(0x1f) + b + QChar(0x1f) + c;
-}
 } // namespace
 
 QString ScheduleChartModel::ActivityTypeNodePrefix(bool english)
@@ -180,10 +197,79 @@ QList<MemberRecord> ScheduleChartModel::membersFrom(const core::Recordset& rs, b
     return out;
 }
 
-QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
+int ScheduleChartModel::Texts::id(const QString& text)
+{
+    const auto it = ids_.constFind(text);
+    if (it != ids_.constEnd())
+        return it.value();
+    const int id = int(texts_.size());
+    texts_.push_back(text);
+    ids_.insert(text, id);
+    return id;
+}
+
+std::vector<int> ScheduleChartModel::Texts::ranks() const
+{
+    std::vector<int> byText(texts_.size());
+    for (size_t i = 0; i < byText.size(); ++i)
+        byText[i] = int(i);
+    std::sort(byText.begin(), byText.end(),
+              [&](int a, int b) { return texts_[size_t(a)] < texts_[size_t(b)]; });
+    std::vector<int> rank(texts_.size());
+    for (size_t i = 0; i < byText.size(); ++i)
+        rank[size_t(byText[i])] = int(i);
+    return rank;
+}
+
+void ScheduleChartModel::Texts::clear()
+{
+    texts_.clear();
+    ids_.clear();
+}
+
+void ScheduleChartModel::clearTimes()
+{
+    times_.clear();
+    contacts_.clear();
+    types_.clear();
+    numbers_.clear();
+    descriptions_.clear();
+    order_.clear();
+    firstOfRun_.clear();
+    indexed_ = false;
+}
+
+void ScheduleChartModel::setTimes(const QList<TimeRecord>& times)
+{
+    clearTimes();
+    times_.reserve(size_t(times.size()));
+    for (const TimeRecord& r : times) {
+        Time t;
+        t.kind = static_cast<signed char>(r.kind);
+        t.groupType = types_.id(r.groupType);
+        t.activityType = types_.id(r.activityType);
+        t.number = numbers_.id(r.number);
+        t.contact = contacts_.id(r.contact);
+        t.recordID = r.recordID;
+        t.start = r.start;
+        t.untimed = r.untimed;
+        t.colour = r.colour;
+        t.description = descriptions_.id(r.description);
+        t.minutes = r.minutes;
+        t.overtime = r.overtime;
+        t.rate = r.rate;
+        t.amount = r.amount;
+        // Runs keep the order given.
+        t.sequence = qint64(times_.size());
+        times_.push_back(std::move(t));
+    }
+}
+
+void ScheduleChartModel::readTimes(const core::Recordset& rs)
 {
     // A year of a team's time: the columns are found once, not at every row, texts are read
     // from the stored bytes, and the few distinct values of a column are made once.
+    clearTimes();
     const auto col = [&](const char* name) { return rs.columnIndex(QString::fromLatin1(name)); };
     const int cKind = col("ScheduledTime"), cGroupType = col("GroupType"),
               cType = col("ActivityType"), cNumber = col("ActivityNumber"),
@@ -192,30 +278,29 @@ QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
               cColour = col("GroupColor"), cText = col("Description"),
               cMinutes = col("ActivityMinutes"), cOvertime = col("Overtime"),
               cRate = col("OvertimeRate"), cAmount = col("Amount");
-    TextColumn groupTypes(rs, cGroupType), types(rs, cType), numbers(rs, cNumber),
-        contacts(rs, cContact, true), texts(rs, cText), starts(rs, cStart), days(rs, cDay);
-    const auto number = [&](int row, int c) {
-        return c < 0 ? 0.0 : core::ParseNumber(rs.value(row, c));
-    };
-    LocalMoments moments;
-    QList<TimeRecord> out;
-    out.reserve(rs.rowCount());
-    for (int i = 0; i < rs.rowCount(); ++i) {
-        TimeRecord t;
+    TextColumn groupTypes(rs, cGroupType, types_), types(rs, cType, types_),
+        numbers(rs, cNumber, numbers_), contacts(rs, cContact, contacts_, true),
+        texts(rs, cText, descriptions_);
+    std::string otherStart, otherDay;
+    const auto number = [&](int row, int c) { return c < 0 ? 0.0 : NumberOf(rs.value(row, c)); };
+    const int count = rs.rowCount();
+    times_.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        Time& t = times_[size_t(i)];
         const core::FieldValue kind = cKind < 0 ? core::FieldValue::null() : rs.value(i, cKind);
-        t.kind = kind.isNull() ? -1 : (core::ParseNumber(kind) != 0 ? 1 : 0);
+        t.kind = kind.isNull() ? -1 : (NumberOf(kind) != 0 ? 1 : 0);
         t.groupType = groupTypes.at(i);
         t.activityType = types.at(i);
         t.number = numbers.at(i);
         t.contact = contacts.at(i);
         t.recordID = qint64(number(i, cID));
-        const std::string_view startText = starts.bytes(i);
-        const QDate day = StoredDate(days.bytes(i));
+        const std::string_view startText = CellBytes(rs, i, cStart, otherStart);
+        const QDate day = StoredDate(CellBytes(rs, i, cDay, otherDay));
         // A start with no time, or one that reads as none, is its day at midnight.
         const int seconds = StoredTime(startText);
-        t.start = moments.at(StoredDate(startText), seconds < 0 ? 0 : seconds);
+        t.start = moments_.at(StoredDate(startText), seconds < 0 ? 0 : seconds);
         if (!t.start.isValid() && day.isValid())
-            t.start = moments.at(day, 0);
+            t.start = moments_.at(day, 0);
         t.untimed = t.start.isValid() && day.isValid() && t.start.date() == day &&
                     t.start.time() == QTime(0, 0);
         t.colour = colourOr(qint64(number(i, cColour)));
@@ -224,44 +309,54 @@ QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
         t.overtime = number(i, cOvertime);
         t.rate = number(i, cRate);
         t.amount = number(i, cAmount);
-        out.append(std::move(t));
+        // Within a run, as the engine hands over the rows of one activity when it reads them
+        // through its index by activity: by day (rows without one first), then as they were
+        // added.
+        t.day = day.isValid() ? day.toJulianDay() : std::numeric_limits<qint64>::min();
+        t.sequence = t.recordID;
     }
-    return out;
-}
-
-void ScheduleChartModel::setTimes(QList<TimeRecord> times)
-{
-    // Moved, not copied: a year of a team's time is some 100,000 rows.
-    times_.clear();
-    times_.reserve(size_t(times.size()));
-    for (TimeRecord& t : times)
-        times_.push_back(std::move(t));
-    indexed_ = false;
 }
 
 void ScheduleChartModel::indexTimes(bool byPerson)
 {
     if (indexed_ && indexedByPerson_ == byPerson)
         return;
-    order_.resize(times_.size());
-    for (size_t i = 0; i < order_.size(); ++i)
-        order_[i] = int(i);
-    const auto keys = [&](const TimeRecord& t) {
-        return byPerson ? std::tie(t.contact, t.activityType, t.number)
-                        : std::tie(t.activityType, t.number, t.contact);
+    // The three keys of the arrangement by their places in text order, then the order within
+    // a run: one sort of plain numbers.
+    const std::vector<int> contactRank = contacts_.ranks(), typeRank = types_.ranks(),
+                           numberRank = numbers_.ranks();
+    struct Key {
+        int a;
+        int b;
+        int c;
+        int row;
+        qint64 day;
+        qint64 sequence;
     };
-    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-        return keys(times_[size_t(a)]) < keys(times_[size_t(b)]);
+    std::vector<Key> keys(times_.size());
+    for (size_t i = 0; i < times_.size(); ++i) {
+        const Time& t = times_[i];
+        const int contact = contactRank[size_t(t.contact)];
+        const int type = typeRank[size_t(t.activityType)];
+        const int number = numberRank[size_t(t.number)];
+        keys[i] = byPerson ? Key{contact, type, number, int(i), t.day, t.sequence}
+                           : Key{type, number, contact, int(i), t.day, t.sequence};
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+        return std::tie(x.a, x.b, x.c, x.day, x.sequence, x.row) <
+               std::tie(y.a, y.b, y.c, y.day, y.sequence, y.row);
     });
-    // The first row of each run of equal keys: the sorted order puts each run together.
+    order_.resize(keys.size());
     firstOfRun_.clear();
-    const TimeRecord* previous = nullptr;
-    for (size_t i = 0; i < order_.size(); ++i) {
-        const TimeRecord& t = times_[size_t(order_[i])];
+    const Time* previous = nullptr;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        order_[i] = keys[i].row;
+        const Time& t = times_[size_t(keys[i].row)];
+        // The sorted order puts each run together.
         if (previous && previous->contact == t.contact &&
             previous->activityType == t.activityType && previous->number == t.number)
             continue;
-        firstOfRun_.insert(runKey(t.contact, t.activityType, t.number), int(i));
+        firstOfRun_.insert(RunKey{t.contact, t.activityType, t.number}, int(i));
         previous = &t;
     }
     indexedByPerson_ = byPerson;
@@ -424,16 +519,20 @@ void ScheduleChartModel::drawLeaf(int leaf, int typeRow, int memberRow, int acti
 {
     rows_[leaf].bars.clear();
     indexTimes(o.byPerson);
-    const auto found = firstOfRun_.constFind(runKey(contact, type, number));
+    const int c = contacts_.find(contact), ty = types_.find(type), n = numbers_.find(number);
+    if (c < 0 || ty < 0 || n < 0)
+        return;
+    const auto found = firstOfRun_.constFind(RunKey{c, ty, n});
     if (found == firstOfRun_.constEnd())
         return;
     QDateTime previousEnd;
     bool textMade = false;
     double lastAmount = 0, lastOvertime = 0, lastRate = 0;
-    QString lastDescription, lastText;
+    int lastDescription = -1;
+    QString lastText;
     for (size_t i = size_t(found.value()); i < order_.size(); ++i) {
-        const TimeRecord& t = times_[size_t(order_[i])];
-        if (t.contact != contact || t.number != number || t.groupType != type)
+        const Time& t = times_[size_t(order_[i])];
+        if (t.contact != c || t.number != n || t.groupType != ty)
             break;
         const bool drawn = (t.kind == 0 && o.showWorked) || (t.kind == 1 && o.showPlanned);
         if (!drawn)
@@ -450,7 +549,7 @@ void ScheduleChartModel::drawLeaf(int leaf, int typeRow, int memberRow, int acti
         // Runs of bars share their text: it is made again only when it changes.
         if (!textMade || t.amount != lastAmount || t.overtime != lastOvertime ||
             t.rate != lastRate || t.description != lastDescription) {
-            lastText = BarText(t.amount, t.overtime, t.rate, t.description);
+            lastText = BarText(t.amount, t.overtime, t.rate, descriptions_.at(t.description));
             lastAmount = t.amount;
             lastOvertime = t.overtime;
             lastRate = t.rate;
@@ -471,7 +570,7 @@ void ScheduleChartModel::drawLeaf(int leaf, int typeRow, int memberRow, int acti
         rows_[leaf].bars.append(b);
         const qint64 summaryTag = planned ? -1 : -t.recordID;
         if (o.byPerson) {
-            if (t.groupType.startsWith(QLatin1Char('!')))
+            if (types_.at(t.groupType).startsWith(QLatin1Char('!')))
                 continue;
             for (int parent : {typeRow, memberRow})
                 if (parent >= 0 && !rows_[parent].expanded)
