@@ -25,9 +25,15 @@ QDateTime LocalMoments::at(const QDate& day, int seconds)
 int LocalMoments::steadyOffset(const QDate& day)
 {
     const qint64 jd = day.toJulianDay();
+    // Moments come mostly day after day: the last day measured is asked again first.
+    if (jd == lastDay_)
+        return lastOffset_;
     const auto it = offsets_.constFind(jd);
-    if (it != offsets_.constEnd())
-        return it.value();
+    if (it != offsets_.constEnd()) {
+        lastDay_ = jd;
+        lastOffset_ = it.value();
+        return lastOffset_;
+    }
     const QDateTime start(day, QTime(0, 0));
     const QDateTime noon(day, QTime(12, 0));
     const QDateTime next(day.addDays(1), QTime(0, 0));
@@ -38,6 +44,8 @@ int LocalMoments::steadyOffset(const QDate& day)
         offset = start.offsetFromUtc();
     if (offsets_.size() < kMost)
         offsets_.insert(jd, offset);
+    lastDay_ = jd;
+    lastOffset_ = offset;
     return offset;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <limits>
 
 namespace quorvane::agenda
 {
@@ -32,6 +33,8 @@ private:
     static constexpr qsizetype kMost = 1 << 17;
     QHash<qint64, QDateTime> made_;
     QHash<qint64, int> offsets_;
+    qint64 lastDay_ = std::numeric_limits<qint64>::min();
+    int lastOffset_ = kUnsteady;
 };
 
 } // namespace quorvane::agenda

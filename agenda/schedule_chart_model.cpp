@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace quorvane::agenda
@@ -40,7 +41,18 @@ QDate StoredDate(std::string_view text)
     if (text.size() < 10 || text[4] != '-' || text[7] != '-')
         return QDate();
     const int y = Digits(text, 0, 4), m = Digits(text, 5, 2), d = Digits(text, 8, 2);
-    return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
+    if (y < 1 || m < 1 || m > 12 || d < 1)
+        return QDate();
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0))
+        return QDate();
+    // The Julian day of a Gregorian date, in whole numbers (years from 1 on).
+    const int a = (14 - m) / 12;
+    const qint64 yy = qint64(y) + 4800 - a;
+    const int mm = m + 12 * a - 3;
+    return QDate::fromJulianDay(d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 -
+                                32045);
 }
 
 // The time of a stored moment in seconds of its day; 0 when it has none (a bare day), -1 when
@@ -100,34 +112,41 @@ public:
     int at(int row)
     {
         const std::string_view b = CellBytes(rs_, row, column_, other_);
-        if (last_ >= 0 && seen_[size_t(last_)].first == b)
-            return seen_[size_t(last_)].second;
-        for (size_t i = 0; i < seen_.size(); ++i) {
-            if (seen_[i].first == b) {
-                last_ = int(i);
-                return seen_[i].second;
-            }
+        if (last_ >= 0 && lastBytes_ == b)
+            return last_;
+        const auto it = seen_.find(b);
+        if (it != seen_.end()) {
+            last_ = it->second;
+            lastBytes_ = it->first;
+            return last_;
         }
         QString text = QString::fromUtf8(b.data(), qsizetype(b.size()));
         if (upper_)
             text = text.toUpper();
         const int id = texts_.id(text);
         if (seen_.size() < kMost) {
-            seen_.emplace_back(std::string(b), id);
-            last_ = int(seen_.size()) - 1;
+            const auto added = seen_.emplace(std::string(b), id).first;
+            last_ = id;
+            lastBytes_ = added->first;
         }
         return id;
     }
 
 private:
-    static constexpr size_t kMost = 64;
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view b) const { return std::hash<std::string_view>()(b); }
+    };
+    static constexpr size_t kMost = 4096;
     const core::Recordset& rs_;
     int column_;
     Texts& texts_;
     bool upper_;
     std::string other_;
-    std::vector<std::pair<std::string, int>> seen_;
+    std::unordered_map<std::string, int, BytesHash, std::equal_to<>> seen_;
+    // The last text found, its bytes held by seen_.
     int last_ = -1;
+    std::string_view lastBytes_;
 };
 
 QString keyText(QString t)
@@ -282,13 +301,23 @@ void ScheduleChartModel::readTimes(const core::Recordset& rs)
         numbers(rs, cNumber, numbers_), contacts(rs, cContact, contacts_, true),
         texts(rs, cText, descriptions_);
     std::string otherStart, otherDay;
-    const auto number = [&](int row, int c) { return c < 0 ? 0.0 : NumberOf(rs.value(row, c)); };
+    const auto number = [&](int row, int c) {
+        double d = 0;
+        if (c < 0)
+            return 0.0;
+        return rs.numberAt(row, c, d) ? d : NumberOf(rs.value(row, c));
+    };
     const int count = rs.rowCount();
     times_.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
         Time& t = times_[size_t(i)];
-        const core::FieldValue kind = cKind < 0 ? core::FieldValue::null() : rs.value(i, cKind);
-        t.kind = kind.isNull() ? -1 : (NumberOf(kind) != 0 ? 1 : 0);
+        double stored = 0;
+        if (cKind >= 0 && rs.numberAt(i, cKind, stored)) {
+            t.kind = stored != 0 ? 1 : 0;
+        } else {
+            const core::FieldValue kind = cKind < 0 ? core::FieldValue::null() : rs.value(i, cKind);
+            t.kind = kind.isNull() ? -1 : (NumberOf(kind) != 0 ? 1 : 0);
+        }
         t.groupType = groupTypes.at(i);
         t.activityType = types.at(i);
         t.number = numbers.at(i);
@@ -321,43 +350,59 @@ void ScheduleChartModel::indexTimes(bool byPerson)
 {
     if (indexed_ && indexedByPerson_ == byPerson)
         return;
-    // The three keys of the arrangement by their places in text order, then the order within
-    // a run: one sort of plain numbers.
-    const std::vector<int> contactRank = contacts_.ranks(), typeRank = types_.ranks(),
-                           numberRank = numbers_.ranks();
-    struct Key {
-        int a;
-        int b;
-        int c;
-        int row;
-        qint64 day;
-        qint64 sequence;
-    };
-    std::vector<Key> keys(times_.size());
+    // The runs by their three numbered texts, each row counted into its run.
+    QHash<RunKey, int> runOf;
+    std::vector<RunKey> runs;
+    std::vector<int> runOfRow(times_.size());
+    std::vector<int> sizes;
     for (size_t i = 0; i < times_.size(); ++i) {
         const Time& t = times_[i];
-        const int contact = contactRank[size_t(t.contact)];
-        const int type = typeRank[size_t(t.activityType)];
-        const int number = numberRank[size_t(t.number)];
-        keys[i] = byPerson ? Key{contact, type, number, int(i), t.day, t.sequence}
-                           : Key{type, number, contact, int(i), t.day, t.sequence};
+        const RunKey key{t.contact, t.activityType, t.number};
+        auto it = runOf.find(key);
+        if (it == runOf.end()) {
+            it = runOf.insert(key, int(runs.size()));
+            runs.push_back(key);
+            sizes.push_back(0);
+        }
+        runOfRow[i] = it.value();
+        ++sizes[size_t(it.value())];
     }
-    std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
-        return std::tie(x.a, x.b, x.c, x.day, x.sequence, x.row) <
-               std::tie(y.a, y.b, y.c, y.day, y.sequence, y.row);
-    });
-    order_.resize(keys.size());
+    // The runs in the text order of the arrangement's three keys.
+    const std::vector<int> contactRank = contacts_.ranks(), typeRank = types_.ranks(),
+                           numberRank = numbers_.ranks();
+    const auto keys = [&](const RunKey& k) {
+        const int c = contactRank[size_t(k.contact)], t = typeRank[size_t(k.type)],
+                  n = numberRank[size_t(k.number)];
+        return byPerson ? std::make_tuple(c, t, n) : std::make_tuple(t, n, c);
+    };
+    std::vector<int> runOrder(runs.size());
+    for (size_t r = 0; r < runOrder.size(); ++r)
+        runOrder[r] = int(r);
+    std::sort(runOrder.begin(), runOrder.end(),
+              [&](int a, int b) { return keys(runs[size_t(a)]) < keys(runs[size_t(b)]); });
+    std::vector<int> start(runs.size());
+    int at = 0;
     firstOfRun_.clear();
-    const Time* previous = nullptr;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        order_[i] = keys[i].row;
-        const Time& t = times_[size_t(keys[i].row)];
-        // The sorted order puts each run together.
-        if (previous && previous->contact == t.contact &&
-            previous->activityType == t.activityType && previous->number == t.number)
-            continue;
-        firstOfRun_.insert(RunKey{t.contact, t.activityType, t.number}, int(i));
-        previous = &t;
+    for (int r : runOrder) {
+        start[size_t(r)] = at;
+        firstOfRun_.insert(runs[size_t(r)], at);
+        at += sizes[size_t(r)];
+    }
+    order_.resize(times_.size());
+    std::vector<int> next = start;
+    for (size_t i = 0; i < times_.size(); ++i)
+        order_[size_t(next[size_t(runOfRow[i])]++)] = int(i);
+    // Within a run: by day, then by sequence; the rows mostly come that way already.
+    const auto before = [&](int a, int b) {
+        const Time& x = times_[size_t(a)];
+        const Time& y = times_[size_t(b)];
+        return std::tie(x.day, x.sequence, a) < std::tie(y.day, y.sequence, b);
+    };
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const auto first = order_.begin() + start[r];
+        const auto last = first + sizes[r];
+        if (!std::is_sorted(first, last, before))
+            std::sort(first, last, before);
     }
     indexedByPerson_ = byPerson;
     indexed_ = true;
@@ -707,34 +752,33 @@ QList<ChartConflict> ScheduleChartModel::markConflicts(const QList<int>& rowsToC
     // The bars' moments as seconds, sorted by start: a collapsed person row of a year holds
     // thousands of bars.
     struct Span {
-        qint64 start;
+        qint64 start; // lowest for an invalid start, which sorts first as an invalid date-time does
         qint64 end;
-        bool startValid;
         bool endValid;
         int bar;
     };
+    constexpr qint64 kNoStart = std::numeric_limits<qint64>::min();
     const qint64 nowSecs = moments_.epochSecs(now);
     std::vector<Span> spans;
+    const auto before = [](const Span& a, const Span& b) {
+        return a.start < b.start || (a.start == b.start && a.bar < b.bar);
+    };
     for (int row : rowsToCheck) {
         const QList<ChartBar>& bars = rows_[row].bars;
         spans.clear();
         spans.reserve(size_t(bars.size()));
         for (int i = 0; i < bars.size(); ++i) {
             const ChartBar& b = bars[i];
-            const bool sv = b.start.isValid(), ev = b.end.isValid();
-            spans.push_back(Span{sv ? moments_.epochSecs(b.start) : 0,
-                                 ev ? moments_.epochSecs(b.end) : 0, sv, ev, i});
+            const bool ev = b.end.isValid();
+            spans.push_back(Span{b.start.isValid() ? moments_.epochSecs(b.start) : kNoStart,
+                                 ev ? moments_.epochSecs(b.end) : 0, ev, i});
         }
-        // An invalid start sorts first, as an invalid date-time does.
-        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
-            if (a.startValid != b.startValid)
-                return !a.startValid;
-            return a.start < b.start;
-        });
+        if (!std::is_sorted(spans.begin(), spans.end(), before))
+            std::sort(spans.begin(), spans.end(), before);
         bool reachValid = false;
         qint64 reach = 0;
         for (const Span& sp : spans) {
-            if (reachValid && sp.startValid && sp.start < reach && sp.start >= nowSecs) {
+            if (reachValid && sp.start != kNoStart && sp.start < reach && sp.start >= nowSecs) {
                 rows_[row].conflict = true;
                 out.append(ChartConflict{row, bars[sp.bar].start});
                 break;
