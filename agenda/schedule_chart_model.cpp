@@ -773,8 +773,30 @@ QList<ChartConflict> ScheduleChartModel::markConflicts(const QList<int>& rowsToC
             spans.push_back(Span{b.start.isValid() ? moments_.epochSecs(b.start) : kNoStart,
                                  ev ? moments_.epochSecs(b.end) : 0, ev, i});
         }
-        if (!std::is_sorted(spans.begin(), spans.end(), before))
+        // A leaf's bars come mostly in order, and a collapsed row's are its children's one after
+        // the other: the runs already in order are merged rather than sorted again.
+        std::vector<size_t> runs{0};
+        for (size_t i = 1; i < spans.size(); ++i)
+            if (before(spans[i], spans[i - 1]))
+                runs.push_back(i);
+        if (runs.size() > 16) {
             std::sort(spans.begin(), spans.end(), before);
+        } else {
+            runs.push_back(spans.size());
+            while (runs.size() > 2) {
+                std::vector<size_t> merged;
+                for (size_t r = 0; r + 2 < runs.size(); r += 2) {
+                    std::inplace_merge(spans.begin() + qsizetype(runs[r]),
+                                       spans.begin() + qsizetype(runs[r + 1]),
+                                       spans.begin() + qsizetype(runs[r + 2]), before);
+                    merged.push_back(runs[r]);
+                }
+                if (runs.size() % 2 == 0)
+                    merged.push_back(runs[runs.size() - 2]);
+                merged.push_back(spans.size());
+                runs = std::move(merged);
+            }
+        }
         bool reachValid = false;
         qint64 reach = 0;
         for (const Span& sp : spans) {
