@@ -24,7 +24,6 @@ public:
     qint64 epochSecs(const QDateTime& at);
 
 private:
-    static qint64 naiveSecs(const QDateTime& at);
     // The day's offset from UTC in seconds when it holds from one midnight to the next, else
     // kUnsteady.
     int steadyOffset(const QDate& day);

@@ -8,11 +8,13 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace quorvane::agenda
@@ -114,37 +116,41 @@ public:
         const std::string_view b = CellBytes(rs_, row, column_, other_);
         if (last_ >= 0 && lastBytes_ == b)
             return last_;
-        const auto it = seen_.find(b);
-        if (it != seen_.end()) {
-            last_ = it->second;
-            lastBytes_ = it->first;
-            return last_;
+        // The texts seen lately, each in the slot of its length and last bytes: a column of a
+        // year of rows holds few distinct values, often alternating row by row.
+        Slot& slot = slots_[slotOf(b)];
+        if (slot.id < 0 || slot.bytes != b) {
+            QString text = QString::fromUtf8(b.data(), qsizetype(b.size()));
+            if (upper_)
+                text = text.toUpper();
+            slot.id = texts_.id(text);
+            slot.bytes.assign(b);
         }
-        QString text = QString::fromUtf8(b.data(), qsizetype(b.size()));
-        if (upper_)
-            text = text.toUpper();
-        const int id = texts_.id(text);
-        if (seen_.size() < kMost) {
-            const auto added = seen_.emplace(std::string(b), id).first;
-            last_ = id;
-            lastBytes_ = added->first;
-        }
-        return id;
+        last_ = slot.id;
+        lastBytes_ = slot.bytes;
+        return last_;
     }
 
 private:
-    struct BytesHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view b) const { return std::hash<std::string_view>()(b); }
+    struct Slot {
+        std::string bytes;
+        int id = -1;
     };
-    static constexpr size_t kMost = 4096;
+    static size_t slotOf(std::string_view b)
+    {
+        std::uint64_t tail = 0;
+        const size_t n = std::min<size_t>(8, b.size());
+        if (n > 0)
+            std::memcpy(&tail, b.data() + b.size() - n, n);
+        return size_t(((tail ^ b.size()) * 0x9E3779B97F4A7C15ULL) >> 56);
+    }
     const core::Recordset& rs_;
     int column_;
     Texts& texts_;
     bool upper_;
     std::string other_;
-    std::unordered_map<std::string, int, BytesHash, std::equal_to<>> seen_;
-    // The last text found, its bytes held by seen_.
+    std::array<Slot, 256> slots_;
+    // The last text found, its bytes held by its slot.
     int last_ = -1;
     std::string_view lastBytes_;
 };
