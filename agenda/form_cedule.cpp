@@ -312,7 +312,7 @@ void FormCedule::ReadTimeByDay()
     }
     // A failed read keeps the rows held so far; the data road has told the user.
     if (const std::optional<core::Recordset> rs = store_.times(from))
-        model_.setTimes(ScheduleChartModel::timesFrom(*rs));
+        model_.readTimes(*rs);
 }
 
 void FormCedule::DrawTreeByActivityType()

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <limits>
 
 namespace quorvane::agenda
 {
@@ -23,7 +24,6 @@ public:
     qint64 epochSecs(const QDateTime& at);
 
 private:
-    static qint64 naiveSecs(const QDateTime& at);
     // The day's offset from UTC in seconds when it holds from one midnight to the next, else
     // kUnsteady.
     int steadyOffset(const QDate& day);
@@ -32,6 +32,8 @@ private:
     static constexpr qsizetype kMost = 1 << 17;
     QHash<qint64, QDateTime> made_;
     QHash<qint64, int> offsets_;
+    qint64 lastDay_ = std::numeric_limits<qint64>::min();
+    int lastOffset_ = kUnsteady;
 };
 
 } // namespace quorvane::agenda

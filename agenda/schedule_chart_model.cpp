@@ -8,7 +8,11 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,7 +43,18 @@ QDate StoredDate(std::string_view text)
     if (text.size() < 10 || text[4] != '-' || text[7] != '-')
         return QDate();
     const int y = Digits(text, 0, 4), m = Digits(text, 5, 2), d = Digits(text, 8, 2);
-    return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
+    if (y < 1 || m < 1 || m > 12 || d < 1)
+        return QDate();
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0))
+        return QDate();
+    // The Julian day of a Gregorian date, in whole numbers (years from 1 on).
+    const int a = (14 - m) / 12;
+    const qint64 yy = qint64(y) + 4800 - a;
+    const int mm = m + 12 * a - 3;
+    return QDate::fromJulianDay(d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 -
+                                32045);
 }
 
 // The time of a stored moment in seconds of its day; 0 when it has none (a bare day), -1 when
@@ -56,57 +71,88 @@ int StoredTime(std::string_view text)
     return h * 3600 + n * 60 + sec;
 }
 
-// One text column of a recordset, read from its stored bytes; its distinct values are made
-// into strings once (up to a bound, past which each is made on its own).
-class TextColumn
+// A number column's value, read as ParseNumber reads it; numbers as the engine stored them are
+// taken as they are, without the general conversion.
+double NumberOf(const core::FieldValue& v)
+{
+    switch (v.kind()) {
+    case core::FieldValue::Kind::Integer:
+        return double(v.integer());
+    case core::FieldValue::Kind::Real:
+        return v.real();
+    case core::FieldValue::Kind::Null:
+        return 0.0;
+    default:
+        return core::ParseNumber(v);
+    }
+}
+
+// A text cell's stored bytes, without making a string; an empty view for a null. A value of
+// another kind in a text column gives its text, kept in `other`.
+std::string_view CellBytes(const core::Recordset& rs, int row, int column, std::string& other)
+{
+    const char* data = nullptr;
+    size_t size = 0;
+    if (column < 0)
+        return {};
+    if (rs.textBytesAt(row, column, data, size))
+        return {data, size};
+    other = core::NullToEmpty(rs.value(row, column)).toText().toUtf8().toStdString();
+    return other;
+}
+
+// One text column of a recordset, read from its stored bytes; each cell is handed out as the
+// number of its text in a list of distinct texts, and the few distinct values of a column are
+// made into strings once (up to a bound, past which each is made on its own).
+template <typename Texts> class TextColumn
 {
 public:
-    TextColumn(const core::Recordset& rs, int column, bool upper = false)
-        : rs_(rs), column_(column), upper_(upper)
+    TextColumn(const core::Recordset& rs, int column, Texts& texts, bool upper = false)
+        : rs_(rs), column_(column), texts_(texts), upper_(upper)
     {
     }
-    // The cell's text; an empty view for a null.
-    std::string_view bytes(int row)
+    int at(int row)
     {
-        const char* data = nullptr;
-        size_t size = 0;
-        if (column_ < 0)
-            return {};
-        if (rs_.textBytesAt(row, column_, data, size))
-            return {data, size};
-        // A value of another kind in a text column: its text.
-        other_ = core::NullToEmpty(rs_.value(row, column_)).toText().toUtf8().toStdString();
-        return other_;
-    }
-    QString at(int row)
-    {
-        const std::string_view b = bytes(row);
-        if (last_ >= 0 && seen_[size_t(last_)].first == b)
-            return seen_[size_t(last_)].second;
-        for (size_t i = 0; i < seen_.size(); ++i) {
-            if (seen_[i].first == b) {
-                last_ = int(i);
-                return seen_[i].second;
-            }
+        const std::string_view b = CellBytes(rs_, row, column_, other_);
+        if (last_ >= 0 && lastBytes_ == b)
+            return last_;
+        // The texts seen lately, each in the slot of its length and last bytes: a column of a
+        // year of rows holds few distinct values, often alternating row by row.
+        Slot& slot = slots_[slotOf(b)];
+        if (slot.id < 0 || slot.bytes != b) {
+            QString text = QString::fromUtf8(b.data(), qsizetype(b.size()));
+            if (upper_)
+                text = text.toUpper();
+            slot.id = texts_.id(text);
+            slot.bytes.assign(b);
         }
-        QString text = QString::fromUtf8(b.data(), qsizetype(b.size()));
-        if (upper_)
-            text = text.toUpper();
-        if (seen_.size() < kMost) {
-            seen_.emplace_back(std::string(b), text);
-            last_ = int(seen_.size()) - 1;
-        }
-        return text;
+        last_ = slot.id;
+        lastBytes_ = slot.bytes;
+        return last_;
     }
 
 private:
-    static constexpr size_t kMost = 64;
+    struct Slot {
+        std::string bytes;
+        int id = -1;
+    };
+    static size_t slotOf(std::string_view b)
+    {
+        std::uint64_t tail = 0;
+        const size_t n = std::min<size_t>(8, b.size());
+        if (n > 0)
+            std::memcpy(&tail, b.data() + b.size() - n, n);
+        return size_t(((tail ^ b.size()) * 0x9E3779B97F4A7C15ULL) >> 56);
+    }
     const core::Recordset& rs_;
     int column_;
+    Texts& texts_;
     bool upper_;
     std::string other_;
-    std::vector<std::pair<std::string, QString>> seen_;
+    std::array<Slot, 256> slots_;
+    // The last text found, its bytes held by its slot.
     int last_ = -1;
+    std::string_view lastBytes_;
 };
 
 QString keyText(QString t)
@@ -138,10 +184,6 @@ constexpr LineSwitches kTypeTypeSwitches{-1, -1, -1, -1, -1, -1};
 constexpr LineSwitches kTypeActivitySwitches{-1, 1, 1, 1, 0, 0};
 constexpr LineSwitches kTypeMemberSwitches{-1, 0, 1, 1, 0, 0};
 
-QString runKey(const QString& a, const QString& b, const QString& c)
-{
-    return a + QChar(0x1f) + b + QChar(0x1f) + c;
-}
 } // namespace
 
 QString ScheduleChartModel::ActivityTypeNodePrefix(bool english)
@@ -180,10 +222,79 @@ QList<MemberRecord> ScheduleChartModel::membersFrom(const core::Recordset& rs, b
     return out;
 }
 
-QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
+int ScheduleChartModel::Texts::id(const QString& text)
+{
+    const auto it = ids_.constFind(text);
+    if (it != ids_.constEnd())
+        return it.value();
+    const int id = int(texts_.size());
+    texts_.push_back(text);
+    ids_.insert(text, id);
+    return id;
+}
+
+std::vector<int> ScheduleChartModel::Texts::ranks() const
+{
+    std::vector<int> byText(texts_.size());
+    for (size_t i = 0; i < byText.size(); ++i)
+        byText[i] = int(i);
+    std::sort(byText.begin(), byText.end(),
+              [&](int a, int b) { return texts_[size_t(a)] < texts_[size_t(b)]; });
+    std::vector<int> rank(texts_.size());
+    for (size_t i = 0; i < byText.size(); ++i)
+        rank[size_t(byText[i])] = int(i);
+    return rank;
+}
+
+void ScheduleChartModel::Texts::clear()
+{
+    texts_.clear();
+    ids_.clear();
+}
+
+void ScheduleChartModel::clearTimes()
+{
+    times_.clear();
+    contacts_.clear();
+    types_.clear();
+    numbers_.clear();
+    descriptions_.clear();
+    order_.clear();
+    firstOfRun_.clear();
+    indexed_ = false;
+}
+
+void ScheduleChartModel::setTimes(const QList<TimeRecord>& times)
+{
+    clearTimes();
+    times_.reserve(size_t(times.size()));
+    for (const TimeRecord& r : times) {
+        Time t;
+        t.kind = static_cast<signed char>(r.kind);
+        t.groupType = types_.id(r.groupType);
+        t.activityType = types_.id(r.activityType);
+        t.number = numbers_.id(r.number);
+        t.contact = contacts_.id(r.contact);
+        t.recordID = r.recordID;
+        t.start = r.start;
+        t.untimed = r.untimed;
+        t.colour = r.colour;
+        t.description = descriptions_.id(r.description);
+        t.minutes = r.minutes;
+        t.overtime = r.overtime;
+        t.rate = r.rate;
+        t.amount = r.amount;
+        // Runs keep the order given.
+        t.sequence = qint64(times_.size());
+        times_.push_back(std::move(t));
+    }
+}
+
+void ScheduleChartModel::readTimes(const core::Recordset& rs)
 {
     // A year of a team's time: the columns are found once, not at every row, texts are read
     // from the stored bytes, and the few distinct values of a column are made once.
+    clearTimes();
     const auto col = [&](const char* name) { return rs.columnIndex(QString::fromLatin1(name)); };
     const int cKind = col("ScheduledTime"), cGroupType = col("GroupType"),
               cType = col("ActivityType"), cNumber = col("ActivityNumber"),
@@ -192,30 +303,39 @@ QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
               cColour = col("GroupColor"), cText = col("Description"),
               cMinutes = col("ActivityMinutes"), cOvertime = col("Overtime"),
               cRate = col("OvertimeRate"), cAmount = col("Amount");
-    TextColumn groupTypes(rs, cGroupType), types(rs, cType), numbers(rs, cNumber),
-        contacts(rs, cContact, true), texts(rs, cText), starts(rs, cStart), days(rs, cDay);
+    TextColumn groupTypes(rs, cGroupType, types_), types(rs, cType, types_),
+        numbers(rs, cNumber, numbers_), contacts(rs, cContact, contacts_, true),
+        texts(rs, cText, descriptions_);
+    std::string otherStart, otherDay;
     const auto number = [&](int row, int c) {
-        return c < 0 ? 0.0 : core::ParseNumber(rs.value(row, c));
+        double d = 0;
+        if (c < 0)
+            return 0.0;
+        return rs.numberAt(row, c, d) ? d : NumberOf(rs.value(row, c));
     };
-    LocalMoments moments;
-    QList<TimeRecord> out;
-    out.reserve(rs.rowCount());
-    for (int i = 0; i < rs.rowCount(); ++i) {
-        TimeRecord t;
-        const core::FieldValue kind = cKind < 0 ? core::FieldValue::null() : rs.value(i, cKind);
-        t.kind = kind.isNull() ? -1 : (core::ParseNumber(kind) != 0 ? 1 : 0);
+    const int count = rs.rowCount();
+    times_.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        Time& t = times_[size_t(i)];
+        double stored = 0;
+        if (cKind >= 0 && rs.numberAt(i, cKind, stored)) {
+            t.kind = stored != 0 ? 1 : 0;
+        } else {
+            const core::FieldValue kind = cKind < 0 ? core::FieldValue::null() : rs.value(i, cKind);
+            t.kind = kind.isNull() ? -1 : (NumberOf(kind) != 0 ? 1 : 0);
+        }
         t.groupType = groupTypes.at(i);
         t.activityType = types.at(i);
         t.number = numbers.at(i);
         t.contact = contacts.at(i);
         t.recordID = qint64(number(i, cID));
-        const std::string_view startText = starts.bytes(i);
-        const QDate day = StoredDate(days.bytes(i));
+        const std::string_view startText = CellBytes(rs, i, cStart, otherStart);
+        const QDate day = StoredDate(CellBytes(rs, i, cDay, otherDay));
         // A start with no time, or one that reads as none, is its day at midnight.
         const int seconds = StoredTime(startText);
-        t.start = moments.at(StoredDate(startText), seconds < 0 ? 0 : seconds);
+        t.start = moments_.at(StoredDate(startText), seconds < 0 ? 0 : seconds);
         if (!t.start.isValid() && day.isValid())
-            t.start = moments.at(day, 0);
+            t.start = moments_.at(day, 0);
         t.untimed = t.start.isValid() && day.isValid() && t.start.date() == day &&
                     t.start.time() == QTime(0, 0);
         t.colour = colourOr(qint64(number(i, cColour)));
@@ -224,45 +344,71 @@ QList<TimeRecord> ScheduleChartModel::timesFrom(const core::Recordset& rs)
         t.overtime = number(i, cOvertime);
         t.rate = number(i, cRate);
         t.amount = number(i, cAmount);
-        out.append(std::move(t));
+        // Within a run, as the engine hands over the rows of one activity when it reads them
+        // through its index by activity: by day (rows without one first), then as they were
+        // added.
+        t.day = day.isValid() ? day.toJulianDay() : std::numeric_limits<qint64>::min();
+        t.sequence = t.recordID;
     }
-    return out;
-}
-
-void ScheduleChartModel::setTimes(QList<TimeRecord> times)
-{
-    // Moved, not copied: a year of a team's time is some 100,000 rows.
-    times_.clear();
-    times_.reserve(size_t(times.size()));
-    for (TimeRecord& t : times)
-        times_.push_back(std::move(t));
-    indexed_ = false;
 }
 
 void ScheduleChartModel::indexTimes(bool byPerson)
 {
     if (indexed_ && indexedByPerson_ == byPerson)
         return;
-    order_.resize(times_.size());
-    for (size_t i = 0; i < order_.size(); ++i)
-        order_[i] = int(i);
-    const auto keys = [&](const TimeRecord& t) {
-        return byPerson ? std::tie(t.contact, t.activityType, t.number)
-                        : std::tie(t.activityType, t.number, t.contact);
+    // The runs by their three numbered texts, each row counted into its run.
+    QHash<RunKey, int> runOf;
+    std::vector<RunKey> runs;
+    std::vector<int> runOfRow(times_.size());
+    std::vector<int> sizes;
+    for (size_t i = 0; i < times_.size(); ++i) {
+        const Time& t = times_[i];
+        const RunKey key{t.contact, t.activityType, t.number};
+        auto it = runOf.find(key);
+        if (it == runOf.end()) {
+            it = runOf.insert(key, int(runs.size()));
+            runs.push_back(key);
+            sizes.push_back(0);
+        }
+        runOfRow[i] = it.value();
+        ++sizes[size_t(it.value())];
+    }
+    // The runs in the text order of the arrangement's three keys.
+    const std::vector<int> contactRank = contacts_.ranks(), typeRank = types_.ranks(),
+                           numberRank = numbers_.ranks();
+    const auto keys = [&](const RunKey& k) {
+        const int c = contactRank[size_t(k.contact)], t = typeRank[size_t(k.type)],
+                  n = numberRank[size_t(k.number)];
+        return byPerson ? std::make_tuple(c, t, n) : std::make_tuple(t, n, c);
     };
-    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-        return keys(times_[size_t(a)]) < keys(times_[size_t(b)]);
-    });
-    // The first row of each run of equal keys: the sorted order puts each run together.
+    std::vector<int> runOrder(runs.size());
+    for (size_t r = 0; r < runOrder.size(); ++r)
+        runOrder[r] = int(r);
+    std::sort(runOrder.begin(), runOrder.end(),
+              [&](int a, int b) { return keys(runs[size_t(a)]) < keys(runs[size_t(b)]); });
+    std::vector<int> start(runs.size());
+    int at = 0;
     firstOfRun_.clear();
-    const TimeRecord* previous = nullptr;
-    for (size_t i = 0; i < order_.size(); ++i) {
-        const TimeRecord& t = times_[size_t(order_[i])];
-        if (previous && previous->contact == t.contact &&
-            previous->activityType == t.activityType && previous->number == t.number)
-            continue;
-        firstOfRun_.insert(runKey(t.contact, t.activityType, t.number), int(i));
-        previous = &t;
+    for (int r : runOrder) {
+        start[size_t(r)] = at;
+        firstOfRun_.insert(runs[size_t(r)], at);
+        at += sizes[size_t(r)];
+    }
+    order_.resize(times_.size());
+    std::vector<int> next = start;
+    for (size_t i = 0; i < times_.size(); ++i)
+        order_[size_t(next[size_t(runOfRow[i])]++)] = int(i);
+    // Within a run: by day, then by sequence; the rows mostly come that way already.
+    const auto before = [&](int a, int b) {
+        const Time& x = times_[size_t(a)];
+        const Time& y = times_[size_t(b)];
+        return std::tie(x.day, x.sequence, a) < std::tie(y.day, y.sequence, b);
+    };
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const auto first = order_.begin() + start[r];
+        const auto last = first + sizes[r];
+        if (!std::is_sorted(first, last, before))
+            std::sort(first, last, before);
     }
     indexedByPerson_ = byPerson;
     indexed_ = true;
@@ -424,16 +570,20 @@ void ScheduleChartModel::drawLeaf(int leaf, int typeRow, int memberRow, int acti
 {
     rows_[leaf].bars.clear();
     indexTimes(o.byPerson);
-    const auto found = firstOfRun_.constFind(runKey(contact, type, number));
+    const int c = contacts_.find(contact), ty = types_.find(type), n = numbers_.find(number);
+    if (c < 0 || ty < 0 || n < 0)
+        return;
+    const auto found = firstOfRun_.constFind(RunKey{c, ty, n});
     if (found == firstOfRun_.constEnd())
         return;
     QDateTime previousEnd;
     bool textMade = false;
     double lastAmount = 0, lastOvertime = 0, lastRate = 0;
-    QString lastDescription, lastText;
+    int lastDescription = -1;
+    QString lastText;
     for (size_t i = size_t(found.value()); i < order_.size(); ++i) {
-        const TimeRecord& t = times_[size_t(order_[i])];
-        if (t.contact != contact || t.number != number || t.groupType != type)
+        const Time& t = times_[size_t(order_[i])];
+        if (t.contact != c || t.number != n || t.groupType != ty)
             break;
         const bool drawn = (t.kind == 0 && o.showWorked) || (t.kind == 1 && o.showPlanned);
         if (!drawn)
@@ -450,7 +600,7 @@ void ScheduleChartModel::drawLeaf(int leaf, int typeRow, int memberRow, int acti
         // Runs of bars share their text: it is made again only when it changes.
         if (!textMade || t.amount != lastAmount || t.overtime != lastOvertime ||
             t.rate != lastRate || t.description != lastDescription) {
-            lastText = BarText(t.amount, t.overtime, t.rate, t.description);
+            lastText = BarText(t.amount, t.overtime, t.rate, descriptions_.at(t.description));
             lastAmount = t.amount;
             lastOvertime = t.overtime;
             lastRate = t.rate;
@@ -471,7 +621,7 @@ void ScheduleChartModel::drawLeaf(int leaf, int typeRow, int memberRow, int acti
         rows_[leaf].bars.append(b);
         const qint64 summaryTag = planned ? -1 : -t.recordID;
         if (o.byPerson) {
-            if (t.groupType.startsWith(QLatin1Char('!')))
+            if (types_.at(t.groupType).startsWith(QLatin1Char('!')))
                 continue;
             for (int parent : {typeRow, memberRow})
                 if (parent >= 0 && !rows_[parent].expanded)
@@ -608,34 +758,55 @@ QList<ChartConflict> ScheduleChartModel::markConflicts(const QList<int>& rowsToC
     // The bars' moments as seconds, sorted by start: a collapsed person row of a year holds
     // thousands of bars.
     struct Span {
-        qint64 start;
+        qint64 start; // lowest for an invalid start, which sorts first as an invalid date-time does
         qint64 end;
-        bool startValid;
         bool endValid;
         int bar;
     };
+    constexpr qint64 kNoStart = std::numeric_limits<qint64>::min();
     const qint64 nowSecs = moments_.epochSecs(now);
     std::vector<Span> spans;
+    const auto before = [](const Span& a, const Span& b) {
+        return a.start < b.start || (a.start == b.start && a.bar < b.bar);
+    };
     for (int row : rowsToCheck) {
         const QList<ChartBar>& bars = rows_[row].bars;
         spans.clear();
         spans.reserve(size_t(bars.size()));
         for (int i = 0; i < bars.size(); ++i) {
             const ChartBar& b = bars[i];
-            const bool sv = b.start.isValid(), ev = b.end.isValid();
-            spans.push_back(Span{sv ? moments_.epochSecs(b.start) : 0,
-                                 ev ? moments_.epochSecs(b.end) : 0, sv, ev, i});
+            const bool ev = b.end.isValid();
+            spans.push_back(Span{b.start.isValid() ? moments_.epochSecs(b.start) : kNoStart,
+                                 ev ? moments_.epochSecs(b.end) : 0, ev, i});
         }
-        // An invalid start sorts first, as an invalid date-time does.
-        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
-            if (a.startValid != b.startValid)
-                return !a.startValid;
-            return a.start < b.start;
-        });
+        // A leaf's bars come mostly in order, and a collapsed row's are its children's one after
+        // the other: the runs already in order are merged rather than sorted again.
+        std::vector<size_t> runs{0};
+        for (size_t i = 1; i < spans.size(); ++i)
+            if (before(spans[i], spans[i - 1]))
+                runs.push_back(i);
+        if (runs.size() > 16) {
+            std::sort(spans.begin(), spans.end(), before);
+        } else {
+            runs.push_back(spans.size());
+            while (runs.size() > 2) {
+                std::vector<size_t> merged;
+                for (size_t r = 0; r + 2 < runs.size(); r += 2) {
+                    std::inplace_merge(spans.begin() + qsizetype(runs[r]),
+                                       spans.begin() + qsizetype(runs[r + 1]),
+                                       spans.begin() + qsizetype(runs[r + 2]), before);
+                    merged.push_back(runs[r]);
+                }
+                if (runs.size() % 2 == 0)
+                    merged.push_back(runs[runs.size() - 2]);
+                merged.push_back(spans.size());
+                runs = std::move(merged);
+            }
+        }
         bool reachValid = false;
         qint64 reach = 0;
         for (const Span& sp : spans) {
-            if (reachValid && sp.startValid && sp.start < reach && sp.start >= nowSecs) {
+            if (reachValid && sp.start != kNoStart && sp.start < reach && sp.start >= nowSecs) {
                 rows_[row].conflict = true;
                 out.append(ChartConflict{row, bars[sp.bar].start});
                 break;

@@ -98,10 +98,14 @@ public:
     static constexpr int kPlannedSummaryColour = 12640511; // RGB 255, 224, 192
 
     static QList<MemberRecord> membersFrom(const core::Recordset& rs, bool english);
-    static QList<TimeRecord> timesFrom(const core::Recordset& rs);
 
     void setMembers(QList<MemberRecord> members) { members_ = std::move(members); }
-    void setTimes(QList<TimeRecord> times);
+    // The time rows, in the order given: within a run of rows of one person and activity the
+    // bars come in that order.
+    void setTimes(const QList<TimeRecord>& times);
+    // The time rows of the time query, in place of those held; within a run the bars come in
+    // the order of the rows' days, then of their record numbers.
+    void readTimes(const core::Recordset& rs);
     const QList<MemberRecord>& members() const { return members_; }
     int timeCount() const { return int(times_.size()); }
 
@@ -151,11 +155,66 @@ private:
                   bool everyBar);
     void indexTimes(bool byPerson);
 
+    // A time row as the chart holds it: its texts by their numbers in the model's lists of
+    // distinct texts, so that a year of rows is arranged and run through without comparing or
+    // copying texts.
+    struct Time {
+        int contact = -1;
+        int activityType = -1;
+        int groupType = -1;
+        int number = -1;
+        int description = -1;
+        signed char kind = -1;
+        bool untimed = false;
+        int colour = 0;
+        qint64 recordID = 0;
+        // The order within a run: the stored day (a Julian day, lowest when there is none),
+        // then a sequence number.
+        qint64 day = 0;
+        qint64 sequence = 0;
+        QDateTime start;
+        double minutes = 0;
+        double overtime = 0;
+        double rate = 0;
+        double amount = 0;
+    };
+    // The distinct texts of one kind, each numbered once.
+    class Texts
+    {
+    public:
+        int id(const QString& text);
+        // -1 when the text is not held.
+        int find(const QString& text) const { return ids_.value(text, -1); }
+        const QString& at(int id) const { return texts_[size_t(id)]; }
+        // Each text's place in QString order, by its number.
+        std::vector<int> ranks() const;
+        void clear();
+
+    private:
+        std::vector<QString> texts_;
+        QHash<QString, int> ids_;
+    };
+    struct RunKey {
+        int contact;
+        int type;
+        int number;
+        friend bool operator==(const RunKey&, const RunKey&) = default;
+        friend size_t qHash(const RunKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.contact, k.type, k.number);
+        }
+    };
+    void clearTimes();
+
     QList<MemberRecord> members_;
-    std::vector<TimeRecord> times_;
+    std::vector<Time> times_;
+    Texts contacts_;
+    Texts types_; // both the stored and the current activity types
+    Texts numbers_;
+    Texts descriptions_;
     // Time rows in the order of the tree's arrangement, and the first of each run.
     std::vector<int> order_;
-    QHash<QString, int> firstOfRun_;
+    QHash<RunKey, int> firstOfRun_;
     bool indexedByPerson_ = true;
     bool indexed_ = false;
     QList<ChartRow> rows_;

@@ -30,18 +30,19 @@ core::SqlStatement ScheduleStore::memberQuery() const
 
 core::SqlStatement ScheduleStore::timeQuery(const QDate& from) const
 {
-    // Only the columns the bars use: a year of a team's time is read at each refresh.
+    // Only the columns the bars use: a year of a team's time is read at each refresh. No order
+    // is asked of the engine: the chart arranges the rows itself (ScheduleChartModel), and
+    // sorting a year of rows on three case-blind texts cost the engine as much as reading them.
     return core::SqlStatement(
         QStringLiteral(
             "SELECT TimeByDay.RecordID, TimeByDay.ContactNumber, TimeByDay.ActivityType, "
-            "TimeByDay.ActivityNumber, TimeByDay.ActivityName, TimeByDay.ActivityDate, "
-            "TimeByDay.ActivityDateTime, TimeByDay.ActivityMinutes, TimeByDay.Amount, "
-            "TimeByDay.Description, TimeByDay.Overtime, TimeByDay.OvertimeRate, "
-            "TimeByDay.ScheduledTime, Groups.GroupColor, Groups.GroupType FROM TimeByDay LEFT "
-            "JOIN Groups ON Groups.GroupNumber = TimeByDay.ActivityNumber AND Groups.NoOrganisme "
-            "= TimeByDay.NoOrganisme WHERE TimeByDay.Deleted = 0 AND TimeByDay.AgendaItem = 0 AND "
-            "Groups.IsGrouping = 0 AND TimeByDay.NoOrganisme = ? AND TimeByDay.PeriodStart >= ? "
-            "ORDER BY Groups.GroupType, TimeByDay.ActivityNumber, TimeByDay.ContactNumber"),
+            "TimeByDay.ActivityNumber, TimeByDay.ActivityDate, TimeByDay.ActivityDateTime, "
+            "TimeByDay.ActivityMinutes, TimeByDay.Amount, TimeByDay.Description, "
+            "TimeByDay.Overtime, TimeByDay.OvertimeRate, TimeByDay.ScheduledTime, "
+            "Groups.GroupColor, Groups.GroupType FROM TimeByDay LEFT JOIN Groups ON "
+            "Groups.GroupNumber = TimeByDay.ActivityNumber AND Groups.NoOrganisme = "
+            "TimeByDay.NoOrganisme WHERE TimeByDay.Deleted = 0 AND TimeByDay.AgendaItem = 0 AND "
+            "Groups.IsGrouping = 0 AND TimeByDay.NoOrganisme = ? AND TimeByDay.PeriodStart >= ?"),
         {FieldValue(session_.CurrentTeam),
          FieldValue(from.toString(QStringLiteral("yyyy-MM-dd")))});
 }

@@ -72,6 +72,27 @@ bool Recordset::textBytesAt(int row, int column, const char*& bytes, size_t& siz
     return true;
 }
 
+bool Recordset::numberAt(int row, int column, double& out) const
+{
+    if (row < 0 || column < 0 || column >= columnCount() || row >= rowCount())
+        return false;
+    const size_t i = size_t(row) * columns_.size() + size_t(column);
+    const std::uint32_t c = cells_[i];
+    switch (kinds_[i]) {
+    case Kind::Integer:
+        out = double(qint64(std::int32_t(c)));
+        return true;
+    case Kind::WideInteger:
+        out = double(qint64(wide_[c]));
+        return true;
+    case Kind::Real:
+        std::memcpy(&out, &wide_[c], sizeof out);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Recordset::storedText(std::uint64_t offset, const char*& bytes, size_t& size) const
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text_.data() + offset);

@@ -41,6 +41,9 @@ public:
     // The stored UTF-8 bytes of a text value, without making a QString (writers that send the
     // rows on); false, leaving bytes and size alone, for any other value.
     bool textBytesAt(int row, int column, const char*& bytes, size_t& size) const;
+    // A whole or real number as a double, without making a FieldValue (readers of many rows);
+    // false, leaving out alone, for any other value.
+    bool numberAt(int row, int column, double& out) const;
 
     void reserveRows(int rows);
     // Room for that many values and bytes of text, taken at once.

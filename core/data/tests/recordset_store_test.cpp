@@ -48,6 +48,10 @@ TEST_P(RecordsetStore, ReadsBackAsStoredAlsoWhenCopiedOrCut)
     rs.appendRow({FieldValue(qint64(1) << 40), FieldValue(QStringLiteral("second")), 1.5});
     EXPECT_EQ(rs.value(0, 1), GetParam().value);
     EXPECT_EQ(rs.value(0, 2), FieldValue(QStringLiteral("after")));
+    // Numbers read straight as doubles; any other value leaves the double alone.
+    double number = -99;
+    EXPECT_EQ(rs.numberAt(0, 1, number), GetParam().value.isNumber());
+    EXPECT_EQ(number, GetParam().value.isNumber() ? GetParam().value.real() : -99.0);
     EXPECT_EQ(rs.value(1, 0), FieldValue(qint64(1) << 40));
 
     Recordset copy(rs.columns());
