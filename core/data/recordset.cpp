@@ -12,47 +12,6 @@ namespace quorvane::core
 namespace
 {
 
-// UTF-8 in its shortest forms, the three-byte forms of surrogates included (Utf8Text writes a
-// lone one so); a run of plain ASCII is passed over eight bytes at a time.
-bool isUtf8(const unsigned char* p, size_t n)
-{
-    size_t i = 0;
-    while (i < n) {
-        while (i + 8 <= n) {
-            std::uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            if (w & 0x8080808080808080ull)
-                break;
-            i += 8;
-        }
-        if (i >= n)
-            break;
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        const auto cont = [&](size_t k) { return i + k < n && (p[i + k] & 0xC0) == 0x80; };
-        if (c >= 0xC2 && c < 0xE0) {
-            if (!cont(1))
-                return false;
-            i += 2;
-        } else if (c >= 0xE0 && c < 0xF0) {
-            if (!cont(1) || !cont(2) || (c == 0xE0 && p[i + 1] < 0xA0))
-                return false;
-            i += 3;
-        } else if (c >= 0xF0 && c < 0xF5) {
-            if (!cont(1) || !cont(2) || !cont(3) || (c == 0xF0 && p[i + 1] < 0x90) ||
-                (c == 0xF4 && p[i + 1] >= 0x90))
-                return false;
-            i += 4;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 [[noreturn]] void malformed(const char* what)
 {
     throw std::invalid_argument(what);
@@ -298,21 +257,6 @@ Recordset::Packed Recordset::packed() const
     return p;
 }
 
-bool Recordset::textsAreUtf8() const
-{
-    // Every text in the buffer belongs to a value: the buffer is walked, not the cells.
-    std::uint64_t at = 0;
-    while (at < text_.size()) {
-        const char* bytes = nullptr;
-        size_t n = 0;
-        storedText(at, bytes, n);
-        if (!isUtf8(reinterpret_cast<const unsigned char*>(bytes), n))
-            return false;
-        at = std::uint64_t(bytes - text_.data()) + n;
-    }
-    return true;
-}
-
 std::uint64_t Recordset::checkedTextEnd(std::uint64_t offset) const
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text_.data());
@@ -331,8 +275,6 @@ std::uint64_t Recordset::checkedTextEnd(std::uint64_t offset) const
     }
     if (n > size - at)
         malformed("a text runs past the texts");
-    if (!isUtf8(p + at, size_t(n)))
-        malformed("a text is not UTF-8");
     return at + n;
 }
 

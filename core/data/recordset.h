@@ -103,13 +103,13 @@ public:
         const std::vector<FieldValue>* others = nullptr;
     };
     Packed packed() const;
-    // Whether every stored text is UTF-8 (a lone surrogate in its three-byte form allowed), as
-    // the program's own texts always are; bytes an engine hands back need not be.
-    bool textsAreUtf8() const;
-    // A recordset from the parts of another one's packed(), as they came from elsewhere: cells
-    // and side-table values little-endian, texts UTF-8. Every part is checked to hold together
-    // (known kinds, side-table indexes and text offsets in their order, text lengths within the
-    // buffer, nothing left over) before it is used; std::invalid_argument says what does not.
+    // A recordset from the parts of another one's packed(), as they came from elsewhere (cells
+    // and side-table values little-endian). Every part is checked to hold together (known kinds,
+    // side-table indexes and text offsets in their order, text lengths within the buffer,
+    // nothing left over, dates and booleans only among the others) before it is used;
+    // std::invalid_argument says what does not. A text's bytes are taken as they are and read
+    // as any stored text is (a byte that is not UTF-8 as U+FFFD), so the copy reads exactly as
+    // the original.
     static Recordset fromPacked(QStringList columns, size_t rows, const char* kinds,
                                 const char* cells, const char* wide, size_t wideCount,
                                 const char* text, size_t textBytes, std::vector<FieldValue> others);

@@ -117,19 +117,7 @@ public:
             return;
         }
         u8(1);
-        if (rs->textsAreUtf8()) {
-            packed(*rs);
-        } else {
-            // Bytes an engine holds that are not UTF-8 go as the texts the recordset hands out
-            // for them (U+FFFD for each such byte), so that the client reads what an
-            // in-process caller reads and can refuse anything else.
-            Recordset clean(rs->columns());
-            clean.reserve(rs->valueCount(), rs->textBytes());
-            for (int r = 0; r < rs->rowCount(); ++r)
-                for (int c = 0; c < rs->columnCount(); ++c)
-                    clean.appendValue(rs->value(r, c));
-            packed(clean);
-        }
+        packed(*rs);
     }
     // The recordset's store nearly as it is: the client takes each part with one copy.
     void packed(const Recordset& rs)

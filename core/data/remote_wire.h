@@ -32,8 +32,9 @@ namespace quorvane::core
 //                u32 wide count, u64 text bytes, u32 other count, then the recordset's store
 //                as it stands (recordset.h): the kind bytes (one a value, row by row), the u32
 //                cells, the u64 wide values, the text bytes (each text a length of seven bits a
-//                byte, then its UTF-8), and the other values (date-times and booleans). The
-//                reader checks that these parts hold together before it takes them.
+//                byte, then its bytes as the recordset holds them), and the other values
+//                (date-times and booleans). The reader checks that these parts hold together
+//                before it takes them, so that the copy reads exactly as the original.
 // A value: u8 kind, then 0 Empty, 1 Null: nothing; 2 Integer: i64; 3 Real: the 8 bytes of
 //                the IEEE double; 4 DateTime: a date-time; 5 Text: a text; 6 Boolean: u8 0 or 1.
 // A date-time: u8 0 (invalid) or 1, i64 Julian day, i32 milliseconds of the day, u8 time spec

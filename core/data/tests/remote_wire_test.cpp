@@ -149,8 +149,15 @@ TEST(RemoteWire, TextsArriveAsTheRecordsetHandsThemOut)
     const RemoteResponse out = DecodeRemoteResponse(EncodeRemoteResponse(r));
     ASSERT_TRUE(out.rs1);
     ASSERT_EQ(out.rs1->rowCount(), 4);
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(out.rs1->value(row, 0), rs.value(row, 0)) << row;
+        const char* a = nullptr;
+        const char* b = nullptr;
+        size_t na = 0;
+        size_t nb = 0;
+        ASSERT_TRUE(rs.textBytesAt(row, 0, a, na) && out.rs1->textBytesAt(row, 0, b, nb));
+        EXPECT_EQ(std::string(a, na), std::string(b, nb)) << row;
+    }
     EXPECT_EQ(out.rs1->value(2, 0).text(), QStringLiteral("a\uFFFD\uFFFD"));
     EXPECT_EQ(EncodeRemoteResponseBytes(r), EncodeRemoteResponse(r).toStdString());
 }
@@ -259,8 +266,8 @@ const PartsRow kPartsRows[] = {
      "",
      false},
     {"EndlessLength", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string(12, '\xff'), "", false},
-    {"NotUtf8", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string("\2\xc3\x28"), "", false},
-    {"OverlongUtf8", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string("\2\xc0\xaf"), "", false},
+    // Read as the recordset reads any stored bytes, U+FFFD for each that is not UTF-8.
+    {"NotUtf8", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string("\2\xc3\x28"), "", true},
     {"TextLeftOver", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string("\1a\1b"), "", false},
     {"WideBeyond", 1, {3, 3, 2}, {0, 1, 0}, {1}, "", "", false},
     {"WideOutOfOrder", 1, {3, 3, 2}, {1, 0, 0}, {1, 2}, "", "", false},
@@ -296,14 +303,13 @@ TEST_P(RemoteWireParts, TakesOnlyPartsThatHoldTogether)
     const RemoteResponse r = DecodeRemoteResponse(answer);
     ASSERT_TRUE(r.rs1);
     ASSERT_EQ(r.rs1->rowCount(), 1);
-    // What the store holds reads back, and goes on again as it came.
+    // The store goes on again as it came, and reads as the same values appended afresh do.
+    EXPECT_EQ(EncodeRemoteResponse(r), answer);
     Recordset copy(r.rs1->columns());
     for (int c = 0; c < 3; ++c)
         copy.appendValue(r.rs1->value(0, c));
-    EXPECT_EQ(EncodeRemoteResponse(r), answer);
-    RemoteResponse again = r;
-    again.rs1 = copy;
-    EXPECT_EQ(EncodeRemoteResponse(again), answer);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(copy.value(0, c), r.rs1->value(0, c)) << c;
 }
 
 QUORVANE_CASE_ROWS(RemoteWireParts, kPartsRows);
