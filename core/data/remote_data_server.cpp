@@ -2,6 +2,7 @@
 
 #include "core/data/request_envelope.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <mutex>
 #include <string>
@@ -18,6 +19,8 @@ void initCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+constexpr curl_off_t kReservedAnswerBytes = curl_off_t(64) << 20;
+
 struct Sink {
     CURL* curl = nullptr;
     std::string body;
@@ -31,13 +34,15 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
     auto* sink = static_cast<Sink*>(user);
     const size_t n = size * count;
     if (!sink->sized) {
-        // The whole answer's room at once, as its length is known by the first piece.
+        // The whole answer's room at once, as its length is known by the first piece; past a
+        // bound the buffer grows with what arrives, so that a length announced is not trusted
+        // with memory the answer never fills.
         sink->sized = true;
         curl_off_t length = -1;
         if (curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
                 CURLE_OK &&
             length > 0 && length <= sink->limit)
-            sink->body.reserve(size_t(length));
+            sink->body.reserve(size_t(std::min<curl_off_t>(length, kReservedAnswerBytes)));
     }
     if (qint64(sink->body.size()) + qint64(n) > sink->limit) {
         sink->overflow = true;
