@@ -98,8 +98,21 @@ int main(int argc, char** argv)
         check(debug);
     };
 
+    std::printf("engine: %s\n", quorvane::testing::EngineName());
+    struct Row {
+        const char* name;
+        double local;
+        double remote;
+    };
+    std::vector<Row> rows;
+    rows.push_back({"small ReturnRs", MedianMs(500, [&] { read(*local, localEnv(small), 1); }),
+                    MedianMs(500, [&] { read(remote, remoteEnv(small), 1); })});
+    rows.push_back({"10,000-row ReturnRs",
+                    MedianMs(15, [&] { read(*local, localEnv(big), 10000); }),
+                    MedianMs(15, [&] { read(remote, remoteEnv(big), 10000); })});
     // Where a large answer's time goes besides the read: the service's encoding and the
-    // client's decoding of the same answer, measured apart from the transfer.
+    // client's decoding of the same answer, measured apart from the transfer (after the
+    // timed reads, before the batches add rows).
     double wireKB = 0;
     double encodeMs = 0;
     double decodeMs = 0;
@@ -120,18 +133,6 @@ int main(int argc, char** argv)
         wireKB = double(wire.size()) / 1024;
     }
 
-    std::printf("engine: %s\n", quorvane::testing::EngineName());
-    struct Row {
-        const char* name;
-        double local;
-        double remote;
-    };
-    std::vector<Row> rows;
-    rows.push_back({"small ReturnRs", MedianMs(500, [&] { read(*local, localEnv(small), 1); }),
-                    MedianMs(500, [&] { read(remote, remoteEnv(small), 1); })});
-    rows.push_back({"10,000-row ReturnRs",
-                    MedianMs(15, [&] { read(*local, localEnv(big), 10000); }),
-                    MedianMs(15, [&] { read(remote, remoteEnv(big), 10000); })});
     rows.push_back({"100-statement ExecuteSQL",
                     MedianMs(30, [&] { exec(*local, localEnv(batch())); }),
                     MedianMs(30, [&] { exec(remote, remoteEnv(batch())); })});
