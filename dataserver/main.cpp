@@ -8,6 +8,7 @@
 #include "core/values/local_zone.h"
 #include "dataserver/data_service.h"
 #include "dataserver/service_config.h"
+#include "dataserver/warm_thread_pool.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -37,6 +38,18 @@ void logLine(const QString& text)
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
 }
+
+// httplib's queue of accepted connections, served by threads that stay warm.
+class ServingThreads : public httplib::TaskQueue
+{
+public:
+    explicit ServingThreads(size_t threads) : pool_(threads) {}
+    void enqueue(std::function<void()> fn) override { pool_.enqueue(std::move(fn)); }
+    void shutdown() override { pool_.shutdown(); }
+
+private:
+    dataserver::WarmThreadPool pool_;
+};
 
 int usage()
 {
@@ -114,7 +127,7 @@ int main(int argc, char** argv)
     }
 
     const int threads = config.threads;
-    server->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+    server->new_task_queue = [threads] { return new ServingThreads(size_t(threads)); };
     // One call per connection: a kept-alive idle client would hold a serving thread.
     server->set_keep_alive_max_count(1);
     // Answers go out in several writes (headers, then the body): without this the last part
@@ -133,46 +146,58 @@ int main(int argc, char** argv)
                              QString::fromStdString(req.path).left(80)));
     });
 
-    server->Post(
-        R"(/quorvane/v1/(\w+))", [&service](const httplib::Request& req, httplib::Response& res) {
-            QElapsedTimer timer;
-            timer.start();
-            const auto op = core::RemoteOperationFromPath(QString::fromStdString(req.path));
-            core::RemoteRequest request;
-            try {
-                if (!op)
-                    throw core::MalformedWire("unknown operation");
-                request = core::DecodeRemoteRequest(
-                    QByteArray::fromRawData(req.body.data(), qsizetype(req.body.size())));
-                if (request.operation != *op)
-                    throw core::MalformedWire("the body names another operation than the address");
-            } catch (const core::MalformedWire& e) {
-                res.status = 400;
-                res.set_content(std::string("malformed request: ") + e.what(), "text/plain");
-                return;
-            }
-            QString outcome;
-            QString database;
-            core::RemoteResponse response;
-            try {
-                response = service->serve(request, outcome, database);
-            } catch (const std::exception&) {
-                res.status = 500;
-                res.set_content("the call could not be served", "text/plain");
-                logLine(QStringLiteral("%1 - %2 ms error")
-                            .arg(core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1))
-                            .arg(timer.elapsed()));
-                return;
-            }
-            const QByteArray body = core::EncodeRemoteResponse(response);
-            // Set whole (not streamed): an answer in flight still goes out after SIGTERM.
-            res.set_content(body.constData(), size_t(body.size()), core::kRemoteContentType);
-            logLine(QStringLiteral("%1 %2 %3 ms %4")
-                        .arg(core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1),
-                             database.isEmpty() ? QStringLiteral("-") : database)
-                        .arg(timer.elapsed())
-                        .arg(outcome));
-        });
+    const std::string callPaths =
+        "/quorvane/v" + std::to_string(core::kRemoteWireVersion) + R"(/(\w+))";
+    server->Post(callPaths, [&service](const httplib::Request& req, httplib::Response& res) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto op = core::RemoteOperationFromPath(QString::fromStdString(req.path));
+        core::RemoteRequest request;
+        try {
+            if (!op)
+                throw core::MalformedWire("unknown operation");
+            request = core::DecodeRemoteRequest(
+                QByteArray::fromRawData(req.body.data(), qsizetype(req.body.size())));
+            if (request.operation != *op)
+                throw core::MalformedWire("the body names another operation than the address");
+        } catch (const core::MalformedWire& e) {
+            res.status = 400;
+            res.set_content(std::string("malformed request: ") + e.what(), "text/plain");
+            return;
+        }
+        QString outcome;
+        QString database;
+        core::RemoteResponse response;
+        try {
+            response = service->serve(request, outcome, database);
+        } catch (const std::exception&) {
+            res.status = 500;
+            res.set_content("the call could not be served", "text/plain");
+            logLine(QStringLiteral("%1 - %2 ms error")
+                        .arg(core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1))
+                        .arg(timer.elapsed()));
+            return;
+        }
+        // Set whole (not streamed): an answer in flight still goes out after SIGTERM. The
+        // body is written where the server sends it from, without another copy.
+        res.body = core::EncodeRemoteResponseBytes(response);
+        res.set_header("Content-Type", core::kRemoteContentType);
+        logLine(QStringLiteral("%1 %2 %3 ms %4")
+                    .arg(core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1),
+                         database.isEmpty() ? QStringLiteral("-") : database)
+                    .arg(timer.elapsed())
+                    .arg(outcome));
+    });
+
+    // A program of another release calls other paths: it is told so rather than misread.
+    server->Post(R"(/quorvane/v\d+/\w+)", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 400;
+        res.set_content("this data service speaks version " +
+                            std::to_string(core::kRemoteWireVersion) +
+                            " of the calls, the program another: the program and the service "
+                            "must be of the same release",
+                        "text/plain");
+    });
 
     int port = config.port;
     const std::string host = config.listen.toStdString();

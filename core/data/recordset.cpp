@@ -2,11 +2,22 @@
 
 #include "core/data/utf8_text.h"
 
+#include <QtEndian>
 #include <cstring>
 #include <stdexcept>
 
 namespace quorvane::core
 {
+
+namespace
+{
+
+[[noreturn]] void malformed(const char* what)
+{
+    throw std::invalid_argument(what);
+}
+
+} // namespace
 
 Recordset::Recordset(QStringList columns) : columns_(std::move(columns))
 {
@@ -251,6 +262,123 @@ size_t Recordset::valueBytes() const
     return kinds_.capacity() * sizeof(Kind) + cells_.capacity() * sizeof(std::uint32_t) +
            wide_.capacity() * sizeof(std::uint64_t) + text_.capacity() +
            others_.capacity() * sizeof(FieldValue);
+}
+
+Recordset::Packed Recordset::packed() const
+{
+    Packed p;
+    p.kinds = reinterpret_cast<const std::uint8_t*>(kinds_.data());
+    p.cells = cells_.data();
+    p.values = kinds_.size();
+    p.wide = wide_.data();
+    p.wideCount = wide_.size();
+    p.text = text_.data();
+    p.textBytes = text_.size();
+    p.others = &others_;
+    return p;
+}
+
+std::uint64_t Recordset::checkedTextEnd(std::uint64_t offset) const
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text_.data());
+    const std::uint64_t size = text_.size();
+    std::uint64_t n = 0;
+    std::uint64_t at = offset;
+    // Nine bytes of seven bits hold any length this buffer can have; storedText reads the same
+    // bytes the same way.
+    for (int k = 0;; ++k) {
+        if (k == 9 || at >= size)
+            malformed("a text's length runs past the texts");
+        const unsigned char b = p[at++];
+        n |= std::uint64_t(b & 0x7F) << (7 * k);
+        if (!(b & 0x80))
+            break;
+    }
+    if (n > size - at)
+        malformed("a text runs past the texts");
+    return at + n;
+}
+
+void Recordset::checkPacked() const
+{
+    size_t wide = 0;
+    size_t other = 0;
+    std::uint64_t text = 0;
+    const size_t values = kinds_.size();
+    for (size_t i = 0; i < values; ++i) {
+        const std::uint32_t c = cells_[i];
+        // Read as a byte: a kind out of range must not be taken for one of the enumerators.
+        switch (std::uint8_t(kinds_[i])) {
+        case std::uint8_t(Kind::Empty):
+        case std::uint8_t(Kind::Null):
+            if (c != 0)
+                malformed("an empty value has a cell");
+            break;
+        case std::uint8_t(Kind::Integer):
+            break;
+        case std::uint8_t(Kind::Real):
+        case std::uint8_t(Kind::WideInteger):
+            if (c != wide || wide >= wide_.size())
+                malformed("a wide value is out of its order");
+            ++wide;
+            break;
+        case std::uint8_t(Kind::WideText):
+            if (c != wide || wide >= wide_.size() || wide_[wide] != text)
+                malformed("a text is out of its order");
+            ++wide;
+            text = checkedTextEnd(text);
+            break;
+        case std::uint8_t(Kind::Text):
+            if (c != text)
+                malformed("a text is out of its order");
+            text = checkedTextEnd(text);
+            break;
+        case std::uint8_t(Kind::Other): {
+            if (c != other || other >= others_.size())
+                malformed("a date or boolean value is out of its order");
+            const FieldValue::Kind k = others_[other].kind();
+            if (k != FieldValue::Kind::DateTime && k != FieldValue::Kind::Boolean)
+                malformed("a date or boolean value is of another kind");
+            ++other;
+            break;
+        }
+        default:
+            malformed("a value has an unknown kind");
+        }
+    }
+    if (wide != wide_.size() || text != text_.size() || other != others_.size())
+        malformed("the parts hold more than the values use");
+}
+
+Recordset Recordset::fromPacked(QStringList columns, size_t rows, const char* kinds,
+                                const char* cells, const char* wide, size_t wideCount,
+                                const char* text, size_t textBytes, std::vector<FieldValue> others)
+{
+    Recordset rs(std::move(columns));
+    const size_t width = size_t(rs.columnCount());
+    if (width == 0 ? rows != 0 : rows > size_t(INT32_MAX) / width)
+        malformed("the recordset's size does not fit its columns");
+    const size_t values = rows * width;
+    rs.kinds_.resize(values);
+    if (values)
+        std::memcpy(rs.kinds_.data(), kinds, values);
+    rs.cells_.resize(values);
+    rs.wide_.resize(wideCount);
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        if (values)
+            std::memcpy(rs.cells_.data(), cells, values * 4);
+        if (wideCount)
+            std::memcpy(rs.wide_.data(), wide, wideCount * 8);
+    } else {
+        for (size_t i = 0; i < values; ++i)
+            rs.cells_[i] = qFromLittleEndian<std::uint32_t>(cells + 4 * i);
+        for (size_t i = 0; i < wideCount; ++i)
+            rs.wide_[i] = qFromLittleEndian<std::uint64_t>(wide + 8 * i);
+    }
+    rs.text_.assign(text, textBytes);
+    rs.others_ = std::move(others);
+    rs.checkPacked();
+    return rs;
 }
 
 } // namespace quorvane::core

@@ -92,6 +92,31 @@ public:
     // Bytes held by the values (cells, kinds and texts), for the benchmarks.
     size_t valueBytes() const;
 
+    // The store as it stands, for the remote wire, which sends a recordset on in this form
+    // instead of value by value: a kind byte and a four-byte cell a value, the eight-byte side
+    // table, the texts' buffer and the date-times and booleans.
+    struct Packed {
+        const std::uint8_t* kinds = nullptr;
+        const std::uint32_t* cells = nullptr;
+        size_t values = 0;
+        const std::uint64_t* wide = nullptr;
+        size_t wideCount = 0;
+        const char* text = nullptr;
+        size_t textBytes = 0;
+        const std::vector<FieldValue>* others = nullptr;
+    };
+    Packed packed() const;
+    // A recordset from the parts of another one's packed(), as they came from elsewhere (cells
+    // and side-table values little-endian). Every part is checked to hold together (known kinds,
+    // side-table indexes and text offsets in their order, text lengths within the buffer,
+    // nothing left over, dates and booleans only among the others) before it is used;
+    // std::invalid_argument says what does not. A text's bytes are taken as they are and read
+    // as any stored text is (a byte that is not UTF-8 as U+FFFD), so the copy reads exactly as
+    // the original.
+    static Recordset fromPacked(QStringList columns, size_t rows, const char* kinds,
+                                const char* cells, const char* wide, size_t wideCount,
+                                const char* text, size_t textBytes, std::vector<FieldValue> others);
+
 private:
     enum class Kind : std::uint8_t {
         Empty,
@@ -110,6 +135,9 @@ private:
         return kinds_[i] == Kind::WideText ? wide_[cells_[i]] : cells_[i];
     }
     void storedText(std::uint64_t offset, const char*& bytes, size_t& size) const;
+    // The end of the stored text at offset, its length and bytes checked against the buffer.
+    std::uint64_t checkedTextEnd(std::uint64_t offset) const;
+    void checkPacked() const;
     void push(Kind k, std::uint32_t cell)
     {
         kinds_.push_back(k);

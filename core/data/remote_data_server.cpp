@@ -2,8 +2,10 @@
 
 #include "core/data/request_envelope.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <mutex>
+#include <string>
 
 namespace quorvane::core
 {
@@ -17,23 +19,41 @@ void initCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+constexpr curl_off_t kReservedAnswerBytes = curl_off_t(64) << 20;
+
 struct Sink {
-    QByteArray body;
+    CURL* curl = nullptr;
+    std::string body;
     qint64 limit = 0;
     bool overflow = false;
+    bool sized = false;
 };
 
 size_t writeBody(char* data, size_t size, size_t count, void* user)
 {
     auto* sink = static_cast<Sink*>(user);
     const size_t n = size * count;
+    if (!sink->sized) {
+        // The whole answer's room at once, as its length is known by the first piece; past a
+        // bound the buffer grows with what arrives, so that a length announced is not trusted
+        // with memory the answer never fills.
+        sink->sized = true;
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+                CURLE_OK &&
+            length > 0 && length <= sink->limit)
+            sink->body.reserve(size_t(std::min<curl_off_t>(length, kReservedAnswerBytes)));
+    }
     if (qint64(sink->body.size()) + qint64(n) > sink->limit) {
         sink->overflow = true;
         return 0; // ends the transfer
     }
-    sink->body.append(data, qsizetype(n));
+    sink->body.append(data, n);
     return n;
 }
+
+// The pieces a large answer arrives in: fewer, larger reads than curl's 16 KB.
+constexpr long kReceiveBufferBytes = 512 * 1024;
 
 } // namespace
 
@@ -86,6 +106,7 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
     CURL* c = t.curl;
     curl_easy_reset(c);
     Sink sink;
+    sink.curl = c;
     sink.limit = options_.maxResponseBytes;
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -100,6 +121,7 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     if (!caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
 
@@ -115,13 +137,21 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
         // The same request would be refused the same way on every attempt.
         throw UncarriableText(status == 413 ? "the request is larger than the data service accepts"
                                             : "the data service cannot read the request: " +
-                                                  sink.body.left(200).toStdString());
+                                                  sink.body.substr(0, 200));
+    }
+    if (status == 404) {
+        // A service of an older wire version has no such path; neither would it on the next try.
+        throw UncarriableText("the data service does not offer version " +
+                              std::to_string(kRemoteWireVersion) +
+                              " of the calls (it is older than this program, or not a Quorvane "
+                              "data service): the program and the service must be of the same "
+                              "release");
     }
     if (status != 200)
         throw TransportError("the data service answered HTTP " + std::to_string(status));
     RemoteResponse response;
     try {
-        response = DecodeRemoteResponse(sink.body);
+        response = DecodeRemoteResponse(sink.body.data(), sink.body.size());
     } catch (const MalformedWire& e) {
         throw TransportError(std::string("the data service's reply is not an answer: ") + e.what());
     }

@@ -13,9 +13,10 @@ namespace quorvane::core
 // quorvane-dataserver (wire format in remote_wire.h), which runs it on its own databases.
 // A failed exchange (no answer, a time limit reached, a reply that is not an answer) raises
 // TransportError, which ServerCallRetry turns into the connection-lost dialogs and the same
-// call again; a request the service refuses as malformed or too large raises UncarriableText,
-// since sending it again would fail the same way. One object serves one session and is not
-// meant for two threads at once.
+// call again; a request the service refuses as malformed, too large or of another version of
+// the wire, and a service that does not offer this version's calls at all, raise
+// UncarriableText, since sending it again would fail the same way. One object serves one session
+// and is not meant for two threads at once.
 class RemoteDataServer : public DataServer
 {
 public:

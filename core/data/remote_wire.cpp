@@ -12,8 +12,11 @@ namespace quorvane::core
 namespace
 {
 
-constexpr char kRequestMagic[] = "QVQ1";
-constexpr char kResponseMagic[] = "QVA1";
+// The last character is the wire version (kRemoteWireVersion).
+constexpr char kRequestMagic[] = "QVQ2";
+constexpr char kResponseMagic[] = "QVA2";
+static_assert(kRequestMagic[3] == '0' + kRemoteWireVersion &&
+              kResponseMagic[3] == '0' + kRemoteWireVersion);
 
 const char* const kOperationNames[] = {
     "SumValues", "ExecuteSQL",      "GetNextTransactionNumber",
@@ -21,7 +24,8 @@ const char* const kOperationNames[] = {
 };
 constexpr int kOperationCount = int(sizeof(kOperationNames) / sizeof(kOperationNames[0]));
 
-class Writer
+// Writes into a QByteArray or a std::string (which the HTTP service sends as it is).
+template <typename Buffer> class Writer
 {
 public:
     void raw(const char* data, qsizetype n)
@@ -113,54 +117,62 @@ public:
             return;
         }
         u8(1);
-        reserve(qsizetype(rs->valueBytes()) + 64);
-        u32(quint32(rs->columnCount()));
-        for (const QString& c : rs->columns())
-            text(c);
-        u32(quint32(rs->rowCount()));
-        for (int r = 0; r < rs->rowCount(); ++r) {
-            for (int c = 0; c < rs->columnCount(); ++c) {
-                // A text goes as the bytes the recordset holds, without a QString between; bytes
-                // that are not plain UTF-8, or may hold a lone surrogate (its three-byte form
-                // begins with 0xED), go the QString way, as before.
-                const char* bytes = nullptr;
-                size_t size = 0;
-                if (rs->textBytesAt(r, c, bytes, size) && !std::memchr(bytes, 0xED, size) &&
-                    QByteArrayView(bytes, qsizetype(size)).isValidUtf8()) {
-                    u8(5);
-                    u32(quint32(size));
-                    raw(bytes, qsizetype(size));
-                } else {
-                    value(rs->value(r, c));
-                }
-            }
-        }
+        packed(*rs);
     }
-    QByteArray take()
+    // The recordset's store nearly as it is: the client takes each part with one copy.
+    void packed(const Recordset& rs)
     {
-        out_.resize(used_);
+        const Recordset::Packed p = rs.packed();
+        qsizetype names = 0;
+        for (const QString& c : rs.columns())
+            names += 4 + 3 * c.size();
+        reserve(names + 24 + qsizetype(p.values) * 5 + qsizetype(p.wideCount) * 8 +
+                qsizetype(p.textBytes) + qsizetype(p.others->size()) * 24);
+        u32(quint32(rs.columnCount()));
+        for (const QString& c : rs.columns())
+            text(c);
+        u32(quint32(rs.rowCount()));
+        u32(quint32(p.wideCount));
+        i64(qint64(p.textBytes));
+        u32(quint32(p.others->size()));
+        raw(reinterpret_cast<const char*>(p.kinds), qsizetype(p.values));
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            raw(reinterpret_cast<const char*>(p.cells), qsizetype(p.values) * 4);
+            raw(reinterpret_cast<const char*>(p.wide), qsizetype(p.wideCount) * 8);
+        } else {
+            for (size_t i = 0; i < p.values; ++i)
+                u32(p.cells[i]);
+            for (size_t i = 0; i < p.wideCount; ++i)
+                i64(qint64(p.wide[i]));
+        }
+        raw(p.text, qsizetype(p.textBytes));
+        for (const FieldValue& v : *p.others)
+            value(v);
+    }
+    Buffer take()
+    {
+        out_.resize(decltype(out_.size())(used_));
         used_ = 0;
         return std::move(out_);
     }
 
 private:
-    // Room for n more bytes: a big answer is written in place, a few bytes at a time, so the
-    // buffer grows by doubling and is cut to size once at the end.
+    // Room for n more bytes: the buffer grows by doubling and is cut to size once at the end.
     char* grow(qsizetype n)
     {
-        if (used_ + n > out_.size())
-            out_.resize(std::max(used_ + n, out_.size() * 2));
+        if (used_ + n > qsizetype(out_.size()))
+            out_.resize(decltype(out_.size())(std::max(used_ + n, qsizetype(out_.size()) * 2)));
         char* at = out_.data() + used_;
         used_ += n;
         return at;
     }
     void reserve(qsizetype more)
     {
-        if (used_ + more > out_.size())
-            out_.resize(used_ + more);
+        if (used_ + more > qsizetype(out_.size()))
+            out_.resize(decltype(out_.size())(used_ + more));
     }
 
-    QByteArray out_;
+    Buffer out_;
     qsizetype used_ = 0;
 };
 
@@ -168,7 +180,7 @@ private:
 class Reader
 {
 public:
-    explicit Reader(const QByteArray& in) : p_(in.constData()), left_(in.size()) {}
+    Reader(const char* data, size_t size) : p_(data), left_(qsizetype(size)) {}
 
     const char* raw(qsizetype n)
     {
@@ -248,45 +260,6 @@ public:
             throw MalformedWire("a value has an unknown kind");
         }
     }
-    // One value straight into the recordset: the common kinds go in their packed form, a
-    // text as its checked UTF-8 bytes, without a QString between.
-    void appendValue(Recordset& rs)
-    {
-        if (left_ < 1)
-            throw MalformedWire("the message ends too early");
-        switch (quint8(*p_)) {
-        case 1:
-            raw(1);
-            rs.appendNull();
-            return;
-        case 2:
-            raw(1);
-            rs.appendInteger(i64());
-            return;
-        case 3: {
-            raw(1);
-            const quint64 bits = quint64(i64());
-            double d;
-            std::memcpy(&d, &bits, 8);
-            rs.appendReal(d);
-            return;
-        }
-        case 5: {
-            raw(1);
-            const quint32 n = u32();
-            if (qint64(n) > left_)
-                throw MalformedWire("a text is longer than the message");
-            const char* at = raw(qsizetype(n));
-            if (!QByteArrayView(at, qsizetype(n)).isValidUtf8())
-                throw MalformedWire("a text is not UTF-8");
-            rs.appendUtf8(at, size_t(n));
-            return;
-        }
-        default:
-            rs.appendValue(value());
-            return;
-        }
-    }
     std::optional<Recordset> recordset()
     {
         const quint8 present = u8();
@@ -303,17 +276,36 @@ public:
         for (quint32 i = 0; i < columns; ++i)
             names.append(text());
         const quint32 rows = u32();
+        const quint32 wideCount = u32();
+        const qint64 textBytes = i64();
+        const quint32 otherCount = u32();
         if (columns == 0 && rows != 0)
             throw MalformedWire("a recordset without columns has rows");
-        // Each value takes at least its kind byte.
-        if (qint64(rows) * qint64(columns) > left_)
-            throw MalformedWire("a recordset holds more values than the message");
-        Recordset rs(names);
-        rs.reserveRows(int(rows));
+        // A kind byte and a four-byte cell a value; each part is within what is left.
         const qint64 values = qint64(rows) * qint64(columns);
-        for (qint64 i = 0; i < values; ++i)
-            appendValue(rs);
-        return rs;
+        if (rows > quint32(INT32_MAX) || values > left_ / 5)
+            throw MalformedWire("a recordset holds more values than the message");
+        const char* kinds = raw(qsizetype(values));
+        const char* cells = raw(qsizetype(values) * 4);
+        if (qint64(wideCount) > left_ / 8)
+            throw MalformedWire("a recordset holds more wide values than the message");
+        const char* wide = raw(qsizetype(wideCount) * 8);
+        if (textBytes < 0 || textBytes > left_)
+            throw MalformedWire("a recordset holds more text than the message");
+        const char* texts = raw(qsizetype(textBytes));
+        // Each takes at least its kind byte.
+        if (qint64(otherCount) > left_)
+            throw MalformedWire("a recordset holds more dates than the message");
+        std::vector<FieldValue> others;
+        others.reserve(otherCount);
+        for (quint32 i = 0; i < otherCount; ++i)
+            others.push_back(value());
+        try {
+            return Recordset::fromPacked(std::move(names), rows, kinds, cells, wide, wideCount,
+                                         texts, size_t(textBytes), std::move(others));
+        } catch (const std::invalid_argument& e) {
+            throw MalformedWire(std::string("a recordset is malformed: ") + e.what());
+        }
     }
     RemoteOperation operation()
     {
@@ -324,7 +316,11 @@ public:
     }
     void magic(const char* expected)
     {
-        if (std::memcmp(raw(4), expected, 4) != 0)
+        const char* m = raw(4);
+        if (std::memcmp(m, expected, 3) == 0 && m[3] != expected[3] && m[3] >= '1' && m[3] <= '9')
+            throw MalformedWire(std::string("the message is in version ") + m[3] +
+                                " of the wire, this program reads version " + expected[3]);
+        if (std::memcmp(m, expected, 4) != 0)
             throw MalformedWire("the message does not begin with its marker");
     }
     void end()
@@ -343,7 +339,8 @@ private:
 
 QString RemoteOperationPath(RemoteOperation op)
 {
-    return QStringLiteral("/quorvane/v1/") + QLatin1String(kOperationNames[int(op)]);
+    return QStringLiteral("/quorvane/v%1/").arg(kRemoteWireVersion) +
+           QLatin1String(kOperationNames[int(op)]);
 }
 
 std::optional<RemoteOperation> RemoteOperationFromPath(const QString& path)
@@ -356,7 +353,7 @@ std::optional<RemoteOperation> RemoteOperationFromPath(const QString& path)
 
 QByteArray EncodeRemoteRequest(const RemoteRequest& request)
 {
-    Writer w;
+    Writer<QByteArray> w;
     w.raw(kRequestMagic, 4);
     w.u8(quint8(request.operation));
     w.u8(quint8(request.envelopes.size()));
@@ -369,7 +366,7 @@ QByteArray EncodeRemoteRequest(const RemoteRequest& request)
 
 RemoteRequest DecodeRemoteRequest(const QByteArray& body)
 {
-    Reader r(body);
+    Reader r(body.constData(), size_t(body.size()));
     r.magic(kRequestMagic);
     RemoteRequest request;
     request.operation = r.operation();
@@ -384,9 +381,12 @@ RemoteRequest DecodeRemoteRequest(const QByteArray& body)
     return request;
 }
 
-QByteArray EncodeRemoteResponse(const RemoteResponse& response)
+namespace
 {
-    Writer w;
+
+template <typename Buffer> Buffer encodeResponse(const RemoteResponse& response)
+{
+    Writer<Buffer> w;
     w.raw(kResponseMagic, 4);
     w.u8(quint8(response.operation));
     w.i32(response.elapsedMSec);
@@ -400,9 +400,26 @@ QByteArray EncodeRemoteResponse(const RemoteResponse& response)
     return w.take();
 }
 
+} // namespace
+
+QByteArray EncodeRemoteResponse(const RemoteResponse& response)
+{
+    return encodeResponse<QByteArray>(response);
+}
+
+std::string EncodeRemoteResponseBytes(const RemoteResponse& response)
+{
+    return encodeResponse<std::string>(response);
+}
+
 RemoteResponse DecodeRemoteResponse(const QByteArray& body)
 {
-    Reader r(body);
+    return DecodeRemoteResponse(body.constData(), size_t(body.size()));
+}
+
+RemoteResponse DecodeRemoteResponse(const char* data, size_t size)
+{
+    Reader r(data, size);
     r.magic(kResponseMagic);
     RemoteResponse response;
     response.operation = r.operation();

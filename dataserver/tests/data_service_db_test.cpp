@@ -161,17 +161,39 @@ TEST_F(DataService, RefusesAnOversizedRequestOnceAndGoesOn)
 
 TEST_F(DataService, GarbageBytesGetAClearRefusal)
 {
-    QByteArray lying("QVQ1\x03\x01", 6);
+    RemoteRequest request;
+    request.operation = RemoteOperation::ReturnRs;
+    request.envelopes = {QStringLiteral("x")};
+    QByteArray lying = EncodeRemoteRequest(request).left(6);
     lying += QByteArray("\xff\xff\xff\x7f", 4); // a text "longer" than the message
     QByteArray noise(4096, Qt::Uninitialized);
     for (int i = 0; i < noise.size(); ++i)
         noise[i] = char((i * 7919) % 251);
-    const QString op = service->url() + QStringLiteral("/quorvane/v1/ReturnRs");
+    const QString op = service->url() + RemoteOperationPath(RemoteOperation::ReturnRs);
     EXPECT_EQ(postRaw(op, noise), 400);
     EXPECT_EQ(postRaw(op, lying), 400);
     EXPECT_EQ(postRaw(op, QByteArray()), 400);
-    EXPECT_EQ(postRaw(service->url() + QStringLiteral("/quorvane/v1/Drop"), noise), 400);
+    EXPECT_EQ(
+        postRaw(QString(op).replace(QStringLiteral("ReturnRs"), QStringLiteral("Drop")), noise),
+        400);
     EXPECT_EQ(postRaw(service->url() + QStringLiteral("/other"), noise), 404);
+    // A program of an older release is told it speaks another version of the calls, and a
+    // program that meets a service without its version's calls stops instead of retrying.
+    EXPECT_EQ(postRaw(service->url() + QStringLiteral("/quorvane/v1/ReturnRs"),
+                      EncodeRemoteRequest(request)),
+              400);
+    RemoteDataServer::Options elsewhere = options();
+    elsewhere.baseUrl += QStringLiteral("/elsewhere");
+    RemoteDataServer lost(elsewhere);
+    int elapsed = 0;
+    QString debug = QStringLiteral("Test");
+    try {
+        lost.ReturnRs(envelope({SqlStatement(QStringLiteral("SELECT 1"))}), elapsed, QString(),
+                      debug);
+        ADD_FAILURE() << "a call without a service was answered";
+    } catch (const UncarriableText& e) {
+        EXPECT_NE(std::string(e.what()).find("version"), std::string::npos) << e.what();
+    }
     ASSERT_TRUE(service->running());
     EXPECT_EQ(count(), 0);
 }

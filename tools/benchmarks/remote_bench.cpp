@@ -110,6 +110,29 @@ int main(int argc, char** argv)
     rows.push_back({"10,000-row ReturnRs",
                     MedianMs(15, [&] { read(*local, localEnv(big), 10000); }),
                     MedianMs(15, [&] { read(remote, remoteEnv(big), 10000); })});
+    // Where a large answer's time goes besides the read: the service's encoding and the
+    // client's decoding of the same answer, measured apart from the transfer (after the
+    // timed reads, before the batches add rows).
+    double wireKB = 0;
+    double encodeMs = 0;
+    double decodeMs = 0;
+    {
+        int e = 0;
+        QString debug = QStringLiteral("Bench");
+        RemoteResponse answer;
+        answer.operation = RemoteOperation::ReturnRs;
+        answer.debugInfo = QStringLiteral("OK");
+        answer.rs1 = local->ReturnRs(localEnv(big), e, QString(), debug);
+        check(debug);
+        QByteArray wire;
+        encodeMs = MedianMs(15, [&] { wire = EncodeRemoteResponse(answer); });
+        decodeMs = MedianMs(15, [&] {
+            if (DecodeRemoteResponse(wire).rs1->rowCount() != 10000)
+                qFatal("wrong row count");
+        });
+        wireKB = double(wire.size()) / 1024;
+    }
+
     rows.push_back({"100-statement ExecuteSQL",
                     MedianMs(30, [&] { exec(*local, localEnv(batch())); }),
                     MedianMs(30, [&] { exec(remote, remoteEnv(batch())); })});
@@ -117,6 +140,8 @@ int main(int argc, char** argv)
         std::printf(
             "%-26s in-process %8.3f ms   remote %8.3f ms   overhead %7.3f ms   ratio %.2f\n",
             r.name, r.local, r.remote, r.remote - r.local, r.remote / r.local);
+    std::printf("10,000-row answer: %.0f KB on the wire, encoded in %.3f ms, decoded in %.3f ms\n",
+                wireKB, encodeMs, decodeMs);
 
     constexpr int kClients = 50;
     constexpr int kSeconds = 3;

@@ -1,10 +1,15 @@
 // The wire format of the remote data access: every value kind comes back exactly, and a
-// message that is cut or lies about its lengths is refused.
+// message that is cut, lies about its lengths or holds a recordset whose parts do not hold
+// together is refused.
 #include "core/data/remote_wire.h"
+#include "core/testing/case_rows.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace quorvane::core;
 
@@ -87,6 +92,29 @@ TEST(RemoteWire, EveryCutOfAMessageIsRefused)
     EXPECT_THROW(DecodeRemoteResponse(whole + 'x'), MalformedWire);
 }
 
+// Whatever one changed byte makes of an answer, the reader refuses it or hands out values that
+// are all readable (under a memory checker: without a read out of bounds).
+TEST(RemoteWire, NoChangedByteIsReadBeyondTheMessage)
+{
+    const QByteArray whole = EncodeRemoteResponse(sample());
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        for (const quint8 v :
+             {quint8(0), quint8(0xFF), quint8(whole[i] ^ 0x80), quint8(whole[i] + 1)}) {
+            QByteArray b = whole;
+            b[i] = char(v);
+            try {
+                const RemoteResponse r = DecodeRemoteResponse(b);
+                for (const auto* rs : {&r.rs1, &r.rs2})
+                    if (*rs)
+                        for (int row = 0; row < (*rs)->rowCount(); ++row)
+                            for (int c = 0; c < (*rs)->columnCount(); ++c)
+                                (void)(*rs)->value(row, c).toText();
+            } catch (const MalformedWire&) {
+            }
+        }
+    }
+}
+
 TEST(RemoteWire, LyingLengthsAndKindsAreRefused)
 {
     RemoteRequest r;
@@ -105,3 +133,183 @@ TEST(RemoteWire, LyingLengthsAndKindsAreRefused)
     EXPECT_THROW(DecodeRemoteRequest(notUtf8), MalformedWire);
     EXPECT_THROW(DecodeRemoteRequest(QByteArray("QVA1")), MalformedWire);
 }
+
+TEST(RemoteWire, TextsArriveAsTheRecordsetHandsThemOut)
+{
+    Recordset rs(QStringList{QStringLiteral("T")});
+    // A lone surrogate (kept, as in-process), a long text (a two-byte length), bytes an engine
+    // may hold that are not UTF-8 (read as U+FFFD, as in-process).
+    rs.appendRow({FieldValue(QString(QChar(0xD800)) + QStringLiteral("x"))});
+    rs.appendRow({FieldValue(QString(300, QChar(0xE9)))});
+    rs.appendUtf8("a\xff\xc3", 3);
+    rs.appendUtf8("\xed\xa0\x80", 3);
+    RemoteResponse r;
+    r.operation = RemoteOperation::ReturnRs;
+    r.rs1 = rs;
+    const RemoteResponse out = DecodeRemoteResponse(EncodeRemoteResponse(r));
+    ASSERT_TRUE(out.rs1);
+    ASSERT_EQ(out.rs1->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(out.rs1->value(row, 0), rs.value(row, 0)) << row;
+        const char* a = nullptr;
+        const char* b = nullptr;
+        size_t na = 0;
+        size_t nb = 0;
+        ASSERT_TRUE(rs.textBytesAt(row, 0, a, na) && out.rs1->textBytesAt(row, 0, b, nb));
+        EXPECT_EQ(std::string(a, na), std::string(b, nb)) << row;
+    }
+    EXPECT_EQ(out.rs1->value(2, 0).text(), QStringLiteral("a\uFFFD\uFFFD"));
+    EXPECT_EQ(EncodeRemoteResponseBytes(r), EncodeRemoteResponse(r).toStdString());
+}
+
+TEST(RemoteWire, AnotherVersionOfTheWireIsNamedAsSuch)
+{
+    RemoteRequest q;
+    q.operation = RemoteOperation::SumValues;
+    QByteArray older = EncodeRemoteRequest(q);
+    older[3] = '1';
+    try {
+        DecodeRemoteRequest(older);
+        ADD_FAILURE() << "an older request was read";
+    } catch (const MalformedWire& e) {
+        EXPECT_NE(std::string(e.what()).find("version 1"), std::string::npos) << e.what();
+    }
+    RemoteResponse r;
+    QByteArray newer = EncodeRemoteResponse(r);
+    newer[3] = '3';
+    EXPECT_THROW(DecodeRemoteResponse(newer), MalformedWire);
+}
+
+namespace
+{
+
+// A ReturnRs answer with one recordset of three columns given part by part, as a hostile or
+// broken service could send it.
+struct PartsRow {
+    const char* name;
+    quint32 rows;
+    std::vector<quint8> kinds;
+    std::vector<quint32> cells;
+    std::vector<quint64> wide;
+    std::string text;
+    // Each as a value: kind byte, then its bytes.
+    std::string others;
+    bool accepted;
+    friend void PrintTo(const PartsRow& row, std::ostream* os) { *os << row.name; }
+};
+
+QByteArray answerWith(const PartsRow& p)
+{
+    std::string b("QVA2");
+    const auto u8 = [&](quint8 v) { b.push_back(char(v)); };
+    const auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(char((v >> (8 * i)) & 0xFF));
+    };
+    const auto u64 = [&](quint64 v) {
+        for (int i = 0; i < 8; ++i)
+            b.push_back(char((v >> (8 * i)) & 0xFF));
+    };
+    const auto text = [&](const char* t) {
+        u32(quint32(std::strlen(t)));
+        b += t;
+    };
+    u8(quint8(RemoteOperation::ReturnRs));
+    u32(0);     // ElapsedMSec
+    text("OK"); // DebugInfo
+    u32(0);     // integer result
+    text("");   // text result
+    u8(0);      // no date-time
+    u8(2);
+    u8(1);
+    u32(3);
+    text("A");
+    text("B");
+    text("C");
+    u32(p.rows);
+    u32(quint32(p.wide.size()));
+    u64(p.text.size());
+    u32(quint32(p.others.empty() ? 0 : 1));
+    for (quint8 k : p.kinds)
+        u8(k);
+    for (quint32 c : p.cells)
+        u32(c);
+    for (quint64 w : p.wide)
+        u64(w);
+    b += p.text;
+    b += p.others;
+    u8(0);
+    return QByteArray(b.data(), qsizetype(b.size()));
+}
+
+// Kinds: 0 Empty, 1 Null, 2 Integer, 3 Real, 4 Text, 5 Other, 6 WideInteger.
+const PartsRow kPartsRows[] = {
+    {"WellFormed",
+     1,
+     {2, 4, 3},
+     {7, 0, 0},
+     {0x3FF8000000000000ull},
+     std::string("\3abc"),
+     "",
+     true},
+    {"LoneSurrogate", 1, {4, 4, 1}, {0, 4, 0}, {}, std::string("\3\xed\xa0\x80\0", 5), "", true},
+    {"Dates", 1, {5, 2, 2}, {0, 1, 2}, {}, "", std::string("\6\1", 2), true},
+    {"UnknownKind", 1, {2, 9, 2}, {0, 0, 0}, {}, "", "", false},
+    {"TextOutOfOrder", 1, {4, 4, 2}, {4, 0, 0}, {}, std::string("\3abc\3def"), "", false},
+    {"TextPastItsBuffer",
+     1,
+     {4, 2, 2},
+     {0, 0, 0},
+     {},
+     std::string("\x7f"
+                 "abc"),
+     "",
+     false},
+    {"EndlessLength", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string(12, '\xff'), "", false},
+    // Read as the recordset reads any stored bytes, U+FFFD for each that is not UTF-8.
+    {"NotUtf8", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string("\2\xc3\x28"), "", true},
+    {"TextLeftOver", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string("\1a\1b"), "", false},
+    {"WideBeyond", 1, {3, 3, 2}, {0, 1, 0}, {1}, "", "", false},
+    {"WideOutOfOrder", 1, {3, 3, 2}, {1, 0, 0}, {1, 2}, "", "", false},
+    {"WideLeftOver", 1, {3, 2, 2}, {0, 0, 0}, {1, 2}, "", "", false},
+    {"OtherBeyond", 1, {5, 5, 2}, {0, 1, 0}, {}, "", std::string("\6\1", 2), false},
+    {"OtherOfAnotherKind",
+     1,
+     {5, 2, 2},
+     {0, 0, 0},
+     {},
+     "",
+     std::string("\2\0\0\0\0\0\0\0\0", 9),
+     false},
+    {"NullWithACell", 1, {1, 2, 2}, {5, 0, 0}, {}, "", "", false},
+    {"MoreRowsThanSent", 2, {2, 2, 2}, {0, 0, 0}, {}, "", "", false},
+    {"RowsBeyondAnyMessage", 0x7FFFFFFF, {2, 2, 2}, {0, 0, 0}, {}, "", "", false},
+};
+
+class RemoteWireParts : public ::testing::TestWithParam<PartsRow>
+{
+};
+
+} // namespace
+
+TEST_P(RemoteWireParts, TakesOnlyPartsThatHoldTogether)
+{
+    const PartsRow& p = GetParam();
+    const QByteArray answer = answerWith(p);
+    if (!p.accepted) {
+        EXPECT_THROW(DecodeRemoteResponse(answer), MalformedWire);
+        return;
+    }
+    const RemoteResponse r = DecodeRemoteResponse(answer);
+    ASSERT_TRUE(r.rs1);
+    ASSERT_EQ(r.rs1->rowCount(), 1);
+    // The store goes on again as it came, and reads as the same values appended afresh do.
+    EXPECT_EQ(EncodeRemoteResponse(r), answer);
+    Recordset copy(r.rs1->columns());
+    for (int c = 0; c < 3; ++c)
+        copy.appendValue(r.rs1->value(0, c));
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(copy.value(0, c), r.rs1->value(0, c)) << c;
+}
+
+QUORVANE_CASE_ROWS(RemoteWireParts, kPartsRows);
