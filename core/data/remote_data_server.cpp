@@ -135,17 +135,24 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status == 400 || status == 413) {
         // The same request would be refused the same way on every attempt.
-        throw UncarriableText(status == 413 ? "the request is larger than the data service accepts"
-                                            : "the data service cannot read the request: " +
-                                                  sink.body.substr(0, 200));
+        if (status == 413)
+            throw RequestRefused(RequestRefused::Why::TooLarge,
+                                 "the request is larger than the data service accepts");
+        const std::string said = sink.body.substr(0, 200);
+        // The service names a request of another wire version as such.
+        const bool otherRelease = said.find("version") != std::string::npos;
+        throw RequestRefused(otherRelease ? RequestRefused::Why::OtherRelease
+                                          : RequestRefused::Why::Unreadable,
+                             "the data service cannot read the request: " + said);
     }
     if (status == 404) {
         // A service of an older wire version has no such path; neither would it on the next try.
-        throw UncarriableText("the data service does not offer version " +
-                              std::to_string(kRemoteWireVersion) +
-                              " of the calls (it is older than this program, or not a Quorvane "
-                              "data service): the program and the service must be of the same "
-                              "release");
+        throw RequestRefused(RequestRefused::Why::OtherRelease,
+                             "the data service does not offer version " +
+                                 std::to_string(kRemoteWireVersion) +
+                                 " of the calls (it is older than this program, or not a Quorvane "
+                                 "data service): the program and the service must be of the same "
+                                 "release");
     }
     if (status != 200)
         throw TransportError("the data service answered HTTP " + std::to_string(status));

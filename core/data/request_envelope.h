@@ -22,6 +22,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A request the data service turned down as it stands (too large, unreadable to it, or sent to
+// a service of another release). As with an uncarriable text, trying again changes nothing;
+// the user is told which of these it was rather than to correct a character.
+class RequestRefused : public UncarriableText
+{
+public:
+    enum class Why { TooLarge, Unreadable, OtherRelease };
+    RequestRefused(Why why, const std::string& what) : UncarriableText(what), why_(why) {}
+    Why why() const { return why_; }
+
+private:
+    Why why_;
+};
+
 // Self-inverse: ScrambleText(ScrambleText(x)) == x. Texts are taken as their UTF-8 bytes.
 // Throws UncarriableText for a NUL byte or a byte whose scrambled code would be 256.
 QByteArray ScrambleText(const QByteArray& bytes, const ScrambleTable& table);

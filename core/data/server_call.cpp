@@ -7,6 +7,7 @@
 
 #include "core/values/platform.h"
 #include <cmath>
+#include <optional>
 
 namespace quorvane::core
 {
@@ -16,6 +17,34 @@ namespace
 struct Uncarriable {
     QString what;
 };
+} // namespace
+
+namespace
+{
+QString RefusalMessage(RequestRefused::Why why)
+{
+    switch (why) {
+    case RequestRefused::Why::TooLarge:
+        return BilingualMessage(
+            QStringLiteral("Cette demande est plus grande que ce que le service de données "
+                           "accepte. Veuillez raccourcir le texte, puis essayez à nouveau."),
+            QStringLiteral("This request is larger than the data service accepts. Please "
+                           "shorten the text, then try again."));
+    case RequestRefused::Why::OtherRelease:
+        return BilingualMessage(
+            QStringLiteral("Le service de données n'est pas de la même version que ce "
+                           "programme. Veuillez installer la même version des deux."),
+            QStringLiteral("The data service is not of the same release as this program. "
+                           "Please install the same release of both."));
+    case RequestRefused::Why::Unreadable:
+        break;
+    }
+    return BilingualMessage(
+        QStringLiteral("Le service de données n'a pas pu lire cette demande. Cette opération "
+                       "est abandonnée."),
+        QStringLiteral("The data service could not read this request. This operation has been "
+                       "abandoned."));
+}
 } // namespace
 
 ServerCallRetry::ServerCallRetry(SessionState& session, const QString& step) : session_(session)
@@ -32,12 +61,20 @@ template <typename Op> void ServerCallRetry::run(Op&& op)
     int transportRepeats = 0;
     QString transportError;
     bool uncarriable = false;
+    std::optional<RequestRefused::Why> refused;
     for (int attempt = 1; attempt <= session_.MaxRetries && !uncarriable; ++attempt) {
         for (;;) {
             try {
                 if (!session_.dataServer)
                     throw TransportError("there is no data-access object");
                 op(elapsed, label);
+                break;
+            } catch (const RequestRefused& e) {
+                label = QStringLiteral("ErrorNo = -1, ErrorMsg = The request was refused: %1")
+                            .arg(QString::fromUtf8(e.what()));
+                elapsed = -2;
+                uncarriable = true;
+                refused = e.why();
                 break;
             } catch (const UncarriableText& e) {
                 // The same text would fail the same way on every attempt.
@@ -62,7 +99,10 @@ template <typename Op> void ServerCallRetry::run(Op&& op)
             break;
         ConnectionLost(session_);
     }
-    if (uncarriable) {
+    if (refused) {
+        ShowMessage(RefusalMessage(*refused), MsgIcon::Critical, MsgButtons::Ok,
+                    QString::fromLatin1(kSoundExclamation));
+    } else if (uncarriable) {
         ShowMessage(
             BilingualMessage(
                 QStringLiteral("Cette demande contient un caractère qui ne peut pas être transmis "

@@ -153,7 +153,7 @@ TEST_F(DataService, RefusesAnOversizedRequestOnceAndGoesOn)
                            {QStringLiteral("TEAM"), QStringLiteral("Big"),
                             QString(70000, QLatin1Char('z'))})},
              debug),
-        UncarriableText);
+        RequestRefused);
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(exec(*client, {insert(QStringLiteral("S1"))}, debug), 1);
     EXPECT_EQ(debug, QStringLiteral("OK"));
@@ -191,7 +191,8 @@ TEST_F(DataService, GarbageBytesGetAClearRefusal)
         lost.ReturnRs(envelope({SqlStatement(QStringLiteral("SELECT 1"))}), elapsed, QString(),
                       debug);
         ADD_FAILURE() << "a call without a service was answered";
-    } catch (const UncarriableText& e) {
+    } catch (const RequestRefused& e) {
+        EXPECT_EQ(e.why(), RequestRefused::Why::OtherRelease);
         EXPECT_NE(std::string(e.what()).find("version"), std::string::npos) << e.what();
     }
     ASSERT_TRUE(service->running());

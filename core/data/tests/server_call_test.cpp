@@ -1,4 +1,5 @@
 // The call discipline: attempts, the connection-lost dialog, labels, timing and the clock.
+#include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
@@ -18,6 +19,7 @@ public:
     struct Outcome {
         bool ok = true;
         bool raise = false;
+        std::optional<RequestRefused::Why> refuse;
     };
     QList<Outcome> script;
     QStringList labels;
@@ -29,6 +31,8 @@ public:
         const Outcome o = script.value(calls++, Outcome{});
         if (o.raise)
             throw TransportError("no answer");
+        if (o.refuse)
+            throw RequestRefused(*o.refuse, "refused by the service");
         elapsed = o.ok ? 12 : -2;
         debug = o.ok ? QStringLiteral("OK")
                      : QStringLiteral("SQLno = 1 ErrorNo = 42, ErrorMsg = attempt %1").arg(calls);
@@ -211,6 +215,27 @@ TEST_F(ServerCall, ATextTheScramblerCannotCarryFailsOnceWithoutRetries)
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(dialogs[0].text.contains(QStringLiteral("cannot be sent")));
+}
+
+TEST_F(ServerCall, ARefusedRequestFailsOnceAndSaysWhyItWasRefused)
+{
+    const std::pair<RequestRefused::Why, const char*> cases[] = {
+        {RequestRefused::Why::TooLarge, "larger than the data service accepts"},
+        {RequestRefused::Why::OtherRelease, "not of the same release"},
+        {RequestRefused::Why::Unreadable, "could not read this request"}};
+    for (const auto& [why, said] : cases) {
+        server->calls = 0;
+        server->script = {ScriptedServer::Outcome{true, false, why}};
+        dialogs.clear();
+        ServerCallRetry call(session);
+        EXPECT_EQ(call.ExecuteSQL(SqlStatement(QStringLiteral("SELECT 1"))), -2);
+        EXPECT_FALSE(call.ok());
+        EXPECT_EQ(server->calls, 1) << said;
+        ASSERT_EQ(dialogs.size(), 1) << said;
+        EXPECT_TRUE(dialogs[0].text.contains(QLatin1String(said))) << dialogs[0].text.toStdString();
+        EXPECT_FALSE(dialogs[0].text.contains(QStringLiteral("character")));
+        EXPECT_TRUE(call.status().debugInfo.contains(QStringLiteral("refused by the service")));
+    }
 }
 
 TEST(ServerClock, NowRoundsToTheSecondAndSurvivesTheWrap)
