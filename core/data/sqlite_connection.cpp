@@ -18,6 +18,8 @@ namespace quorvane::core
 namespace
 {
 constexpr size_t kStatementCacheSize = 64;
+// How long a commit that took the log to its limit waits for its copy at most, in milliseconds.
+constexpr int kLimitWaitMs = 60000;
 
 QString fromUtf8(const char* s)
 {
@@ -81,6 +83,11 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, in
     // call each: a large listing reads pages spread over the whole file. Writes still go through
     // the journal and its syncs as before.
     c->execText(QStringLiteral("PRAGMA mmap_size=1073741824"));
+    // The log is copied back into the file by the file's checkpointer rather than by the commit
+    // that grew it; walHook asks for it at the same size as SQLite's own automatic copy.
+    c->checkpointer_ = SqliteCheckpointer::attach(fromUtf8(sqlite3_db_filename(db, "main")));
+    if (c->checkpointer_)
+        sqlite3_wal_hook(db, &SqliteConnection::walHook, c.get());
     c->error_ = EngineError();
     return c;
 }
@@ -94,6 +101,9 @@ SqliteConnection::~SqliteConnection()
 {
     for (auto& [text, kept] : statements_)
         sqlite3_finalize(kept.statement);
+    // The file's last connection stops the checkpointer first, so that its own close still
+    // copies the whole log and removes it, as before.
+    SqliteCheckpointer::detach(checkpointer_);
     sqlite3_close_v2(db_);
 }
 
@@ -113,6 +123,29 @@ int SqliteConnection::busyHandler(void* self, int)
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(c->deadline_ - now);
     std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(5)));
     return 1;
+}
+
+// Called after each commit with the log's size in pages. Past the size at which SQLite would copy
+// the log itself, the checkpointer is asked to; when it cannot, the commit copies it as before.
+// Each such commit was synced by its copy before it returned: when the thread is still busy with
+// an earlier copy, the commit syncs the log itself (the sync, without the copy).
+int SqliteConnection::walHook(void* self, sqlite3* db, const char* name, int pages)
+{
+    if (pages < SqliteCheckpointer::kWalPages)
+        return SQLITE_OK;
+    auto* c = static_cast<SqliteConnection*>(self);
+    bool busy = false;
+    if (std::strcmp(name, "main") != 0 || !c->checkpointer_ || !c->checkpointer_->request(busy)) {
+        sqlite3_wal_checkpoint(db, name);
+    } else if (pages >= SqliteCheckpointer::kWalLimitPages) {
+        c->checkpointer_->waitForCopies(kLimitWaitMs);
+    } else if (busy) {
+        sqlite3_file* log = nullptr;
+        if (sqlite3_file_control(db, name, SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+            !log || !log->pMethods || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK)
+            c->checkpointer_->waitForCopies(kLimitWaitMs);
+    }
+    return SQLITE_OK;
 }
 
 void SqliteConnection::fail(int code)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/engine_connection.h"
+#include "core/data/sqlite_checkpointer.h"
 
 #include <chrono>
 #include <memory>
@@ -35,10 +36,13 @@ public:
     void startCall() override;
 
     sqlite3* handle() const { return db_; }
+    // The checkpointer of the connection's file; null when the connection copies its log itself.
+    SqliteCheckpointer* checkpointer() const { return checkpointer_.get(); }
 
 private:
     explicit SqliteConnection(sqlite3* db, int busyWaitMs);
     static int busyHandler(void* self, int count);
+    static int walHook(void* self, sqlite3* db, const char* name, int pages);
     // A kept statement, with the size of its last result: the next one is likely alike, so the
     // recordset takes its room at once instead of growing into it.
     struct Kept {
@@ -56,6 +60,7 @@ private:
     std::chrono::steady_clock::time_point deadline_{};
     std::unordered_map<QString, Kept> statements_;
     std::string scratch_;
+    std::shared_ptr<SqliteCheckpointer> checkpointer_;
 };
 
 } // namespace quorvane::core

@@ -1,0 +1,161 @@
+// The write-ahead log of an SQLite file is copied back into the file by the file's own thread,
+// soon after the commit that grew it, and that thread ends with the file's last connection.
+#include "core/data/sqlite_checkpointer.h"
+#include "core/data/sqlite_connection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace quorvane::core;
+
+namespace
+{
+
+constexpr int kRows = 400; // of 16 KiB each: some 1,700 pages of log in one commit
+
+class Checkpointer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("Team.sqlite"));
+    }
+
+    std::unique_ptr<SqliteConnection> open()
+    {
+        EngineError error;
+        auto c = SqliteConnection::open(path, 2000, error);
+        EXPECT_TRUE(c) << error.message.toStdString();
+        if (c)
+            c->startCall();
+        return c;
+    }
+
+    // One commit that takes the log well past the size at which it is copied.
+    static void writeMuch(SqliteConnection& c, int rows = kRows)
+    {
+        ASSERT_TRUE(c.execText(QStringLiteral("CREATE TABLE IF NOT EXISTS Blobs (Body BLOB)")));
+        ASSERT_TRUE(c.execText(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < %1) INSERT INTO Blobs SELECT randomblob(16384) FROM n")
+                .arg(rows)));
+    }
+
+    // The log's size in pages, as a connection of the test's own sees it.
+    int logPages()
+    {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
+                                  nullptr),
+                  SQLITE_OK);
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        int log = -1;
+        int copied = -1;
+        // Nothing left to copy unless the file's checkpointer left it: this one only reports.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+        sqlite3_close_v2(db);
+        return log;
+    }
+
+    long long rows()
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        long long n = -1;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM Blobs", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close_v2(db);
+        return n;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+} // namespace
+
+TEST_F(Checkpointer, CopiesTheLogSoonAfterTheCommitThatGrewIt)
+{
+    auto c = open();
+    ASSERT_TRUE(c && c->checkpointer());
+    const QString file = QString::fromUtf8(sqlite3_db_filename(c->handle(), "main"));
+    EXPECT_FALSE(SqliteCheckpointer::runsFor(file)) << "no thread before a log needs copying";
+    writeMuch(*c);
+    EXPECT_TRUE(SqliteCheckpointer::runsFor(file));
+    ASSERT_TRUE(c->checkpointer()->waitForCopies(20000));
+    const SqliteCheckpointer::Done done = c->checkpointer()->done();
+    EXPECT_GE(done.copies, 1u);
+    EXPECT_GE(done.logPages, SqliteCheckpointer::kWalPages);
+    EXPECT_EQ(done.copiedPages, done.logPages) << "the whole log is in the file";
+    // The next commit starts the log over from its first page.
+    ASSERT_TRUE(c->execText(QStringLiteral("INSERT INTO Blobs VALUES (x'00')")));
+    EXPECT_LT(logPages(), 10);
+    EXPECT_EQ(rows(), kRows + 1);
+}
+
+TEST_F(Checkpointer, WritesFollowingEachOtherCloselyKeepTheLogWithinItsLimit)
+{
+    auto c = open();
+    ASSERT_TRUE(c);
+    constexpr int kCommitRows = 800; // some 3,300 pages of log each
+    constexpr int kCommits = 14;     // past the limit, however the copies fall
+    for (int i = 0; i < kCommits; ++i)
+        writeMuch(*c, kCommitRows);
+    const qint64 pageBytes = 4096;
+    const qint64 commitBytes = qint64(kCommitRows) * 17000;
+    EXPECT_LE(QFileInfo(path + QStringLiteral("-wal")).size(),
+              qint64(SqliteCheckpointer::kWalLimitPages) * pageBytes + 2 * commitBytes);
+    c.reset();
+    EXPECT_EQ(rows(), qint64(kCommits) * kCommitRows);
+}
+
+TEST_F(Checkpointer, EndsWithTheLastConnectionOfTheFile)
+{
+    auto first = open();
+    auto second = open();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->checkpointer(), second->checkpointer()) << "one per file";
+    const QString file = QString::fromUtf8(sqlite3_db_filename(first->handle(), "main"));
+    writeMuch(*first);
+    writeMuch(*second);
+    first.reset();
+    EXPECT_TRUE(SqliteCheckpointer::runsFor(file));
+    second.reset();
+    EXPECT_FALSE(SqliteCheckpointer::runsFor(file));
+    // The last close copied the whole log and removed it, as without the thread.
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    EXPECT_EQ(rows(), 2 * kRows);
+    ASSERT_TRUE(QFile::remove(path));
+    // A file made again under the same name gets a checkpointer of its own.
+    auto again = open();
+    ASSERT_TRUE(again && again->checkpointer());
+    writeMuch(*again);
+    EXPECT_TRUE(again->checkpointer()->waitForCopies(20000));
+    again.reset();
+    EXPECT_EQ(rows(), kRows);
+}
+
+TEST_F(Checkpointer, AProgramEndingWithItsConnectionOpenLosesNoCommit)
+{
+    EXPECT_EXIT(
+        {
+            auto c = open();
+            if (!c)
+                std::_Exit(2);
+            writeMuch(*c);
+            writeMuch(*c);
+            // Left open: the thread is stopped as the program ends, the log stays beside the file.
+            c.release();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(rows(), 2 * kRows);
+}
