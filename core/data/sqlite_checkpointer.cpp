@@ -1,8 +1,8 @@
 #include "core/data/sqlite_checkpointer.h"
 
 #include <QFile>
-#include <system_error>
 #include <sqlite3.h>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -145,9 +145,9 @@ bool SqliteCheckpointer::waitForCopies(int timeoutMs)
 {
     std::unique_lock lock(mutex_);
     const std::uint64_t target = asked_;
-    return copied_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                            [&] { return served_ >= target || !done_.running; }) &&
-           served_ >= target;
+    return copied_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        return served_ >= target || !done_.running;
+    }) && served_ >= target;
 }
 
 void SqliteCheckpointer::run()
