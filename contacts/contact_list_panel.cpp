@@ -673,6 +673,8 @@ bool ContactListPanel::writeContactFile(bool rowMode)
                                  userAdministrationShown && userAdministrationShown());
     core::CsvWriter file;
     file.addLine(ContactExport::header());
+    bool read = true;
+    QModelIndex current;
     if (rowMode) {
         const QList<int> rows = chosenRows();
         for (int i = 0; i < rows.size(); ++i) {
@@ -681,27 +683,23 @@ bool ContactListPanel::writeContactFile(bool rowMode)
                 showProgress(i + 1, rows.size());
         }
     } else {
-        const QModelIndex current = gridContacts_->currentIndex();
+        current = gridContacts_->currentIndex();
         showEveryRowSelected();
         const qint64 total = search_.countListed().value_or(model_.rowCount());
         qint64 written = 0;
-        const bool read = search_.forEachListed([&](const core::RowReader& row) {
+        read = search_.forEachListed([&](const core::RowReader& row) {
             exporter.addRow(row, file);
             if (++written % kRowsBetweenEvents == 0)
                 showProgress(written, total);
             return true;
         });
-        if (!read) {
-            endEveryRowSelected(current);
-            core::ShowMessage(ContactSearchTextIn(SearchText::ListNotRead),
-                              core::MsgIcon::Critical);
-            return false;
-        }
-        const bool saved = saveAccessFile(file, QString::fromLatin1(ContactExport::kFileName));
-        endEveryRowSelected(current);
-        return saved;
     }
-    return saveAccessFile(file, QString::fromLatin1(ContactExport::kFileName));
+    const bool saved = read && saveAccessFile(file, QString::fromLatin1(ContactExport::kFileName));
+    if (!rowMode)
+        endEveryRowSelected(current);
+    if (!read)
+        core::ShowMessage(ContactSearchTextIn(SearchText::ListNotRead), core::MsgIcon::Critical);
+    return saved;
 }
 
 // A whole-list command shows what it acts on: every row of the grid selected, with the row

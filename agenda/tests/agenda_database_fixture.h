@@ -33,6 +33,33 @@ protected:
                    {core::FieldValue(team), core::FieldValue(user)})
             .toInteger();
     }
+
+    // Ann O'Neil of ACME, the person the chart's tests list.
+    void addAnn()
+    {
+        EXPECT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Employes (NoOrganisme, UserID, eContactNumber, eFirstName, "
+                           "eContactName, Actif, ActiveUntilDate) VALUES ('ACME', 'ANN', ?, 'Ann', "
+                           "'O''Neil', 1, '2099-12-31')"),
+            {core::FieldValue(person("ANN"))}))
+            << db->probe().lastError().toStdString();
+    }
+
+    // A live "Projet" activity of ACME with Ann as its member.
+    void addAnnsProject(const QString& number, const QString& name, int colour)
+    {
+        EXPECT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, IsGrouping, GroupType, "
+                           "GroupName, GroupColor, Obsolete) VALUES ('ACME', ?, 0, 'Projet', ?, "
+                           "?, 0)"),
+            {core::FieldValue(number), core::FieldValue(name), core::FieldValue(colour)}))
+            << db->probe().lastError().toStdString();
+        EXPECT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, "
+                           "GroupType, Deleted) VALUES ('ACME', ?, ?, 'Projet', 0)"),
+            {core::FieldValue(person("ANN")), core::FieldValue(number)}))
+            << db->probe().lastError().toStdString();
+    }
 };
 
 } // namespace quorvane::agenda::test_support

@@ -22,18 +22,8 @@ protected:
     void SetUp() override
     {
         AgendaDatabase::SetUp();
-        ASSERT_TRUE(db->probe().exec(
-            "INSERT INTO Employes (NoOrganisme, UserID, eContactNumber, eFirstName, eContactName, "
-            "Actif, ActiveUntilDate) VALUES ('ACME', 'ANN', ?, 'Ann', 'O''Neil', 1, '2099-12-31')",
-            {FieldValue(person("ANN"))}))
-            << db->probe().lastError().toStdString();
-        ASSERT_TRUE(db->probe().exec(
-            "INSERT INTO Groups (NoOrganisme, GroupNumber, IsGrouping, GroupType, GroupName, "
-            "GroupColor, Obsolete) VALUES ('ACME', 'GP01', 0, 'Projet', 'Chantier', 0, 0)"));
-        ASSERT_TRUE(db->probe().exec(
-            "INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, GroupType, "
-            "Deleted) VALUES ('ACME', ?, 'GP01', 'Projet', 0)",
-            {FieldValue(person("ANN"))}));
+        addAnn();
+        addAnnsProject(QStringLiteral("GP01"), QStringLiteral("Chantier"), 0);
         core::Windows().add(QString::fromLatin1(FormCedule::kWindowName),
                             [](core::WindowHost& h) -> QWidget* { return new FormCedule(h); });
     }

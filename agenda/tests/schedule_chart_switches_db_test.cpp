@@ -27,23 +27,9 @@ protected:
     void SetUp() override
     {
         AgendaDatabase::SetUp();
-        ASSERT_TRUE(db->probe().exec(
-            "INSERT INTO Employes (NoOrganisme, UserID, eContactNumber, eFirstName, eContactName, "
-            "Actif, ActiveUntilDate) VALUES ('ACME', 'ANN', ?, 'Ann', 'O''Neil', 1, '2099-12-31')",
-            {FieldValue(person("ANN"))}))
-            << db->probe().lastError().toStdString();
-        for (const auto& [number, name, colour] :
-             {std::tuple{"GP01", "Chantier", 255}, std::tuple{"GP02", "Bureau", 65280}}) {
-            ASSERT_TRUE(db->probe().exec(
-                "INSERT INTO Groups (NoOrganisme, GroupNumber, IsGrouping, GroupType, GroupName, "
-                "GroupColor, Obsolete) VALUES ('ACME', ?, 0, 'Projet', ?, ?, 0)",
-                {FieldValue(QString::fromLatin1(number)), FieldValue(QString::fromLatin1(name)),
-                 FieldValue(colour)}));
-            ASSERT_TRUE(db->probe().exec(
-                "INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, GroupType, "
-                "Deleted) VALUES ('ACME', ?, ?, 'Projet', 0)",
-                {FieldValue(person("ANN")), FieldValue(QString::fromLatin1(number))}));
-        }
+        addAnn();
+        addAnnsProject(QStringLiteral("GP01"), QStringLiteral("Chantier"), 255);
+        addAnnsProject(QStringLiteral("GP02"), QStringLiteral("Bureau"), 65280);
         // Wednesday 09:00 to 11:00 on the site, in the week that the chart opens on.
         ASSERT_TRUE(db->probe().exec(
             "INSERT INTO TimeByDay (NoOrganisme, Deleted, AgendaItem, ScheduledTime, "

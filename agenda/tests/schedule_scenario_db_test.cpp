@@ -38,20 +38,8 @@ protected:
                                                         : core::MsgAnswer::Ok;
         });
         core::Session().UserPermissions = QStringLiteral("1111");
-        ASSERT_TRUE(db->probe().exec(
-            "INSERT INTO Employes (NoOrganisme, UserID, eContactNumber, eFirstName, eContactName, "
-            "Actif, ActiveUntilDate) VALUES ('ACME', 'ANN', ?, 'Ann', 'O''Neil', 1, '2099-12-31')",
-            {FieldValue(person("ANN"))}))
-            << db->probe().lastError().toStdString();
-        ASSERT_TRUE(db->probe().exec(
-            "INSERT INTO Groups (NoOrganisme, GroupNumber, IsGrouping, GroupType, GroupName, "
-            "GroupColor, Obsolete) VALUES ('ACME', 'GP00001', 0, 'Projet', 'Chantier [nord]', "
-            "255, 0)"));
-        ASSERT_TRUE(db->probe().exec(
-            "INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, GroupType, "
-            "Deleted) VALUES ('ACME', ?, 'GP00001', 'Projet', 0)",
-            {FieldValue(person("ANN"))}))
-            << db->probe().lastError().toStdString();
+        addAnn();
+        addAnnsProject(QStringLiteral("GP00001"), QStringLiteral("Chantier [nord]"), 255);
         for (const char* name : {FormAgendaCedule::kWindowName, FormCedule::kWindowName})
             core::Windows().add(QString::fromLatin1(name), {});
         core::Windows().add(

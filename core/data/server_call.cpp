@@ -14,13 +14,6 @@ namespace quorvane::core
 
 namespace
 {
-struct Uncarriable {
-    QString what;
-};
-} // namespace
-
-namespace
-{
 QString RefusalMessage(RequestRefused::Why why)
 {
     switch (why) {

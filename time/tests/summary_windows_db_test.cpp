@@ -75,6 +75,21 @@ protected:
             << db->probe().lastError().toStdString();
         return value("SELECT MAX(RecordID) FROM TimeSheets").toInteger();
     }
+    // Ann's statement opened through its entry function, as the time-sheet window opens it;
+    // null when the entry refused or no window came.
+    FormReleveTemps* openAnnsStatement(bool mayAdjust)
+    {
+        const bool opened = core::Entries()
+                                .call(QStringLiteral("FormReleveTemps.cmdRefresh"), *host,
+                                      {{"ContactNumber", person("ANN")},
+                                       {"FullName", "Ann O'Neil"},
+                                       {"MayAdjust", mayAdjust}})
+                                .toBool();
+        EXPECT_TRUE(opened);
+        return opened ? qobject_cast<FormReleveTemps*>(host->FindChildWindow(
+                            QString::fromLatin1(FormReleveTemps::kWindowName)))
+                      : nullptr;
+    }
     std::unique_ptr<quorvane::testing::TestWindowHost> host;
     QTemporaryDir programFolder_;
     QString formerFolder_;
@@ -160,14 +175,7 @@ TEST_F(SummaryWindows, ASupervisorApprovesTheRedExpenseThenAdjustsTheVacationBan
     EXPECT_TRUE(page.contains("For 1 wekks beginning on 2026-06-07"));
 
     // The person's vacation statement, opened by name with the right to adjust.
-    ASSERT_TRUE(
-        core::Entries()
-            .call(
-                QStringLiteral("FormReleveTemps.cmdRefresh"), *host,
-                {{"ContactNumber", person("ANN")}, {"FullName", "Ann O'Neil"}, {"MayAdjust", true}})
-            .toBool());
-    auto* r = qobject_cast<FormReleveTemps*>(
-        host->FindChildWindow(QString::fromLatin1(FormReleveTemps::kWindowName)));
+    FormReleveTemps* r = openAnnsStatement(true);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->windowTitle(), "Time Summary for Ann O'Neil");
     ASSERT_EQ(r->model().rowCount(), 1);
@@ -210,14 +218,7 @@ TEST_F(SummaryWindows, WithoutTheRightTheAdjustmentRowIsOutOfReachAndAFailureKee
     signedWeekWithExpense();
     actAs("BOB", "Bob Lévesque", core::PadPermissions("11000"));
     core::Session().UiLanguage = QStringLiteral("ENGLISH");
-    ASSERT_TRUE(core::Entries()
-                    .call(QStringLiteral("FormReleveTemps.cmdRefresh"), *host,
-                          {{"ContactNumber", person("ANN")},
-                           {"FullName", "Ann O'Neil"},
-                           {"MayAdjust", false}})
-                    .toBool());
-    auto* r = qobject_cast<FormReleveTemps*>(
-        host->FindChildWindow(QString::fromLatin1(FormReleveTemps::kWindowName)));
+    FormReleveTemps* r = openAnnsStatement(false);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->CmdSaveAdjust->isVisibleTo(r));
     EXPECT_FALSE(r->CmdSaveAdjust->isEnabled());
@@ -241,14 +242,7 @@ TEST_F(SummaryWindows, TheStatementBringsUpTheDatePickerWhosePicksFillTheEffecti
     shared_windows::RegisterModule(registry);
     signedWeekWithExpense();
     core::Session().UiLanguage = QStringLiteral("ENGLISH");
-    ASSERT_TRUE(
-        core::Entries()
-            .call(
-                QStringLiteral("FormReleveTemps.cmdRefresh"), *host,
-                {{"ContactNumber", person("ANN")}, {"FullName", "Ann O'Neil"}, {"MayAdjust", true}})
-            .toBool());
-    auto* r = qobject_cast<FormReleveTemps*>(
-        host->FindChildWindow(QString::fromLatin1(FormReleveTemps::kWindowName)));
+    FormReleveTemps* r = openAnnsStatement(true);
     ASSERT_TRUE(r);
     QWidget* picker = host->FindChildWindow(QStringLiteral("FormCalendar"));
     ASSERT_TRUE(picker);
