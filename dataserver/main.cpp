@@ -3,8 +3,9 @@
 // limits; the wire format is described in core/data/remote_wire.h. One line per call goes to
 // the standard error (the journal under systemd): time, operation, database, duration and
 // outcome, never a value. SIGTERM or SIGINT stops it after the calls in flight.
-#include "app/program_setup.h"
+#include "app/program_tables.h"
 #include "core/data/remote_wire.h"
+#include "core/data/schema.h"
 #include "core/values/local_zone.h"
 #include "dataserver/data_service.h"
 #include "dataserver/service_config.h"
@@ -14,12 +15,15 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <httplib.h>
 #include <malloc.h>
 #include <memory>
 #include <mutex>
+#include <sys/socket.h>
 #include <thread>
 
 using namespace quorvane;
@@ -46,10 +50,24 @@ public:
     explicit ServingThreads(size_t threads) : pool_(threads) {}
     void enqueue(std::function<void()> fn) override { pool_.enqueue(std::move(fn)); }
     void shutdown() override { pool_.shutdown(); }
+    size_t idleThreads() { return pool_.idleThreads(); }
 
 private:
     dataserver::WarmThreadPool pool_;
 };
+
+// A client's connection stays open for its next call (it saves a connect and a hand-over to a
+// thread each call) only while enough threads stay free for other clients: a kept connection
+// holds its thread until the client calls again or the keep-alive wait ends.
+constexpr int kKeepAliveSeconds = 1;
+size_t threadsKeptFree(int threads)
+{
+    return size_t(std::max(1, threads / 4));
+}
+
+// The socket's send room: a large answer is handed to the system in one go, and the serving
+// thread is free again without waiting for the client to read it in pieces.
+constexpr int kSendBufferBytes = 4 * 1024 * 1024;
 
 int usage()
 {
@@ -77,7 +95,7 @@ int main(int argc, char** argv)
     quorvane::core::CacheLocalZone();
     QCoreApplication app(argc, argv);
     // The service lays out and upgrades the same tables as the program: every module's.
-    quorvane::app::SetUpProgram();
+    quorvane::app::DeclareProgramTables(quorvane::core::Schema::instance());
     const QStringList args = app.arguments();
     if (args.size() != 3 || args[1] != QLatin1String("--config"))
         return usage();
@@ -127,9 +145,20 @@ int main(int argc, char** argv)
     }
 
     const int threads = config.threads;
-    server->new_task_queue = [threads] { return new ServingThreads(size_t(threads)); };
-    // One call per connection: a kept-alive idle client would hold a serving thread.
-    server->set_keep_alive_max_count(1);
+    std::atomic<ServingThreads*> servingThreads{nullptr};
+    server->new_task_queue = [threads, &servingThreads] {
+        auto* queue = new ServingThreads(size_t(threads));
+        servingThreads = queue;
+        return queue;
+    };
+    server->set_keep_alive_max_count(1000);
+    server->set_keep_alive_timeout(kKeepAliveSeconds);
+    server->set_socket_options([](socket_t sock) {
+        // What httplib sets by default, and the send room, which accepted sockets inherit.
+        const int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        ::setsockopt(sock, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
+    });
     // Answers go out in several writes (headers, then the body): without this the last part
     // waits for the client's delayed acknowledgement, some 40 ms a call.
     server->set_tcp_nodelay(true);
@@ -148,9 +177,14 @@ int main(int argc, char** argv)
 
     const std::string callPaths =
         "/quorvane/v" + std::to_string(core::kRemoteWireVersion) + R"(/(\w+))";
-    server->Post(callPaths, [&service](const httplib::Request& req, httplib::Response& res) {
+    const size_t keptFree = threadsKeptFree(threads);
+    server->Post(callPaths, [&service, &servingThreads, keptFree](const httplib::Request& req,
+                                                                  httplib::Response& res) {
         QElapsedTimer timer;
         timer.start();
+        ServingThreads* queue = servingThreads.load();
+        if (!queue || queue->idleThreads() < keptFree)
+            res.set_header("Connection", "close");
         const auto op = core::RemoteOperationFromPath(QString::fromStdString(req.path));
         core::RemoteRequest request;
         try {

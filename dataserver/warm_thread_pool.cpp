@@ -35,6 +35,12 @@ void WarmThreadPool::enqueue(std::function<void()> job)
     w->wake.notify_one();
 }
 
+size_t WarmThreadPool::idleThreads()
+{
+    const std::lock_guard lock(mutex_);
+    return idle_.size();
+}
+
 void WarmThreadPool::shutdown()
 {
     {

@@ -24,6 +24,8 @@ public:
     WarmThreadPool& operator=(const WarmThreadPool&) = delete;
 
     void enqueue(std::function<void()> job);
+    // Threads waiting for a job, none while jobs wait for a thread.
+    size_t idleThreads();
     // Runs the jobs given so far, those waiting included, then ends the threads.
     void shutdown();
 

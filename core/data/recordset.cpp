@@ -305,16 +305,34 @@ void Recordset::checkPacked() const
     size_t other = 0;
     std::uint64_t text = 0;
     const size_t values = kinds_.size();
+    const auto* textBytes = reinterpret_cast<const unsigned char*>(text_.data());
+    const std::uint64_t textSize = text_.size();
     for (size_t i = 0; i < values; ++i) {
         const std::uint32_t c = cells_[i];
         // Read as a byte: a kind out of range must not be taken for one of the enumerators.
-        switch (std::uint8_t(kinds_[i])) {
+        const std::uint8_t kind = std::uint8_t(kinds_[i]);
+        // Short texts and small integers make up most of a large list: they are checked here,
+        // every other kind below.
+        if (kind == std::uint8_t(Kind::Text)) {
+            if (c != text)
+                malformed("a text is out of its order");
+            if (text < textSize && textBytes[text] < 0x80) {
+                const std::uint64_t n = textBytes[text];
+                if (n > textSize - text - 1)
+                    malformed("a text runs past the texts");
+                text += 1 + n;
+            } else {
+                text = checkedTextEnd(text);
+            }
+            continue;
+        }
+        if (kind == std::uint8_t(Kind::Integer))
+            continue;
+        switch (kind) {
         case std::uint8_t(Kind::Empty):
         case std::uint8_t(Kind::Null):
             if (c != 0)
                 malformed("an empty value has a cell");
-            break;
-        case std::uint8_t(Kind::Integer):
             break;
         case std::uint8_t(Kind::Real):
         case std::uint8_t(Kind::WideInteger):
@@ -326,11 +344,6 @@ void Recordset::checkPacked() const
             if (c != wide || wide >= wide_.size() || wide_[wide] != text)
                 malformed("a text is out of its order");
             ++wide;
-            text = checkedTextEnd(text);
-            break;
-        case std::uint8_t(Kind::Text):
-            if (c != text)
-                malformed("a text is out of its order");
             text = checkedTextEnd(text);
             break;
         case std::uint8_t(Kind::Other): {
@@ -359,9 +372,9 @@ Recordset Recordset::fromPacked(QStringList columns, size_t rows, const char* ki
     if (width == 0 ? rows != 0 : rows > size_t(INT32_MAX) / width)
         malformed("the recordset's size does not fit its columns");
     const size_t values = rows * width;
-    rs.kinds_.resize(values);
-    if (values)
-        std::memcpy(rs.kinds_.data(), kinds, values);
+    // Taken in one copy, without first clearing the room.
+    const auto* kindBytes = reinterpret_cast<const Kind*>(kinds);
+    rs.kinds_.assign(kindBytes, kindBytes + values);
     rs.cells_.resize(values);
     rs.wide_.resize(wideCount);
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {

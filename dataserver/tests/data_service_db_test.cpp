@@ -1,6 +1,7 @@
 // quorvane-dataserver as a client meets it: refusals, limits, hostile bytes, many clients,
 // a kill in the middle of a batch and a clean stop.
 #include "core/data/remote_data_server.h"
+#include "core/data/remote_wire.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
 #include "core/testing/data_service_process.h"
@@ -85,9 +86,15 @@ protected:
     QString prefix;
 };
 
-long postRaw(const QString& url, const QByteArray& body)
+struct RawAnswer {
+    long status = 0;
+    std::string headers;
+};
+
+// A POST through the given handle, which keeps its connection for the next call on it.
+RawAnswer postWith(CURL* c, const QString& url, const QByteArray& body)
 {
-    CURL* c = curl_easy_init();
+    RawAnswer a;
     const QByteArray u = url.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, u.constData());
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
@@ -96,9 +103,21 @@ long postRaw(const QString& url, const QByteArray& body)
     curl_easy_setopt(
         c, CURLOPT_WRITEFUNCTION,
         +[](char*, size_t s, size_t n, void*) -> size_t { return s * n; });
-    long status = 0;
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &a.headers);
+    curl_easy_setopt(
+        c, CURLOPT_HEADERFUNCTION, +[](char* d, size_t s, size_t n, void* u) -> size_t {
+            static_cast<std::string*>(u)->append(d, s * n);
+            return s * n;
+        });
     if (curl_easy_perform(c) == CURLE_OK)
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &a.status);
+    return a;
+}
+
+long postRaw(const QString& url, const QByteArray& body)
+{
+    CURL* c = curl_easy_init();
+    const long status = postWith(c, url, body).status;
     curl_easy_cleanup(c);
     return status;
 }
@@ -233,6 +252,44 @@ TEST_F(DataService, FiftyClientsAtOnceEachGetTheirAnswers)
         t.join();
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(count(), kClients);
+}
+
+// A client's connection stays open for its next call only while a quarter of the threads stay
+// free: with two threads, the first of two clients that keep their connections keeps it, the
+// second is told to close, so a third client still finds a thread at once.
+TEST_F(DataService, KeptConnectionsLeaveAThreadFreeForOtherClients)
+{
+    DataServiceProcess small(db.serviceSection(), QStringLiteral("threads = 2"));
+    small.start();
+    const QString p = db.remotePrefix(small.credential());
+    RemoteRequest request;
+    request.operation = RemoteOperation::ReturnRs;
+    request.envelopes = {envelope({SqlStatement(QStringLiteral("SELECT 1"))}, p)};
+    const QByteArray body = EncodeRemoteRequest(request);
+    const QString url = small.url() + RemoteOperationPath(request.operation);
+    CURL* first = curl_easy_init();
+    CURL* second = curl_easy_init();
+    const RawAnswer a = postWith(first, url, body);
+    const RawAnswer b = postWith(second, url, body);
+    EXPECT_EQ(a.status, 200);
+    EXPECT_EQ(b.status, 200);
+    EXPECT_EQ(a.headers.find("Connection: close"), std::string::npos) << a.headers;
+    EXPECT_NE(b.headers.find("Connection: close"), std::string::npos) << b.headers;
+    curl_easy_cleanup(first);
+    curl_easy_cleanup(second);
+}
+
+// The service closes a kept connection after a second without a call; the client's next call
+// goes through on a new one.
+TEST_F(DataService, ACallAfterTheKeptConnectionClosedGoesThrough)
+{
+    EXPECT_EQ(count(), 0);
+    QString debug;
+    EXPECT_EQ(exec(*client, {insert(QStringLiteral("A1"))}, debug), 1);
+    QThread::msleep(1600);
+    EXPECT_EQ(exec(*client, {insert(QStringLiteral("A2"))}, debug), 1);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_EQ(count(), 2);
 }
 
 TEST_F(DataService, KilledInTheMiddleOfABatchKeepsNothingAndTheNextCallRecovers)

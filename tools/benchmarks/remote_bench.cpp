@@ -2,17 +2,27 @@
 // one small ReturnRs, a 10,000-row ReturnRs and a 100-statement ExecuteSQL batch (median
 // times and their ratio), then the service's throughput with 50 clients doing small reads.
 // The engine comes from QUORVANE_TEST_ENGINE; QUORVANE_DATASERVER names the service program.
+//
+// The 10,000-row read is timed in several processes on each side: in-process in children of
+// this program, remote through as many service processes started one after the other. Where
+// a process lands in memory alone moves the engine's read of those rows by up to a third on a
+// shared machine, for the same code on the same file; one process a side would compare two
+// such draws rather than the two roads.
 #include "core/data/remote_data_server.h"
 #include "core/data/request_envelope.h"
+#include "core/data/sql_data_server.h"
 #include "core/testing/data_service_process.h"
 #include "core/testing/test_database.h"
 #include "tools/benchmarks/median_time.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QTextStream>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -32,11 +42,59 @@ void check(const QString& debug)
         qFatal("call failed: %s", qPrintable(debug));
 }
 
+constexpr int kBigRows = 10000;
+constexpr int kBigRuns = 15;
+// Processes a side for the 10,000-row read.
+constexpr int kProcesses = 5;
+constexpr char kInProcessChild[] = "--read-in-process";
+
+SqlBatch bigRead()
+{
+    return {SqlStatement(QStringLiteral(
+        "SELECT ID, NoOrganisme, Transaction_Number, Status, Trx_Amount, ContactName FROM "
+        "Transactions ORDER BY ID"))};
+}
+
+void readRows(DataServer& s, const QString& env, int rows)
+{
+    int e = 0;
+    QString debug = QStringLiteral("Bench");
+    const auto rs = s.ReturnRs(env, e, QString(), debug);
+    check(debug);
+    if (!rs || rs->rowCount() != rows)
+        qFatal("wrong row count");
+}
+
+// The child's side: the connection string and the data folder come on the standard input
+// (not the command line, where others could read a password); the median goes out.
+int readInProcess()
+{
+    QTextStream in(stdin);
+    const QString connection = in.readLine();
+    const QString folder = in.readLine();
+    SqlDataServer::Options o;
+    o.table = ScrambleTable::generate();
+    o.sqliteFolders = {folder};
+    SqlDataServer server(o);
+    const QString env =
+        ScrambleToHex(connection, o.table) + QStringLiteral(";;") + EncodeBody(bigRead());
+    std::printf("%.6f\n", MedianMs(kBigRuns, [&] { readRows(server, env, kBigRows); }));
+    return 0;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], kInProcessChild) == 0)
+        return readInProcess();
     TestDatabase db;
     const QString localPrefix =
         ScrambleToHex(db.connectionString(), TestDatabase::table()) + QStringLiteral(";;");
@@ -63,7 +121,7 @@ int main(int argc, char** argv)
     };
     {
         SqlBatch fill;
-        for (int n = 1; n <= 10000; ++n)
+        for (int n = 1; n <= kBigRows; ++n)
             fill.append(insert(n));
         int e = 0;
         QString debug = QStringLiteral("Fill");
@@ -73,9 +131,7 @@ int main(int argc, char** argv)
     const SqlBatch small{SqlStatement(
         QStringLiteral("SELECT ID, Transaction_Number, ContactName FROM Transactions WHERE ID = ?"),
         {FieldValue(42)})};
-    const SqlBatch big{SqlStatement(QStringLiteral(
-        "SELECT ID, NoOrganisme, Transaction_Number, Status, Trx_Amount, ContactName FROM "
-        "Transactions ORDER BY ID"))};
+    const SqlBatch big = bigRead();
     int batchNo = 100000;
     const auto batch = [&]() {
         SqlBatch b;
@@ -83,14 +139,7 @@ int main(int argc, char** argv)
             b.append(insert(++batchNo));
         return b;
     };
-    const auto read = [](DataServer& s, const QString& env, int rows) {
-        int e = 0;
-        QString debug = QStringLiteral("Bench");
-        const auto rs = s.ReturnRs(env, e, QString(), debug);
-        check(debug);
-        if (!rs || rs->rowCount() != rows)
-            qFatal("wrong row count");
-    };
+    const auto read = readRows;
     const auto exec = [](DataServer& s, const QString& env) {
         int e = 0;
         QString debug = QStringLiteral("Bench");
@@ -107,9 +156,29 @@ int main(int argc, char** argv)
     std::vector<Row> rows;
     rows.push_back({"small ReturnRs", MedianMs(500, [&] { read(*local, localEnv(small), 1); }),
                     MedianMs(500, [&] { read(remote, remoteEnv(small), 1); })});
-    rows.push_back({"10,000-row ReturnRs",
-                    MedianMs(15, [&] { read(*local, localEnv(big), 10000); }),
-                    MedianMs(15, [&] { read(remote, remoteEnv(big), 10000); })});
+    // The 10,000-row read, a process at a time on each side, in turn.
+    std::vector<double> localMedians;
+    std::vector<double> remoteMedians;
+    for (int i = 0; i < kProcesses; ++i) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kInProcessChild)});
+        child.write(
+            (db.connectionString() + QLatin1Char('\n') + db.folder() + QLatin1Char('\n')).toUtf8());
+        child.closeWriteChannel();
+        if (!child.waitForFinished(120000) || child.exitCode() != 0)
+            qFatal("the in-process reader failed: %s", child.readAllStandardError().constData());
+        localMedians.push_back(child.readAllStandardOutput().trimmed().toDouble());
+
+        DataServiceProcess reader(db.serviceSection());
+        reader.start();
+        RemoteDataServer::Options ro;
+        ro.baseUrl = reader.url();
+        RemoteDataServer client(ro);
+        const QString env = db.remotePrefix(reader.credential()) +
+                            ScrambleToHex(EncodeBody(big), TestDatabase::table());
+        remoteMedians.push_back(MedianMs(kBigRuns, [&] { read(client, env, kBigRows); }));
+    }
+    rows.push_back({"10,000-row ReturnRs", median(localMedians), median(remoteMedians)});
     // Where a large answer's time goes besides the read: the service's encoding and the
     // client's decoding of the same answer, measured apart from the transfer (after the
     // timed reads, before the batches add rows).
@@ -127,7 +196,7 @@ int main(int argc, char** argv)
         QByteArray wire;
         encodeMs = MedianMs(15, [&] { wire = EncodeRemoteResponse(answer); });
         decodeMs = MedianMs(15, [&] {
-            if (DecodeRemoteResponse(wire).rs1->rowCount() != 10000)
+            if (DecodeRemoteResponse(wire).rs1->rowCount() != kBigRows)
                 qFatal("wrong row count");
         });
         wireKB = double(wire.size()) / 1024;
@@ -140,6 +209,13 @@ int main(int argc, char** argv)
         std::printf(
             "%-26s in-process %8.3f ms   remote %8.3f ms   overhead %7.3f ms   ratio %.2f\n",
             r.name, r.local, r.remote, r.remote - r.local, r.remote / r.local);
+    const auto spread = [](const std::vector<double>& v) {
+        return QStringLiteral("%1-%2 ms")
+            .arg(*std::min_element(v.begin(), v.end()), 0, 'f', 3)
+            .arg(*std::max_element(v.begin(), v.end()), 0, 'f', 3);
+    };
+    std::printf("10,000-row ReturnRs: medians of %d processes a side; in-process %s, remote %s\n",
+                kProcesses, qPrintable(spread(localMedians)), qPrintable(spread(remoteMedians)));
     std::printf("10,000-row answer: %.0f KB on the wire, encoded in %.3f ms, decoded in %.3f ms\n",
                 wireKB, encodeMs, decodeMs);
 
