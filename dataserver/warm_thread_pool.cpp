@@ -7,6 +7,7 @@ WarmThreadPool::WarmThreadPool(size_t threads)
 {
     if (threads == 0)
         threads = 1;
+    threadCount_ = threads;
     workers_.reserve(threads);
     threads_.reserve(threads);
     for (size_t i = 0; i < threads; ++i) {
@@ -14,6 +15,10 @@ WarmThreadPool::WarmThreadPool(size_t threads)
         Worker* w = workers_.back().get();
         threads_.emplace_back([this, w] { run(*w); });
     }
+    // Ready when every thread waits for a job: a call that counts the idle threads right after
+    // the start sees them all.
+    std::unique_lock lock(mutex_);
+    allIdle_.wait(lock, [&] { return idle_.size() == threads; });
 }
 
 WarmThreadPool::~WarmThreadPool()
@@ -67,6 +72,8 @@ void WarmThreadPool::run(Worker& worker)
             return;
         } else {
             idle_.push_back(&worker);
+            if (idle_.size() == threadCount_)
+                allIdle_.notify_all();
             worker.wake.wait(lock, [&] { return bool(worker.job) || stopping_; });
             if (!worker.job) {
                 // Stopping, and nobody handed this worker a job.

@@ -37,6 +37,8 @@ private:
     void run(Worker& worker);
 
     std::mutex mutex_;
+    size_t threadCount_ = 0;
+    std::condition_variable allIdle_;
     // Idle workers, the last one to become idle at the back.
     std::vector<Worker*> idle_;
     std::deque<std::function<void()>> waiting_;

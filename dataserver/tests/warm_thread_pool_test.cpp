@@ -45,3 +45,13 @@ TEST(WarmThreadPool, RunsEveryCallAndTheWaitingOnesBeforeStopping)
     pool.shutdown();
     EXPECT_EQ(ran.load(), 502);
 }
+
+// The service decides from the idle threads whether a client may keep its connection: a pool
+// just made counts every thread, not only those that happened to start already.
+TEST(WarmThreadPool, AFreshPoolCountsEveryThreadIdle)
+{
+    for (int i = 0; i < 20; ++i) {
+        WarmThreadPool pool(16);
+        ASSERT_EQ(pool.idleThreads(), 16u);
+    }
+}
