@@ -9,10 +9,15 @@
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <curl/curl.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 #include <thread>
 
 using namespace quorvane::core;
@@ -120,6 +125,44 @@ long postRaw(const QString& url, const QByteArray& body)
     const long status = postWith(c, url, body).status;
     curl_easy_cleanup(c);
     return status;
+}
+
+// A key and a certificate for 127.0.0.1 that the test itself signs, written as PEM files.
+bool writeSelfSignedCertificate(const QString& certFile, const QString& keyFile)
+{
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* cert = X509_new();
+    bool ok = key && cert;
+    if (ok) {
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509V3_CTX ctx;
+        X509V3_set_ctx_nodb(&ctx);
+        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+        X509_EXTENSION* san =
+            X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1");
+        ok = san && X509_add_ext(cert, san, -1) && X509_sign(cert, key, EVP_sha256());
+        X509_EXTENSION_free(san);
+    }
+    if (ok) {
+        FILE* c = std::fopen(QFile::encodeName(certFile).constData(), "w");
+        FILE* k = std::fopen(QFile::encodeName(keyFile).constData(), "w");
+        ok = c && k && PEM_write_X509(c, cert) &&
+             PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
+        if (c)
+            std::fclose(c);
+        if (k)
+            std::fclose(k);
+    }
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return ok;
 }
 
 } // namespace
@@ -290,6 +333,37 @@ TEST_F(DataService, ACallAfterTheKeptConnectionClosedGoesThrough)
     EXPECT_EQ(exec(*client, {insert(QStringLiteral("A2"))}, debug), 1);
     EXPECT_EQ(debug, QStringLiteral("OK"));
     EXPECT_EQ(count(), 2);
+}
+
+// With a certificate configured the service speaks HTTPS only, and the client checks the
+// service's certificate against the one it was given.
+TEST_F(DataService, WithACertificateTheServiceSpeaksOnlyHttps)
+{
+    QTemporaryDir dir;
+    const QString cert = dir.filePath(QStringLiteral("service.pem"));
+    const QString key = dir.filePath(QStringLiteral("service.key"));
+    ASSERT_TRUE(writeSelfSignedCertificate(cert, key));
+    DataServiceProcess tls(db.serviceSection(),
+                           QStringLiteral("tls_certificate = %1\ntls_key = %2").arg(cert, key));
+    tls.start();
+    const QString p = db.remotePrefix(tls.credential());
+    const auto read = [&](const QString& url, const QString& caFile) {
+        RemoteDataServer::Options o = options();
+        o.baseUrl = url;
+        o.caFile = caFile;
+        RemoteDataServer c(o);
+        int elapsed = 0;
+        QString debug = QStringLiteral("Test");
+        const auto rs = c.ReturnRs(envelope({SqlStatement(QStringLiteral("SELECT 7"))}, p), elapsed,
+                                   QString(), debug);
+        EXPECT_EQ(debug, QStringLiteral("OK"));
+        return rs ? int(rs->value(0, 0).toInteger()) : -1;
+    };
+    const QString https = QStringLiteral("https://127.0.0.1:%1").arg(tls.port());
+    EXPECT_EQ(read(https, cert), 7);
+    EXPECT_THROW(read(tls.url(), cert), TransportError);
+    // A certificate the client was not given is not trusted.
+    EXPECT_THROW(read(https, QString()), TransportError);
 }
 
 TEST_F(DataService, KilledInTheMiddleOfABatchKeepsNothingAndTheNextCallRecovers)
