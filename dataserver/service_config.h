@@ -38,7 +38,8 @@ struct ServiceDatabase {
 //   max_request_bytes largest request body accepted (default 16777216)
 //   call_time_limit_ms longest statement or lock wait of a call (default 30000)
 //   io_timeout_ms     longest wait for a client's bytes (default 15000)
-//   threads           calls served at once (default 32)
+//   threads           calls served at once (default 32); a client's connection is kept
+//                     for its next call (up to a second) only while a quarter stay free
 // Database keys: engine (sqlite or postgresql); for sqlite: file; for postgresql: host,
 // port, user, password, dbname; and optionally credential. No value may hold ";".
 struct ServiceConfig {
