@@ -29,6 +29,7 @@
 using namespace quorvane;
 using namespace quorvane::core;
 using namespace quorvane::activities;
+using quorvane::bench::Median;
 using quorvane::bench::MedianMs;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
@@ -257,8 +258,7 @@ int main(int argc, char** argv)
                 qFatal("marking failed");
         }));
     }
-    std::sort(markings.begin(), markings.end());
-    const double marking = markings[markings.size() / 2];
+    const double marking = Median(markings);
     std::printf("activity time tab, %d entries of %d people, %d listed (reference %lld): listing "
                 "with footers %.1f ms, engine C API %.1f ms, ratio %.2f; marking %lld entries "
                 "%.1f ms\n",

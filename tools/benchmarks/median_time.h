@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace quorvane::bench
 {
+
+// The middle value (the upper one of an even count).
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // The median wall time of `runs` calls of f, in milliseconds: steadier than the mean when a
 // run now and then waits on the disk or the scheduler.
@@ -21,8 +29,7 @@ inline double MedianMs(int runs, const std::function<void()>& f)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(std::move(times));
 }
 
 } // namespace quorvane::bench

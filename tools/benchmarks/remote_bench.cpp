@@ -28,6 +28,7 @@
 #include <vector>
 
 using namespace quorvane::core;
+using quorvane::bench::Median;
 using quorvane::bench::MedianMs;
 using quorvane::testing::DataServiceProcess;
 using quorvane::testing::TestDatabase;
@@ -82,12 +83,6 @@ int readInProcess()
     return 0;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -139,7 +134,6 @@ int main(int argc, char** argv)
             b.append(insert(++batchNo));
         return b;
     };
-    const auto read = readRows;
     const auto exec = [](DataServer& s, const QString& env) {
         int e = 0;
         QString debug = QStringLiteral("Bench");
@@ -154,8 +148,8 @@ int main(int argc, char** argv)
         double remote;
     };
     std::vector<Row> rows;
-    rows.push_back({"small ReturnRs", MedianMs(500, [&] { read(*local, localEnv(small), 1); }),
-                    MedianMs(500, [&] { read(remote, remoteEnv(small), 1); })});
+    rows.push_back({"small ReturnRs", MedianMs(500, [&] { readRows(*local, localEnv(small), 1); }),
+                    MedianMs(500, [&] { readRows(remote, remoteEnv(small), 1); })});
     // The 10,000-row read, a process at a time on each side, in turn.
     std::vector<double> localMedians;
     std::vector<double> remoteMedians;
@@ -176,9 +170,9 @@ int main(int argc, char** argv)
         RemoteDataServer client(ro);
         const QString env = db.remotePrefix(reader.credential()) +
                             ScrambleToHex(EncodeBody(big), TestDatabase::table());
-        remoteMedians.push_back(MedianMs(kBigRuns, [&] { read(client, env, kBigRows); }));
+        remoteMedians.push_back(MedianMs(kBigRuns, [&] { readRows(client, env, kBigRows); }));
     }
-    rows.push_back({"10,000-row ReturnRs", median(localMedians), median(remoteMedians)});
+    rows.push_back({"10,000-row ReturnRs", Median(localMedians), Median(remoteMedians)});
     // Where a large answer's time goes besides the read: the service's encoding and the
     // client's decoding of the same answer, measured apart from the transfer (after the
     // timed reads, before the batches add rows).
