@@ -110,18 +110,6 @@ std::optional<Recordset> GLAccountStore::list(const SqlStatement& listQuery)
     return rs;
 }
 
-std::optional<bool> GLAccountStore::numberInUse(const QString& number, qint64 exceptID)
-{
-    core::ServerCallRetry call(session_, kReadStep);
-    auto rs = call.ReturnRs(SqlStatement(
-        QStringLiteral("SELECT COUNT(*) FROM PostesGL WHERE NoOrganisme = ? AND PosteGL = ? AND "
-                       "ID <> ?"),
-        {session_.CurrentTeam, core::SqlText(FieldValue(number), 50), exceptID}));
-    if (!call.ok() || !rs || rs->rowCount() == 0)
-        return std::nullopt;
-    return rs->value(0, 0).toInteger() > 0;
-}
-
 WriteResult GLAccountStore::writeAndList(const SqlStatement& command, const SqlStatement& listQuery,
                                          const QString& step)
 {

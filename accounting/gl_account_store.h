@@ -63,12 +63,9 @@ public:
 
     // nullopt when the call failed.
     std::optional<core::Recordset> list(const core::SqlStatement& listQuery);
-    // Whether another account of the team (obsolete ones included, any letter case) has the
-    // number; nullopt when that could not be read.
-    std::optional<bool> numberInUse(const QString& number, qint64 exceptID = 0);
-
-    // The write and the list query in one call; a number another user took meanwhile comes back
-    // as Duplicate, from the table's unique key.
+    // The write and the list query in one call; a number that another account of the team holds
+    // (any letter case, retired accounts included) comes back as Duplicate, from the table's
+    // unique key.
     WriteResult insertAndList(const AccountWrite& account, const core::SqlStatement& listQuery);
     WriteResult updateAndList(qint64 id, const AccountWrite& account,
                               const core::SqlStatement& listQuery);

@@ -334,19 +334,6 @@ AccountWrite PostesGLFormLogic::writeOf(const CardState& card, bool insert) cons
     return w;
 }
 
-bool PostesGLFormLogic::numberFree(const QString& number, qint64 exceptID)
-{
-    const std::optional<bool> used = store_.numberInUse(number, exceptID);
-    if (used && !*used)
-        return true;
-    screen_.setBusy(false);
-    if (used)
-        showDuplicate();
-    else
-        core::ShowMessage(texts::kCheckFailed.in(session_.UiLanguage), MsgIcon::Critical);
-    return false;
-}
-
 bool PostesGLFormLogic::written(WriteResult result, const QString& number, bool switchButtons)
 {
     screen_.setBusy(false);
@@ -374,8 +361,9 @@ bool PostesGLFormLogic::add()
     }
     core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
     screen_.setBusy(true);
-    if (!numberFree(card.values.number))
-        return false;
+    // The table's unique key is the duplicate test: a number the team holds in any letter case,
+    // retired accounts included, or one another user takes at the same moment, is refused by the
+    // insert itself, in the same call as the list's re-read.
     return written(store_.insertAndList(writeOf(card, true), listQuery()), card.values.number,
                    true);
 }
@@ -395,9 +383,7 @@ bool PostesGLFormLogic::save()
     }
     core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
     screen_.setBusy(true);
-    // A new number gets Add's test: another account of the team must not hold it.
-    if (renamed && !numberFree(card.values.number, *shownID_))
-        return false;
+    // A new number meets Add's test through the same unique key.
     return written(store_.updateAndList(*shownID_, writeOf(card, false), listQuery()),
                    card.values.number, false);
 }

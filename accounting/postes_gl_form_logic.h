@@ -146,8 +146,6 @@ private:
     AccountWrite writeOf(const CardState& card, bool insert) const;
     bool refuseReadOnly() const;
     void showDuplicate() const;
-    // Whether no other account of the team holds the number; says why not.
-    bool numberFree(const QString& number, qint64 exceptID = 0);
     // The end of Add and Save: the outcome told, or the written account shown.
     bool written(WriteResult result, const QString& number, bool switchButtons);
     // After a write: the list taken, the written account found and loaded.
