@@ -373,6 +373,13 @@ CardState PostesGLForm::card() const
         if (isChanged(widget))
             s.red.insert(field);
     }
+    // The type and code count as changed whenever they show another text than the fill left,
+    // a code list reset included.
+    for (const auto& [field, box] :
+         {std::pair{CardField::Type, cmbType}, std::pair{CardField::Code, cmbCode}}) {
+        if (box->currentText() != box->property(kSavedValue).toString())
+            s.red.insert(field);
+    }
     s.payableShown = !ComboCAP->isHidden();
     s.receivableShown = !ComboCAR->isHidden();
     s.rateShown = !txtTaxRate->isHidden();

@@ -2,6 +2,7 @@
 // rows and headings, typing into the card, pressing Add and Save.
 #include "accounting/accounting_module.h"
 #include "accounting/postes_gl_form.h"
+#include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/forwarding_data_server.h"
 #include "core/testing/session_builder.h"
@@ -10,14 +11,20 @@
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "core/values/session_state.h"
+#include "core/values/value_routines.h"
+#include "shared_windows/program_printer.h"
+#include "shared_windows/shared_windows_module.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +64,7 @@ protected:
         WindowFixture::SetUp();
         core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
         accounting::RegisterModule(registry);
+        shared_windows::RegisterModule(registry);
         db = std::make_unique<quorvane::testing::TestDatabase>();
         quorvane::testing::SessionBuilder b(*db);
         ASSERT_TRUE(b.team(kTeam).user("BOSS").logIn()) << b.error().toStdString();
@@ -518,14 +526,16 @@ TEST_F(ChartWindow, TheHtmlListHoldsWhatTheListShows)
     add({.number = "5300", .name = "Frais <b>divers</b>"});
     auto* w = open();
     ASSERT_TRUE(w);
+    // A team code is data: it names no folder outside the reports' own.
+    Session().CurrentTeam = QStringLiteral("AC/../ME");
     press(w->cmdPostesGLReport);
     QString found;
     QDirIterator it(programFolder(), {"*.htm"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         found = it.next();
     ASSERT_FALSE(found.isEmpty());
-    EXPECT_TRUE(found.endsWith("/GLAccount - Lists/ACME - GL Account List.htm"))
-        << found.toStdString();
+    EXPECT_FALSE(found.contains("/../"));
+    EXPECT_TRUE(found.contains("/GLAccount - Lists/AC")) << found.toStdString();
     QFile f(found);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(f.readAll());
@@ -550,6 +560,150 @@ TEST_F(ChartWindow, AnEmptyChartOffersAdd)
     press(w->cmdNouveau);
     EXPECT_EQ(stored("1000", "Type"), "Actif");
     EXPECT_EQ(listed(w), QStringList({"1000"}));
+}
+
+TEST_F(ChartWindow, TheTypeAndCodeShownDecideTheControlAccountsStored)
+{
+    addChart();
+    add({.number = "2110", .name = "Fournisseurs divers", .type = "Passif", .code = "XAP"});
+    add({.number = "1100", .name = "Clients", .type = "Actif", .code = "CAR"});
+    add({.number = "1010", .name = "Petite caisse", .type = "Actif", .cap = "2100", .car = "1100"});
+    auto* w = open();
+    ASSERT_TRUE(w);
+    // The choice lists and the lists the control ledgers read, in list order.
+    EXPECT_EQ(listed(w), QStringList({"1000", "1010", "1100", "2100", "2110", "5000"}));
+    const auto items = [](QComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(items(w->ComboCAP), QStringList({"2100", "2110"}));
+    EXPECT_EQ(items(w->ComboCAR), QStringList({"1100"}));
+    EXPECT_EQ(items(w->ComboAllCAPaccounts), QStringList({"-", "2100", "-", "-", "-", "2100"}));
+    EXPECT_EQ(items(w->ComboAllCARaccounts), QStringList({"-", "1100", "-", "-", "-", "-"}));
+    EXPECT_EQ(w->logic().allAccounts(), items(w->ComboAllGLaccounts));
+
+    // An expense turned into an asset keeps its type but stores the fields an asset shows.
+    clickRow(w, "5000");
+    const int asset = w->cmbType->findText("Asset");
+    w->cmbType->setCurrentIndex(asset);
+    emit w->cmbType->activated(asset);
+    EXPECT_TRUE(red(w->cmbType));
+    EXPECT_TRUE(w->ComboCAR->isVisibleTo(w));
+    EXPECT_EQ(w->ComboCAP->currentText(), "2110"); // the last of each list
+    EXPECT_EQ(w->ComboCAR->currentText(), "1100");
+    press(w->CmdSave);
+    EXPECT_EQ(stored("5000", "Type"), QString::fromUtf8("Dépense"));
+    EXPECT_EQ(stored("5000", "GL_CAP"), "2110");
+    EXPECT_EQ(stored("5000", "GL_CAR"), "1100");
+
+    // Choosing "AR" on an asset without a code hides both account fields: neither is stored.
+    clickRow(w, "1010");
+    EXPECT_EQ(w->ComboCAP->currentText(), "2100");
+    const int ar = w->cmbCode->findText("AR");
+    w->cmbCode->setCurrentIndex(ar);
+    emit w->cmbCode->activated(ar);
+    EXPECT_FALSE(w->ComboCAP->isVisibleTo(w));
+    EXPECT_FALSE(w->ComboCAR->isVisibleTo(w));
+    press(w->CmdSave);
+    EXPECT_EQ(stored("1010", "Code"), "CAR");
+    EXPECT_EQ(stored("1010", "GL_CAP"), "");
+    EXPECT_EQ(stored("1010", "GL_CAR"), "");
+    // Emptying the code again preselects the last control accounts.
+    clickRow(w, "1010");
+    w->cmbCode->setCurrentIndex(0);
+    emit w->cmbCode->activated(0);
+    EXPECT_EQ(w->ComboCAP->currentText(), "2110");
+    EXPECT_EQ(w->ComboCAR->currentText(), "1100");
+
+    // A changed type resets the code: the bank becomes a liability without a code.
+    clickRow(w, "1000");
+    const int liability = w->cmbType->findText("Liability");
+    w->cmbType->setCurrentIndex(liability);
+    emit w->cmbType->activated(liability);
+    press(w->CmdSave);
+    EXPECT_EQ(stored("1000", "Code"), "");
+    EXPECT_EQ(stored("1000", "Type"), "Actif");
+}
+
+TEST_F(ChartWindow, ANewNumberSetsTheInitialBalanceAsideUntilTheNumberComesBack)
+{
+    addChart();
+    ASSERT_TRUE(
+        db->probe().exec("UPDATE PostesGL SET SoldeInitial = 1234.5 WHERE PosteGL = '5000'"));
+    auto* w = open();
+    ASSERT_TRUE(w);
+    clickRow(w, "5000");
+    EXPECT_EQ(w->TxtSoldeInitial->text(), "1234.50");
+    retype(w->txtPosteGL, "5001");
+    EXPECT_TRUE(w->TxtSoldeInitial->text().isEmpty());
+    retype(w->txtPosteGL, "5000");
+    EXPECT_EQ(w->TxtSoldeInitial->text(), "1234.50");
+    EXPECT_TRUE(w->CmdSave->isVisibleTo(w));
+    EXPECT_FALSE(red(w->txtPosteGL));
+}
+
+TEST_F(ChartWindow, TheDatePickerIsShownAtEachActivation)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    QWidget* picker = host->FindChildWindow("FormCalendar");
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isVisible());
+    picker->parentWidget()->hide();
+    w->activate();
+    processEvents();
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(Session().CurrentWindowName, "PostesGL");
+    // The period: today by the server clock, the start of its fiscal year.
+    EXPECT_EQ(w->txtDateFin->text(), core::FormatDateSql(FieldValue(core::ServerNow(Session()))));
+}
+
+TEST_F(ChartWindow, EveryTextIsWholeAndWithinReachInBothLanguages)
+{
+    addChart();
+    host->main().resize(1024, 768);
+    for (const char* language : {"FRENCH", "ENGLISH"}) {
+        Session().UiLanguage = QString::fromLatin1(language);
+        auto* w = open();
+        ASSERT_TRUE(w);
+        clickRow(w, "5000");
+        QWidget* frame = w->parentWidget();
+        ASSERT_LE(frame->width(), 1024);
+        ASSERT_LE(frame->height(), 768);
+        for (int tab : {0, 2}) {
+            w->tabPostesGL->setCurrentIndex(tab);
+            processEvents();
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (!c->isVisible() ||
+                    !(qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c)))
+                    continue;
+                EXPECT_GE(c->width(), c->minimumSizeHint().width())
+                    << language << " " << c->objectName().toStdString();
+                const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
+                EXPECT_TRUE(w->rect().contains(inWindow))
+                    << language << " " << c->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(w->tabPostesGL->tabText(2).startsWith(language[0] == 'F' ? "D" : "Debits"), true);
+        host->CloseChildWindow(w);
+        processEvents();
+    }
+}
+
+TEST_F(ChartWindow, PrintScreenWritesAPdfWhereNoPrinterIsInstalled)
+{
+    if (!shared_windows::ProgramPrinter::instance().installed().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    auto* w = open();
+    ASSERT_TRUE(w);
+    press(w->CmdPrintScreen);
+    const QString pdf = shared_windows::ProgramPrinter::instance().outputFile();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(pdf.startsWith(programFolder())) << pdf.toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    shared_windows::ProgramPrinter::instance().choose(QString());
 }
 
 } // namespace
