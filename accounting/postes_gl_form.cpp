@@ -100,15 +100,24 @@ void PostesGLForm::wireControls()
     gridPosteGL->horizontalHeader()->setSectionsClickable(true);
     connect(gridPosteGL->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { logic_->headingClicked(c); });
+    // The grid moves its current row on the press and reports the click on the release: the
+    // click alone loads the row, so that one click loads one account.
     connect(gridPosteGL->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now) {
-                if (!moving_)
-                    logic_->rowChanged(now.isValid() ? now.row() : -1);
+                if (moving_)
+                    return;
+                const int row = now.isValid() ? now.row() : -1;
+                if (pressed_)
+                    logic_->rowSelected(row);
+                else
+                    logic_->rowChanged(row);
             });
     connect(gridPosteGL, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        pressed_ = false;
         if (i.isValid())
             logic_->listClicked(i.row());
     });
+    gridPosteGL->viewport()->installEventFilter(this);
     connect(CmdFind, &QPushButton::clicked, this, &PostesGLForm::CmdFind_Click);
     connect(CmdChercher, &QPushButton::clicked, this, &PostesGLForm::CmdChercher_Click);
     connect(CheckIncludeObsoleteGLaccounts, &QCheckBox::clicked, this,
@@ -577,6 +586,10 @@ void PostesGLForm::tabPostesGL_Click(int index)
 
 bool PostesGLForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == gridPosteGL->viewport() && event->type() == QEvent::MouseButtonPress)
+        pressed_ = true;
+    if (watched == gridPosteGL && event->type() == QEvent::KeyPress)
+        pressed_ = false;
     if (event->type() == QEvent::MouseMove) {
         if (watched == txtPosteGL && CheckShowHelp->isChecked()) {
             QPlainTextEdit* panel = TxtToolTip[core::Session().isFrench() ? 1 : 0];

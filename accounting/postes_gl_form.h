@@ -145,6 +145,8 @@ private:
     bool activated_ = false;
     bool filling_ = false;
     bool moving_ = false;
+    // A press in the list whose click is still to come.
+    bool pressed_ = false;
     int busy_ = 0;
 };
 

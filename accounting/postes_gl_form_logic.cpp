@@ -146,6 +146,11 @@ void PostesGLFormLogic::listClicked(int row)
     moveTo(row);
 }
 
+void PostesGLFormLogic::rowSelected(int row)
+{
+    currentRow_ = row >= 0 && row < model_.rowCount() ? row : -1;
+}
+
 void PostesGLFormLogic::rowChanged(int row)
 {
     currentRow_ = row >= 0 && row < model_.rowCount() ? row : -1;
@@ -186,6 +191,7 @@ CardValues PostesGLFormLogic::cardValuesOf(const core::RowReader& row) const
 void PostesGLFormLogic::loadCurrent()
 {
     const core::RowReader row = model_.row(currentRow_);
+    ++loads_;
     shownID_ = row.integer(QStringLiteral("ID"));
     shownType_ = row.text(QStringLiteral("Type"));
     shownCode_ = row.text(QStringLiteral("Code"));

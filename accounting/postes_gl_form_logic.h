@@ -108,8 +108,11 @@ public:
 
     // A click on a list row: the gate opens and the row's account is loaded.
     void listClicked(int row);
-    // The list's current row changed (keys, or the click before its release).
+    // The list's current row changed (keys, or the window's own moves): loads it while the
+    // gate is open.
     void rowChanged(int row);
+    // The current row a press moved to, whose click follows: nothing is loaded yet.
+    void rowSelected(int row);
     // A heading click on a model column.
     void headingClicked(int column);
     // Find by the beginning of the number; false when none begins so (the user is told).
@@ -127,6 +130,8 @@ public:
 
     int accountCount() const { return accountCount_; }
     bool cardLoadPending() const { return cardLoadPending_; }
+    // How many times the card was filled from the list.
+    int loads() const { return loads_; }
     int currentRow() const { return currentRow_; }
     std::optional<qint64> shownID() const { return shownID_; }
     const QStringList& allAccounts() const { return all_; }
@@ -162,6 +167,7 @@ private:
     int currentRow_ = -1;
     // The account on the card, as it was stored when the card was filled.
     std::optional<qint64> shownID_;
+    int loads_ = 0;
     QString shownType_;
     QString shownCode_;
     QStringList all_;

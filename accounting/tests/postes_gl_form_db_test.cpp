@@ -26,8 +26,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -181,12 +183,18 @@ TEST_F(ChartWindow, APersonAddsAnAccountLikeAnotherAndSavesItsComment)
     // Nothing is on the card until a row is clicked.
     EXPECT_TRUE(w->txtPosteGL->text().isEmpty());
     clickRow(w, "5000");
+    EXPECT_EQ(w->logic().loads(), 1);
     EXPECT_EQ(w->txtPosteGL->text(), "5000");
     EXPECT_EQ(w->cmbType->currentText(), "Expense");
     EXPECT_EQ(w->ComboCAP->currentText(), "2100");
     EXPECT_FALSE(w->ComboCAR->isVisibleTo(w));
     EXPECT_TRUE(w->CmdSave->isVisibleTo(w));
 
+    // The gate closed with that load: moving the list by the keys loads nothing more.
+    w->gridPosteGL->setFocus();
+    QTest::keyClick(w->gridPosteGL, Qt::Key_Up);
+    EXPECT_EQ(w->logic().loads(), 1);
+    EXPECT_EQ(w->txtPosteGL->text(), "5000");
     // Letters typed in the number come out in capitals.
     retype(w->txtPosteGL, "5010b");
     EXPECT_EQ(w->txtPosteGL->text(), "5010B");
@@ -239,6 +247,21 @@ TEST_F(ChartWindow, TabsBounceBackAndTheLedgerWantsAnAccount)
     EXPECT_EQ(messages.size(), 1u);
     press(w->CmdTrialBalance);
     EXPECT_EQ(texts().last(), "This function will be available soon.");
+
+    // The help panel of the interface language over the number, hidden again by the tabs.
+    const auto moveOver = [](QWidget* target) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    };
+    w->tabPostesGL->setCurrentIndex(0);
+    moveOver(w->txtPosteGL);
+    EXPECT_TRUE(w->TxtToolTip[0]->isVisible());
+    EXPECT_FALSE(w->TxtToolTip[1]->isVisible());
+    EXPECT_TRUE(w->TxtToolTip[0]->toPlainText().startsWith(
+        " \n TO MODIFY information about a GL Account\n"));
+    moveOver(w->tabPostesGL->tabBar());
+    EXPECT_FALSE(w->TxtToolTip[0]->isVisible());
 }
 
 TEST_F(ChartWindow, HeadingClicksSortAndSaveStillWritesTheAccountShown)
