@@ -109,4 +109,43 @@ inline const BilingualText kCheckFailed{
 inline const BilingualText kReportTitle{QStringLiteral("Liste des Postes Comptables"),
                                         QStringLiteral("GL Account List")};
 
+// The ledger page.
+inline const BilingualText kDebits{QStringLiteral(" Débits"), QStringLiteral(" Debits")};
+inline const BilingualText kCredits{QStringLiteral(" Crédits"), QStringLiteral(" Credits")};
+inline const BilingualText kCurrentBalance{QStringLiteral("Solde à Jour"),
+                                           QStringLiteral("Current $")};
+inline const BilingualText kWait{QStringLiteral("Un instant SVP. J'examine la base de données."),
+                                 QStringLiteral("One moment please. I am scanning the database.")};
+inline const BilingualText kConsolidated{QStringLiteral("Consolidé"),
+                                         QStringLiteral("Consolidated")};
+inline const BilingualText kInvalidDate{
+    QStringLiteral("Cette date est invalide. Veuillez la corriger SVP."),
+    QStringLiteral("This date is invalid. Please correct it and try again.")};
+inline const BilingualText kLedgerFailed{
+    QStringLiteral("Les mouvements de ce Poste GL n'ont pas pu être lus. Veuillez essayer à "
+                   "nouveau."),
+    QStringLiteral("The movements of this GL Account could not be read. Please try again.")};
+// The ledger grid's headings in display order: type, number, status, date, debit, credit,
+// branch, description.
+inline const BilingualText kLedgerHeadings[] = {
+    {QStringLiteral("Type"), QStringLiteral("Type")},
+    {QStringLiteral("Numéro"), QStringLiteral("Number")},
+    {QStringLiteral("Statut"), QStringLiteral("Status")},
+    {QStringLiteral("Date"), QStringLiteral("Date")},
+    {QStringLiteral("Débit"), QStringLiteral("Debit")},
+    {QStringLiteral("Crédit"), QStringLiteral("Credit")},
+    {QStringLiteral("Succursale"), QStringLiteral("Branch")},
+    {QStringLiteral("Description"), QStringLiteral("Description")},
+};
+// The ledger report.
+inline const BilingualText kLedgerTitle{QStringLiteral("Ventilation du PosteGL '"),
+                                        QStringLiteral("Journal Entries for GLaccount '")};
+inline const BilingualText kLedgerTitleAsOf{QStringLiteral("' en date du "),
+                                            QStringLiteral("' as of ")};
+inline const BilingualText kLedgerConsolidated{
+    QStringLiteral("Version Consolidée pour toutes les Succursales"),
+    QStringLiteral("Consolidated version for all Branches.")};
+inline const BilingualText kLedgerForBranch{QStringLiteral("pour la Succursale "),
+                                            QStringLiteral("for Branch ")};
+
 } // namespace quorvane::accounting::texts

@@ -1,0 +1,243 @@
+// The ledger's statements on a real engine, on one small team over two years: the rows, their
+// order and the totals of each section, the team boundary and the end day's stamps.
+#include "accounting/account_ledger.h"
+#include "accounting/accounting_tables.h"
+#include "core/data/schema.h"
+#include "core/data/sql_data_server.h"
+#include "core/testing/session_builder.h"
+#include "core/testing/test_database.h"
+#include "core/testing/window_fixture.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/session_state.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using accounting::LedgerQuery;
+using accounting::LedgerResult;
+using core::FieldValue;
+using core::Session;
+
+namespace
+{
+
+class Ledger : public quorvane::testing::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        accounting::RegisterAccountingTables(core::Schema::instance());
+        db = std::make_unique<quorvane::testing::TestDatabase>();
+        quorvane::testing::SessionBuilder b(*db);
+        ASSERT_TRUE(b.team("ACME").user("BOSS").logIn()) << b.error().toStdString();
+        Session().UiLanguage = QStringLiteral("ENGLISH");
+
+        // Journal lines of the asset account: one before the period, one on the end day's
+        // afternoon.
+        journal("ACME", "G000001", "2023-11-20 10:00:00", "1500", "100.00", "", "0", "JE1");
+        journal("ACME", "G000002", "2024-12-31 14:30:00", "1500", "50.00", "", "0", "JE2");
+        // Cheques on it: cancelled within, cancelled within after an earlier issue, cancelled
+        // before the period, cancelled after it.
+        cheque("C1", "2024-03-10", "1500", "200.00", "Annulé", "2024-04-02");
+        cheque("C2", "2023-11-20", "1500", "30.00", "Annulé", "2024-02-01");
+        cheque("C3", "2023-11-20", "1500", "40.00", "Annulé", "2023-12-15");
+        cheque("C4", "2024-05-01", "1500", "10.00", "Annulé", "2025-01-15");
+        cheque("C5", "2024-06-01", "1500", "7.00", "Deleted", "");
+        // A line whose invoice number is not its document's.
+        line("ACME", "C6", "AP", "X", "2024-06-01", "1500", "8.00", "", "0", "");
+        header("ACME", "C6", "AP", "Encaissé", "");
+        // The same account in another team.
+        journal("OTHER", "G000001", "2024-03-01", "1500", "999.00", "", "0", "JE9");
+
+        // The revenue account.
+        invoice("F1", "2024-06-01", "4000", "75.00", "À Émettre", "");
+        invoice("F2", "2024-06-02", "4000", "25.00", "Encaissé", "2024-08-01");
+        invoice("F3", "2024-07-01", "4000", "12.00", "Encaissé", "2024-08-01", "Agent");
+        journal("ACME", "G000003", "2024-07-02", "", "0", "4000", "3.00", "JE3", "Agent");
+        journal("ACME", "G000004", "2023-07-02", "", "0", "4000", "5.00", "JE4");
+    }
+    void TearDown() override
+    {
+        core::DeploymentSettings::instance().set(QStringLiteral("AgentExclusionTeams"), "");
+        core::SqlDataServer::closeThreadConnections();
+        Session().dataServer.reset();
+        db.reset();
+        WindowFixture::TearDown();
+    }
+
+    void line(const char* team, const char* number, const char* type, const char* invoice,
+              const char* date, const char* debitAccount, const char* debit,
+              const char* creditAccount, const char* credit, const char* reference,
+              const char* contactType = "Client")
+    {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, InvoiceNumber, "
+            "EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, CreditAmount, "
+            "Reference, Description1, ContactType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {u(team), u(number), u(type), u(invoice), u(date), u(debitAccount),
+             FieldValue(QString::fromLatin1(debit).toDouble()), u(creditAccount),
+             FieldValue(QString::fromLatin1(credit).toDouble()), u(reference),
+             QStringLiteral(" line %1 ").arg(u(number)), u(contactType)}))
+            << db->probe().lastError().toStdString();
+    }
+    void header(const char* team, const char* number, const char* type, const char* status,
+                const char* cashed)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+            "Trx_Number, Trx_Cashed_Date, Invoice_Number) VALUES (?, ?, ?, ?, ?, ?, 'N/A')",
+            {u(team), u(number), u(type), u(status), QStringLiteral("#") + u(number), u(cashed)}))
+            << db->probe().lastError().toStdString();
+    }
+    void journal(const char* team, const char* number, const char* date, const char* debitAccount,
+                 const char* debit, const char* creditAccount, const char* credit,
+                 const char* reference, const char* contactType = "Client")
+    {
+        line(team, number, "GL", "", date, debitAccount, debit, creditAccount, credit, reference,
+             contactType);
+    }
+    void cheque(const char* number, const char* date, const char* account, const char* amount,
+                const char* status, const char* cashed)
+    {
+        line("ACME", number, "AP", "N/A", date, account, amount, "", "0", "");
+        header("ACME", number, "AP", status, cashed);
+    }
+    void invoice(const char* number, const char* date, const char* account, const char* amount,
+                 const char* status, const char* cashed, const char* contactType = "Client")
+    {
+        line("ACME", number, "AR", "N/A", date, "", "0", account, amount, "", contactType);
+        header("ACME", number, "AR", status, cashed);
+    }
+    static QString u(const char* s) { return QString::fromUtf8(s); }
+
+    static QStringList shown(const LedgerResult& r)
+    {
+        QStringList out;
+        for (const auto& row : r.rows)
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                       .arg(row.number)
+                       .arg(row.kind, row.date, row.debit.toText(), row.credit.toText(),
+                            row.docNumber, row.status);
+        return out;
+    }
+
+    LedgerResult run(LedgerQuery q) { return accounting::AccountLedger(Session()).run(q); }
+
+    std::unique_ptr<quorvane::testing::TestDatabase> db;
+};
+
+LedgerQuery period(const char* account, const char* type, const char* start = "2024-01-01")
+{
+    LedgerQuery q;
+    q.account = QString::fromUtf8(account);
+    q.type = QString::fromUtf8(type);
+    q.startDate = QString::fromLatin1(start);
+    q.endDate = QStringLiteral("2024-12-31");
+    return q;
+}
+
+TEST_F(Ledger, AnAssetAccountListsItsPeriodWithReversalsAndSumsWhatCameBefore)
+{
+    const LedgerResult r = run(period("1500", "Asset"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(shown(r), (QStringList{
+                            // Issued before the period, cancelled within: the reversal alone.
+                            "1 Check 2024-02-01 -30.00 0.00 #C2 Cancelled",
+                            "2 Check 2024-03-10 200.00 0.00 #C1 NotCashed",
+                            "3 Check 2024-04-02 -200.00 0.00 #C1 Cancelled",
+                            // Cancelled after the end: listed as still out.
+                            "4 Check 2024-05-01 10.00 0.00 #C4 NotCashed",
+                            // Stamped at 14:30 on the end day.
+                            "5 GLentry 2024-12-31 50.00 0.00 JE2 Client",
+                        }));
+    // G000001 and C2 before the period; C3 issued and cancelled before it nets to nothing.
+    EXPECT_EQ(r.totals.priorDebits.toText(), "130.00");
+    EXPECT_EQ(r.totals.priorCredits.toText(), "0.00");
+    EXPECT_EQ(r.totals.periodDebits.toText(), "30.00");
+    EXPECT_EQ(r.totals.periodCredits.toText(), "0.00");
+    EXPECT_EQ(r.rows[1].invoiceNumber, "N/A");
+    EXPECT_EQ(r.rows[1].transactionNumber, "C1");
+    EXPECT_EQ(r.rows[1].description, "line C1");
+}
+
+TEST_F(Ledger, WithoutAStartDateEveryLineIsInThePeriod)
+{
+    const LedgerResult r = run(period("1500", "Asset", ""));
+    ASSERT_TRUE(r.ok);
+    // C2 and C3 with their reversals, G000001, then C1 with its reversal, C4 and G000002.
+    EXPECT_EQ(r.rows.size(), 9);
+    EXPECT_EQ(r.totals.priorDebits.toText(), "0.00");
+    EXPECT_EQ(r.totals.periodDebits.toText(), "160.00");
+}
+
+TEST_F(Ledger, ARevenueAccountReadsItsYearAndLeavesOutInvoicesToBeIssued)
+{
+    const struct {
+        const char* name;
+        bool include;
+        bool excludeAgents;
+        QStringList rows;
+        const char* credits;
+    } cases[] = {
+        {"plain",
+         false,
+         false,
+         {"1 Invoice 2024-06-02 0.00 25.00 #F2 Paid", "2 Invoice 2024-07-01 0.00 12.00 #F3 Paid",
+          "3 GLentry 2024-07-02 0.00 3.00 JE3 Agent"},
+         "40.00"},
+        {"to be issued ticked",
+         true,
+         false,
+         {"1 Invoice 2024-06-01 0.00 75.00 #F1 ToBeIssued",
+          "2 Invoice 2024-06-02 0.00 25.00 #F2 Paid", "3 Invoice 2024-07-01 0.00 12.00 #F3 Paid",
+          "4 GLentry 2024-07-02 0.00 3.00 JE3 Agent"},
+         "115.00"},
+        // Agents are left out of the documents only.
+        {"agents excluded",
+         false,
+         true,
+         {"1 Invoice 2024-06-02 0.00 25.00 #F2 Paid", "2 GLentry 2024-07-02 0.00 3.00 JE3 Agent"},
+         "28.00"},
+    };
+    for (const auto& c : cases) {
+        core::DeploymentSettings::instance().set(QStringLiteral("AgentExclusionTeams"),
+                                                 c.excludeAgents ? "XX, ACME" : "");
+        LedgerQuery q = period("4000", "Revenue");
+        q.includeToBeIssued = c.include;
+        const LedgerResult r = run(q);
+        ASSERT_TRUE(r.ok) << c.name;
+        EXPECT_EQ(shown(r), c.rows) << c.name;
+        EXPECT_EQ(r.totals.periodCredits.toText(), QString::fromLatin1(c.credits)) << c.name;
+        EXPECT_EQ(r.totals.priorCredits.toText(), "0.00") << c.name;
+    }
+    // An expense account lists documents to be issued whatever the box says.
+    cheque("C7", "2024-02-02", "5000", "9.00", "À Émettre", "");
+    EXPECT_EQ(shown(run(period("5000", "Expense"))),
+              QStringList{"1 Check 2024-02-02 9.00 0.00 #C7 ToBeIssued"});
+}
+
+TEST_F(Ledger, FrenchWordsBranchesAndAwkwardNumbers)
+{
+    Session().UiLanguage = QStringLiteral("FRENCH");
+    line("ACME", "G000005", "GL", "", "2024-02-02", "O'Brien", "1.25", "", "0", "JE5");
+    line("ACME", "G000006", "GL", "", "2024-02-03", "O'Brien", "2.50", "", "0", "JE6");
+    ASSERT_TRUE(
+        db->probe().exec("UPDATE TrxDetail SET Succursale = ? WHERE Transaction_Number = 'G000006'",
+                         {QStringLiteral("B'1")}));
+    LedgerQuery q = period("O'Brien", "Actif");
+    EXPECT_EQ(shown(run(q)), (QStringList{"1 Écriture 2024-02-02 1.25 0.00 JE5 Client",
+                                          "2 Écriture 2024-02-03 2.50 0.00 JE6 Client"}));
+    q.branch = QStringLiteral("B'1");
+    EXPECT_EQ(shown(run(q)), QStringList{"1 Écriture 2024-02-03 2.50 0.00 JE6 Client"});
+    // A cancelled cheque shows the French words.
+    EXPECT_EQ(shown(run(period("1500", "Actif"))).at(0),
+              "1 Chèque 2024-02-01 -30.00 0.00 #C2 Annulé");
+    // An account without movement.
+    const LedgerResult none = run(period("9999", "Actif"));
+    EXPECT_TRUE(none.ok);
+    EXPECT_TRUE(none.rows.isEmpty());
+    EXPECT_EQ(none.totals.periodDebits.toText(), "0.00");
+}
+
+} // namespace
