@@ -43,6 +43,7 @@ const char* const kChanged = "ChangedMark";
 // A stored type that the list does not offer, added for the account shown only.
 const char* const kExtraType = "StoredTypeEntry";
 constexpr int kCommentLimit = 250;
+constexpr int kLedgerPage = 2;
 
 QString valueOf(const QWidget* w)
 {
@@ -174,6 +175,7 @@ void PostesGLForm::wireControls()
         tabPostesGL->widget(i)->installEventFilter(this);
     }
     tabPostesGL->tabBar()->setMouseTracking(true);
+    wireLedger();
     showAdd(true);
 }
 
@@ -514,6 +516,9 @@ void PostesGLForm::resetToBlack()
         w->setProperty(kSavedValue, valueOf(w));
         mark(w, false);
     }
+    // A new account on the card while the ledger page shows: its ledger follows.
+    if (tabPostesGL->currentIndex() == kLedgerPage)
+        ShowImputations();
 }
 
 void PostesGLForm::showAdd(bool add)
@@ -582,10 +587,14 @@ void PostesGLForm::tabPostesGL_Click(int index)
     }
     if (index == 0)
         gridPosteGL->setFocus();
+    if (index == kLedgerPage)
+        ShowImputations();
 }
 
 bool PostesGLForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (ledgerEvent(watched, event))
+        return true;
     if (watched == gridPosteGL->viewport() && event->type() == QEvent::MouseButtonPress)
         pressed_ = true;
     if (watched == gridPosteGL && event->type() == QEvent::KeyPress)
@@ -646,8 +655,10 @@ bool PostesGLForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         if (watched == txtTaxRate && !txtTaxRate->isHidden())
             txtTaxRate->setText(RateText(txtTaxRate->text()));
-        if (watched == TxtSoldeInitial && !TxtSoldeInitial->isReadOnly())
+        if (watched == TxtSoldeInitial && !TxtSoldeInitial->isReadOnly()) {
             TxtSoldeInitial->setText(core::Money::fromText(TxtSoldeInitial->text()).toText());
+            ComputeSoldeFinal();
+        }
     }
     return core::ModuleWindow::eventFilter(watched, event);
 }

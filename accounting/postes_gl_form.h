@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/account_ledger.h"
 #include "accounting/gl_account_store.h"
 #include "accounting/postes_gl_form_logic.h"
 #include "core/ui/module_window.h"
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 
@@ -92,6 +94,16 @@ public:
     QPushButton* CmdTrialBalance;
     QPushButton* CmdSave2;
     QLineEdit* TxtWait;
+    QTableView* gridImputations;
+    QLabel* LblDebit;
+    QLineEdit* txtTotalDebit;
+    QLabel* lblDebits;
+    QLabel* LblCredit;
+    QLineEdit* txtTotalCredit;
+    QLabel* lblCredits;
+    QLabel* lblEquals;
+    QLineEdit* txtSolde;
+    QLabel* lblSolde;
 
 public slots:
     void CmdFind_Click();
@@ -106,6 +118,9 @@ public slots:
     void cmbType_Click();
     void cmbCode_Click();
     void tabPostesGL_Click(int index);
+    void ShowImputations();
+    void ComboSuccursale_Click();
+    void cmdImputationsReport_Click();
 
 protected:
     void Form_Load() override;
@@ -139,6 +154,15 @@ private:
     void mark(QWidget* field, bool changed);
     bool isChanged(const QWidget* field) const;
     void placeInClientArea();
+    // The ledger page.
+    void wireLedger();
+    void gridImputationsReset();
+    void fillLedgerGrid();
+    void fillBranches();
+    QString chosenBranch() const;
+    void ComputeSoldeFinal();
+    void gridImputations_RowChange(int row);
+    bool ledgerEvent(QObject* watched, QEvent* event);
 
     GLAccountStore store_;
     std::unique_ptr<PostesGLFormLogic> logic_;
@@ -148,6 +172,15 @@ private:
     // A press in the list whose click is still to come.
     bool pressed_ = false;
     int busy_ = 0;
+    QStandardItemModel* ledgerModel_ = nullptr;
+    QList<LedgerRow> ledgerRows_;
+    QString chequeInvoiceFilter_;
+    bool branchesFilled_ = false;
+    // The branch list starts with the consolidated entry.
+    bool branchListFull_ = false;
+    bool ledgerClickPending_ = false;
+    bool inLedger_ = false;
+    bool checkingDate_ = false;
 };
 
 } // namespace quorvane::accounting

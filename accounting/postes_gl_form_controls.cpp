@@ -220,7 +220,29 @@ void PostesGLForm::buildControls()
     commands->addWidget(cmdImputationsReport);
     commands->addWidget(CmdTrialBalance);
     ledger->addLayout(commands, 4, 0, 1, 6);
+    gridImputations = named(new QTableView, "gridImputations");
+    ledger->addWidget(gridImputations, 5, 0, 1, 6);
     ledger->setRowStretch(5, 1);
+    LblDebit = named(new QLabel, "LblDebit");
+    txtTotalDebit = named(new QLineEdit, "txtTotalDebit");
+    lblDebits = named(new QLabel, "LblTotal(5)");
+    LblCredit = named(new QLabel, "LblCredit");
+    txtTotalCredit = named(new QLineEdit, "txtTotalCredit");
+    lblCredits = named(new QLabel, "LblTotal(8)");
+    lblEquals = named(new QLabel, "LblTotal(6)");
+    txtSolde = named(new QLineEdit, "txtSolde");
+    lblSolde = named(new QLabel, "LblTotal(9)");
+    for (QLineEdit* box : {txtTotalDebit, txtTotalCredit, txtSolde}) {
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignRight);
+    }
+    auto* totals = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LblDebit, txtTotalDebit, lblDebits, LblCredit,
+                                         txtTotalCredit, lblCredits, lblEquals, txtSolde, lblSolde})
+        totals->addWidget(w);
+    totals->addStretch();
+    ledger->addLayout(totals, 6, 0, 1, 6);
 
     tabPostesGL->addTab(cardPage, QString());
     tabPostesGL->addTab(named(new QWidget, "blankPage"), QString());
@@ -263,6 +285,12 @@ void PostesGLForm::Form_Language()
     cmdImputationsReport->setText(texts::kHtmlReport.in(lang));
     CmdTrialBalance->setText(texts::kFinancialStatements.in(lang));
     CmdSave2->setText(texts::kSave2.in(lang));
+    lblDebits->setText(texts::kDebits.in(lang));
+    lblCredits->setText(texts::kCredits.in(lang));
+    lblEquals->setText(QStringLiteral("="));
+    lblSolde->setText(texts::kCurrentBalance.in(lang));
+    if (ledgerModel_)
+        gridImputationsReset();
     setWindowTitle(texts::kCaption.in(lang) + core::Session().CurrentTeam);
     const bool french = core::Session().isFrench();
     {
