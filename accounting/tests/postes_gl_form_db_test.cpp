@@ -735,3 +735,134 @@ TEST_F(ChartWindow, PrintScreenWritesAPdfWhereNoPrinterIsInstalled)
 }
 
 } // namespace
+
+// The ledger page as a person uses it: an account picked, the period typed, the rows and the
+// balances read, a row clicked and the report written.
+class LedgerWindow : public ChartWindow
+{
+protected:
+    void line(const char* number, const char* type, const char* date, const char* account,
+              double debit, const char* reference)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, InvoiceNumber, "
+            "EffectiveDate, DebitGLAccount, DebitAmount, CreditAmount, Reference, Description1) "
+            "VALUES (?, ?, ?, 'N/A', ?, ?, ?, 0, ?, 'Rent')",
+            {QString::fromLatin1(kTeam), QString::fromLatin1(number), QString::fromLatin1(type),
+             QString::fromLatin1(date), QString::fromLatin1(account), debit,
+             QString::fromLatin1(reference)}))
+            << db->probe().lastError().toStdString();
+    }
+    static QStringList gridRows(accounting::PostesGLForm* w)
+    {
+        QStringList out;
+        auto* m = w->gridImputations->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (!w->gridImputations->isColumnHidden(c))
+                    cells << m->index(r, c).data().toString();
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+};
+
+TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
+{
+    addChart();
+    line("G000001", "GL", "2024-12-31 14:30:00", "5000", 100.0, "JE1");
+    line("G000002", "GL", "2023-06-01", "5000", 7.0, "JE2");
+    line("C1", "AP", "2024-03-10", "5000", 40.0, "");
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+        "Trx_Number, Trx_Cashed_Date, Invoice_Number) VALUES (?, 'C1', 'AP', ?, '1001', "
+        "'2024-04-02', 'N/A')",
+        {QString::fromLatin1(kTeam), QString::fromUtf8("Annulé")}));
+    Session().TeamAccountingPeriodEnd = QStringLiteral("2020-12-31");
+    auto* w = open();
+    ASSERT_TRUE(w);
+    clickRow(w, "5000");
+    w->tabPostesGL->setCurrentIndex(2);
+    ASSERT_EQ(w->tabPostesGL->currentIndex(), 2);
+
+    retype(w->txtDateDebut, "240101");
+    QTest::keyClick(w->txtDateDebut, Qt::Key_Return);
+    EXPECT_TRUE(w->txtDateFin->hasFocus());
+    EXPECT_EQ(w->txtDateDebut->text(), "2024-01-01");
+    retype(w->txtDateFin, "20241231");
+    QTest::keyClick(w->txtDateFin, Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(w->txtDateFin->text(), "2024-12-31");
+    EXPECT_EQ(gridRows(w), (QStringList{"Check|1001|NotCashed|2024-03-10|40.00|0.00|Rent",
+                                        "Check|1001|Cancelled|2024-04-02|-40.00|0.00|Rent",
+                                        "GLentry|JE1||2024-12-31|100.00|0.00|Rent"}))
+        << gridRows(w).join("\n").toStdString();
+    // An expense account starts afresh with the fiscal year.
+    EXPECT_EQ(w->TxtSoldeInitial->text(), "0.00");
+    EXPECT_EQ(w->txtTotalDebit->text(), "100.00");
+    EXPECT_EQ(w->txtTotalCredit->text(), "0.00");
+    EXPECT_EQ(w->txtSolde->text(), "100.00");
+    EXPECT_EQ(w->LblDebit->text(), "+");
+    EXPECT_EQ(w->LblCredit->text(), "-");
+    EXPECT_TRUE(w->TxtSoldeInitial->isReadOnly());
+    EXPECT_FALSE(w->CmdSave2->isVisibleTo(w));
+
+    // A row opens its document; a heading click opens nothing.
+    const size_t before = messages.size();
+    QTableView* g = w->gridImputations;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(2, 0)).center());
+    processEvents();
+    ASSERT_EQ(messages.size(), before + 1);
+    EXPECT_EQ(texts().last(), "This function will be available soon.");
+    QHeaderView* h = g->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionSize(0) / 2, 5));
+    processEvents();
+    EXPECT_EQ(messages.size(), before + 1);
+
+    // An impossible date is refused and the ledger kept.
+    retype(w->txtDateFin, "20230229");
+    QTest::keyClick(w->txtDateFin, Qt::Key_Return);
+    EXPECT_EQ(texts().last(), "This date is invalid. Please correct it and try again.");
+    EXPECT_EQ(gridRows(w).size(), 3);
+    retype(w->txtDateFin, "2024-12-31");
+    QTest::keyClick(w->txtDateFin, Qt::Key_Return);
+
+    // Without a start date the stored balance opens the ledger and can be edited.
+    retype(w->txtDateDebut, "");
+    w->TxtSoldeInitial->setFocus();
+    processEvents();
+    EXPECT_FALSE(w->TxtSoldeInitial->isReadOnly());
+    EXPECT_EQ(gridRows(w).size(), 4);
+    EXPECT_EQ(w->txtTotalDebit->text(), "107.00");
+    retype(w->TxtSoldeInitial, "10.125");
+    EXPECT_TRUE(red(w->TxtSoldeInitial));
+    w->gridImputations->setFocus();
+    processEvents();
+    EXPECT_EQ(w->TxtSoldeInitial->text().toStdString(), "10.13");
+    EXPECT_EQ(w->txtSolde->text().toStdString(), "117.13");
+
+    press(w->cmdImputationsReport);
+    QString found;
+    QDirIterator it(programFolder(), {"*.htm"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found = it.next();
+    ASSERT_FALSE(found.isEmpty());
+    // The shared writer trims the name before its extension.
+    EXPECT_TRUE(found.endsWith("/GLAccounts - Debits and Credits/ACME - Journal Entries for "
+                               "GLaccount '5000 - Loyer' as of 2024-12-31 -.htm"))
+        << found.toStdString();
+    QFile f(found);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(html.contains("Journal Entries for GLaccount '5000 - Loyer' as of 2024-12-31"));
+    EXPECT_TRUE(html.contains("NotCashed"));
+    EXPECT_TRUE(html.contains(
+        "    <TD align=\"CENTER\" valign=\"MIDDLE\" bgcolor=\"#C0C0C0\" width=\"20%\"><font "
+        "color=\"#000000\" face=\"MS Sans Serif\" size=\"-1\" weight=\"1\">+ Debits</font></TD>"));
+    EXPECT_TRUE(html.contains("      <td width=\"20%\" align=\"center\"><font color=\"#000000\" "
+                              "face=\"MS Sans Serif\" size=\"-1\" weight=\"1\">117.13</font></TD>"))
+        << html.toStdString();
+    EXPECT_TRUE(host->FindChildWindow("SavoirForm"));
+}
