@@ -10,6 +10,7 @@
 #include "core/values/value_routines.h"
 
 #include <QDate>
+#include <utility>
 
 namespace quorvane::accounting
 {
@@ -301,6 +302,181 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
     }
 }
 
+SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
+{
+    QString sql = QStringLiteral(
+        "SELECT TrxDetail.EffectiveDate AS DateInEffect, TrxDetail.DebitAmount AS DbAmount, "
+        "TrxDetail.CreditAmount AS CrAmount, TrxDetail.Transaction_Number AS Tr_Number, "
+        "TrxDetail.Description1, TrxDetail.Succursale FROM TrxDetail"
+        " WHERE TrxDetail.NoOrganisme = ? AND SUBSTR(TrxDetail.RecordType, 1, 2) = ?"
+        " AND (TrxDetail.CreditGLAccount = ? OR TrxDetail.DebitGLAccount = ?)"
+        " AND TrxDetail.EffectiveDate < ?");
+    QList<FieldValue> values{FieldValue(session_.CurrentTeam), FieldValue(QStringLiteral("GL")),
+                             FieldValue(q.account), FieldValue(q.account),
+                             FieldValue(dayAfter(q.endDate))};
+    if (!q.branch.isEmpty()) {
+        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
+        values << FieldValue(q.branch);
+    }
+    // One order on both engines; the ledger puts the rows in date order afterwards.
+    sql += QStringLiteral(" ORDER BY TrxDetail.EffectiveDate ASC, TrxDetail.ID ASC");
+    return SqlStatement(sql, values);
+}
+
+SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
+{
+    const QString team = session_.CurrentTeam;
+    QString sql = QStringLiteral(
+        "SELECT Transactions.*, Transactions.Trx_Number AS Refer, TrxDetail.ReversedDate AS "
+        "DateCancelled, TrxDetail.EffectiveDate AS DateInEffect, TrxDetail.RecordType AS "
+        "RecType, TrxDetail.DebitAmount AS DbAmount, TrxDetail.CreditAmount AS CrAmount, "
+        "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.ID AS RecID"
+        " FROM TrxDetail JOIN Transactions ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+        " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
+        " WHERE TrxDetail.NoOrganisme = ? AND (TrxDetail.RecordType = ? AND TrxDetail.Revision "
+        "= -1) AND TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0"
+        " AND TrxDetail.EffectiveDate < ?");
+    QList<FieldValue> values{FieldValue(team), FieldValue(QStringLiteral("AR")),
+                             FieldValue(q.account), FieldValue(dayAfter(q.endDate))};
+    if (!q.branch.isEmpty()) {
+        sql += QStringLiteral(" AND Transactions.Succursale = ?");
+        values << FieldValue(q.branch);
+    }
+    sql += QStringLiteral(
+        " UNION SELECT Transactions.*, Transactions.Trx_Number AS Refer, "
+        "Transactions.Trx_Cashed_Date AS DateCancelled, Transactions.Trx_Date AS DateInEffect, "
+        "Transactions.RecordType AS RecType, Transactions.Invoice_Total AS DbAmount, "
+        "Transactions.Trx_Amount AS CrAmount, Transactions.Transaction_Number AS Tr_Number, "
+        "Transactions.ID AS RecID FROM Transactions WHERE Transactions.NoOrganisme = ?"
+        " AND Transactions.RecordType = ?");
+    values << FieldValue(team) << FieldValue(QStringLiteral("AP"));
+    if (q.excludeNotCashed) {
+        sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Status = ?)");
+    } else {
+        sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Status = ? OR "
+                              "Transactions.Status = ?)");
+        values << FieldValue(QStringLiteral("En Circulation"));
+    }
+    values << FieldValue(QStringLiteral("Encaissé")) << FieldValue(kCancelled);
+    sql += QStringLiteral(" AND Transactions.BankAccountGL = ? AND Transactions.Trx_Date < ?");
+    values << FieldValue(q.account) << FieldValue(dayAfter(q.endDate));
+    if (excludesAgents()) {
+        sql += QStringLiteral(" AND Transactions.ContactType <> ?");
+        values << FieldValue(QStringLiteral("Agent"));
+    }
+    if (!q.branch.isEmpty()) {
+        sql += QStringLiteral(" AND Transactions.Succursale = ?");
+        values << FieldValue(q.branch);
+    }
+    sql += QStringLiteral(" ORDER BY Trx_Number ASC, RecID ASC");
+    return SqlStatement(sql, values);
+}
+
+void AccountLedger::readBank(const LedgerQuery& q, const Recordset& journal,
+                             const Recordset& documents, LedgerResult& result) const
+{
+    const bool en = english();
+    const QString start = q.startDate;
+    const QString end = q.endDate;
+    LedgerTotals& t = result.totals;
+    const int first = int(result.rows.size());
+
+    for (int r = 0; r < journal.rowCount(); ++r) {
+        const RowReader row(journal, r);
+        const QString date = dateOf(row, QStringLiteral("DateInEffect"));
+        const Money debit = row.money(QStringLiteral("DbAmount"));
+        const Money credit = row.money(QStringLiteral("CrAmount"));
+        if (before(date, start)) {
+            t.priorDebits += debit;
+            t.priorCredits += credit;
+            continue;
+        }
+        LedgerRow line;
+        line.number = int(result.rows.size()) + 1;
+        line.kind = en ? QStringLiteral("GL Entry") : QStringLiteral("Écriture");
+        line.date = date;
+        line.debit = debit;
+        line.credit = credit;
+        line.docNumber = row.text(QStringLiteral("Tr_Number"));
+        line.transactionNumber = line.docNumber;
+        line.description = row.trimmed(QStringLiteral("Description1"));
+        line.branch = row.text(QStringLiteral("Succursale"));
+        t.periodDebits += debit;
+        t.periodCredits += credit;
+        result.rows << line;
+    }
+
+    for (int r = 0; r < documents.rowCount(); ++r) {
+        const RowReader row(documents, r);
+        const QString date = dateOf(row, QStringLiteral("DateInEffect"));
+        const QString cancelled = dateOf(row, QStringLiteral("DateCancelled"));
+        const QString kind = row.text(QStringLiteral("RecordType"));
+        const QString status = row.text(QStringLiteral("Status"));
+        const bool cheque = kind == QLatin1String("AP");
+        const Money debit =
+            kind == QLatin1String("AR") ? row.money(QStringLiteral("DbAmount")) : Money();
+        const Money credit = cheque ? row.money(QStringLiteral("CrAmount")) : Money();
+        result.chequeInvoiceFilter = row.text(QStringLiteral("Invoice_Number"));
+
+        QString shown = status;
+        if (cheque && status == kCancelled)
+            shown = QStringLiteral("En Circulation");
+        else if (kind == QLatin1String("AR") && status == QStringLiteral("Encaissé") &&
+                 dateOf(row, QStringLiteral("Trx_Cashed_Date")) > end)
+            shown = QStringLiteral("À Recevoir");
+
+        LedgerRow doc;
+        doc.kind = cheque ? (en ? QStringLiteral("Check") : QStringLiteral("Chèque"))
+                          : (en ? QStringLiteral("Invoice") : QStringLiteral("Facture"));
+        doc.date = date;
+        doc.debit = debit;
+        doc.credit = credit;
+        doc.docNumber = row.text(QStringLiteral("Refer"));
+        doc.description = row.trimmed(QStringLiteral("ContactName"));
+        doc.invoiceNumber = result.chequeInvoiceFilter;
+        doc.transactionNumber = row.text(QStringLiteral("Tr_Number"));
+        doc.status = ShownStatus(shown, kind, en);
+        doc.branch = row.text(QStringLiteral("Succursale"));
+        if (before(date, start)) {
+            t.priorDebits += debit;
+            t.priorCredits += credit;
+        } else {
+            t.periodDebits += debit;
+            t.periodCredits += credit;
+            doc.number = int(result.rows.size()) + 1;
+            result.rows << doc;
+        }
+        if (status != kCancelled)
+            continue;
+        if (before(cancelled, start)) {
+            t.priorCredits -= credit;
+        } else if (cancelled <= end) {
+            t.periodCredits -= credit;
+            LedgerRow reversal = doc;
+            reversal.number = int(result.rows.size()) + 1;
+            reversal.date = cancelled;
+            reversal.debit = Money();
+            reversal.credit = -credit;
+            reversal.status = ShownStatus(kCancelled, kind, en);
+            result.rows << reversal;
+        }
+    }
+
+    // Date order by selection, as the ledger has always sorted: the first of equal dates wins
+    // and an exchanged row leaves its number at its position. An empty date is the earliest.
+    QList<LedgerRow>& rows = result.rows;
+    for (int i = first; i + 1 < rows.size(); ++i) {
+        int earliest = i;
+        for (int j = i + 1; j < rows.size(); ++j)
+            if (rows[j].date < rows[earliest].date)
+                earliest = j;
+        if (earliest != i) {
+            std::swap(rows[i], rows[earliest]);
+            std::swap(rows[i].number, rows[earliest].number);
+        }
+    }
+}
+
 LedgerResult AccountLedger::run(const LedgerQuery& query)
 {
     LedgerResult result;
@@ -313,8 +489,17 @@ LedgerResult AccountLedger::run(const LedgerQuery& query)
             readOtherAccounts(query, *rs, result);
             break;
         }
+        case LedgerSection::Bank: {
+            const auto journal = read(bankJournalStatement(query));
+            if (!journal)
+                return LedgerResult{};
+            const auto documents = read(bankDocumentsStatement(query));
+            if (!documents)
+                return LedgerResult{};
+            readBank(query, *journal, *documents, result);
+            break;
+        }
         case LedgerSection::Tax:
-        case LedgerSection::Bank:
         case LedgerSection::Control:
             // Not read yet: these sections list nothing.
             break;

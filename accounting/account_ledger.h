@@ -102,10 +102,16 @@ public:
     LedgerResult run(const LedgerQuery& query);
 
     core::SqlStatement otherAccountsStatement(const LedgerQuery& query) const;
+    core::SqlStatement bankJournalStatement(const LedgerQuery& query) const;
+    core::SqlStatement bankDocumentsStatement(const LedgerQuery& query) const;
 
     // The rows and totals of the other-accounts section from its recordset, appended.
     void readOtherAccounts(const LedgerQuery& query, const core::Recordset& rs,
                            LedgerResult& result) const;
+
+    // The bank section's rows from its two recordsets, then put in date order.
+    void readBank(const LedgerQuery& query, const core::Recordset& journal,
+                  const core::Recordset& documents, LedgerResult& result) const;
 
 private:
     bool excludesAgents() const;

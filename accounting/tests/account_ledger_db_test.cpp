@@ -241,3 +241,125 @@ TEST_F(Ledger, FrenchWordsBranchesAndAwkwardNumbers)
 }
 
 } // namespace
+
+namespace
+{
+
+class BankLedger : public Ledger
+{
+protected:
+    void SetUp() override
+    {
+        Ledger::SetUp();
+        journal("ACME", "G000010", "2024-05-05 09:00:00", "1000", "500.00", "", "0", "");
+        line("ACME", "G000011", "GL reversed", "", "2024-05-05 09:00:00", "", "0", "1000", "20.00",
+             "");
+        // A payment received on an invoice cashed after the end, and one on a zero line.
+        payment("F9", "2024-06-01", "100.00", "Encaissé", "2025-02-01");
+        payment("F8", "2024-06-02", "0", "Encaissé", "");
+        // Cheques: issued and cancelled within, cancelled within after an earlier issue,
+        // outstanding, to be issued, and one of an agent.
+        cheque("K1", "2024-03-01", "60.00", "Annulé", "2024-03-15");
+        cheque("K2", "2023-12-01", "35.00", "Annulé", "2024-01-10");
+        cheque("K3", "2024-07-01", "15.00", "En Circulation", "");
+        cheque("K4", "2024-07-02", "9.00", "À Émettre", "");
+        cheque("K5", "2024-07-03", "4.00", "Encaissé", "2025-01-05", "Agent");
+    }
+    void payment(const char* number, const char* date, const char* amount, const char* status,
+                 const char* cashed)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Revision, "
+            "InvoiceNumber, EffectiveDate, DebitGLAccount, DebitAmount, CreditAmount) VALUES "
+            "('ACME', ?, 'AR', -1, 'N/A', ?, '1000', ?, 0)",
+            {u(number), u(date), FieldValue(QString::fromLatin1(amount).toDouble())}));
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+            "Trx_Number, Trx_Cashed_Date, Invoice_Number, ContactName) VALUES ('ACME', ?, 'AR', "
+            "?, ?, ?, 'N/A', ' Client SA ')",
+            {u(number), u(status), QStringLiteral("#") + u(number), u(cashed)}));
+    }
+    void cheque(const char* number, const char* date, const char* amount, const char* status,
+                const char* cashed, const char* contactType = "Fournisseur",
+                const char* bank = "1000")
+    {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+            "Trx_Number, Trx_Date, Trx_Amount, Trx_Cashed_Date, Invoice_Number, BankAccountGL, "
+            "ContactType, ContactName) VALUES ('ACME', ?, 'AP', ?, ?, ?, ?, ?, 'N/A', ?, ?, "
+            "'Hydro')",
+            {u(number), u(status), QStringLiteral("#") + u(number), u(date),
+             FieldValue(QString::fromLatin1(amount).toDouble()), u(cashed), u(bank),
+             u(contactType)}));
+    }
+};
+
+TEST_F(BankLedger, JournalLinesPaymentsAndChequesInDateOrder)
+{
+    // The selection's exchanges put the day's second journal line before its first.
+    const struct {
+        const char* name;
+        bool excludeNotCashed;
+        bool excludeAgents;
+        QStringList rows;
+        const char* credits;
+    } cases[] = {
+        {"all",
+         false,
+         false,
+         {"1 Check 2024-01-10 0.00 -35.00 #K2 Cancelled",
+          "2 Check 2024-03-01 0.00 60.00 #K1 NotCashed",
+          "3 Check 2024-03-15 0.00 -60.00 #K1 Cancelled",
+          "4 GL Entry 2024-05-05 0.00 20.00 G000011 ", "5 GL Entry 2024-05-05 500.00 0.00 G000010 ",
+          "6 Invoice 2024-06-01 100.00 0.00 #F9 UnPaid",
+          "7 Check 2024-07-01 0.00 15.00 #K3 NotCashed", "8 Check 2024-07-03 0.00 4.00 #K5 Cashed"},
+         "4.00"},
+        {"outstanding excluded",
+         true,
+         false,
+         {"1 Check 2024-01-10 0.00 -35.00 #K2 Cancelled",
+          "2 Check 2024-03-01 0.00 60.00 #K1 NotCashed",
+          "3 Check 2024-03-15 0.00 -60.00 #K1 Cancelled",
+          "4 GL Entry 2024-05-05 0.00 20.00 G000011 ", "5 GL Entry 2024-05-05 500.00 0.00 G000010 ",
+          "6 Invoice 2024-06-01 100.00 0.00 #F9 UnPaid", "7 Check 2024-07-03 0.00 4.00 #K5 Cashed"},
+         "-11.00"},
+        {"agents excluded",
+         false,
+         true,
+         {"1 Check 2024-01-10 0.00 -35.00 #K2 Cancelled",
+          "2 Check 2024-03-01 0.00 60.00 #K1 NotCashed",
+          "3 Check 2024-03-15 0.00 -60.00 #K1 Cancelled",
+          "4 GL Entry 2024-05-05 0.00 20.00 G000011 ", "5 GL Entry 2024-05-05 500.00 0.00 G000010 ",
+          "6 Invoice 2024-06-01 100.00 0.00 #F9 UnPaid",
+          "7 Check 2024-07-01 0.00 15.00 #K3 NotCashed"},
+         "0.00"},
+    };
+    for (const auto& c : cases) {
+        core::DeploymentSettings::instance().set(QStringLiteral("AgentExclusionTeams"),
+                                                 c.excludeAgents ? "ACME" : "");
+        LedgerQuery q = period("1000", "Asset");
+        q.code = QStringLiteral("Banque");
+        q.excludeNotCashed = c.excludeNotCashed;
+        const LedgerResult r = run(q);
+        ASSERT_TRUE(r.ok) << c.name;
+        EXPECT_EQ(shown(r), c.rows) << c.name << "\n" << shown(r).join("\n").toStdString();
+        EXPECT_EQ(r.totals.priorCredits.toText(), "35.00") << c.name;
+        EXPECT_EQ(r.totals.periodDebits.toText(), "600.00") << c.name;
+        EXPECT_EQ(r.totals.periodCredits.toText(), QString::fromLatin1(c.credits)) << c.name;
+    }
+}
+
+TEST_F(BankLedger, TheFirstOfEqualDatesWinsTheSelection)
+{
+    // A and B on one day, C earlier, read in that order: they end C, B, A.
+    journal("ACME", "G000020", "2024-05-05", "1010", "1.00", "", "0", "A");
+    journal("ACME", "G000021", "2024-05-05", "1010", "2.00", "", "0", "B");
+    cheque("K9", "2024-02-01", "3.00", "Encaissé", "2024-02-10", "Fournisseur", "1010");
+    LedgerQuery q = period("1010", "Asset");
+    q.code = QStringLiteral("Bank");
+    EXPECT_EQ(shown(run(q)), (QStringList{"1 Check 2024-02-01 0.00 3.00 #K9 Cashed",
+                                          "2 GL Entry 2024-05-05 2.00 0.00 G000021 ",
+                                          "3 GL Entry 2024-05-05 1.00 0.00 G000020 "}));
+}
+
+} // namespace
