@@ -302,6 +302,118 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
     }
 }
 
+SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
+{
+    const QString next = dayAfter(q.endDate);
+    QString sql = QStringLiteral(
+        "SELECT TrxDetail.EffectiveDate AS DateInEffect, TrxDetail.DebitAmount AS DbAmount, "
+        "TrxDetail.CreditAmount AS CrAmount, TrxDetail.CreditGLAccount, TrxDetail.DebitGLAccount, "
+        "TrxDetail.Tax1Amount, TrxDetail.Tax2Amount, TrxDetail.Tax3Amount, "
+        "TrxDetail.Tax1GLAccount, TrxDetail.Tax2GLAccount, TrxDetail.Tax3GLAccount, "
+        "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.RecordType, "
+        "TrxDetail.Description1, TrxDetail.Succursale, Transactions.Trx_Date, "
+        "Transactions.Trx_Number, Transactions.Invoice_Number,"
+        // Journal lines have no header: they are placed by their own date.
+        " COALESCE(Transactions.Trx_Date, SUBSTR(TrxDetail.EffectiveDate, 1, 10)) AS SortDate"
+        " FROM TrxDetail LEFT JOIN Transactions"
+        " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+        " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
+        " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
+        " WHERE TrxDetail.NoOrganisme = ?"
+        " AND (SUBSTR(TrxDetail.RecordType, 1, 2) = ?"
+        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
+        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
+        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
+        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?"
+        " AND Transactions.Trx_Cashed_Date >= ?))"
+        " AND (TrxDetail.CreditGLAccount = ? OR TrxDetail.DebitGLAccount = ?"
+        " OR TrxDetail.Tax1GLAccount = ? OR TrxDetail.Tax2GLAccount = ?"
+        " OR TrxDetail.Tax3GLAccount = ?)"
+        " AND TrxDetail.EffectiveDate < ?");
+    QList<FieldValue> values{FieldValue(session_.CurrentTeam),
+                             FieldValue(QStringLiteral("GL")),
+                             FieldValue(QStringLiteral("En Circulation")),
+                             FieldValue(next),
+                             FieldValue(QStringLiteral("Encaissé")),
+                             FieldValue(next),
+                             FieldValue(QStringLiteral("À Recevoir")),
+                             FieldValue(next),
+                             FieldValue(kCancelled),
+                             FieldValue(next),
+                             FieldValue(next)};
+    for (int i = 0; i < 5; ++i)
+        values << FieldValue(q.account);
+    values << FieldValue(next);
+    if (excludesAgents()) {
+        sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
+        values << FieldValue(QStringLiteral("Agent"));
+    }
+    if (!q.branch.isEmpty()) {
+        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
+        values << FieldValue(q.branch);
+    }
+    sql += QStringLiteral(" ORDER BY SortDate ASC, TrxDetail.ID ASC");
+    return SqlStatement(sql, values);
+}
+
+void AccountLedger::readTax(const LedgerQuery& q, const Recordset& rs, LedgerResult& result) const
+{
+    const bool en = english();
+    const QString& a = q.account;
+    LedgerTotals& t = result.totals;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const RowReader row(rs, r);
+        const QString kind = row.text(QStringLiteral("RecordType")).left(2);
+        const bool journal = kind == QLatin1String("GL");
+        Money debit;
+        Money credit;
+        if (journal) {
+            debit = row.money(QStringLiteral("DbAmount"));
+            credit = row.money(QStringLiteral("CrAmount"));
+        } else if (kind == QLatin1String("AP")) {
+            // A later match replaces an earlier one: a line naming the account twice shows
+            // its last tax only.
+            if (row.text(QStringLiteral("DebitGLAccount")) == a)
+                debit = -row.money(QStringLiteral("DbAmount"));
+            for (const char* n : {"1", "2", "3"})
+                if (row.text(QStringLiteral("Tax%1GLAccount").arg(QLatin1String(n))) == a)
+                    debit = row.money(QStringLiteral("Tax%1Amount").arg(QLatin1String(n)));
+        } else if (kind == QLatin1String("AR")) {
+            for (const char* n : {"1", "2", "3"})
+                if (row.text(QStringLiteral("Tax%1GLAccount").arg(QLatin1String(n))) == a)
+                    credit = row.money(QStringLiteral("Tax%1Amount").arg(QLatin1String(n)));
+        }
+        const QString date = journal ? dateOf(row, QStringLiteral("DateInEffect"))
+                                     : dateOf(row, QStringLiteral("Trx_Date"));
+        if (before(date, q.startDate)) {
+            t.priorDebits += debit;
+            t.priorCredits += credit;
+            continue;
+        }
+        LedgerRow line;
+        line.number = int(result.rows.size()) + 1;
+        if (journal)
+            line.kind = en ? QStringLiteral("GL Entry") : QStringLiteral("Écriture");
+        else if (kind == QLatin1String("AP"))
+            line.kind = en ? QStringLiteral("Check") : QStringLiteral("Chèque");
+        else if (kind == QLatin1String("AR"))
+            line.kind = en ? QStringLiteral("Invoice") : QStringLiteral("Facture");
+        line.date = date;
+        line.debit = debit;
+        line.credit = credit;
+        line.transactionNumber = row.text(QStringLiteral("Tr_Number"));
+        // A journal line's entry number is what its drill-down opens.
+        line.docNumber = journal ? line.transactionNumber : row.text(QStringLiteral("Trx_Number"));
+        line.description = row.trimmed(QStringLiteral("Description1"));
+        line.invoiceNumber = row.text(QStringLiteral("Invoice_Number"));
+        result.chequeInvoiceFilter = line.invoiceNumber;
+        line.branch = row.text(QStringLiteral("Succursale"));
+        t.periodDebits += debit;
+        t.periodCredits += credit;
+        result.rows << line;
+    }
+}
+
 SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
 {
     QString sql = QStringLiteral(
@@ -499,7 +611,13 @@ LedgerResult AccountLedger::run(const LedgerQuery& query)
             readBank(query, *journal, *documents, result);
             break;
         }
-        case LedgerSection::Tax:
+        case LedgerSection::Tax: {
+            const auto rs = read(taxStatement(query));
+            if (!rs)
+                return LedgerResult{};
+            readTax(query, *rs, result);
+            break;
+        }
         case LedgerSection::Control:
             // Not read yet: these sections list nothing.
             break;

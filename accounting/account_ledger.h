@@ -103,6 +103,8 @@ public:
 
     core::SqlStatement otherAccountsStatement(const LedgerQuery& query) const;
     core::SqlStatement bankJournalStatement(const LedgerQuery& query) const;
+    core::SqlStatement taxStatement(const LedgerQuery& query) const;
+    void readTax(const LedgerQuery& query, const core::Recordset& rs, LedgerResult& result) const;
     core::SqlStatement bankDocumentsStatement(const LedgerQuery& query) const;
 
     // The rows and totals of the other-accounts section from its recordset, appended.

@@ -363,3 +363,64 @@ TEST_F(BankLedger, TheFirstOfEqualDatesWinsTheSelection)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(BankLedger, ATaxAccountListsTheTaxesOfItsDocumentsAndItsJournalLines)
+{
+    const auto taxLine = [this](const char* number, const char* type, const char* debitAccount,
+                                const char* tax1Account, double tax1, const char* tax2Account,
+                                double tax2, const char* effective = "2024-04-01") {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, InvoiceNumber, "
+            "EffectiveDate, DebitGLAccount, DebitAmount, CreditAmount, Tax1GLaccount, "
+            "Tax1Amount, Tax2GLaccount, Tax2Amount) VALUES ('ACME', ?, ?, 'N/A', ?, ?, 100, 0, "
+            "?, ?, ?, ?)",
+            {u(number), u(type), u(effective), u(debitAccount), u(tax1Account), tax1,
+             u(tax2Account), tax2}));
+    };
+    // A cheque with 5.00 of first tax, an invoice with 7.50 of second tax, a cheque debiting
+    // the tax account itself, a line naming it twice.
+    cheque("T1", "2024-04-01", "105.00", "Encaissé", "2024-05-01");
+    taxLine("T1", "AP", "5000", "2300", 5.0, "2310", 7.0);
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+        "Trx_Number, Trx_Date, Invoice_Number) VALUES ('ACME', 'T2', 'AR', ?, '#T2', "
+        "'2024-04-02', 'N/A')",
+        {QString::fromUtf8("À Recevoir")}));
+    taxLine("T2", "AR", "", "2310", 5.0, "2300", 7.5);
+    cheque("T3", "2024-04-03", "100.00", "En Circulation", "");
+    taxLine("T3", "AP", "2300", "", 0, "", 0);
+    cheque("T4", "2024-04-04", "9.00", "Encaissé", "2024-05-01");
+    taxLine("T4", "AP", "5000", "2300", 1.0, "2300", 2.0);
+    // Cancelled after the end: still counts; cancelled within: does not.
+    cheque("T5", "2024-04-05", "1.00", "Annulé", "2025-01-02");
+    taxLine("T5", "AP", "5000", "2300", 0.25, "", 0);
+    cheque("T6", "2024-04-06", "1.00", "Annulé", "2024-06-02");
+    taxLine("T6", "AP", "5000", "2300", 0.5, "", 0);
+    // To be issued: never.
+    cheque("T7", "2024-04-07", "1.00", "À Émettre", "");
+    taxLine("T7", "AP", "5000", "2300", 0.75, "", 0);
+    // Dated before the period: only the prior totals.
+    cheque("T8", "2023-12-31", "1.00", "Encaissé", "2024-01-05");
+    taxLine("T8", "AP", "5000", "2300", 3.0, "", 0, "2024-01-02");
+    // A journal line on the tax account, split by its own date.
+    journal("ACME", "G000030", "2024-04-08 16:00:00", "", "0", "2300", "2.25", "");
+
+    LedgerQuery q = period("2300", "Passif");
+    q.code = QStringLiteral("TAX3");
+    const LedgerResult r = run(q);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(shown(r),
+              (QStringList{
+                  "1 Check 2024-04-01 5.00 0.00 #T1 ", "2 Invoice 2024-04-02 0.00 7.50 #T2 ",
+                  "3 Check 2024-04-03 -100.00 0.00 #T3 ", "4 Check 2024-04-04 2.00 0.00 #T4 ",
+                  "5 Check 2024-04-05 0.25 0.00 #T5 ", "6 GL Entry 2024-04-08 0.00 2.25 G000030 "}))
+        << shown(r).join("\n").toStdString();
+    EXPECT_EQ(r.totals.priorDebits.toText(), "3.00");
+    EXPECT_EQ(r.totals.periodDebits.toText(), "-92.75");
+    EXPECT_EQ(r.totals.periodCredits.toText(), "9.75");
+}
+
+} // namespace
