@@ -77,12 +77,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, in
     }
     std::unique_ptr<SqliteConnection> c(new SqliteConnection(db, busyWaitMs));
     c->startCall();
-    c->execText(QStringLiteral("PRAGMA journal_mode=WAL"));
-    c->execText(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    // Pages are read through a mapping of the file's first GiB rather than copied in one read
-    // call each: a large listing reads pages spread over the whole file. Writes still go through
-    // the journal and its syncs as before.
-    c->execText(QStringLiteral("PRAGMA mmap_size=1073741824"));
+    setUp(db);
     // The log is copied back into the file by the file's checkpointer rather than by the commit
     // that grew it; walHook asks for it at the same size as SQLite's own automatic copy.
     c->checkpointer_ = SqliteCheckpointer::attach(fromUtf8(sqlite3_db_filename(db, "main")));
@@ -90,6 +85,19 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, in
         sqlite3_wal_hook(db, &SqliteConnection::walHook, c.get());
     c->error_ = EngineError();
     return c;
+}
+
+void SqliteConnection::setUp(sqlite3* db)
+{
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    // Each commit syncs the log before it returns: a committed call survives a power cut. (At
+    // NORMAL the log was synced only when it was copied back, so every commit since the last
+    // copy could be lost.) One sync a commit is little beside a batch.
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    // Pages are read through a mapping of the file's first GiB rather than copied in one read
+    // call each: a large listing reads pages spread over the whole file. Writes still go through
+    // the journal and its syncs as before.
+    sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
 }
 
 SqliteConnection::SqliteConnection(sqlite3* db, int busyWaitMs) : db_(db), busyWaitMs_(busyWaitMs)
@@ -127,24 +135,18 @@ int SqliteConnection::busyHandler(void* self, int)
 
 // Called after each commit with the log's size in pages. Past the size at which SQLite would copy
 // the log itself, the checkpointer is asked to; when it cannot, the commit copies it as before.
-// Each such commit was synced by its copy before it returned: when the thread is still busy with
-// an earlier copy, the commit syncs the log itself (the sync, without the copy).
+// The commit has already synced the log (synchronous=FULL), so nothing waits for the copy but a
+// commit that took the log to its limit.
 int SqliteConnection::walHook(void* self, sqlite3* db, const char* name, int pages)
 {
     if (pages < SqliteCheckpointer::kWalPages)
         return SQLITE_OK;
     auto* c = static_cast<SqliteConnection*>(self);
     bool busy = false;
-    if (std::strcmp(name, "main") != 0 || !c->checkpointer_ || !c->checkpointer_->request(busy)) {
+    if (std::strcmp(name, "main") != 0 || !c->checkpointer_ || !c->checkpointer_->request(busy))
         sqlite3_wal_checkpoint(db, name);
-    } else if (pages >= SqliteCheckpointer::kWalLimitPages) {
+    else if (pages >= SqliteCheckpointer::kWalLimitPages)
         c->checkpointer_->waitForCopies(kLimitWaitMs);
-    } else if (busy) {
-        sqlite3_file* log = nullptr;
-        if (sqlite3_file_control(db, name, SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
-            !log || !log->pMethods || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK)
-            c->checkpointer_->waitForCopies(kLimitWaitMs);
-    }
     return SQLITE_OK;
 }
 

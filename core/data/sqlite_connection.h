@@ -26,6 +26,9 @@ public:
     // owner only from the first byte; false with error when that is not possible.
     static bool createOwnerOnly(const QString& path, EngineError& error);
     ~SqliteConnection() override;
+    // The journal, its sync level and the memory map every connection of the road uses (the
+    // benchmarks set their raw references up with it too).
+    static void setUp(sqlite3* db);
 
     Engine engine() const override { return Engine::Sqlite; }
     bool exec(const SqlStatement& statement, int* rows = nullptr) override;

@@ -120,6 +120,33 @@ TEST_F(DataRoad, BatchRunsInOrderAndAFailureUndoesAllOfIt)
     EXPECT_EQ(log.value(0, "ErrorDescription").toText(), debug);
 }
 
+// A long batch runs at the engine's pace and still commits whole or not at all: the last of
+// 100,000 inserts fails when it runs (a row identity taken), and none of them stays.
+TEST_F(DataRoad, AHundredThousandInsertsWhoseLastFailsLeaveNothing)
+{
+    constexpr int kRows = 100000;
+    SqlBatch batch;
+    batch.reserve(kRows);
+    for (int i = 1; i < kRows; ++i)
+        batch.append(insertTrx(QStringLiteral("L%1").arg(i)));
+    batch.append(SqlStatement(
+        QStringLiteral("INSERT INTO Transactions (ID, NoOrganisme, Transaction_Number) SELECT ID, "
+                       "NoOrganisme, Transaction_Number FROM Transactions WHERE "
+                       "Transaction_Number = ?"),
+        {QStringLiteral("L1")}));
+    QString debug = QStringLiteral("Bulk");
+    EXPECT_EQ(exec(batch, debug), -2);
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 100000 "))) << debug.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
+
+    // Without its failing end the same batch commits whole.
+    batch.removeLast();
+    debug = QStringLiteral("Bulk");
+    EXPECT_EQ(exec(batch, debug), 1);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), kRows - 1);
+}
+
 TEST_F(DataRoad, EmptyEnvelopeCommitsNothingAndAnswersOk)
 {
     QString debug = QStringLiteral("Test");
