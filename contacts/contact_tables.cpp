@@ -64,6 +64,8 @@ TableDecl contactsTable()
         Index("IX_Contacts_TeamTypeNumero", {"NoOrganisme", "ContactType", "Numero"}),
         Index("IX_Contacts_TeamName", {"NoOrganisme", "ContactName", "FirstName"}),
         Index("IX_Contacts_TeamInactive", {"NoOrganisme", "Inactive"}),
+        // A contact found by its number's case-insensitive key (the groupings' member lists).
+        Index("IX_Contacts_NumberKey", {"quor_key(ContactNumber)"}),
     });
     return t;
 }

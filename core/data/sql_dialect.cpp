@@ -220,6 +220,13 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
         const char* functions[] = {
             "CREATE OR REPLACE FUNCTION quor_now() RETURNS text LANGUAGE sql STABLE AS "
             "$$ SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$",
+            // A text's case-insensitive key, as the data file's quor_key() gives it: lower() in a
+            // function simple enough to be inlined, so that an index on it serves a comparison
+            // of keys and a sort by key runs on plain texts rather than case-insensitive ones.
+            "CREATE OR REPLACE FUNCTION quor_key(text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
+            "PARALLEL SAFE AS $$ SELECT lower($1) $$",
+            // Keys sort by their bytes, as the data file's collation of that name sorts them.
+            "CREATE COLLATION IF NOT EXISTS quor_bytes (provider = libc, locale = 'C')",
             "CREATE OR REPLACE FUNCTION quor_server_name() RETURNS text LANGUAGE sql STABLE AS "
             "$$ SELECT upper(COALESCE(NULLIF(current_setting('quorvane.server_name', true), ''), "
             "host(inet_server_addr()), 'localhost')) $$",
