@@ -133,7 +133,7 @@ int main(int argc, char** argv)
                     "the road %s, same statements on the engine alone %s, ratio %.2f\n",
                     what, kAll / kTeamEvery, kAll, shown, t.road.text().c_str(),
                     t.reference.text().c_str(), t.ratio());
-        Figure(QStringLiteral("contact %1, first screen").arg(QLatin1String(what)), t.road.median);
+        Figure(QStringLiteral("contact %1, first screen").arg(QLatin1String(what)), t.road);
     };
     measure("keyword search", byKeyword);
     measure("type list", byType);
@@ -170,6 +170,6 @@ int main(int argc, char** argv)
                 "the page statements alone %s, ratio %.2f; %.1f MB more anonymous memory\n",
                 held, int(pages.size()), whole.road.text().c_str(), whole.reference.text().c_str(),
                 whole.ratio(), addedMb);
-    Figure(QStringLiteral("contact grid read whole"), whole.road.median);
+    Figure(QStringLiteral("contact grid read whole"), whole.road);
     return 0;
 }

@@ -4,6 +4,8 @@
 // figure both runs gave. With QUORVANE_TEST_ENGINE set it runs on that engine alone.
 #pragma once
 
+#include "tools/benchmarks/median_time.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -24,6 +26,13 @@ inline void Figure(const QString& what, double ms)
     std::printf("figure: %s = %.3f ms\n", qPrintable(what), ms);
     std::fflush(stdout);
 }
+// A figure with its fastest run: on a loaded machine the two engines' runs, minutes apart,
+// meet different loads, and the fastest runs say more than the medians.
+inline void Figure(const QString& what, const Timings& t)
+{
+    std::printf("figure: %s = %.3f ms, minimum %.3f ms\n", qPrintable(what), t.median, t.minimum);
+    std::fflush(stdout);
+}
 
 // Call once the application object exists. Returns -1 when an engine is named: the caller
 // then runs its benchmark on it. Otherwise runs the program on each engine and returns the
@@ -32,25 +41,28 @@ inline int RunOnEachEngine()
 {
     if (qEnvironmentVariableIsSet("QUORVANE_TEST_ENGINE"))
         return -1;
-    const QRegularExpression figure(QStringLiteral("^figure: (.*) = ([0-9.]+) ms$"));
-    std::vector<std::pair<QString, std::map<QString, double>>> runs;
+    const QRegularExpression figure(
+        QStringLiteral("^figure: (.*) = ([0-9.]+) ms(?:, minimum ([0-9.]+) ms)?$"));
+    std::vector<std::pair<QString, std::map<QString, Timings>>> runs;
     int code = 0;
-    for (const QString engine : {QStringLiteral("sqlite"), QStringLiteral("postgres")}) {
-        std::printf("== %s\n", qPrintable(engine));
+    for (const char* engine : {"sqlite", "postgres"}) {
+        std::printf("== %s\n", engine);
         std::fflush(stdout);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUORVANE_TEST_ENGINE"), engine);
+        env.insert(QStringLiteral("QUORVANE_TEST_ENGINE"), QString::fromLatin1(engine));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-        std::map<QString, double> figures;
+        std::map<QString, Timings> figures;
         const auto take = [&] {
             while (child.canReadLine()) {
                 const QString line = QString::fromUtf8(child.readLine()).trimmed();
                 const QRegularExpressionMatch m = figure.match(line);
                 if (m.hasMatch())
-                    figures[m.captured(1)] = m.captured(2).toDouble();
+                    figures[m.captured(1)] = {m.captured(2).toDouble(),
+                                              m.captured(3).isEmpty() ? 0.0
+                                                                      : m.captured(3).toDouble()};
                 else
                     std::printf("%s\n", qPrintable(line));
             }
@@ -65,14 +77,21 @@ inline int RunOnEachEngine()
         take();
         if ((child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) && code == 0)
             code = child.exitCode() != 0 ? child.exitCode() : 1;
-        runs.emplace_back(engine, std::move(figures));
+        runs.emplace_back(QString::fromLatin1(engine), std::move(figures));
     }
     for (const auto& [what, lite] : runs[0].second) {
         const auto pg = runs[1].second.find(what);
-        if (pg != runs[1].second.end() && lite > 0)
-            std::printf("PostgreSQL-to-SQLite ratio, %s: %.2f ms / %.2f ms = %.2f\n",
-                        qPrintable(what), pg->second, lite, pg->second / lite);
+        if (pg == runs[1].second.end() || lite.median <= 0)
+            continue;
+        std::printf("PostgreSQL-to-SQLite ratio, %s: median %.2f ms / %.2f ms = %.2f",
+                    qPrintable(what), pg->second.median, lite.median,
+                    pg->second.median / lite.median);
+        if (pg->second.minimum > 0 && lite.minimum > 0)
+            std::printf("; fastest %.2f ms / %.2f ms = %.2f", pg->second.minimum, lite.minimum,
+                        pg->second.minimum / lite.minimum);
+        std::printf("\n");
     }
+    std::fflush(stdout);
     return code;
 }
 

@@ -106,7 +106,7 @@ void report(const char* what, int rows, int referenceRows, const bench::Interlea
                 "%s, engine C API %s, ratio %.2f\n",
                 kContacts, kMemberRows, what, rows, referenceRows, t.road.text().c_str(),
                 t.reference.text().c_str(), t.ratio());
-    bench::Figure(QString::fromUtf8(what), t.road.median);
+    bench::Figure(QString::fromUtf8(what), t.road);
 }
 
 } // namespace

@@ -263,7 +263,7 @@ int main(int argc, char** argv)
                     name, f.rows, f.t.road.text().c_str(), f.t.reference.text().c_str(),
                     f.t.ratio(), f.t.road.median < 80 ? "met" : "not met");
         bench::Figure(QStringLiteral("time sheet summary, list %1").arg(QLatin1String(name)),
-                      f.t.road.median);
+                      f.t.road);
     }
     std::printf("  approving %d sheets, %d with %d-line cheques: %.0f ms, median of 3 (aim: under "
                 "3000 ms on SQLite)\n",
