@@ -124,6 +124,8 @@ TEST_F(DataRoad, BatchRunsInOrderAndAFailureUndoesAllOfIt)
 // 100,000 inserts fails when it runs (a row identity taken), and none of them stays.
 TEST_F(DataRoad, AHundredThousandInsertsWhoseLastFailsLeaveNothing)
 {
+    if (RemoteTransport())
+        GTEST_SKIP() << "the data service refuses a request this large before it runs any of it";
     constexpr int kRows = 100000;
     SqlBatch batch;
     batch.reserve(kRows);
