@@ -34,11 +34,20 @@ QString createTableSql(Engine engine, const TableDecl& t)
         .arg(t.name, cols.join(QStringLiteral(", ")));
 }
 
-QString createIndexSql(const TableDecl& t, const IndexDecl& i)
+QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
 {
+    QStringList columns = i.columns;
+    // Keys are only compared for equality: on PostgreSQL their index compares bytes rather than
+    // the database's collation, a good deal faster on every step down the index.
+    if (engine == Engine::Postgres) {
+        for (QString& c : columns) {
+            if (c.startsWith(QLatin1String("quor_key(")))
+                c += QStringLiteral(" text_pattern_ops");
+        }
+    }
     QString s = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                     .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.name, t.name,
-                         i.columns.join(QStringLiteral(", ")));
+                         columns.join(QStringLiteral(", ")));
     if (!i.where.isEmpty())
         s += QStringLiteral(" WHERE ") + i.where;
     return s;
@@ -257,7 +266,7 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
             }
         }
         for (const IndexDecl& i : t.indexes) {
-            if (!run(db, createIndexSql(t, i), error))
+            if (!run(db, createIndexSql(engine, t, i), error))
                 return error;
         }
     }
