@@ -80,9 +80,10 @@ int main(int argc, char** argv)
              .logIn())
         qFatal("no session");
     const bool pg = CurrentEngine() == TestEngine::Postgres;
-    const QString series = pg ? QStringLiteral("SELECT generate_series(0, ?) AS n")
-                              : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 0 UNION ALL SELECT "
-                                               "n + 1 FROM s WHERE n < ?) SELECT n FROM s");
+    const QString series =
+        pg ? QStringLiteral("SELECT generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
+           : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM s WHERE "
+                            "n < ?) SELECT n FROM s");
     // Every tenth contact is the team's; one in twenty of those holds the keyword GOLF.
     const QString insert =
         QStringLiteral(
@@ -95,8 +96,12 @@ int main(int argc, char** argv)
             "TENNIS ' END, 0, 0, 12.5 FROM (%2) AS g")
             .arg(kTeamEvery)
             .arg(series);
-    if (!db.probe().exec(insert, {kAll - 1}))
-        qFatal("rows not laid out: %s", qPrintable(db.probe().lastError()));
+    // In slices, so that no one statement runs into the server's time limit.
+    constexpr int kSlice = 100000;
+    for (int first = 0; first < kAll; first += kSlice) {
+        if (!db.probe().exec(insert, {first, first + kSlice - 1}))
+            qFatal("rows not laid out: %s", qPrintable(db.probe().lastError()));
+    }
     db.probe().exec(pg ? QStringLiteral("ANALYZE Contacts") : QStringLiteral("ANALYZE"));
 
     SessionState& s = Session();
