@@ -566,6 +566,15 @@ TEST_F(DataService, WithACertificateTheServiceSpeaksOnlyHttps)
         EXPECT_EQ(debug, QStringLiteral("OK"));
         return rs ? int(rs->value(0, 0).toInteger()) : -1;
     };
+    // A certificate with the key of another pair does not start.
+    const QString otherCert = dir.filePath(QStringLiteral("other.pem"));
+    const QString otherKey = dir.filePath(QStringLiteral("other.key"));
+    ASSERT_TRUE(WriteSelfSignedCertificate(otherCert, otherKey));
+    DataServiceProcess mismatched(
+        db.serviceSection(),
+        QStringLiteral("tls_certificate = %1\ntls_key = %2").arg(cert, otherKey));
+    EXPECT_THROW(mismatched.start(), std::runtime_error);
+    EXPECT_TRUE(mismatched.log().contains(QLatin1String("not a pair")));
     const QString https = QStringLiteral("https://127.0.0.1:%1").arg(tls.port());
     EXPECT_EQ(read(https, cert), 7);
     EXPECT_THROW(read(tls.url(), cert), TransportError);
