@@ -3,6 +3,7 @@
 #include "contacts/contact_store.h"
 #include "contacts/contact_type_lookup.h"
 #include "contacts/contact_type_rights.h"
+#include "contacts/contacts_session.h"
 #include "core/data/contact_type_table.h"
 #include "core/data/server_call.h"
 #include "core/values/deployment_settings.h"
@@ -81,6 +82,16 @@ void FormHRLogic::Form_Load()
 void FormHRLogic::Form_Activate()
 {
     s_.CurrentWindowName = QStringLiteral("HR");
+    // The ratings of the contact last shown on the card: three characters per skill.
+    const QString& ratings = s_.moduleState<contacts::ContactsSession>().LastContactSkills;
+    const auto at = [&ratings](int i) {
+        return i < ratings.size() ? QString(ratings.at(i)) : QString();
+    };
+    for (int i = 1; i <= 17; ++i) {
+        skills_[i][3] = at(i - 1);
+        skills_[i][8] = at(i + 19);
+        skills_[i][9] = at(i + 39);
+    }
     if (firstActivationDone_)
         return;
     firstActivationDone_ = true;

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -116,6 +117,8 @@ public:
     int index(const QString& control) const { return fields_.value(control).index; }
     bool isRed(const QString& control) const { return fields_.value(control).red; }
     bool isCaptionRed(const QString& caption) const { return redCaptions_.contains(caption); }
+    // The skills table behind the skills grid: rows 1 to 67, columns 1 to 9 (index 0 unused).
+    const QString& skill(int row, int column) const { return skills_[row][column]; }
     // Tests replace the writer of the contact's row.
     void setDefaultAddressWriter(DefaultAddressWriter writer) { writer_ = std::move(writer); }
     // Tests fix the clock of the stamps.
@@ -165,6 +168,7 @@ private:
     QSet<QString> redCaptions_;
     QString loadedContact_;
     QString lastStamp_;
+    std::array<std::array<QString, 10>, 68> skills_{};
     DefaultAddressWriter writer_;
     std::function<QDateTime()> clock_;
 };

@@ -2,6 +2,7 @@
 // own: saves of each kind of record, the scope of an update, retried writes, failures, dates,
 // marks and keys, and the default address.
 #include "contacts/contact_tables.h"
+#include "contacts/contacts_session.h"
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
@@ -16,6 +17,7 @@
 #include "personnel/personnel_tables.h"
 
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -45,8 +47,18 @@ public:
     void showColour(const QString& control, FieldColour c) override { colours[control] = c; }
     void showCaptionRed(const QString&, bool) override {}
     void focusControl(const QString& control) override { focus = control; }
-    void setBusy(bool) override {}
-    void letEventsRun() override {}
+    void setBusy(bool busy) override
+    {
+        if (busy && whileBusy)
+            whileBusy();
+    }
+    void letEventsRun() override
+    {
+        if (whileBusy)
+            whileBusy();
+    }
+    // What a person does while the window works: a click that must find it busy.
+    std::function<void()> whileBusy;
     bool mirrorDefaultAddress(const QString& number, const CardAddress& a) override
     {
         mirrored = number;
@@ -170,6 +182,10 @@ TEST_F(PersonnelFile, OpensEveryEditorEmptyAndAProgrammeIsAddedThenChangedInOneR
         QString(240, QLatin1Char('a')) + QStringLiteral("\n\n") + QString(257, QLatin1Char('b'));
     ASSERT_EQ(comment.size(), 499);
     logic->fieldEdited("txtEducationComments", comment);
+    // Sixty characters with apostrophes and accents: cut to the column's fifty.
+    const QString goal =
+        QString(20, QChar(0xE9)) + QString(20, QLatin1Char('\'')) + QString(20, QLatin1Char('x'));
+    logic->fieldEdited("txtSchoolGoal", goal);
     logic->fieldEdited("txtEndDateEducation", QStringLiteral("040315"));
     ASSERT_TRUE(logic->dateLeft("txtEndDateEducation"));
     EXPECT_EQ(logic->text("txtEndDateEducation"), QStringLiteral("2004-03-15"));
@@ -181,6 +197,7 @@ TEST_F(PersonnelFile, OpensEveryEditorEmptyAndAProgrammeIsAddedThenChangedInOneR
     ASSERT_GT(id, 0);
     EXPECT_EQ(stored("Education", "CourseName", id), QStringLiteral("O'Brien école"));
     EXPECT_EQ(stored("Education", "Comments", id), comment);
+    EXPECT_EQ(stored("Education", "SchoolGoal", id), goal.left(50));
     EXPECT_EQ(stored("Education", "EducationLevel", id), QStringLiteral("4-Baccalauréat"));
     EXPECT_EQ(stored("Education", "Status", id), QString());
     EXPECT_EQ(stored("Education", "SchoolCountry", id), QStringLiteral("0-Choisir"));
@@ -295,6 +312,60 @@ TEST_F(PersonnelFile, ARetriedInsertLeavesOneRowAndEmptyDatesSortLast)
     EXPECT_FALSE(
         references.update(theirID, kPerson, {{"EmergencyCity", "X"}}, "2026-03-01 10:00:03").ok);
     EXPECT_EQ(stored("Emergency", "EmergencyCity", theirID), QString());
+}
+
+TEST_F(PersonnelFile, NoSecondSaveRowLoadingOrSectionLoadStartsWhileOneRuns)
+{
+    addEmergency(kTeam, kPerson, QStringLiteral("Address"), QStringLiteral("home"));
+    addEmergency(kTeam, kPerson, QStringLiteral("Address"), QStringLiteral("work"));
+    choose(HrSection::Reference);
+    screen->whileBusy = [this] {
+        logic->save(HrSection::Reference);
+        logic->ListHR_Click(0);
+        logic->rowClicked(HrSection::Address, 1);
+    };
+    logic->fieldEdited("txtReferenceContactName", QStringLiteral("Ann"));
+    logic->save(HrSection::Reference);
+    EXPECT_EQ(count("Emergency", "RecordType = 'Reference'"), 1);
+    EXPECT_EQ(logic->shownSection(), HrSection::Reference);
+    // A click in the list mid-load is dropped.
+    choose(HrSection::Address);
+    screen->whileBusy = {};
+    EXPECT_EQ(logic->shownSection(), HrSection::Address);
+    EXPECT_EQ(logic->text("txtAddressName"), QStringLiteral("home"));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+
+    // Two users saving one person's entourage in the same second each get their own row.
+    HrRecordStore store(Session(), HrSection::Emergency);
+    const QString stamp = QStringLiteral("2026-03-01 11:00:00");
+    const RecordWrite mine =
+        store.insert(kPerson, "Employé", {{"EmergencyContactName", "A"}}, stamp);
+    Session().CurrentUserID = QStringLiteral("OTHERUSER");
+    const RecordWrite theirs =
+        store.insert(kPerson, "Employé", {{"EmergencyContactName", "B"}}, stamp);
+    ASSERT_TRUE(mine.ok && theirs.ok);
+    EXPECT_NE(mine.id, theirs.id);
+    EXPECT_EQ(stored("Emergency", "EmergencyContactName", theirs.id), QStringLiteral("B"));
+}
+
+TEST_F(PersonnelFile, EachActivationCopiesTheCardsSkillRatings)
+{
+    Session().moduleState<contacts::ContactsSession>().LastContactSkills =
+        QStringLiteral("12345678901234567   ABCDEFGHIJKLMNOPQ   abcdefghijklmnopq");
+    logic->Form_Activate();
+    EXPECT_EQ(logic->skill(1, 3), QStringLiteral("1"));
+    EXPECT_EQ(logic->skill(17, 3), QStringLiteral("7"));
+    EXPECT_EQ(logic->skill(1, 8), QStringLiteral("A"));
+    EXPECT_EQ(logic->skill(17, 9), QStringLiteral("q"));
+    // A shorter text leaves the cells beyond it empty; the editors keep what they hold.
+    logic->fieldEdited("txtCourseName", QStringLiteral("kept"));
+    Session().moduleState<contacts::ContactsSession>().LastContactSkills = QStringLiteral("9");
+    logic->Form_Activate();
+    EXPECT_EQ(logic->skill(1, 3), QStringLiteral("9"));
+    EXPECT_EQ(logic->skill(2, 3), QString());
+    EXPECT_EQ(logic->skill(1, 9), QString());
+    EXPECT_EQ(logic->text("txtCourseName"), QStringLiteral("kept"));
+    EXPECT_EQ(Session().CurrentWindowName, QStringLiteral("HR"));
 }
 
 TEST_F(PersonnelFile, AFailedSaveKeepsTheEditorAndReadOnlyWritesNothing)

@@ -51,7 +51,7 @@ void layOut(TestDatabase& db)
         QStringLiteral("'T' || CAST(n % 10 AS TEXT) || ' Employé P' || CAST((n / 10) % %1 AS TEXT)")
             .arg(kPeople);
     const QString kinds = QStringLiteral(
-        "CASE n % 3 WHEN 0 THEN 'Emergency' WHEN 1 THEN 'Address' ELSE 'Reference' END");
+        "CASE (n / 30000) % 3 WHEN 0 THEN 'Emergency' WHEN 1 THEN 'Address' ELSE 'Reference' END");
     constexpr int kSlice = 100000;
     for (int first = 0; first < kEmergencyRows; first += kSlice)
         exec(QStringLiteral("INSERT INTO Emergency (NoOrganisme, ContactNumber, ContactType, "
@@ -103,6 +103,9 @@ int main(int argc, char** argv)
     SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
     Session().CurrentWindowName = QStringLiteral("HR");
     RawReader raw(db);
+    // The reference commits as the data road's connection does.
+    if (CurrentEngine() == TestEngine::Sqlite)
+        raw.read(SqlStatement(QStringLiteral("PRAGMA synchronous=NORMAL")));
     const QString person = QStringLiteral("T3 Employé P1234");
 
     for (HrSection section : {HrSection::Emergency, HrSection::Education}) {
