@@ -383,6 +383,15 @@ TEST_F(PersonnelFile, AFailedSaveKeepsTheEditorAndReadOnlyWritesNothing)
               QStringLiteral(
                   "L'enregistrement n'a pas pu être sauvegardé. Vos changements sont conservés."));
 
+    // A failed read shows an empty grid and editor, and says so.
+    messages.clear();
+    logic->fieldEdited("txtReferenceContactName", QStringLiteral("Ann"));
+    choose(HrSection::Emergency);
+    EXPECT_EQ(screen->rowCounts[int(HrSection::Emergency)], 0);
+    EXPECT_TRUE(logic->adding(HrSection::Emergency));
+    EXPECT_EQ(messages.back().text,
+              QStringLiteral("Les données de cette section n'ont pas pu être lues."));
+
     messages.clear();
     Session().CurrentUserID = QStringLiteral("READONLY");
     choose(HrSection::Education);
