@@ -10,6 +10,7 @@
 #include "core/values/rights_string.h"
 #include "personnel/form_hr.h"
 #include "personnel/personnel_module.h"
+#include "shared_windows/date_routes.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QApplication>
@@ -192,6 +193,28 @@ TEST_F(PersonnelWindow, APersonKeepsAFileFromTheCardInBothLanguages)
     EXPECT_FALSE(card->logic().isRed("TxtAddressA(0)"));
     EXPECT_EQ(db->probe().value(QStringLiteral("SELECT Postal_Code FROM Contacts")).toText(),
               QStringLiteral("H7N 1A1"));
+
+    // Keys pass the window's filter: Esc brings the saved text back in black; a comment box
+    // takes no more than 499 characters; a day picked while the caption is red fills its box.
+    chooseItem(form, QStringLiteral("Experience"));
+    auto* title = form->findChild<QLineEdit*>("txtJobTitle");
+    type(form, "txtJobTitle", QStringLiteral("Cook"));
+    EXPECT_TRUE(form->logic().isRed("txtJobTitle"));
+    QTest::keyClick(title, Qt::Key_Escape);
+    EXPECT_EQ(title->text(), QString());
+    EXPECT_EQ(title->palette().color(QPalette::Text), QColor(0, 0, 0));
+    auto* description = form->findChild<QPlainTextEdit*>("txtJobDescription");
+    description->setFocus();
+    QTest::keyClicks(description, QString(250, QLatin1Char('a')));
+    QTest::keyClick(description, Qt::Key_Return);
+    QTest::keyClicks(description, QString(260, QLatin1Char('b')));
+    EXPECT_EQ(description->toPlainText().size(), 499);
+    EXPECT_TRUE(description->toPlainText().contains(QLatin1Char('\n')));
+    QTest::mouseClick(form->findChild<QLabel*>("lblEndDateJobs"), Qt::LeftButton);
+    shared_windows::DatePickerRoutes().push(*host, QStringLiteral("HR"),
+                                            QStringLiteral("2003-04-05"));
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtEndDateJobs")->text(), QStringLiteral("2003-04-05"));
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtStartDateJobs")->text(), QString());
 
     // A section not offered yet gives the notice and hides every frame.
     messages.clear();

@@ -437,6 +437,17 @@ TEST_F(PersonnelFile, DatesAreRefusedOnLeavingAndStopTheSave)
     EXPECT_FALSE(logic->isCaptionRed("lblStartDateEducation"));
     logic->datePicked(QStringLiteral("2001-01-01"));
     EXPECT_EQ(logic->text("txtStartDateEducation"), QStringLiteral("1940-05-06"));
+
+    // Leaving the box again while its refusal shows does not ask a second time.
+    int shown = 0;
+    core::SetMessageHandler([&](const core::MessageRequest&) {
+        ++shown;
+        EXPECT_FALSE(logic->dateLeft("txtEndDateEducation"));
+        return core::MsgAnswer::Ok;
+    });
+    logic->fieldEdited("txtEndDateEducation", QStringLiteral("20041315"));
+    EXPECT_FALSE(logic->dateLeft("txtEndDateEducation"));
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(PersonnelFile, MarksFollowTheSavedValueAndEscRestoresIt)
