@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace quorvane::personnel
 {
@@ -299,6 +300,12 @@ bool FormHR::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::FocusIn:
+        // The date boxes keep the caret where it falls rather than selecting their text.
+        if (spec->kind == FieldKind::Date)
+            if (auto* e = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, e, [e] { e->deselect(); });
+        break;
     case QEvent::FocusOut:
         if (spec->kind == FieldKind::Date && frames_[int(section)]->isVisible())
             logic_.dateLeft(control);

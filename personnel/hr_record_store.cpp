@@ -56,15 +56,17 @@ SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
     const core::TableDecl table = core::Schema::instance().require(spec_.table);
     QStringList columns;
     QList<FieldValue> params;
+    // Each value as it is stored: trimmed and cut to its column.
     const auto add = [&](const QString& column, const QString& value) {
         columns << column;
         params << table.requireColumn(column).fit(FieldValue(value));
+        return params.last();
     };
     add(QStringLiteral("NoOrganisme"), session_.CurrentTeam);
-    add(QStringLiteral("MachineID"), session_.SessionMachineID);
-    add(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
-    add(QStringLiteral("LastUpdatedDate"), stamp);
-    add(QStringLiteral("ContactNumber"), contactNumber);
+    const FieldValue machine = add(QStringLiteral("MachineID"), session_.SessionMachineID);
+    const FieldValue user = add(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
+    const FieldValue when = add(QStringLiteral("LastUpdatedDate"), stamp);
+    const FieldValue person = add(QStringLiteral("ContactNumber"), contactNumber);
     add(QStringLiteral("ContactType"), contactType);
     if (!spec_.recordType.isEmpty())
         add(QStringLiteral("RecordType"), spec_.recordType);
@@ -76,16 +78,15 @@ SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
     // One save's tries share their stamp: a row of this person, kind, user, computer and
     // stamp is that save's own earlier try, already written.
     SqlStatement st;
+    st.params = params;
     st.text = QStringLiteral("INSERT INTO ") + spec_.table + QStringLiteral(" (") +
               columns.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") +
               marks.join(QStringLiteral(", ")) +
               QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ") + spec_.table +
-              QStringLiteral(" WHERE ");
-    st.params = params;
-    st.text += personCondition(params.at(4).toText(), st.params) +
-               QStringLiteral(" AND LastUpdatedBy = ? AND MachineID = ? AND LastUpdatedDate = ?) "
-                              "RETURNING ID");
-    st.params << params.at(2) << params.at(1) << params.at(3);
+              QStringLiteral(" WHERE ") + personCondition(person.toText(), st.params) +
+              QStringLiteral(" AND LastUpdatedBy = ? AND MachineID = ? AND LastUpdatedDate = ?) "
+                             "RETURNING ID");
+    st.params << user << machine << when;
     return st;
 }
 
