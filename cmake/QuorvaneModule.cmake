@@ -7,8 +7,9 @@
 #
 # Builds the static library quorvane_<name>, with the source tree as its include root, so that
 # headers are included by their path ("contacts/contact_store.h"). When the module's folder has
-# a tests/ folder, every tests/<subject>_test.cpp there becomes one test executable linked to the
-# module and the test-support library; a <subject>_db_test.cpp runs on both engines.
+# a tests/ folder, every tests/<subject>_test.cpp there is linked into the module's one test
+# program, <name>_tests, and runs as its own CTest entry; a <subject>_db_test.cpp runs on both
+# engines.
 function(quorvane_add_module name)
   cmake_parse_arguments(M "" "" "DEPENDS;LIBS;SOURCES" ${ARGN})
   if(NOT M_SOURCES)
@@ -22,6 +23,20 @@ function(quorvane_add_module name)
   endforeach()
   if(M_LIBS)
     target_link_libraries(${target} PUBLIC ${M_LIBS})
+  endif()
+  # Window libraries share the precompiled header; a library that reaches no widget library
+  # (only core_values or core_data) compiles without it.
+  set(widgets FALSE)
+  foreach(dep ${M_DEPENDS})
+    if(NOT dep MATCHES "^core_(values|data)$")
+      set(widgets TRUE)
+    endif()
+  endforeach()
+  if(M_LIBS MATCHES "Qt6::(Widgets|WebEngineWidgets)")
+    set(widgets TRUE)
+  endif()
+  if(widgets)
+    quorvane_use_pch(${target})
   endif()
   if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     quorvane_add_module_tests(${target} ${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests)

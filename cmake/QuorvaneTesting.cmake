@@ -1,9 +1,11 @@
 # Test registration shared by every module.
 #
-# quorvane_add_test(NAME name SOURCES ... LIBS ...)
-#   one GoogleTest or Qt Test executable, run once.
-# quorvane_add_db_test(NAME name SOURCES ... LIBS ...)
-#   one executable run twice: on an SQLite file and on the PostgreSQL test server
+# quorvane_add_module_tests(lib module dir)
+#   one test program per module, holding every tests/*_test.cpp, and one CTest entry per file.
+# quorvane_add_test(NAME name PROGRAM program FILE file.cpp)
+#   runs the tests of one file of a test program once.
+# quorvane_add_db_test(NAME name PROGRAM program FILE file.cpp)
+#   runs them twice: on an SQLite file and on the PostgreSQL test server
 #   (QUORVANE_TEST_ENGINE tells the shared fixture which one).
 
 set(QUORVANE_PG_TEST_DIR "${CMAKE_BINARY_DIR}/pgtest" CACHE PATH "Folder of the throwaway PostgreSQL test server")
@@ -23,6 +25,7 @@ function(_quorvane_test_executable name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} quorvane_testmain quorvane_testing GTest::gtest Qt6::Test)
   target_compile_definitions(${name} PRIVATE QUORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  quorvane_use_pch(${name} TEST)
 endfunction()
 
 # The web engine runs offscreen in tests only: no sandbox (tests run as root in CI) and no GPU.
@@ -34,37 +37,46 @@ set(_quorvane_test_env
   "QUORVANE_PG_TEST_PORT=${QUORVANE_PG_TEST_PORT}"
   "QUORVANE_DATASERVER=$<TARGET_FILE:quorvane-dataserver>")
 
+# One CTest entry per test file of a program: --quorvane_test_file keeps only the tests written
+# in that file (see core/testing/test_main.cpp).
 function(quorvane_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
-  _quorvane_test_executable(${T_NAME} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  cmake_parse_arguments(T "" "NAME;PROGRAM;FILE" "ENV" ${ARGN})
+  add_test(NAME ${T_NAME} COMMAND ${T_PROGRAM} --quorvane_test_file=${T_FILE})
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${_quorvane_test_env};${T_ENV}" TIMEOUT 600)
 endfunction()
 
+# A database test file runs twice: on an SQLite file and on the PostgreSQL test server.
 function(quorvane_add_db_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
-  _quorvane_test_executable(${T_NAME} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
-  add_test(NAME ${T_NAME}_sqlite COMMAND ${T_NAME})
+  cmake_parse_arguments(T "" "NAME;PROGRAM;FILE" "ENV" ${ARGN})
+  add_test(NAME ${T_NAME}_sqlite COMMAND ${T_PROGRAM} --quorvane_test_file=${T_FILE})
   set_tests_properties(${T_NAME}_sqlite PROPERTIES
     ENVIRONMENT "${_quorvane_test_env};QUORVANE_TEST_ENGINE=sqlite;${T_ENV}" TIMEOUT 600)
-  add_test(NAME ${T_NAME}_postgres COMMAND ${T_NAME})
+  add_test(NAME ${T_NAME}_postgres COMMAND ${T_PROGRAM} --quorvane_test_file=${T_FILE})
   set_tests_properties(${T_NAME}_postgres PROPERTIES
     ENVIRONMENT "${_quorvane_test_env};QUORVANE_TEST_ENGINE=postgres;${T_ENV}"
     FIXTURES_REQUIRED pg_server TIMEOUT 600)
 endfunction()
 
-# Registers every <subject>_test.cpp of a module's tests folder as one executable linked to the
-# module's library, named <module>_<subject>. Files named <subject>_db_test.cpp run on both
-# engines.
+# Links every <subject>_test.cpp of a module's tests folder into one program, <module>_tests,
+# linked to the module's library: linking Qt, the web engine and the project's libraries once
+# per module rather than once per file. Each file is still its own CTest entry,
+# <module>_<subject>; a <subject>_db_test.cpp runs on both engines. A new file is picked up at
+# the next build without touching a CMake file.
 function(quorvane_add_module_tests lib module dir)
-  file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
-  foreach(src ${tests})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(program ${module}_tests)
+  _quorvane_test_executable(${program} SOURCES ${sources} LIBS ${lib})
+  foreach(src ${sources})
+    get_filename_component(file ${src} NAME)
     get_filename_component(subject ${src} NAME_WE)
     set(name ${module}_${subject})
     if(name MATCHES "_db_test$")
-      quorvane_add_db_test(NAME ${name} SOURCES ${src} LIBS ${lib})
+      quorvane_add_db_test(NAME ${name} PROGRAM ${program} FILE ${file})
     else()
-      quorvane_add_test(NAME ${name} SOURCES ${src} LIBS ${lib})
+      quorvane_add_test(NAME ${name} PROGRAM ${program} FILE ${file})
     endif()
   endforeach()
 endfunction()

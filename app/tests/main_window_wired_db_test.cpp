@@ -131,3 +131,22 @@ TEST_F(WiredMainWindow, LogOffStampsTheSessionsJournalRow)
     EXPECT_EQ(q.value(0, 1).toText(), QStringLiteral("2024-03-05 18:00:00"));
     EXPECT_EQ(q.rowCount(), 1);
 }
+
+TEST_F(WiredMainWindow, OnlyTheGLAccountsRightOpensTheChartOfAccounts)
+{
+    startMain();
+    logIn(core::WithRightsChar(QStringLiteral("11111"), core::kAccountingPosition,
+                               core::kAccountingCheques | core::kAccountingInvoices));
+    EXPECT_TRUE(menuVisible("menuAccounting"));
+    EXPECT_FALSE(menuEnabled("menuGLaccounts"));
+
+    logIn(core::WithRightsChar(QStringLiteral("11111"), core::kAccountingPosition,
+                               core::kAccountingGLAccounts));
+    ASSERT_TRUE(menuEnabled("menuGLaccounts"));
+    choose("menuGLaccounts");
+    QWidget* w = main->FindChildWindow(QStringLiteral("PostesGLForm"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("GL Accounts for team TEAM1"));
+    EXPECT_TRUE(messages.empty());
+}

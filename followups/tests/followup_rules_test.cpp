@@ -110,7 +110,7 @@ TEST_P(TypedDueDates, ReadOrRefused)
 }
 QUORVANE_CASE_ROWS(TypedDueDates, kTypedRows);
 
-TEST(Referral, AllIsStoredAsTousAndShownAsAllInEnglish)
+TEST(ReferralRules, AllIsStoredAsTousAndShownAsAllInEnglish)
 {
     EXPECT_EQ(rules::StoredReferral(QStringLiteral("All")), QStringLiteral("Tous"));
     EXPECT_EQ(rules::StoredReferral(QStringLiteral(" Tous ")), QStringLiteral("Tous"));
