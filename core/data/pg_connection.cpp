@@ -1,5 +1,6 @@
 #include "core/data/pg_connection.h"
 
+#include "core/data/sql_dialect.h"
 #include "core/data/utf8_text.h"
 
 #include <QDateTime>
@@ -309,7 +310,7 @@ bool PgConnection::outgoing(const SqlStatement& s, Outgoing& o)
     } else {
         o.name = "q" + std::to_string(++counter_);
         o.prepare = true;
-        o.sql = numberedPlaceholders(Utf8Text::encode(s.text));
+        o.sql = sql_dialect::withSqliteNullOrder(numberedPlaceholders(Utf8Text::encode(s.text)));
     }
     o.values.resize(size_t(s.params.size()));
     o.isNull.assign(size_t(s.params.size()), 0);
