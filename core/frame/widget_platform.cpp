@@ -1,5 +1,8 @@
 #include "core/frame/widget_platform.h"
 
+#include "core/frame/qt_language.h"
+#include "core/values/session_state.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,6 +14,8 @@ namespace quorvane::core
 
 MsgAnswer WidgetPlatform::showMessageBox(const MessageRequest& r)
 {
+    // The standard buttons read in the interface language, whichever window asks.
+    FollowInterfaceLanguage(Session().UiLanguage);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(r.title);
     // Every message is plain text: a text that came from outside (a published notice, a value
