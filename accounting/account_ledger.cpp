@@ -10,6 +10,7 @@
 #include "core/values/value_routines.h"
 
 #include <QDate>
+#include <QHash>
 #include <utility>
 
 namespace quorvane::accounting
@@ -42,6 +43,11 @@ QString dayAfter(const QString& endDate)
 QString dateOf(const RowReader& row, const QString& column)
 {
     return row.dateText(column).left(10);
+}
+
+bool isDateText(const QString& text)
+{
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
 }
 
 bool before(const QString& date, const QString& start)
@@ -414,6 +420,145 @@ void AccountLedger::readTax(const LedgerQuery& q, const Recordset& rs, LedgerRes
     }
 }
 
+namespace
+{
+bool payableRules(const QString& code)
+{
+    return QStringLiteral("CAP").contains(lastTwo(code));
+}
+bool receivableRules(const QString& code)
+{
+    return QStringLiteral("CAR").contains(lastTwo(code));
+}
+} // namespace
+
+SqlStatement AccountLedger::chartStatement() const
+{
+    return SqlStatement(QStringLiteral("SELECT PosteGL, Code, GL_CAP, GL_CAR FROM PostesGL WHERE "
+                                       "NoOrganisme = ? ORDER BY PosteGL ASC, ID ASC"),
+                        {session_.CurrentTeam});
+}
+
+SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
+{
+    const QString next = dayAfter(q.endDate);
+    QString sql = QStringLiteral(
+        "SELECT TrxDetail.*, Transactions.Trx_Number, Transactions.Trx_Cashed_Date, "
+        "Transactions.Invoice_Number, Transactions.Trx_Date, Transactions.Transaction_Number AS "
+        "TRno FROM TrxDetail LEFT JOIN Transactions"
+        " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+        " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
+        " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
+        " WHERE TrxDetail.NoOrganisme = ? AND Transactions.NoOrganisme = ?"
+        " AND Transactions.Status <> ? AND TrxDetail.EffectiveDate < ?");
+    QList<FieldValue> values{FieldValue(session_.CurrentTeam), FieldValue(session_.CurrentTeam),
+                             FieldValue(QStringLiteral("Deleted")), FieldValue(next)};
+    if (excludesAgents()) {
+        sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
+        values << FieldValue(QStringLiteral("Agent"));
+    }
+    if (payableRules(q.code)) {
+        sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
+        values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(next);
+    }
+    if (receivableRules(q.code)) {
+        sql += QStringLiteral(" AND Transactions.Status <> ? AND Transactions.Status <> ?"
+                              " AND Transactions.Trx_Date < ?");
+        values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(kCancelled)
+               << FieldValue(next);
+    }
+    if (!q.branch.isEmpty()) {
+        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
+        values << FieldValue(q.branch);
+    }
+    sql += QStringLiteral(
+        " ORDER BY TrxDetail.EffectiveDate ASC, Transactions.Trx_Number ASC, TrxDetail.ID ASC");
+    return SqlStatement(sql, values);
+}
+
+void AccountLedger::readControl(const LedgerQuery& q, const Recordset& chart, const Recordset& rs,
+                                LedgerResult& result) const
+{
+    const bool payable = payableRules(q.code);
+    const bool receivable = receivableRules(q.code);
+    if (!payable && !receivable)
+        return;
+    // Membership from the whole chart, whatever the list on screen shows.
+    QHash<QString, std::pair<QString, QString>> controls;
+    QString firstReceivable;
+    bool haveFirst = false;
+    for (int r = 0; r < chart.rowCount(); ++r) {
+        const RowReader row(chart, r);
+        const QString number = row.text(QStringLiteral("PosteGL"));
+        if (!controls.contains(number))
+            controls.insert(
+                number, {row.text(QStringLiteral("GL_CAP")), row.text(QStringLiteral("GL_CAR"))});
+        if (!haveFirst && row.text(QStringLiteral("Code")).endsWith(QLatin1String("AR"))) {
+            firstReceivable = number;
+            haveFirst = true;
+        }
+    }
+    const QString& a = q.account;
+    const bool en = english();
+    LedgerTotals& t = result.totals;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const RowReader row(rs, r);
+        const bool isPayment = row.integer(QStringLiteral("Revision")) == -1;
+        bool belongs = false;
+        if (payable) {
+            const auto it = controls.constFind(row.text(QStringLiteral("DebitGLAccount")));
+            belongs = it != controls.constEnd() && it->first == a;
+        }
+        if (receivable && !belongs) {
+            const auto it = controls.constFind(row.text(QStringLiteral("CreditGLAccount")));
+            belongs = (it != controls.constEnd() && it->second == a) ||
+                      (isPayment && haveFirst && firstReceivable == a);
+        }
+        if (!belongs)
+            continue;
+        const QString type = row.text(QStringLiteral("RecordType"));
+        const Money debitAmount = row.money(QStringLiteral("DebitAmount"));
+        const Money creditAmount = row.money(QStringLiteral("CreditAmount"));
+        LedgerRow line;
+        line.date = dateOf(row, QStringLiteral("EffectiveDate"));
+        if (type == QLatin1String("AP")) {
+            line.kind = en ? QStringLiteral("Check") : QStringLiteral("Chèque");
+            line.status = en ? QStringLiteral("ToBeIssued") : QStringLiteral("À Émettre");
+            line.debit = creditAmount;
+            line.credit = debitAmount;
+        } else if (type == QLatin1String("AR")) {
+            line.kind = en ? QStringLiteral("Invoice") : QStringLiteral("Facture");
+            line.status = en ? QStringLiteral("UnPaid") : QStringLiteral("À Recevoir");
+            if (!isPayment)
+                line.date = dateOf(row, QStringLiteral("Trx_Date"));
+            line.debit = creditAmount;
+            line.credit = debitAmount - row.money(QStringLiteral("Tax1Amount")) -
+                          row.money(QStringLiteral("Tax2Amount"));
+        } else {
+            line.debit = debitAmount;
+            line.credit = creditAmount;
+        }
+        const QString cashed = dateOf(row, QStringLiteral("Trx_Cashed_Date"));
+        if (isDateText(cashed) && cashed <= q.endDate)
+            line.status = en ? QStringLiteral("Cashed") : QStringLiteral("Encaissé");
+        if (before(line.date, q.startDate)) {
+            t.priorDebits += line.debit;
+            t.priorCredits += line.credit;
+            continue;
+        }
+        line.number = int(result.rows.size()) + 1;
+        line.docNumber = row.text(QStringLiteral("Trx_Number"));
+        line.description = row.trimmed(QStringLiteral("Description1"));
+        line.invoiceNumber = row.text(QStringLiteral("Invoice_Number"));
+        result.chequeInvoiceFilter = line.invoiceNumber;
+        line.transactionNumber = row.text(QStringLiteral("TRno"));
+        line.branch = row.text(QStringLiteral("Succursale"));
+        t.periodDebits += line.debit;
+        t.periodCredits += line.credit;
+        result.rows << line;
+    }
+}
+
 SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
 {
     QString sql = QStringLiteral(
@@ -618,9 +763,16 @@ LedgerResult AccountLedger::run(const LedgerQuery& query)
             readTax(query, *rs, result);
             break;
         }
-        case LedgerSection::Control:
-            // Not read yet: these sections list nothing.
+        case LedgerSection::Control: {
+            const auto chart = read(chartStatement());
+            if (!chart)
+                return LedgerResult{};
+            const auto rs = read(controlStatement(query));
+            if (!rs)
+                return LedgerResult{};
+            readControl(query, *chart, *rs, result);
             break;
+        }
         }
     }
     result.ok = true;

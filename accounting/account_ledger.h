@@ -104,6 +104,11 @@ public:
     core::SqlStatement otherAccountsStatement(const LedgerQuery& query) const;
     core::SqlStatement bankJournalStatement(const LedgerQuery& query) const;
     core::SqlStatement taxStatement(const LedgerQuery& query) const;
+    core::SqlStatement controlStatement(const LedgerQuery& query) const;
+    // The team's whole chart, obsolete accounts included, by number.
+    core::SqlStatement chartStatement() const;
+    void readControl(const LedgerQuery& query, const core::Recordset& chart,
+                     const core::Recordset& rs, LedgerResult& result) const;
     void readTax(const LedgerQuery& query, const core::Recordset& rs, LedgerResult& result) const;
     core::SqlStatement bankDocumentsStatement(const LedgerQuery& query) const;
 

@@ -424,3 +424,56 @@ TEST_F(BankLedger, ATaxAccountListsTheTaxesOfItsDocumentsAndItsJournalLines)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(BankLedger, ControlAccountsGatherTheLinesOfTheAccountsThatNameThem)
+{
+    for (const char* values :
+         {"'2100', 'Passif', 'CAP', '', ''", "'1200', 'Actif', 'CAR', '', ''",
+          "'1100', 'Actif', 'CAR', '', ''", "'5000', 'Dépense', '', '2100', ''",
+          "'4000', 'Revenu', '', '', '1200'"})
+        ASSERT_TRUE(db->probe().exec(QStringLiteral("INSERT INTO PostesGL (NoOrganisme, PosteGL, "
+                                                    "Type, Code, GL_CAP, GL_CAR) VALUES "
+                                                    "('ACME', %1)")
+                                         .arg(QString::fromUtf8(values))));
+    const auto detail = [this](const char* number, const char* type, int revision,
+                               const char* effective, const char* debitAccount, double debit,
+                               const char* creditAccount, double credit, double tax1, double tax2) {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Revision, "
+            "InvoiceNumber, EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, "
+            "CreditAmount, Tax1Amount, Tax2Amount) VALUES ('ACME', ?, ?, ?, 'N/A', ?, ?, ?, ?, "
+            "?, ?, ?)",
+            {u(number), u(type), qint64(revision), u(effective), u(debitAccount), debit,
+             u(creditAccount), credit, tax1, tax2}));
+    };
+    cheque("Q1", "2024-05-01", "200.00", "À Émettre", "");
+    detail("Q1", "AP", 0, "2024-05-01", "5000", 200.0, "", 0, 0, 0);
+    // Issued within the period: no longer owed at the end.
+    cheque("Q2", "2024-05-02", "10.00", "En Circulation", "");
+    detail("Q2", "AP", 0, "2024-05-02", "5000", 10.0, "", 0, 0, 0);
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+        "Trx_Number, Trx_Date, Trx_Cashed_Date, Invoice_Number) VALUES ('ACME', 'R1', 'AR', "
+        "'Encaissé', '#R1', '2024-06-10', '2025-01-10', 'N/A')"));
+    detail("R1", "AR", 0, "2024-06-12", "", 0, "4000", 100.0, 5.0, 7.5);
+    detail("R1", "AR", -1, "2024-07-01", "1000", 112.5, "", 0, 0, 0);
+
+    const auto ledger = [&](const char* account, const char* code) {
+        LedgerQuery q = period(account, "Asset");
+        q.code = QString::fromLatin1(code);
+        const LedgerResult r = run(q);
+        EXPECT_TRUE(r.ok);
+        return shown(r);
+    };
+    EXPECT_EQ(ledger("2100", "CAP"), QStringList{"1 Check 2024-05-01 0.00 200.00 #Q1 ToBeIssued"});
+    EXPECT_EQ(ledger("1200", "CAR"), QStringList{"1 Invoice 2024-06-10 100.00 -12.50 #R1 UnPaid"});
+    // Payments go to the first receivable control account by number.
+    EXPECT_EQ(ledger("1100", "AR"), QStringList{"1 Invoice 2024-07-01 0.00 112.50 #R1 UnPaid"});
+    // A code ending in "P " takes no rows from the control rules.
+    EXPECT_TRUE(ledger("2100", "P ").isEmpty());
+}
+
+} // namespace
