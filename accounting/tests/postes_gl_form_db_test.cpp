@@ -866,3 +866,37 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
         << html.toStdString();
     EXPECT_TRUE(host->FindChildWindow("SavoirForm"));
 }
+
+TEST_F(LedgerWindow, TheBankLedgerLeavesOutOutstandingChequesWhenTicked)
+{
+    addChart();
+    for (const char* status : {"En Circulation", "Encaissé"})
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+            "Trx_Number, Trx_Date, Trx_Amount, Invoice_Number, BankAccountGL, ContactName) "
+            "VALUES (?, ?, 'AP', ?, ?, '2024-03-01', 25, 'N/A', '1000', 'Hydro')",
+            {QString::fromLatin1(kTeam), QString::fromUtf8(status), QString::fromUtf8(status),
+             QString::fromUtf8(status)}));
+    Session().TeamAccountingPeriodEnd = QStringLiteral("2020-12-31");
+    auto* w = open();
+    ASSERT_TRUE(w);
+    clickRow(w, "1000");
+    w->tabPostesGL->setCurrentIndex(2);
+    retype(w->txtDateDebut, "2024-01-01");
+    QTest::keyClick(w->txtDateDebut, Qt::Key_Return);
+    retype(w->txtDateFin, "2024-12-31");
+    QTest::keyClick(w->txtDateFin, Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(gridRows(w).size(), 2) << gridRows(w).join("\n").toStdString();
+    EXPECT_EQ(w->txtTotalCredit->text(), "50.00");
+    ASSERT_TRUE(w->CheckExclureCheques->isVisibleTo(w));
+    QTest::mouseClick(w->CheckExclureCheques, Qt::LeftButton, {},
+                      QPoint(8, w->CheckExclureCheques->height() / 2));
+    processEvents();
+    EXPECT_EQ(gridRows(w), QStringList{"Check|Encaissé|Cashed|2024-03-01|0.00|25.00|Hydro"})
+        << gridRows(w).join("\n").toStdString();
+    EXPECT_EQ(w->txtTotalCredit->text(), "25.00");
+    EXPECT_EQ(w->txtSolde->text(), "-25.00");
+    press(w->cmdImputationsReport);
+    EXPECT_TRUE(host->FindChildWindow("SavoirForm"));
+}
