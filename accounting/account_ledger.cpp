@@ -449,14 +449,23 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
         " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
         " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
         " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
-        " WHERE TrxDetail.NoOrganisme = ? AND Transactions.NoOrganisme = ?"
-        " AND Transactions.Status <> ? AND TrxDetail.EffectiveDate < ?");
-    QList<FieldValue> values{FieldValue(session_.CurrentTeam), FieldValue(session_.CurrentTeam),
-                             FieldValue(QStringLiteral("Deleted")), FieldValue(next)};
+        " WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
+    QList<FieldValue> values{FieldValue(session_.CurrentTeam), FieldValue(next)};
     if (excludesAgents()) {
         sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
         values << FieldValue(QStringLiteral("Agent"));
     }
+    if (!q.branch.isEmpty()) {
+        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
+        values << FieldValue(q.branch);
+    }
+    // Journal lines posted to the control account itself, as every ledger lists them.
+    sql += QStringLiteral(" AND ((SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?"
+                          " AND ((TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0)"
+                          " OR (TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0)))"
+                          " OR (Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
+    values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account)
+           << FieldValue(session_.CurrentTeam) << FieldValue(QStringLiteral("Deleted"));
     if (payableRules(q.code)) {
         sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
         values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(next);
@@ -467,13 +476,40 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
         values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(kCancelled)
                << FieldValue(next);
     }
-    if (!q.branch.isEmpty()) {
-        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
-        values << FieldValue(q.branch);
-    }
-    sql += QStringLiteral(
-        " ORDER BY TrxDetail.EffectiveDate ASC, Transactions.Trx_Number ASC, TrxDetail.ID ASC");
+    sql += QStringLiteral("))");
+    sql +=
+        QStringLiteral(" ORDER BY TrxDetail.EffectiveDate ASC, COALESCE(Transactions.Trx_Number, "
+                       "'') ASC, TrxDetail.ID ASC");
     return SqlStatement(sql, values);
+}
+
+void AccountLedger::readControlJournalLine(const LedgerQuery& q, const RowReader& row,
+                                           LedgerResult& result) const
+{
+    const bool en = english();
+    LedgerRow line;
+    line.kind = en ? QStringLiteral("GLentry") : QStringLiteral("Écriture");
+    line.date = dateOf(row, QStringLiteral("EffectiveDate"));
+    line.debit = row.money(QStringLiteral("DebitAmount"));
+    line.credit = row.money(QStringLiteral("CreditAmount"));
+    LedgerTotals& t = result.totals;
+    if (before(line.date, q.startDate)) {
+        t.priorDebits += line.debit;
+        t.priorCredits += line.credit;
+        return;
+    }
+    line.number = int(result.rows.size()) + 1;
+    line.docNumber = row.text(QStringLiteral("Reference"));
+    line.description = row.trimmed(QStringLiteral("Description1"));
+    line.invoiceNumber = row.text(QStringLiteral("InvoiceNumber"));
+    result.chequeInvoiceFilter = line.invoiceNumber;
+    line.transactionNumber = row.text(QStringLiteral("LastUpdatedBy"));
+    line.status = ShownStatus(row.text(QStringLiteral("ContactType")),
+                              row.text(QStringLiteral("RecordType")), en);
+    line.branch = row.text(QStringLiteral("Succursale"));
+    t.periodDebits += line.debit;
+    t.periodCredits += line.credit;
+    result.rows << line;
 }
 
 void AccountLedger::readControl(const LedgerQuery& q, const Recordset& chart, const Recordset& rs,
@@ -503,6 +539,10 @@ void AccountLedger::readControl(const LedgerQuery& q, const Recordset& chart, co
     LedgerTotals& t = result.totals;
     for (int r = 0; r < rs.rowCount(); ++r) {
         const RowReader row(rs, r);
+        if (row.isNull(QStringLiteral("TRno"))) {
+            readControlJournalLine(q, row, result);
+            continue;
+        }
         const bool isPayment = row.integer(QStringLiteral("Revision")) == -1;
         bool belongs = false;
         if (payable) {

@@ -12,6 +12,7 @@ namespace quorvane::core
 {
 struct SessionState;
 class Recordset;
+class RowReader;
 } // namespace quorvane::core
 
 namespace quorvane::accounting
@@ -121,6 +122,8 @@ public:
                   const core::Recordset& documents, LedgerResult& result) const;
 
 private:
+    void readControlJournalLine(const LedgerQuery& query, const core::RowReader& row,
+                                LedgerResult& result) const;
     bool excludesAgents() const;
     bool english() const;
     std::optional<core::Recordset> read(const core::SqlStatement& statement);
