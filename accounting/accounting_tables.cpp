@@ -104,6 +104,10 @@ TableDecl trxDetail()
         Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
         Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
+        // The tax accounts' ledgers look for the account in the lines' tax columns.
+        Index("IX_TrxDetail_TeamTax1", {"NoOrganisme", "Tax1GLaccount"}),
+        Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
+        Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
     });
     return t;
