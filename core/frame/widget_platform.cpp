@@ -1,7 +1,9 @@
 #include "core/frame/widget_platform.h"
 
+#include "core/frame/qt_language.h"
 #include "core/frame/sound_plugin.h"
 #include "core/ui/plugin_file.h"
+#include "core/values/session_state.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,6 +18,8 @@ namespace quorvane::core
 
 MsgAnswer WidgetPlatform::showMessageBox(const MessageRequest& r)
 {
+    // The standard buttons read in the interface language, whichever window asks.
+    FollowInterfaceLanguage(Session().UiLanguage);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(r.title);
     // Every message is plain text: a text that came from outside (a published notice, a value
