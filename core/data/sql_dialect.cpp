@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <cctype>
+#include <vector>
 
 namespace quorvane::core::sql_dialect
 {
@@ -283,6 +285,134 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
     if (!transaction.commit())
         return transaction.error().text();
     return QString();
+}
+
+namespace
+{
+bool wordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+std::string upper(std::string w)
+{
+    for (char& c : w)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return w;
+}
+
+// One ORDER BY being read: the depth of parentheses it stands at, and what its current key
+// said so far.
+struct OrderScope {
+    int depth = 0;
+    bool descending = false;
+    bool namesNulls = false;
+    bool keyStarted = false;
+};
+
+bool endsOrder(const std::string& word)
+{
+    // Only words that cannot name a column: "Groups" is a table here.
+    static const char* const kWords[] = {"LIMIT", "OFFSET", "FETCH",    "FOR",
+                                         "UNION", "EXCEPT", "INTERSECT"};
+    for (const char* w : kWords)
+        if (word == w)
+            return true;
+    return false;
+}
+} // namespace
+
+std::string withSqliteNullOrder(const std::string& sql)
+{
+    std::string out;
+    out.reserve(sql.size() + 32);
+    std::vector<OrderScope> scopes;
+    int depth = 0;
+    std::string previousWord;
+    const auto closeKey = [&out, &scopes] {
+        OrderScope& s = scopes.back();
+        if (s.keyStarted && !s.namesNulls) {
+            // The words go right after the key, before the blanks that follow it.
+            size_t end = out.size();
+            while (end > 0 && std::isspace(static_cast<unsigned char>(out[end - 1])))
+                --end;
+            out.insert(end, s.descending ? " NULLS LAST" : " NULLS FIRST");
+        }
+        s = OrderScope{s.depth};
+    };
+    const size_t len = sql.size();
+    for (size_t i = 0; i < len; ++i) {
+        const char c = sql[i];
+        const bool inOrder = !scopes.empty() && scopes.back().depth == depth;
+        if (c == '\'' || c == '"') {
+            const size_t end = sql.find(c, i + 1);
+            const size_t stop = end == std::string::npos ? len : end + 1;
+            out.append(sql, i, stop - i);
+            if (inOrder)
+                scopes.back().keyStarted = true;
+            i = stop - 1;
+            previousWord.clear();
+        } else if ((c == '-' && i + 1 < len && sql[i + 1] == '-') ||
+                   (c == '/' && i + 1 < len && sql[i + 1] == '*')) {
+            const bool line = c == '-';
+            const size_t end = line ? sql.find('\n', i) : sql.find("*/", i + 2);
+            const size_t stop = end == std::string::npos ? len : (line ? end : end + 2);
+            out.append(sql, i, stop - i);
+            i = stop - 1;
+        } else if (c == '(') {
+            if (inOrder)
+                scopes.back().keyStarted = true;
+            ++depth;
+            out.push_back(c);
+            previousWord.clear();
+        } else if (c == ')' || c == ';') {
+            while (!scopes.empty() && scopes.back().depth >= (c == ')' ? depth : 0)) {
+                closeKey();
+                scopes.pop_back();
+            }
+            if (c == ')' && depth > 0)
+                --depth;
+            out.push_back(c);
+            previousWord.clear();
+        } else if (c == ',' && inOrder) {
+            closeKey();
+            out.push_back(c);
+            previousWord.clear();
+        } else if (wordChar(c)) {
+            size_t j = i;
+            while (j < len && wordChar(sql[j]))
+                ++j;
+            const std::string word = upper(sql.substr(i, j - i));
+            if (inOrder && endsOrder(word)) {
+                closeKey();
+                scopes.pop_back();
+            }
+            out.append(sql, i, j - i);
+            if (!scopes.empty() && scopes.back().depth == depth) {
+                OrderScope& s = scopes.back();
+                if (word == "DESC")
+                    s.descending = true;
+                else if (word == "NULLS")
+                    s.namesNulls = true;
+                else if (word != "ASC" && !(s.namesNulls && (word == "FIRST" || word == "LAST")))
+                    s.keyStarted = true;
+            }
+            if (word == "BY" && previousWord == "ORDER")
+                scopes.push_back(OrderScope{depth});
+            previousWord = word;
+            i = j - 1;
+        } else {
+            if (inOrder && !std::isspace(static_cast<unsigned char>(c)))
+                scopes.back().keyStarted = true;
+            out.push_back(c);
+        }
+    }
+    while (!scopes.empty()) {
+        closeKey();
+        scopes.pop_back();
+    }
+    return out;
 }
 
 } // namespace quorvane::core::sql_dialect

@@ -20,6 +20,8 @@ namespace
 constexpr size_t kStatementCacheSize = 64;
 // How long a commit that took the log to its limit waits for its copy at most, in milliseconds.
 constexpr int kLimitWaitMs = 60000;
+// Engine steps between two looks at the clock: a few microseconds of work.
+constexpr int kProgressSteps = 4000;
 
 QString fromUtf8(const char* s)
 {
@@ -55,7 +57,7 @@ bool SqliteConnection::createOwnerOnly(const QString& path, EngineError& error)
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, int busyWaitMs,
-                                                         EngineError& error)
+                                                         EngineError& error, int statementLimitMs)
 {
     if (!createOwnerOnly(path, error))
         return nullptr;
@@ -75,7 +77,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, in
         sqlite3_close_v2(db);
         return nullptr;
     }
-    std::unique_ptr<SqliteConnection> c(new SqliteConnection(db, busyWaitMs));
+    std::unique_ptr<SqliteConnection> c(new SqliteConnection(db, busyWaitMs, statementLimitMs));
     c->startCall();
     setUp(db);
     // The log is copied back into the file by the file's checkpointer rather than by the commit
@@ -100,9 +102,12 @@ void SqliteConnection::setUp(sqlite3* db)
     sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
 }
 
-SqliteConnection::SqliteConnection(sqlite3* db, int busyWaitMs) : db_(db), busyWaitMs_(busyWaitMs)
+SqliteConnection::SqliteConnection(sqlite3* db, int busyWaitMs, int statementLimitMs)
+    : db_(db), busyWaitMs_(busyWaitMs), statementLimitMs_(statementLimitMs)
 {
     sqlite3_busy_handler(db_, &SqliteConnection::busyHandler, this);
+    sqlite3_progress_handler(db_, kProgressSteps, &SqliteConnection::progress, this);
+    sqlite3_set_authorizer(db_, &SqliteConnection::authorize, this);
 }
 
 SqliteConnection::~SqliteConnection()
@@ -118,6 +123,36 @@ SqliteConnection::~SqliteConnection()
 void SqliteConnection::startCall()
 {
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyWaitMs_);
+}
+
+void SqliteConnection::startStatement()
+{
+    statementDeadline_ =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(statementLimitMs_);
+}
+
+// A statement past its limit (an endless recursive query, say) is interrupted, as PostgreSQL's
+// statement time limit ends one there.
+int SqliteConnection::progress(void* self)
+{
+    auto* c = static_cast<SqliteConnection*>(self);
+    return std::chrono::steady_clock::now() > c->statementDeadline_ ? 1 : 0;
+}
+
+int SqliteConnection::authorize(void* self, int action, const char*, const char* value, const char*,
+                                const char*)
+{
+    if (!static_cast<SqliteConnection*>(self)->preparingCallStatement_)
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_PRAGMA:
+        return value ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        return SQLITE_DENY;
+    default:
+        return SQLITE_OK;
+    }
 }
 
 // One wait for the whole call, however many statements meet the lock: a locked file costs a
@@ -154,6 +189,13 @@ void SqliteConnection::fail(int code)
 {
     error_.code = QString::number(code);
     error_.message = fromUtf8(sqlite3_errmsg(db_));
+    if (code == SQLITE_INTERRUPT && std::chrono::steady_clock::now() > statementDeadline_)
+        error_.message = QStringLiteral("The statement was stopped at its time limit of %1 ms.")
+                             .arg(statementLimitMs_);
+    else if (code == SQLITE_AUTH)
+        error_.message = QStringLiteral("A statement may not change the connection's settings "
+                                        "nor attach another file (%1).")
+                             .arg(error_.message);
     error_.connectionLost = false;
 }
 
@@ -174,8 +216,10 @@ SqliteConnection::Kept* SqliteConnection::prepared(const SqlStatement& s)
     const std::string sql = Utf8Text::encode(s.text);
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
+    preparingCallStatement_ = true;
     const int rc =
         sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, &tail);
+    preparingCallStatement_ = false;
     if (rc != SQLITE_OK) {
         fail(sqlite3_errcode(db_));
         return nullptr;
@@ -242,6 +286,7 @@ bool SqliteConnection::bind(sqlite3_stmt* st, const SqlStatement& s)
 
 bool SqliteConnection::exec(const SqlStatement& s, int* rows)
 {
+    startStatement();
     Kept* kept = prepared(s);
     if (!kept)
         return false;
@@ -268,6 +313,7 @@ bool SqliteConnection::exec(const SqlStatement& s, int* rows)
 
 bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
 {
+    startStatement();
     Kept* kept = prepared(s);
     if (!kept)
         return false;
@@ -285,6 +331,12 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
     rs.reserve(kept->values, kept->textBytes);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (answerTooLarge(rs)) {
+            failAnswerTooLarge();
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            return false;
+        }
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(st, i)) {
             case SQLITE_INTEGER:
@@ -323,6 +375,8 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
 
 bool SqliteConnection::execText(const QString& sql)
 {
+    // The program's own texts (transaction control, schema work) run without a limit.
+    statementDeadline_ = std::chrono::steady_clock::time_point::max();
     const std::string text = Utf8Text::encode(sql);
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);

@@ -570,12 +570,16 @@ TEST_F(DataRoad, BatchAsStatementsAnswersAsItsEnvelope)
         EXPECT_EQ(got.kept, expected.kept) << c.name;
         EXPECT_EQ(got.log, expected.log) << c.name;
     }
-    // A NUL is refused before anything runs, as writing the envelope refuses it.
-    const SqlBatch nul{insertTrx("N1", QStringLiteral("a") + QChar(0) + QStringLiteral("b"))};
-    int elapsed = 0;
-    QString debug = QStringLiteral("Contacts CmdSave");
-    EXPECT_THROW(envelope(nul), UncarriableText);
-    EXPECT_THROW(session.dataServer->ExecuteBatch(session, nul, elapsed, QString(), debug),
-                 UncarriableText);
+    // A NUL, or half of a surrogate pair, is refused before anything runs, as writing the
+    // envelope refuses it; a whole pair passes.
+    for (const QChar bad : {QChar(0), QChar(0xD83D), QChar(0xDE00)}) {
+        const SqlBatch nul{insertTrx("N1", QStringLiteral("a") + bad + QStringLiteral("b"))};
+        int elapsed = 0;
+        QString debug = QStringLiteral("Contacts CmdSave");
+        EXPECT_THROW(envelope(nul), UncarriableText);
+        EXPECT_THROW(session.dataServer->ExecuteBatch(session, nul, elapsed, QString(), debug),
+                     UncarriableText);
+    }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
+    EXPECT_NO_THROW(envelope({insertTrx("N2", QString::fromUtf8("a\xF0\x9F\x98\x80b"))}));
 }
