@@ -36,11 +36,20 @@ QString createTableSql(Engine engine, const TableDecl& t)
         .arg(t.name, cols.join(QStringLiteral(", ")));
 }
 
-QString createIndexSql(const TableDecl& t, const IndexDecl& i)
+QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
 {
+    QStringList columns = i.columns;
+    // Keys are only compared for equality: on PostgreSQL their index compares bytes rather than
+    // the database's collation, a good deal faster on every step down the index.
+    if (engine == Engine::Postgres) {
+        for (QString& c : columns) {
+            if (c.startsWith(QLatin1String("quor_key(")))
+                c += QStringLiteral(" text_pattern_ops");
+        }
+    }
     QString s = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                     .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.name, t.name,
-                         i.columns.join(QStringLiteral(", ")));
+                         columns.join(QStringLiteral(", ")));
     if (!i.where.isEmpty())
         s += QStringLiteral(" WHERE ") + i.where;
     return s;
@@ -222,6 +231,13 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
         const char* functions[] = {
             "CREATE OR REPLACE FUNCTION quor_now() RETURNS text LANGUAGE sql STABLE AS "
             "$$ SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$",
+            // A text's case-insensitive key, as the data file's quor_key() gives it: lower() in a
+            // function simple enough to be inlined, so that an index on it serves a comparison
+            // of keys and a sort by key runs on plain texts rather than case-insensitive ones.
+            "CREATE OR REPLACE FUNCTION quor_key(text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
+            "PARALLEL SAFE AS $$ SELECT lower($1) $$",
+            // Keys sort by their bytes, as the data file's collation of that name sorts them.
+            "CREATE COLLATION IF NOT EXISTS quor_bytes (provider = libc, locale = 'C')",
             "CREATE OR REPLACE FUNCTION quor_server_name() RETURNS text LANGUAGE sql STABLE AS "
             "$$ SELECT upper(COALESCE(NULLIF(current_setting('quorvane.server_name', true), ''), "
             "host(inet_server_addr()), 'localhost')) $$",
@@ -252,7 +268,7 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
             }
         }
         for (const IndexDecl& i : t.indexes) {
-            if (!run(db, createIndexSql(t, i), error))
+            if (!run(db, createIndexSql(engine, t, i), error))
                 return error;
         }
     }

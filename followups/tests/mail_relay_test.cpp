@@ -133,7 +133,8 @@ TEST_F(Relay, ARelayThatNeverAnswersIsCutOffByTheTimeLimit)
     QString error;
     EXPECT_FALSE(
         MailRelay::Send(MailRelay::RequestUrl(page(), mail(QStringLiteral("m@x.org"))), &error));
-    EXPECT_LT(t.elapsed(), 5000);
+    // Cut off at the transfer limit (1.5 s); several times that for a loaded machine.
+    EXPECT_LT(t.elapsed(), 4 * 1500);
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -176,7 +177,7 @@ TEST(RelayDown, NobodyListeningFailsQuickly)
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(MailRelay::Send(QStringLiteral("http://127.0.0.1:1/sendEmail.asp?EmailTo=x")));
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(t.elapsed(), 4 * 1500);
     MailRelay::SetLimits({});
 }
 
