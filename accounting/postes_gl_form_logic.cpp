@@ -74,11 +74,21 @@ PostesGLFormLogic::PostesGLFormLogic(core::SessionState& session, GLAccountStore
     model_.setColumnSpecs(ListColumns());
     model_.setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
     model_.setDefaultSort(QStringLiteral("PosteGL ASC"));
+    accountSort_ = model_.currentSort();
 }
 
 core::SqlStatement PostesGLFormLogic::listQuery() const
 {
-    return store_.listStatement(includeObsolete_, model_.currentSort());
+    return store_.listStatement(includeObsolete_, accountSort_);
+}
+
+void PostesGLFormLogic::showRows(std::optional<Recordset> rows, const core::GridSort& order)
+{
+    if (!(model_.currentSort() == order))
+        model_.setSort(order);
+    // A read that failed shows an empty list and goes on with no rows.
+    model_.setRecordset(rows ? std::move(*rows) : emptyList());
+    screen_.listChanged();
 }
 
 Recordset PostesGLFormLogic::emptyList() const
@@ -101,9 +111,7 @@ void PostesGLFormLogic::readGLaccounts(bool alreadyRead, std::optional<Recordset
     screen_.setBusy(true);
     if (!alreadyRead)
         list = store_.list(listQuery());
-    // A read that failed shows an empty list and goes on with no rows.
-    model_.setRecordset(list ? std::move(*list) : emptyList());
-    screen_.listChanged();
+    showRows(std::move(list), accountSort_);
     accountCount_ = 0;
     all_.clear();
     allPayables_.clear();
@@ -232,7 +240,8 @@ void PostesGLFormLogic::headingClicked(int column)
     const std::optional<qint64> current =
         currentRow_ >= 0 ? std::optional<qint64>(model_.row(currentRow_).integer("ID"))
                          : std::nullopt;
-    model_.setSort(core::GridSort({core::GridSort::Key{name, descending}}));
+    accountSort_ = core::GridSort({core::GridSort::Key{name, descending}});
+    model_.setSort(accountSort_);
     screen_.listChanged();
     cardLoadPending_ = false;
     currentRow_ = current ? rowOfID(*current) : -1;
@@ -260,9 +269,9 @@ bool PostesGLFormLogic::findByNumber(const QString& typed)
 void PostesGLFormLogic::searchByName(const QString& part)
 {
     screen_.setBusy(true);
-    std::optional<Recordset> rs = store_.list(store_.nameSearchStatement(part));
-    model_.setRecordset(rs ? std::move(*rs) : emptyList());
-    screen_.listChanged();
+    // By number, whatever order the list keeps for its next full read.
+    showRows(store_.list(store_.nameSearchStatement(part)),
+             core::GridSort({core::GridSort::Key{kNumberColumn, false}}));
     currentRow_ = model_.rowCount() > 0 ? 0 : -1;
     screen_.setCurrentRow(currentRow_);
     screen_.clearNameSearch();

@@ -2,6 +2,7 @@
 
 #include "accounting/gl_account_store.h"
 #include "core/data/recordset.h"
+#include "core/ui/grid_sort.h"
 #include "core/ui/recordset_model.h"
 
 #include <QSet>
@@ -143,6 +144,8 @@ public:
     CardValues cardValuesOf(const core::RowReader& row) const;
 
 private:
+    // The rows into the list, sorted as given.
+    void showRows(std::optional<core::Recordset> rows, const core::GridSort& order);
     void moveTo(int row);
     void loadCurrent();
     // The first display row whose number equals (or begins with) the text, any letter case.
@@ -162,6 +165,8 @@ private:
     PostesGLScreen& screen_;
     core::RecordsetModel model_;
     bool includeObsolete_ = false;
+    // The order of the full list (AccountSortColumn and AccountSortOrder).
+    core::GridSort accountSort_;
     int accountCount_ = 0;
     bool cardLoadPending_ = false;
     int currentRow_ = -1;

@@ -106,13 +106,7 @@ QString LeftPercentText(const QString& typed)
 
 std::optional<QString> LeftDateText(const QString& typed, const QDate& today)
 {
-    const QString t = typed.trimmed();
-    if (t.isEmpty())
-        return QString();
-    const QString normal = core::NormalizeDate(FieldValue(t), today);
-    if (normal.size() == 10 && QDate::fromString(normal, QStringLiteral("yyyy-MM-dd")).isValid())
-        return normal;
-    return std::nullopt;
+    return core::LeftDateField(typed, today);
 }
 
 QString ShownMoney(const FieldValue& stored)

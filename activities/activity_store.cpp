@@ -214,9 +214,10 @@ int ActivityStore::timeEntryCount(const QString& number)
     if (!time || !time->column(QStringLiteral("ActivityNumber")))
         return 0;
     ServerCallRetry call(session_);
-    auto rs = call.ReturnRs(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM TimeByDay WHERE "
-                                                        "NoOrganisme = ? AND ActivityNumber = ?"),
-                                         {session_.CurrentTeam, number}));
+    auto rs = call.ReturnRs(
+        SqlStatement(QStringLiteral("SELECT COUNT(*) FROM TimeByDay WHERE "
+                                    "NoOrganisme = ? AND ActivityNumber = ? AND Deleted = 0"),
+                     {session_.CurrentTeam, number}));
     if (!call.ok() || !rs || rs->rowCount() == 0)
         return -1;
     return int(rs->value(0, 0).toInteger());

@@ -105,6 +105,10 @@ TableDecl groupMembersTable()
                "Deleted = 0 AND GroupType = '_Grouping_'"),
         Index("IX_GroupMembers_TeamGroup", {"NoOrganisme", "GroupNumber", "Deleted"}),
         Index("IX_GroupMembers_TeamContact", {"NoOrganisme", "ContactNumber"}),
+        // The members of groupings by their case-insensitive keys: PostgreSQL compares the keys
+        // as plain texts where its case-insensitive columns cost a folding at each comparison.
+        Index("IX_GroupMembers_GroupKey",
+              {"quor_key(NoOrganisme)", "quor_key(GroupNumber)", "Deleted"}),
     });
     return t;
 }

@@ -11,6 +11,7 @@
 #include "core/ui/acting_role.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_host.h"
+#include "shared_windows/date_routes.h"
 
 #include <QMdiArea>
 
@@ -28,6 +29,11 @@ void RegisterModule(core::ModuleRegistry& registry)
     registry.windows.add(QStringLiteral("AdminUsagerForm"), [](core::WindowHost& host) -> QWidget* {
         return new AdminUsagerForm(host);
     });
+    // A day picked while the user window is active becomes the user's end date.
+    shared_windows::DatePickerRoutes().add(
+        QStringLiteral("AdminUsers"),
+        shared_windows::DateIntoField(QStringLiteral("AdminUsagerForm"),
+                                      QStringLiteral("txtActiveUntilDate")));
     registry.windows.add(
         QStringLiteral("FormChangePassword"),
         [](core::WindowHost& host) -> QWidget* { return new FormChangePassword(host); });

@@ -5,22 +5,29 @@
 #include "admin/team_settings.h"
 #include "admin/time_sheet_rights.h"
 #include "admin/user_id_rules.h"
+#include "core/data/contact_type_table.h"
 #include "core/data/local_database_maintenance.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/data/update.h"
 #include "core/ui/command_guard.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
+#include "core/values/password_protection.h"
+#include "core/values/platform.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "shared_windows/form_calendar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -72,6 +79,14 @@ void AdminUsagerForm::Form_Language()
         SSTab1->setTabText(i, AdminUsagerText(tabs[i]));
     set(CheckInclureInactifs, T::IncludeInactive);
     cmdFindName->setText(Session().isFrench() ? QString() : QStringLiteral("?"));
+    CmdFindGroups->setText(Session().isFrench() ? QString() : QStringLiteral("?"));
+    set(CheckAnd, T::And);
+    set(OptionAllGroups, T::AllGroups);
+    set(OptionAnyGroups, T::AnyGroups);
+    FrameBeta->setTitle(AdminUsagerText(T::FrameBetaCaption));
+    cmdSave->setToolTip(AdminUsagerText(T::ProfileNextLogin));
+    if (cmdShowReleves->toolTip().isEmpty())
+        cmdShowReleves->setToolTip(AdminUsagerText(T::ShowRelevesTip));
     set(cmdReset, T::Reset);
     set(CheckReuse, T::Reuse);
     set(CheckActif, T::Active);
@@ -110,10 +125,6 @@ void AdminUsagerForm::Form_Language()
     set(CmdSaveRights, T::SaveRights);
     set(txtRightsToolTip, T::RightsToolTip);
     set(txtAuthorizeTip, T::AuthorizeTip);
-    const T heads[7] = {T::CanView,    T::CanModify,   T::CanAdd,   T::FollowUps,
-                        T::SeeCheques, T::SeeInvoices, T::SeeOrders};
-    for (int b = 0; b < 7; ++b)
-        contactRightBoxes[0][b]->setToolTip(AdminUsagerText(heads[b]));
     for (QLabel* l : findChildren<QLabel*>()) {
         const QVariant id = l->property("text_id");
         if (id.isValid())
@@ -177,6 +188,7 @@ void AdminUsagerForm::Form_Activate()
 {
     SessionState& s = Session();
     s.CurrentWindowName = QStringLiteral("AdminUsers");
+    shared_windows::ShowDatePickerIfHidden(host());
     if (windowActivated_)
         return;
     const bool branches = !s.BranchContactType.isEmpty();
@@ -191,9 +203,10 @@ void AdminUsagerForm::Form_Activate()
         ComboSuccursale->addItems(branchNumbers_);
     }
     logic_->setBranches(branchNumbers_);
-    logic_->ChercherUsagers(QString(), true);
+    logic_->setSearchOrder(QStringLiteral("UserID"), false);
+    search();
     logic_->prepareHiddenLists();
-    refreshGrid();
+    showContactRows();
     windowActivated_ = true;
 }
 
@@ -205,8 +218,34 @@ bool AdminUsagerForm::Form_Unload()
 
 bool AdminUsagerForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TxtUserID && event->type() == QEvent::FocusOut)
-        GuardCommand([this] { TxtUserID_LostFocus(); });
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusOut) {
+        // Leaving for another window (the date picker, a message) is not leaving the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (watched == TxtUserID)
+            GuardCommand([this] { TxtUserID_LostFocus(); });
+        else if (watched == txtActiveUntilDate && left)
+            GuardCommand([this] { txtActiveUntilDate_LostFocus(); });
+        else if (watched == txtAccountingPeriodEnd && left)
+            GuardCommand([this] { txtAccountingPeriodEnd_LostFocus(); });
+        for (int i = 0; i < 10; ++i)
+            if (watched == txtContactType[i] && left)
+                GuardCommand([this, i] { TxtContactType_LostFocus(i); });
+    } else if (type == QEvent::MouseButtonDblClick) {
+        if (watched == txtActiveUntilDate)
+            txtActiveUntilDate_DblClick();
+        else if (watched == txtAccountingPeriodEnd)
+            txtAccountingPeriodEnd_DblClick();
+        else if (watched == lblToolTip)
+            lblToolTip_DblClick();
+    } else if (type == QEvent::MouseButtonPress) {
+        if (watched == lblCategoryHeading)
+            GuardCommand([this] { lblAdmin_Click(3); });
+        for (int c = 0; c < 14; ++c)
+            if (watched == txtContactCategory[c])
+                txtContactCategory_Click(c);
+    }
     return ModuleWindow::eventFilter(watched, event);
 }
 
@@ -228,6 +267,9 @@ void AdminUsagerForm::focus(AdminField field)
     case AdminField::CodeSecret2:
         txtCodeSecret2->setFocus();
         break;
+    case AdminField::ActiveUntilDate:
+        txtActiveUntilDate->setFocus();
+        break;
     }
 }
 
@@ -236,16 +278,61 @@ void AdminUsagerForm::refreshGrid()
     model_->setRecordset(logic_->users());
 }
 
+void AdminUsagerForm::search()
+{
+    UserSearch s = logic_->search();
+    s.includeInactive = CheckInclureInactifs->isChecked();
+    s.name = TxtFindName->text();
+    s.keywords = TxtFindGroups->text();
+    s.allKeywords = OptionAllGroups->isChecked();
+    if (logic_->ChercherUsagers(s))
+        refreshGrid();
+}
+
 void AdminUsagerForm::cmdFindName_Click()
 {
-    logic_->ChercherUsagers(TxtFindName->text(), CheckInclureInactifs->isChecked());
-    refreshGrid();
+    if (!CheckAnd->isChecked())
+        TxtFindGroups->clear();
+    search();
+}
+
+void AdminUsagerForm::CmdFindGroups_Click()
+{
+    if (!CheckAnd->isChecked())
+        TxtFindName->clear();
+    search();
+}
+
+void AdminUsagerForm::CheckInclureInactifs_Click()
+{
+    search();
+}
+
+void AdminUsagerForm::TxtFindGroups_Change()
+{
+    // Any or all only means something for two words or more.
+    const bool words = TxtFindGroups->text().trimmed().contains(QLatin1Char(' '));
+    OptionAllGroups->setVisible(words);
+    OptionAnyGroups->setVisible(words);
 }
 
 void AdminUsagerForm::cmdReset_Click()
 {
+    CheckAnd->setChecked(false);
     TxtFindName->clear();
-    cmdFindName_Click();
+    TxtFindGroups->clear();
+    search();
+}
+
+void AdminUsagerForm::gridEmployee_Click(int shownRow)
+{
+    if (shownRow < 0 || shownRow >= model_->rowCount())
+        return;
+    if (windowActivated_)
+        PlaySoundFile(QString::fromLatin1(kSoundDefault));
+    // The grid may be sorted apart from the list: the row's key names the user.
+    CmdShowDetails_Click(
+        logic_->rowOfRecordID(model_->row(shownRow).integer(QStringLiteral("ID"))));
 }
 
 void AdminUsagerForm::CmdShowDetails_Click(int row)
@@ -257,17 +344,68 @@ void AdminUsagerForm::CmdShowDetails_Click(int row)
 
 void AdminUsagerForm::TxtUserID_LostFocus()
 {
+    if (!windowActivated_)
+        return;
     const QString typed = TxtUserID->text().trimmed();
     if (typed.isEmpty() || NormalizedUserID(typed) == saved_.value(TxtUserID))
         return;
-    const int row = logic_->rowOfUser(typed);
-    if (row >= 0) {
-        CmdShowDetails_Click(row);
+    const QStringList& ids = logic_->listAllUserIDs();
+    for (const QString& entry : ids) {
+        if (entry.mid(1, 99) != NormalizedUserID(typed))
+            continue;
+        if (entry.startsWith(QLatin1Char('0')) && !CheckInclureInactifs->isChecked()) {
+            ShowMessage(AdminUsagerText(T::MsgUserIDExists) + AdminUsagerText(T::MsgUserInactive),
+                        MsgIcon::Critical);
+            return;
+        }
+        // Not among the list's rows (an earlier search left it out): nothing is shown.
+        CmdShowDetails_Click(logic_->rowOfUser(typed));
         return;
     }
     showProfile(logic_->prepareNewUser(typed, CheckReuse->isChecked(), profileFromControls()));
     // The new ID stays red until it is saved.
     markChanged(TxtUserID, true);
+}
+
+bool AdminUsagerForm::leaveDateField(QLineEdit* field)
+{
+    const auto date = LeftDateField(field->text(), QDate::currentDate());
+    if (!date) {
+        field->setText(field->text().trimmed());
+        ShowMessage(AdminUsagerText(T::MsgInvalidDate), MsgIcon::Critical);
+        field->setFocus();
+        return false;
+    }
+    if (*date != field->text())
+        field->setText(*date);
+    return true;
+}
+
+void AdminUsagerForm::takePickedDate(QLineEdit* field)
+{
+    const QString picked = shared_windows::PickedDate(host());
+    if (QDate::fromString(picked, QStringLiteral("yyyy-MM-dd")).isValid())
+        field->setText(picked);
+}
+
+void AdminUsagerForm::txtActiveUntilDate_LostFocus()
+{
+    leaveDateField(txtActiveUntilDate);
+}
+
+void AdminUsagerForm::txtActiveUntilDate_DblClick()
+{
+    takePickedDate(txtActiveUntilDate);
+}
+
+void AdminUsagerForm::txtAccountingPeriodEnd_LostFocus()
+{
+    leaveDateField(txtAccountingPeriodEnd);
+}
+
+void AdminUsagerForm::txtAccountingPeriodEnd_DblClick()
+{
+    takePickedDate(txtAccountingPeriodEnd);
 }
 
 void AdminUsagerForm::setSaved(QLineEdit* edit, const QString& text)
@@ -305,6 +443,21 @@ void AdminUsagerForm::showProfile(const UserProfile& p)
     if (ComboSuccursale->isVisible() || !Session().BranchContactType.isEmpty())
         ComboSuccursale->setCurrentIndex(qMin(p.branchIndex, ComboSuccursale->count() - 1));
 
+    const QString fullName =
+        (txtFirstName->text().trimmed() + QLatin1Char(' ') + TxtContactName->text().trimmed())
+            .trimmed();
+    if (!logic_->addMode())
+        cmdShowReleves->setToolTip(AdminUsagerText(T::ShowRelevesTipFor) + fullName +
+                                   QLatin1Char('.'));
+    FrameAcctRights->setTitle(AdminUsagerText(T::AcctRightsCaption) + fullName +
+                              AdminUsagerText(T::AcctRightsMiddle) +
+                              AdminUsagerText(p.titleIndex == 1 ? T::PronounShe : T::PronounHe) +
+                              AdminUsagerText(T::AcctRightsEnd));
+    CheckCheques->setText(AdminUsagerText(T::SelectCheques));
+    CheckFactures->setText(AdminUsagerText(T::SelectInvoices));
+    CheckPostesGL->setText(AdminUsagerText(T::SelectGLAccounts));
+    CheckEcritures->setText(AdminUsagerText(T::SelectJournalEntries));
+
     const UserRights& r = p.rights;
     CheckBillsTime->setChecked(r.billsTime);
     chkTimeSheet->setChecked(r.timeSheet);
@@ -332,6 +485,7 @@ void AdminUsagerForm::showProfile(const UserProfile& p)
         txtMachineID[n]->setText(p.machineIDs[n]);
         txtLastLoginDate[n]->setText(p.loginDates[n]);
         txtWindowsID[n]->setText(p.windowsIDs[n]);
+        CmdClear[n]->setVisible(!p.machineIDs[n].trimmed().isEmpty());
     }
     for (QCheckBox* box :
          {CheckBillsTime, chkTimeSheet, chkActivity, chkApprove, chkAdminUsagers}) {
@@ -457,8 +611,12 @@ void AdminUsagerForm::CmdClear_Click(int slot)
     txtMachineID[slot]->clear();
     txtLastLoginDate[slot]->clear();
     txtWindowsID[slot]->clear();
+    loadingUser_ = true;
     CheckAccessTo[slot]->setChecked(false);
+    loadingUser_ = false;
     silentSave();
+    // A cleared slot has nothing left to clear.
+    CmdClear[slot]->setVisible(!txtMachineID[slot]->text().trimmed().isEmpty());
 }
 
 void AdminUsagerForm::accountingRight_Click()
@@ -470,31 +628,115 @@ void AdminUsagerForm::accountingRight_Click()
 void AdminUsagerForm::txtContactCategory_Click(int category)
 {
     selectedCategory_ = category;
-    for (int c = 0; c < 14; ++c)
-        txtContactCategory[c]->setStyleSheet(c == category ? QStringLiteral("color: red;")
-                                                           : QString());
     showContactRows();
 }
 
 void AdminUsagerForm::showContactRows()
 {
     const SessionState& s = Session();
+    const bool expert = CheckExpert->isVisible() && CheckExpert->isChecked();
+    for (int c = 0; c < 14; ++c) {
+        // Editable in expert mode only; the selected category is red.
+        txtContactCategory[c]->setReadOnly(!expert);
+        txtContactCategory[c]->setStyleSheet(
+            QStringLiteral("background: %1; color: %2;")
+                .arg(expert ? QStringLiteral("#FFFFFF") : QStringLiteral("#E0E0E0"),
+                     c == selectedCategory_ ? QStringLiteral("red") : QStringLiteral("black")));
+    }
     const int offset = 10 + 10 * selectedCategory_;
+    // The money columns mean nothing for documents.
+    const bool documents = selectedCategory_ == 7;
+    const bool accounting = logic_->teamUsesAccounting() && !documents;
+    const bool procurement = logic_->teamUsesProcurement() && !documents;
+    lblRightHeading[4]->setVisible(accounting);
+    lblRightHeading[5]->setVisible(accounting);
+    lblRightHeading[6]->setVisible(procurement);
     for (int row = 0; row < 10; ++row) {
         const int slot = offset + row;
         const bool exists = slot <= 149;
-        lblContactType[row]->setText(exists ? s.ContactTypeNames[slot] : QString());
+        const QString name = exists ? s.ContactTypeNames[slot] : QString();
+        lblContactType[row]->setText(QLatin1Char(' ') + name);
+        txtContactType[row]->setText(name);
+        // The users' own type keeps its name.
+        const bool renaming = expert && exists && slot != kQuorMemberSlot;
+        txtContactType[row]->setVisible(renaming);
+        lblContactType[row]->setVisible(!renaming);
         const int mask = exists ? logic_->contactRights(slot) : 0;
         for (int b = 0; b < 7; ++b) {
             QCheckBox* box = contactRightBoxes[row][b];
             box->setChecked(mask & (1 << b));
             box->setEnabled(exists && !(slot == kQuorMemberSlot && b == 2));
         }
-        const bool accounting = logic_->teamUsesAccounting();
         contactRightBoxes[row][4]->setVisible(accounting);
         contactRightBoxes[row][5]->setVisible(accounting);
-        contactRightBoxes[row][6]->setVisible(logic_->teamUsesProcurement());
+        contactRightBoxes[row][6]->setVisible(procurement);
     }
+}
+
+void AdminUsagerForm::lblAdmin_Click(int index)
+{
+    if (index != 3)
+        return;
+    if (CheckExpert->isVisible()) {
+        CheckExpert->hide();
+    } else if (ShowMessage(AdminUsagerText(T::MsgExpertQuestion), MsgIcon::Question,
+                           MsgButtons::YesNo) == MsgAnswer::Yes) {
+        CheckExpert->show();
+    }
+    showContactRows();
+}
+
+void AdminUsagerForm::CheckExpert_Click()
+{
+    showContactRows();
+}
+
+void AdminUsagerForm::TxtContactType_LostFocus(int index)
+{
+    const QString t = txtContactType[index]->text();
+    if (t.contains(QLatin1Char(' ')) || t.contains(QLatin1Char('\'')) ||
+        t.contains(QLatin1Char('"')))
+        ShowMessage(AdminUsagerText(T::MsgTypeNameCharacters), MsgIcon::Critical);
+}
+
+void AdminUsagerForm::CmdSaveContacts_Click()
+{
+    SessionState& s = Session();
+    if (s.CurrentUserID == QLatin1String("READONLY")) {
+        ShowReadOnlyNotice();
+        return;
+    }
+    if (!(CheckExpert->isVisible() && CheckExpert->isChecked())) {
+        silentSave();
+        return;
+    }
+    TeamNames names;
+    names.category = selectedCategory_;
+    names.categoryName = txtContactCategory[selectedCategory_]->text();
+    const int offset = 10 + 10 * selectedCategory_;
+    for (int i = 0; i < 10; ++i) {
+        const int slot = offset + i;
+        if (slot > 149 || slot == kQuorMemberSlot)
+            continue;
+        names.typeNames.insert(slot, txtContactType[i]->text());
+    }
+    const TeamNamesOutcome outcome = TeamSettingsStore(s).saveNames(names);
+    for (const TeamNameRefusal& r : outcome.refused)
+        ShowMessage(AdminUsagerText(T::MsgTypeRenameStart) + r.current +
+                        AdminUsagerText(T::MsgTypeRenameBy) + r.typed +
+                        AdminUsagerText(T::MsgTypeRenameBecause) + r.typed +
+                        AdminUsagerText(r.reserved ? T::MsgTypeReserved : T::MsgTypeExists),
+                    MsgIcon::Critical);
+    if (!outcome.saved)
+        ShowMessage(AdminUsagerText(T::MsgSaveFailed), MsgIcon::Critical);
+    for (int c = 0; c < 14; ++c)
+        txtContactCategory[c]->setText(s.CategoryNames[c]);
+    showContactRows();
+}
+
+void AdminUsagerForm::lblToolTip_DblClick()
+{
+    FrameBeta->setVisible(!FrameBeta->isVisibleTo(this));
 }
 
 void AdminUsagerForm::contactRight_Click(int row)
@@ -527,8 +769,11 @@ void AdminUsagerForm::cndSaveWebValues_Click()
     t.ftpRootUrl = txtFTP_RootURL->text();
     t.ftpUserId = txtFTPUserID->text();
     t.ftpPassword = txtFTPPassword->text();
+    // A period end that is no date is refused, not stored empty.
+    if (!leaveDateField(txtAccountingPeriodEnd))
+        return;
     t.accountingPeriodEnd =
-        QDate::fromString(txtAccountingPeriodEnd->text().trimmed(), QStringLiteral("yyyy-MM-dd"));
+        QDate::fromString(txtAccountingPeriodEnd->text(), QStringLiteral("yyyy-MM-dd"));
     t.employerNumber = txtEmployerNumber->text();
     t.branchContactType = ComboBranchContactType->currentIndex() <= 0
                               ? QString()
@@ -542,6 +787,15 @@ void AdminUsagerForm::cndSaveWebValues_Click()
         return;
     case DocumentStoreProblem::None:
         break;
+    }
+    // Without the deployment's key a typed password could only be lost; say so, and keep the
+    // other settings.
+    const bool passwordDropped =
+        !t.ftpPassword.trimmed().isEmpty() && ProtectCredential(t.ftpPassword.trimmed()).isEmpty();
+    if (passwordDropped) {
+        ShowMessage(AdminUsagerText(T::MsgFtpPasswordNoKey), MsgIcon::Warning);
+        t.ftpPassword.clear();
+        txtFTPPassword->clear();
     }
     TeamSettingsStore store(s);
     if (!store.save(t)) {
@@ -565,14 +819,6 @@ void AdminUsagerForm::cmdBackup_Click()
 void AdminUsagerForm::cmdShrink_Click()
 {
     informOutcome(ShrinkSqliteDatabase(dataFile()), QStringLiteral("Database Shrink complete"));
-}
-
-void AdminUsagerForm::cmdRestore_Click()
-{
-    ShowMessage(QStringLiteral("A database cannot be restored while it is in use. To restore the "
-                               "database, you must restart your computer and immediately run "
-                               "program 'RestoreDB.exe' (it can be found in 'C:\\Quorvane\\'). "),
-                MsgIcon::Information);
 }
 
 // ---- Time management: activity categories and time-sheet viewers ----

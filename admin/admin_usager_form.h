@@ -20,6 +20,7 @@ class QTableView;
 class QWidget;
 class QGroupBox;
 class QListWidget;
+class QButtonGroup;
 
 namespace quorvane::core
 {
@@ -44,7 +45,14 @@ public:
     QCheckBox* CheckInclureInactifs;
     QLineEdit* TxtFindName;
     QPushButton* cmdFindName;
+    QCheckBox* CheckAnd;
+    QLineEdit* TxtFindGroups;
+    QPushButton* CmdFindGroups;
     QPushButton* cmdReset;
+    // Their own group: a pair beside other option buttons must not switch them.
+    QRadioButton* OptionAllGroups;
+    QRadioButton* OptionAnyGroups;
+    QButtonGroup* groupsOptions;
     QTableView* gridEmployee;
     QTabWidget* SSTab1;
     // Profile
@@ -77,12 +85,20 @@ public:
     std::array<QLineEdit*, 6> txtLastLoginDate;
     std::array<QLineEdit*, 6> txtWindowsID;
     std::array<QPushButton*, 6> CmdClear;
-    // Contact types: one button per category, ten rows of seven rights
-    std::array<QPushButton*, 14> txtContactCategory;
+    // Contact types: one box per category, ten rows of seven rights under their headings
+    std::array<QLineEdit*, 14> txtContactCategory;
     std::array<QLabel*, 10> lblContactType;
+    std::array<QLineEdit*, 10> txtContactType;
     std::array<std::array<QCheckBox*, 7>, 10> contactRightBoxes;
+    // lblAdmin(3), lblAdmin(10), then the seven rights' headings in the boxes' order
+    QLabel* lblCategoryHeading;
+    QLabel* lblTypeHeading;
+    std::array<QLabel*, 7> lblRightHeading;
+    QCheckBox* CheckExpert;
     QPushButton* CmdSaveContacts;
     // Accounting and procurement
+    QGroupBox* FrameAcctRights;
+    QLabel* lblToolTip;
     QCheckBox* CheckPostesGL;
     QCheckBox* CheckCheques;
     QCheckBox* CheckFactures;
@@ -121,12 +137,26 @@ public:
     QGroupBox* FrameAdministration;
     QPushButton* cmdBackup;
     QPushButton* cmdShrink;
-    QPushButton* cmdRestore;
 
 public slots:
     void cmdFindName_Click();
+    void CmdFindGroups_Click();
+    void CheckInclureInactifs_Click();
+    void TxtFindGroups_Change();
     void cmdReset_Click();
+    // A click on a grid row: the user of that row as the grid shows it.
+    void gridEmployee_Click(int shownRow);
+    // The list row (of the logic's list) of a user.
     void CmdShowDetails_Click(int row);
+    void txtActiveUntilDate_LostFocus();
+    void txtActiveUntilDate_DblClick();
+    void txtAccountingPeriodEnd_LostFocus();
+    void txtAccountingPeriodEnd_DblClick();
+    void lblAdmin_Click(int index);
+    void CheckExpert_Click();
+    void TxtContactType_LostFocus(int index);
+    void CmdSaveContacts_Click();
+    void lblToolTip_DblClick();
     void TxtUserID_LostFocus();
     void cmdSave_Click();
     void CheckAccessTo_Click();
@@ -147,7 +177,6 @@ public slots:
     void CmdSaveRights_Click();
     void cmdBackup_Click();
     void cmdShrink_Click();
-    void cmdRestore_Click();
 
 protected:
     void Form_Load() override;
@@ -169,6 +198,10 @@ private:
     void refreshGrid();
     void fillViewers(const std::function<int(int)>& rightOf, bool filled);
     void showReminder();
+    void search();
+    // A date field left: completed, or refused with the invalid-date message and the focus back.
+    bool leaveDateField(QLineEdit* field);
+    void takePickedDate(QLineEdit* field);
 
     EmployeStore store_;
     std::unique_ptr<AdminUsagerFormLogic> logic_;

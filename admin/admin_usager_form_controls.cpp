@@ -20,7 +20,9 @@
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -76,33 +78,77 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     auto* strip = new QHBoxLayout;
     CheckInclureInactifs = named(new QCheckBox, "CheckInclureInactifs");
     CheckInclureInactifs->setChecked(true);
+    cmdReset = named(new QPushButton, "cmdReset");
     TxtFindName = named(new QLineEdit, "TxtFindName");
     cmdFindName = named(new QPushButton, "cmdFindName");
-    cmdReset = named(new QPushButton, "cmdReset");
-    strip->addWidget(CheckInclureInactifs);
-    strip->addWidget(TxtFindName);
-    strip->addWidget(cmdFindName);
-    strip->addWidget(cmdReset);
+    CheckAnd = named(new QCheckBox, "CheckAnd");
+    TxtFindGroups = named(new QLineEdit, "TxtFindGroups");
+    TxtFindGroups->setMaxLength(200);
+    TxtFindGroups->setAlignment(Qt::AlignCenter);
+    CmdFindGroups = named(new QPushButton, "CmdFindGroups");
+    OptionAllGroups = named(new QRadioButton, "OptionAllGroups");
+    OptionAnyGroups = named(new QRadioButton, "OptionAnyGroups");
+    groupsOptions = new QButtonGroup(this);
+    groupsOptions->addButton(OptionAllGroups);
+    groupsOptions->addButton(OptionAnyGroups);
+    OptionAllGroups->hide();
+    OptionAnyGroups->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             CheckInclureInactifs, cmdReset, TxtFindName, cmdFindName, CheckAnd, TxtFindGroups,
+             CmdFindGroups, OptionAllGroups, OptionAnyGroups})
+        strip->addWidget(w);
     outer->addLayout(strip);
 
     gridEmployee = named(new QTableView, "gridEmployee");
     gridEmployee->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridEmployee->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridEmployee->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridEmployee->setStyleSheet(
         QStringLiteral("QTableView::item:selected { background: #FFFFC0; color: black; }"));
+    const auto french = [this] { return Session().isFrench(); };
+    const Qt::Alignment centred = Qt::AlignCenter;
     model_->setColumnSpecs({
-        ColumnSpec{.column = "UserID", .caption = {"Code d'Usager", "User ID"}, .widthTwips = 1500},
-        ColumnSpec{.column = "eFirstName", .caption = {"Prénom", "First Name"}, .widthTwips = 1800},
-        ColumnSpec{.column = "eContactName", .caption = {"Nom", "Last Name"}, .widthTwips = 2200},
-        ColumnSpec{
-            .column = "eEmail", .caption = {"Courriel", "eMail address"}, .widthTwips = 2500},
+        ColumnSpec{.column = "UserID",
+                   .caption = {"Code d'Usager", "User ID"},
+                   .widthTwips = 1200,
+                   .alignment = centred},
         ColumnSpec{.column = "Actif",
                    .caption = {"Actif", "Active"},
+                   .widthTwips = 690,
+                   .alignment = centred,
+                   .cellText =
+                       [french](const RowReader& r) {
+                           const bool on = r.integer(QStringLiteral("Actif")) != 0;
+                           return french() ? (on ? QStringLiteral("Oui") : QStringLiteral("Non"))
+                                           : (on ? QStringLiteral("Yes") : QStringLiteral("No"));
+                       }},
+        ColumnSpec{.column = "eSexe",
+                   .caption = {"Titre", "Mr/Mr"},
                    .widthTwips = 600,
-                   .format = ColumnFormat::CheckBox},
+                   .alignment = centred,
+                   .cellText =
+                       [french](const RowReader& r) {
+                           return ShortTitle(r.text(QStringLiteral("eSexe")), french());
+                       }},
+        ColumnSpec{.column = "eFirstName",
+                   .caption = {"Prénom", "First Name"},
+                   .widthTwips = 1200,
+                   .alignment = centred},
+        ColumnSpec{.column = "eContactName",
+                   .caption = {"Nom", "Last Name"},
+                   .widthTwips = 1350,
+                   .alignment = centred},
+        ColumnSpec{.column = "Groups",
+                   .caption = {"Mots-clés", "Key Words"},
+                   .widthTwips = 1500,
+                   .alignment = centred},
+        ColumnSpec{
+            .column = "eEmail", .caption = {"Courriel", "eMail address"}, .widthTwips = 1500},
     });
     model_->setDefaultSort(QStringLiteral("UserID ASC"));
-    gridEmployee->setModel(model_);
+    model_->setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
+    model_->applyTo(*gridEmployee);
+    gridEmployee->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     outer->addWidget(gridEmployee, 2);
 
     SSTab1 = named(new QTabWidget, "SSTab1");
@@ -199,35 +245,74 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
             &AdminUsagerForm::CheckAccessTo_Click);
     SSTab1->addTab(vpn, QString());
 
-    // Tab 2: contact types.
+    // Tab 2: contact types, under their column headings.
     auto* types = new QWidget;
     auto* tf = new QGridLayout(types);
+    const auto heading = [](QLabel* l, T id) {
+        l->setProperty("text_id", int(id));
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        return l;
+    };
+    lblCategoryHeading = named(heading(new QLabel, T::ContactCategory), "lblAdmin", 3);
+    lblTypeHeading = named(heading(new QLabel, T::ContactType), "lblAdmin", 10);
+    lblCategoryHeading->installEventFilter(this);
+    CheckExpert = named(new QCheckBox, "CheckExpert");
+    CheckExpert->hide();
+    auto* categoryHead = new QHBoxLayout;
+    categoryHead->addWidget(lblCategoryHeading, 1);
+    categoryHead->addWidget(CheckExpert);
+    tf->addLayout(categoryHead, 0, 0);
+    tf->addWidget(lblTypeHeading, 0, 1);
+    static const T kRightHeadings[7] = {T::CanView,    T::CanModify,   T::CanAdd,   T::FollowUps,
+                                        T::SeeCheques, T::SeeInvoices, T::SeeOrders};
+    static const int kHeadingIndex[7] = {11, 12, 13, 14, 1, 2, 16};
+    for (int b = 0; b < 7; ++b) {
+        lblRightHeading[b] =
+            named(heading(new QLabel, kRightHeadings[b]), "lblAdmin", kHeadingIndex[b]);
+        tf->addWidget(lblRightHeading[b], 0, 2 + b);
+    }
     for (int c = 0; c < 14; ++c) {
-        txtContactCategory[c] = named(new QPushButton, "txtContactCategory", c);
-        tf->addWidget(txtContactCategory[c], c, 0);
-        connect(txtContactCategory[c], &QPushButton::clicked, this,
-                [this, c] { txtContactCategory_Click(c); });
+        txtContactCategory[c] = named(new QLineEdit, "txtContactCategory", c);
+        txtContactCategory[c]->setMaxLength(c == 7 ? 50 : 20);
+        txtContactCategory[c]->setReadOnly(true);
+        txtContactCategory[c]->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+        txtContactCategory[c]->installEventFilter(this);
+        tf->addWidget(txtContactCategory[c], c + 1, 0);
     }
     static const char* kRightNames[7] = {
         "CheckCanView",       "CheckCanChange",      "CheckCanAdd",  "CheckCanFollowUp",
         "CheckCanSeeCheques", "CheckCanSeeFactures", "CheckCanSeePO"};
     for (int row = 0; row < 10; ++row) {
         lblContactType[row] = named(new QLabel, "lblContactType", row);
-        tf->addWidget(lblContactType[row], row, 1);
+        txtContactType[row] = named(new QLineEdit, "txtContactType", row);
+        txtContactType[row]->setMaxLength(20);
+        txtContactType[row]->hide();
+        txtContactType[row]->installEventFilter(this);
+        tf->addWidget(lblContactType[row], row + 1, 1);
+        tf->addWidget(txtContactType[row], row + 1, 1);
         for (int b = 0; b < 7; ++b) {
             contactRightBoxes[row][b] = named(new QCheckBox, kRightNames[b], row);
-            tf->addWidget(contactRightBoxes[row][b], row, 2 + b);
+            tf->addWidget(contactRightBoxes[row][b], row + 1, 2 + b, Qt::AlignCenter);
             connect(contactRightBoxes[row][b], &QCheckBox::clicked, this,
                     [this, row] { contactRight_Click(row); });
         }
     }
     CmdSaveContacts = named(new QPushButton, "CmdSaveContacts");
-    tf->addWidget(CmdSaveContacts, 14, 0, 1, 9);
+    tf->addWidget(CmdSaveContacts, 15, 0, 1, 9);
     SSTab1->addTab(types, QString());
 
     // Tab 3: accounting and procurement.
     auto* acct = new QWidget;
     auto* af = new QVBoxLayout(acct);
+    FrameAcctRights = named(new QGroupBox, "FrameAcctRights");
+    auto* rf = new QVBoxLayout(FrameAcctRights);
+    lblToolTip = named(new QLabel, "lblToolTip");
+    lblToolTip->setProperty("text_id", int(T::ProfileNextLogin));
+    lblToolTip->setWordWrap(true);
+    lblToolTip->setStyleSheet(QStringLiteral("background: #FFFFC0;"));
+    // A double click shows or hides the procurement rights.
+    lblToolTip->installEventFilter(this);
     CheckPostesGL = named(new QCheckBox, "CheckPostesGL");
     CheckCheques = named(new QCheckBox, "CheckCheques");
     CheckFactures = named(new QCheckBox, "CheckFactures");
@@ -240,7 +325,7 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     CheckCanReceiveItems = named(new QCheckBox, "CheckCanReceiveItems");
     CheckCanInputPaymentRequests = named(new QCheckBox, "CheckCanInputPaymentRequests");
     for (QCheckBox* c : {CheckPostesGL, CheckCheques, CheckFactures, CheckEcritures}) {
-        af->addWidget(c);
+        rf->addWidget(c);
         connect(c, &QCheckBox::clicked, this, &AdminUsagerForm::accountingRight_Click);
     }
     for (QCheckBox* c : {CheckCanChangeItems, CheckCanAddItems, CheckCanIssuePO,
@@ -248,7 +333,10 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
         bf->addWidget(c);
         connect(c, &QCheckBox::clicked, this, &AdminUsagerForm::accountingRight_Click);
     }
+    af->addWidget(FrameAcctRights);
+    af->addWidget(lblToolTip);
     af->addWidget(FrameBeta);
+    af->addStretch(1);
     SSTab1->addTab(acct, QString());
 
     // Tab 4: time management.
@@ -365,8 +453,9 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     auto* df = new QHBoxLayout(FrameAdministration);
     cmdBackup = named(new QPushButton(QStringLiteral("Backup Database")), "cmdBackup");
     cmdShrink = named(new QPushButton(QStringLiteral("Shrink Database")), "cmdShrink");
-    cmdRestore = named(new QPushButton(QStringLiteral("Restore Database")), "cmdRestore");
-    for (QPushButton* b : {cmdBackup, cmdShrink, cmdRestore})
+    // No restore here: a database in use cannot be restored in place, and no separate restore
+    // program is installed.
+    for (QPushButton* b : {cmdBackup, cmdShrink})
         df->addWidget(b);
     sf->addRow(FrameAdministration);
     FrameAdministration->hide();
@@ -375,17 +464,30 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     const auto guarded = [](auto&& f) { return [f] { GuardCommand(f); }; };
     connect(cmdFindName, &QPushButton::clicked, this, guarded([this] { cmdFindName_Click(); }));
     connect(TxtFindName, &QLineEdit::returnPressed, this, guarded([this] { cmdFindName_Click(); }));
+    connect(CmdFindGroups, &QPushButton::clicked, this, guarded([this] { CmdFindGroups_Click(); }));
+    connect(TxtFindGroups, &QLineEdit::returnPressed, this,
+            guarded([this] { CmdFindGroups_Click(); }));
+    connect(TxtFindGroups, &QLineEdit::textChanged, this, [this] { TxtFindGroups_Change(); });
+    connect(CheckInclureInactifs, &QCheckBox::clicked, this,
+            guarded([this] { CheckInclureInactifs_Click(); }));
+    connect(CheckExpert, &QCheckBox::clicked, this, [this] { CheckExpert_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, guarded([this] { cmdReset_Click(); }));
     connect(cmdSave, &QPushButton::clicked, this, guarded([this] { cmdSave_Click(); }));
-    connect(CmdSaveContacts, &QPushButton::clicked, this, guarded([this] { silentSave(); }));
+    connect(CmdSaveContacts, &QPushButton::clicked, this,
+            guarded([this] { CmdSaveContacts_Click(); }));
     connect(cndSaveWebValues, &QPushButton::clicked, this,
             guarded([this] { cndSaveWebValues_Click(); }));
     connect(cmdBackup, &QPushButton::clicked, this, guarded([this] { cmdBackup_Click(); }));
     connect(cmdShrink, &QPushButton::clicked, this, guarded([this] { cmdShrink_Click(); }));
-    connect(cmdRestore, &QPushButton::clicked, this, guarded([this] { cmdRestore_Click(); }));
     connect(gridEmployee, &QTableView::clicked, this,
-            [this](const QModelIndex& i) { GuardCommand([&] { CmdShowDetails_Click(i.row()); }); });
-    TxtUserID->installEventFilter(this);
+            [this](const QModelIndex& i) { GuardCommand([&] { gridEmployee_Click(i.row()); }); });
+    // The next search orders as the headings last sorted.
+    connect(model_, &RecordsetModel::sortChanged, this, [this] {
+        logic_->setSearchOrder(model_->currentSort().firstColumn(),
+                               model_->currentSort().firstDescending());
+    });
+    for (QLineEdit* e : {TxtUserID, txtActiveUntilDate, txtAccountingPeriodEnd})
+        e->installEventFilter(this);
 
     // Change marking: a field differing from its saved value is red.
     for (QLineEdit* e : {TxtUserID, txtCodeSecret, txtCodeSecret2, txtFirstName, TxtContactName,

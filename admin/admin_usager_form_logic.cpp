@@ -42,16 +42,29 @@ QString titleWord(int index)
     }
 }
 
-bool isUsableDate(const QString& text)
-{
-    return QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd")).isValid();
-}
-
 void critical(AdminText text, const QString& extra = QString(), const QString& sound = QString())
 {
     ShowMessage(AdminUsagerText(text) + extra, MsgIcon::Critical, MsgButtons::Ok, sound);
 }
 } // namespace
+
+QString ShortTitle(const QString& stored, bool french)
+{
+    if (stored == QLatin1String("Monsieur"))
+        return french ? QStringLiteral("M.") : QStringLiteral("Mr.");
+    if (stored == QLatin1String("Madame"))
+        return french ? QStringLiteral("Mme") : QStringLiteral("Ms.");
+    return stored;
+}
+
+QString ShownMachineID(const QString& stored)
+{
+    // A machine ID recorded with a blank third character carries the number from its 20th
+    // character on.
+    const QString id =
+        stored.size() >= 3 && stored.at(2) == QLatin1Char(' ') ? stored.mid(19, 50) : stored;
+    return id.trimmed();
+}
 
 AdminUsagerFormLogic::AdminUsagerFormLogic(SessionState& session, EmployeStore& store,
                                            AdminUsagerScreen& screen)
@@ -60,11 +73,10 @@ AdminUsagerFormLogic::AdminUsagerFormLogic(SessionState& session, EmployeStore& 
 {
 }
 
-bool AdminUsagerFormLogic::ChercherUsagers(const QString& text, bool includeInactive)
+bool AdminUsagerFormLogic::ChercherUsagers(const UserSearch& search)
 {
-    searchText_ = text;
-    searchInactive_ = includeInactive;
-    const auto rs = store_.listUsers(text, includeInactive, today_);
+    search_ = search;
+    const auto rs = store_.listUsers(search, today_);
     if (!rs)
         return false;
     users_ = *rs;
@@ -113,6 +125,15 @@ void AdminUsagerFormLogic::prepareHiddenLists()
     recount();
 }
 
+int AdminUsagerFormLogic::rowOfRecordID(qint64 id) const
+{
+    for (int row = 0; row < users_.rowCount(); ++row) {
+        if (RowReader(users_, row).integer(QStringLiteral("ID")) == id)
+            return row;
+    }
+    return -1;
+}
+
 int AdminUsagerFormLogic::rowOfUser(const QString& userID) const
 {
     const QString id = NormalizedUserID(userID);
@@ -153,14 +174,11 @@ UserProfile AdminUsagerFormLogic::showUser(int row)
     savedViewers_ = QLatin1Char(' ') + r.trimmed(QStringLiteral("TimeSheetViewers")).toUpper() +
                     QLatin1Char(' ');
     p.rights = DecodeUserRights(editedPermissions_);
-    // Bills time is shown from position 1, the flag every writer keeps with the profile bit.
-    p.rights.billsTime =
-        PermissionAt(editedPermissions_, kNoTimeBillingPosition) == QLatin1Char('0');
     p.accessToAll =
         r.isNull(QStringLiteral("AccessToAll")) || r.integer(QStringLiteral("AccessToAll")) != 0;
     for (int n = 0; n < 6; ++n) {
         p.accessTo[n] = r.integer(QStringLiteral("AccessTo%1").arg(n + 1)) != 0;
-        p.machineIDs[n] = r.text(QStringLiteral("MachineID%1").arg(n + 1));
+        p.machineIDs[n] = ShownMachineID(r.text(QStringLiteral("MachineID%1").arg(n + 1)));
         const QDateTime at = r.dateTime(QStringLiteral("LoginDate%1").arg(n + 1));
         p.loginDates[n] =
             at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd - HH:mm")) : QString();
@@ -283,8 +301,19 @@ bool AdminUsagerFormLogic::adminBoxEnabled(const UserProfile& shown) const
     return !(shown.rights.adminUsagers && administratorCount_ < 2);
 }
 
-bool AdminUsagerFormLogic::checks(UserProfile& p, const QDate&)
+bool AdminUsagerFormLogic::checks(UserProfile& p, const QDate& today)
 {
+    // An end date that is no date is refused, never stored as "no end": the user would then
+    // never expire.
+    if (p.active) {
+        const auto until = LeftDateField(p.activeUntil, today);
+        if (!until) {
+            screen_.focus(AdminField::ActiveUntilDate);
+            ShowMessage(session_.MsgInvalidDate, MsgIcon::Critical);
+            return false;
+        }
+        p.activeUntil = *until;
+    }
     if (!IsAcceptableUserID(p.userID)) {
         screen_.focus(AdminField::UserID);
         critical(AdminText::MsgUserIDInvalid);
@@ -369,9 +398,9 @@ SaveOutcome AdminUsagerFormLogic::save(UserProfile& p, const ProfileChanges& cha
     UserRecord u;
     u.userID = NormalizedUserID(p.userID);
     u.active = p.active;
-    u.activeUntil = !p.active                     ? QStringLiteral("1999-01-01")
-                    : isUsableDate(p.activeUntil) ? p.activeUntil.trimmed()
-                                                  : kNoEnd;
+    u.activeUntil = !p.active                 ? QStringLiteral("1999-01-01")
+                    : p.activeUntil.isEmpty() ? kNoEnd
+                                              : p.activeUntil;
     const QString permissions = EncodeUserRights(p.rights, editedPermissions_);
     u.permissions = permissions;
     if (changes.title)
@@ -422,7 +451,7 @@ SaveOutcome AdminUsagerFormLogic::save(UserProfile& p, const ProfileChanges& cha
         ReapplyMenuPermissions();
     }
 
-    ChercherUsagers(searchText_, searchInactive_);
+    ChercherUsagers(search_);
     recount();
     if (addMode_) {
         listAllUserIDs_.append((u.active ? QStringLiteral("1") : QStringLiteral("0")) + u.userID);

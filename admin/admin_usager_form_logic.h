@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/employe_store.h"
 #include "admin/user_rights.h"
 #include "core/data/recordset.h"
 
@@ -16,10 +17,8 @@ struct SessionState;
 namespace quorvane::admin
 {
 
-class EmployeStore;
-
 // The profile fields the logic may move the focus to.
-enum class AdminField { UserID, FirstName, ContactName, CodeSecret, CodeSecret2 };
+enum class AdminField { UserID, FirstName, ContactName, CodeSecret, CodeSecret2, ActiveUntilDate };
 
 // What the user window's logic asks of its screen.
 class AdminUsagerScreen
@@ -50,6 +49,12 @@ struct UserProfile {
     std::array<QString, 6> windowsIDs;
     int branchIndex = 0; // ComboSuccursale; 0 is "SVP choisir" / "Select Branch"
 };
+
+// The user list's title cell: "Monsieur" and "Madame" abbreviated, anything else as stored.
+QString ShortTitle(const QString& stored, bool french);
+
+// The machine ID a computer slot shows for the stored one.
+QString ShownMachineID(const QString& stored);
 
 // Which profile fields differ from their saved values (the red ones).
 struct ProfileChanges {
@@ -86,12 +91,21 @@ public:
     AdminUsagerFormLogic(core::SessionState& session, EmployeStore& store,
                          AdminUsagerScreen& screen);
 
-    // ChercherUsagers: the list with the given criteria; false when the call failed.
-    bool ChercherUsagers(const QString& text, bool includeInactive);
+    // ChercherUsagers: the list with the given criteria; false when the call failed (the list
+    // read before stays).
+    bool ChercherUsagers(const UserSearch& search);
+    const UserSearch& search() const { return search_; }
+    void setSearchOrder(const QString& column, bool descending)
+    {
+        search_.sortColumn = column;
+        search_.descending = descending;
+    }
     // The first activation's hidden lists and counters, from the list as it stands.
     void prepareHiddenLists();
     const core::Recordset& users() const { return users_; }
     int rowOfUser(const QString& userID) const;
+    // The list row of an Employes key; -1 when the list does not hold it.
+    int rowOfRecordID(qint64 id) const;
 
     // CmdShowDetails: the row's user, in update mode.
     UserProfile showUser(int row);
@@ -141,8 +155,7 @@ private:
     EmployeStore& store_;
     AdminUsagerScreen& screen_;
     core::Recordset users_;
-    QString searchText_;
-    bool searchInactive_ = true;
+    UserSearch search_;
     QDate today_ = QDate::currentDate();
     QString editedPermissions_;
     QString savedCategories_ = QStringLiteral("  ");

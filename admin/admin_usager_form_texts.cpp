@@ -134,6 +134,39 @@ const std::map<AdminText, core::BilingualText>& table()
         {T::RightAuthorizeFilled, {"     Autoriser    ", "     Authorize   "}},
         {T::RightAuthorizeClicked, {"     Autoriser     ", "     Authorize   "}},
         {T::TimeSummaryFor, {"Relevé de Temps pour ", "Time Summary for "}},
+        {T::And, {"et", "and"}},
+        {T::AllGroups, {"tous", "All"}},
+        {T::AnyGroups, {"n'importe quel", "Any"}},
+        {T::ProfileNextLogin,
+         {"Les modifications au profil d'un usager entreront en vigueur lors de son prochain "
+          "démarrage du logiciel.",
+          "Changes to a user's profile will apply following his next LOGIN"}},
+        {T::FrameBetaCaption,
+         {" Fonctionnalités disponibles en version Béta. ",
+          "Functions that are currently in Beta version"}},
+        {T::AcctRightsCaption, {"Lorsque ", "When "}},
+        {T::AcctRightsMiddle,
+         {" fait un clic sur 'Comptabilité' sur la barre de menu, ",
+          " clics on 'Accounting' on the menu bar, "}},
+        {T::AcctRightsEnd, {" peut: ", " can: "}},
+        {T::PronounShe, {"elle", "she"}},
+        {T::PronounHe, {"il", "he"}},
+        {T::SelectCheques,
+         {"Choisir 'Comptes Fournisseurs - CHÈQUES'.", "Select 'Payables - CHÈQUES'."}},
+        {T::SelectInvoices,
+         {"Choisir 'Comptes Clients - FACTURES'.", "Select 'Receivables - INVOICES'."}},
+        {T::SelectGLAccounts,
+         {"Choisir 'Gestion des Postes Comptables'.", "Select 'Manage GL Accounts'."}},
+        {T::SelectJournalEntries,
+         {"Choisir 'Écritures au Journal Général'.", "Select 'General Journal Entries'."}},
+        {T::ShowRelevesTip,
+         {" Affiche les carnets de vacances, maladie, formation et surtemps pour l'usager "
+          "choisi. ",
+          " Displays a summary of vacation time, sick time, training time and overtime for the "
+          "selected user. "}},
+        {T::ShowRelevesTipFor,
+         {" Affiche les carnets de vacances, maladie, formation et surtemps pour ",
+          " Displays a summary of vacation time, sick time, training time and overtime for "}},
         {T::MsgNamesMissing,
          {"Veuillez entrer un nom et un prénom, puis essayez à nouveau.",
           "Please enter a first name and a family name, then try again."}},
@@ -180,6 +213,25 @@ const std::map<AdminText, core::BilingualText>& table()
           "nouveau.",
           "The list of activity categories or of who can view his Time Sheets is too long to "
           "be saved. Please shorten it, then try again."}},
+        {T::MsgInvalidDate,
+         {"Cette date est invalide. Veuillez la corriger puis essayez à nouveau.",
+          "This date is invalid. Please correct it and try again."}},
+        {T::MsgExpertQuestion, {"Etes-vous un usager expert?", "Are you an expert user?"}},
+        {T::MsgTypeNameCharacters,
+         {"Les espaces et les apostrophes ne sont pas pernmis, veuillez corriger cette erreur.",
+          "Spaces and quote signs are not permitted. Please correct this error."}},
+        {T::MsgTypeRenameStart, {"Le Type de Contact '", "Contact Type '"}},
+        {T::MsgTypeRenameBy, {"' ne peut pas être remplacé par '", "' cannot be replaced by '"}},
+        {T::MsgTypeRenameBecause, {"' parce que le Type de Contact '", "' because Contact Type '"}},
+        {T::MsgTypeExists, {"' existe déjà.", "' already exists."}},
+        {T::MsgTypeReserved, {"' est réservé.", "' is reserved."}},
+        // No deployment key: the password could only be stored in a form nobody reads back.
+        {T::MsgFtpPasswordNoKey,
+         {"Le mot de passe FTP ne peut pas être mémorisé : ce poste n'a pas de clé de "
+          "chiffrement (réglage CredentialKey). Les autres paramètres sont mémorisés sans "
+          "lui.",
+          "The FTP password cannot be kept: this installation has no encryption key (setting "
+          "CredentialKey). The other parameters are saved without it."}},
     };
     return texts;
 }

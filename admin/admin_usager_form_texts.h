@@ -92,6 +92,22 @@ enum class AdminText {
     RightAuthorizeFilled,
     RightAuthorizeClicked,
     TimeSummaryFor,
+    And,
+    AllGroups,
+    AnyGroups,
+    ProfileNextLogin,
+    FrameBetaCaption,
+    AcctRightsCaption, // "Lorsque " name " fait un clic ... " pronoun " peut: "
+    AcctRightsMiddle,
+    AcctRightsEnd,
+    PronounShe,
+    PronounHe,
+    SelectCheques,
+    SelectInvoices,
+    SelectGLAccounts,
+    SelectJournalEntries,
+    ShowRelevesTip,
+    ShowRelevesTipFor,
     // Messages
     MsgNamesMissing,
     MsgPasswordsDiffer,
@@ -107,6 +123,15 @@ enum class AdminText {
     MsgFtpPasswordTooLong,
     MsgSelectBranchFirstTab,
     MsgListTooLong,
+    MsgInvalidDate,
+    MsgExpertQuestion,
+    MsgTypeNameCharacters,
+    MsgTypeRenameStart, // "Le Type de Contact '" current "' ne peut pas être remplacé par '" ...
+    MsgTypeRenameBy,
+    MsgTypeRenameBecause,
+    MsgTypeExists,
+    MsgTypeReserved,
+    MsgFtpPasswordNoKey,
 };
 
 const core::BilingualText& AdminUsagerTexts(AdminText id);

@@ -1,6 +1,7 @@
 #include "admin/employe_store.h"
 
 #include "core/data/insert.h"
+#include "core/data/request_envelope.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_statement.h"
@@ -72,25 +73,60 @@ QString EmployeStore::stamp() const
     return ServerNow(session_).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-std::optional<Recordset> EmployeStore::listUsers(const QString& text, bool includeInactive,
-                                                 const QDate& today)
+const QStringList& UserSearch::sortColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("UserID"),     QStringLiteral("Actif"),        QStringLiteral("eSexe"),
+        QStringLiteral("eFirstName"), QStringLiteral("eContactName"), QStringLiteral("Groups"),
+        QStringLiteral("eEmail")};
+    return columns;
+}
+
+namespace
+{
+// The words of a keyword text: runs of blanks separate like one.
+QStringList keywordWords(const QString& keywords)
+{
+    return keywords.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+} // namespace
+
+std::optional<Recordset> EmployeStore::listUsers(const UserSearch& search, const QDate& today)
 {
     QString sql = QStringLiteral("SELECT ") + listColumns() +
-                  QStringLiteral(" FROM Employes WHERE NoOrganisme = ?");
+                  QStringLiteral(", quor_now() AS ServerConnectTime FROM Employes WHERE "
+                                 "NoOrganisme = ?");
     QList<FieldValue> params{session_.CurrentTeam};
-    const QString t = text.trimmed();
-    if (!t.isEmpty()) {
-        sql += QStringLiteral(" AND (UPPER(UserID) LIKE ? OR UPPER(eFirstName) LIKE ? OR "
-                              "UPPER(eContactName) LIKE ? OR UPPER(Groups) LIKE ?)");
-        const QString pattern = QLatin1Char('%') + t.toUpper() + QLatin1Char('%');
-        for (int i = 0; i < 4; ++i)
-            params << pattern;
-    }
-    if (!includeInactive) {
+    if (!search.includeInactive) {
         sql += QStringLiteral(" AND Actif <> 0 AND ActiveUntilDate >= ?");
         params << day(today);
     }
-    sql += QStringLiteral(" ORDER BY eContactName, eFirstName, UserID");
+    // A text of blanks still applies the name condition, with an empty part.
+    if (!search.name.isEmpty()) {
+        const QString pattern =
+            QLatin1Char('%') + SqlText(FieldValue(search.name), 50) + QLatin1Char('%');
+        sql += QStringLiteral(" AND (eContactName LIKE ? OR eFirstName LIKE ?)");
+        params << pattern << pattern;
+    }
+    const QString keywords = SqlText(FieldValue(search.keywords), 50);
+    if (!keywords.isEmpty()) {
+        const QStringList words = keywordWords(keywords);
+        QStringList tests;
+        for (const QString& w : words) {
+            tests << QStringLiteral("Groups LIKE ?");
+            params << QLatin1Char('%') + w + QLatin1Char('%');
+        }
+        sql += QStringLiteral(" AND (") +
+               tests.join(search.allKeywords ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) +
+               QLatin1Char(')');
+    }
+    const QString column = UserSearch::sortColumns().contains(search.sortColumn)
+                               ? search.sortColumn
+                               : QStringLiteral("UserID");
+    // The row key breaks ties, so that both engines give equal rows in one order.
+    sql += QStringLiteral(" ORDER BY ") + column +
+           (search.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")) +
+           QStringLiteral(", ID ASC");
     ServerCallRetry call(session_, QStringLiteral("ChercherUsagers"));
     auto rs = call.ReturnRs(SqlStatement(sql, params));
     if (!call.ok())

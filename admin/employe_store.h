@@ -54,6 +54,22 @@ struct Delegator {
     QDate last;
 };
 
+// What the user list's search bar asks for.
+struct UserSearch {
+    bool includeInactive = true;
+    // Matched as a part of the first or the last name; blanks only still apply the condition.
+    QString name;
+    // Words matched as parts of the keyword list; with two words or more, any or all of them.
+    QString keywords;
+    bool allKeywords = false;
+    // A column of the list's grid (anything else orders by user ID), ascending unless told.
+    QString sortColumn = QStringLiteral("UserID");
+    bool descending = false;
+
+    // The grid's columns, which a sort may name.
+    static const QStringList& sortColumns();
+};
+
 // The statements on the team's Employes rows. Every statement is bound and filtered on the
 // session's team; none reads the password form except to compare it inside the statement.
 class EmployeStore
@@ -64,10 +80,10 @@ public:
     // The columns the user list and the windows read (never EncryptedPCode).
     static QString listColumns();
 
-    // The team's users whose ID, names or keywords hold the text, by family name; inactive
-    // users only when asked. nullopt when the call failed.
-    std::optional<core::Recordset> listUsers(const QString& text, bool includeInactive,
-                                             const QDate& today);
+    // The user list's search: the team's users, inactive ones only when asked, whose first or
+    // last name holds the name text and whose keywords hold the keyword text (with two words
+    // or more, any or all of them), in the order asked. nullopt when the call failed.
+    std::optional<core::Recordset> listUsers(const UserSearch& search, const QDate& today);
     // 1 or more when the team already has that user ID; -1 when the call failed.
     int countUserID(const QString& userID);
     bool insertUser(const UserRecord& user);

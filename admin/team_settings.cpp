@@ -1,5 +1,6 @@
 #include "admin/team_settings.h"
 
+#include "core/data/contact_type_table.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
@@ -17,6 +18,16 @@ bool hasSeparator(const QString& s)
 {
     return s.contains(QLatin1Char('[')) || s.contains(QLatin1Char(']')) ||
            s.contains(QLatin1Char('|'));
+}
+// An update of the team's parameter row, with its audit columns.
+Update auditedUpdate(SessionState& s)
+{
+    Update up(QStringLiteral("QuorParameters"), s.CurrentTeam);
+    up.set(QStringLiteral("MachineID"), s.SessionMachineID)
+        .set(QStringLiteral("LastUpdatedBy"), s.CurrentUserID)
+        .set(QStringLiteral("LastUpdatedDate"),
+             ServerNow(s).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    return up;
 }
 } // namespace
 
@@ -44,12 +55,7 @@ QString ComposeDocumentStore(const TeamSettings& t)
 
 bool TeamSettingsStore::save(const TeamSettings& t)
 {
-    const QDateTime now = ServerNow(session_);
-    Update up(QStringLiteral("QuorParameters"), session_.CurrentTeam);
-    up.set(QStringLiteral("MachineID"), session_.SessionMachineID)
-        .set(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
-        .set(QStringLiteral("LastUpdatedDate"),
-             now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    Update up = auditedUpdate(session_);
     for (int i = 0; i < 3; ++i)
         up.set(QStringLiteral("WebRoot%1").arg(i + 1), t.webRoots[i].trimmed());
     up.set(QStringLiteral("FTP_BDD1"), ComposeDocumentStore(t))
@@ -57,12 +63,50 @@ bool TeamSettingsStore::save(const TeamSettings& t)
              t.accountingPeriodEnd.isValid()
                  ? t.accountingPeriodEnd.toString(QStringLiteral("yyyy-MM-dd"))
                  : QString())
-        .set(QStringLiteral("EmployerNumber"), t.employerNumber)
+        // As typed: its blanks are part of the number the payroll export writes.
+        .setAsTyped(QStringLiteral("EmployerNumber"), t.employerNumber)
         .set(QStringLiteral("SuccursalesContactType"), t.branchContactType.trimmed())
         .where(QStringLiteral("ID"), session_.TeamParametersID);
     ServerCallRetry call(session_, QStringLiteral("CmdSaveWebValues/UPDATE"));
     call.ExecuteSQL(up.statement());
     return call.ok();
+}
+
+TeamNamesOutcome TeamSettingsStore::saveNames(const TeamNames& names)
+{
+    SessionState& s = session_;
+    TeamNamesOutcome out;
+    Update up = auditedUpdate(s);
+    const int c = names.category;
+    if (c >= 0 && c < kContactCategoryCount &&
+        names.categoryName.trimmed() != s.CategoryNames[c].trimmed()) {
+        s.CategoryNames[c] = names.categoryName.trimmed();
+        up.set(TeamCategoryColumn(c), s.CategoryNames[c]);
+    }
+    for (auto it = names.typeNames.begin(); it != names.typeNames.end(); ++it) {
+        const int slot = it.key();
+        const QString typed = it.value().trimmed();
+        if (slot < kFirstContactTypeSlot || slot > 149 ||
+            typed == s.ContactTypeNames[slot].trimmed())
+            continue;
+        bool exists = false;
+        bool reserved = false;
+        for (int k = 10; k <= 99; ++k)
+            exists = exists || typed == s.ContactTypeNames[k].trimmed();
+        for (int k = 10; k <= 99 && !exists; ++k)
+            reserved = reserved || typed.toUpper() == s.ContactTypeNamesFr[k].trimmed().toUpper();
+        if (exists || reserved) {
+            out.refused.append({s.ContactTypeNames[slot], typed, !exists});
+            continue;
+        }
+        s.ContactTypeNames[slot] = typed;
+        up.set(TeamContactTypeColumn(slot), typed);
+    }
+    up.where(QStringLiteral("ID"), s.TeamParametersID);
+    ServerCallRetry call(s, QStringLiteral("CmdSaveContacts"));
+    call.ExecuteSQL(up.statement());
+    out.saved = call.ok();
+    return out;
 }
 
 std::optional<TeamSettings> TeamSettingsStore::load()

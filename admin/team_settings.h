@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <array>
 #include <optional>
@@ -27,6 +29,26 @@ struct TeamSettings {
     QString branchContactType;
 };
 
+// The team's own names of one category and of its types, as the expert mode edits them.
+struct TeamNames {
+    int category = 0;
+    QString categoryName;
+    // Slot → typed name.
+    QMap<int, QString> typeNames;
+};
+
+struct TeamNameRefusal {
+    QString current;
+    QString typed;
+    // The name is a built-in French type name; otherwise another type shows it already.
+    bool reserved = false;
+};
+
+struct TeamNamesOutcome {
+    QList<TeamNameRefusal> refused;
+    bool saved = false;
+};
+
 // Why a document-store entry cannot be stored so that the login reads it back as typed.
 enum class DocumentStoreProblem { None, Separator, PasswordTooLong };
 DocumentStoreProblem CheckDocumentStore(const TeamSettings& settings);
@@ -41,6 +63,10 @@ public:
     explicit TeamSettingsStore(core::SessionState& session) : session_(session) {}
     bool save(const TeamSettings& settings);
     std::optional<TeamSettings> load();
+    // The names that changed go to the session at once and to the team's row; a name that
+    // another type shows, or a built-in French one, is refused. The row's audit columns are
+    // written even when no name changed.
+    TeamNamesOutcome saveNames(const TeamNames& names);
     // The saving login's own values follow a successful save.
     static void applyToSession(core::SessionState& session, const TeamSettings& settings);
 

@@ -37,19 +37,23 @@ UserRights DecodeUserRights(const QString& permissions)
     const QString p = PadPermissions(permissions);
     UserRights r;
     const int profile = ReadRightsChar(PermissionAt(p, kProfilePosition), RightsField::Profile);
-    // The box follows the profile bit, which every writer keeps together with position 1.
-    r.billsTime = profile & kProfileBillsTime;
+    // The box shows position 1; the profile's bit 1 is not read back from position 8.
+    r.billsTime = PermissionAt(p, kNoTimeBillingPosition) == QLatin1Char('0');
     r.timeSheet = isSet(p, kTimeEntryPosition);
     r.activity = isSet(p, kActivityManagementPosition);
     r.approve = isSet(p, kTimeSheetViewingPosition);
+    // Ticking the schedules-and-time-sheets box ticks the time-entry box, as the boxes do.
+    r.timeSheet = r.timeSheet || r.approve;
     r.adminUsagers = isSet(p, kUserAdministrationPosition);
     r.accounting = ReadRightsChar(PermissionAt(p, kAccountingPosition), RightsField::Accounting);
     r.procurement = ReadRightsChar(PermissionAt(p, kProcurementPosition), RightsField::Procurement);
     r.canViewBranches = profile & kProfileAllBranches;
-    if (profile & kProfilePayWhenAuthorized)
-        r.payment = ExpensePayment::WhenAuthorized;
-    else if (profile & kProfilePayWhenApproved)
+    // Bits are decoded from the highest down and each option unchooses the others: with both
+    // expense bits the one decoded last, paid when approved, stands.
+    if (profile & kProfilePayWhenApproved)
         r.payment = ExpensePayment::WhenApproved;
+    else if (profile & kProfilePayWhenAuthorized)
+        r.payment = ExpensePayment::WhenAuthorized;
     return r;
 }
 

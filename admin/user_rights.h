@@ -26,7 +26,9 @@ struct UserRights {
     static UserRights NewUserDefaults();
 };
 
-// The boxes as a stored rights text shows them (a short or null text reads as blanks).
+// The boxes as a stored rights text shows them (a short or null text reads as blanks), with
+// the boxes' own rules applied: approval brings time entry, "paid when approved" wins over
+// "paid when authorised".
 UserRights DecodeUserRights(const QString& permissions);
 // Positions 1 to 8 from the boxes, then positions 9 to 150 of the edited text unchanged.
 QString EncodeUserRights(const UserRights& rights, const QString& editedPermissions);

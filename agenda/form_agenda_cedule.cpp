@@ -475,7 +475,9 @@ void FormAgendaCedule::SetGridAgendaContents()
     o.schedule = CheckShowCedule->isChecked();
     o.aboutOnly = CheckAboutContactOnly->isChecked();
     o.aboutNumber = txtAboutContactNumber->text();
-    const QDateTime now = QDateTime::currentDateTime();
+    // The server's clock, as the rest of the window: every computer shows the same free time,
+    // conflicts and past rows.
+    const QDateTime now = core::ServerNow(S());
     list_.build(o, now, french());
     const QSignalBlocker blocker(gridAgenda);
     const QList<ShownRow>& rows = list_.shown();

@@ -1,4 +1,5 @@
 #include "app/program_setup.h"
+#include "app/start_report.h"
 #include "core/values/local_zone.h"
 
 #include "core/frame/mdi_form1.h"
@@ -11,7 +12,11 @@
 int main(int argc, char** argv)
 {
     quorvane::core::CacheLocalZone();
+    // The web engine, loaded later as a plugin, shares the program's graphics contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    const quorvane::app::StartReport report =
+        quorvane::app::StartReportAsked(QCoreApplication::arguments());
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     quorvane::core::DeploymentSettings::instance().load();
@@ -23,6 +28,10 @@ int main(int argc, char** argv)
     // The main window's start-up is the program's start-up.
     quorvane::core::MDIForm1 window;
     quorvane::app::ConnectMenuPermissions(window);
+    // The first paint comes before the web engine and the sound player load.
+    quorvane::app::WatchStartUp(window, report);
     window.MDIForm_Load();
+    if (const std::optional<int> ended = quorvane::app::StartReportEnded())
+        return *ended;
     return app.exec();
 }

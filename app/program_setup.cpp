@@ -13,6 +13,7 @@
 #include "core/values/session_state.h"
 #include "followups/followups_module.h"
 #include "groupings/groupings_module.h"
+#include "personnel/personnel_module.h"
 #include "purchasing/purchasing_module.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/shared_windows_module.h"
@@ -36,6 +37,7 @@ void SetUpProgram()
     purchasing::RegisterModule(registry);
     timesheets::RegisterModule(registry);
     groupings::RegisterModule(registry);
+    personnel::RegisterModule(registry);
     // The main menu's knowledge base opens in the report viewer.
     core::MDIForm1::SetKnowledgeBaseViewer(
         [](core::MDIForm1& main, const QString& title, const QString& page) {

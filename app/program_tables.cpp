@@ -7,6 +7,7 @@
 #include "core/data/logins_journal.h"
 #include "core/data/schema.h"
 #include "followups/followup_tables.h"
+#include "personnel/personnel_tables.h"
 #include "shared_windows/shared_windows_tables.h"
 #include "timedata/time_tables.h"
 
@@ -25,6 +26,7 @@ void DeclareProgramTables(core::Schema& schema)
     timesheets::RegisterTimeTables(schema);
     followups::RegisterFollowUpTables(schema);
     accounting::RegisterAccountingTables(schema);
+    personnel::RegisterPersonnelTables(schema);
 }
 
 } // namespace quorvane::app

@@ -129,6 +129,14 @@ bool ContactSearch::ChercherContacts(ContactSearchBar& bar)
     ContactSearchBar everyType = bar;
     everyType.typeText = QStringLiteral(".Tous");
     request.typeKeys = typeKeys(bar.keywordMode ? everyType : bar);
+    if (!bar.keywordMode && !isAllTypes(bar.typeText) && !bar.typeEntries.isEmpty() &&
+        request.typeKeys.isEmpty()) {
+        const QString key = ContactTypeLookup(s_).firstKeyIgnoringCase(bar.typeText);
+        if (!key.isEmpty() && !mayList(key))
+            core::ShowMessage(ContactSearchTextIn(SearchText::NoViewRightStart) + bar.typeText +
+                                  ContactSearchTextIn(SearchText::NoViewRightEnd),
+                              core::MsgIcon::Warning);
+    }
     if (!bar.keywordMode) {
         bar.number = bar.number.trimmed().toUpper();
         screen_.showNumber(bar.number);

@@ -64,6 +64,11 @@ const core::BilingualText& ContactSearchText(SearchText which)
          {" Vous pouvez entrer un montant ou un code de votre choix ici. ", ""}},
         {SearchText::TipFollowUpDate, {" Ce suivi sera à faire à cette date. ", ""}},
         {SearchText::TipRefer, {" Cliquez ici pour référer ce suivi ", ""}},
+        // A type listed for a right other than viewing: the list stays empty, and says why.
+        {SearchText::NoViewRightStart,
+         {"Vous n'avez pas le droit de voir les contacts de type '",
+          "You are not allowed to view the contacts of type '"}},
+        {SearchText::NoViewRightEnd, {"'.", "'."}},
     };
     return texts.find(which).value();
 }

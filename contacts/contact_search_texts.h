@@ -31,6 +31,8 @@ enum class SearchText {
     TipStatus,
     TipFollowUpDate,
     TipRefer,
+    NoViewRightStart,
+    NoViewRightEnd,
 };
 
 // The search side's own texts.

@@ -107,9 +107,10 @@ std::optional<QStringList> ContactStore::highestNumbers(const QString& typeKey)
 {
     ServerCallRetry call(session_, QStringLiteral("FindNextContacNumber"));
     auto rs = call.ReturnRs(
+        // Every number of the type: the highest by value may be the shortest text (CT100
+        // after CT0099), which no order of the texts finds.
         SqlStatement(QStringLiteral("SELECT Numero, quor_now() AS ServerConnectTime FROM Contacts "
-                                    "WHERE ContactType = ? AND NoOrganisme = ? "
-                                    "ORDER BY LENGTH(Numero) DESC, Numero DESC LIMIT 2"),
+                                    "WHERE ContactType = ? AND NoOrganisme = ?"),
                      {typeKey, session_.CurrentTeam}));
     if (!call.ok() || !rs)
         return std::nullopt;

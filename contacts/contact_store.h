@@ -49,8 +49,8 @@ public:
                                  core::Recordset& row);
     // How many rows of the team carry this number; -1 when the call failed.
     int countNumber(const QString& contactNumber);
-    // The two highest numbers of a type (longest first, then by text), so that the next one can
-    // grow by value; nullopt when the call failed.
+    // Every number of a type, so that the next one grows from the highest by value whatever
+    // its width; nullopt when the call failed.
     std::optional<QStringList> highestNumbers(const QString& typeKey);
     // The distinct non-null values of a column over the team's contacts, in their order.
     std::optional<QStringList> distinctValues(const QString& column);

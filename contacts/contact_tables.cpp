@@ -64,6 +64,10 @@ TableDecl contactsTable()
         Index("IX_Contacts_TeamTypeNumero", {"NoOrganisme", "ContactType", "Numero"}),
         Index("IX_Contacts_TeamName", {"NoOrganisme", "ContactName", "FirstName"}),
         Index("IX_Contacts_TeamInactive", {"NoOrganisme", "Inactive"}),
+        // A contact found by its number's case-insensitive key (the groupings' member lists),
+        // its team and type checked in the index rather than by folding them row by row.
+        Index("IX_Contacts_NumberTeamTypeKey",
+              {"quor_key(ContactNumber)", "quor_key(NoOrganisme)", "quor_key(ContactType)"}),
     });
     return t;
 }

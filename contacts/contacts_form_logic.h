@@ -124,6 +124,9 @@ public:
     QString text(const QString& field) const { return fields_.value(field).text; }
     bool isRed(const QString& field) const { return fields_.value(field).red; }
     void setText(const QString& field, const QString& text);
+    // A value stored by another window (the personnel file's default address): shown and
+    // kept as the field's saved value, so the card does not count it as changed.
+    void takeStoredValue(const QString& field, const QString& text) { loadField(field, text); }
     Sex sex(int block) const { return sex_[block]; }
     bool sameAddresses() const { return sameAddress_; }
     bool inactive() const { return inactive_; }

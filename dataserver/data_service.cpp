@@ -2,6 +2,7 @@
 
 #include "core/data/connection_string.h"
 #include "core/data/request_envelope.h"
+#include "core/values/program_folder_layout.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -28,7 +29,65 @@ bool sameDigest(const QByteArray& a, const QByteArray& b)
            CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
 }
 
+// An SQLite file the service would serve must be a database (or nothing yet) in the folder the
+// configuration names for it: a link that leads elsewhere, or a file that is not a database
+// (/etc/passwd, say), is refused before the service starts.
+void checkSqliteFile(const QString& name, const QString& file)
+{
+    const QFileInfo info(file);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const QString resolved = ResolvedPath(file);
+    if (folder.isEmpty() || resolved.isEmpty() || !LiesInsideFolder(resolved, folder))
+        throw ConfigError(QStringLiteral("[database %1]: the file %2 leads outside its folder")
+                              .arg(name, file)
+                              .toStdString());
+    QFile f(resolved);
+    if (!f.exists())
+        return;
+    if (!f.open(QIODevice::ReadOnly))
+        throw ConfigError(
+            QStringLiteral("[database %1]: cannot read %2").arg(name, file).toStdString());
+    const QByteArray head = f.read(16);
+    if (!head.isEmpty() && head != QByteArray("SQLite format 3\0", 16))
+        throw ConfigError(QStringLiteral("[database %1]: %2 is not an SQLite database")
+                              .arg(name, file)
+                              .toStdString());
+}
+
 } // namespace
+
+QStringList DataService::privilegedRoles(const ServiceConfig& config)
+{
+    QStringList found;
+    SqlDataServer::Options o;
+    const SqlDataServer probe(o);
+    for (const ServiceDatabase& db : config.databases) {
+        const ConnectionString cs = ConnectionString::parse(db.connectionString);
+        if (cs.driver.compare(QLatin1String("QPSQL"), Qt::CaseInsensitive) != 0)
+            continue;
+        EngineError error;
+        const std::unique_ptr<EngineConnection> c =
+            probe.openConnection(db.connectionString, error);
+        if (!c)
+            throw ConfigError(QStringLiteral("[database %1]: cannot connect: %2")
+                                  .arg(db.name, error.message)
+                                  .toStdString());
+        // What the program needs is the tables of its own database; a role that can also read
+        // or write the server's files, run its programs or bypass every right can do far more
+        // with a stolen credential.
+        Recordset rs;
+        const bool asked = c->query(
+            SqlStatement(QStringLiteral(
+                "SELECT rolsuper OR pg_has_role(current_user, 'pg_read_server_files', 'MEMBER') "
+                "OR pg_has_role(current_user, 'pg_write_server_files', 'MEMBER') "
+                "OR pg_has_role(current_user, 'pg_execute_server_program', 'MEMBER') "
+                "FROM pg_roles WHERE rolname = current_user")),
+            rs);
+        if (!asked || rs.isEmpty() || rs.value(0, 0).boolean())
+            found.append(db.name);
+    }
+    return found;
+}
 
 DataService::DataService(const ServiceConfig& config) : clientTable_(config.table)
 {
@@ -53,12 +112,16 @@ DataService::DataService(const ServiceConfig& config) : clientTable_(config.tabl
                           "carried (a NUL?)");
     SqlDataServer::Options o;
     o.table = innerTable_;
+    o.resetSessions = true;
+    o.maxAnswerBytes = size_t(config.maxAnswerBytes);
     // The service opens only the data files its own configuration names.
     for (const ServiceDatabase& db : config.databases) {
         const ConnectionString cs = ConnectionString::parse(db.connectionString);
         const QString file = cs.file.isEmpty() ? cs.database : cs.file;
-        if (cs.driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0)
+        if (cs.driver.compare(QLatin1String("QSQLITE"), Qt::CaseInsensitive) == 0) {
+            checkSqliteFile(db.name, file);
             o.sqliteFolders.append(QFileInfo(file).absolutePath());
+        }
     }
     server_ = std::make_unique<SqlDataServer>(o);
 }

@@ -17,7 +17,14 @@ namespace quorvane::dataserver
 class DataService
 {
 public:
+    // Throws ConfigError for an SQLite file that is not a database, or that a link puts outside
+    // the folder the configuration names.
     explicit DataService(const ServiceConfig& config);
+
+    // The PostgreSQL databases whose role can do more than the program needs (a superuser, or
+    // a member of the roles that read or write the server's files or run its programs).
+    // Throws ConfigError when one cannot be reached.
+    static QStringList privilegedRoles(const ServiceConfig& config);
 
     // outcome: a short word for the call's log line, never a value: "OK", "failed",
     // "refused-credential", "refused-database", "refused-malformed".

@@ -2,27 +2,32 @@
 // configuration (service_config.h) names the databases served, the credential and the
 // limits; the wire format is described in core/data/remote_wire.h. One line per call goes to
 // the standard error (the journal under systemd): time, operation, database, duration and
-// outcome, never a value. SIGTERM or SIGINT stops it after the calls in flight.
+// outcome, never a value; one line per connection refused before its request was read.
+// SIGTERM or SIGINT stops it after the calls in flight, waiting at most one call limit.
 #include "app/program_tables.h"
 #include "core/data/remote_wire.h"
 #include "core/data/schema.h"
 #include "core/values/local_zone.h"
 #include "dataserver/data_service.h"
+#include "dataserver/request_gate.h"
 #include "dataserver/service_config.h"
-#include "dataserver/warm_thread_pool.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <httplib.h>
 #include <malloc.h>
 #include <memory>
 #include <mutex>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -43,31 +48,9 @@ void logLine(const QString& text)
     std::fflush(stderr);
 }
 
-// httplib's queue of accepted connections, served by threads that stay warm.
-class ServingThreads : public httplib::TaskQueue
-{
-public:
-    explicit ServingThreads(size_t threads) : pool_(threads) {}
-    void enqueue(std::function<void()> fn) override { pool_.enqueue(std::move(fn)); }
-    void shutdown() override { pool_.shutdown(); }
-    size_t idleThreads() { return pool_.idleThreads(); }
-
-private:
-    dataserver::WarmThreadPool pool_;
-};
-
-// A client's connection stays open for its next call (it saves a connect and a hand-over to a
-// thread each call) only while enough threads stay free for other clients: a kept connection
-// holds its thread until the client calls again or the keep-alive wait ends.
-constexpr int kKeepAliveSeconds = 1;
-size_t threadsKeptFree(int threads)
-{
-    return size_t(std::max(1, threads / 4));
-}
-
-// The socket's send room: a large answer is handed to the system in one go, and the serving
-// thread is free again without waiting for the client to read it in pieces.
-constexpr int kSendBufferBytes = 4 * 1024 * 1024;
+// A client's connection stays open for its next call for a second: it waits in the gate, not
+// on a serving thread.
+constexpr int kKeepAliveMs = 1000;
 
 int usage()
 {
@@ -112,60 +95,61 @@ int main(int argc, char** argv)
         logLine(QStringLiteral("warning: the configuration file holds the credential and is "
                                "readable by others than its owner"));
 
-    // Statement and lock limits of every PostgreSQL connection the service opens.
+    // The statement and lock limits travel in each database's connection string; a transaction
+    // left idle is ended at the same limit.
     {
         QByteArray options = qgetenv("PGOPTIONS");
-        const QByteArray limit = QByteArray::number(config.callTimeLimitMs);
-        options += " -c statement_timeout=" + limit + " -c lock_timeout=" + limit +
-                   " -c idle_in_transaction_session_timeout=" + limit;
+        options +=
+            " -c idle_in_transaction_session_timeout=" + QByteArray::number(config.callTimeLimitMs);
         qputenv("PGOPTIONS", options.trimmed());
     }
 
     std::unique_ptr<dataserver::DataService> service;
     try {
+        const QStringList privileged = dataserver::DataService::privilegedRoles(config);
+        if (!privileged.isEmpty()) {
+            const QString names = privileged.join(QStringLiteral(", "));
+            if (!config.allowPrivilegedRole) {
+                std::fprintf(stderr,
+                             "quorvane-dataserver: the PostgreSQL role of %s can do more than the "
+                             "program needs (a superuser, or one that reads or writes the "
+                             "server's files): give it a plain role that owns only its database, "
+                             "or set allow_privileged_role = yes\n",
+                             names.toUtf8().constData());
+                return 1;
+            }
+            logLine(QStringLiteral("WARNING: the PostgreSQL role of %1 is a superuser or reads "
+                                   "or writes the server's files; a stolen credential could "
+                                   "reach far beyond the program's database")
+                        .arg(names));
+        }
         service = std::make_unique<dataserver::DataService>(config);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvane-dataserver: %s\n", e.what());
         return 1;
     }
 
-    std::unique_ptr<httplib::Server> server;
+    // TLS is spoken by the gate, on a context whose certificate and key were checked to match.
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(nullptr, SSL_CTX_free);
     if (!config.tlsCertificate.isEmpty()) {
-        auto tls =
-            std::make_unique<httplib::SSLServer>(config.tlsCertificate.toLocal8Bit().constData(),
-                                                 config.tlsKey.toLocal8Bit().constData());
-        if (!tls->is_valid()) {
-            std::fprintf(stderr,
-                         "quorvane-dataserver: the TLS certificate or key cannot be used\n");
+        tls.reset(SSL_CTX_new(TLS_server_method()));
+        const QByteArray cert = QFile::encodeName(config.tlsCertificate);
+        const QByteArray key = QFile::encodeName(config.tlsKey);
+        if (!tls || SSL_CTX_set_min_proto_version(tls.get(), TLS1_2_VERSION) != 1 ||
+            SSL_CTX_use_certificate_chain_file(tls.get(), cert.constData()) != 1 ||
+            SSL_CTX_use_PrivateKey_file(tls.get(), key.constData(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_check_private_key(tls.get()) != 1) {
+            std::fprintf(stderr, "quorvane-dataserver: the TLS certificate or key cannot be used "
+                                 "(missing, unreadable, not PEM, or not a pair)\n");
             return 1;
         }
-        server = std::move(tls);
-    } else {
-        server = std::make_unique<httplib::Server>();
+        SSL_CTX_set_mode(tls.get(), SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     }
 
-    const int threads = config.threads;
-    std::atomic<ServingThreads*> servingThreads{nullptr};
-    server->new_task_queue = [threads, &servingThreads] {
-        auto* queue = new ServingThreads(size_t(threads));
-        servingThreads = queue;
-        return queue;
-    };
-    server->set_keep_alive_max_count(1000);
-    server->set_keep_alive_timeout(kKeepAliveSeconds);
-    server->set_socket_options([](socket_t sock) {
-        // What httplib sets by default, and the send room, which accepted sockets inherit.
-        const int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        ::setsockopt(sock, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
-    });
-    // Answers go out in several writes (headers, then the body): without this the last part
-    // waits for the client's delayed acknowledgement, some 40 ms a call.
-    server->set_tcp_nodelay(true);
+    auto server = std::make_unique<dataserver::GatedHttpServer>();
     server->set_payload_max_length(size_t(config.maxRequestBytes));
-    const int io = config.ioTimeoutMs;
-    server->set_read_timeout(io / 1000, (io % 1000) * 1000);
-    server->set_write_timeout(io / 1000, (io % 1000) * 1000);
+    server->set_keep_alive_timeout(kKeepAliveMs / 1000);
+    server->set_keep_alive_max_count(1000);
     server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         // The calls that reached the service log themselves.
         if (res.status != 200)
@@ -177,14 +161,9 @@ int main(int argc, char** argv)
 
     const std::string callPaths =
         "/quorvane/v" + std::to_string(core::kRemoteWireVersion) + R"(/(\w+))";
-    const size_t keptFree = threadsKeptFree(threads);
-    server->Post(callPaths, [&service, &servingThreads, keptFree](const httplib::Request& req,
-                                                                  httplib::Response& res) {
+    server->Post(callPaths, [&service](const httplib::Request& req, httplib::Response& res) {
         QElapsedTimer timer;
         timer.start();
-        ServingThreads* queue = servingThreads.load();
-        if (!queue || queue->idleThreads() < keptFree)
-            res.set_header("Connection", "close");
         const auto op = core::RemoteOperationFromPath(QString::fromStdString(req.path));
         core::RemoteRequest request;
         try {
@@ -233,30 +212,46 @@ int main(int argc, char** argv)
                         "text/plain");
     });
 
-    int port = config.port;
+    dataserver::RequestGate::Limits limits;
+    limits.frame.maxBodyBytes = size_t(config.maxRequestBytes);
+    limits.requestTimeMs = config.ioTimeoutMs;
+    limits.writeTimeMs = config.ioTimeoutMs;
+    limits.idleMs = kKeepAliveMs;
+    limits.connectionsPerAddress = config.connectionsPerAddress;
+    dataserver::RequestGate gate(*server, size_t(config.threads), limits, tls.get());
+    gate.onRefusal = [](const std::string& peer, const char* why) {
+        logLine(QStringLiteral("refused %1: %2")
+                    .arg(QString::fromStdString(peer), QString::fromUtf8(why)));
+    };
     const std::string host = config.listen.toStdString();
-    if (port == 0) {
-        port = server->bind_to_any_port(host.c_str());
-        if (port < 0) {
-            std::fprintf(stderr, "quorvane-dataserver: cannot listen on %s\n", host.c_str());
-            return 1;
-        }
-    } else if (!server->bind_to_port(host.c_str(), port)) {
-        std::fprintf(stderr, "quorvane-dataserver: cannot listen on %s:%d\n", host.c_str(), port);
+    const int port = gate.bind(host, config.port);
+    if (port < 0) {
+        std::fprintf(stderr, "quorvane-dataserver: cannot listen on %s:%d\n", host.c_str(),
+                     config.port);
         return 1;
     }
 
-    std::thread([&server, stopSignals]() {
+    const int stopWaitMs = config.callTimeLimitMs;
+    std::thread([&gate, stopSignals, stopWaitMs]() {
         int sig = 0;
         sigwait(&stopSignals, &sig);
         logLine(QStringLiteral("stopping on signal %1 after the calls in flight").arg(sig));
-        server->stop();
+        // Every statement ends within the call limit, but a call of many statements could take
+        // several: past one limit the calls still in flight end with the process, and their
+        // engines roll back what they had not committed.
+        std::thread([stopWaitMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(stopWaitMs + 500));
+            logLine(QStringLiteral("stopped: calls still in flight after %1 ms were ended")
+                        .arg(stopWaitMs));
+            std::_Exit(0);
+        }).detach();
+        gate.stop();
     }).detach();
 
     std::printf("quorvane-dataserver listening on %s:%d (%s)\n", host.c_str(), port,
                 config.tlsCertificate.isEmpty() ? "http" : "https");
     std::fflush(stdout);
-    const bool ok = server->listen_after_bind();
+    gate.run();
     logLine(QStringLiteral("stopped"));
-    return ok ? 0 : 1;
+    return 0;
 }

@@ -54,17 +54,24 @@ ServiceDatabase database(const QString& name, const Section& s, const ServiceCon
     db.credential = s.value(QStringLiteral("credential"), config.credential);
     const QString engine = s.value(QStringLiteral("engine")).toLower();
     if (engine == QLatin1String("sqlite")) {
-        db.connectionString = QStringLiteral("Driver=QSQLITE;Database=%1;Timeout=%2")
-                                  .arg(path(required(s, QStringLiteral("file"), where), base))
-                                  .arg(config.callTimeLimitMs);
+        const QString limit = QString::number(config.callTimeLimitMs);
+        db.connectionString = QStringLiteral("Driver=QSQLITE;Database=") +
+                              path(required(s, QStringLiteral("file"), where), base) +
+                              QStringLiteral(";Timeout=") + limit +
+                              QStringLiteral(";Statement Timeout=") + limit;
     } else if (engine == QLatin1String("postgresql") || engine == QLatin1String("postgres")) {
+        // The call's limit is the connection's own statement and lock limit: the server holds a
+        // statement to it whatever else the connection is given. Joined rather than filled in
+        // with arg(), which would read a "%5" inside a password as a place to fill.
+        const QString limit = QString::number(config.callTimeLimitMs);
         db.connectionString =
-            QStringLiteral("Driver=QPSQL;Host=%1;Port=%2;User ID=%3;Password=%4;Database=%5")
-                .arg(required(s, QStringLiteral("host"), where))
-                .arg(number(s, QStringLiteral("port"), 5432, 1, 65535))
-                .arg(required(s, QStringLiteral("user"), where),
-                     s.value(QStringLiteral("password")),
-                     required(s, QStringLiteral("dbname"), where));
+            QStringLiteral("Driver=QPSQL;Host=") + required(s, QStringLiteral("host"), where) +
+            QStringLiteral(";Port=") +
+            QString::number(number(s, QStringLiteral("port"), 5432, 1, 65535)) +
+            QStringLiteral(";User ID=") + required(s, QStringLiteral("user"), where) +
+            QStringLiteral(";Password=") + s.value(QStringLiteral("password")) +
+            QStringLiteral(";Database=") + required(s, QStringLiteral("dbname"), where) +
+            QStringLiteral(";Timeout=") + limit + QStringLiteral(";Statement Timeout=") + limit;
     } else {
         throw ConfigError(
             QStringLiteral("%1: engine must be sqlite or postgresql").arg(where).toStdString());
@@ -128,6 +135,15 @@ ServiceConfig ServiceConfig::parse(const QString& text, const QString& baseFolde
     c.ioTimeoutMs =
         int(number(service, QStringLiteral("io_timeout_ms"), c.ioTimeoutMs, 100, 600000));
     c.threads = int(number(service, QStringLiteral("threads"), c.threads, 1, 1024));
+    c.maxAnswerBytes = number(service, QStringLiteral("max_answer_bytes"), c.maxAnswerBytes, 65536,
+                              qint64(1) << 31);
+    c.connectionsPerAddress = int(number(service, QStringLiteral("connections_per_address"),
+                                         c.connectionsPerAddress, 1, 768));
+    const QString allow =
+        service.value(QStringLiteral("allow_privileged_role"), QStringLiteral("no")).toLower();
+    if (allow != QLatin1String("yes") && allow != QLatin1String("no"))
+        throw ConfigError("allow_privileged_role must be yes or no");
+    c.allowPrivilegedRole = allow == QLatin1String("yes");
     c.tlsCertificate = path(service.value(QStringLiteral("tls_certificate")), baseFolder);
     c.tlsKey = path(service.value(QStringLiteral("tls_key")), baseFolder);
     if (c.tlsCertificate.isEmpty() != c.tlsKey.isEmpty())

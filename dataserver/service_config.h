@@ -35,11 +35,18 @@ struct ServiceDatabase {
 //   scramble_table    the installation's ScrambleTable (512 hex digits), or
 //   shared_values     a file exported by "quorvane-config export" to take ScrambleTable from
 //   tls_certificate, tls_key   PEM files: HTTPS instead of HTTP (both or neither)
-//   max_request_bytes largest request body accepted (default 16777216)
-//   call_time_limit_ms longest statement or lock wait of a call (default 30000)
-//   io_timeout_ms     longest wait for a client's bytes (default 15000)
-//   threads           calls served at once (default 32); a client's connection is kept
-//                     for its next call (up to a second) only while a quarter stay free
+//   max_request_bytes largest request body accepted, chunked or not (default 16777216)
+//   max_answer_bytes  largest answer a call may build (default 268435456); a larger one is
+//                     refused with its own message
+//   call_time_limit_ms longest statement or lock wait of a call (default 30000); a stop
+//                     waits at most this long for the calls in flight
+//   io_timeout_ms     longest time a client takes to send a whole request, headers and
+//                     body, or to read an answer (default 15000)
+//   connections_per_address  connections one client address may hold open (default 256)
+//   threads           calls served at once (default 32); a connection waits for its next
+//                     request (up to a second) without holding a thread
+//   allow_privileged_role  yes: serve through a PostgreSQL role that is a superuser or may
+//                     read the server's files, with a warning; otherwise such a role is refused
 // Database keys: engine (sqlite or postgresql); for sqlite: file; for postgresql: host,
 // port, user, password, dbname; and optionally credential. No value may hold ";".
 struct ServiceConfig {
@@ -51,8 +58,11 @@ struct ServiceConfig {
     QString tlsKey;
     qint64 maxRequestBytes = 16 * 1024 * 1024;
     int callTimeLimitMs = 30000;
+    qint64 maxAnswerBytes = qint64(256) * 1024 * 1024;
     int ioTimeoutMs = 15000;
+    int connectionsPerAddress = 256;
     int threads = 32;
+    bool allowPrivilegedRole = false;
     QList<ServiceDatabase> databases;
 
     // Parses a configuration; relative file names are taken from baseFolder.

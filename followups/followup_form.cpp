@@ -30,7 +30,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -412,15 +411,7 @@ void FollowUpForm::Form_Load()
 void FollowUpForm::Form_Activate()
 {
     core::Session().CurrentWindowName = QStringLiteral("FollowUps");
-    QWidget* picker =
-        host().FindChildWindow(QString::fromLatin1(shared_windows::FormCalendar::kWindowName));
-    if (!picker || !picker->isVisible()) {
-        QPointer<FollowUpForm> self(this);
-        shared_windows::ShowDatePicker(host());
-        // The picker must not take the activation from this window.
-        if (self)
-            core::Session().CurrentWindowName = QStringLiteral("FollowUps");
-    }
+    shared_windows::ShowDatePickerIfHidden(host());
     logic_.WindowActivated = true;
 }
 

@@ -13,10 +13,16 @@ core::SqlBatch FollowUpStore::AddEntry(const QString& team, const QString& machi
                                        const NewEntry& e)
 {
     const QString table = QStringLiteral("FollowUps");
+    // The mark moves within the topic only: its key and its contact (another topic may carry
+    // the same key about another contact, or about none).
     core::Update clear(table, team);
     clear.set(QStringLiteral("LastFollowUp"), 0)
         .where(QStringLiteral("FollowUpSubject"), e.key)
         .where(QStringLiteral("LastFollowUp"), 1);
+    if (e.contactNumber.trimmed().isEmpty())
+        clear.whereNull(QStringLiteral("ContactNumber"));
+    else
+        clear.where(QStringLiteral("ContactNumber"), e.contactNumber);
 
     core::Insert add(table, team);
     add.value(QStringLiteral("MachineID"), machineId)

@@ -107,7 +107,9 @@ bool MailRelay::Send(const QString& url, QString* error)
             *error = QString::fromUtf8(curl_easy_strerror(rc));
         return false;
     }
-    if (status >= 400) {
+    // Only a success answer took the mail: a redirection (not followed) or any other status
+    // leaves it undelivered.
+    if (status < 200 || status > 299) {
         if (error)
             *error = QStringLiteral("HTTP %1").arg(status);
         return false;

@@ -41,7 +41,8 @@ public:
     static QStringList NoticeAddresses(const QString& entry);
 
     // Sends one request and waits for its answer within the bounds; true when the relay took
-    // it (an answer below 400; a redirection is not followed). error receives why not.
+    // it (a success answer, 200 to 299; a redirection is not followed and fails). error receives
+    // why not.
     static bool Send(const QString& url, QString* error = nullptr);
     // Sends the requests one after another on a worker thread, then calls done with the count of
     // those that failed, on the receiver's thread (not at all when the receiver is gone).

@@ -160,25 +160,35 @@ QString GroupingStore::typeCondition(const QStringList& types, QList<FieldValue>
         return QStringLiteral("1 = 0");
     QStringList marks;
     for (const QString& t : types) {
-        marks.append(QStringLiteral("?"));
+        marks.append(QStringLiteral("quor_key(?)"));
         params.append(t);
     }
-    return QStringLiteral("Contacts.ContactType IN (") + marks.join(", ") + ")";
+    return QStringLiteral("quor_key(Contacts.ContactType) IN (") + marks.join(", ") + ")";
 }
+
+// The member lists compare and sort by the texts' case-insensitive keys (quor_key), which both
+// engines index, and sort the keys by their bytes: PostgreSQL's case-insensitive columns fold
+// both sides of every comparison, which made it join every contact of the team and sort the
+// members slowly. The order is the same on both engines, names left empty first.
+const char* const kByName =
+    " ORDER BY quor_key(Contacts.ContactName) COLLATE quor_bytes NULLS FIRST, "
+    "quor_key(Contacts.FirstName) COLLATE quor_bytes NULLS FIRST";
 
 SqlStatement GroupingStore::membersStatement(const QString& number) const
 {
     QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, number50(number), kType};
     const QString typeCondition = this->typeCondition(listableTypes(), params);
-    return SqlStatement(
-        QStringLiteral("SELECT ") + QLatin1String(kMemberFields) +
-            QStringLiteral(" FROM Contacts INNER JOIN GroupMembers ON "
-                           "GroupMembers.ContactNumber = Contacts.ContactNumber WHERE "
-                           "Contacts.NoOrganisme = ? AND GroupMembers.NoOrganisme = ? AND "
-                           "GroupMembers.GroupNumber = ? AND GroupMembers.GroupType = ? AND "
-                           "GroupMembers.Deleted = 0 AND ") +
-            typeCondition + QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName"),
-        params);
+    return SqlStatement(QStringLiteral("SELECT ") + QLatin1String(kMemberFields) +
+                            QStringLiteral(" FROM Contacts INNER JOIN GroupMembers ON "
+                                           "quor_key(GroupMembers.ContactNumber) = "
+                                           "quor_key(Contacts.ContactNumber) WHERE "
+                                           "quor_key(Contacts.NoOrganisme) = quor_key(?) AND "
+                                           "quor_key(GroupMembers.NoOrganisme) = quor_key(?) AND "
+                                           "quor_key(GroupMembers.GroupNumber) = quor_key(?) AND "
+                                           "quor_key(GroupMembers.GroupType) = quor_key(?) AND "
+                                           "GroupMembers.Deleted = 0 AND ") +
+                            typeCondition + QLatin1String(kByName),
+                        params);
 }
 
 std::optional<Recordset> GroupingStore::members(const QString& number)
@@ -227,23 +237,27 @@ SqlStatement GroupingStore::selectionStatement(const QStringList& numbers, bool 
     QStringList marks;
     QSet<QString> distinct;
     for (const QString& n : numbers) {
-        marks.append(QStringLiteral("?"));
+        marks.append(QStringLiteral("quor_key(?)"));
         params.append(number50(n));
         distinct.insert(number50(n).toUpper());
     }
-    QString members = QStringLiteral("SELECT GroupMembers.ContactNumber");
-    if (all)
-        members += QStringLiteral(", COUNT(*) AS HitCount");
-    members += QStringLiteral(" FROM GroupMembers WHERE GroupMembers.NoOrganisme = ? AND "
-                              "GroupMembers.GroupType = ? AND GroupMembers.Deleted = 0 AND "
-                              "GroupMembers.GroupNumber IN (") +
-               marks.join(QStringLiteral(", ")) +
-               QStringLiteral(") GROUP BY GroupMembers.ContactNumber");
+    // Rows are gathered by contact and grouping, then by contact: both steps group on keys
+    // (no count of distinct values, which PostgreSQL can only make by sorting every row).
+    QString members =
+        QStringLiteral("SELECT quor_key(GroupMembers.ContactNumber) AS ContactKey, COUNT(*) "
+                       "AS Hits FROM GroupMembers WHERE quor_key(GroupMembers.NoOrganisme) = "
+                       "quor_key(?) AND quor_key(GroupMembers.GroupType) = quor_key(?) AND "
+                       "GroupMembers.Deleted = 0 AND quor_key(GroupMembers.GroupNumber) IN (") +
+        marks.join(QStringLiteral(", ")) +
+        QStringLiteral(") GROUP BY quor_key(GroupMembers.ContactNumber), "
+                       "quor_key(GroupMembers.GroupNumber)");
+    QString chosen = QStringLiteral("SELECT ContactKey, SUM(Hits) AS HitCount FROM (") + members +
+                     QStringLiteral(") AS ByGrouping GROUP BY ContactKey");
     if (all) {
         // Each chosen grouping counts once: two rows of one contact in one grouping do not
         // stand for a second grouping. Numbers compare without regard to case, as the column
         // does.
-        members += QStringLiteral(" HAVING COUNT(DISTINCT GroupMembers.GroupNumber) = ?");
+        chosen += QStringLiteral(" HAVING COUNT(*) = ?");
         params.append(qint64(distinct.size()));
     }
     params.append(session_.CurrentTeam);
@@ -252,10 +266,10 @@ SqlStatement GroupingStore::selectionStatement(const QStringList& numbers, bool 
         QStringLiteral("SELECT Contacts.FirstName, Contacts.ContactName, Contacts.Numero, ");
     if (all)
         sql += QStringLiteral("Chosen.HitCount, ");
-    sql += QStringLiteral("Contacts.ContactType FROM Contacts INNER JOIN (") + members +
-           QStringLiteral(") AS Chosen ON Contacts.ContactNumber = Chosen.ContactNumber WHERE "
-                          "Contacts.NoOrganisme = ? AND ") +
-           types + QStringLiteral(" ORDER BY Contacts.ContactName, Contacts.FirstName");
+    sql += QStringLiteral("Contacts.ContactType FROM Contacts INNER JOIN (") + chosen +
+           QStringLiteral(") AS Chosen ON quor_key(Contacts.ContactNumber) = Chosen.ContactKey "
+                          "WHERE quor_key(Contacts.NoOrganisme) = quor_key(?) AND ") +
+           types + QLatin1String(kByName);
     return SqlStatement(sql, params);
 }
 

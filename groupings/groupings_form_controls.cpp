@@ -5,6 +5,7 @@
 #include "groupings/groupings_form_texts.h"
 #include "groupings/member_grid.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -86,6 +87,13 @@ void GroupingsForm::buildControls()
     OptionAnyMembers->setChecked(true);
     OptionAllMembers->hide();
     OptionAnyMembers->hide();
+    // One parent makes the four options one exclusive group: each pair gets its own.
+    for (auto pair : {std::pair{OptionAllGroups, OptionAnyGroups},
+                      std::pair{OptionAllMembers, OptionAnyMembers}}) {
+        auto* group = new QButtonGroup(this);
+        group->addButton(pair.first);
+        group->addButton(pair.second);
+    }
     cmdShowSelections =
         named(new QPushButton(texts::kShowSelections.in(lang)), "cmdShowSelections");
     cmdShowSelections->hide();

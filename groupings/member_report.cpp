@@ -8,7 +8,7 @@ namespace quorvane::groupings
 QString MemberReportPath(const QString& folder, const QString& team, const QString& caption)
 {
     // Not trimmed: the caption's closing blank stands before ".htm".
-    return folder + shared_windows::SafePathComponent(team + QStringLiteral(" - ") + caption) +
+    return folder + shared_windows::SafeReportName(team + QStringLiteral(" - ") + caption) +
            QStringLiteral(".htm");
 }
 

@@ -199,6 +199,16 @@ void FormCalendar::pushDate(const QString& date)
     DatePickerRoutes().push(host_, core::Session().CurrentWindowName, date);
 }
 
+void ShowDatePickerIfHidden(core::WindowHost& host)
+{
+    QWidget* picker = host.FindChildWindow(QString::fromLatin1(FormCalendar::kWindowName));
+    if (picker && picker->isVisible())
+        return;
+    const QString current = core::Session().CurrentWindowName;
+    ShowDatePicker(host);
+    core::Session().CurrentWindowName = current;
+}
+
 FormCalendar* ShowDatePicker(core::WindowHost& host)
 {
     const QString current = core::Session().CurrentWindowName;

@@ -61,6 +61,9 @@ private:
 // changing CurrentWindowName.
 FormCalendar* ShowDatePicker(core::WindowHost& host);
 void HideDatePicker(core::WindowHost& host);
+// A window's activation: shows the picker when it is not visible, and keeps the caller's
+// CurrentWindowName (the picker must not take the activation from it).
+void ShowDatePickerIfHidden(core::WindowHost& host);
 // The picker's selected date "yyyy-mm-dd" (what a date field takes on double-click); the empty
 // text when the picker is not loaded.
 QString PickedDate(core::WindowHost& host);

@@ -1,6 +1,7 @@
 #include "shared_windows/savoir_form.h"
 
 #include "core/ui/command_guard.h"
+#include "core/ui/web_view.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
@@ -18,8 +19,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEngineView>
 
 namespace quorvane::shared_windows
 {
@@ -68,12 +67,12 @@ SavoirForm::SavoirForm(core::WindowHost& host, QWidget* parent)
     bar->addStretch();
     layout->addLayout(bar);
 
-    WebBrowser1 = new QWebEngineView(this);
+    WebBrowser1 = new core::WebView(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     layout->addWidget(WebBrowser1, 1);
-    connect(WebBrowser1, &QWebEngineView::loadProgress, this,
+    connect(WebBrowser1, &core::WebView::loadProgress, this,
             [this](int percent) { logic_.ProgressChange(percent, 100); });
-    connect(WebBrowser1, &QWebEngineView::loadFinished, this,
+    connect(WebBrowser1, &core::WebView::loadFinished, this,
             [this](bool) { logic_.ProgressChange(0, 0); });
     Form_Language();
 }

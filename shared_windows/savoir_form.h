@@ -7,7 +7,11 @@
 
 class QProgressBar;
 class QToolButton;
-class QWebEngineView;
+
+namespace quorvane::core
+{
+class WebView;
+}
 
 namespace quorvane::shared_windows
 {
@@ -23,7 +27,7 @@ public:
 
     // Shows a page under a title; the print and Excel buttons only for reports.
     void showPage(const QString& url, const QString& title, bool report);
-    QWebEngineView* browser() const { return WebBrowser1; }
+    core::WebView* browser() const { return WebBrowser1; }
 
 public slots:
     void CmdToolbar_Click(int button);
@@ -45,7 +49,7 @@ private:
     void playActionSound() override;
 
     SavoirFormLogic logic_;
-    QWebEngineView* WebBrowser1 = nullptr;
+    core::WebView* WebBrowser1 = nullptr;
     std::array<QToolButton*, 6> CmdToolbar{};
     QProgressBar* StatusBar = nullptr;
     bool placed_ = false;

@@ -97,13 +97,28 @@ void StickyNote::txtYellowSticker_Change()
 {
     const QString text = txtYellowSticker->toPlainText();
     if (text.size() > StickyNoteLogic::kMaxLength) {
-        // A full note accepts no further character: the change is undone.
-        const int position = qMin(txtYellowSticker->textCursor().position(), int(accepted_.size()));
-        const QSignalBlocker block(txtYellowSticker);
-        txtYellowSticker->setPlainText(accepted_);
-        QTextCursor c = txtYellowSticker->textCursor();
-        c.setPosition(qMax(0, position - int(text.size() - accepted_.size())));
-        txtYellowSticker->setTextCursor(c);
+        // A full note takes what still fits of the change, as typing stops at the limit: the
+        // text kept on either side of the change, and the first inserted characters that fit.
+        qsizetype before = 0;
+        const qsizetype shorter = qMin(text.size(), accepted_.size());
+        while (before < shorter && text[before] == accepted_[before])
+            ++before;
+        qsizetype after = 0;
+        while (after < shorter - before &&
+               text[text.size() - 1 - after] == accepted_[accepted_.size() - 1 - after])
+            ++after;
+        const QString inserted = text.mid(before, text.size() - before - after);
+        const qsizetype room = qMax<qsizetype>(0, StickyNoteLogic::kMaxLength - before - after);
+        const QString kept = text.left(before) + inserted.left(room) + text.right(after);
+        {
+            const QSignalBlocker block(txtYellowSticker);
+            txtYellowSticker->setPlainText(kept);
+            QTextCursor c = txtYellowSticker->textCursor();
+            c.setPosition(int(before + qMin(room, inserted.size())));
+            txtYellowSticker->setTextCursor(c);
+        }
+        accepted_ = kept;
+        logic_.textChanged(kept);
         return;
     }
     accepted_ = text;

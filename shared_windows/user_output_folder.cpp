@@ -54,6 +54,21 @@ QString SafePathComponent(const QString& component)
     return out;
 }
 
+QString SafeReportName(const QString& name)
+{
+    // A name may hold 255 bytes; the accent-free form the report is written under is never
+    // longer than this one.
+    constexpr qsizetype kMaxNameBytes = 255 - 4;
+    QString out = SafePathComponent(name);
+    out.removeIf([](QChar c) { return QStringView(u"<>\"*?|").contains(c); });
+    while (out.toUtf8().size() > kMaxNameBytes) {
+        out.chop(1);
+        if (!out.isEmpty() && out.back().isHighSurrogate())
+            out.chop(1);
+    }
+    return out;
+}
+
 namespace
 {
 
@@ -90,7 +105,7 @@ QString UserOutputFolder(const core::BilingualText& subfolder)
 QString ReportFilePath(const QString& folder, const QString& title, const QString& tail)
 {
     const QString name = core::Session().CurrentTeam + QStringLiteral(" - ") + title + tail;
-    return folder + core::TrimBlanks(SafePathComponent(name)) + QStringLiteral(".htm");
+    return folder + core::TrimBlanks(SafeReportName(name)) + QStringLiteral(".htm");
 }
 
 } // namespace quorvane::shared_windows

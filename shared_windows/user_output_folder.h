@@ -11,6 +11,11 @@ namespace quorvane::shared_windows
 // "..", ":" and control characters replaced, so that it names nothing outside its folder.
 QString SafePathComponent(const QString& component);
 
+// A report file's name (without ".htm") from its title: a safe component without the characters
+// other systems refuse in a name (< > " * ? |), cut so that with ".htm" it fits the length a
+// file system accepts for a name, however long the title.
+QString SafeReportName(const QString& name);
+
 // The folder of the user's reports of one kind: the program folder, the team, the user and the
 // subfolder in the session's language, every level created when missing under its accent-free
 // form. Ends with "/".
@@ -18,7 +23,7 @@ QString UserOutputFolder(const QString& frenchSubfolder, const QString& englishS
 QString UserOutputFolder(const core::BilingualText& subfolder);
 
 // A report file's path: the folder, the team code, " - ", the title, the caller's tail (nothing,
-// or " " or " - " and a subtitle) and ".htm", the name made safe and trimmed.
+// or " " or " - " and a subtitle) and ".htm", the name made safe, cut and trimmed.
 QString ReportFilePath(const QString& folder, const QString& title,
                        const QString& tail = QString());
 

@@ -336,12 +336,17 @@ TEST_F(ChartWindow, NameSearchMatchesAsTypedAndListsObsoleteAccounts)
     EXPECT_EQ(search("_"), QStringList());
     EXPECT_EQ(search("TAXES"), QStringList({"2300"}));
     EXPECT_EQ(search(""), QStringList({"1000", "2100", "2300", "5000", "5100"}));
+    // The search lists by number whatever order the list keeps.
+    clickHeading(w, 5);
+    clickHeading(w, 5);
+    EXPECT_EQ(search("a"), QStringList({"1000", "2300", "5100"}));
     search("zzz");
     EXPECT_EQ(listed(w), QStringList());
     // The next include click brings the full list back.
     QTest::mouseClick(w->CheckIncludeObsoleteGLaccounts, Qt::LeftButton);
     processEvents();
-    EXPECT_EQ(listed(w), QStringList({"1000", "2100", "2300", "5000", "5100"}));
+    // By name, descending, as the headings last left it.
+    EXPECT_EQ(listed(w), QStringList({"2300", "5000", "5100", "2100", "1000"}));
 }
 
 TEST_F(ChartWindow, UntickingTheBoxOnAnObsoleteAccountLoadsTheFirstOne)

@@ -156,6 +156,12 @@ TEST_F(ActivityWindow, APersonCreatesAnActivityAddsTwoParticipantsAndRetiresIt)
               2);
     EXPECT_EQ(w->ListContact->item(0)->checkState(), Qt::Checked);
 
+    // An erased time row neither keeps the button hidden nor stops the retire.
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO TimeByDay (NoOrganisme, ContactNumber, ActivityNumber, "
+                       "ActivityType, ActivityDate, Deleted, AgendaItem, ScheduledTime) VALUES "
+                       "('ACME', 'ACME QuorMember ANN', 'GP00012', 'Projet', '2026-06-01', 1, 0, "
+                       "0)")));
     // Retiring stands on the time tab.
     w->SSTab1->setCurrentIndex(1);
     processEvents();

@@ -18,6 +18,7 @@
 #include "shared_windows/shared_windows_module.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include "core/ui/web_view.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -31,7 +32,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QWebEngineView>
 
 using namespace quorvane;
 using namespace quorvane::activities;

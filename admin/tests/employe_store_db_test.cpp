@@ -96,7 +96,9 @@ TEST_F(Employes, AnAddedUserIsListedWithoutHisPasswordForm)
     ASSERT_TRUE(store.insertUser(user("O'NEIL", "Ann", "O'Neil")));
     ASSERT_TRUE(store.insertUser(user("JDOE", "John", "Doe")));
 
-    const auto rs = store.listUsers(QStringLiteral("neil"), true, kToday);
+    UserSearch search;
+    search.name = QStringLiteral("neil");
+    const auto rs = store.listUsers(search, kToday);
     ASSERT_TRUE(rs);
     ASSERT_EQ(rs->rowCount(), 1);
     EXPECT_EQ(rs->value(0, "UserID").toText(), QStringLiteral("O'NEIL"));
@@ -121,7 +123,7 @@ TEST_F(Employes, RightsCharactersUpToCode159SurviveTheRoundTrip)
     p = WithContactTypeRights(p, 149, 101);
     u.permissions = p;
     ASSERT_TRUE(store.insertUser(u));
-    const auto rs = store.listUsers(QString(), true, kToday);
+    const auto rs = store.listUsers({}, kToday);
     ASSERT_TRUE(rs && rs->rowCount() == 1);
     const QString back = PadPermissions(rs->value(0, "Permissions").toText());
     EXPECT_EQ(back, p);

@@ -95,8 +95,8 @@ TEST_F(TeamSettingsDb, SavedSettingsReadBackAndThePasswordIsNeverStoredInClear)
     EXPECT_EQ(back->ftpUserId, QStringLiteral("o'brien"));
     EXPECT_EQ(back->ftpPassword, QStringLiteral("S3cret pass"));
     EXPECT_EQ(back->accountingPeriodEnd, QDate(2026, 3, 31));
-    // Every stored text loses its outer blanks on the way in.
-    EXPECT_EQ(back->employerNumber, QStringLiteral("123-45"));
+    // The employer number is kept as typed, its blanks included.
+    EXPECT_EQ(back->employerNumber, QStringLiteral(" 123-45 "));
     EXPECT_EQ(back->branchContactType, QStringLiteral("Succursale"));
 
     const QString ftp = stored(QStringLiteral("FTP_BDD1"));

@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"BillsTime", with([](UserRights& r) { r.billsTime = true; }),
                    "00000  " + ch(33)},
         EncodeCase{"Activity", with([](UserRights& r) { r.activity = true; }), "10100   "},
-        EncodeCase{"Approve", with([](UserRights& r) { r.approve = true; }), "10010   "},
+        // Approval never stands without time entry.
+        EncodeCase{"Approve", with([](UserRights& r) { r.approve = r.timeSheet = true; }),
+                   "11010   "},
         EncodeCase{"Admin", with([](UserRights& r) { r.adminUsagers = true; }), "10001   "},
         EncodeCase{"GLAccounts", with([](UserRights& r) { r.accounting = 1; }),
                    "10000" + ch(33) + "  "},
@@ -122,16 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
             "OverLongIsCut", QStringLiteral("01000") + QString(200, QLatin1Char('1')),
             UserRights{true, true, false, false, false, 1, 17, false, ExpensePayment::Otherwise}},
         // Bits the accounting and profile fields do not define are dropped (49 - 32 = 17,
-        // less 16 gives 1).
+        // less 16 gives 1); bills time is read from position 1 only.
         DecodeCase{"UndefinedHighBits",
                    QStringLiteral("10000") + ch(32 + 48) + ch(32 + 48) + ch(32 + 49),
-                   with([](UserRights& r) {
-                       r.procurement = 16;
-                       r.billsTime = true;
-                   })},
+                   with([](UserRights& r) { r.procurement = 16; })},
+        DecodeCase{"BillsTimeFromPositionOne", QStringLiteral("0"),
+                   with([](UserRights& r) { r.billsTime = true; })},
         DecodeCase{"BelowBlank", QStringLiteral("10000") + ch(10) + ch(10) + ch(10), UserRights{}},
-        DecodeCase{"BothPaymentBitsAuthorizedWins", QStringLiteral("10000  ") + ch(32 + 12),
-                   with([](UserRights& r) { r.payment = ExpensePayment::WhenAuthorized; })}),
+        // The last expense bit decoded (4, after 8) wins.
+        DecodeCase{"BothPaymentBitsApprovedWins", QStringLiteral("10000  ") + ch(32 + 12),
+                   with([](UserRights& r) { r.payment = ExpensePayment::WhenApproved; })},
+        // Approval without time entry shows both ticked.
+        DecodeCase{"ApprovalTicksTimeEntry", QStringLiteral("00010/?,"), with([](UserRights& r) {
+                       r = {true,  true,  false,
+                            false, false, 15,
+                            31,    false, ExpensePayment::WhenApproved};
+                       r.approve = true;
+                   })}),
     [](const auto& info) { return info.param.name; });
 
 struct ContactCase {

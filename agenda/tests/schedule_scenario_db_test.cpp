@@ -6,6 +6,7 @@
 #include "agenda/gantt_chart.h"
 #include "agenda/tests/agenda_database_fixture.h"
 #include "core/ui/window_registry.h"
+#include "core/values/tick_counter.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QCalendarWidget>
@@ -127,7 +128,11 @@ TEST_F(ScheduleScenario, AWeeklyVisitPlannedInTheAgendaOpensAgainFromItsBarOnThe
     EXPECT_EQ(agenda->editedRecordID(), first);
     EXPECT_EQ(agenda->cmdSave->text(), "&Modify");
     EXPECT_FALSE(agenda->CheckReUse->isVisibleTo(agenda));
-    EXPECT_EQ(agenda->list().shown().size(), 3);
+    // The three visits, between the free-time rows the server's clock gives them.
+    int visits = 0;
+    for (const ShownRow& r : agenda->list().shown())
+        visits += r.source >= 0;
+    EXPECT_EQ(visits, 3);
 
     // A fresh editor, so that the chart's double-click has something to bring back.
     QTest::mouseClick(agenda->cmdReset, Qt::LeftButton);
@@ -184,3 +189,27 @@ TEST_F(ScheduleScenario, AWeeklyVisitPlannedInTheAgendaOpensAgainFromItsBarOnThe
 }
 
 } // namespace
+
+TEST_F(ScheduleScenario, TheAgendaListTellsPastRowsByTheServersClock)
+{
+    auto* agenda = qobject_cast<FormAgendaCedule*>(
+        host->ShowChildWindow(QString::fromLatin1(FormAgendaCedule::kWindowName)));
+    ASSERT_TRUE(agenda);
+    agenda->activate();
+    QApplication::processEvents();
+    // The server's clock runs 400 days ahead of this computer's: an entry 200 days from this
+    // computer's today is already past.
+    core::Session().ServerClockBase = QDateTime::currentDateTime().addDays(400);
+    core::Session().ServerClockTick = core::TickCount();
+    const QDate day = QDate::currentDate().addDays(200);
+    emit agenda->CalendarStart->clicked(day);
+    typeInto(agenda->txtStartHour, "09");
+    typeInto(agenda->txtStartMinutes, "00");
+    typeInto(agenda->txtEndHour, "10");
+    typeInto(agenda->txtEndMinutes, "00");
+    typeInto(agenda->txtComment, "Rendez-vous");
+    QTest::mouseClick(agenda->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    ASSERT_EQ(agenda->gridAgenda->rowCount(), 1);
+    EXPECT_EQ(agenda->gridAgenda->item(0, 0)->background().color(), QColor(224, 224, 224));
+}

@@ -397,7 +397,7 @@ TEST_F(LoginDb, AParameterRowLeftByAnEarlierAttemptIsNotDoubled)
               1);
 }
 
-TEST_F(LoginDb, LongIdsAndPathCharactersAreKeptAsData)
+TEST_F(LoginDb, LongIdsAreKeptAndPathCharactersRefused)
 {
     const QString longTeam = QString(60, QLatin1Char('T'));
     const QString longUser = QStringLiteral("U") + QString(59, QLatin1Char('X'));
@@ -407,14 +407,21 @@ TEST_F(LoginDb, LongIdsAndPathCharactersAreKeptAsData)
     EXPECT_EQ(query(QStringLiteral("SELECT ContactNumber FROM Logins")).value(0, 0).toText(),
               longTeam.left(50) + QStringLiteral(" - ") + longUser.left(50));
 
-    const QString pathTeam = QStringLiteral("../X/..\\Y:Z");
-    loginAgain(pathTeam, QStringLiteral("boss"), QStringLiteral("pw"));
-    ASSERT_TRUE(Session().LoggedIn);
-    EXPECT_EQ(Session().CurrentTeam, pathTeam);
-    loginAgain(pathTeam, QStringLiteral("boss"), QStringLiteral("pw"));
-    EXPECT_TRUE(messages.empty()) << texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Session().CurrentTeam, pathTeam);
-    // The team code never became a path inside the program folder.
+    // A team code that would name folders is refused as an invalid entry: no team is made,
+    // and nothing of it becomes a path inside the program folder.
+    for (const QString& pathTeam : {QStringLiteral("../X/..\\Y:Z"), QStringLiteral("X/Z"),
+                                    QStringLiteral("X\\Z"), QStringLiteral("X..Z")}) {
+        loginAgain(pathTeam, QStringLiteral("boss"), QStringLiteral("pw"));
+        ASSERT_FALSE(messages.empty()) << pathTeam.toStdString();
+        EXPECT_TRUE(texts().first().contains(QLatin1String("special characters")) ||
+                    texts().first().contains(QLatin1String("apostrophe")))
+            << texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Session().CurrentTeam, longTeam.left(50));
+        if (form)
+            form->close();
+    }
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM QuorParameters")).value(0, 0).toInteger(),
+              1);
     for (const QString& entry :
          QDir(programFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
         EXPECT_FALSE(entry.contains(QLatin1Char('X')) || entry.contains(QLatin1Char('Z')))

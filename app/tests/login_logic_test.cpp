@@ -59,6 +59,11 @@ FakeDataServer::Answer failing(const char* error)
     return a;
 }
 
+const QStringList kUserCols = {QStringLiteral("ID"),          QStringLiteral("UserID"),
+                               QStringLiteral("Permissions"), QStringLiteral("AccessToAll"),
+                               QStringLiteral("MachineID1"),  QStringLiteral("AccessTo1"),
+                               QStringLiteral("LoginDate1")};
+
 class LoginLogic : public ::testing::Test
 {
 protected:
@@ -104,27 +109,52 @@ protected:
         return t;
     }
 
+    // The calls of a login whose team exists and whose password is wrong.
+    void expectRefusedPassword()
+    {
+        server
+            ->expect(Op::ReturnTwoRs, QStringLiteral("FROM Employes"),
+                     withRows(Recordset(kUserCols), Recordset({QStringLiteral("ID")})))
+            .expect(Op::ReturnRs, QStringLiteral("COUNT(*)"),
+                    withRows(rows({QStringLiteral("UserCount")}, {{FieldValue(2)}})))
+            .expect(Op::ExecuteSQL, QStringLiteral("INSERT INTO Logins"));
+    }
+
     std::shared_ptr<FakeDataServer> server = std::make_shared<FakeDataServer>();
     std::shared_ptr<FakeFactory> factory = std::make_shared<FakeFactory>(server);
     SplashFormLogic logic{Session(), nullptr, factory};
     QStringList messages;
 };
 
-const QStringList kUserCols = {QStringLiteral("ID"),          QStringLiteral("UserID"),
-                               QStringLiteral("Permissions"), QStringLiteral("AccessToAll"),
-                               QStringLiteral("MachineID1"),  QStringLiteral("AccessTo1"),
-                               QStringLiteral("LoginDate1")};
-
 } // namespace
+
+// The wait after refusals belongs to the server, team and user for the program's life: a new
+// login window waits as long, another user not at all.
+TEST_F(LoginLogic, TheWaitAfterRefusalsOutlivesTheLoginWindow)
+{
+    QList<int> waits;
+    SplashFormLogic::SetWaiter([&](int ms) { waits.append(ms); });
+    for (int i = 0; i < 3; ++i) {
+        expectRefusedPassword();
+        SplashFormLogic window(Session(), nullptr, factory);
+        window.load();
+        LoginInputs in;
+        in.serverName = QStringLiteral("srv1");
+        in.team = QStringLiteral("acme");
+        in.userId = QStringLiteral("bob");
+        in.password = QStringLiteral("wrong");
+        EXPECT_EQ(window.accept(in).outcome, LoginOutcome::Refused);
+    }
+    EXPECT_EQ(waits, (QList<int>{500, 1000}));
+    waits.clear();
+    expectRefusedPassword();
+    login("ALICE");
+    EXPECT_TRUE(waits.isEmpty());
+}
 
 TEST_F(LoginLogic, ARefusedPasswordIsJournalledAndLengthensTheWait)
 {
-    server
-        ->expect(Op::ReturnTwoRs, QStringLiteral("FROM Employes"),
-                 withRows(Recordset(kUserCols), Recordset({QStringLiteral("ID")})))
-        .expect(Op::ReturnRs, QStringLiteral("COUNT(*)"),
-                withRows(rows({QStringLiteral("UserCount")}, {{FieldValue(2)}})))
-        .expect(Op::ExecuteSQL, QStringLiteral("INSERT INTO Logins"));
+    expectRefusedPassword();
 
     const LoginResult r = login();
     EXPECT_EQ(r.outcome, LoginOutcome::Refused);

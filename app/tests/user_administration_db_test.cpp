@@ -6,6 +6,7 @@
 #include "admin/form_set_role.h"
 #include "admin/form_succursale.h"
 #include "app/tests/database_login_fixture.h"
+#include "shared_windows/form_calendar.h"
 
 #include "core/ui/menu_permissions_hook.h"
 #include "core/values/password_protection.h"
@@ -14,7 +15,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
@@ -100,13 +104,26 @@ protected:
         type(w.txtCodeSecret2, password);
     }
 
-    void showUser(AdminUsagerForm& w, const QString& id)
+    // The grid row that shows the user, as a person reads the grid.
+    static int gridRow(AdminUsagerForm& w, const QString& id)
     {
-        const int row = w.logic().rowOfUser(id);
-        ASSERT_GE(row, 0);
+        const QAbstractItemModel* m = w.gridEmployee->model();
+        for (int row = 0; row < m->rowCount(); ++row)
+            if (m->index(row, 0).data().toString() == id)
+                return row;
+        return -1;
+    }
+    static void clickGridRow(AdminUsagerForm& w, int row)
+    {
         QTest::mouseClick(
             w.gridEmployee->viewport(), Qt::LeftButton, {},
             w.gridEmployee->visualRect(w.gridEmployee->model()->index(row, 0)).center());
+    }
+    void showUser(AdminUsagerForm& w, const QString& id)
+    {
+        const int row = gridRow(w, id);
+        ASSERT_GE(row, 0);
+        clickGridRow(w, row);
         ASSERT_EQ(w.TxtUserID->text(), id);
     }
 
@@ -212,7 +229,8 @@ TEST_F(UserAdministration, AnAddedUserLogsInAndSeesExactlyTheMenusHisRightsAllow
     EXPECT_EQ(employe("Permissions", "ONEIL"),
               QStringLiteral("11010") + QChar(char16_t(32 + kAccountingInvoices)));
     // A contact-type right waits for the next save.
-    click(*w, w->txtContactCategory[0]);
+    w->SSTab1->setCurrentIndex(2);
+    QTest::mouseClick(w->txtContactCategory[0], Qt::LeftButton);
     click(*w, w->contactRightBoxes[0][2]);
     EXPECT_TRUE(w->contactRightBoxes[0][0]->isChecked());
     EXPECT_TRUE(w->contactRightBoxes[0][1]->isChecked());
@@ -303,6 +321,7 @@ TEST_F(UserAdministration, ASecondComputerIsAllowedFromItsSlot)
     ASSERT_TRUE(w);
     showUser(*w, QStringLiteral("ROAMER"));
     click(*w, w->CmdClear[0]);
+    EXPECT_FALSE(w->CmdClear[0]->isVisible()) << "nothing left to clear";
     EXPECT_EQ(employe("MachineID1", "ROAMER"), QString());
     EXPECT_EQ(employe("AccessTo1", "ROAMER"), QStringLiteral("0"));
     loginAgain(QStringLiteral("roamer"), QStringLiteral("pw"));
@@ -628,4 +647,351 @@ TEST_F(UserAdministration, ActivityCategoriesAndViewersAreSavedAndAListTooLongIs
     EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The list of activity categories or "
                                                            "of who can view")));
     EXPECT_EQ(employe("TimeSheetViewers", "ANNE"), QStringLiteral(" +BOSS  "));
+}
+
+namespace
+{
+
+class UserWindow : public UserAdministration
+{
+protected:
+    // A user written behind the window's back; the list shows him after its next search.
+    void addRow(const QString& id, const QString& first, const QString& last,
+                const QString& keywords = QString(), int active = 1,
+                const QString& title = QStringLiteral("Monsieur"))
+    {
+        execute(QStringLiteral("INSERT INTO Employes (NoOrganisme, UserID, eContactNumber, "
+                               "eFirstName, eContactName, eSexe, eEmail, Groups, Actif, "
+                               "ActiveUntilDate, Permissions) VALUES ('ACME', ?, ?, ?, ?, ?, ?, "
+                               "?, ?, '2099-01-01', '11000')"),
+                {id, QStringLiteral("ACME QuorMember ") + id, first, last, title,
+                 id.toLower() + QStringLiteral("@acme.test"), keywords, active});
+    }
+    // The user window with the team's administrator named, and the rows above listed.
+    AdminUsagerForm* openWithRows(const std::function<void()>& rows)
+    {
+        AdminUsagerForm* w = createTeamAndOpenUsers();
+        if (!w)
+            return nullptr;
+        execute(QStringLiteral("UPDATE Employes SET eFirstName = 'Big', eContactName = 'Boss', "
+                               "eEmail = 'boss@acme.test' WHERE UserID = 'BOSS'"));
+        rows();
+        click(*w, w->cmdReset);
+        return w;
+    }
+    static QString heading(AdminUsagerForm& w, int section)
+    {
+        return w.gridEmployee->model()->headerData(section, Qt::Horizontal).toString();
+    }
+    static void clickHeading(AdminUsagerForm& w, int section)
+    {
+        QHeaderView* h = w.gridEmployee->horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(section) + 5, h->height() / 2));
+    }
+    static void leave(QLineEdit* field)
+    {
+        field->setFocus();
+        // Leaving as a person does, by tabbing on.
+        QTest::keyClick(field, Qt::Key_Tab);
+        processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(UserWindow, AClickOnARowShowsThatRowsUserUnderEverySort)
+{
+    AdminUsagerForm* w = openWithRows([this] {
+        // Family names sort the other way round from the user IDs.
+        addRow(QStringLiteral("BOB"), QStringLiteral("Bob"), QStringLiteral("Zed"),
+               QStringLiteral(" vente "));
+        addRow(QStringLiteral("EVE"), QStringLiteral("Eve"), QStringLiteral("Adams"),
+               QStringLiteral(" achat "), 1, QStringLiteral("Madame"));
+        addRow(QStringLiteral("KIM"), QStringLiteral("kim"), QStringLiteral("moreau"), QString(), 0,
+               QStringLiteral(" "));
+    });
+    ASSERT_TRUE(w);
+    w->show();
+    const QStringList headings = {"User ID",   "Active",    "Mr/Mr",        "First Name",
+                                  "Last Name", "Key Words", "eMail address"};
+    ASSERT_EQ(w->gridEmployee->model()->columnCount(), headings.size());
+    for (int c = 0; c < headings.size(); ++c)
+        EXPECT_EQ(heading(*w, c), headings[c]);
+    const QAbstractItemModel* m = w->gridEmployee->model();
+    ASSERT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("BOB"));
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("Yes"));
+    EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("Mr."));
+    EXPECT_EQ(m->index(2, 2).data().toString(), QStringLiteral("Ms."));
+    EXPECT_EQ(m->index(3, 1).data().toString(), QStringLiteral("No"));
+
+    for (int c = 0; c < headings.size(); ++c) {
+        for (int pass = 0; pass < 2; ++pass) {
+            clickHeading(*w, c);
+            for (int row = 0; row < m->rowCount(); ++row) {
+                clickGridRow(*w, row);
+                EXPECT_EQ(w->TxtUserID->text(), m->index(row, 0).data().toString())
+                    << headings[c].toStdString() << " pass " << pass << " row " << row;
+            }
+        }
+    }
+    // The next search keeps the order of the last heading clicked: e-mail, descending.
+    click(*w, w->cmdReset);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("KIM"));
+    EXPECT_EQ(m->index(3, 0).data().toString(), QStringLiteral("BOB"));
+    // What a click showed is what a save writes: the clicked user, not another.
+    clickGridRow(*w, 3);
+    type(w->txtEmail, QStringLiteral("bob@elsewhere.test"));
+    click(*w, w->cmdSave);
+    EXPECT_EQ(employe("eEmail", "BOB"), QStringLiteral("bob@elsewhere.test"));
+    EXPECT_EQ(employe("eEmail", "EVE"), QStringLiteral("eve@acme.test"));
+}
+
+TEST_F(UserWindow, TheKeywordBoxFindsAnyOrAllWordsAndInactiveUsersFollowTheirBox)
+{
+    AdminUsagerForm* w = openWithRows([this] {
+        addRow(QStringLiteral("ANN"), QStringLiteral("Ann"), QStringLiteral("Aubry"),
+               QStringLiteral(" vente achat "));
+        addRow(QStringLiteral("BOB"), QStringLiteral("Bob"), QStringLiteral("Brun"),
+               QStringLiteral(" vente "));
+        addRow(QStringLiteral("OLD"), QStringLiteral("Otto"), QStringLiteral("Old"),
+               QStringLiteral(" vente "), 0);
+    });
+    ASSERT_TRUE(w);
+    w->show();
+    const auto listed = [w] {
+        QStringList ids;
+        for (int r = 0; r < w->gridEmployee->model()->rowCount(); ++r)
+            ids << w->gridEmployee->model()->index(r, 0).data().toString();
+        return ids;
+    };
+    // A part of a keyword finds it.
+    type(w->TxtFindGroups, QStringLiteral("ven"));
+    EXPECT_FALSE(w->OptionAllGroups->isVisible());
+    click(*w, w->CmdFindGroups);
+    EXPECT_EQ(listed(), (QStringList{"ANN", "BOB", "OLD"}));
+
+    type(w->TxtFindGroups, QStringLiteral("VENTE   achat"));
+    EXPECT_TRUE(w->OptionAllGroups->isVisible());
+    EXPECT_TRUE(w->OptionAnyGroups->isVisible());
+    click(*w, w->CmdFindGroups);
+    EXPECT_EQ(listed(), (QStringList{"ANN", "BOB", "OLD"})) << "any word, neither chosen";
+    click(*w, w->OptionAllGroups);
+    click(*w, w->CmdFindGroups);
+    EXPECT_EQ(listed(), (QStringList{"ANN"}));
+    click(*w, w->OptionAnyGroups);
+    EXPECT_TRUE(w->OptionAnyGroups->isChecked());
+    EXPECT_FALSE(w->OptionAllGroups->isChecked());
+    click(*w, w->CmdFindGroups);
+    EXPECT_EQ(listed(), (QStringList{"ANN", "BOB", "OLD"}));
+
+    // Unticking the inactive box searches again at once, with the boxes as they stand.
+    click(*w, w->CheckInclureInactifs);
+    EXPECT_EQ(listed(), (QStringList{"ANN", "BOB"}));
+    // The name box empties the keyword box unless "and" is ticked.
+    click(*w, w->CheckAnd);
+    type(w->TxtFindName, QStringLiteral("BRU"));
+    click(*w, w->cmdFindName);
+    EXPECT_EQ(listed(), (QStringList{"BOB"}));
+    EXPECT_FALSE(w->TxtFindGroups->text().isEmpty());
+    click(*w, w->CheckAnd);
+    type(w->TxtFindName, QStringLiteral("au"));
+    click(*w, w->cmdFindName);
+    EXPECT_TRUE(w->TxtFindGroups->text().isEmpty());
+    EXPECT_FALSE(w->OptionAllGroups->isVisible());
+    EXPECT_EQ(listed(), (QStringList{"ANN"}));
+}
+
+TEST_F(UserWindow, ARightsTextShowsItsCascadesAndKeepsEveryCharacter)
+{
+    AdminUsagerForm* w = openWithRows([this] {
+        addRow(QStringLiteral("ANN"), QStringLiteral("Ann"), QStringLiteral("Aubry"));
+        // Every rights character from code 32 to 159 after the first eight positions.
+        QString all = QStringLiteral("00010/?,");
+        for (int code = 32; code <= 159; ++code)
+            all += QChar(char16_t(code));
+        all += QString(150 - all.size(), QLatin1Char('~'));
+        execute(QStringLiteral("UPDATE Employes SET Permissions = ? WHERE UserID = 'ANN'"), {all});
+    });
+    ASSERT_TRUE(w);
+    w->show();
+    showUser(*w, QStringLiteral("ANN"));
+    EXPECT_TRUE(w->chkApprove->isChecked());
+    EXPECT_TRUE(w->chkTimeSheet->isChecked()) << "approval brings time entry";
+    EXPECT_TRUE(w->CheckBillsTime->isChecked());
+    EXPECT_TRUE(w->OptionPayWhenApproved->isChecked()) << "the last bit decoded wins";
+    EXPECT_FALSE(w->OptionPayWhenAuthorized->isChecked());
+    for (QCheckBox* b : {w->CheckPostesGL, w->CheckCheques, w->CheckFactures, w->CheckEcritures,
+                         w->CheckCanChangeItems, w->CheckCanAddItems, w->CheckCanIssuePO,
+                         w->CheckCanReceiveItems, w->CheckCanInputPaymentRequests})
+        EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
+
+    const QString before = employe("Permissions", "ANN");
+    click(*w, w->cmdSave);
+    const QString after = employe("Permissions", "ANN");
+    EXPECT_EQ(after.mid(8), before.mid(8));
+    EXPECT_EQ(after.left(8), QStringLiteral("01010/?%"));
+}
+
+TEST_F(UserWindow, AnEndDateIsCompletedOrRefusedWhenLeftAndTakesThePickedDay)
+{
+    AdminUsagerForm* w = openWithRows([] {});
+    ASSERT_TRUE(w);
+    w->show();
+    showUser(*w, QStringLiteral("BOSS"));
+    w->SSTab1->setCurrentIndex(0);
+    const int year = QDate::currentDate().year();
+
+    type(w->txtActiveUntilDate, QStringLiteral("0315"));
+    leave(w->txtActiveUntilDate);
+    EXPECT_EQ(w->txtActiveUntilDate->text(), QStringLiteral("%1-03-15").arg(year));
+
+    const QString invalid =
+        QStringLiteral("This date is invalid. Please correct it and try again.");
+    for (const QString& typed :
+         {QStringLiteral("20250230"), QStringLiteral("0229"), QStringLiteral("99")}) {
+        if (typed == QLatin1String("0229") && QDate::isLeapYear(year))
+            continue;
+        messages.clear();
+        type(w->txtActiveUntilDate, typed);
+        leave(w->txtActiveUntilDate);
+        ASSERT_FALSE(messages.empty()) << typed.toStdString();
+        EXPECT_EQ(messages.back().text, invalid);
+        EXPECT_EQ(w->txtActiveUntilDate->text(), typed);
+        // Saved anyway, it is refused again and the end date stays as stored.
+        messages.clear();
+        click(*w, w->cmdSave);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().text, invalid);
+        EXPECT_EQ(employe("ActiveUntilDate", "BOSS").left(10), QStringLiteral("2099-01-01"));
+    }
+
+    // The date picker's day reaches the field, which marks it changed.
+    type(w->txtActiveUntilDate, QString());
+    shared_windows::FormCalendar* picker = shared_windows::ShowDatePicker(*main);
+    ASSERT_TRUE(picker);
+    Session().CurrentWindowName = QStringLiteral("AdminUsers");
+    shared_windows::MoveDatePickerTo(*main, QStringLiteral("2031-05-01"));
+    for (auto* p : picker->findChildren<QLabel*>())
+        if (p->objectName().startsWith(QLatin1String("pnlDay")) &&
+            p->text() == QLatin1String("14") && p->isVisibleTo(picker)) {
+            QTest::mouseClick(p, Qt::LeftButton);
+            break;
+        }
+    EXPECT_EQ(w->txtActiveUntilDate->text(), QStringLiteral("2031-05-14"));
+    messages.clear();
+    click(*w, w->cmdSave);
+    EXPECT_EQ(employe("ActiveUntilDate", "BOSS").left(10), QStringLiteral("2031-05-14"));
+}
+
+TEST_F(UserWindow, TeamSettingsKeepTheEmployerNumberAsTypedAndRefuseABadPeriodEnd)
+{
+    AdminUsagerForm* w = openWithRows([] {});
+    ASSERT_TRUE(w);
+    w->show();
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdRestore")));
+    const auto parameter = [this](const char* column) {
+        return query(QStringLiteral("SELECT %1 FROM QuorParameters WHERE NoOrganisme = 'ACME'")
+                         .arg(QLatin1String(column)))
+            .value(0, 0)
+            .toText();
+    };
+    w->SSTab1->setCurrentIndex(5);
+    type(w->txtEmployerNumber, QStringLiteral(" 12 345 "));
+    type(w->txtAccountingPeriodEnd, QStringLiteral("20250230"));
+    messages.clear();
+    click(*w, w->cndSaveWebValues);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text,
+              QStringLiteral("This date is invalid. Please correct it and try again."));
+    EXPECT_EQ(parameter("EmployerNumber"), QString()) << "nothing saved";
+
+    type(w->txtAccountingPeriodEnd, QStringLiteral("0331"));
+    // No CredentialKey in the tests' deployment: a typed FTP password cannot be kept.
+    type(w->txtFTP_RootURL, QStringLiteral("ftp.acme.test"));
+    type(w->txtFTPUserID, QStringLiteral("docs"));
+    type(w->txtFTPPassword, QStringLiteral("hidden"));
+    messages.clear();
+    click(*w, w->cndSaveWebValues);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The FTP password cannot be kept")));
+    EXPECT_EQ(parameter("EmployerNumber"), QStringLiteral(" 12 345 "));
+    EXPECT_EQ(Session().TeamEmployerNumber, QStringLiteral(" 12 345 "));
+    EXPECT_EQ(parameter("AccountingPeriodEnd"),
+              QStringLiteral("%1-03-31").arg(QDate::currentDate().year()));
+    EXPECT_TRUE(parameter("FTP_BDD1").endsWith(QLatin1Char('|')));
+    EXPECT_TRUE(Session().DocFtpPassword.isEmpty());
+}
+
+TEST_F(UserWindow, ExpertModeRenamesTypesAndTheRightsGridsShowTheirHeadings)
+{
+    AdminUsagerForm* w = openWithRows([] {});
+    ASSERT_TRUE(w);
+    w->show();
+    w->SSTab1->setCurrentIndex(2);
+    processEvents();
+    // The headings stand on the grid itself.
+    const QStringList headings = {"    Can     View", "Can Modify", "    Can     ADD",
+                                  "Follow Ups"};
+    for (int b = 0; b < headings.size(); ++b) {
+        EXPECT_EQ(w->lblRightHeading[b]->text(), headings[b]);
+        EXPECT_TRUE(w->lblRightHeading[b]->isVisible());
+    }
+    EXPECT_EQ(w->lblCategoryHeading->text(), QStringLiteral("Contact Category"));
+    EXPECT_EQ(w->lblTypeHeading->text(), QStringLiteral("Contact Type"));
+
+    // Asked first; No leaves the box hidden.
+    answers.push_back(MsgAnswer::No);
+    messages.clear();
+    QTest::mouseClick(w->lblCategoryHeading, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Are you an expert user?"));
+    EXPECT_FALSE(w->CheckExpert->isVisible());
+    answers.push_back(MsgAnswer::Yes);
+    QTest::mouseClick(w->lblCategoryHeading, Qt::LeftButton);
+    ASSERT_TRUE(w->CheckExpert->isVisible());
+    click(*w, w->CheckExpert);
+    EXPECT_FALSE(w->txtContactCategory[0]->isReadOnly());
+    // Category 0: nine type names are editable, the users' own type is not.
+    int editable = 0;
+    for (QLineEdit* e : w->txtContactType)
+        editable += e->isVisible();
+    EXPECT_EQ(editable, 9);
+    EXPECT_FALSE(w->txtContactType[6]->isVisible());
+
+    QTest::mouseClick(w->txtContactCategory[1], Qt::LeftButton);
+    type(w->txtContactType[0], QStringLiteral("Vendeurs"));
+    type(w->txtContactType[1], Session().ContactTypeNames[12]);
+    type(w->txtContactCategory[1], QStringLiteral("Ventes"));
+    messages.clear();
+    click(*w, w->CmdSaveContacts);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("' already exists.")));
+    const core::Recordset names = query(QStringLiteral(
+        "SELECT ContactType20, ContactType21, ContactCat1 FROM QuorParameters WHERE NoOrganisme "
+        "= 'ACME'"));
+    EXPECT_EQ(names.value(0, 0).toText(), QStringLiteral("Vendeurs"));
+    EXPECT_EQ(names.value(0, 1).toText(), QString());
+    EXPECT_EQ(names.value(0, 2).toText(), QStringLiteral("Ventes"));
+    EXPECT_EQ(Session().ContactTypeNames[20], QStringLiteral("Vendeurs"));
+    EXPECT_EQ(w->lblContactType[0]->text(), QStringLiteral(" Vendeurs"));
+}
+
+TEST_F(UserWindow, TheProcurementFrameOpensOnTheNoteAndGrantsItsRights)
+{
+    AdminUsagerForm* w = openWithRows(
+        [this] { addRow(QStringLiteral("ANN"), QStringLiteral("Ann"), QStringLiteral("Aubry")); });
+    ASSERT_TRUE(w);
+    w->show();
+    showUser(*w, QStringLiteral("ANN"));
+    w->SSTab1->setCurrentIndex(3);
+    processEvents();
+    EXPECT_FALSE(w->FrameBeta->isVisible());
+    QTest::mouseDClick(w->lblToolTip, Qt::LeftButton);
+    ASSERT_TRUE(w->FrameBeta->isVisible());
+    click(*w, w->CheckCanIssuePO);
+    EXPECT_EQ(employe("Permissions", "ANN").at(6), QChar(char16_t(32 + 4)));
+    QTest::mouseDClick(w->lblToolTip, Qt::LeftButton);
+    EXPECT_FALSE(w->FrameBeta->isVisible());
 }

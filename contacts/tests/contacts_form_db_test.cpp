@@ -135,6 +135,59 @@ TEST_F(ContactsWindow, PersonCreatesEditsSavesAndFindsASupplier)
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 }
 
+TEST_F(ContactsWindow, TheNextNumberGrowsFromTheHighestValueWhateverItsWidth)
+{
+    const struct {
+        QStringList stored;
+        const char* proposed;
+    } cases[] = {{{"FS0098", "FS0099", "FS100"}, "FS101"},
+                 {{"FS9", "FS10", "FS010", "FS0011"}, "FS0012"}};
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    auto* types = form->findChild<QComboBox*>("ComboContactType");
+    form->ComboContactType_Click(types->findText(" Supplier"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(db->probe().exec(QStringLiteral("DELETE FROM Contacts")));
+        for (const QString& n : c.stored)
+            ASSERT_TRUE(db->probe().exec(
+                QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, "
+                               "ContactNumber, ContactName, Inactive, Obsolete) VALUES (?, ?, ?, "
+                               "?, ?, 0, 0)"),
+                {QStringLiteral("ACME"), QStringLiteral("Fournisseur"), n,
+                 QStringLiteral("ACME Fournisseur ") + n, n}));
+        QString proposed;
+        QTimer::singleShot(0, [&]() {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            dialog->findChild<QPushButton*>("CmdNoSuivant")->click();
+            proposed = dialog->findChild<QLineEdit*>("txtNoContact")->text();
+            dialog->findChild<QPushButton*>("cmdCancel")->click();
+        });
+        click(form, "cmdNewContact");
+        EXPECT_EQ(proposed, QString::fromLatin1(c.proposed)) << c.stored.join(' ').toStdString();
+    }
+}
+
+TEST_F(ContactsWindow, ATypeListedWithoutTheViewRightSaysSoWhenChosen)
+{
+    // Follow-ups on employees, but not the right to view them: the type is listed.
+    core::Session().UserPermissions = core::WithRightsChar(core::Session().UserPermissions, 12, 8);
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    auto* types = form->findChild<QComboBox*>("ComboContactType");
+    const int employee = types->findText(" Employee");
+    ASSERT_GE(employee, 0);
+    messages.clear();
+    form->ComboContactType_Click(employee);
+    EXPECT_EQ(texts(),
+              QStringList{QStringLiteral("You are not allowed to view the contacts of type "
+                                         "'Employee'.")});
+    // A type he may view says nothing.
+    messages.clear();
+    form->ComboContactType_Click(types->findText(" Supplier"));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
 TEST_F(ContactsWindow, PersonListsSortsByAHeadingAndOpensARow)
 {
     for (const char* n : {"FS002", "FS001", "FS003"}) {

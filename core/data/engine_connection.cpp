@@ -23,4 +23,13 @@ bool EngineConnection::execBatchThenCommit(const SqlBatch& batch, int& lastRows,
     return execText(QStringLiteral("COMMIT"));
 }
 
+void EngineConnection::failAnswerTooLarge()
+{
+    error_.code = QString::fromLatin1(kAnswerTooLarge);
+    error_.message = QStringLiteral("The answer is larger than the data service sends (%1 bytes at "
+                                    "most): the selection must be narrowed.")
+                         .arg(answerLimitBytes_);
+    error_.connectionLost = false;
+}
+
 } // namespace quorvane::core

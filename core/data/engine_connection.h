@@ -44,11 +44,27 @@ public:
     virtual bool isBroken() = 0;
     // Starts the time a call may wait on locks and on the engine.
     virtual void startCall() {}
+    // Undoes what a call may have changed in the connection's session (settings, role, temporary
+    // tables, locks held for the session) before the connection serves another caller; false
+    // when that failed and the connection must be closed instead.
+    virtual bool resetSession() { return true; }
+
+    // The largest result a query may build (its values and texts, about as they travel); a
+    // larger one fails with kAnswerTooLarge before it is read whole.
+    void setAnswerLimit(size_t bytes) { answerLimitBytes_ = bytes; }
+    static constexpr const char* kAnswerTooLarge = "-4";
 
     const EngineError& error() const { return error_; }
 
 protected:
+    bool answerTooLarge(const Recordset& rs) const
+    {
+        return rs.textBytes() + rs.valueCount() * 8 > answerLimitBytes_;
+    }
+    void failAnswerTooLarge();
+
     EngineError error_;
+    size_t answerLimitBytes_ = size_t(-1);
 };
 
 } // namespace quorvane::core

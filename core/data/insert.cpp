@@ -35,13 +35,24 @@ Insert::Insert(const QString& table, const QString& team, const Schema& schema)
 Insert& Insert::value(const QString& column, const FieldValue& value)
 {
     const ColumnDecl& c = table_.requireColumn(column);
+    return add(c, c.fit(value));
+}
+
+Insert& Insert::valueAsTyped(const QString& column, const FieldValue& value)
+{
+    const ColumnDecl& c = table_.requireColumn(column);
+    return add(c, c.fitAsTyped(value));
+}
+
+Insert& Insert::add(const ColumnDecl& c, const FieldValue& fitted)
+{
     if (c.name.compare(table_.teamColumn, Qt::CaseInsensitive) == 0)
         fault(QStringLiteral("The team column of %1 takes the team code given to the insert.")
                   .arg(table_.name));
     if (columns_.contains(c.name))
         fault(QStringLiteral("The column %1.%2 is given twice.").arg(table_.name, c.name));
     columns_.append(c.name);
-    values_.append(c.fit(value));
+    values_.append(fitted);
     return *this;
 }
 

@@ -28,11 +28,16 @@ public:
     Insert(const QString& table, const QString& team, const Schema& schema = Schema::instance());
 
     Insert& value(const QString& column, const FieldValue& value);
+    // A text bound with its blanks as given (only cut to the width): a stored format that
+    // begins or ends with a blank.
+    Insert& valueAsTyped(const QString& column, const FieldValue& value);
 
     SqlStatement statement() const;
     operator SqlStatement() const { return statement(); }
 
 private:
+    Insert& add(const ColumnDecl& column, const FieldValue& fitted);
+
     TableDecl table_;
     QStringList columns_;
     QList<FieldValue> values_;

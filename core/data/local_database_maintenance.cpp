@@ -1,5 +1,7 @@
 #include "core/data/local_database_maintenance.h"
 
+#include "core/data/sqlite_unicode.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -33,6 +35,9 @@ QString open(Connection& c, const QString& file, int flags)
 {
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &c.db, flags, nullptr);
     if (rc != SQLITE_OK)
+        return c.error();
+    // A shrink rebuilds the indexes, some of them on the program's collation and key function.
+    if (!sqlite_unicode::registerFunctions(c.db))
         return c.error();
     sqlite3_busy_timeout(c.db, kBusyTimeoutMs);
     return QString();

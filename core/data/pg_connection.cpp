@@ -1,5 +1,6 @@
 #include "core/data/pg_connection.h"
 
+#include "core/data/sql_dialect.h"
 #include "core/data/utf8_text.h"
 
 #include <QDateTime>
@@ -113,6 +114,10 @@ PgConnection::Settings PgConnection::Settings::from(const ConnectionString& cs)
     return s;
 }
 
+// The connection's own limits came with it (its start-up options) and come back with RESET ALL;
+// the check for a vanished client is set again after it.
+constexpr const char* kCheckInterval = "SET client_connection_check_interval = 250";
+
 std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError& error)
 {
     const std::string host = Utf8Text::encode(s.host);
@@ -166,7 +171,7 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     // still running when the client died would run on and commit a batch whose caller was told
     // it failed (and may send it again). Servers before 14 lack the setting.
     if (PQserverVersion(conn) >= 140000) {
-        if (PGresult* r = PQexec(conn, "SET client_connection_check_interval = 250"))
+        if (PGresult* r = PQexec(conn, kCheckInterval))
             PQclear(r);
     }
     if (PQsetnonblocking(conn, 1) != 0 || PQenterPipelineMode(conn) != 1) {
@@ -305,7 +310,7 @@ bool PgConnection::outgoing(const SqlStatement& s, Outgoing& o)
     } else {
         o.name = "q" + std::to_string(++counter_);
         o.prepare = true;
-        o.sql = numberedPlaceholders(Utf8Text::encode(s.text));
+        o.sql = sql_dialect::withSqliteNullOrder(numberedPlaceholders(Utf8Text::encode(s.text)));
     }
     o.values.resize(size_t(s.params.size()));
     o.isNull.assign(size_t(s.params.size()), 0);
@@ -652,7 +657,17 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
                     rs.reserve(kept->second.values, kept->second.textBytes);
                 described = true;
             }
-            const int rowsHere = PQntuples(r);
+            if (!failed && answerTooLarge(rs)) {
+                // The server stops sending; the rows already on their way are dropped.
+                failAnswerTooLarge();
+                failed = true;
+                if (PGcancel* cancel = PQgetCancel(conn_)) {
+                    char why[256];
+                    PQcancel(cancel, why, sizeof why);
+                    PQfreeCancel(cancel);
+                }
+            }
+            const int rowsHere = failed ? 0 : PQntuples(r);
             for (int row = 0; row < rowsHere; ++row) {
                 for (int c = 0; c < n; ++c) {
                     if (PQgetisnull(r, row, c)) {
@@ -745,6 +760,45 @@ bool PgConnection::execText(const QString& sql)
     drainToSync();
     if (ok && sql.startsWith(QLatin1String("COMMIT")) | sql.startsWith(QLatin1String("ROLLBACK")))
         closeForgotten();
+    return ok && conn_;
+}
+
+bool PgConnection::resetSession()
+{
+    if (!conn_)
+        return false;
+    static const char* const kReset[] = {
+        "SET SESSION AUTHORIZATION DEFAULT", "RESET ALL",   "CLOSE ALL", "UNLISTEN *",
+        "SELECT pg_advisory_unlock_all()",   "DISCARD TEMP"};
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    // A transaction a statement opened itself ends first, on its own, so that the reset is not
+    // part of it.
+    if (!sendText("ROLLBACK") || !sync())
+        return false;
+    for (const char* text : kReset)
+        if (!sendText(text))
+            return false;
+    if (PQserverVersion(conn_) >= 140000 && !sendText(kCheckInterval))
+        return false;
+    if (!sync())
+        return false;
+    bool ok = true;
+    for (int syncs = 0; syncs < 2 && conn_;) {
+        pg_result* r = next();
+        if (!r) {
+            if (!conn_ || PQstatus(conn_) != CONNECTION_OK)
+                return false;
+            continue;
+        }
+        const ExecStatusType st = PQresultStatus(r);
+        if ((st == PGRES_FATAL_ERROR || st == PGRES_PIPELINE_ABORTED) && ok) {
+            failFrom(r);
+            ok = false;
+        }
+        PQclear(r);
+        if (st == PGRES_PIPELINE_SYNC)
+            ++syncs;
+    }
     return ok && conn_;
 }
 

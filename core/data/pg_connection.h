@@ -50,6 +50,7 @@ public:
     bool execText(const QString& sql) override;
     QStringList columnsOf(const QString& table) override;
     bool isBroken() override;
+    bool resetSession() override;
 
     // Statements kept prepared on the server (the tests look at their bound).
     size_t preparedCount() const { return prepared_.size(); }
@@ -79,6 +80,7 @@ private:
     PgConnection(pg_conn* conn, int answerLimitMs);
     bool pipeline(const SqlBatch& batch, int& lastRows, int& failedAt, bool commit);
     bool sendText(const char* sql);
+    bool setCheckInterval();
     bool sendPendingBegin();
     bool readBegin();
     bool outgoing(const SqlStatement& s, Outgoing& out);

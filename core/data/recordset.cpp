@@ -3,6 +3,7 @@
 #include "core/data/utf8_text.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -198,8 +199,15 @@ void Recordset::appendRowsFrom(const Recordset& source, int firstRow, int rows)
         throw std::out_of_range("rows copied beyond the recordset");
     const size_t begin = size_t(firstRow) * columns_.size();
     const size_t end = begin + size_t(rows) * columns_.size();
-    kinds_.reserve(kinds_.size() + (end - begin));
-    cells_.reserve(cells_.size() + (end - begin));
+    // Room grows by doubling, never to the exact new size: a grid reads a long list page after
+    // page into one recordset, and a reservation of the exact size would copy every value held
+    // at each page.
+    const auto grow = [needed = kinds_.size() + (end - begin)](auto& values) {
+        if (needed > values.capacity())
+            values.reserve(std::max(needed, 2 * values.capacity()));
+    };
+    grow(kinds_);
+    grow(cells_);
     for (size_t i = begin; i < end; ++i) {
         const Kind k = source.kinds_[i];
         const std::uint32_t c = source.cells_[i];

@@ -124,10 +124,33 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
     curl_easy_setopt(c, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     if (!caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+    if (!options_.caPem.isEmpty()) {
+        curl_blob blob{const_cast<char*>(options_.caPem.constData()), size_t(options_.caPem.size()),
+                       CURL_BLOB_NOCOPY};
+        curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+    }
+    char why[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, why);
 
     const CURLcode rc = curl_easy_perform(c);
     if (sink.overflow)
         throw TransportError("the data service's reply is larger than the client accepts");
+    if (rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE) {
+        // Another attempt meets the same certificate: the user is told what is wrong with it.
+        const std::string detail = why[0] ? why : curl_easy_strerror(rc);
+        const auto has = [&](const char* word) { return detail.find(word) != std::string::npos; };
+        RequestRefused::Why cause = RequestRefused::Why::CertificateRefused;
+        if (rc == CURLE_PEER_FAILED_VERIFICATION) {
+            if (has("host name") || has("subject name") || has("does not match"))
+                cause = RequestRefused::Why::CertificateOtherHost;
+            else if (has("expired"))
+                cause = RequestRefused::Why::CertificateExpired;
+            else if (has("self-signed") || has("self signed") || has("issuer") ||
+                     has("unknown ca") || has("verify"))
+                cause = RequestRefused::Why::CertificateUnknownAuthority;
+        }
+        throw RequestRefused(cause, "the data service's certificate is not trusted: " + detail);
+    }
     if (rc != CURLE_OK)
         throw TransportError(std::string("the data service does not answer: ") +
                              curl_easy_strerror(rc));

@@ -15,7 +15,8 @@ namespace quorvane::core
 // TransportError, which ServerCallRetry turns into the connection-lost dialogs and the same
 // call again; a request the service refuses as malformed, too large or of another version of
 // the wire, and a service that does not offer this version's calls at all, raise
-// UncarriableText, since sending it again would fail the same way. One object serves one session
+// UncarriableText, since sending it again would fail the same way; so does a service whose
+// certificate is not trusted (RequestRefused, with the cause). One object serves one session
 // and is not meant for two threads at once.
 class RemoteDataServer : public DataServer
 {
@@ -28,6 +29,9 @@ public:
         int transferTimeoutMs = 120000;
         // A certificate bundle to trust instead of the system's (a private certificate).
         QString caFile;
+        // The same as PEM text (the deployment's DataServiceCertificate); the host name is
+        // still checked against it.
+        QByteArray caPem;
         qint64 maxResponseBytes = qint64(1) << 30;
     };
 

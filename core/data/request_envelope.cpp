@@ -10,6 +10,25 @@
 namespace quorvane::core
 {
 
+// No engine stores a NUL inside a text, and a half of a surrogate pair is no character at all
+// (PostgreSQL refuses it, SQLite would keep bytes no reader decodes): one clear refusal
+// instead of failed attempts.
+void CheckStorableText(const QString& text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isNull())
+            throw UncarriableText("a text value holds the character NUL");
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            throw UncarriableText("a text value holds half of a character (a lone surrogate)");
+    }
+}
+
 QByteArray ScrambleText(const QByteArray& bytes, const ScrambleTable& table)
 {
     if (!table.isValid())
@@ -94,9 +113,7 @@ QString encodeValue(const FieldValue& v)
     case FieldValue::Kind::DateTime:
         return QLatin1Char('D') + v.dateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     case FieldValue::Kind::Text: {
-        // No engine stores a NUL inside a text: one clear refusal instead of failed attempts.
-        if (v.text().contains(QChar(0)))
-            throw UncarriableText("a text value holds the character NUL");
+        CheckStorableText(v.text());
         const std::string bytes = Utf8Text::encode(v.text());
         return QLatin1Char('T') +
                QString::fromLatin1(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))

@@ -28,13 +28,25 @@ public:
 class RequestRefused : public UncarriableText
 {
 public:
-    enum class Why { TooLarge, Unreadable, OtherRelease };
+    // The last four: the data service's certificate is not trusted, and why.
+    enum class Why {
+        TooLarge,
+        Unreadable,
+        OtherRelease,
+        CertificateUnknownAuthority,
+        CertificateOtherHost,
+        CertificateExpired,
+        CertificateRefused
+    };
     RequestRefused(Why why, const std::string& what) : UncarriableText(what), why_(why) {}
     Why why() const { return why_; }
 
 private:
     Why why_;
 };
+
+// Throws UncarriableText for a text no engine can store: one holding NUL or a lone surrogate.
+void CheckStorableText(const QString& text);
 
 // Self-inverse: ScrambleText(ScrambleText(x)) == x. Texts are taken as their UTF-8 bytes.
 // Throws UncarriableText for a NUL byte or a byte whose scrambled code would be 256.

@@ -49,6 +49,13 @@ FieldValue ColumnDecl::fit(const FieldValue& value) const
     }
 }
 
+FieldValue ColumnDecl::fitAsTyped(const FieldValue& value) const
+{
+    if (!value.isText() || type != ColumnType::Text || width <= 0)
+        return value;
+    return FieldValue(value.toText().left(width));
+}
+
 ColumnDecl Id(const QString& name)
 {
     return {name, ColumnType::Identity, 0, {}, true};

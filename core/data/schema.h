@@ -35,6 +35,8 @@ struct ColumnDecl {
     // The value as it is bound to this column: a text trimmed and cut to the width (SqlText);
     // numbers, dates and nulls as they are.
     FieldValue fit(const FieldValue& value) const;
+    // The same without the trimming, for texts whose blanks are part of a stored format.
+    FieldValue fitAsTyped(const FieldValue& value) const;
 };
 
 struct IndexDecl {

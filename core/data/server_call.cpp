@@ -6,17 +6,42 @@
 #include "core/values/tick_counter.h"
 
 #include "core/values/platform.h"
+#include <chrono>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 namespace quorvane::core
 {
 
 namespace
 {
-QString RefusalMessage(RequestRefused::Why why)
+QString CertificateMessage(const QString& causeFr, const QString& causeEn)
+{
+    return BilingualMessage(
+        QStringLiteral("Le certificat du service de données n'est pas reconnu : %1. Vérifiez le "
+                       "réglage DataServiceCertificate de ce poste.")
+            .arg(causeFr),
+        QStringLiteral("The data service's certificate is not trusted: %1. Check this "
+                       "computer's DataServiceCertificate setting.")
+            .arg(causeEn));
+}
+
+QString RefusalMessage(RequestRefused::Why why, const QString& detail)
 {
     switch (why) {
+    case RequestRefused::Why::CertificateUnknownAuthority:
+        return CertificateMessage(
+            QStringLiteral("il n'est signé par aucune autorité que ce poste reconnaît"),
+            QStringLiteral("it is signed by no authority this computer trusts"));
+    case RequestRefused::Why::CertificateOtherHost:
+        return CertificateMessage(QStringLiteral("il a été fait pour un autre nom de serveur"),
+                                  QStringLiteral("it was made for another server name"));
+    case RequestRefused::Why::CertificateExpired:
+        return CertificateMessage(QStringLiteral("il n'est plus valide"),
+                                  QStringLiteral("it is no longer valid"));
+    case RequestRefused::Why::CertificateRefused:
+        return CertificateMessage(detail, detail);
     case RequestRefused::Why::TooLarge:
         return BilingualMessage(
             QStringLiteral("Cette demande est plus grande que ce que le service de données "
@@ -38,6 +63,63 @@ QString RefusalMessage(RequestRefused::Why why)
         QStringLiteral("The data service could not read this request. This operation has been "
                        "abandoned."));
 }
+
+// The engine's code in an answer's error text ("SQLno = n ErrorNo = code, ErrorMsg = text").
+QString ErrorCode(const QString& debugInfo)
+{
+    const qsizetype at = debugInfo.indexOf(QLatin1String("ErrorNo = "));
+    if (at < 0)
+        return {};
+    const qsizetype from = at + 10;
+    const qsizetype comma = debugInfo.indexOf(QLatin1Char(','), from);
+    return debugInfo.mid(from, comma < 0 ? -1 : comma - from).trimmed();
+}
+
+QString ErrorMessage(const QString& debugInfo)
+{
+    const qsizetype at = debugInfo.indexOf(QLatin1String("ErrorMsg = "));
+    const QString text = at < 0 ? debugInfo : debugInfo.mid(at + 11);
+    return text.section(QLatin1Char('\n'), 0, 0).trimmed().left(300);
+}
+
+// The growing wait before a transport failure is tried again: a service or a database that
+// restarts has a few seconds to come back within the repeats.
+int TransportWaitMs(int repeat)
+{
+    return std::min(1000, 50 << std::min(repeat, 5));
+}
+} // namespace
+
+bool FailureARetryCanMend(const QString& debugInfo)
+{
+    const QString code = ErrorCode(debugInfo);
+    // Our own failures of the link or the open ("-1", no code at all), and the engine's: the
+    // connection's (class 08), a server stopping or starting, too many connections, and the
+    // transactions an engine ends so that another can go on (deadlock, serialisation).
+    if (code.isEmpty() || code == QLatin1String("-1"))
+        return true;
+    if (code.size() == 5 && !code.front().isDigit())
+        return false;
+    if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+        return true;
+    return code == QLatin1String("40001") || code == QLatin1String("40P01") ||
+           code == QLatin1String("53300");
+}
+
+namespace
+{
+void ShowStatementFailure(const QString& debugInfo)
+{
+    const QString why = ErrorMessage(debugInfo);
+    ShowMessage(BilingualMessage(
+                    QStringLiteral("Le serveur n'a pas pu faire cette opération, qui est "
+                                   "abandonnée : %1")
+                        .arg(why),
+                    QStringLiteral("The server could not carry out this operation, which has been "
+                                   "abandoned: %1")
+                        .arg(why)),
+                MsgIcon::Critical, MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+}
 } // namespace
 
 ServerCallRetry::ServerCallRetry(SessionState& session, const QString& step) : session_(session)
@@ -55,6 +137,7 @@ template <typename Op> void ServerCallRetry::run(Op&& op)
     QString transportError;
     bool uncarriable = false;
     std::optional<RequestRefused::Why> refused;
+    QString refusedDetail;
     for (int attempt = 1; attempt <= session_.MaxRetries && !uncarriable; ++attempt) {
         for (;;) {
             try {
@@ -68,6 +151,7 @@ template <typename Op> void ServerCallRetry::run(Op&& op)
                 elapsed = -2;
                 uncarriable = true;
                 refused = e.why();
+                refusedDetail = QString::fromUtf8(e.what());
                 break;
             } catch (const UncarriableText& e) {
                 // The same text would fail the same way on every attempt.
@@ -84,16 +168,26 @@ template <typename Op> void ServerCallRetry::run(Op&& op)
                 if (++transportRepeats > kMaxTransportRepeats)
                     break;
                 ConnectionLost(session_);
+                // A link that failed may come back; a missing object will not.
+                if (session_.dataServer)
+                    std::this_thread::sleep_for(
+                        std::chrono::milliseconds(TransportWaitMs(transportRepeats)));
             }
         }
         if (label == QLatin1String("OK") || uncarriable || transportRepeats > kMaxTransportRepeats)
             break;
         if (final_ && final_(label))
             break;
+        // A statement the engine refused (a constraint, a value it cannot store, a lock limit)
+        // would be refused again: it is told once, as what it is, not as a broken connection.
+        if (!FailureARetryCanMend(label)) {
+            ShowStatementFailure(label);
+            break;
+        }
         ConnectionLost(session_);
     }
     if (refused) {
-        ShowMessage(RefusalMessage(*refused), MsgIcon::Critical, MsgButtons::Ok,
+        ShowMessage(RefusalMessage(*refused, refusedDetail), MsgIcon::Critical, MsgButtons::Ok,
                     QString::fromLatin1(kSoundExclamation));
     } else if (uncarriable) {
         ShowMessage(

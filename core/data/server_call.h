@@ -26,8 +26,9 @@ struct CallStatus {
 // CurrentWindowName, optionally followed by a blank and the step's short name. Up to
 // MaxRetries attempts, the connection-lost dialog after each failed one, and the timing
 // caption afterwards. A transport failure (or an envelope that cannot be built) shows the
-// dialog and repeats the call without using an attempt, a bounded number of times; a text
-// the scrambler cannot carry fails the call once, without retries.
+// dialog and repeats the call without using an attempt, a bounded number of times, after a
+// growing wait; a text the scrambler cannot carry fails the call once, without retries, and so
+// does a statement the engine refused, shown once as what it is.
 class ServerCallRetry
 {
 public:
@@ -65,6 +66,10 @@ private:
     CallStatus status_;
     std::function<bool(const QString&)> final_;
 };
+
+// Whether an attempt that answered with this error text may succeed when made again: a failure
+// of the link to the engine, a restart, a deadlock; not a statement the engine refused.
+bool FailureARetryCanMend(const QString& debugInfo);
 
 // Sets the mouse pointer back, plays the exclamation sound and asks the user; returns when
 // the user agrees to try again and ends the program otherwise.

@@ -175,7 +175,9 @@ static std::unique_ptr<EngineConnection> openEngine(const SqlDataServer::Options
             return nullptr;
         }
         return SqliteConnection::open(
-            resolved, cs.timeoutMs > 0 ? cs.timeoutMs : kDefaultSqliteTimeoutMs, error);
+            resolved, cs.timeoutMs > 0 ? cs.timeoutMs : kDefaultSqliteTimeoutMs, error,
+            cs.statementTimeoutMs > 0 ? cs.statementTimeoutMs
+                                      : SqliteConnection::kStatementLimitMs);
     } else {
         return PgConnection::open(PgConnection::Settings::from(cs), error);
     }
@@ -245,6 +247,7 @@ public:
             if (!kept->isBroken()) {
                 conn_ = std::move(kept);
                 conn_->startCall();
+                conn_->setAnswerLimit(options_.maxAnswerBytes);
                 return conn_.get();
             }
         }
@@ -264,6 +267,7 @@ public:
             return nullptr;
         }
         conn->startCall();
+        conn->setAnswerLimit(options_.maxAnswerBytes);
         conn_ = std::move(conn);
         return conn_.get();
     }
@@ -271,8 +275,13 @@ public:
     // Hands the connection back for the next call; a broken one is closed instead.
     void release()
     {
-        if (conn_)
-            keptConnections().give(key_, std::move(conn_));
+        if (!conn_)
+            return;
+        if (options_.resetSessions && !conn_->resetSession()) {
+            conn_.reset();
+            return;
+        }
+        keptConnections().give(key_, std::move(conn_));
     }
 
     EngineConnection& conn() { return *conn_; }
@@ -520,8 +529,8 @@ bool carriedAsIs(const SqlBatch& batch)
         for (const FieldValue& v : s.params) {
             if (v.isDateTime())
                 asIs = false;
-            else if (v.isText() && v.text().contains(QChar(0)))
-                throw UncarriableText("a text value holds the character NUL");
+            else if (v.isText())
+                CheckStorableText(v.text());
         }
     }
     return asIs;

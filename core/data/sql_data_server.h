@@ -29,6 +29,11 @@ public:
         // The folders an SQLite file may lie in, whatever a request's connection part names;
         // empty means the program folder's data folder.
         QStringList sqliteFolders;
+        // Connections serve callers who do not trust each other (the data service): what a
+        // call changed in its connection's session is undone before the connection is kept.
+        bool resetSessions = false;
+        // The largest result one query of a call may build.
+        size_t maxAnswerBytes = size_t(-1);
     };
 
     explicit SqlDataServer(Options options);

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <cctype>
+#include <vector>
 
 namespace quorvane::core::sql_dialect
 {
@@ -34,11 +36,20 @@ QString createTableSql(Engine engine, const TableDecl& t)
         .arg(t.name, cols.join(QStringLiteral(", ")));
 }
 
-QString createIndexSql(const TableDecl& t, const IndexDecl& i)
+QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
 {
+    QStringList columns = i.columns;
+    // Keys are only compared for equality: on PostgreSQL their index compares bytes rather than
+    // the database's collation, a good deal faster on every step down the index.
+    if (engine == Engine::Postgres) {
+        for (QString& c : columns) {
+            if (c.startsWith(QLatin1String("quor_key(")))
+                c += QStringLiteral(" text_pattern_ops");
+        }
+    }
     QString s = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                     .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.name, t.name,
-                         i.columns.join(QStringLiteral(", ")));
+                         columns.join(QStringLiteral(", ")));
     if (!i.where.isEmpty())
         s += QStringLiteral(" WHERE ") + i.where;
     return s;
@@ -220,6 +231,13 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
         const char* functions[] = {
             "CREATE OR REPLACE FUNCTION quor_now() RETURNS text LANGUAGE sql STABLE AS "
             "$$ SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$",
+            // A text's case-insensitive key, as the data file's quor_key() gives it: lower() in a
+            // function simple enough to be inlined, so that an index on it serves a comparison
+            // of keys and a sort by key runs on plain texts rather than case-insensitive ones.
+            "CREATE OR REPLACE FUNCTION quor_key(text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
+            "PARALLEL SAFE AS $$ SELECT lower($1) $$",
+            // Keys sort by their bytes, as the data file's collation of that name sorts them.
+            "CREATE COLLATION IF NOT EXISTS quor_bytes (provider = libc, locale = 'C')",
             "CREATE OR REPLACE FUNCTION quor_server_name() RETURNS text LANGUAGE sql STABLE AS "
             "$$ SELECT upper(COALESCE(NULLIF(current_setting('quorvane.server_name', true), ''), "
             "host(inet_server_addr()), 'localhost')) $$",
@@ -250,7 +268,7 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
             }
         }
         for (const IndexDecl& i : t.indexes) {
-            if (!run(db, createIndexSql(t, i), error))
+            if (!run(db, createIndexSql(engine, t, i), error))
                 return error;
         }
     }
@@ -267,6 +285,134 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
     if (!transaction.commit())
         return transaction.error().text();
     return QString();
+}
+
+namespace
+{
+bool wordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+std::string upper(std::string w)
+{
+    for (char& c : w)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return w;
+}
+
+// One ORDER BY being read: the depth of parentheses it stands at, and what its current key
+// said so far.
+struct OrderScope {
+    int depth = 0;
+    bool descending = false;
+    bool namesNulls = false;
+    bool keyStarted = false;
+};
+
+bool endsOrder(const std::string& word)
+{
+    // Only words that cannot name a column: "Groups" is a table here.
+    static const char* const kWords[] = {"LIMIT", "OFFSET", "FETCH",    "FOR",
+                                         "UNION", "EXCEPT", "INTERSECT"};
+    for (const char* w : kWords)
+        if (word == w)
+            return true;
+    return false;
+}
+} // namespace
+
+std::string withSqliteNullOrder(const std::string& sql)
+{
+    std::string out;
+    out.reserve(sql.size() + 32);
+    std::vector<OrderScope> scopes;
+    int depth = 0;
+    std::string previousWord;
+    const auto closeKey = [&out, &scopes] {
+        OrderScope& s = scopes.back();
+        if (s.keyStarted && !s.namesNulls) {
+            // The words go right after the key, before the blanks that follow it.
+            size_t end = out.size();
+            while (end > 0 && std::isspace(static_cast<unsigned char>(out[end - 1])))
+                --end;
+            out.insert(end, s.descending ? " NULLS LAST" : " NULLS FIRST");
+        }
+        s = OrderScope{s.depth};
+    };
+    const size_t len = sql.size();
+    for (size_t i = 0; i < len; ++i) {
+        const char c = sql[i];
+        const bool inOrder = !scopes.empty() && scopes.back().depth == depth;
+        if (c == '\'' || c == '"') {
+            const size_t end = sql.find(c, i + 1);
+            const size_t stop = end == std::string::npos ? len : end + 1;
+            out.append(sql, i, stop - i);
+            if (inOrder)
+                scopes.back().keyStarted = true;
+            i = stop - 1;
+            previousWord.clear();
+        } else if ((c == '-' && i + 1 < len && sql[i + 1] == '-') ||
+                   (c == '/' && i + 1 < len && sql[i + 1] == '*')) {
+            const bool line = c == '-';
+            const size_t end = line ? sql.find('\n', i) : sql.find("*/", i + 2);
+            const size_t stop = end == std::string::npos ? len : (line ? end : end + 2);
+            out.append(sql, i, stop - i);
+            i = stop - 1;
+        } else if (c == '(') {
+            if (inOrder)
+                scopes.back().keyStarted = true;
+            ++depth;
+            out.push_back(c);
+            previousWord.clear();
+        } else if (c == ')' || c == ';') {
+            while (!scopes.empty() && scopes.back().depth >= (c == ')' ? depth : 0)) {
+                closeKey();
+                scopes.pop_back();
+            }
+            if (c == ')' && depth > 0)
+                --depth;
+            out.push_back(c);
+            previousWord.clear();
+        } else if (c == ',' && inOrder) {
+            closeKey();
+            out.push_back(c);
+            previousWord.clear();
+        } else if (wordChar(c)) {
+            size_t j = i;
+            while (j < len && wordChar(sql[j]))
+                ++j;
+            const std::string word = upper(sql.substr(i, j - i));
+            if (inOrder && endsOrder(word)) {
+                closeKey();
+                scopes.pop_back();
+            }
+            out.append(sql, i, j - i);
+            if (!scopes.empty() && scopes.back().depth == depth) {
+                OrderScope& s = scopes.back();
+                if (word == "DESC")
+                    s.descending = true;
+                else if (word == "NULLS")
+                    s.namesNulls = true;
+                else if (word != "ASC" && !(s.namesNulls && (word == "FIRST" || word == "LAST")))
+                    s.keyStarted = true;
+            }
+            if (word == "BY" && previousWord == "ORDER")
+                scopes.push_back(OrderScope{depth});
+            previousWord = word;
+            i = j - 1;
+        } else {
+            if (inOrder && !std::isspace(static_cast<unsigned char>(c)))
+                scopes.back().keyStarted = true;
+            out.push_back(c);
+        }
+    }
+    while (!scopes.empty()) {
+        closeKey();
+        scopes.pop_back();
+    }
+    return out;
 }
 
 } // namespace quorvane::core::sql_dialect

@@ -5,6 +5,7 @@
 #include "core/data/schema.h"
 
 #include <QString>
+#include <string>
 
 namespace quorvane::core
 {
@@ -16,6 +17,12 @@ namespace quorvane::core
 // included.
 namespace sql_dialect
 {
+
+// PostgreSQL places nulls after every value in an ascending order, SQLite before: each key of
+// every ORDER BY (subqueries and window orders included) gains NULLS FIRST when ascending and
+// NULLS LAST when descending, unless it names its nulls' place already, so that both engines
+// give their rows in one order. Quoted texts, quoted names and comments are left alone.
+std::string withSqliteNullOrder(const std::string& sql);
 
 // A condition true when characters 2 to 11 of the text column are ten decimal digits.
 QString tenDigitsTest(Engine engine, const QString& column);

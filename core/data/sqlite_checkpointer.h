@@ -14,12 +14,9 @@ namespace quorvane::core
 // Copies an SQLite file's write-ahead log back into the file on a thread and a connection of its
 // own, one per file for the whole program, so that the commit that grew the log past
 // kWalPages returns without waiting for the copy and its two syncs. The copy is a passive one:
-// it never waits for, nor holds up, a reader or a writer. Under synchronous=NORMAL the copy is
-// also what syncs the log, so it starts as soon as the commit that asked for it has returned
-// (within a millisecond or so); a commit that asks while a copy is under way syncs the log itself
-// before it returns, as it did when it made the copy. The commits a power loss could take are
-// thus those since the last sync, as before, and the commit that asked for a copy while the
-// thread was idle, until the thread has synced the log an instant later.
+// it never waits for, nor holds up, a reader or a writer. The connections that write run with
+// synchronous=FULL: each commit has synced the log before it returns, so the copy is never what
+// makes a commit durable, and a power cut takes no committed transaction.
 //
 // The thread starts at the first request and stops (its connection closed) when the last
 // connection of the file detaches, or when the program ends.

@@ -20,6 +20,8 @@ namespace
 constexpr size_t kStatementCacheSize = 64;
 // How long a commit that took the log to its limit waits for its copy at most, in milliseconds.
 constexpr int kLimitWaitMs = 60000;
+// Engine steps between two looks at the clock: a few microseconds of work.
+constexpr int kProgressSteps = 4000;
 
 QString fromUtf8(const char* s)
 {
@@ -55,7 +57,7 @@ bool SqliteConnection::createOwnerOnly(const QString& path, EngineError& error)
 }
 
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, int busyWaitMs,
-                                                         EngineError& error)
+                                                         EngineError& error, int statementLimitMs)
 {
     if (!createOwnerOnly(path, error))
         return nullptr;
@@ -75,14 +77,9 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, in
         sqlite3_close_v2(db);
         return nullptr;
     }
-    std::unique_ptr<SqliteConnection> c(new SqliteConnection(db, busyWaitMs));
+    std::unique_ptr<SqliteConnection> c(new SqliteConnection(db, busyWaitMs, statementLimitMs));
     c->startCall();
-    c->execText(QStringLiteral("PRAGMA journal_mode=WAL"));
-    c->execText(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    // Pages are read through a mapping of the file's first GiB rather than copied in one read
-    // call each: a large listing reads pages spread over the whole file. Writes still go through
-    // the journal and its syncs as before.
-    c->execText(QStringLiteral("PRAGMA mmap_size=1073741824"));
+    setUp(db);
     // The log is copied back into the file by the file's checkpointer rather than by the commit
     // that grew it; walHook asks for it at the same size as SQLite's own automatic copy.
     c->checkpointer_ = SqliteCheckpointer::attach(fromUtf8(sqlite3_db_filename(db, "main")));
@@ -92,9 +89,25 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, in
     return c;
 }
 
-SqliteConnection::SqliteConnection(sqlite3* db, int busyWaitMs) : db_(db), busyWaitMs_(busyWaitMs)
+void SqliteConnection::setUp(sqlite3* db)
+{
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    // Each commit syncs the log before it returns: a committed call survives a power cut. (At
+    // NORMAL the log was synced only when it was copied back, so every commit since the last
+    // copy could be lost.) One sync a commit is little beside a batch.
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    // Pages are read through a mapping of the file's first GiB rather than copied in one read
+    // call each: a large listing reads pages spread over the whole file. Writes still go through
+    // the journal and its syncs as before.
+    sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+}
+
+SqliteConnection::SqliteConnection(sqlite3* db, int busyWaitMs, int statementLimitMs)
+    : db_(db), busyWaitMs_(busyWaitMs), statementLimitMs_(statementLimitMs)
 {
     sqlite3_busy_handler(db_, &SqliteConnection::busyHandler, this);
+    sqlite3_progress_handler(db_, kProgressSteps, &SqliteConnection::progress, this);
+    sqlite3_set_authorizer(db_, &SqliteConnection::authorize, this);
 }
 
 SqliteConnection::~SqliteConnection()
@@ -112,6 +125,36 @@ void SqliteConnection::startCall()
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyWaitMs_);
 }
 
+void SqliteConnection::startStatement()
+{
+    statementDeadline_ =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(statementLimitMs_);
+}
+
+// A statement past its limit (an endless recursive query, say) is interrupted, as PostgreSQL's
+// statement time limit ends one there.
+int SqliteConnection::progress(void* self)
+{
+    auto* c = static_cast<SqliteConnection*>(self);
+    return std::chrono::steady_clock::now() > c->statementDeadline_ ? 1 : 0;
+}
+
+int SqliteConnection::authorize(void* self, int action, const char*, const char* value, const char*,
+                                const char*)
+{
+    if (!static_cast<SqliteConnection*>(self)->preparingCallStatement_)
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_PRAGMA:
+        return value ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        return SQLITE_DENY;
+    default:
+        return SQLITE_OK;
+    }
+}
+
 // One wait for the whole call, however many statements meet the lock: a locked file costs a
 // call its wait once, not once per statement.
 int SqliteConnection::busyHandler(void* self, int)
@@ -127,24 +170,18 @@ int SqliteConnection::busyHandler(void* self, int)
 
 // Called after each commit with the log's size in pages. Past the size at which SQLite would copy
 // the log itself, the checkpointer is asked to; when it cannot, the commit copies it as before.
-// Each such commit was synced by its copy before it returned: when the thread is still busy with
-// an earlier copy, the commit syncs the log itself (the sync, without the copy).
+// The commit has already synced the log (synchronous=FULL), so nothing waits for the copy but a
+// commit that took the log to its limit.
 int SqliteConnection::walHook(void* self, sqlite3* db, const char* name, int pages)
 {
     if (pages < SqliteCheckpointer::kWalPages)
         return SQLITE_OK;
     auto* c = static_cast<SqliteConnection*>(self);
     bool busy = false;
-    if (std::strcmp(name, "main") != 0 || !c->checkpointer_ || !c->checkpointer_->request(busy)) {
+    if (std::strcmp(name, "main") != 0 || !c->checkpointer_ || !c->checkpointer_->request(busy))
         sqlite3_wal_checkpoint(db, name);
-    } else if (pages >= SqliteCheckpointer::kWalLimitPages) {
+    else if (pages >= SqliteCheckpointer::kWalLimitPages)
         c->checkpointer_->waitForCopies(kLimitWaitMs);
-    } else if (busy) {
-        sqlite3_file* log = nullptr;
-        if (sqlite3_file_control(db, name, SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
-            !log || !log->pMethods || log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) != SQLITE_OK)
-            c->checkpointer_->waitForCopies(kLimitWaitMs);
-    }
     return SQLITE_OK;
 }
 
@@ -152,6 +189,13 @@ void SqliteConnection::fail(int code)
 {
     error_.code = QString::number(code);
     error_.message = fromUtf8(sqlite3_errmsg(db_));
+    if (code == SQLITE_INTERRUPT && std::chrono::steady_clock::now() > statementDeadline_)
+        error_.message = QStringLiteral("The statement was stopped at its time limit of %1 ms.")
+                             .arg(statementLimitMs_);
+    else if (code == SQLITE_AUTH)
+        error_.message = QStringLiteral("A statement may not change the connection's settings "
+                                        "nor attach another file (%1).")
+                             .arg(error_.message);
     error_.connectionLost = false;
 }
 
@@ -172,8 +216,10 @@ SqliteConnection::Kept* SqliteConnection::prepared(const SqlStatement& s)
     const std::string sql = Utf8Text::encode(s.text);
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
+    preparingCallStatement_ = true;
     const int rc =
         sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, &tail);
+    preparingCallStatement_ = false;
     if (rc != SQLITE_OK) {
         fail(sqlite3_errcode(db_));
         return nullptr;
@@ -240,6 +286,7 @@ bool SqliteConnection::bind(sqlite3_stmt* st, const SqlStatement& s)
 
 bool SqliteConnection::exec(const SqlStatement& s, int* rows)
 {
+    startStatement();
     Kept* kept = prepared(s);
     if (!kept)
         return false;
@@ -266,6 +313,7 @@ bool SqliteConnection::exec(const SqlStatement& s, int* rows)
 
 bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
 {
+    startStatement();
     Kept* kept = prepared(s);
     if (!kept)
         return false;
@@ -283,6 +331,12 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
     rs.reserve(kept->values, kept->textBytes);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (answerTooLarge(rs)) {
+            failAnswerTooLarge();
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            return false;
+        }
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(st, i)) {
             case SQLITE_INTEGER:
@@ -321,6 +375,8 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
 
 bool SqliteConnection::execText(const QString& sql)
 {
+    // The program's own texts (transaction control, schema work) run without a limit.
+    statementDeadline_ = std::chrono::steady_clock::time_point::max();
     const std::string text = Utf8Text::encode(sql);
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);

@@ -19,13 +19,19 @@ class SqliteConnection : public EngineConnection
 {
 public:
     // Opens (creating it when missing, readable by its owner only, in a folder made the same
-    // way) the data file at path. busyWaitMs bounds the wait on a locked file for one call.
+    // way) the data file at path. busyWaitMs bounds the wait on a locked file for one call,
+    // statementLimitMs the time one statement may run before it is interrupted.
     static std::unique_ptr<SqliteConnection> open(const QString& path, int busyWaitMs,
-                                                  EngineError& error);
+                                                  EngineError& error,
+                                                  int statementLimitMs = kStatementLimitMs);
+    static constexpr int kStatementLimitMs = 60000;
     // Creates the data file and the folders leading to it when missing, readable by their
     // owner only from the first byte; false with error when that is not possible.
     static bool createOwnerOnly(const QString& path, EngineError& error);
     ~SqliteConnection() override;
+    // The journal, its sync level and the memory map every connection of the road uses (the
+    // benchmarks set their raw references up with it too).
+    static void setUp(sqlite3* db);
 
     Engine engine() const override { return Engine::Sqlite; }
     bool exec(const SqlStatement& statement, int* rows = nullptr) override;
@@ -40,8 +46,12 @@ public:
     SqliteCheckpointer* checkpointer() const { return checkpointer_.get(); }
 
 private:
-    explicit SqliteConnection(sqlite3* db, int busyWaitMs);
+    SqliteConnection(sqlite3* db, int busyWaitMs, int statementLimitMs);
     static int busyHandler(void* self, int count);
+    static int progress(void* self);
+    static int authorize(void* self, int action, const char* a, const char* b, const char* c,
+                         const char* d);
+    void startStatement();
     static int walHook(void* self, sqlite3* db, const char* name, int pages);
     // A kept statement, with the size of its last result: the next one is likely alike, so the
     // recordset takes its room at once instead of growing into it.
@@ -57,7 +67,13 @@ private:
 
     sqlite3* db_ = nullptr;
     int busyWaitMs_;
+    int statementLimitMs_;
     std::chrono::steady_clock::time_point deadline_{};
+    std::chrono::steady_clock::time_point statementDeadline_ =
+        std::chrono::steady_clock::time_point::max();
+    // Set while a statement of a call is prepared: such a statement may read settings but not
+    // change them, nor attach other files, since the connection serves other calls after it.
+    bool preparingCallStatement_ = false;
     std::unordered_map<QString, Kept> statements_;
     std::string scratch_;
     std::shared_ptr<SqliteCheckpointer> checkpointer_;

@@ -6,8 +6,11 @@
 #include <QDateTime>
 #include <QString>
 #include <QSysInfo>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace quorvane::core::sqlite_unicode
@@ -96,6 +99,13 @@ int collate(void*, int n1, const void* s1, int n2, const void* s2)
     return compare(static_cast<const char*>(s1), n1, static_cast<const char*>(s2), n2);
 }
 
+// Texts by their bytes, for keys that are already folded (as PostgreSQL's collation "C").
+int collateBytes(void*, int n1, const void* s1, int n2, const void* s2)
+{
+    const int c = std::memcmp(s1, s2, size_t(std::min(n1, n2)));
+    return c != 0 ? c : n1 - n2;
+}
+
 // The folded units of a value, in a buffer that keeps its room from row to row.
 void foldInto(std::vector<char16_t>& out, const char* p, int n)
 {
@@ -144,6 +154,24 @@ void lowerFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
         return;
     }
     resultText(ctx, textOf(argv[0]).toLower());
+}
+
+// A text's case-folded form, the key under which the collation compares it: an index on it
+// serves the program's case-insensitive comparisons on PostgreSQL too, where the same function
+// folds with lower().
+void keyFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    thread_local std::vector<char16_t> units;
+    thread_local std::string out;
+    foldInto(units, reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+             sqlite3_value_bytes(argv[0]));
+    out.clear();
+    Utf8Text::append(out, units.data(), units.size());
+    sqlite3_result_text64(ctx, out.data(), out.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -266,6 +294,8 @@ bool registerFunctions(sqlite3* h)
     const int flags = SQLITE_UTF8;
     bool ok =
         sqlite3_create_collation_v2(h, "QCI", SQLITE_UTF8, nullptr, collate, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_create_collation_v2(h, "quor_bytes", SQLITE_UTF8, nullptr, collateBytes,
+                                           nullptr) == SQLITE_OK;
     ok = ok && sqlite3_create_function_v2(h, "quor_now", 0, flags, nullptr, nowFunction, nullptr,
                                           nullptr, nullptr) == SQLITE_OK;
     ok = ok &&
@@ -275,6 +305,10 @@ bool registerFunctions(sqlite3* h)
                                           upperFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_create_function_v2(h, "lower", 1, flags | SQLITE_DETERMINISTIC, nullptr,
                                           lowerFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Deterministic and innocuous, so that indexes may be built on it.
+    ok = ok && sqlite3_create_function_v2(h, "quor_key", 1,
+                                          flags | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                          keyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_create_function_v2(h, "like", 2, flags | SQLITE_DETERMINISTIC, nullptr,
                                           likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_create_function_v2(h, "like", 3, flags | SQLITE_DETERMINISTIC, nullptr,

@@ -36,13 +36,24 @@ Update::Update(const QString& table, const QString& team, const Schema& schema)
 Update& Update::set(const QString& column, const FieldValue& value)
 {
     const ColumnDecl& c = table_.requireColumn(column);
+    return add(c, c.fit(value));
+}
+
+Update& Update::setAsTyped(const QString& column, const FieldValue& value)
+{
+    const ColumnDecl& c = table_.requireColumn(column);
+    return add(c, c.fitAsTyped(value));
+}
+
+Update& Update::add(const ColumnDecl& c, const FieldValue& fitted)
+{
     if (c.name.compare(table_.teamColumn, Qt::CaseInsensitive) == 0)
         fault(
             QStringLiteral("An update cannot move a row of %1 to another team.").arg(table_.name));
     if (sets_.contains(c.name))
         fault(QStringLiteral("The column %1.%2 is set twice.").arg(table_.name, c.name));
     sets_.append(c.name);
-    setValues_.append(c.fit(value));
+    setValues_.append(fitted);
     return *this;
 }
 
@@ -53,6 +64,13 @@ Update& Update::where(const QString& column, const FieldValue& value)
     const qsizetype at = table_.teamColumn.isEmpty() ? conditions_.size() : conditions_.size() - 1;
     conditions_.insert(at, c.name);
     conditionValues_.insert(at, c.fit(value));
+    return *this;
+}
+
+Update& Update::whereNull(const QString& column)
+{
+    const ColumnDecl& c = table_.requireColumn(column);
+    nullConditions_.append(c.name);
     return *this;
 }
 
@@ -69,6 +87,8 @@ SqlStatement Update::statement() const
     QStringList conditions;
     for (const QString& c : conditions_)
         conditions.append(c + QStringLiteral(" = ?"));
+    for (const QString& c : nullConditions_)
+        conditions.append(c + QStringLiteral(" IS NULL"));
     return SqlStatement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(table_.name, sets.join(QStringLiteral(", ")),
                                  conditions.join(QStringLiteral(" AND "))),

@@ -29,18 +29,25 @@ public:
     Update(const QString& table, const QString& team, const Schema& schema = Schema::instance());
 
     Update& set(const QString& column, const FieldValue& value);
+    // A text bound with its blanks as given (only cut to the width).
+    Update& setAsTyped(const QString& column, const FieldValue& value);
     // Another condition, "column = ?".
     Update& where(const QString& column, const FieldValue& value);
+    // Another condition, "column IS NULL".
+    Update& whereNull(const QString& column);
 
     SqlStatement statement() const;
     operator SqlStatement() const { return statement(); }
 
 private:
     TableDecl table_;
+    Update& add(const ColumnDecl& column, const FieldValue& fitted);
+
     QStringList sets_;
     QList<FieldValue> setValues_;
     QStringList conditions_;
     QList<FieldValue> conditionValues_;
+    QStringList nullConditions_;
 };
 
 } // namespace quorvane::core

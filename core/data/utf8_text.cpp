@@ -5,10 +5,13 @@ namespace quorvane::core
 
 void Utf8Text::append(std::string& out, const QString& s)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
-    const qsizetype n = s.size();
-    out.reserve(out.size() + size_t(n));
-    for (qsizetype i = 0; i < n; ++i) {
+    append(out, reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size()));
+}
+
+void Utf8Text::append(std::string& out, const char16_t* p, size_t n)
+{
+    out.reserve(out.size() + n);
+    for (size_t i = 0; i < n; ++i) {
         char32_t c = p[i];
         if (c < 0x80) {
             out.push_back(char(c));

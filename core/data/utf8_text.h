@@ -14,6 +14,8 @@ class Utf8Text
 public:
     // Appends the bytes of s to out.
     static void append(std::string& out, const QString& s);
+    // Appends the bytes of n UTF-16 units to out.
+    static void append(std::string& out, const char16_t* p, size_t n);
     static std::string encode(const QString& s)
     {
         std::string out;

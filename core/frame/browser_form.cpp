@@ -29,10 +29,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
 
 #ifdef QUORVANE_HAVE_PRINT_SUPPORT
 #include <QPrintDialog>
@@ -64,84 +60,59 @@ bool isWebAddress(const QUrl& url)
 
 namespace
 {
-// The page of the start page's browser: addresses of other kinds (mailto: and the like) belong
-// to the desktop.
-class StartPageWebPage : public QWebEnginePage
-{
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
-    {
-        const QString scheme = url.scheme();
-        if (isWebAddress(url) || url.isLocalFile() || scheme == QLatin1String("data") ||
-            scheme == QLatin1String("about") || scheme.isEmpty())
-            return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-        QDesktopServices::openUrl(url);
-        return false;
-    }
-};
-
 // A navigation replaced by another one, or stopped, is no failure of the page.
 constexpr int kAborted = -3;
 } // namespace
 
-StartPageBrowser::StartPageBrowser(QWidget* parent) : QWebEngineView(parent)
+StartPageBrowser::StartPageBrowser(QWidget* parent) : WebView(parent)
 {
     setObjectName(QStringLiteral("WebBrowser1"));
-    setPage(new StartPageWebPage(this));
+    // Addresses of other kinds (mailto: and the like) belong to the desktop.
+    setNavigationFilter([](const QUrl& url) {
+        const QString scheme = url.scheme();
+        if (isWebAddress(url) || url.isLocalFile() || scheme == QLatin1String("data") ||
+            scheme == QLatin1String("about") || scheme.isEmpty())
+            return true;
+        QDesktopServices::openUrl(url);
+        return false;
+    });
     // Windows a page asks for reach the start page, which refuses them or hands them to the
     // desktop's browser as its pop-up box says.
-    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    setScriptsCanOpenWindows(true);
     bound_ = new QTimer(this);
     bound_->setSingleShot(true);
     connect(bound_, &QTimer::timeout, this, &StartPageBrowser::loadTimedOut);
-    connect(page(), &QWebEnginePage::loadingChanged, this, &StartPageBrowser::loadingChanged);
-    connect(this, &QWebEngineView::loadProgress, this, [this](int percent) {
+    connect(this, &WebView::loadStarted, this, [this] {
+        loading_ = true;
+        bound_->start(loadTimeoutMs_);
+        emit progress(0, 100);
+    });
+    connect(this, &WebView::loadSucceeded, this, &StartPageBrowser::loadEnded);
+    connect(this, &WebView::loadFailed, this, [this](const QUrl& url, int errorCode) {
+        if (errorCode == kAborted)
+            return;
+        if (showingFailure_) {
+            loadEnded();
+            return;
+        }
+        bound_->stop();
+        showCannotShowPage(url);
+    });
+    connect(this, &WebView::loadStopped, this, [this] {
+        bound_->stop();
+        loading_ = false;
+        emit progress(0, 0);
+    });
+    connect(this, &WebView::loadProgress, this, [this](int percent) {
         if (loading_)
             emit progress(percent, 100);
     });
-    connect(page(), &QWebEnginePage::newWindowRequested, this,
-            [this](QWebEngineNewWindowRequest& request) {
-                // Left unanswered, the engine opens no window of its own.
-                emit newWindowRequested(request.requestedUrl());
-            });
 }
 
 void StartPageBrowser::go(const QUrl& address)
 {
     showingFailure_ = false;
     load(address);
-}
-
-void StartPageBrowser::loadingChanged(const QWebEngineLoadingInfo& info)
-{
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
-        loading_ = true;
-        bound_->start(loadTimeoutMs_);
-        emit progress(0, 100);
-        break;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-        loadEnded();
-        break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        if (info.errorCode() == kAborted)
-            break;
-        if (showingFailure_) {
-            loadEnded();
-            break;
-        }
-        bound_->stop();
-        showCannotShowPage(info.url());
-        break;
-    case QWebEngineLoadingInfo::LoadStoppedStatus:
-        bound_->stop();
-        loading_ = false;
-        emit progress(0, 0);
-        break;
-    }
 }
 
 void StartPageBrowser::loadEnded()
@@ -156,7 +127,7 @@ void StartPageBrowser::loadEnded()
         return;
     }
     const QPointer<StartPageBrowser> self(this);
-    page()->toHtml([self](const QString& html) {
+    toHtml([self](const QString& html) {
         if (!self)
             return;
         self->markup_ = html;
@@ -173,7 +144,7 @@ void StartPageBrowser::loadTimedOut()
     // What arrived stays on the screen, as after the stop button; a page of which nothing
     // arrived is one that cannot be shown. Neither is remembered.
     const QPointer<StartPageBrowser> self(this);
-    page()->toHtml([self, address](const QString& html) {
+    toHtml([self, address](const QString& html) {
         if (!self)
             return;
         static const QRegularExpression emptyBody(QStringLiteral("<body[^>]*>\\s*</body>"),
@@ -194,7 +165,7 @@ void StartPageBrowser::showCannotShowPage(const QUrl& address)
 void StartPageBrowser::stopLoading()
 {
     bound_->stop();
-    QWebEngineView::stop();
+    WebView::stop();
     loading_ = false;
     emit progress(0, 0);
 }
@@ -416,7 +387,7 @@ void BrowserForm::CmdToolbar_Click(int index)
             break;
         printer_ = std::move(printer);
         connect(
-            WebBrowser1, &QWebEngineView::printFinished, this, [this](bool) { printer_.reset(); },
+            WebBrowser1, &WebView::printFinished, this, [this](bool) { printer_.reset(); },
             Qt::SingleShotConnection);
         WebBrowser1->print(printer_.get());
 #endif

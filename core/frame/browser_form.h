@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/ui/web_view.h"
+
 #include <QStringList>
-#include <QWebEngineView>
 #include <QWidget>
 #include <memory>
 
@@ -12,7 +13,6 @@ class QPrinter;
 class QProgressBar;
 class QTimer;
 class QToolButton;
-class QWebEngineLoadingInfo;
 
 namespace quorvane::core
 {
@@ -20,9 +20,9 @@ namespace quorvane::core
 class Frame;
 
 // The browser of the start page, on the web engine. It keeps the markup of the page last
-// loaded, tells when a page has been loaded, how far a load has come and when a page asks for a
-// window of its own; a load that runs past its bound is stopped.
-class StartPageBrowser : public QWebEngineView
+// loaded, tells when a page has been loaded and how far a load has come (and, as every page
+// view, when a page asks for a window of its own); a load that runs past its bound is stopped.
+class StartPageBrowser : public WebView
 {
     Q_OBJECT
 public:
@@ -45,11 +45,8 @@ public:
 signals:
     void pageLoaded();
     void progress(qint64 progress, qint64 maximum);
-    // A page asks for a window of its own (a link with a target, a script's window.open).
-    void newWindowRequested(const QUrl& url);
 
 private:
-    void loadingChanged(const QWebEngineLoadingInfo& info);
     void loadEnded();
     void loadTimedOut();
     void showCannotShowPage(const QUrl& address);

@@ -30,6 +30,7 @@ enum class LoginText {
     InvalidDate,
     // Input checks
     ServerMissing,
+    ServerPortInvalid,
     TeamMissing,
     UserIdMissing,
     PasswordMissing,

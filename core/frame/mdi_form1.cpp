@@ -6,6 +6,7 @@
 #include "core/frame/mdi_form1_logic.h"
 #include "core/frame/mdi_form1_texts.h"
 #include "core/frame/menu_permissions.h"
+#include "core/frame/qt_language.h"
 #include "core/frame/server_list_notice.h"
 #include "core/frame/splash_form.h"
 #include "core/ui/heading_fit.h"
@@ -153,6 +154,7 @@ void MDIForm1::buildMenus()
 void MDIForm1::SetMenuCaptions()
 {
     const SessionState& s = Session();
+    FollowInterfaceLanguage(s.UiLanguage);
     for (const MainMenuEntry& m : MainMenuEntries()) {
         if (m.kind == MenuEntryKind::Separator || m.name == menu::kMsec)
             continue;
@@ -164,6 +166,7 @@ void MDIForm1::MDIForm_Load()
 {
     SessionState& s = Session();
     main_window::ApplyStartingValues(s, main_window::ReadStartupSettings());
+    FollowInterfaceLanguage(s.UiLanguage);
     const QString lastServer = main_window::ReadStartupSettings().lastServer;
 
     move(0, 0);

@@ -109,24 +109,24 @@ QString KnowledgeBasePage(const SessionState& s)
     const DeploymentSettings& d = DeploymentSettings::instance();
     const QString localRoot = ProgramPath(QStringLiteral("WebSiteFormation"));
     const bool useLocal = QDir(localRoot).exists() && s.ConnectionMode == QLatin1String("LAN");
+    // A deployment without a web site of its own has the local copies the installation laid
+    // out, as the start page does.
+    const QString productSite = d.value(QStringLiteral("ProductWebSite")).trimmed();
+    const QString productBase =
+        productSite.isEmpty() ? ProgramPath(QStringLiteral("WebSiteQuorvane")) : productSite;
+    const QString helpSite = d.value(QStringLiteral("HelpWebSite")).trimmed();
+    const QString helpBase = useLocal || helpSite.isEmpty() ? localRoot : helpSite;
 
-    QString page =
-        joinUrl(d.value(QStringLiteral("ProductWebSite")), QStringLiteral("Savoir/HotNews.htm"));
+    QString page = joinUrl(productBase, QStringLiteral("Savoir/HotNews.htm"));
     if (matchesTeamList(QStringLiteral("TrainingHelpTeams"), s.CurrentTeam)) {
-        const QString base = useLocal
-                                 ? localRoot + QStringLiteral("/Formation/BaseSavoir/SW1Accueil")
-                                 : joinUrl(d.value(QStringLiteral("HelpWebSite")),
-                                           QStringLiteral("Formation/BaseSavoir/SW1Accueil"));
+        const QString base = joinUrl(helpBase, QStringLiteral("Formation/BaseSavoir/SW1Accueil"));
         const QString& user = s.CurrentUserID;
         const bool shortGuide =
             user.size() >= 5 && user.at(0) == QLatin1Char('T') && user.at(4) == QLatin1Char('-');
         page = base + (shortGuide ? QStringLiteral(".htm") : QStringLiteral("Complet.htm"));
     }
-    if (d.contains(QStringLiteral("StabilityHelpTeams"), s.CurrentTeam)) {
-        page = useLocal ? localRoot + QStringLiteral("/Stabilite/Aide/Accueil.htm")
-                        : joinUrl(d.value(QStringLiteral("HelpWebSite")),
-                                  QStringLiteral("Stabilite/Aide/Accueil.htm"));
-    }
+    if (d.contains(QStringLiteral("StabilityHelpTeams"), s.CurrentTeam))
+        page = joinUrl(helpBase, QStringLiteral("Stabilite/Aide/Accueil.htm"));
     return page;
 }
 

@@ -21,7 +21,9 @@
 #include "core/values/value_routines.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QThread>
+#include <map>
 
 namespace quorvane::core
 {
@@ -39,6 +41,21 @@ SplashFormLogic::Waiter& waiter()
     static SplashFormLogic::Waiter w;
     return w;
 }
+// The wait before the next attempt of a server, team and user after refusals, kept for the
+// program's life: a new login window does not start it again at nothing.
+std::map<QString, int>& refusalDelays()
+{
+    static std::map<QString, int> delays;
+    return delays;
+}
+
+QString delayKey(const QString& server, const QString& team, const QString& userId)
+{
+    return TrimBlanks(server).toUpper() + QLatin1Char('\n') +
+           RemoveAccents(FieldValue(team)).left(kInputWidth).toUpper() + QLatin1Char('\n') +
+           userId.left(kInputWidth).toUpper();
+}
+
 SplashFormLogic::ComputerNameSource& computerNameSource()
 {
     static SplashFormLogic::ComputerNameSource s;
@@ -60,6 +77,24 @@ bool holdsControl(const QString& s)
             return true;
     }
     return false;
+}
+
+// A data service's address may end with ":port"; a port the network cannot have would only
+// end in the connection-lost dialogs.
+bool portIsValid(const QString& server)
+{
+    const qsizetype colon = server.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0 || !server.contains(QLatin1Char('.')))
+        return true;
+    bool ok = false;
+    const int port = server.mid(colon + 1).toInt(&ok);
+    return ok && port >= 1 && port <= 65535 && server.mid(colon + 1).size() <= 5;
+}
+
+bool namesAPath(const QString& s)
+{
+    return s.contains(QLatin1Char('/')) || s.contains(QLatin1Char('\\')) ||
+           s.contains(QLatin1String(".."));
 }
 
 // Trimmed, with "È" and "É" written "E".
@@ -110,6 +145,8 @@ SplashFormLogic::~SplashFormLogic() = default;
 void SplashFormLogic::SetWaiter(Waiter w)
 {
     waiter() = std::move(w);
+    // A stand-in starts from no refusal, whatever an earlier one saw.
+    refusalDelays().clear();
 }
 void SplashFormLogic::SetComputerNameSource(ComputerNameSource s)
 {
@@ -253,13 +290,17 @@ LoginResult SplashFormLogic::accept(LoginInputs& inputs)
     const QString ending = t(LoginText::BadCharactersEnding);
     if (TrimBlanks(inputs.serverName).isEmpty())
         return refuse(LoginField::Team, t(LoginText::ServerMissing));
+    if (!portIsValid(TrimBlanks(inputs.serverName)))
+        return refuse(LoginField::Team, t(LoginText::ServerPortInvalid));
     if (inputs.team.isEmpty())
         return refuse(LoginField::Team, t(LoginText::TeamMissing));
     if (inputs.userId.isEmpty())
         return refuse(LoginField::UserId, t(LoginText::UserIdMissing));
     if (inputs.password.isEmpty())
         return refuse(LoginField::Password, t(LoginText::PasswordMissing));
-    if (holdsForbidden(inputs.team) || holdsControl(inputs.team))
+    // A team's code names folders of the program: no separator, no way up, no control
+    // character.
+    if (holdsForbidden(inputs.team) || holdsControl(inputs.team) || namesAPath(inputs.team))
         return refuse(LoginField::Team, t(LoginText::TeamBadCharacters) + ending);
     if (holdsForbidden(inputs.userId) || holdsControl(inputs.userId))
         return refuse(LoginField::Team, t(LoginText::UserIdBadCharacters) + ending);
@@ -270,11 +311,22 @@ LoginResult SplashFormLogic::accept(LoginInputs& inputs)
     NotifySessionModules(session_, SessionMoment::LoginAttemptStarted);
     session_.LoginPending = true;
     PlaySoundFile(QString::fromLatin1(kSoundDefault));
+    loginDelayMs_ = refusalDelays()[delayKey(inputs.serverName, inputs.team, inputs.userId)];
     if (loginDelayMs_ > 0) {
-        if (waiter())
+        if (waiter()) {
             waiter()(loginDelayMs_);
-        else
-            QThread::msleep(ulong(loginDelayMs_));
+        } else {
+            // Counted down on the window, which stays drawn while it waits.
+            QElapsedTimer waited;
+            waited.start();
+            for (qint64 left = loginDelayMs_; left > 0; left = loginDelayMs_ - waited.elapsed()) {
+                progress(QStringLiteral("%1 %2 s")
+                             .arg(t(LoginText::PleaseWait))
+                             .arg((left + 999) / 1000));
+                QThread::msleep(ulong(std::min<qint64>(left, 100)));
+            }
+            progress(QString());
+        }
         if (loginDelayMs_ > kDelayNotice)
             ShowMessage(t(LoginText::PleaseWait), MsgIcon::None);
     }
@@ -413,10 +465,12 @@ LoginResult SplashFormLogic::userMissing(LoginAttempt& a, LoginInputs& inputs)
                          DeploymentSettings::instance().value(QStringLiteral("DemoPassword")));
         }
         ShowMessage(message, MsgIcon::Information);
-        if (loginDelayMs_ == 0)
-            loginDelayMs_ = kDelayFirst;
-        if (loginDelayMs_ < kDelayCap)
-            loginDelayMs_ *= 2;
+        int& delay = refusalDelays()[delayKey(a.serverName, a.team, a.userId)];
+        if (delay == 0)
+            delay = kDelayFirst;
+        if (delay < kDelayCap)
+            delay *= 2;
+        loginDelayMs_ = delay;
         return {LoginOutcome::Refused, LoginField::UserId};
     }
 

@@ -50,8 +50,9 @@ public:
                              std::shared_ptr<DataServerFactory> factory = nullptr);
     ~SplashFormLogic();
 
-    // Process-wide stand-ins for tests: the wait before a login attempt (default: the thread
-    // sleeps) and this computer's name.
+    // Process-wide stand-ins for tests: the wait before a login attempt (default: counted down
+    // on the window; setting one forgets the waits of earlier refusals) and this computer's
+    // name.
     using Waiter = std::function<void(int ms)>;
     static void SetWaiter(Waiter waiter);
     using ComputerNameSource = std::function<QString()>;
@@ -80,6 +81,8 @@ public:
     QString buildLabel() const { return labels_.build; }
     void toggleBuildSuffix();
 
+    // The wait of the last attempt's server, team and user, which refusals lengthen for the
+    // program's life.
     int loginDelayMs() const { return loginDelayMs_; }
     const QString& loginMachineLabel() const { return labels_.machine; }
     const QString& loginUserLabel() const { return labels_.user; }

@@ -1,16 +1,25 @@
 #include "core/frame/widget_platform.h"
 
+#include "core/frame/qt_language.h"
+#include "core/frame/sound_plugin.h"
+#include "core/ui/plugin_file.h"
+#include "core/values/session_state.h"
+
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
-#include <QSoundEffect>
+#include <QPluginLoader>
 #include <QUrl>
+#include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace quorvane::core
 {
 
 MsgAnswer WidgetPlatform::showMessageBox(const MessageRequest& r)
 {
+    // The standard buttons read in the interface language, whichever window asks.
+    FollowInterfaceLanguage(Session().UiLanguage);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(r.title);
     // Every message is plain text: a text that came from outside (a published notice, a value
@@ -60,12 +69,41 @@ MsgAnswer WidgetPlatform::showMessageBox(const MessageRequest& r)
 }
 namespace
 {
-// One player for the whole program, so that a new sound cuts off the one still playing; the
-// application owns it, so it goes away before the audio system does.
-QPointer<QSoundEffect>& soundPlayer()
+// Loaded at the first sound; without it (or without a sound device) sounds are skipped.
+struct SoundPlugin {
+    std::unique_ptr<QPluginLoader> loader;
+    SoundPlayer* player = nullptr;
+    bool tried = false;
+    bool held = false;
+    // The last sound asked for while held.
+    QString waiting;
+};
+
+SoundPlugin& soundPlugin()
 {
-    static QPointer<QSoundEffect> effect;
-    return effect;
+    static SoundPlugin plugin;
+    return plugin;
+}
+
+SoundPlayer* soundPlayer()
+{
+    SoundPlugin& s = soundPlugin();
+    if (s.tried)
+        return s.player;
+    s.tried = true;
+    const QString file = FindPluginFile(QStringLiteral("quorvane_sound"));
+    if (file.isEmpty()) {
+        std::fputs("Quorvane: sounds are not played (the plugin quorvane_sound is not "
+                   "installed).\n",
+                   stderr);
+        return nullptr;
+    }
+    s.loader = std::make_unique<QPluginLoader>(file);
+    s.player = qobject_cast<SoundPlayer*>(s.loader->instance());
+    if (!s.player)
+        std::fprintf(stderr, "Quorvane: sounds are not played (%s).\n",
+                     qPrintable(s.loader->errorString()));
+    return s.player;
 }
 } // namespace
 
@@ -73,18 +111,32 @@ void WidgetPlatform::playSound(const QString& path)
 {
     if (!QCoreApplication::instance())
         return;
-    QPointer<QSoundEffect>& effect = soundPlayer();
-    if (!effect)
-        effect = new QSoundEffect(QCoreApplication::instance());
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
+    if (soundPlugin().held) {
+        soundPlugin().waiting = path;
+        return;
+    }
+    if (SoundPlayer* player = soundPlayer())
+        player->play(path);
+}
+
+void HoldSoundPlayer()
+{
+    soundPlugin().held = true;
+}
+
+void ReleaseSoundPlayer()
+{
+    SoundPlugin& s = soundPlugin();
+    s.held = false;
+    const QString waiting = std::exchange(s.waiting, QString());
+    if (!waiting.isEmpty())
+        WidgetPlatform().playSound(waiting);
 }
 
 QUrl SoundPlayerSource()
 {
-    const QPointer<QSoundEffect>& effect = soundPlayer();
-    return effect ? effect->source() : QUrl();
+    SoundPlayer* player = soundPlugin().player;
+    return player ? player->source() : QUrl();
 }
 
 void WidgetPlatform::restorePointer()

@@ -41,10 +41,15 @@ void DataServiceProcess::writeConfig()
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write the data service's configuration");
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    const QString text = QStringLiteral("listen = 127.0.0.1\nport = %1\ncredential = %2\n"
-                                        "scramble_table = %3\n%4\n%5\n")
-                             .arg(port_)
-                             .arg(credential_, TestDatabase::table().toHex(), extra_, sections_);
+    // The test server's role is its superuser: allowed here, unless a test says otherwise.
+    const QString allow = extra_.contains(QLatin1String("allow_privileged_role"))
+                              ? QString()
+                              : QStringLiteral("allow_privileged_role = yes\n");
+    const QString text =
+        QStringLiteral("listen = 127.0.0.1\nport = %1\ncredential = %2\n"
+                       "scramble_table = %3\n%4%5\n%6\n")
+            .arg(port_)
+            .arg(credential_, TestDatabase::table().toHex(), allow, extra_, sections_);
     f.write(text.toUtf8());
 }
 

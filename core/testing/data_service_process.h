@@ -31,6 +31,8 @@ public:
 
     QString url() const;
     int port() const { return port_; }
+    // The running service's process id, 0 when it is not running.
+    qint64 pid() const { return process_ ? process_->processId() : 0; }
     const QString& credential() const { return credential_; }
     // The log the service wrote to its standard error so far.
     QString log();

@@ -373,6 +373,17 @@ QString NormalizeDate(const FieldValue& typed, const QDate& today)
     }
 }
 
+std::optional<QString> LeftDateField(const QString& typed, const QDate& today)
+{
+    const QString t = TrimBlanks(typed);
+    if (t.isEmpty())
+        return QString();
+    const QString normal = NormalizeDate(FieldValue(t), today);
+    if (normal.size() == 10 && QDate::fromString(normal, QStringLiteral("yyyy-MM-dd")).isValid())
+        return normal;
+    return std::nullopt;
+}
+
 QString FiscalYearStart(const FieldValue& date)
 {
     const auto periodEnd = dateParts(FieldValue(TrimBlanks(Session().TeamAccountingPeriodEnd)));

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 // The small shared routines that read and write numbers, dates and texts the same way in every
 // window. Output forms never depend on the computer's regional settings: "." as decimal mark,
@@ -62,6 +63,10 @@ QString FormatDateTimeSql(const FieldValue& value);
 // 19yy beyond that. Nothing is validated: callers test the result as a date.
 QString NormalizeDate(const FieldValue& typed);
 QString NormalizeDate(const FieldValue& typed, const QDate& today);
+// A date field left by the user: the empty text for a text of blanks, "yyyy-mm-dd" for digits
+// that NormalizeDate completes into a valid date, nullopt for anything else (the field refuses
+// it with MsgInvalidDate).
+std::optional<QString> LeftDateField(const QString& typed, const QDate& today);
 
 // First day ("yyyy-mm-dd") of the team's fiscal year that contains the date, counted in steps
 // of twelve months from the day after Session().TeamAccountingPeriodEnd; the empty text when

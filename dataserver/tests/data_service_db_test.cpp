@@ -5,25 +5,33 @@
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
 #include "core/testing/data_service_process.h"
+#include "core/testing/self_signed_certificate.h"
 #include "core/testing/test_database.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <arpa/inet.h>
 #include <atomic>
 #include <curl/curl.h>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace quorvane::core;
 using quorvane::testing::DataServiceProcess;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
+using quorvane::testing::WriteSelfSignedCertificate;
 
 namespace
 {
@@ -58,6 +66,14 @@ protected:
         int elapsed = 0;
         debug = QStringLiteral("Test");
         return c.ExecuteSQL(envelope(batch), elapsed, QStringLiteral("TEAM QuorMember ME"), debug);
+    }
+    // One query through a client of a service whose prefix is given.
+    std::optional<Recordset> readAt(RemoteDataServer& c, const QString& p, const SqlStatement& s,
+                                    QString& debug)
+    {
+        int elapsed = 0;
+        debug = QStringLiteral("Test");
+        return c.ReturnRs(envelope({s}, p), elapsed, QString(), debug);
     }
     int count()
     {
@@ -127,42 +143,52 @@ long postRaw(const QString& url, const QByteArray& body)
     return status;
 }
 
-// A key and a certificate for 127.0.0.1 that the test itself signs, written as PEM files.
-bool writeSelfSignedCertificate(const QString& certFile, const QString& keyFile)
+// A plain TCP connection to the service, for clients that do not speak as a client should.
+struct RawSocket {
+    explicit RawSocket(int port)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(quint16(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    ~RawSocket() { ::close(fd); }
+    bool send(const std::string& bytes)
+    {
+        return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+    }
+    // What the service answers within the time, up to the close.
+    std::string answer(int ms)
+    {
+        std::string got;
+        QElapsedTimer t;
+        t.start();
+        char buf[4096];
+        while (t.elapsed() < ms) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, int(ms - t.elapsed())) <= 0)
+                break;
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0)
+                break;
+            got.append(buf, size_t(n));
+        }
+        return got;
+    }
+    int fd = -1;
+    bool connected = false;
+};
+
+qint64 residentKb(qint64 pid)
 {
-    EVP_PKEY* key = EVP_RSA_gen(2048);
-    X509* cert = X509_new();
-    bool ok = key && cert;
-    if (ok) {
-        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
-        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-        X509_set_pubkey(cert, key);
-        X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-        X509_set_issuer_name(cert, name);
-        X509V3_CTX ctx;
-        X509V3_set_ctx_nodb(&ctx);
-        X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-        X509_EXTENSION* san =
-            X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1");
-        ok = san && X509_add_ext(cert, san, -1) && X509_sign(cert, key, EVP_sha256());
-        X509_EXTENSION_free(san);
-    }
-    if (ok) {
-        FILE* c = std::fopen(QFile::encodeName(certFile).constData(), "w");
-        FILE* k = std::fopen(QFile::encodeName(keyFile).constData(), "w");
-        ok = c && k && PEM_write_X509(c, cert) &&
-             PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
-        if (c)
-            std::fclose(c);
-        if (k)
-            std::fclose(k);
-    }
-    X509_free(cert);
-    EVP_PKEY_free(key);
-    return ok;
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stoll(line.substr(6));
+    return -1;
 }
 
 } // namespace
@@ -261,6 +287,184 @@ TEST_F(DataService, GarbageBytesGetAClearRefusal)
     EXPECT_EQ(count(), 0);
 }
 
+// A chunked body is held to the request limit as one of announced length: the service answers
+// as soon as the limit is passed, and keeps none of it.
+TEST_F(DataService, AChunkedBodyOverTheLimitIsRefusedWithoutGrowth)
+{
+    const qint64 before = residentKb(service->pid());
+    RawSocket s(service->port());
+    ASSERT_TRUE(s.connected);
+    ASSERT_TRUE(s.send("POST " + RemoteOperationPath(RemoteOperation::ReturnRs).toStdString() +
+                       " HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"));
+    const std::string chunk = "10000\r\n" + std::string(65536, 'z') + "\r\n";
+    // Up to 32 MiB, until the service answers.
+    for (int sent = 0; sent < 512 && s.send(chunk); ++sent) {
+        pollfd p{s.fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) > 0)
+            break;
+    }
+    const std::string answer = s.answer(3000);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
+    EXPECT_LT(residentKb(service->pid()) - before, 8 * 1024);
+    QString debug;
+    EXPECT_EQ(exec(*client, {insert(QStringLiteral("C1"))}, debug), 1);
+}
+
+// Clients that send what is not a request, or too much of a head, are answered at once.
+TEST_F(DataService, BytesThatAreNoRequestAreRefusedAtOnce)
+{
+    const std::string tlsHello("\x16\x03\x01\x00\xa5\x01\x00\x00\xa1\x03\x03", 11);
+    std::string headers = "POST /quorvane HTTP/1.1\r\n";
+    for (int i = 0; i < 10000; ++i)
+        headers += "X-" + std::to_string(i) + ": y\r\n";
+    const std::string both =
+        "POST /q HTTP/1.1\r\nContent-Length: 0\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "5\r\nabcde\r\n0\r\n\r\n";
+    for (const auto& [bytes, status] :
+         {std::pair{tlsHello, "400"}, std::pair{headers, "431"}, std::pair{both, "400"}}) {
+        RawSocket s(service->port());
+        QElapsedTimer t;
+        t.start();
+        s.send(bytes);
+        const std::string answer = s.answer(5000);
+        EXPECT_EQ(answer.substr(0, 12), std::string("HTTP/1.1 ") + status) << answer;
+        EXPECT_LT(t.elapsed(), 3000);
+    }
+    // A request written one byte at a time is still served.
+    RemoteRequest request;
+    request.operation = RemoteOperation::ReturnRs;
+    request.envelopes = {envelope({SqlStatement(QStringLiteral("SELECT 5"))})};
+    const QByteArray body = EncodeRemoteRequest(request);
+    const std::string whole =
+        "POST " + RemoteOperationPath(request.operation).toStdString() +
+        " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\nConnection: close\r\n\r\n" + body.toStdString();
+    RawSocket s(service->port());
+    for (const char c : whole.substr(0, 300))
+        s.send(std::string(1, c));
+    s.send(whole.substr(300));
+    EXPECT_EQ(s.answer(5000).rfind("HTTP/1.1 200", 0), 0u);
+}
+
+// 64 clients that stop in the middle of their request and 64 that send a byte a second hold
+// no serving thread: a good call is answered as quickly as without them.
+TEST_F(DataService, SlowClientsDoNotDelayAGoodCall)
+{
+    std::vector<std::unique_ptr<RawSocket>> stalled, trickling;
+    const std::string head = "POST " +
+                             RemoteOperationPath(RemoteOperation::ReturnRs).toStdString() +
+                             " HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n";
+    for (int i = 0; i < 64; ++i) {
+        stalled.push_back(std::make_unique<RawSocket>(service->port()));
+        stalled.back()->send(head + "0123456789");
+        trickling.push_back(std::make_unique<RawSocket>(service->port()));
+    }
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+        for (size_t at = 0; !done && at < head.size(); ++at) {
+            for (auto& t : trickling)
+                t->send(head.substr(at, 1));
+            for (int i = 0; i < 10 && !done; ++i)
+                QThread::msleep(100);
+        }
+    });
+    QThread::msleep(1500);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(count(), 0);
+    const qint64 waited = t.elapsed();
+    done = true;
+    trickle.join();
+    std::printf("a good call among 128 slow clients took %lld ms\n",
+                static_cast<long long>(waited));
+    EXPECT_LT(waited, 3000);
+}
+
+// One address holds only its share of connections; others' calls go on.
+TEST_F(DataService, AnAddressHoldsOnlyItsShareOfConnections)
+{
+    DataServiceProcess capped(db.serviceSection(), QStringLiteral("connections_per_address = 4"));
+    capped.start();
+    std::vector<std::unique_ptr<RawSocket>> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(std::make_unique<RawSocket>(capped.port()));
+    QThread::msleep(200);
+    RawSocket fifth(capped.port());
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(fifth.answer(3000), std::string()); // closed at once
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_TRUE(capped.log().contains(QLatin1String("too many connections from the address")));
+    held.clear();
+    QThread::msleep(200);
+    RemoteDataServer::Options o = options();
+    o.baseUrl = capped.url();
+    RemoteDataServer c(o);
+    int elapsed = 0;
+    QString debug = QStringLiteral("Test");
+    EXPECT_TRUE(c.ReturnRs(
+        envelope({SqlStatement(QStringLiteral("SELECT 1"))}, db.remotePrefix(capped.credential())),
+        elapsed, QString(), debug));
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+}
+
+// The service serves through a role that can do no more than the program needs, and only
+// files that are databases where the configuration says they are.
+TEST_F(DataService, RefusesAPrivilegedRoleOrAFileThatIsNoDatabase)
+{
+    if (db.engine() == TestEngine::Postgres) {
+        // The test server's role is its superuser.
+        DataServiceProcess strict(db.serviceSection(),
+                                  QStringLiteral("allow_privileged_role = no"));
+        EXPECT_THROW(strict.start(), std::runtime_error);
+        EXPECT_TRUE(strict.log().contains(QLatin1String("can do more than the program needs")));
+        EXPECT_TRUE(service->log().contains(QLatin1String("WARNING: the PostgreSQL role")));
+
+        // A plain role that owns only the database is served without a word.
+        const QString role =
+            QStringLiteral("quorvane_plain_%1").arg(QCoreApplication::applicationPid());
+        ASSERT_TRUE(
+            db.probe().exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'plain-pw'").arg(role)));
+        // It owns the database and may use what is in it, nothing more.
+        const QStringList objects{QStringLiteral("SCHEMA public"),
+                                  QStringLiteral("ALL TABLES IN SCHEMA public"),
+                                  QStringLiteral("ALL SEQUENCES IN SCHEMA public")};
+        const auto own = [&](const QString& owner) {
+            return db.probe().exec(
+                QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(db.pgDatabaseName(), owner));
+        };
+        ASSERT_TRUE(own(role));
+        for (const QString& o : objects)
+            ASSERT_TRUE(db.probe().exec(QStringLiteral("GRANT ALL ON %1 TO %2").arg(o, role)));
+        QString section = db.serviceSection();
+        section.replace(QRegularExpression(QStringLiteral("user = [^\\n]*")),
+                        QStringLiteral("user = ") + role);
+        section.replace(QRegularExpression(QStringLiteral("password = [^\\n]*")),
+                        QStringLiteral("password = plain-pw"));
+        {
+            DataServiceProcess plain(section, QStringLiteral("allow_privileged_role = no"));
+            EXPECT_NO_THROW(plain.start()) << plain.log().toStdString();
+            EXPECT_FALSE(plain.log().contains(QLatin1String("WARNING")));
+        }
+        own(QStringLiteral("postgres"));
+        for (const QString& o : objects)
+            db.probe().exec(QStringLiteral("REVOKE ALL ON %1 FROM %2").arg(o, role));
+        db.probe().exec(QStringLiteral("DROP ROLE %1").arg(role));
+        return;
+    }
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("linked.sqlite"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/hostname"), link));
+    for (const QString& file : {QStringLiteral("/etc/passwd"), link}) {
+        DataServiceProcess odd(
+            QStringLiteral("[database QuorvaneDB]\nengine = sqlite\nfile = %1\n").arg(file));
+        EXPECT_THROW(odd.start(), std::runtime_error) << file.toStdString();
+        EXPECT_TRUE(odd.log().contains(QLatin1String("not an SQLite database")) ||
+                    odd.log().contains(QLatin1String("leads outside its folder")))
+            << odd.log().toStdString();
+    }
+}
+
 TEST_F(DataService, FiftyClientsAtOnceEachGetTheirAnswers)
 {
     EXPECT_EQ(count(), 0);
@@ -297,12 +501,11 @@ TEST_F(DataService, FiftyClientsAtOnceEachGetTheirAnswers)
     EXPECT_EQ(count(), kClients);
 }
 
-// A client's connection stays open for its next call only while a quarter of the threads stay
-// free: with two threads, the first of two clients that keep their connections keeps it, the
-// second is told to close, so a third client still finds a thread at once.
-TEST_F(DataService, KeptConnectionsLeaveAThreadFreeForOtherClients)
+// A kept connection waits for its client's next call without a thread: with one thread, two
+// clients that keep their connections and a third are all answered, and none is told to close.
+TEST_F(DataService, KeptConnectionsHoldNoThread)
 {
-    DataServiceProcess small(db.serviceSection(), QStringLiteral("threads = 2"));
+    DataServiceProcess small(db.serviceSection(), QStringLiteral("threads = 1"));
     small.start();
     const QString p = db.remotePrefix(small.credential());
     RemoteRequest request;
@@ -310,16 +513,20 @@ TEST_F(DataService, KeptConnectionsLeaveAThreadFreeForOtherClients)
     request.envelopes = {envelope({SqlStatement(QStringLiteral("SELECT 1"))}, p)};
     const QByteArray body = EncodeRemoteRequest(request);
     const QString url = small.url() + RemoteOperationPath(request.operation);
-    CURL* first = curl_easy_init();
-    CURL* second = curl_easy_init();
-    const RawAnswer a = postWith(first, url, body);
-    const RawAnswer b = postWith(second, url, body);
-    EXPECT_EQ(a.status, 200);
-    EXPECT_EQ(b.status, 200);
-    EXPECT_EQ(a.headers.find("Connection: close"), std::string::npos) << a.headers;
-    EXPECT_NE(b.headers.find("Connection: close"), std::string::npos) << b.headers;
-    curl_easy_cleanup(first);
-    curl_easy_cleanup(second);
+    CURL* handles[] = {curl_easy_init(), curl_easy_init(), curl_easy_init()};
+    for (int round = 0; round < 2; ++round) {
+        for (CURL* h : handles) {
+            const RawAnswer a = postWith(h, url, body);
+            EXPECT_EQ(a.status, 200);
+            EXPECT_EQ(a.headers.find("Connection: close"), std::string::npos) << a.headers;
+        }
+    }
+    for (CURL* h : handles) {
+        long reused = 0;
+        curl_easy_getinfo(h, CURLINFO_NUM_CONNECTS, &reused);
+        EXPECT_EQ(reused, 0) << "the second round opened a new connection";
+        curl_easy_cleanup(h);
+    }
 }
 
 // The service closes a kept connection after a second without a call; the client's next call
@@ -342,7 +549,7 @@ TEST_F(DataService, WithACertificateTheServiceSpeaksOnlyHttps)
     QTemporaryDir dir;
     const QString cert = dir.filePath(QStringLiteral("service.pem"));
     const QString key = dir.filePath(QStringLiteral("service.key"));
-    ASSERT_TRUE(writeSelfSignedCertificate(cert, key));
+    ASSERT_TRUE(WriteSelfSignedCertificate(cert, key));
     DataServiceProcess tls(db.serviceSection(),
                            QStringLiteral("tls_certificate = %1\ntls_key = %2").arg(cert, key));
     tls.start();
@@ -359,11 +566,25 @@ TEST_F(DataService, WithACertificateTheServiceSpeaksOnlyHttps)
         EXPECT_EQ(debug, QStringLiteral("OK"));
         return rs ? int(rs->value(0, 0).toInteger()) : -1;
     };
+    // A certificate with the key of another pair does not start.
+    const QString otherCert = dir.filePath(QStringLiteral("other.pem"));
+    const QString otherKey = dir.filePath(QStringLiteral("other.key"));
+    ASSERT_TRUE(WriteSelfSignedCertificate(otherCert, otherKey));
+    DataServiceProcess mismatched(
+        db.serviceSection(),
+        QStringLiteral("tls_certificate = %1\ntls_key = %2").arg(cert, otherKey));
+    EXPECT_THROW(mismatched.start(), std::runtime_error);
+    EXPECT_TRUE(mismatched.log().contains(QLatin1String("not a pair")));
     const QString https = QStringLiteral("https://127.0.0.1:%1").arg(tls.port());
     EXPECT_EQ(read(https, cert), 7);
     EXPECT_THROW(read(tls.url(), cert), TransportError);
-    // A certificate the client was not given is not trusted.
-    EXPECT_THROW(read(https, QString()), TransportError);
+    // A certificate the client was not given is not trusted, and is said to be so.
+    try {
+        read(https, QString());
+        ADD_FAILURE() << "an unknown certificate was trusted";
+    } catch (const RequestRefused& e) {
+        EXPECT_EQ(e.why(), RequestRefused::Why::CertificateUnknownAuthority) << e.what();
+    }
 }
 
 TEST_F(DataService, KilledInTheMiddleOfABatchKeepsNothingAndTheNextCallRecovers)
@@ -420,6 +641,118 @@ TEST_F(DataService, StopsOnSigtermAfterTheCallInFlight)
     EXPECT_TRUE(service->log().contains(QStringLiteral("stopping on signal")));
     service->start();
     EXPECT_EQ(count(), 1);
+}
+
+// A service whose calls may last a second, and a client of it.
+struct LimitedService {
+    LimitedService(const TestDatabase& db, const QString& extra)
+        : process(db.serviceSection(), extra)
+    {
+        process.start();
+        prefix = db.remotePrefix(process.credential());
+    }
+    RemoteDataServer client(RemoteDataServer::Options o) const
+    {
+        o.baseUrl = process.url();
+        return RemoteDataServer(o);
+    }
+    DataServiceProcess process;
+    QString prefix;
+};
+
+const SqlStatement kEndless(QStringLiteral(
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT COUNT(*) FROM c"));
+
+TEST_F(DataService, AnEndlessStatementEndsAtTheCallLimitAndAStopWaitsAtMostOneLimit)
+{
+    LimitedService limited(db, QStringLiteral("call_time_limit_ms = 1000"));
+    RemoteDataServer c = limited.client(options());
+    QElapsedTimer timer;
+    timer.start();
+    QString debug;
+    EXPECT_FALSE(readAt(c, limited.prefix, kEndless, debug));
+    EXPECT_TRUE(debug.startsWith(QLatin1String("ErrorNo = "))) << debug.toStdString();
+    EXPECT_LT(timer.elapsed(), 6000);
+
+    // A call of statements that each end within the limit but together last eight: the stop
+    // ends it after one limit, and what it had done is not kept.
+    SqlBatch batch{insert(QStringLiteral("T1"))};
+    for (int i = 0; i < 10; ++i)
+        batch.append(db.engine() == TestEngine::Postgres
+                         ? SqlStatement(QStringLiteral("SELECT pg_sleep(0.8)"))
+                         : kEndless);
+    std::thread call([&] {
+        RemoteDataServer other = limited.client(options());
+        QString d;
+        try {
+            exec(other, batch, d);
+        } catch (const std::exception&) {
+        }
+    });
+    QThread::msleep(300);
+    timer.restart();
+    EXPECT_EQ(limited.process.terminate(), 0);
+    EXPECT_LT(timer.elapsed(), 6000);
+    call.join();
+    limited.process.start();
+    RemoteDataServer again = limited.client(options());
+    const auto rs =
+        readAt(again, limited.prefix,
+               SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions")), debug);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0, 0).toInteger(), 0);
+}
+
+TEST_F(DataService, AnAnswerOverItsLimitIsRefusedWithItsOwnMessage)
+{
+    LimitedService limited(db, QStringLiteral("max_answer_bytes = 65536"));
+    RemoteDataServer c = limited.client(options());
+    QString debug;
+    const SqlStatement many(QStringLiteral(
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 100000) "
+        "SELECT x, 'some text of a row' AS t FROM c"));
+    EXPECT_FALSE(readAt(c, limited.prefix, many, debug));
+    EXPECT_TRUE(debug.contains(QLatin1String("larger than the data service sends")))
+        << debug.toStdString();
+    const auto rs = readAt(c, limited.prefix, SqlStatement(QStringLiteral("SELECT 3")), debug);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->value(0, 0).toInteger(), 3);
+}
+
+// A kept connection serves the next caller as it was opened: a setting a call changed, a file
+// it attached, are not there for the next.
+TEST_F(DataService, ACallDoesNotChangeTheSessionOfTheNext)
+{
+    LimitedService limited(db, QStringLiteral("call_time_limit_ms = 1000\nthreads = 1"));
+    RemoteDataServer c = limited.client(options());
+    const auto run = [&](const QString& sql) {
+        int elapsed = 0;
+        QString debug = QStringLiteral("Test");
+        c.ExecuteSQL(envelope({SqlStatement(sql)}, limited.prefix), elapsed, QString(), debug);
+        return debug;
+    };
+    if (db.engine() == TestEngine::Postgres) {
+        EXPECT_EQ(run(QStringLiteral("SET statement_timeout = 0")), QStringLiteral("OK"));
+        EXPECT_EQ(run(QStringLiteral("SET ROLE NONE")), QStringLiteral("OK"));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_NE(run(QStringLiteral("SELECT pg_sleep(4)")), QStringLiteral("OK"));
+        EXPECT_LT(timer.elapsed(), 3500);
+    } else {
+        QTemporaryDir elsewhere;
+        for (const QString& sql :
+             {QStringLiteral("PRAGMA writable_schema = ON"), QStringLiteral("PRAGMA query_only(1)"),
+              QStringLiteral("PRAGMA foreign_keys = OFF"),
+              QStringLiteral("ATTACH DATABASE '%1/x.db' AS x").arg(elsewhere.path())}) {
+            const QString debug = run(sql);
+            EXPECT_TRUE(debug.contains(QLatin1String("may not change"))) << debug.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(elsewhere.filePath(QStringLiteral("x.db"))));
+        EXPECT_EQ(run(QStringLiteral("PRAGMA foreign_keys")), QStringLiteral("OK"));
+    }
+    EXPECT_EQ(run(QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) "
+                                 "VALUES ('TEAM', 'S1')")),
+              QStringLiteral("OK"));
 }
 
 TEST_F(DataService, APersonRecoversACallThroughTheConnectionLostDialogs)

@@ -21,7 +21,7 @@ TEST(ServiceConfig, ReadsServiceKeysAndDatabases)
     const ServiceConfig c = ServiceConfig::parse(
         base() + QStringLiteral("port = 0\nthreads = 4\n# comment\n[database QuorvaneDB]\n"
                                 "engine = sqlite\nfile = data/q.sqlite\n[database Other]\n"
-                                "engine = postgresql\nhost = db\nuser = u\npassword = p w\n"
+                                "engine = postgresql\nhost = db\nuser = u\npassword = p %5w\n"
                                 "dbname = other\ncredential = c2\n"),
         QStringLiteral("/srv/q"));
     EXPECT_EQ(c.port, 0);
@@ -29,11 +29,13 @@ TEST(ServiceConfig, ReadsServiceKeysAndDatabases)
     ASSERT_EQ(c.databases.size(), 2);
     EXPECT_EQ(c.databases[0].credential, QStringLiteral("c1"));
     EXPECT_EQ(c.databases[0].connectionString,
-              QStringLiteral("Driver=QSQLITE;Database=/srv/q/data/q.sqlite;Timeout=30000"));
+              QStringLiteral("Driver=QSQLITE;Database=/srv/q/data/q.sqlite;Timeout=30000;"
+                             "Statement Timeout=30000"));
     EXPECT_EQ(c.databases[1].credential, QStringLiteral("c2"));
     EXPECT_EQ(
         c.databases[1].connectionString,
-        QStringLiteral("Driver=QPSQL;Host=db;Port=5432;User ID=u;Password=p w;Database=other"));
+        QStringLiteral("Driver=QPSQL;Host=db;Port=5432;User ID=u;Password=p %5w;Database=other;"
+                       "Timeout=30000;Statement Timeout=30000"));
 }
 
 struct Bad {

@@ -427,6 +427,40 @@ TEST_F(FollowUpLogic, ANewTopicAndAnEntryKeepOneNewestEntry)
     EXPECT_EQ(logic.history.entry(0).DueDate, QStringLiteral("Closed"));
 }
 
+TEST_F(FollowUpLogic, AnEntryMovesTheNewestMarkOfItsOwnTopicOnly)
+{
+    // One key, three topics: about nobody, about a contact, and in another team.
+    const QString key = QStringLiteral("2026-06-01 09:00:00 Budget");
+    Row nobody{"Budget", kMe, kMarie, kToday};
+    nobody.key = key;
+    add(nobody);
+    Row contact = nobody;
+    contact.contactNumber = QStringLiteral("TEAM1 Clients CL1");
+    add(contact);
+    Row other = nobody;
+    other.team = QStringLiteral("TEAM2");
+    add(other);
+
+    FollowUpFormLogic logic(Session(), screen);
+    logic.WindowActivated = true;
+    logic.refresh();
+    ASSERT_EQ(logic.rows().rowCount(), 2);
+    const int row = logic.rows().value(0, "ContactNumber").isNull() ? 0 : 1;
+    logic.openTopic(row);
+    logic.editor.referral = kMarie;
+    logic.draftChanged(QStringLiteral("next step"));
+    ASSERT_TRUE(logic.save()) << messages.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(count(QStringLiteral("LastFollowUp = 1 AND ContactNumber IS NULL AND "
+                                   "NoOrganisme = 'TEAM1' AND FollowUpText = 'next step'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("LastFollowUp = 1 AND ContactNumber = 'TEAM1 Clients CL1'")), 1);
+    EXPECT_EQ(count(QStringLiteral("LastFollowUp = 1 AND NoOrganisme = 'TEAM2'")), 1);
+    EXPECT_EQ(count(QStringLiteral("LastFollowUp = 1")), 3);
+    logic.refresh();
+    EXPECT_EQ(logic.rows().rowCount(), 2) << "neither topic disappears from the list";
+}
+
 TEST_F(FollowUpLogic, AFailedSaveKeepsTheDraftAndTellsTheUser)
 {
     FollowUpFormLogic logic(Session(), screen);

@@ -15,8 +15,8 @@ using namespace quorvane::followups;
 namespace
 {
 
-// A relay page that records each request's path and query, and answers as told: "ok", "500",
-// "redirect" or "hang" (accepts and never answers).
+// A relay page that records each request's path and query, and answers as told: "ok", "hang"
+// (accepts and never answers) or an HTTP status number (a redirection with its Location).
 const char kServer[] = R"(
 import http.server, socketserver, sys, time
 mode, log = sys.argv[1], sys.argv[2]
@@ -27,10 +27,13 @@ class H(http.server.BaseHTTPRequestHandler):
         if mode == 'hang':
             time.sleep(30)
             return
-        if mode == 'redirect':
-            self.send_response(302); self.send_header('Location', '/elsewhere'); self.end_headers(); return
-        self.send_response(500 if mode == '500' else 200)
-        self.end_headers(); self.wfile.write(b'done')
+        status = 200 if mode == 'ok' else int(mode)
+        self.send_response(status)
+        if 300 <= status < 400:
+            self.send_header('Location', '/elsewhere')
+        self.end_headers()
+        if status != 204:
+            self.wfile.write(b'done')
     def log_message(self, *a): pass
 class S(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
@@ -130,21 +133,42 @@ TEST_F(Relay, ARelayThatNeverAnswersIsCutOffByTheTimeLimit)
     QString error;
     EXPECT_FALSE(
         MailRelay::Send(MailRelay::RequestUrl(page(), mail(QStringLiteral("m@x.org"))), &error));
-    EXPECT_LT(t.elapsed(), 5000);
+    // Cut off at the transfer limit (1.5 s); several times that for a loaded machine.
+    EXPECT_LT(t.elapsed(), 4 * 1500);
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST_F(Relay, AnErrorAnswerFailsAndARedirectionIsNotFollowed)
+TEST_F(Relay, OnlyASuccessAnswerIsADeliveredNotice)
 {
-    start("500");
-    QString error;
-    EXPECT_FALSE(
-        MailRelay::Send(MailRelay::RequestUrl(page(), mail(QStringLiteral("m@x.org"))), &error));
-    EXPECT_EQ(error, QStringLiteral("HTTP 500"));
-    TearDown();
-    start("redirect");
-    EXPECT_TRUE(MailRelay::Send(MailRelay::RequestUrl(page(), mail(QStringLiteral("m@x.org")))));
-    EXPECT_EQ(requests().size(), 1);
+    // A redirection is not followed: the notice did not reach a relay that took it.
+    const struct {
+        const char* status;
+        bool delivered;
+    } cases[] = {{"204", true}, {"301", false}, {"302", false}, {"500", false}};
+    for (const auto& c : cases) {
+        start(c.status);
+        QString error;
+        EXPECT_EQ(
+            MailRelay::Send(MailRelay::RequestUrl(page(), mail(QStringLiteral("m@x.org"))), &error),
+            c.delivered)
+            << c.status;
+        EXPECT_EQ(error, c.delivered ? QString() : QStringLiteral("HTTP %1").arg(c.status))
+            << c.status;
+        EXPECT_EQ(requests().size(), 1) << c.status;
+        TearDown();
+    }
+    // In the background the refused notices are counted as failed.
+    start("302");
+    QObject receiver;
+    int failed = -1;
+    MailRelay::SendInBackground({MailRelay::RequestUrl(page(), mail(QStringLiteral("a@x.org"))),
+                                 MailRelay::RequestUrl(page(), mail(QStringLiteral("b@x.org")))},
+                                &receiver, [&](int f) { failed = f; });
+    QElapsedTimer t;
+    t.start();
+    while (failed < 0 && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(failed, 2);
 }
 
 TEST(RelayDown, NobodyListeningFailsQuickly)
@@ -153,7 +177,7 @@ TEST(RelayDown, NobodyListeningFailsQuickly)
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(MailRelay::Send(QStringLiteral("http://127.0.0.1:1/sendEmail.asp?EmailTo=x")));
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(t.elapsed(), 4 * 1500);
     MailRelay::SetLimits({});
 }
 

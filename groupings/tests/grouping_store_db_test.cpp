@@ -388,6 +388,61 @@ TEST_P(SelectionMasks, ListsATypeWithAnyRightThatIncludesView)
 
 QUORVANE_CASE_ROWS(SelectionMasks, kSelectionMaskRows);
 
+// Members whose compared columns hold other letter cases (the team code, the contact number,
+// the grouping's number and type, the contact type) or nulls: listed alike on both engines,
+// by name then first name without regard to case, empty names first; a member row without a
+// contact number stands for no contact.
+TEST_F(Groupings, MembersInOtherCaseAndWithNullsListAlikeOnBothEngines)
+{
+    addGrouping("G1", "First");
+    const auto contact = [&](const QString& numero, const FieldValue& name, const QString& first,
+                             const QString& type) {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, "
+                           "ContactNumber, ContactName, FirstName) VALUES (?, ?, ?, ?, ?, ?)"),
+            {kTeam, type, numero, contactNumber(numero), name, first}));
+    };
+    const auto member = [&](const FieldValue& contactNumber, const QString& team,
+                            const QString& group, const QString& type) {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, "
+                           "GroupType, Deleted) VALUES (?, ?, ?, ?, 0)"),
+            {team, contactNumber, group, type}));
+    };
+    const QString type = clientType();
+    contact("CL1", QStringLiteral("alpha"), QStringLiteral("Zed"), type);
+    contact("CL2", QStringLiteral("ÉMILE"), QStringLiteral(""), type.toUpper());
+    contact("CL3", FieldValue::null(), QStringLiteral("Nameless"), type);
+    contact("CL4", QStringLiteral("ALPHA"), QStringLiteral("bob"), type.toLower());
+    contact("CL5", QStringLiteral("Beta"), QStringLiteral(""), type);
+    contact("CL6", QStringLiteral("émile"), QStringLiteral("Ann"), type);
+    member(contactNumber("CL1"), kTeam, "G1", "_Grouping_");
+    member(contactNumber("CL2").toLower(), kTeam.toLower(), "g1", "_GROUPING_");
+    member(contactNumber("CL3"), kTeam, "G1", "_grouping_");
+    member(contactNumber("CL4").toUpper(), kTeam, "G1", "_Grouping_");
+    member(contactNumber("CL5"), kTeam, "g1", "_Grouping_");
+    member(contactNumber("CL6"), kTeam, "G1", "_Grouping_");
+    member(FieldValue::null(), kTeam, "G1", "_Grouping_");
+    // Another team's row of the same contact stays out.
+    member(contactNumber("CL5"), QStringLiteral("OTHER"), "G1", "_Grouping_");
+
+    const QStringList byName{"CL3", "CL4", "CL1", "CL5", "CL2", "CL6"};
+    GroupingStore store(Session());
+    const auto numeros = [](const std::optional<core::Recordset>& rs) {
+        QStringList out;
+        if (rs)
+            for (int r = 0; r < rs->rowCount(); ++r)
+                out << rs->value(r, QStringLiteral("Numero")).toText();
+        return out;
+    };
+    EXPECT_EQ(numeros(store.members("g1")), byName);
+    EXPECT_EQ(numeros(store.selection({"G1"}, false)), byName);
+    EXPECT_EQ(numeros(store.selection({"g1", "G1"}, true)), byName);
+    const auto all = store.selection({"G1"}, true);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->value(0, QStringLiteral("HitCount")).toInteger(), 1);
+}
+
 TEST_F(Selections, ANewGroupingOfTheListIsWrittenWholeOrNotAtAll)
 {
     GroupingStore store(Session());

@@ -132,6 +132,44 @@ TEST_F(GroupingsWindow, OpensOnTheRowBeforeTheFirstCurrentGrouping)
     EXPECT_EQ(w->TxtMontant->text().replace(',', '.'), "2.50");
 }
 
+TEST_F(GroupingsWindow, TheWordsAndTheMembersOptionsAreTwoPairsThatSwitchBackAndForth)
+{
+    addGrouping("G2", "2999-01-01");
+    // Both words on the grouping, so that either choice keeps it listed.
+    ASSERT_TRUE(db->probe().exec(
+        "UPDATE Groups SET GroupName = 'Le club de vente' WHERE GroupNumber = 'G2'"));
+    auto* w = qobject_cast<groupings::GroupingsForm*>(host->ShowChildWindow("GroupingsForm"));
+    ASSERT_TRUE(w);
+    w->activate();
+    processEvents();
+    EXPECT_TRUE(w->OptionAnyGroups->isChecked());
+    EXPECT_TRUE(w->OptionAnyMembers->isChecked());
+
+    QTest::mouseClick(w->CheckRegroupements, Qt::LeftButton, {},
+                      QPoint(6, w->CheckRegroupements->height() / 2));
+    WindowFixture::type(w->txtRegroupements, "club vente");
+    processEvents();
+    ASSERT_TRUE(w->OptionAllGroups->isVisible());
+    for (QRadioButton* o : {w->OptionAllGroups, w->OptionAnyGroups, w->OptionAllGroups}) {
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+        processEvents();
+        EXPECT_TRUE(o->isChecked()) << o->objectName().toStdString();
+        EXPECT_TRUE(w->OptionAnyMembers->isChecked()) << "the other pair stays";
+    }
+    EXPECT_FALSE(w->OptionAnyGroups->isChecked());
+
+    QTest::mouseClick(w->CheckSelectionsMultiples, Qt::LeftButton, {},
+                      QPoint(6, w->CheckSelectionsMultiples->height() / 2));
+    processEvents();
+    ASSERT_TRUE(w->OptionAllMembers->isVisible());
+    for (QRadioButton* o : {w->OptionAllMembers, w->OptionAnyMembers}) {
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+        processEvents();
+        EXPECT_TRUE(o->isChecked()) << o->objectName().toStdString();
+        EXPECT_TRUE(w->OptionAllGroups->isChecked()) << "the words pair stays";
+    }
+}
+
 TEST_F(GroupingsWindow, APersonGathersTwoGroupingsCommonMembersIntoANewOne)
 {
     Session().UserPermissions = core::WithRightsChar(core::PadPermissions(QString()), 10, 9);

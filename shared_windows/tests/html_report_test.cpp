@@ -4,9 +4,11 @@
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
+#include "core/values/value_routines.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -168,6 +170,17 @@ TEST_F(HtmlReport, OutputFolderLevelsAreAccentFreeAndSafe)
     const QString file =
         ReportFilePath(folder, QStringLiteral("a/../../b:c"), QStringLiteral(" - x"));
     EXPECT_EQ(file, folder + QStringLiteral("ÉQUIPE - a_______b_c - x.htm"));
+
+    // Characters other systems refuse in names go; a long title is cut to a name the file
+    // system accepts, and the report is written in the user's folder all the same.
+    EXPECT_EQ(ReportFilePath(folder, QStringLiteral("<A> \"b\" * c? | d")),
+              folder + QStringLiteral("ÉQUIPE - A b  c  d.htm"));
+    QString longPath = ReportFilePath(folder, QString(300, QChar(0x00E9)));
+    EXPECT_LE(QFileInfo(longPath).fileName().toUtf8().size(), 255);
+    ASSERT_TRUE(writer.open(longPath, QStringLiteral("t"), QString()));
+    writer.close();
+    EXPECT_TRUE(longPath.startsWith(core::RemoveAccents(core::FieldValue(folder))));
+    EXPECT_TRUE(QFile::exists(longPath));
 }
 
 TEST_F(HtmlReport, AccentedPathIsWrittenAccentFree)

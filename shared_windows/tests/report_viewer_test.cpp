@@ -4,43 +4,20 @@
 #include "shared_windows/tests/test_window_host.h"
 #include "shared_windows/user_output_folder.h"
 
+#include "core/testing/web_page_probe.h"
 #include "core/values/shell_services.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProgressBar>
 #include <QToolButton>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 using namespace quorvane;
 using namespace quorvane::shared_windows;
+using quorvane::testing::EvaluateUntil;
 using quorvane::testing::SharedWindowsFixture;
 
 namespace
 {
-
-// What the page shows, read by script (the engine may report a failed load offscreen even
-// when the page is there).
-QString evaluate(QWebEngineView* view, const QString& script, const QString& expected)
-{
-    QString last;
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()) {
-        bool done = false;
-        view->page()->runJavaScript(script, [&](const QVariant& v) {
-            last = v.toString();
-            done = true;
-        });
-        QDeadlineTimer step(2000);
-        while (!done && !step.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (done && last == expected)
-            break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    }
-    return last;
-}
 
 class ReportViewer : public SharedWindowsFixture
 {
@@ -84,13 +61,13 @@ TEST_F(ReportViewer, APersonOpensAReportAndSendsItToTheSpreadsheet)
     EXPECT_EQ(button(viewer, SavoirFormLogic::Back)->toolTip(), QStringLiteral(" Previous "));
 
     // The page's title element holds the file's path; the cell shows the text, not a script.
-    EXPECT_EQ(evaluate(viewer->browser(), QStringLiteral("document.title"), path), path);
+    EXPECT_EQ(EvaluateUntil(viewer->browser(), QStringLiteral("document.title"), path), path);
     const QString cell = QStringLiteral("Émile <script>");
-    EXPECT_EQ(evaluate(viewer->browser(),
-                       QStringLiteral("document.querySelectorAll('td')[4].innerText"), cell),
+    EXPECT_EQ(EvaluateUntil(viewer->browser(),
+                            QStringLiteral("document.querySelectorAll('td')[4].innerText"), cell),
               cell);
-    EXPECT_EQ(evaluate(viewer->browser(), QStringLiteral("document.scripts.length.toString()"),
-                       QStringLiteral("0")),
+    EXPECT_EQ(EvaluateUntil(viewer->browser(), QStringLiteral("document.scripts.length.toString()"),
+                            QStringLiteral("0")),
               QStringLiteral("0"));
 
     QList<QUrl> opened;

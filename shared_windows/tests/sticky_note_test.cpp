@@ -2,6 +2,8 @@
 #include "shared_windows/sticky_note_host.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +101,32 @@ TEST_F(StickyNote500, AFullNoteAcceptsNoFurtherCharacter)
     QTest::keyClicks(text(note), QStringLiteral("bc"));
     EXPECT_EQ(text(note)->toPlainText().size(), 500);
     EXPECT_TRUE(text(note)->toPlainText().startsWith(QStringLiteral("ba")));
+    save(note);
+    EXPECT_EQ(document.stored.size(), 500);
+}
+
+TEST_F(StickyNote500, APasteKeepsWhatFitsAsTypingDoes)
+{
+    StickyNote* note = ShowStickyNote(*host, StickyKind::Cheque, document, QString());
+    QString pasted;
+    for (int i = 0; i < 600; ++i)
+        pasted += QChar(u'a' + i % 26);
+    QApplication::clipboard()->setText(pasted);
+    text(note)->setFocus();
+    QTest::keyClick(text(note), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text(note)->toPlainText(), pasted.left(500));
+    EXPECT_EQ(colour(note), QColor(Qt::red));
+
+    // Into the middle of a note one short of full: the first pasted character, the rest kept.
+    text(note)->setPlainText(QString(250, QLatin1Char('x')) + QString(249, QLatin1Char('y')));
+    QApplication::clipboard()->setText(QStringLiteral("123"));
+    QTextCursor c = text(note)->textCursor();
+    c.setPosition(250);
+    text(note)->setTextCursor(c);
+    QTest::keyClick(text(note), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text(note)->toPlainText(),
+              QString(250, QLatin1Char('x')) + QLatin1Char('1') + QString(249, QLatin1Char('y')));
+    EXPECT_EQ(text(note)->textCursor().position(), 251);
     save(note);
     EXPECT_EQ(document.stored.size(), 500);
 }

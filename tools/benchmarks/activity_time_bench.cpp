@@ -1,7 +1,8 @@
 // The activity window's time tab on a team of 300 people with 1,000,000 time entries, 20,000
 // of them on one activity: the listing with its footers (one data-road call and the one walk)
 // against the same statement read and walked through the engine's own C API, and the marking
-// of those 20,000 entries as billed. The engine comes from QUORVANE_TEST_ENGINE.
+// of those 20,000 entries as billed.
+// Without QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "activities/activity_tables.h"
 #include "activities/time_listing_query.h"
 #include "activities/time_store.h"
@@ -14,6 +15,7 @@
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
 #include "timedata/time_tables.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 
 #include <QCoreApplication>
@@ -134,6 +136,8 @@ Sums pgReference(pg_conn* conn, const SqlStatement& st, Cells& cells)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (const int code = quorvane::bench::RunOnEachEngine(); code >= 0)
+        return code;
     RegisterActivityTables(Schema::instance());
     contacts::RegisterContactTables(Schema::instance());
     timesheets::RegisterTimeTables(Schema::instance());
@@ -264,6 +268,8 @@ int main(int argc, char** argv)
                 "%.1f ms\n",
                 kRows, kPeople, listed, referenceRows, road, engine,
                 engine > 0 ? road / engine : 0.0, static_cast<long long>(ids.size()), marking);
+    quorvane::bench::Figure(QStringLiteral("activity time tab, listing"), road);
+    quorvane::bench::Figure(QStringLiteral("activity time tab, marking"), marking);
     if (lite)
         sqlite3_close(lite);
     if (conn)

@@ -1,7 +1,8 @@
 // The chart of accounts window on a team of 3,000 accounts among 30,000 in the database: the
 // first activation's list read and an Add (the insert and the list's re-read in one call), each
 // counted in round trips and timed through the window's logic, against the same statements
-// through the engine's own C API. The engine comes from QUORVANE_TEST_ENGINE.
+// through the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on both engines and prints
+// their ratio.
 #include "accounting/accounting_tables.h"
 #include "accounting/gl_account_store.h"
 #include "accounting/postes_gl_form_logic.h"
@@ -12,6 +13,7 @@
 #include "core/ui/grid_sort.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
 
@@ -83,6 +85,7 @@ void report(const char* what, int calls, int rows, int referenceRows, double roa
                 "(reference %d): data road %.2f ms, engine C API %.2f ms, ratio %.2f\n",
                 kPerTeam, kPerTeam * kTeams, what, calls, rows, referenceRows, road, engine,
                 engine > 0 ? road / engine : 0.0);
+    quorvane::bench::Figure(QStringLiteral("chart of accounts, %1").arg(QLatin1String(what)), road);
 }
 
 } // namespace
@@ -92,6 +95,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const int code = quorvane::bench::RunOnEachEngine(); code >= 0)
+        return code;
     accounting::RegisterAccountingTables(Schema::instance());
     TestDatabase db;
     if (!SessionBuilder(db).team(QStringLiteral("ACME")).user(QStringLiteral("BOSS")).logIn())

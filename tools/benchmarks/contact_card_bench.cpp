@@ -1,6 +1,6 @@
 // Opening a contact on the card and saving one changed field, among 100,000 contacts of the
-// team, through the whole data road. The engine comes from QUORVANE_TEST_ENGINE, as for the
-// tests. Each operation should be one request; the bench counts them.
+// team, through the whole data road. Without QUORVANE_TEST_ENGINE it runs on both engines and
+// prints their ratio. Each operation should be one request; the bench counts them.
 #include "contacts/contact_store.h"
 #include "contacts/contact_tables.h"
 #include "contacts/contacts_form_logic.h"
@@ -11,6 +11,8 @@
 #include "core/testing/test_database.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+
+#include "tools/benchmarks/benchmark_figures.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -174,6 +176,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (const int code = quorvane::bench::RunOnEachEngine(); code >= 0)
+        return code;
     core::ResetSession();
     RegisterContactTables(core::Schema::instance());
     TestDatabase db;
@@ -198,7 +202,8 @@ int main(int argc, char** argv)
     openNext();
     std::printf("engine: %s, contacts of the team: %d\n", quorvane::testing::EngineName(),
                 kContacts);
-    benchmark::RunSpecifiedBenchmarks();
+    quorvane::bench::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     logic.reset();
     store.reset();

@@ -1,8 +1,9 @@
 // The contact list of a team holding 100,000 contacts among 1,000,000 in the database: a keyword
 // search and a type list through the whole road (the shared layout and the grid's first page in
-// one call), against the same statements run on the engine connection alone; then the time and
-// the memory the grid takes to read the whole list into it, page after page. The engine comes
-// from QUORVANE_TEST_ENGINE.
+// one call), against the same statements run on the engine connection alone; then the whole list
+// read into the grid page after page, against the sum of its page statements alone, and the
+// anonymous memory the grid takes to hold it. Road and reference run in turns. Without
+// QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "contacts/contact_grid_layout.h"
 #include "contacts/contact_list_query.h"
 #include "contacts/contact_search.h"
@@ -14,18 +15,21 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "shared_windows/shared_windows_tables.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
-#include <unistd.h>
+#include <vector>
 
 using namespace quorvane;
 using namespace quorvane::core;
 using namespace quorvane::contacts;
-using quorvane::bench::MedianMs;
+using quorvane::bench::Figure;
+using quorvane::bench::Interleave;
+using quorvane::bench::Interleaved;
+using quorvane::bench::RunOnEachEngine;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
 using quorvane::testing::TestDatabase;
@@ -44,13 +48,18 @@ struct QuietScreen : ContactSearchScreen {
     void layOutGrid() override {}
 };
 
-double residentMb()
+// Anonymous memory of the process (the heap), in MB: the data file's memory map is counted
+// apart, as file pages the system can drop at will.
+double AnonymousMb()
 {
-    QFile f(QStringLiteral("/proc/self/statm"));
+    QFile f(QStringLiteral("/proc/self/smaps_rollup"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0.0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("Anonymous:"))
+            return line.mid(10).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
 }
 
 } // namespace
@@ -58,6 +67,8 @@ double residentMb()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (const int code = RunOnEachEngine(); code >= 0)
+        return code;
     RegisterContactTables(Schema::instance());
     shared_windows::RegisterSharedWindowsTables(Schema::instance());
     TestDatabase db;
@@ -69,9 +80,10 @@ int main(int argc, char** argv)
              .logIn())
         qFatal("no session");
     const bool pg = CurrentEngine() == TestEngine::Postgres;
-    const QString series = pg ? QStringLiteral("SELECT generate_series(0, ?) AS n")
-                              : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 0 UNION ALL SELECT "
-                                               "n + 1 FROM s WHERE n < ?) SELECT n FROM s");
+    const QString series =
+        pg ? QStringLiteral("SELECT generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
+           : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM s WHERE "
+                            "n < ?) SELECT n FROM s");
     // Every tenth contact is the team's; one in twenty of those holds the keyword GOLF.
     const QString insert =
         QStringLiteral(
@@ -84,8 +96,12 @@ int main(int argc, char** argv)
             "TENNIS ' END, 0, 0, 12.5 FROM (%2) AS g")
             .arg(kTeamEvery)
             .arg(series);
-    if (!db.probe().exec(insert, {kAll - 1}))
-        qFatal("rows not laid out: %s", qPrintable(db.probe().lastError()));
+    // In slices, so that no one statement runs into the server's time limit.
+    constexpr int kSlice = 100000;
+    for (int first = 0; first < kAll; first += kSlice) {
+        if (!db.probe().exec(insert, {first, first + kSlice - 1}))
+            qFatal("rows not laid out: %s", qPrintable(db.probe().lastError()));
+    }
     db.probe().exec(pg ? QStringLiteral("ANALYZE Contacts") : QStringLiteral("ANALYZE"));
 
     SessionState& s = Session();
@@ -105,39 +121,60 @@ int main(int argc, char** argv)
 
     const auto measure = [&](const char* what, ContactSearchBar bar) {
         int shown = 0;
-        const double road = MedianMs(15, [&] {
+        const auto road = [&] {
             ContactSearchBar b = bar;
             search.ChercherContacts(b);
             shown = model.rowCount();
-        });
+        };
+        road();
         const SqlStatement layoutQuery =
             ContactListQuery::sharedLayout(s.CurrentTeam, bar.typeText);
         const SqlStatement page = model.lastPageStatement();
-        const double engine = MedianMs(15, [&] {
+        const Interleaved t = Interleave(15, road, [&] {
             db.probe().rows(layoutQuery.text, layoutQuery.params);
             db.probe().rows(page.text, page.params);
         });
         std::printf("contact %s, %d contacts in the team among %d: first screen (%d rows) through "
-                    "the road %.2f ms, same statements on the engine alone %.2f ms, ratio %.2f\n",
-                    what, kAll / kTeamEvery, kAll, shown, road, engine,
-                    engine > 0 ? road / engine : 0.0);
+                    "the road %s, same statements on the engine alone %s, ratio %.2f\n",
+                    what, kAll / kTeamEvery, kAll, shown, t.road.text().c_str(),
+                    t.reference.text().c_str(), t.ratio());
+        Figure(QStringLiteral("contact %1, first screen").arg(QLatin1String(what)), t.road);
     };
     measure("keyword search", byKeyword);
     measure("type list", byType);
 
-    // The grid's memory with the whole type list read into it.
-    ContactSearchBar b = byType;
-    search.ChercherContacts(b);
-    const double before = residentMb();
-    QElapsedTimer clock;
-    clock.start();
-    while (model.canFetchMore())
-        model.fetchMore();
-    const double readAll = double(clock.nsecsElapsed()) / 1e6;
-    const double after = residentMb();
-    std::printf(
-        "contact grid holding all %d listed rows: read in %d pages in %.0f ms, %.1f MB more "
-        "resident memory\n",
-        model.rowCount(), model.pagesRead(), readAll, after - before);
+    // The whole type list read into the grid page after page, against the same page statements
+    // run one after another on the engine connection alone; the two alternate, after a warm-up.
+    std::vector<SqlStatement> pages;
+    double addedMb = 0;
+    int held = 0;
+    const auto readAll = [&](bool first) {
+        ContactSearchBar b = byType;
+        search.ChercherContacts(b);
+        if (first)
+            pages = {model.lastPageStatement()};
+        const double before = AnonymousMb();
+        while (model.canFetchMore()) {
+            model.fetchMore();
+            if (first)
+                pages.push_back(model.lastPageStatement());
+        }
+        if (first)
+            addedMb = AnonymousMb() - before;
+        held = model.rowCount();
+    };
+    const auto statementsAlone = [&] {
+        for (const SqlStatement& page : pages)
+            db.probe().rows(page.text, page.params);
+    };
+    readAll(true);
+    statementsAlone();
+    const Interleaved whole = Interleave(
+        5, [&] { readAll(false); }, statementsAlone);
+    std::printf("contact grid holding all %d listed rows, read in %d pages: through the grid %s, "
+                "the page statements alone %s, ratio %.2f; %.1f MB more anonymous memory\n",
+                held, int(pages.size()), whole.road.text().c_str(), whole.reference.text().c_str(),
+                whole.ratio(), addedMb);
+    Figure(QStringLiteral("contact grid read whole"), whole.road);
     return 0;
 }

@@ -1,16 +1,23 @@
 // ReturnRs through the whole data road (envelope, retry discipline, in-process data access,
 // disconnected copy) against the same statement run on the engine's own C API into a compact
-// store (SQLite sqlite3_step; libpq PQexecParams and its single-row mode) and, as a reference,
-// through Qt SQL, on the same database; a 10,000-insert batch through the road against a raw
-// one (one transaction of prepared statements; on PostgreSQL one pipeline); the recordset's
-// bytes per value; and, on SQLite, an equality search over 100,000 rows with the program's
-// collation against the built-in NOCASE. The engine comes from QUORVANE_TEST_ENGINE.
+// store and, as a second reference, through Qt SQL, on the same database; a 10,000-insert batch
+// through the road against a raw one (one transaction of statements prepared once; on
+// PostgreSQL one pipeline); the recordset's bytes per value; and, on SQLite, an equality search
+// over 100,000 rows with the program's collation against the built-in NOCASE. The raw C
+// references are set up as the road sets its engine up: on SQLite the log journal, its sync
+// level and the memory map, statements prepared once and kept; on PostgreSQL a statement
+// prepared once by name and its rows streamed one at a time. Each road and its reference run in
+// turns, after a warm-up, several rounds; the median and the fastest of each are printed. The
+// engine comes from QUORVANE_TEST_ENGINE.
 #include "core/data/connection_string.h"
 #include "core/data/server_call.h"
+#include "core/data/sqlite_connection.h"
 #include "core/data/sqlite_unicode.h"
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
+#include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/pg_rows.h"
+#include "tools/benchmarks/raw_reader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,16 +25,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <libpq-fe.h>
-#include <map>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
 
 using namespace quorvane::core;
+using quorvane::bench::Interleave;
+using quorvane::bench::Interleaved;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
 
@@ -100,46 +109,6 @@ void fill(int rows)
     q.exec(QStringLiteral("ANALYZE"));
 }
 
-void BM_DataRoad(benchmark::State& state)
-{
-    const int rows = int(state.range(0));
-    for (auto _ : state) {
-        ServerCallRetry call(*session, QStringLiteral("Bench"));
-        auto rs = call.ReturnRs(SqlStatement(kQuery, {QStringLiteral("BENCH"), rows}));
-        if (!rs || rs->rowCount() != rows)
-            state.SkipWithError("the data road returned no rows");
-        benchmark::DoNotOptimize(rs);
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
-}
-
-void BM_DirectQtSql(benchmark::State& state)
-{
-    const int rows = int(state.range(0));
-    QSqlDatabase db = direct();
-    for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(kQuery);
-        q.addBindValue(QStringLiteral("BENCH"));
-        q.addBindValue(rows);
-        if (!q.exec())
-            state.SkipWithError("direct query failed");
-        // A fair baseline keeps the rows too, as a disconnected copy does.
-        const int n = q.record().count();
-        std::vector<QVariant> values;
-        values.reserve(size_t(rows) * size_t(n));
-        while (q.next()) {
-            for (int i = 0; i < n; ++i)
-                values.push_back(q.value(i));
-        }
-        if (values.size() != size_t(rows) * size_t(n))
-            state.SkipWithError("direct query returned too few rows");
-        benchmark::DoNotOptimize(values);
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
-}
-
 // What the raw baselines keep: a kind byte and eight bytes a value, texts appended to one buffer
 // (offset and length in the eight bytes), the least a disconnected copy can hold.
 struct CompactStore {
@@ -181,137 +150,6 @@ struct CompactStore {
     }
 };
 
-sqlite3* rawSqlite()
-{
-    static sqlite3* db = [] {
-        sqlite3* h = nullptr;
-        const ConnectionString cs = ConnectionString::parse(database->connectionString());
-        if (sqlite3_open_v2(QFile::encodeName(cs.database).constData(), &h,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
-            !sqlite_unicode::registerFunctions(h))
-            qFatal("cannot open the bench file");
-        return h;
-    }();
-    return db;
-}
-
-pg_conn* rawPg()
-{
-    static pg_conn* conn = quorvane::bench::PgConnect(database->connectionString());
-    return conn;
-}
-
-const std::string kPgQuery = [] {
-    std::string q = kQuery.toStdString();
-    q.replace(q.find('?'), 1, "$1");
-    q.replace(q.find('?'), 1, "$2");
-    return q;
-}();
-
-void pgRow(const pg_result* r, int row, CompactStore& out)
-{
-    quorvane::bench::PgRow(r, row, out);
-}
-
-size_t lastCompactBytes = 0;
-
-void BM_RawC(benchmark::State& state)
-{
-    const int rows = int(state.range(0));
-    size_t textHint = 0;
-    if (database->engine() == TestEngine::Sqlite) {
-        sqlite3* db = rawSqlite();
-        const std::string sql = kQuery.toStdString();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-        for (auto _ : state) {
-            CompactStore out;
-            out.reserve(size_t(rows) * 11, textHint);
-            sqlite3_bind_text(st, 1, "BENCH", 5, SQLITE_STATIC);
-            sqlite3_bind_int(st, 2, rows);
-            const int n = sqlite3_column_count(st);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                for (int i = 0; i < n; ++i) {
-                    switch (sqlite3_column_type(st, i)) {
-                    case SQLITE_INTEGER:
-                        out.integer(sqlite3_column_int64(st, i));
-                        break;
-                    case SQLITE_FLOAT:
-                        out.real(sqlite3_column_double(st, i));
-                        break;
-                    case SQLITE_NULL:
-                        out.null();
-                        break;
-                    default: {
-                        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                        out.utf8(p, size_t(sqlite3_column_bytes(st, i)));
-                    }
-                    }
-                }
-            }
-            sqlite3_reset(st);
-            if (out.kinds.size() != size_t(rows) * size_t(n))
-                state.SkipWithError("the raw query returned too few rows");
-            lastCompactBytes = out.bytes();
-            textHint = out.text.size();
-            benchmark::DoNotOptimize(out);
-        }
-        sqlite3_finalize(st);
-    } else {
-        pg_conn* c = rawPg();
-        const std::string n = std::to_string(rows);
-        for (auto _ : state) {
-            const char* values[] = {"BENCH", n.c_str()};
-            pg_result* r =
-                PQexecParams(c, kPgQuery.c_str(), 2, nullptr, values, nullptr, nullptr, 0);
-            CompactStore out;
-            out.reserve(size_t(rows) * 11, textHint);
-            const int count = PQntuples(r);
-            for (int row = 0; row < count; ++row)
-                pgRow(r, row, out);
-            PQclear(r);
-            if (count != rows)
-                state.SkipWithError("the raw query returned too few rows");
-            lastCompactBytes = out.bytes();
-            textHint = out.text.size();
-            benchmark::DoNotOptimize(out);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
-}
-
-void BM_RawCSingleRow(benchmark::State& state)
-{
-    const int rows = int(state.range(0));
-    if (database->engine() != TestEngine::Postgres) {
-        state.SkipWithError("PostgreSQL only");
-        return;
-    }
-    pg_conn* c = rawPg();
-    const std::string n = std::to_string(rows);
-    size_t textHint = 0;
-    for (auto _ : state) {
-        const char* values[] = {"BENCH", n.c_str()};
-        PQsendQueryParams(c, kPgQuery.c_str(), 2, nullptr, values, nullptr, nullptr, 0);
-        PQsetSingleRowMode(c);
-        CompactStore out;
-        out.reserve(size_t(rows) * 11, textHint);
-        int count = 0;
-        while (pg_result* r = PQgetResult(c)) {
-            if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) {
-                pgRow(r, 0, out);
-                ++count;
-            }
-            PQclear(r);
-        }
-        if (count != rows)
-            state.SkipWithError("the raw query returned too few rows");
-        textHint = out.text.size();
-        benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
-}
-
 constexpr int kBatch = 10000;
 
 SqlStatement batchInsert(int i)
@@ -330,224 +168,263 @@ void clearBatch()
                                  {QStringLiteral("BATCH")}));
 }
 
-void BM_DataRoadBatch(benchmark::State& state)
+sqlite3* rawSqlite()
 {
-    SqlBatch batch;
-    for (int i = 0; i < kBatch; ++i)
-        batch.append(batchInsert(i));
-    for (auto _ : state) {
-        ServerCallRetry call(*session, QStringLiteral("Bench"));
-        call.ExecuteSQL(batch);
-        if (!call.ok())
-            state.SkipWithError("the batch failed");
-        state.PauseTiming();
-        clearBatch();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kBatch);
+    static sqlite3* db = [] {
+        sqlite3* h = nullptr;
+        const ConnectionString cs = ConnectionString::parse(database->connectionString());
+        if (sqlite3_open_v2(QFile::encodeName(cs.database).constData(), &h,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+            !sqlite_unicode::registerFunctions(h))
+            qFatal("cannot open the bench file");
+        SqliteConnection::setUp(h);
+        return h;
+    }();
+    return db;
 }
 
-void BM_RawBatch(benchmark::State& state)
+pg_conn* rawPg()
 {
-    // The same values, made once as the engine takes them.
-    std::vector<std::vector<std::string>> values;
-    for (int i = 0; i < kBatch; ++i) {
-        const SqlStatement s = batchInsert(i);
-        std::vector<std::string> v;
-        v.push_back(s.params[0].toText().toStdString());
-        v.push_back(s.params[1].toText().toStdString());
-        v.push_back(s.params[2].toText().toStdString());
-        v.push_back(QString::number(s.params[3].real(), 'g', 17).toStdString());
-        v.push_back(s.params[4].toText().toStdString());
-        values.push_back(std::move(v));
-    }
-    const std::string sql = batchInsert(0).text.toStdString();
-    if (database->engine() == TestEngine::Sqlite) {
-        sqlite3* db = rawSqlite();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-        for (auto _ : state) {
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-            bool ok = true;
-            for (int i = 0; i < kBatch; ++i) {
-                const auto& v = values[size_t(i)];
-                sqlite3_bind_text(st, 1, v[0].data(), int(v[0].size()), SQLITE_STATIC);
-                sqlite3_bind_text(st, 2, v[1].data(), int(v[1].size()), SQLITE_STATIC);
-                sqlite3_bind_text(st, 3, v[2].data(), int(v[2].size()), SQLITE_STATIC);
-                sqlite3_bind_double(st, 4, 1.25 * i);
-                sqlite3_bind_text(st, 5, v[4].data(), int(v[4].size()), SQLITE_STATIC);
-                ok = ok && sqlite3_step(st) == SQLITE_DONE;
-                sqlite3_reset(st);
-            }
-            ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-            if (!ok)
-                state.SkipWithError("the raw batch failed");
-            state.PauseTiming();
-            clearBatch();
-            state.ResumeTiming();
-        }
-        sqlite3_finalize(st);
-    } else {
-        pg_conn* c = rawPg();
-        std::string pgSql = sql;
-        for (int k = 1; k <= 5; ++k)
-            pgSql.replace(pgSql.find('?'), 1, "$" + std::to_string(k));
-        PQclear(PQprepare(c, "bench_insert", pgSql.c_str(), 5, nullptr));
-        for (auto _ : state) {
-            // BEGIN, every insert and COMMIT in one pipeline: one round trip.
-            PQenterPipelineMode(c);
-            PQsendQueryParams(c, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
-            for (int i = 0; i < kBatch; ++i) {
-                const auto& v = values[size_t(i)];
-                const char* p[] = {v[0].c_str(), v[1].c_str(), v[2].c_str(), v[3].c_str(),
-                                   v[4].c_str()};
-                PQsendQueryPrepared(c, "bench_insert", 5, p, nullptr, nullptr, 0);
-            }
-            PQsendQueryParams(c, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
-            PQpipelineSync(c);
-            bool ok = true;
-            for (int i = 0; i < kBatch + 2; ++i) {
-                while (pg_result* r = PQgetResult(c)) {
-                    ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
-                    PQclear(r);
-                }
-            }
-            pg_result* syncResult = PQgetResult(c);
-            ok = ok && PQresultStatus(syncResult) == PGRES_PIPELINE_SYNC;
-            PQclear(syncResult);
-            PQexitPipelineMode(c);
-            if (!ok)
-                state.SkipWithError("the raw batch failed");
-            state.PauseTiming();
-            clearBatch();
-            state.ResumeTiming();
-        }
-        PQclear(PQexec(c, "DEALLOCATE bench_insert"));
-    }
-    state.SetItemsProcessed(state.iterations() * kBatch);
+    static pg_conn* conn = quorvane::bench::PgConnect(database->connectionString());
+    return conn;
 }
 
-// An equality search that compares every row's text (no index), with the program's collation
-// and with SQLite's own NOCASE, on an accented column and on an ASCII one.
-void searchBench(benchmark::State& state, const char* sql, const char* value)
+bool sqlite()
 {
-    if (database->engine() != TestEngine::Sqlite) {
-        state.SkipWithError("SQLite only");
-        return;
+    return database->engine() == TestEngine::Sqlite;
+}
+
+void fail(const char* what)
+{
+    qFatal("%s", what);
+}
+
+void roadRead(int rows)
+{
+    ServerCallRetry call(*session, QStringLiteral("Bench"));
+    auto rs = call.ReturnRs(SqlStatement(kQuery, {QStringLiteral("BENCH"), rows}));
+    if (!rs || rs->rowCount() != rows)
+        fail("the data road returned no rows");
+}
+
+void qtSqlRead(int rows)
+{
+    QSqlQuery q(direct());
+    q.setForwardOnly(true);
+    q.prepare(kQuery);
+    q.addBindValue(QStringLiteral("BENCH"));
+    q.addBindValue(rows);
+    if (!q.exec())
+        fail("direct query failed");
+    // A fair baseline keeps the rows too, as a disconnected copy does.
+    const int n = q.record().count();
+    std::vector<QVariant> values;
+    values.reserve(size_t(rows) * size_t(n));
+    while (q.next()) {
+        for (int i = 0; i < n; ++i)
+            values.push_back(q.value(i));
     }
-    sqlite3* db = rawSqlite();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-    for (auto _ : state) {
-        sqlite3_bind_text(st, 1, value, -1, SQLITE_STATIC);
-        if (sqlite3_step(st) != SQLITE_ROW)
-            state.SkipWithError("the search failed");
-        benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    state.SetItemsProcessed(state.iterations() * 100000);
+    if (values.size() != size_t(rows) * size_t(n))
+        fail("direct query returned too few rows");
 }
 
-void BM_SearchAccentedQci(benchmark::State& state)
-{
-    searchBench(state,
-                "SELECT COUNT(*) FROM Transactions NOT INDEXED WHERE ContactName COLLATE QCI = ?",
-                "CLIENT NUMÉRO 50000");
-}
-void BM_SearchAccentedNocase(benchmark::State& state)
-{
-    searchBench(
-        state, "SELECT COUNT(*) FROM Transactions NOT INDEXED WHERE ContactName COLLATE NOCASE = ?",
-        "CLIENT NUMÉRO 50000");
-}
-void BM_SearchAsciiQci(benchmark::State& state)
-{
-    searchBench(
-        state,
-        "SELECT COUNT(*) FROM Transactions NOT INDEXED WHERE Transaction_Number COLLATE QCI = ?",
-        "f0000050000");
-}
-void BM_SearchAsciiNocase(benchmark::State& state)
-{
-    searchBench(
-        state,
-        "SELECT COUNT(*) FROM Transactions NOT INDEXED WHERE Transaction_Number COLLATE NOCASE = ?",
-        "f0000050000");
-}
-
-BENCHMARK(BM_DataRoad)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RawC)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RawCSingleRow)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DirectQtSql)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DataRoadBatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RawBatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SearchAccentedQci)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_SearchAccentedNocase)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_SearchAsciiQci)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_SearchAsciiNocase)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-// Prints the usual table, then the ratio of each road time to its direct time.
-class RatioReporter : public benchmark::ConsoleReporter
+// The raw C reader of one statement: kept prepared, as the road keeps its statements.
+class RawRead
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    RawRead()
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean") {
-                times[r.run_name.str()] = r.GetAdjustedRealTime();
-                cpuTimes[r.run_name.str()] = r.GetAdjustedCPUTime();
+        if (sqlite()) {
+            sqlite3_prepare_v3(rawSqlite(), kQuery.toUtf8().constData(), -1,
+                               SQLITE_PREPARE_PERSISTENT, &st_, nullptr);
+        } else {
+            std::string q = kQuery.toStdString();
+            q.replace(q.find('?'), 1, "$1");
+            q.replace(q.find('?'), 1, "$2");
+            PQclear(PQprepare(rawPg(), "bench_read", q.c_str(), 2, nullptr));
+        }
+    }
+    ~RawRead()
+    {
+        if (st_)
+            sqlite3_finalize(st_);
+        else
+            PQclear(PQexec(rawPg(), "DEALLOCATE bench_read"));
+    }
+
+    void operator()(int rows)
+    {
+        CompactStore out;
+        out.reserve(size_t(rows) * 11, textHint_);
+        size_t count = sqlite() ? readSqlite(rows, out) : readPg(rows, out);
+        if (count != size_t(rows))
+            fail("the raw query returned too few rows");
+        bytes = out.bytes();
+        textHint_ = out.text.size();
+    }
+    size_t bytes = 0;
+
+private:
+    size_t readSqlite(int rows, CompactStore& out)
+    {
+        sqlite3_bind_text(st_, 1, "BENCH", 5, SQLITE_STATIC);
+        sqlite3_bind_int(st_, 2, rows);
+        const int n = sqlite3_column_count(st_);
+        size_t count = 0;
+        while (sqlite3_step(st_) == SQLITE_ROW) {
+            quorvane::bench::SqliteRow(st_, n, out);
+            ++count;
+        }
+        sqlite3_reset(st_);
+        return count;
+    }
+    // Streamed a row at a time, as the road reads.
+    size_t readPg(int rows, CompactStore& out)
+    {
+        pg_conn* c = rawPg();
+        const std::string n = std::to_string(rows);
+        const char* values[] = {"BENCH", n.c_str()};
+        PQsendQueryPrepared(c, "bench_read", 2, values, nullptr, nullptr, 0);
+        PQsetSingleRowMode(c);
+        size_t count = 0;
+        while (pg_result* r = PQgetResult(c)) {
+            if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) {
+                quorvane::bench::PgRow(r, 0, out);
+                ++count;
+            }
+            PQclear(r);
+        }
+        return count;
+    }
+
+    sqlite3_stmt* st_ = nullptr;
+    size_t textHint_ = 0;
+};
+
+void roadBatch(const SqlBatch& batch)
+{
+    ServerCallRetry call(*session, QStringLiteral("Bench"));
+    call.ExecuteSQL(batch);
+    if (!call.ok())
+        fail("the batch failed");
+}
+
+// The same inserts on the engine's C API: prepared once, in one transaction (on PostgreSQL one
+// pipeline, one round trip).
+class RawBatch
+{
+public:
+    RawBatch()
+    {
+        for (int i = 0; i < kBatch; ++i) {
+            const SqlStatement s = batchInsert(i);
+            std::vector<std::string> v;
+            v.push_back(s.params[0].toText().toStdString());
+            v.push_back(s.params[1].toText().toStdString());
+            v.push_back(s.params[2].toText().toStdString());
+            v.push_back(QString::number(s.params[3].real(), 'g', 17).toStdString());
+            v.push_back(s.params[4].toText().toStdString());
+            values_.push_back(std::move(v));
+        }
+        const std::string sql = batchInsert(0).text.toStdString();
+        if (sqlite()) {
+            sqlite3_prepare_v3(rawSqlite(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st_,
+                               nullptr);
+        } else {
+            std::string pgSql = sql;
+            for (int k = 1; k <= 5; ++k)
+                pgSql.replace(pgSql.find('?'), 1, "$" + std::to_string(k));
+            PQclear(PQprepare(rawPg(), "bench_insert", pgSql.c_str(), 5, nullptr));
+        }
+    }
+    ~RawBatch()
+    {
+        if (st_)
+            sqlite3_finalize(st_);
+        else
+            PQclear(PQexec(rawPg(), "DEALLOCATE bench_insert"));
+    }
+
+    void operator()()
+    {
+        if (!(sqlite() ? runSqlite() : runPg()))
+            fail("the raw batch failed");
+    }
+
+private:
+    bool runSqlite()
+    {
+        sqlite3* db = rawSqlite();
+        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (int i = 0; i < kBatch; ++i) {
+            const auto& v = values_[size_t(i)];
+            sqlite3_bind_text(st_, 1, v[0].data(), int(v[0].size()), SQLITE_STATIC);
+            sqlite3_bind_text(st_, 2, v[1].data(), int(v[1].size()), SQLITE_STATIC);
+            sqlite3_bind_text(st_, 3, v[2].data(), int(v[2].size()), SQLITE_STATIC);
+            sqlite3_bind_double(st_, 4, 1.25 * i);
+            sqlite3_bind_text(st_, 5, v[4].data(), int(v[4].size()), SQLITE_STATIC);
+            ok = ok && sqlite3_step(st_) == SQLITE_DONE;
+            sqlite3_reset(st_);
+        }
+        return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    }
+    bool runPg()
+    {
+        pg_conn* c = rawPg();
+        PQenterPipelineMode(c);
+        PQsendQueryParams(c, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        for (int i = 0; i < kBatch; ++i) {
+            const auto& v = values_[size_t(i)];
+            const char* p[] = {v[0].c_str(), v[1].c_str(), v[2].c_str(), v[3].c_str(),
+                               v[4].c_str()};
+            PQsendQueryPrepared(c, "bench_insert", 5, p, nullptr, nullptr, 0);
+        }
+        PQsendQueryParams(c, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        PQpipelineSync(c);
+        bool ok = true;
+        for (int i = 0; i < kBatch + 2; ++i) {
+            while (pg_result* r = PQgetResult(c)) {
+                ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
+                PQclear(r);
             }
         }
+        pg_result* syncResult = PQgetResult(c);
+        ok = ok && PQresultStatus(syncResult) == PGRES_PIPELINE_SYNC;
+        PQclear(syncResult);
+        PQexitPipelineMode(c);
+        return ok;
     }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ratio = [&](const std::string& what, const std::string& a,
-                               const std::string& b) {
-            const double x = time(times, a);
-            const double y = time(times, b);
-            const double cx = time(cpuTimes, a);
-            const double cy = time(cpuTimes, b);
-            // On a loaded machine the processor time says more than the elapsed one.
-            if (x > 0 && y > 0)
-                std::printf("ratio %s (%s): %.2f ms / %.2f ms = %.2fx (processor time %.2f / "
-                            "%.2f ms = %.2fx)\n",
-                            what.c_str(), quorvane::testing::EngineName(), x, y, x / y, cx, cy,
-                            cy > 0 ? cx / cy : 0.0);
-        };
-        for (const std::string arg : {"10000", "100000"}) {
-            ratio(arg + " rows, data road / raw C", "BM_DataRoad/" + arg, "BM_RawC/" + arg);
-            ratio(arg + " rows, data road / raw C single-row", "BM_DataRoad/" + arg,
-                  "BM_RawCSingleRow/" + arg);
-            ratio(arg + " rows, data road / Qt SQL", "BM_DataRoad/" + arg, "BM_DirectQtSql/" + arg);
-            ratio(arg + " rows, Qt SQL / raw C", "BM_DirectQtSql/" + arg, "BM_RawC/" + arg);
-        }
-        ratio("10000-insert batch, data road / raw", "BM_DataRoadBatch", "BM_RawBatch");
-        ratio("search 100000 accented texts, collation / NOCASE", "BM_SearchAccentedQci",
-              "BM_SearchAccentedNocase");
-        ratio("search 100000 ASCII texts, collation / NOCASE", "BM_SearchAsciiQci",
-              "BM_SearchAsciiNocase");
-    }
-    static double time(const std::map<std::string, double>& from, const std::string& prefix)
-    {
-        for (const auto& [name, t] : from) {
-            if (name.rfind(prefix + "/min_time", 0) == 0)
-                return t;
-        }
-        return 0;
-    }
-    std::map<std::string, double> times;
-    std::map<std::string, double> cpuTimes;
+
+    std::vector<std::vector<std::string>> values_;
+    sqlite3_stmt* st_ = nullptr;
 };
+
+// An equality search that compares every row's text (no index), on SQLite.
+void search(const char* sql, const char* value)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v3(rawSqlite(), sql, -1, 0, &st, nullptr);
+    sqlite3_bind_text(st, 1, value, -1, SQLITE_STATIC);
+    if (sqlite3_step(st) != SQLITE_ROW)
+        fail("the search failed");
+    sqlite3_finalize(st);
+}
+
+void print(const std::string& what, const Interleaved& t, const char* road, const char* reference)
+{
+    std::printf("%s (%s): %s %s, %s %s, ratio %.2f\n", what.c_str(),
+                quorvane::testing::EngineName(), road, t.road.text().c_str(), reference,
+                t.reference.text().c_str(), t.ratio());
+    std::fflush(stdout);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Rounds of each pair (the first argument), after one warm-up call of each.
+    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
     TestDatabase db;
     database = &db;
     SessionState s;
@@ -571,14 +448,54 @@ int main(int argc, char** argv)
             std::printf("recordset of 100000 rows: %.1f bytes a value\n",
                         double(rs->valueBytes()) / values);
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (lastCompactBytes > 0)
+    {
+        RawRead raw;
+        for (const int rows : {10000, 100000}) {
+            const std::string what = std::to_string(rows) + " rows";
+            print(what + ", data road / raw C",
+                  Interleave(
+                      rounds, [&] { roadRead(rows); }, [&] { raw(rows); }),
+                  "data road", "raw C");
+            print(what + ", data road / Qt SQL",
+                  Interleave(
+                      rounds, [&] { roadRead(rows); }, [&] { qtSqlRead(rows); }),
+                  "data road", "Qt SQL");
+        }
         std::printf("compact store of 100000 rows (raw C): %.1f bytes a value\n",
-                    double(lastCompactBytes) / (100000.0 * 11));
-    benchmark::Shutdown();
+                    double(raw.bytes) / (100000.0 * 11));
+    }
+    {
+        SqlBatch batch;
+        for (int i = 0; i < kBatch; ++i)
+            batch.append(batchInsert(i));
+        RawBatch raw;
+        // Each batch's rows go before the next one, untimed.
+        print("10000-insert batch, data road / raw",
+              Interleave(
+                  rounds, [&] { roadBatch(batch); }, [&] { raw(); }, clearBatch),
+              "data road", "raw");
+    }
+    if (sqlite()) {
+        const auto compare = [&](const char* what, const char* column, const char* value) {
+            const std::string qci = std::string("SELECT COUNT(*) FROM Transactions NOT INDEXED "
+                                                "WHERE ") +
+                                    column + " COLLATE QCI = ?";
+            const std::string nocase = std::string("SELECT COUNT(*) FROM Transactions NOT "
+                                                   "INDEXED WHERE ") +
+                                       column + " COLLATE NOCASE = ?";
+            print(what,
+                  Interleave(
+                      rounds, [&] { search(qci.c_str(), value); },
+                      [&] { search(nocase.c_str(), value); }),
+                  "collation", "NOCASE");
+        };
+        compare("search 100000 accented texts, collation / NOCASE", "ContactName",
+                "CLIENT NUMÉRO 50000");
+        compare("search 100000 ASCII texts, collation / NOCASE", "Transaction_Number",
+                "f0000050000");
+    }
     // Closed before the bench database is dropped.
-    if (database->engine() == TestEngine::Sqlite)
+    if (sqlite())
         sqlite3_close_v2(rawSqlite());
     else
         PQfinish(rawPg());

@@ -1,6 +1,6 @@
 // The follow-up list of a user in a team with 200,000 follow-ups: the first refresh (members and
 // list in one data-road call) against the engine alone running the same list statement.
-// The engine comes from QUORVANE_TEST_ENGINE.
+// Without QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "core/data/schema.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -10,6 +10,7 @@
 #include "followups/followup_rules.h"
 #include "followups/followup_screen.h"
 #include "followups/followup_tables.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ struct QuietScreen : FollowUpScreen {
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (const int code = quorvane::bench::RunOnEachEngine(); code >= 0)
+        return code;
     RegisterFollowUpTables(Schema::instance());
     TestDatabase db;
     if (!SessionBuilder(db).user(QStringLiteral("JDOE")).name("Jean", "Doe").logIn())
@@ -88,5 +91,6 @@ int main(int argc, char** argv)
     std::printf("follow-up list, %d rows in the team, %d listed: first refresh (one call with the "
                 "members) %.2f ms, engine alone %.2f ms, ratio %.2f\n",
                 kRows, rows, road, engine, engine > 0 ? road / engine : 0.0);
+    quorvane::bench::Figure(QStringLiteral("follow-up list, first refresh"), road);
     return 0;
 }

@@ -1,8 +1,8 @@
 // The groupings window on a team of 200,000 contacts with 1,000,000 member rows: the member list
 // of a 10,000-member grouping and "tous" over five such groupings, each one data-road call,
-// against the same statements read through the engine's own C API into the same recordset; and
-// the header sort of a list of 1,000 groupings in the window. The engine comes from
-// QUORVANE_TEST_ENGINE.
+// against the same statements read through the engine's own C API into the same recordset (in
+// turns, after a warm-up); and the header sort of a list of 1,000 groupings in the window.
+// Without QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "activities/activity_tables.h"
 #include "contacts/contact_tables.h"
 #include "core/data/schema.h"
@@ -19,6 +19,7 @@
 #include "groupings/groupings_module.h"
 #include "shared_windows/tests/test_window_host.h"
 #include "timedata/time_tables.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
 
@@ -99,12 +100,13 @@ void layOut(TestDatabase& db, const QString& type)
     exec(QStringLiteral("ANALYZE"));
 }
 
-void report(const char* what, int rows, int referenceRows, double road, double engine)
+void report(const char* what, int rows, int referenceRows, const bench::Interleaved& t)
 {
     std::printf("groupings, %d contacts, %d member rows: %s, %d rows (reference %d): data road "
-                "%.2f ms, engine C API %.2f ms, ratio %.2f\n",
-                kContacts, kMemberRows, what, rows, referenceRows, road, engine,
-                engine > 0 ? road / engine : 0.0);
+                "%s, engine C API %s, ratio %.2f\n",
+                kContacts, kMemberRows, what, rows, referenceRows, t.road.text().c_str(),
+                t.reference.text().c_str(), t.ratio());
+    bench::Figure(QString::fromUtf8(what), t.road);
 }
 
 } // namespace
@@ -114,6 +116,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const int code = bench::RunOnEachEngine(); code >= 0)
+        return code;
     Schema& schema = Schema::instance();
     activities::RegisterActivityTables(schema);
     contacts::RegisterContactTables(schema);
@@ -132,42 +136,43 @@ int main(int argc, char** argv)
     RawReader raw(db);
     const QString big = QStringLiteral("G0002");
     int listed = 0, referenceListed = 0;
-    const double members = MedianMs(11, [&] {
-        const std::optional<Recordset> rs = store.members(big);
-        if (!rs)
-            qFatal("member list failed");
-        listed = rs->rowCount();
-    });
     const SqlStatement memberStatement = store.membersStatement(big);
     if (std::getenv("QUORVANE_BENCH_PLAN")) {
         const bool pg = CurrentEngine() == TestEngine::Postgres;
         for (const SqlStatement& st :
              {memberStatement, store.selectionStatement({"G0000", "G0001"}, true)}) {
             SqlStatement plan = st;
-            plan.text.prepend(pg ? "EXPLAIN " : "EXPLAIN QUERY PLAN ");
+            plan.text.prepend(pg ? "EXPLAIN ANALYZE " : "EXPLAIN QUERY PLAN ");
             const Recordset road = *ServerCallRetry(Session()).ReturnRs(plan);
-            const Recordset direct = raw.read(plan);
-            for (const Recordset* r : {&road, &direct})
-                for (int i = 0; i < r->rowCount(); ++i)
-                    std::printf("plan %s: %s\n", r == &road ? "road" : "direct",
-                                qPrintable(r->value(i, r->columnCount() - 1).toText()));
+            for (int i = 0; i < road.rowCount(); ++i)
+                std::printf("plan: %s\n",
+                            qPrintable(road.value(i, road.columnCount() - 1).toText()));
         }
     }
-    const double membersRaw =
-        MedianMs(11, [&] { referenceListed = raw.read(memberStatement).rowCount(); });
-    report("member list of one grouping", listed, referenceListed, members, membersRaw);
+    const bench::Interleaved members = bench::Interleave(
+        11,
+        [&] {
+            const std::optional<Recordset> rs = store.members(big);
+            if (!rs)
+                qFatal("member list failed");
+            listed = rs->rowCount();
+        },
+        [&] { referenceListed = raw.read(memberStatement).rowCount(); });
+    report("member list of one grouping", listed, referenceListed, members);
 
     const QStringList five{"G0000", "G0001", "G0002", "G0003", "G0004"};
     int inAll = 0, referenceInAll = 0;
-    const double all = MedianMs(11, [&] {
-        const std::optional<Recordset> rs = store.selection(five, true);
-        if (!rs)
-            qFatal("selection failed");
-        inAll = rs->rowCount();
-    });
     const SqlStatement allStatement = store.selectionStatement(five, true);
-    const double allRaw = MedianMs(11, [&] { referenceInAll = raw.read(allStatement).rowCount(); });
-    report("\"tous\" over five groupings", inAll, referenceInAll, all, allRaw);
+    const bench::Interleaved all = bench::Interleave(
+        11,
+        [&] {
+            const std::optional<Recordset> rs = store.selection(five, true);
+            if (!rs)
+                qFatal("selection failed");
+            inAll = rs->rowCount();
+        },
+        [&] { referenceInAll = raw.read(allStatement).rowCount(); });
+    report("\"tous\" over five groupings", inAll, referenceInAll, all);
 
     ModuleRegistry registry{Schema::instance(), Windows()};
     groupings::RegisterModule(registry);

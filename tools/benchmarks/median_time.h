@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,56 @@ inline double MedianMs(int runs, const std::function<void()>& f)
                 .count());
     }
     return Median(std::move(times));
+}
+
+// The median and the fastest of several timings, in milliseconds.
+struct Timings {
+    double median = 0;
+    double minimum = 0;
+    std::string text() const
+    {
+        char out[64];
+        std::snprintf(out, sizeof out, "median %.2f ms, minimum %.2f ms", median, minimum);
+        return out;
+    }
+};
+
+// A road's timings against its reference's, taken in turns.
+struct Interleaved {
+    Timings road;
+    Timings reference;
+    double ratio() const { return reference.median > 0 ? road.median / reference.median : 0.0; }
+};
+
+// Calls road and reference alternately, `rounds` times each after one untimed call of each, so
+// that both meet the same caches and the same load on a busy machine; `between`, when given,
+// runs untimed after each call (to undo what a write did).
+inline Interleaved Interleave(int rounds, const std::function<void()>& road,
+                              const std::function<void()>& reference,
+                              const std::function<void()>& between = {})
+{
+    const auto timed = [&between](const std::function<void()>& f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (between)
+            between();
+        return ms;
+    };
+    timed(road);
+    timed(reference);
+    std::vector<double> a;
+    std::vector<double> b;
+    for (int i = 0; i < rounds; ++i) {
+        a.push_back(timed(road));
+        b.push_back(timed(reference));
+    }
+    Interleaved out;
+    out.road = {Median(a), *std::min_element(a.begin(), a.end())};
+    out.reference = {Median(b), *std::min_element(b.begin(), b.end())};
+    return out;
 }
 
 } // namespace quorvane::bench

@@ -1,11 +1,15 @@
 // The engines' own C APIs, for the benchmarks that measure the data road against them: a
 // statement of the road (text with "?" and its values) read straight into the same recordset the
-// road fills, on the benchmark database.
+// road fills, on the benchmark database. The reference is set up as the road sets its engine up,
+// so that a ratio measures the road and not a handicap of the reference: on SQLite the log
+// journal, its sync level and the memory map, and statements prepared once and kept; on
+// PostgreSQL statements prepared once by name and rows streamed one at a time.
 #pragma once
 
 #include "core/data/connection_string.h"
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
+#include "core/data/sqlite_connection.h"
 #include "core/data/sqlite_unicode.h"
 #include "core/testing/test_database.h"
 #include "tools/benchmarks/pg_rows.h"
@@ -14,6 +18,7 @@
 #include <QStringList>
 #include <cstdlib>
 #include <libpq-fe.h>
+#include <map>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -21,7 +26,29 @@
 namespace quorvane::bench
 {
 
-// The rows of the raw PostgreSQL reader, kept in the same recordset the data road fills.
+// Hands the values of the row a statement stands on to sink, by their stored types, as the data
+// road decodes them (see PgRow).
+template <class Sink> void SqliteRow(sqlite3_stmt* st, int columns, Sink& sink)
+{
+    for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER:
+            sink.integer(sqlite3_column_int64(st, c));
+            break;
+        case SQLITE_FLOAT:
+            sink.real(sqlite3_column_double(st, c));
+            break;
+        case SQLITE_NULL:
+            sink.null();
+            break;
+        default:
+            sink.utf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                      size_t(sqlite3_column_bytes(st, c)));
+        }
+    }
+}
+
+// The rows of the raw readers, kept in the same recordset the data road fills.
 struct RecordsetSink {
     core::Recordset& rs;
     void integer(long long v) { rs.appendInteger(v); }
@@ -46,15 +73,21 @@ public:
                                    nullptr) != SQLITE_OK ||
                    !core::sqlite_unicode::registerFunctions(lite_)) {
             qFatal("cannot open the bench file");
+        } else {
+            core::SqliteConnection::setUp(lite_);
         }
     }
     ~RawReader()
     {
+        for (auto& [text, st] : kept_)
+            sqlite3_finalize(st);
         if (conn_)
             PQfinish(conn_);
         if (lite_)
             sqlite3_close(lite_);
     }
+    RawReader(const RawReader&) = delete;
+    RawReader& operator=(const RawReader&) = delete;
 
     core::Recordset read(const core::SqlStatement& s)
     {
@@ -68,9 +101,9 @@ private:
     core::Recordset readSqlite(const QString& text, const std::vector<std::string>& values,
                                const QList<core::FieldValue>& params)
     {
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = text.toStdString();
-        if (sqlite3_prepare_v3(lite_, sql.c_str(), -1, 0, &st, nullptr) != SQLITE_OK)
+        sqlite3_stmt*& st = kept_[text.toStdString()];
+        if (!st && sqlite3_prepare_v3(lite_, text.toUtf8().constData(), -1,
+                                      SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
             qFatal("raw prepare: %s", sqlite3_errmsg(lite_));
         // Numbers as numbers, as the data road binds them: a count compared with a text is
         // never equal on SQLite.
@@ -86,55 +119,60 @@ private:
         for (int c = 0; c < n; ++c)
             names << QString::fromUtf8(sqlite3_column_name(st, c));
         core::Recordset out(names);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < n; ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER:
-                    out.appendInteger(sqlite3_column_int64(st, c));
-                    break;
-                case SQLITE_FLOAT:
-                    out.appendReal(sqlite3_column_double(st, c));
-                    break;
-                case SQLITE_NULL:
-                    out.appendNull();
-                    break;
-                default:
-                    out.appendUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                   size_t(sqlite3_column_bytes(st, c)));
-                }
-            }
-        }
-        sqlite3_finalize(st);
+        RecordsetSink sink{out};
+        while (sqlite3_step(st) == SQLITE_ROW)
+            SqliteRow(st, n, sink);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
         return out;
     }
 
     core::Recordset readPg(const QString& text, const std::vector<std::string>& values)
     {
-        std::string sql = text.toStdString();
-        for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
-            sql.replace(at, 1, "$" + std::to_string(i));
+        std::string& name = named_[text.toStdString()];
+        if (name.empty()) {
+            name = "raw" + std::to_string(named_.size());
+            std::string sql = text.toStdString();
+            for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
+                sql.replace(at, 1, "$" + std::to_string(i));
+            pg_result* p = PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr);
+            if (PQresultStatus(p) != PGRES_COMMAND_OK)
+                qFatal("raw prepare: %s", PQerrorMessage(conn_));
+            PQclear(p);
+        }
         std::vector<const char*> params;
         for (const std::string& v : values)
             params.push_back(v.c_str());
-        pg_result* r = PQexecParams(conn_, sql.c_str(), int(params.size()), nullptr, params.data(),
-                                    nullptr, nullptr, 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+        if (!PQsendQueryPrepared(conn_, name.c_str(), int(params.size()), params.data(), nullptr,
+                                 nullptr, 0) ||
+            !PQsetSingleRowMode(conn_))
             qFatal("raw read: %s", PQerrorMessage(conn_));
-        const int n = PQnfields(r);
-        QStringList names;
-        for (int c = 0; c < n; ++c)
-            names << QString::fromUtf8(PQfname(r, c));
-        core::Recordset out(names);
+        core::Recordset out;
         RecordsetSink sink{out};
-        for (int row = 0; row < PQntuples(r); ++row)
-            PgRow(r, row, sink);
-        PQclear(r);
+        bool described = false;
+        while (pg_result* r = PQgetResult(conn_)) {
+            const ExecStatusType st = PQresultStatus(r);
+            if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK)
+                qFatal("raw read: %s", PQerrorMessage(conn_));
+            if (!described) {
+                QStringList names;
+                for (int c = 0; c < PQnfields(r); ++c)
+                    names << QString::fromUtf8(PQfname(r, c));
+                out = core::Recordset(names);
+                described = true;
+            }
+            for (int row = 0; row < PQntuples(r); ++row)
+                PgRow(r, row, sink);
+            PQclear(r);
+        }
         return out;
     }
 
     bool pg_;
     pg_conn* conn_ = nullptr;
     sqlite3* lite_ = nullptr;
+    std::map<std::string, sqlite3_stmt*> kept_;
+    std::map<std::string, std::string> named_;
 };
 
 } // namespace quorvane::bench

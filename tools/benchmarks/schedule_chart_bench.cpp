@@ -1,7 +1,7 @@
 // The schedule chart of a 30-person team over a year (about 100,000 planned and worked time
 // rows): opening the window (both reads, the tree and the bars in sight drawn), and one redraw
-// of the visible range, the work of every scroll step. The engine comes from
-// QUORVANE_TEST_ENGINE.
+// of the visible range, the work of every scroll step. Without QUORVANE_TEST_ENGINE it runs on
+// both engines and prints their ratio.
 #include "accounting/accounting_tables.h"
 #include "activities/activity_tables.h"
 #include "admin/admin_tables.h"
@@ -18,6 +18,7 @@
 #include "shared_windows/tests/test_window_host.h"
 #include "time/time_rules.h"
 #include "timedata/time_tables.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
     // As the program does at start: a chart converts every bar's moments to local time.
     quorvane::core::CacheLocalZone();
     QApplication app(argc, argv);
+    if (const int code = quorvane::bench::RunOnEachEngine(); code >= 0)
+        return code;
     Schema& schema = Schema::instance();
     admin::RegisterAdminTables(schema);
     contacts::RegisterContactTables(schema);
@@ -137,9 +140,13 @@ int main(int argc, char** argv)
         lanes->repaint();
     });
     std::printf("schedule chart on %s, %d persons, %d time rows read: open (read, tree, bars in "
-                "sight, %d drawn) %.1f ms (aim under 300); redraw of the visible year after a "
-                "scroll step (%d bars) %.2f ms, with the lanes painted %.2f ms (aim under 16.7)\n",
+                "sight, %d drawn) %.1f ms (aim under 300: %s); redraw of the visible year after "
+                "a scroll step (%d bars) %.2f ms, with the lanes painted %.2f ms (aim under 16.7: "
+                "%s)\n",
                 CurrentEngine() == TestEngine::Postgres ? "PostgreSQL" : "SQLite", kPersons, bars,
-                drawn, open, chart->GantChart->drawnBars(), redraw, frame);
+                drawn, open, open < 300 ? "met" : "not met", chart->GantChart->drawnBars(), redraw,
+                frame, frame < 16.7 ? "met" : "not met");
+    quorvane::bench::Figure(QStringLiteral("schedule chart open"), open);
+    quorvane::bench::Figure(QStringLiteral("schedule chart scroll step painted"), frame);
     return 0;
 }

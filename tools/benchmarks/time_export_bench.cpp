@@ -1,7 +1,8 @@
 // The time export on 1,000,000 TimeByDay rows of ten teams: the time-worked file of a period
 // holding one team's 100,000 entries written whole, its read through the data road against the
 // same statement on the engine connection and on the engine's own C API, and the payroll sums
-// of that period in one round trip. The engine comes from QUORVANE_TEST_ENGINE.
+// of that period in one round trip.
+// Without QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "activities/activity_tables.h"
 #include "admin/admin_tables.h"
 #include "core/data/connection_string.h"
@@ -15,6 +16,7 @@
 #include "core/values/session_state.h"
 #include "time/time_export.h"
 #include "timedata/time_tables.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
 
@@ -112,6 +114,8 @@ void fill(TestDatabase& db)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (const int code = quorvane::bench::RunOnEachEngine(); code >= 0)
+        return code;
     Schema& schema = Schema::instance();
     admin::RegisterAdminTables(schema);
     activities::RegisterActivityTables(schema);
@@ -198,5 +202,7 @@ int main(int argc, char** argv)
                 api > 0 ? road / api : 0.0);
     std::printf("  payroll sums, one round trip: %.1f ms, %d lines (aim: under 200 ms)\n", sums,
                 lines);
+    quorvane::bench::Figure(QStringLiteral("time export, file written whole"), file);
+    quorvane::bench::Figure(QStringLiteral("time export, payroll sums"), sums);
     return 0;
 }

@@ -1,8 +1,8 @@
 // The time-sheet summary on 1,000,000 TimeSheets rows: a 300-person team over ten years among
 // six other teams. The list "to be Approved" and a 52-week list, each one round trip with its
 // footers, against the same statement on the engine's own C API; then 200 sheets approved in
-// one action, 100 of them with a five-line refund cheque. The engine comes from
-// QUORVANE_TEST_ENGINE.
+// one action, 100 of them with a five-line refund cheque. Without QUORVANE_TEST_ENGINE it runs on
+// both engines and prints their ratio.
 #include "accounting/accounting_tables.h"
 #include "admin/admin_tables.h"
 #include "contacts/contact_tables.h"
@@ -14,6 +14,7 @@
 #include "core/values/session_state.h"
 #include "time/form_time_sheet_summary_logic.h"
 #include "timedata/time_tables.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
 
@@ -163,8 +164,7 @@ void resetApprovals(DatabaseProbe& probe, bool pg)
 }
 
 struct ListFigures {
-    double summary = 0;
-    double api = 0;
+    bench::Interleaved t;
     int rows = 0;
 };
 
@@ -174,18 +174,20 @@ ListFigures timeList(FormTimeSheetSummaryLogic& logic, RawReader& raw, const Ses
     ListFigures f;
     const SqlStatement statement =
         TimeSheetSummaryQuery(s.CurrentTeam, s.RoleUserID).summary(logic.choice());
-    f.summary = MedianMs(9, [&] {
-        if (!logic.showTimeSummary())
-            qFatal("the summary was not read");
-    });
-    f.rows = logic.rows().rowCount();
     int rawRows = 0;
-    f.api = MedianMs(9, [&] {
-        const Recordset rs = raw.read(statement);
-        // The footers the window writes: the count and the minute totals.
-        const SummaryTotals t = CountSummary(rs, logic.listType());
-        rawRows = t.rows;
-    });
+    f.t = bench::Interleave(
+        9,
+        [&] {
+            if (!logic.showTimeSummary())
+                qFatal("the summary was not read");
+        },
+        [&] {
+            const Recordset rs = raw.read(statement);
+            // The footers the window writes: the count and the minute totals.
+            const SummaryTotals t = CountSummary(rs, logic.listType());
+            rawRows = t.rows;
+        });
+    f.rows = logic.rows().rowCount();
     if (f.rows != expectedRows || rawRows != f.rows)
         qFatal("the list holds %d sheets (raw %d), not %d", f.rows, rawRows, expectedRows);
     return f;
@@ -196,6 +198,8 @@ ListFigures timeList(FormTimeSheetSummaryLogic& logic, RawReader& raw, const Ses
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (const int code = bench::RunOnEachEngine(); code >= 0)
+        return code;
     Schema& schema = Schema::instance();
     admin::RegisterAdminTables(schema);
     contacts::RegisterContactTables(schema);
@@ -254,9 +258,12 @@ int main(int argc, char** argv)
                 quorvane::testing::EngineName(), kRows, kPeople, kWeeks);
     for (const auto& [name, f] :
          {std::pair{"to be Approved", toApprove}, std::pair{"52 weeks signed", year}}) {
-        std::printf("  list %s, %d sheets with footers: %.1f ms / C API %.1f ms = %.2fx (aim: "
-                    "under 80 ms on SQLite, at most 1.3x)\n",
-                    name, f.rows, f.summary, f.api, f.api > 0 ? f.summary / f.api : 0.0);
+        std::printf("  list %s, %d sheets with footers: %s / C API %s = %.2fx (aim: under 80 "
+                    "ms, at most 1.3x: %s)\n",
+                    name, f.rows, f.t.road.text().c_str(), f.t.reference.text().c_str(),
+                    f.t.ratio(), f.t.road.median < 80 ? "met" : "not met");
+        bench::Figure(QStringLiteral("time sheet summary, list %1").arg(QLatin1String(name)),
+                      f.t.road);
     }
     std::printf("  approving %d sheets, %d with %d-line cheques: %.0f ms, median of 3 (aim: under "
                 "3000 ms on SQLite)\n",

@@ -1,7 +1,7 @@
 // The week view of one person with five years of entries (about 10,000 rows) among 1,000,000
 // TimeByDay rows: its entries and its sheet row in one ReturnTwoRs through the whole data road,
 // against the same two statements run straight on the engine connection. The engine
-// comes from QUORVANE_TEST_ENGINE, as for the tests.
+// comes from QUORVANE_TEST_ENGINE; without it the bench runs on both and prints their ratio.
 #include "core/data/connection_string.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
@@ -10,6 +10,7 @@
 #include "core/values/session_state.h"
 #include "time/time_entry_store.h"
 #include "timedata/time_tables.h"
+#include "tools/benchmarks/benchmark_figures.h"
 
 #include "core/data/database_probe.h"
 #include <QCoreApplication>
@@ -104,12 +105,12 @@ void BM_WeekViewDirect(benchmark::State& state)
 BENCHMARK(BM_WeekViewRoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WeekViewDirect)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public quorvane::bench::FigureReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        FigureReporter::ReportRuns(runs);
         for (const Run& r : runs)
             times[r.run_name.function_name] = r.GetAdjustedRealTime();
     }
@@ -132,6 +133,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (const int code = quorvane::bench::RunOnEachEngine(); code >= 0)
+        return code;
     quorvane::timesheets::RegisterTimeTables(Schema::instance());
     TestDatabase db;
     database = &db;

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <fcntl.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +25,11 @@ namespace
 const QString kMiddle = QStringLiteral("ConnectionStringMiddle");
 const QString kTable = QStringLiteral("ScrambleTable");
 const QString kKey = QStringLiteral("CredentialKey");
+const QString kCertificate = QStringLiteral("DataServiceCertificate");
+// A connection-string middle is a few dozen characters; a longer line is not one.
+constexpr int kMaxMiddleLength = 4096;
+// A certificate file, or a bundle of a few.
+constexpr qint64 kMaxCertificateBytes = 256 * 1024;
 
 int usage(QTextStream& err)
 {
@@ -68,6 +76,23 @@ bool writeNewPrivateFile(const QString& path, const QByteArray& data, QString& e
     return true;
 }
 
+// The certificates of a PEM text; 0 when it holds none, or holds a private key, which is no
+// value to share.
+int pemCertificates(const QByteArray& pem)
+{
+    if (pem.contains("PRIVATE KEY"))
+        return 0;
+    BIO* bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+    int n = 0;
+    while (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+        X509_free(cert);
+        ++n;
+    }
+    BIO_free(bio);
+    ERR_clear_error();
+    return n;
+}
+
 } // namespace
 
 bool SettingsTool::isSecretKey(const QString& key)
@@ -82,8 +107,57 @@ bool SettingsTool::isSecretKey(const QString& key)
 
 const QStringList& SettingsTool::sharedKeys()
 {
-    static const QStringList keys{kTable, kKey, kMiddle};
+    static const QStringList keys{kTable, kKey, kMiddle, kCertificate};
     return keys;
+}
+
+const QStringList& SettingsTool::knownKeys()
+{
+    static const QStringList keys{kTable,
+                                  kKey,
+                                  kMiddle,
+                                  kCertificate,
+                                  QStringLiteral("DirectLoginServers"),
+                                  QStringLiteral("HostedServers"),
+                                  QStringLiteral("HostedServerDefault"),
+                                  QStringLiteral("HostedDatabaseName"),
+                                  QStringLiteral("DevelopmentServerAlias"),
+                                  QStringLiteral("DeveloperMachines"),
+                                  QStringLiteral("ReservedTeamPrefixes"),
+                                  QStringLiteral("GroupSortTeamPrefixes"),
+                                  QStringLiteral("ServerListFtpPrimary"),
+                                  QStringLiteral("ServerListFtpFallback"),
+                                  QStringLiteral("ProductWebSite"),
+                                  QStringLiteral("HelpWebSite"),
+                                  QStringLiteral("TrainingHelpTeams"),
+                                  QStringLiteral("StabilityHelpTeams"),
+                                  QStringLiteral("SearchPage"),
+                                  QStringLiteral("MailRelayPageUrl"),
+                                  QStringLiteral("RelayUnknownSender"),
+                                  QStringLiteral("DataServiceHttps"),
+                                  QStringLiteral("DemoTeam"),
+                                  QStringLiteral("DemoPassword")};
+    return keys;
+}
+
+bool SettingsTool::readCertificate(const QString& file, QByteArray& pem, QString& error)
+{
+    QFile f(file);
+    if (!f.exists()) {
+        error = QStringLiteral("%1 does not exist").arg(file);
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1").arg(file);
+        return false;
+    }
+    pem = f.read(kMaxCertificateBytes + 1);
+    if (pem.size() > kMaxCertificateBytes || pemCertificates(pem) == 0) {
+        error = QStringLiteral("%1 is not a PEM certificate (\"-----BEGIN CERTIFICATE-----\")")
+                    .arg(file);
+        return false;
+    }
+    return true;
 }
 
 int SettingsTool::run(const QStringList& argsIn, QTextStream& in, QTextStream& out,
@@ -104,9 +178,14 @@ int SettingsTool::run(const QStringList& argsIn, QTextStream& in, QTextStream& o
     const QString command = args[0];
 
     if (command == QLatin1String("set-middle") && args.size() == 1) {
-        const QString plain = in.readLine();
+        const QString plain = in.readLine(kMaxMiddleLength + 1);
         if (plain.isEmpty()) {
             err << "no ConnectionStringMiddle on the standard input\n";
+            return 1;
+        }
+        if (plain.size() > kMaxMiddleLength) {
+            err << "the line is longer than " << kMaxMiddleLength
+                << " characters: it is not a connection-string middle\n";
             return 1;
         }
         try {
@@ -119,6 +198,27 @@ int SettingsTool::run(const QStringList& argsIn, QTextStream& in, QTextStream& o
         return 0;
     }
     if (command == QLatin1String("set") && args.size() == 3) {
+        if (args[1].isEmpty() || args[2].isEmpty()) {
+            err << "a key and its value may not be empty\n";
+            return 1;
+        }
+        if (!knownKeys().contains(args[1])) {
+            err << "unknown key " << args[1]
+                << " (the keys are those of the README's table, spelt as there)\n";
+            return 1;
+        }
+        if (args[1] == kCertificate) {
+            // The file's certificates are stored, so that export carries them to the team.
+            QByteArray pem;
+            QString error;
+            if (!readCertificate(args[2], pem, error)) {
+                err << error << "\n";
+                return 1;
+            }
+            settings.store(kCertificate, QString::fromLatin1(pem));
+            out << kCertificate << " set\n";
+            return 0;
+        }
         if (isSecretKey(args[1])) {
             err << args[1] << " is a secret: use set-middle or import\n";
             return 1;
@@ -138,7 +238,7 @@ int SettingsTool::run(const QStringList& argsIn, QTextStream& in, QTextStream& o
             const QString v = settings.value(k);
             if (v.isEmpty())
                 out << k << ": not set\n";
-            else if (isSecretKey(k))
+            else if (isSecretKey(k) || k == kCertificate)
                 out << k << ": set\n";
             else
                 out << k << " = " << v << "\n";
@@ -148,8 +248,17 @@ int SettingsTool::run(const QStringList& argsIn, QTextStream& in, QTextStream& o
     if (command == QLatin1String("export") && args.size() == 2) {
         QByteArray data = "# Quorvane shared values: keep this file private and delete it once "
                           "imported.\n[General]\n";
-        for (const QString& k : sharedKeys())
-            data += (k + QLatin1Char('=') + settings.value(k) + QLatin1Char('\n')).toUtf8();
+        for (const QString& k : sharedKeys()) {
+            QString v = settings.value(k);
+            if (k == kCertificate) {
+                if (v.isEmpty())
+                    continue;
+                // One line in the file, as QSettings reads it back.
+                v = QLatin1Char('"') + v.replace(QLatin1Char('\n'), QLatin1String("\\n")) +
+                    QLatin1Char('"');
+            }
+            data += (k + QLatin1Char('=') + v + QLatin1Char('\n')).toUtf8();
+        }
         QString error;
         if (!writeNewPrivateFile(args[1], data, error)) {
             err << error << "\n";
@@ -168,9 +277,15 @@ int SettingsTool::run(const QStringList& argsIn, QTextStream& in, QTextStream& o
         const QString tableHex = file.value(kTable).toString();
         const QString key = file.value(kKey).toString();
         const QString middle = file.value(kMiddle).toString();
+        const QString certificate = file.value(kCertificate).toString();
         const auto imported = ScrambleTable::fromHex(tableHex);
-        if (!imported || key.isEmpty() || !isHex(key) || !isHex(middle)) {
+        // Nothing of the installation's is replaced by an empty or malformed value.
+        if (!imported || key.size() != 64 || !isHex(key) || middle.isEmpty() || !isHex(middle)) {
             err << args[1] << " does not hold valid shared values\n";
+            return 1;
+        }
+        if (file.contains(kCertificate) && pemCertificates(certificate.toLatin1()) == 0) {
+            err << args[1] << ": DataServiceCertificate is not a PEM certificate\n";
             return 1;
         }
         try {
@@ -182,6 +297,8 @@ int SettingsTool::run(const QStringList& argsIn, QTextStream& in, QTextStream& o
         settings.store(kTable, tableHex);
         settings.store(kKey, key);
         settings.store(kMiddle, middle);
+        if (!certificate.isEmpty())
+            settings.store(kCertificate, certificate);
         out << "shared values imported into " << settings.path() << "\n";
         if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
             err << "warning: " << args[1] << " is readable by others; delete it\n";

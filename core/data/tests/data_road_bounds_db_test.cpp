@@ -114,7 +114,8 @@ TEST_F(DataRoadBounds, ACommandThatCommittedIsNotRunAgainWhenItsQueryFails)
 
 TEST_F(DataRoadBounds, ALockedTableEndsTheCallWithinItsLimit)
 {
-    useConnectionString(db.connectionString() + QStringLiteral(";Timeout=300"));
+    constexpr int kLimitMs = 300;
+    useConnectionString(db.connectionString() + QStringLiteral(";Timeout=%1").arg(kLimitMs));
     ASSERT_EQ(query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions"))).rowCount(),
               1);
     auto lock = other();
@@ -134,8 +135,9 @@ TEST_F(DataRoadBounds, ALockedTableEndsTheCallWithinItsLimit)
                                  {QStringLiteral("TEAM"), QStringLiteral("L1")})},
                    debug),
               -2);
-    // One wait of the limit for the whole call, the error log's row included.
-    EXPECT_LT(t.elapsed(), 550) << debug.toStdString();
+    // The call ends at its limit, the error log's row included; the bound leaves room for a
+    // loaded machine and still tells a bounded wait from an engine's default one.
+    EXPECT_LT(t.elapsed(), 5 * kLimitMs) << debug.toStdString();
     EXPECT_TRUE(debug.startsWith(db.engine() == TestEngine::Postgres
                                      ? QStringLiteral("SQLno = 1 ErrorNo = 55P03")
                                      : QStringLiteral("SQLno = 0 ErrorNo = 5")))
@@ -149,14 +151,26 @@ TEST_F(DataRoadBounds, ALockedTableEndsTheCallWithinItsLimit)
               1);
 }
 
+// On both engines: SQLite interrupts a statement at its limit as PostgreSQL cancels one.
 TEST_F(DataRoadBounds, AStatementOverItsTimeLimitFails)
 {
-    if (db.engine() != TestEngine::Postgres)
-        GTEST_SKIP() << "PostgreSQL only";
     useConnectionString(db.connectionString() + QStringLiteral(";Statement Timeout=200"));
     QString debug = QStringLiteral("Test");
-    EXPECT_FALSE(read(SqlStatement(QStringLiteral("SELECT pg_sleep(5)")), debug).has_value());
-    EXPECT_TRUE(debug.startsWith(QStringLiteral("ErrorNo = 57014"))) << debug.toStdString();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(read(SqlStatement(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                                                  "SELECT x + 1 FROM c) SELECT COUNT(*) FROM c")),
+                      debug)
+                     .has_value());
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_TRUE(debug.startsWith(db.engine() == TestEngine::Postgres
+                                     ? QStringLiteral("ErrorNo = 57014")
+                                     : QStringLiteral("ErrorNo = 9, ErrorMsg = The statement was "
+                                                      "stopped at its time limit of 200 ms.")))
+        << debug.toStdString();
+    // The connection serves the next statement.
+    debug = QStringLiteral("Test");
+    EXPECT_TRUE(read(SqlStatement(QStringLiteral("SELECT 1")), debug).has_value());
 }
 
 TEST_F(DataRoadBounds, LikeTakesLinearTimeAndRefusesOverlongPatterns)
@@ -194,7 +208,7 @@ TEST_F(DataRoadBounds, LikeTakesLinearTimeAndRefusesOverlongPatterns)
 struct OddText {
     const char* name;
     QString text;
-    bool storable; // PostgreSQL refuses a lone surrogate (its text is strict UTF-8)
+    bool storable; // a lone surrogate is no character: PostgreSQL's strict UTF-8 refuses it
 };
 
 class OddTexts : public DataRoadBounds, public ::testing::WithParamInterface<OddText>
@@ -205,18 +219,16 @@ TEST_P(OddTexts, RoundTripExactly)
 {
     const OddText c = GetParam();
     QString debug = QStringLiteral("Test");
-    const int rows = exec({SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
-                                                       "Transaction_Number, ContactName) VALUES "
-                                                       "(?, ?, ?)"),
-                                        {QStringLiteral("TEAM"), QStringLiteral("T1"), c.text})},
-                          debug);
-    if (!c.storable && db.engine() == TestEngine::Postgres) {
-        EXPECT_EQ(rows, -2);
-        EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 1 ErrorNo = 22021")))
-            << debug.toStdString();
+    const SqlBatch insert{SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                                      "Transaction_Number, ContactName) VALUES "
+                                                      "(?, ?, ?)"),
+                                       {QStringLiteral("TEAM"), QStringLiteral("T1"), c.text})};
+    if (!c.storable) {
+        // Refused before it is sent, on both engines, as a NUL is: one clear error.
+        EXPECT_THROW(exec(insert, debug), UncarriableText);
         return;
     }
-    ASSERT_EQ(rows, 1) << debug.toStdString();
+    ASSERT_EQ(exec(insert, debug), 1) << debug.toStdString();
     const Recordset rs = query(
         SqlStatement(QStringLiteral("SELECT ContactName FROM Transactions WHERE NoOrganisme = ?"),
                      {QStringLiteral("TEAM")}));

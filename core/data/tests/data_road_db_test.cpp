@@ -120,6 +120,35 @@ TEST_F(DataRoad, BatchRunsInOrderAndAFailureUndoesAllOfIt)
     EXPECT_EQ(log.value(0, "ErrorDescription").toText(), debug);
 }
 
+// A long batch runs at the engine's pace and still commits whole or not at all: the last of
+// 100,000 inserts fails when it runs (a row identity taken), and none of them stays.
+TEST_F(DataRoad, AHundredThousandInsertsWhoseLastFailsLeaveNothing)
+{
+    if (RemoteTransport())
+        GTEST_SKIP() << "the data service refuses a request this large before it runs any of it";
+    constexpr int kRows = 100000;
+    SqlBatch batch;
+    batch.reserve(kRows);
+    for (int i = 1; i < kRows; ++i)
+        batch.append(insertTrx(QStringLiteral("L%1").arg(i)));
+    batch.append(SqlStatement(
+        QStringLiteral("INSERT INTO Transactions (ID, NoOrganisme, Transaction_Number) SELECT ID, "
+                       "NoOrganisme, Transaction_Number FROM Transactions WHERE "
+                       "Transaction_Number = ?"),
+        {QStringLiteral("L1")}));
+    QString debug = QStringLiteral("Bulk");
+    EXPECT_EQ(exec(batch, debug), -2);
+    EXPECT_TRUE(debug.startsWith(QStringLiteral("SQLno = 100000 "))) << debug.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
+
+    // Without its failing end the same batch commits whole.
+    batch.removeLast();
+    debug = QStringLiteral("Bulk");
+    EXPECT_EQ(exec(batch, debug), 1);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), kRows - 1);
+}
+
 TEST_F(DataRoad, EmptyEnvelopeCommitsNothingAndAnswersOk)
 {
     QString debug = QStringLiteral("Test");
@@ -541,12 +570,16 @@ TEST_F(DataRoad, BatchAsStatementsAnswersAsItsEnvelope)
         EXPECT_EQ(got.kept, expected.kept) << c.name;
         EXPECT_EQ(got.log, expected.log) << c.name;
     }
-    // A NUL is refused before anything runs, as writing the envelope refuses it.
-    const SqlBatch nul{insertTrx("N1", QStringLiteral("a") + QChar(0) + QStringLiteral("b"))};
-    int elapsed = 0;
-    QString debug = QStringLiteral("Contacts CmdSave");
-    EXPECT_THROW(envelope(nul), UncarriableText);
-    EXPECT_THROW(session.dataServer->ExecuteBatch(session, nul, elapsed, QString(), debug),
-                 UncarriableText);
+    // A NUL, or half of a surrogate pair, is refused before anything runs, as writing the
+    // envelope refuses it; a whole pair passes.
+    for (const QChar bad : {QChar(0), QChar(0xD83D), QChar(0xDE00)}) {
+        const SqlBatch nul{insertTrx("N1", QStringLiteral("a") + bad + QStringLiteral("b"))};
+        int elapsed = 0;
+        QString debug = QStringLiteral("Contacts CmdSave");
+        EXPECT_THROW(envelope(nul), UncarriableText);
+        EXPECT_THROW(session.dataServer->ExecuteBatch(session, nul, elapsed, QString(), debug),
+                     UncarriableText);
+    }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
+    EXPECT_NO_THROW(envelope({insertTrx("N2", QString::fromUtf8("a\xF0\x9F\x98\x80b"))}));
 }

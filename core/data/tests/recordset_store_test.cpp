@@ -4,6 +4,7 @@
 #include "core/testing/case_rows.h"
 
 #include <QDateTime>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -87,3 +88,32 @@ TEST(RecordsetStoreSize, AListCostsFiveBytesAValueBesidesItsTextAndWideValues)
 }
 
 } // namespace
+
+// A grid reads a long list page after page into one recordset: a million rows in pages of 200
+// must cost in proportion to the rows, not to the rows times the pages (an exact reservation at
+// each page copied every value held, some 40 GB of copying here).
+TEST(RecordsetStoreSize, AMillionRowsAppendedPageByPageReadBackInOrder)
+{
+    constexpr int kRows = 1000000;
+    constexpr int kPage = 200;
+    Recordset page(QStringList{"ID", "Numero", "Amount"});
+    Recordset all(page.columns());
+    const auto start = std::chrono::steady_clock::now();
+    for (int first = 0; first < kRows; first += kPage) {
+        page = Recordset(all.columns());
+        for (int r = first; r < first + kPage; ++r)
+            page.appendRow({FieldValue(qint64(r)), FieldValue(QStringLiteral("C%1").arg(r)),
+                            FieldValue(r * 0.5)});
+        all.appendRowsFrom(page, 0, kPage);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(all.rowCount(), kRows);
+    for (const int r : {0, kPage - 1, kPage, kRows / 2 + 7, kRows - 1}) {
+        EXPECT_EQ(all.value(r, 0), FieldValue(qint64(r))) << r;
+        EXPECT_EQ(all.value(r, 1), FieldValue(QStringLiteral("C%1").arg(r))) << r;
+        EXPECT_EQ(all.value(r, 2), FieldValue(r * 0.5)) << r;
+    }
+    // Well under a second when linear, even on a loaded machine; tens of seconds otherwise.
+    EXPECT_LT(seconds, 8.0);
+}

@@ -20,6 +20,8 @@ public:
         bool ok = true;
         bool raise = false;
         std::optional<RequestRefused::Why> refuse;
+        // A failure a new attempt can mend (the engine chose this transaction to end).
+        QString code = QStringLiteral("40P01");
     };
     QList<Outcome> script;
     QStringList labels;
@@ -35,7 +37,9 @@ public:
             throw RequestRefused(*o.refuse, "refused by the service");
         elapsed = o.ok ? 12 : -2;
         debug = o.ok ? QStringLiteral("OK")
-                     : QStringLiteral("SQLno = 1 ErrorNo = 42, ErrorMsg = attempt %1").arg(calls);
+                     : QStringLiteral("SQLno = 1 ErrorNo = %1, ErrorMsg = attempt %2")
+                           .arg(o.code)
+                           .arg(calls);
         return o.ok ? 1 : -2;
     }
     QString GetNextTransactionNumber(const QString&, int&, const QString&, QString&) override
@@ -111,8 +115,8 @@ TEST_F(ServerCall, RetriedAttemptsCarryThePreviousErrorAsTheirLabel)
     EXPECT_TRUE(call.ok());
     ASSERT_EQ(server->labels.size(), 3);
     EXPECT_EQ(server->labels[0], QStringLiteral("Contacts CmdSave"));
-    EXPECT_EQ(server->labels[1], QStringLiteral("SQLno = 1 ErrorNo = 42, ErrorMsg = attempt 1"));
-    EXPECT_EQ(server->labels[2], QStringLiteral("SQLno = 1 ErrorNo = 42, ErrorMsg = attempt 2"));
+    EXPECT_EQ(server->labels[1], QStringLiteral("SQLno = 1 ErrorNo = 40P01, ErrorMsg = attempt 1"));
+    EXPECT_EQ(server->labels[2], QStringLiteral("SQLno = 1 ErrorNo = 40P01, ErrorMsg = attempt 2"));
     // LAN mode: notice D only, once per failed attempt.
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[0].icon, MsgIcon::Warning);
@@ -134,7 +138,29 @@ TEST_F(ServerCall, ACallThatFailsEveryAttemptGivesUpAndCountsMinusTwo)
     EXPECT_EQ(session.CumulativeServerMs, 98);
     EXPECT_EQ(caption, QStringLiteral("Server = -2 ms, Cumul = 98 ms"));
     EXPECT_EQ(call.status().debugInfo,
-              QStringLiteral("SQLno = 1 ErrorNo = 42, ErrorMsg = attempt 3"));
+              QStringLiteral("SQLno = 1 ErrorNo = 40P01, ErrorMsg = attempt 3"));
+}
+
+// A statement the engine refused would be refused again: one attempt, one message that says so,
+// no connection-lost dialog; failures of the link or a restart are still tried again.
+TEST_F(ServerCall, AStatementTheEngineRefusedIsShownOnce)
+{
+    session.UiLanguage = QStringLiteral("ENGLISH");
+    for (const char* code : {"23505", "22P05", "55P03", "57014", "19", "5", "-4"}) {
+        server->script = {{false, false, {}, QString::fromLatin1(code)}, {true}};
+        server->calls = 0;
+        dialogs.clear();
+        ServerCallRetry call(session);
+        EXPECT_EQ(call.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE x SET y = 1"))), -2) << code;
+        EXPECT_EQ(server->calls, 1) << code;
+        ASSERT_EQ(dialogs.size(), 1) << code;
+        EXPECT_EQ(dialogs[0].text, QStringLiteral("The server could not carry out this operation, "
+                                                  "which has been abandoned: attempt 1"));
+    }
+    for (const char* code : {"-1", "08006", "57P01", "40001", "53300"})
+        EXPECT_TRUE(FailureARetryCanMend(
+            QStringLiteral("SQLno = 1 ErrorNo = %1, ErrorMsg = x").arg(QLatin1String(code))))
+            << code;
 }
 
 TEST_F(ServerCall, NetModeAsksAboutTheInternetFirst)

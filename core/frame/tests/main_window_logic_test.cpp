@@ -166,6 +166,23 @@ TEST(KnowledgeBase, PageFollowsTeamUserAndConnection)
         s.ConnectionMode = QString::fromLatin1(c.mode);
         EXPECT_EQ(KnowledgeBasePage(s), c.page) << c.team << " " << c.user << " " << c.mode;
     }
+    // Without web sites of its own, a deployment shows the local copies, whatever the mode.
+    d.set(QStringLiteral("ProductWebSite"), QString());
+    d.set(QStringLiteral("HelpWebSite"), QStringLiteral("  "));
+    QDir().mkpath(local);
+    const Case withoutSites[] = {
+        {"OTHER", "JDOE", "NET", true,
+         ProgramPath(QStringLiteral("WebSiteQuorvane")) + "/Savoir/HotNews.htm"},
+        {"TRAIN", "JDOE", "NET", true, local + "/Formation/BaseSavoir/SW1AccueilComplet.htm"},
+        {"ACADSTAB", "JDOE", "NET", true, local + "/Stabilite/Aide/Accueil.htm"},
+    };
+    for (const Case& c : withoutSites) {
+        SessionState s;
+        s.CurrentTeam = QString::fromLatin1(c.team);
+        s.CurrentUserID = QString::fromLatin1(c.user);
+        s.ConnectionMode = QString::fromLatin1(c.mode);
+        EXPECT_EQ(KnowledgeBasePage(s), c.page) << c.team;
+    }
     SessionState s;
     s.CurrentTeam = QStringLiteral("TEAM1");
     EXPECT_EQ(KnowledgeBaseTitle(s), QStringLiteral("Knowledge Base for Team TEAM1"));

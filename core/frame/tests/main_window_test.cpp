@@ -124,6 +124,15 @@ TEST_F(FrameFixture, SoundsAreHandedToThePlayerAndMissingOnesSkipped)
     PlaySoundFile(QStringLiteral("Vovuvi absent.wav"));
     EXPECT_EQ(SoundPlayerSource(),
               QUrl::fromLocalFile(ProgramPath(QString::fromLatin1(kSoundDefault))));
+    // Held until the first paint: the last sound asked for meanwhile plays when let go.
+    HoldSoundPlayer();
+    PlaySoundFile(QString::fromLatin1(kSoundQuestion));
+    PlaySoundFile(QString::fromLatin1(kSoundExclamation));
+    EXPECT_EQ(SoundPlayerSource(),
+              QUrl::fromLocalFile(ProgramPath(QString::fromLatin1(kSoundDefault))));
+    ReleaseSoundPlayer();
+    EXPECT_EQ(SoundPlayerSource(),
+              QUrl::fromLocalFile(ProgramPath(QString::fromLatin1(kSoundExclamation))));
     InstallPlatform(nullptr);
 }
 

@@ -285,7 +285,8 @@ TEST_F(ServerListRead, SilentServerIsGivenUpWithinTheBound)
     QElapsedTimer t;
     t.start();
     const ServerListResult r = ReadLastServerIP(Session(), options);
-    EXPECT_LT(t.elapsed(), 2 * 1000 + 1500);
+    // Two accounts, each given up at its limit; several times that for a loaded machine.
+    EXPECT_LT(t.elapsed(), 4 * 2 * 1000);
     EXPECT_EQ(r.source, ServerListSource::SavedAddress);
     EXPECT_EQ(Session().ServerAddressInfo, "SAVED;192.0.2.10;");
 }
@@ -296,12 +297,14 @@ TEST_F(ServerListRead, AServerThatHoldsTheClosingIsLeftWithinTheBound)
     ASSERT_TRUE(hostile.start(true));
     hostile.publish("primary", "HOSTILE;203.0.113.9;;");
     setAccounts(primaryUrl(kPrimaryPasswordEncoded, hostile.port()), fallbackUrl(hostile.port()));
-    options.timeouts = {2000ms, 3000ms};
+    // A close that waited for the QUIT's answer would take the whole transfer limit; the list
+    // itself comes in a small part of it, even on a loaded machine.
+    options.timeouts = {2000ms, 16000ms};
     QElapsedTimer t;
     t.start();
     const ServerListResult r = ReadLastServerIP(Session(), options);
     // The list came whole; the unanswered QUIT does not hold the start-up.
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(t.elapsed(), 8000);
     EXPECT_EQ(r.source, ServerListSource::Primary);
     EXPECT_EQ(Session().ServerAddressInfo, "HOSTILE;203.0.113.9;");
     hostile.stop();

@@ -180,6 +180,12 @@ const EntryRow kEntryRows[] = {
     {"NulEndsTheUser", QStringLiteral("ACME"), with("BOB", 0), kUserRefused},
     {"EscapeInTheUser", QStringLiteral("ACME"), with("B", 0x1B, "OB"), kUserRefused},
     {"CarriageReturnInTheUser", QStringLiteral("ACME"), with("BOB", u'\r'), kUserRefused},
+    // A team's code names folders: no separator and no way up.
+    {"TeamWithAWayUp", QStringLiteral("../../etc"), QStringLiteral("BOB"), kTeamRefused},
+    {"TeamWithASlash", QStringLiteral("AC/ME"), QStringLiteral("BOB"), kTeamRefused},
+    {"TeamWithABackslash", QStringLiteral("AC\\ME"), QStringLiteral("BOB"), kTeamRefused},
+    {"TeamWithTwoDots", QStringLiteral("AC..ME"), QStringLiteral("BOB"), kTeamRefused},
+    {"TeamWithOneDotPasses", QStringLiteral("A.C.ME"), QStringLiteral("BOB"), ""},
     // Letters of other scripts are not control characters.
     {"AccentedTeamPasses", QStringLiteral("ÉQUIPE"), QStringLiteral("Zoë"), ""},
 };
@@ -233,5 +239,46 @@ TEST_P(LoginEntryRows, ControlCharactersAreRefusedAsAnInvalidEntry)
     }
 }
 QUORVANE_CASE_ROWS(LoginEntryRows, kEntryRows);
+
+// What the server box may hold: blanks alone, or a port the network cannot have, are refused
+// before anything is asked of the network.
+TEST_F(LoginEntryRows, TheServerBoxNeedsANameAndAPortThatCanBe)
+{
+    const struct {
+        const char* server;
+        const char* refusal;
+    } cases[] = {
+        {"   ", "Please enter a server name, then try again."},
+        {"127.0.0.1:70000", "The port number after the server's name must be a number from 1 to "
+                            "65535. Please correct it, then try again."},
+        {"q.example.org:0", "The port number after the server's name must be a number from 1 to "
+                            "65535. Please correct it, then try again."},
+        {"q.example.org:x", "The port number after the server's name must be a number from 1 to "
+                            "65535. Please correct it, then try again."},
+        {"q.example.org:8443", ""},
+    };
+    for (const auto& c : cases) {
+        auto factory = std::make_shared<CountingFactory>();
+        SplashFormLogic logic(Session(), nullptr, factory);
+        logic.load();
+        LoginInputs in;
+        in.serverName = QString::fromLatin1(c.server);
+        in.team = QStringLiteral("ACME");
+        in.userId = QStringLiteral("BOB");
+        in.password = QStringLiteral("secret");
+        in.french = false;
+        messages.clear();
+        if (*c.refusal) {
+            EXPECT_EQ(logic.accept(in).outcome, LoginOutcome::InputRefused) << c.server;
+            EXPECT_EQ(messages.value(0), QString::fromLatin1(c.refusal)) << c.server;
+            EXPECT_EQ(factory->asked, 0) << c.server;
+        } else {
+            // Past the checks, to a service that is not there: the program ends in the
+            // connection-lost dialog.
+            EXPECT_THROW(logic.accept(in), ProgramEnded);
+            EXPECT_EQ(factory->asked, 1) << c.server;
+        }
+    }
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/frame/browser_form.h"
 #include "core/frame/browser_form_logic.h"
+#include "core/testing/web_page_probe.h"
 #include "core/values/shell_services.h"
 
 #include <QCheckBox>
@@ -21,10 +22,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QWebEnginePage>
 
 using namespace quorvane::core;
 using namespace quorvane::core::start_page;
+using quorvane::testing::EvaluateUntil;
 using quorvane::testing::FrameFixture;
 
 namespace
@@ -57,22 +58,6 @@ template <class Condition> bool waitUntil(Condition done, int ms = 30000)
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return done();
-}
-
-// What the page shows, read by script.
-QString evaluate(StartPageBrowser* view, const QString& script, const QString& expected)
-{
-    QString last;
-    waitUntil([&] {
-        bool done = false;
-        view->page()->runJavaScript(script, [&](const QVariant& v) {
-            last = v.toString();
-            done = true;
-        });
-        waitUntil([&] { return done; }, 2000);
-        return done && last == expected;
-    });
-    return last;
 }
 
 // A small web server on 127.0.0.1: a page with a style sheet and a picture, and an address
@@ -176,7 +161,7 @@ protected:
     // Clicks a link of the page shown, as a person would.
     void clickLink(BrowserForm& p, const QString& href)
     {
-        p.browser()->page()->runJavaScript(
+        p.browser()->runJavaScript(
             QStringLiteral("document.querySelector('a[href=\"%1\"]').click()").arg(href));
     }
     QComboBox* combo(BrowserForm& p) { return p.findChild<QComboBox*>(QStringLiteral("ComboURL")); }
@@ -468,21 +453,22 @@ TEST_F(StartPage, AServedPageShowsWithItsStyleSheetAndPicture)
     BrowserForm& p = show();
     StartPageBrowser* view = p.browser();
     EXPECT_EQ(view->source().toString(), address);
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.title"), QStringLiteral("Served")),
+    EXPECT_EQ(EvaluateUntil(view, QStringLiteral("document.title"), QStringLiteral("Served")),
               QStringLiteral("Served"));
-    EXPECT_EQ(evaluate(view, QStringLiteral("getComputedStyle(document.body).backgroundColor"),
-                       QStringLiteral("rgb(10, 20, 30)")),
+    EXPECT_EQ(EvaluateUntil(view, QStringLiteral("getComputedStyle(document.body).backgroundColor"),
+                            QStringLiteral("rgb(10, 20, 30)")),
               QStringLiteral("rgb(10, 20, 30)"));
-    EXPECT_EQ(evaluate(view,
-                       QStringLiteral("getComputedStyle(document.getElementById('lead')).color"),
-                       QStringLiteral("rgb(200, 100, 0)")),
+    EXPECT_EQ(EvaluateUntil(
+                  view, QStringLiteral("getComputedStyle(document.getElementById('lead')).color"),
+                  QStringLiteral("rgb(200, 100, 0)")),
               QStringLiteral("rgb(200, 100, 0)"));
-    EXPECT_EQ(evaluate(view, QStringLiteral("document.getElementById('lead').innerText"),
-                       QStringLiteral("Bonjour été")),
+    EXPECT_EQ(EvaluateUntil(view, QStringLiteral("document.getElementById('lead').innerText"),
+                            QStringLiteral("Bonjour été")),
               QStringLiteral("Bonjour été"));
     // The picture arrived whole: the engine knows its size.
-    EXPECT_EQ(evaluate(view, QStringLiteral("String(document.getElementById('pic').naturalWidth)"),
-                       QStringLiteral("64")),
+    EXPECT_EQ(EvaluateUntil(view,
+                            QStringLiteral("String(document.getElementById('pic').naturalWidth)"),
+                            QStringLiteral("64")),
               QStringLiteral("64"));
     EXPECT_TRUE(server.asked.contains(QStringLiteral("/style.css")));
     EXPECT_TRUE(server.asked.contains(QStringLiteral("/pic.png")));
@@ -522,6 +508,7 @@ TEST_F(StartPage, TheSearchButtonOpensTheSearchPage)
     BrowserForm& p = show();
     click(p, 5);
     EXPECT_EQ(p.browser()->source(), search);
-    EXPECT_EQ(evaluate(p.browser(), QStringLiteral("document.title"), QStringLiteral("Search")),
-              QStringLiteral("Search"));
+    EXPECT_EQ(
+        EvaluateUntil(p.browser(), QStringLiteral("document.title"), QStringLiteral("Search")),
+        QStringLiteral("Search"));
 }

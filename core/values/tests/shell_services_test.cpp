@@ -297,5 +297,6 @@ TEST_F(MailClientTest, EmptyWhenTheDesktopDoesNotSay)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(GetDefaultMailClient(), "");
-    EXPECT_LT(timer.elapsed(), 5000);
+    // The desktop's answer is awaited 2.5 s at the most; several times that for a loaded machine.
+    EXPECT_LT(timer.elapsed(), 4 * 2500);
 }

@@ -106,3 +106,64 @@ TEST(SettingsTool, RefusesAnImportThatIsNotSharedValues)
     bad.close();
     EXPECT_NE(runTool({"--folder", dir.path(), "import", bad.fileName()}, ""), 0);
 }
+
+// What the tool cannot mean is refused, and the installation's values stay as they were.
+TEST(SettingsTool, RefusesWhatItCannotMean)
+{
+    QTemporaryDir dir;
+    // A fresh folder: the middle part is stored with the installation's own table and key.
+    ASSERT_EQ(runTool({"--folder", dir.path(), "set-middle"}, "Password=x;Database=\n"), 0);
+    const QSettings written(dir.filePath("Deployment.ini"), QSettings::IniFormat);
+    EXPECT_EQ(written.value("ScrambleTable").toString().size(), 512);
+    EXPECT_EQ(written.value("CredentialKey").toString().size(), 64);
+    const QString middleBefore = written.value("ConnectionStringMiddle").toString();
+
+    QFile empty(dir.filePath("empty.ini"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write("[General]\nScrambleTable=\nCredentialKey=\nConnectionStringMiddle=\n");
+    empty.close();
+    QFile noMiddle(dir.filePath("nomiddle.ini"));
+    ASSERT_TRUE(noMiddle.open(QIODevice::WriteOnly));
+    noMiddle.write(("[General]\nScrambleTable=" + written.value("ScrambleTable").toString() +
+                    "\nCredentialKey=" + written.value("CredentialKey").toString() + "\n")
+                       .toUtf8());
+    noMiddle.close();
+    QFile notPem(dir.filePath("cert.txt"));
+    ASSERT_TRUE(notPem.open(QIODevice::WriteOnly));
+    notPem.write("not a certificate\n");
+    notPem.close();
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        QString input;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"UnknownKey", {"set", "HostedServer", "x"}, "", "unknown key HostedServer"},
+        {"KeyInOtherCase", {"set", "hostedservers", "x"}, "", "unknown key"},
+        {"EmptyKey", {"set", "", "x"}, "", "may not be empty"},
+        {"EmptyValue", {"set", "HostedServers", ""}, "", "may not be empty"},
+        {"EmptyImport", {"import", empty.fileName()}, "", "does not hold valid shared values"},
+        {"ImportWithoutMiddle", {"import", noMiddle.fileName()}, "", "does not hold valid"},
+        {"OverlongMiddle", {"set-middle"}, QString(5000, 'x') + "\n", "longer than"},
+        {"CertificateMissing",
+         {"set", "DataServiceCertificate", dir.filePath("none.pem")},
+         "",
+         "does not exist"},
+        {"CertificateNotPem",
+         {"set", "DataServiceCertificate", notPem.fileName()},
+         "",
+         "is not a PEM certificate"},
+    };
+    for (const Case& c : cases) {
+        QString said;
+        EXPECT_NE(runTool(QStringList{"--folder", dir.path()} + c.args, c.input, &said), 0)
+            << c.name;
+        EXPECT_TRUE(said.contains(QLatin1String(c.said))) << c.name << ": " << said.toStdString();
+    }
+    const QSettings after(dir.filePath("Deployment.ini"), QSettings::IniFormat);
+    EXPECT_EQ(after.value("ConnectionStringMiddle").toString(), middleBefore);
+    EXPECT_FALSE(after.contains("HostedServer"));
+    EXPECT_FALSE(after.contains("DataServiceCertificate"));
+}

@@ -1,0 +1,562 @@
+#include "dataserver/request_gate.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace quorvane::dataserver
+{
+
+using Clock = std::chrono::steady_clock;
+
+namespace
+{
+
+// The socket's send room: a large answer is handed to the system in one go, and the serving
+// thread is free again without waiting for the client to read it in pieces.
+constexpr int kSendBufferBytes = 4 * 1024 * 1024;
+constexpr size_t kReadPiece = 64 * 1024;
+// After a refusal the client's bytes still in flight are read and dropped for a moment, so that
+// it reads the refusal instead of a reset connection.
+constexpr int kDrainMs = 1000;
+// How often the gate looks for requests past their time.
+constexpr int kTickMs = 50;
+
+std::string addressText(const sockaddr_storage& a, int& port)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (a.ss_family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&a);
+        inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
+        port = ntohs(v4->sin_port);
+    } else if (a.ss_family == AF_INET6) {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&a);
+        inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
+        port = ntohs(v6->sin6_port);
+    }
+    return text;
+}
+
+const char* statusText(int status)
+{
+    switch (status) {
+    case 400:
+        return "Bad Request";
+    case 408:
+        return "Request Timeout";
+    case 413:
+        return "Payload Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 501:
+        return "Not Implemented";
+    default:
+        return "Service Unavailable";
+    }
+}
+
+} // namespace
+
+class RequestGate::Connection
+{
+public:
+    enum class Phase { Handshake, Idle, Reading, Serving, Draining };
+
+    int fd = -1;
+    SSL* ssl = nullptr;
+    std::string peer;
+    int peerPort = 0;
+    std::string local;
+    int localPort = 0;
+    Phase phase = Phase::Handshake;
+    Clock::time_point deadline;
+    std::string bytes; // received and not yet served
+    std::unique_ptr<RequestFrame> frame;
+    bool wantsWrite = false;
+
+    ~Connection()
+    {
+        if (ssl)
+            SSL_free(ssl);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // Reads what has arrived, up to room bytes; false when the peer closed or failed.
+    bool receive(size_t room, bool& wouldBlockOnWrite)
+    {
+        wouldBlockOnWrite = false;
+        char piece[kReadPiece];
+        for (;;) {
+            const size_t want = std::min(sizeof piece, room);
+            if (want == 0)
+                return true;
+            ssize_t n;
+            if (ssl) {
+                ERR_clear_error();
+                n = SSL_read(ssl, piece, int(want));
+                if (n <= 0) {
+                    const int e = SSL_get_error(ssl, int(n));
+                    if (e == SSL_ERROR_WANT_READ)
+                        return true;
+                    if (e == SSL_ERROR_WANT_WRITE) {
+                        wouldBlockOnWrite = true;
+                        return true;
+                    }
+                    return false;
+                }
+            } else {
+                n = ::recv(fd, piece, want, 0);
+                if (n < 0)
+                    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+                if (n == 0)
+                    return false;
+            }
+            if (phase != Phase::Draining) {
+                bytes.append(piece, size_t(n));
+                room -= size_t(n);
+            }
+        }
+    }
+
+    // Writes all of data within the deadline; false when the client does not take it.
+    bool sendAll(const char* data, size_t size, Clock::time_point until)
+    {
+        while (size > 0) {
+            ssize_t n;
+            short waitFor = POLLOUT;
+            if (ssl) {
+                ERR_clear_error();
+                n = SSL_write(ssl, data, int(std::min<size_t>(size, 1 << 30)));
+                if (n <= 0) {
+                    const int e = SSL_get_error(ssl, int(n));
+                    if (e == SSL_ERROR_WANT_READ)
+                        waitFor = POLLIN;
+                    else if (e != SSL_ERROR_WANT_WRITE)
+                        return false;
+                    n = 0;
+                }
+            } else {
+                n = ::send(fd, data, size, MSG_NOSIGNAL);
+                if (n < 0) {
+                    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                        return false;
+                    n = 0;
+                }
+            }
+            data += n;
+            size -= size_t(n);
+            if (size == 0)
+                break;
+            if (n == 0) {
+                const auto left =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now())
+                        .count();
+                if (left <= 0)
+                    return false;
+                pollfd p{fd, waitFor, 0};
+                if (::poll(&p, 1, int(std::min<long long>(left, 1000))) < 0 && errno != EINTR)
+                    return false;
+            }
+        }
+        return true;
+    }
+};
+
+namespace
+{
+
+// One complete request to read, and the connection to answer on.
+class GatedStream : public httplib::Stream
+{
+public:
+    GatedStream(RequestGate::Connection& c, size_t bytes, int writeTimeMs)
+        : c_(c), size_(bytes), until_(Clock::now() + std::chrono::milliseconds(writeTimeMs))
+    {
+    }
+    bool is_readable() const override { return at_ < size_; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* ptr, size_t size) override
+    {
+        const size_t n = std::min(size, size_ - at_);
+        std::memcpy(ptr, c_.bytes.data() + at_, n);
+        at_ += n;
+        return ssize_t(n);
+    }
+    ssize_t write(const char* ptr, size_t size) override
+    {
+        return c_.sendAll(ptr, size, until_) ? ssize_t(size) : -1;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = c_.peer;
+        port = c_.peerPort;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = c_.local;
+        port = c_.localPort;
+    }
+    socket_t socket() const override { return c_.fd; }
+
+private:
+    RequestGate::Connection& c_;
+    size_t size_;
+    size_t at_ = 0;
+    Clock::time_point until_;
+};
+
+} // namespace
+
+RequestGate::RequestGate(GatedHttpServer& http, size_t threads, Limits limits, SSL_CTX* tls)
+    : http_(http), limits_(limits), tls_(tls), pool_(std::make_unique<WarmThreadPool>(threads))
+{
+    epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
+    wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.fd = wakeFd_;
+    ::epoll_ctl(epollFd_, EPOLL_CTL_ADD, wakeFd_, &ev);
+}
+
+RequestGate::~RequestGate()
+{
+    pool_.reset();
+    connections_.clear();
+    if (listenFd_ >= 0)
+        ::close(listenFd_);
+    ::close(wakeFd_);
+    ::close(epollFd_);
+}
+
+int RequestGate::bind(const std::string& host, int port)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || !found)
+        return -1;
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        const int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
+        if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 512) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(found);
+    if (fd < 0)
+        return -1;
+    listenFd_ = fd;
+    sockaddr_storage bound{};
+    socklen_t len = sizeof bound;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &len);
+    int boundPort = 0;
+    addressText(bound, boundPort);
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.fd = listenFd_;
+    ::epoll_ctl(epollFd_, EPOLL_CTL_ADD, listenFd_, &ev);
+    return boundPort;
+}
+
+void RequestGate::stop()
+{
+    stopping_ = true;
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
+}
+
+void RequestGate::run()
+{
+    epoll_event events[256];
+    while (!stopping_) {
+        const int n = ::epoll_wait(epollFd_, events, 256, kTickMs);
+        for (int i = 0; i < n && !stopping_; ++i) {
+            const int fd = events[i].data.fd;
+            if (fd == listenFd_) {
+                accept();
+            } else if (fd == wakeFd_) {
+                uint64_t count = 0;
+                [[maybe_unused]] const ssize_t r = ::read(wakeFd_, &count, sizeof count);
+                takeBack();
+            } else {
+                const auto it = connections_.find(fd);
+                if (it == connections_.end())
+                    continue;
+                Connection& c = *it->second;
+                if (events[i].events & EPOLLOUT)
+                    writable(c);
+                else
+                    readable(c);
+            }
+        }
+        expire();
+    }
+    // No new request is taken; the ones being served finish (within the call limit, which the
+    // caller enforces), then everything closes.
+    ::close(listenFd_);
+    listenFd_ = -1;
+    for (auto it = connections_.begin(); it != connections_.end();)
+        if (it->second->phase != Connection::Phase::Serving)
+            it = connections_.erase(it);
+        else
+            ++it;
+    pool_->shutdown();
+    takeBack();
+}
+
+void RequestGate::accept()
+{
+    for (;;) {
+        sockaddr_storage peer{};
+        socklen_t len = sizeof peer;
+        const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len,
+                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+            return;
+        auto c = std::make_unique<Connection>();
+        c->fd = fd;
+        c->peer = addressText(peer, c->peerPort);
+        sockaddr_storage local{};
+        len = sizeof local;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len);
+        c->local = addressText(local, c->localPort);
+        if (int(connections_.size()) >= limits_.maxConnections ||
+            perAddress_[c->peer] >= limits_.connectionsPerAddress) {
+            if (onRefusal)
+                onRefusal(c->peer, int(connections_.size()) >= limits_.maxConnections
+                                       ? "too many connections"
+                                       : "too many connections from the address");
+            if (perAddress_[c->peer] == 0)
+                perAddress_.erase(c->peer);
+            continue; // closed as it goes
+        }
+        const int yes = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        ++perAddress_[c->peer];
+        c->deadline = Clock::now() + std::chrono::milliseconds(limits_.requestTimeMs);
+        if (tls_) {
+            c->ssl = SSL_new(tls_);
+            if (!c->ssl || SSL_set_fd(c->ssl, fd) != 1) {
+                --perAddress_[c->peer];
+                continue;
+            }
+            c->phase = Connection::Phase::Handshake;
+        } else {
+            c->phase = Connection::Phase::Idle;
+        }
+        Connection& ref = *c;
+        connections_.emplace(fd, std::move(c));
+        watch(ref, false);
+        // Bytes may already be there (a client that sends at once).
+        readable(ref);
+    }
+}
+
+void RequestGate::watch(Connection& c, bool forWrite)
+{
+    epoll_event ev{};
+    ev.events = forWrite ? uint32_t(EPOLLIN | EPOLLOUT) : uint32_t(EPOLLIN);
+    ev.data.fd = c.fd;
+    if (::epoll_ctl(epollFd_, EPOLL_CTL_MOD, c.fd, &ev) != 0)
+        ::epoll_ctl(epollFd_, EPOLL_CTL_ADD, c.fd, &ev);
+    c.wantsWrite = forWrite;
+}
+
+bool RequestGate::handshake(Connection& c)
+{
+    ERR_clear_error();
+    const int r = SSL_accept(c.ssl);
+    if (r == 1) {
+        c.phase = Connection::Phase::Idle;
+        if (c.wantsWrite)
+            watch(c, false);
+        return true;
+    }
+    const int e = SSL_get_error(c.ssl, r);
+    if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
+        if ((e == SSL_ERROR_WANT_WRITE) != c.wantsWrite)
+            watch(c, e == SSL_ERROR_WANT_WRITE);
+        return false;
+    }
+    if (onRefusal)
+        onRefusal(c.peer, "a TLS handshake that failed");
+    close(c.fd);
+    return false;
+}
+
+void RequestGate::writable(Connection& c)
+{
+    if (c.phase == Connection::Phase::Handshake)
+        handshake(c);
+    else
+        readable(c);
+}
+
+void RequestGate::readable(Connection& c)
+{
+    if (c.phase == Connection::Phase::Serving)
+        return;
+    if (c.phase == Connection::Phase::Handshake && !handshake(c))
+        return;
+    // Room for the largest request the frame accepts and a little more, so that it sees the
+    // excess and refuses; a draining connection keeps nothing.
+    const size_t most = limits_.frame.maxHeaderBytes + 2 * limits_.frame.maxBodyBytes + 8192;
+    const size_t room = c.bytes.size() < most ? most - c.bytes.size() : 1;
+    bool wantsWrite = false;
+    const bool open = c.receive(room, wantsWrite);
+    if (!open) {
+        close(c.fd);
+        return;
+    }
+    if (wantsWrite != c.wantsWrite)
+        watch(c, wantsWrite);
+    if (c.phase != Connection::Phase::Draining)
+        examine(c);
+}
+
+void RequestGate::examine(Connection& c)
+{
+    if (c.bytes.empty())
+        return;
+    if (c.phase == Connection::Phase::Idle) {
+        // A kept connection's next request has its own time from its first byte.
+        c.phase = Connection::Phase::Reading;
+        c.deadline =
+            std::min(c.deadline, Clock::now() + std::chrono::milliseconds(limits_.requestTimeMs));
+    }
+    if (!c.frame)
+        c.frame = std::make_unique<RequestFrame>(limits_.frame);
+    switch (c.frame->feed(c.bytes)) {
+    case RequestFrame::State::NeedMore:
+        return;
+    case RequestFrame::State::Complete:
+        dispatch(c, c.frame->size());
+        return;
+    case RequestFrame::State::Refused:
+        refuse(c, c.frame->status(), c.frame->why());
+        return;
+    }
+}
+
+void RequestGate::refuse(Connection& c, int status, const char* why)
+{
+    if (onRefusal)
+        onRefusal(c.peer, why);
+    const std::string text = std::string("the data service refuses the request: ") + why;
+    const std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + statusText(status) +
+                               "\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+                               "Content-Length: " +
+                               std::to_string(text.size()) + "\r\n\r\n" + text;
+    // A short answer fits the socket's room; a client that does not read it loses it.
+    if (!c.sendAll(answer.data(), answer.size(), Clock::now() + std::chrono::milliseconds(100))) {
+        close(c.fd);
+        return;
+    }
+    ::shutdown(c.fd, SHUT_WR);
+    c.phase = Connection::Phase::Draining;
+    c.bytes.clear();
+    c.bytes.shrink_to_fit();
+    c.frame.reset();
+    c.deadline = Clock::now() + std::chrono::milliseconds(kDrainMs);
+}
+
+void RequestGate::dispatch(Connection& c, size_t bytes)
+{
+    c.phase = Connection::Phase::Serving;
+    ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, c.fd, nullptr);
+    c.wantsWrite = false;
+    Connection* conn = &c;
+    pool_->enqueue([this, conn, bytes] { serve(*conn, bytes); });
+}
+
+void RequestGate::serve(Connection& c, size_t bytes)
+{
+    GatedStream stream(c, bytes, limits_.writeTimeMs);
+    bool closed = false;
+    const bool ok = http_.serveRequest(stream, stopping_.load(), closed);
+    c.bytes.erase(0, bytes);
+    c.frame.reset();
+    {
+        const std::lock_guard lock(returnedMutex_);
+        returned_.emplace_back(&c, ok && !closed && !stopping_.load());
+    }
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
+}
+
+void RequestGate::takeBack()
+{
+    std::vector<std::pair<Connection*, bool>> back;
+    {
+        const std::lock_guard lock(returnedMutex_);
+        back.swap(returned_);
+    }
+    for (const auto& [c, keep] : back) {
+        if (!keep || stopping_) {
+            close(c->fd);
+            continue;
+        }
+        c->phase = Connection::Phase::Idle;
+        c->deadline = Clock::now() + std::chrono::milliseconds(limits_.idleMs);
+        if (c->bytes.capacity() > 2 * kReadPiece && c->bytes.size() < kReadPiece)
+            c->bytes.shrink_to_fit();
+        watch(*c, false);
+        // A request sent right behind the last one is already here.
+        examine(*c);
+    }
+}
+
+void RequestGate::expire()
+{
+    const auto now = Clock::now();
+    std::vector<int> late;
+    for (const auto& [fd, c] : connections_)
+        if (c->phase != Connection::Phase::Serving && c->deadline < now)
+            late.push_back(fd);
+    for (const int fd : late) {
+        Connection& c = *connections_.at(fd);
+        if (c.phase == Connection::Phase::Reading && !c.ssl) {
+            refuse(c, 408, "a request that did not arrive whole in time");
+            continue;
+        }
+        if ((c.phase == Connection::Phase::Reading || c.phase == Connection::Phase::Handshake) &&
+            onRefusal)
+            onRefusal(c.peer, "a request that did not arrive whole in time");
+        close(fd);
+    }
+}
+
+void RequestGate::close(int fd)
+{
+    const auto it = connections_.find(fd);
+    if (it == connections_.end())
+        return;
+    ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, fd, nullptr);
+    const auto a = perAddress_.find(it->second->peer);
+    if (a != perAddress_.end() && --a->second <= 0)
+        perAddress_.erase(a);
+    connections_.erase(it);
+}
+
+} // namespace quorvane::dataserver

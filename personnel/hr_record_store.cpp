@@ -1,0 +1,167 @@
+#include "personnel/hr_record_store.h"
+
+#include "core/data/schema.h"
+#include "core/data/server_call.h"
+#include "core/data/update.h"
+#include "core/values/session_state.h"
+
+#include <QStringList>
+
+namespace quorvane::personnel
+{
+
+using core::FieldValue;
+using core::Recordset;
+using core::SqlStatement;
+
+HrRecordStore::HrRecordStore(core::SessionState& session, HrSection section)
+    : session_(session), spec_(SpecOf(section))
+{
+}
+
+QString HrRecordStore::personCondition(const QString& contactNumber,
+                                       QList<FieldValue>& params) const
+{
+    QString text = QStringLiteral("NoOrganisme = ? AND ContactNumber = ?");
+    params << FieldValue(session_.CurrentTeam) << FieldValue(contactNumber);
+    if (!spec_.recordType.isEmpty()) {
+        text += QStringLiteral(" AND RecordType = ?");
+        params << FieldValue(spec_.recordType);
+    }
+    return text;
+}
+
+SqlStatement HrRecordStore::sectionQuery(const QString& contactNumber) const
+{
+    SqlStatement st;
+    st.text = QStringLiteral("SELECT * FROM ") + spec_.table + QStringLiteral(" WHERE ") +
+              personCondition(contactNumber, st.params) + QStringLiteral(" ORDER BY ") +
+              spec_.order;
+    return st;
+}
+
+std::optional<Recordset> HrRecordStore::load(const QString& contactNumber)
+{
+    core::ServerCallRetry call(session_, spec_.loadStep);
+    auto rs = call.ReturnRs(sectionQuery(contactNumber));
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    return rs;
+}
+
+SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
+                                            const QString& contactType, const RecordValues& values,
+                                            const QString& stamp) const
+{
+    const core::TableDecl table = core::Schema::instance().require(spec_.table);
+    QStringList columns;
+    QList<FieldValue> params;
+    // Each value as it is stored: trimmed and cut to its column.
+    const auto add = [&](const QString& column, const QString& value) {
+        columns << column;
+        params << table.requireColumn(column).fit(FieldValue(value));
+        return params.last();
+    };
+    add(QStringLiteral("NoOrganisme"), session_.CurrentTeam);
+    const FieldValue machine = add(QStringLiteral("MachineID"), session_.SessionMachineID);
+    const FieldValue user = add(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
+    const FieldValue when = add(QStringLiteral("LastUpdatedDate"), stamp);
+    const FieldValue person = add(QStringLiteral("ContactNumber"), contactNumber);
+    add(QStringLiteral("ContactType"), contactType);
+    if (!spec_.recordType.isEmpty())
+        add(QStringLiteral("RecordType"), spec_.recordType);
+    for (const auto& [column, value] : values)
+        add(column, value);
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    // One save's tries share their stamp: a row of this person, kind, user, computer and
+    // stamp is that save's own earlier try, already written.
+    SqlStatement st;
+    st.params = params;
+    st.text = QStringLiteral("INSERT INTO ") + spec_.table + QStringLiteral(" (") +
+              columns.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") +
+              marks.join(QStringLiteral(", ")) +
+              QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ") + spec_.table +
+              QStringLiteral(" WHERE ") + personCondition(person.toText(), st.params) +
+              QStringLiteral(" AND LastUpdatedBy = ? AND MachineID = ? AND LastUpdatedDate = ?) "
+                             "RETURNING ID");
+    st.params << user << machine << when;
+    return st;
+}
+
+SqlStatement HrRecordStore::updateStatement(qint64 id, const QString& contactNumber,
+                                            const RecordValues& values, const QString& stamp) const
+{
+    core::Update up(spec_.table, session_.CurrentTeam);
+    up.set(QStringLiteral("MachineID"), session_.SessionMachineID)
+        .set(QStringLiteral("LastUpdatedDate"), stamp)
+        .set(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
+    for (const auto& [column, value] : values)
+        up.set(column, value);
+    up.where(QStringLiteral("ID"), id).where(QStringLiteral("ContactNumber"), contactNumber);
+    if (!spec_.recordType.isEmpty())
+        up.where(QStringLiteral("RecordType"), spec_.recordType);
+    return up.statement();
+}
+
+namespace
+{
+int rowOfId(const Recordset& rs, qint64 id)
+{
+    const int c = rs.columnIndex(QStringLiteral("ID"));
+    for (int r = 0; c >= 0 && r < rs.rowCount(); ++r)
+        if (rs.value(r, c).toInteger() == id)
+            return r;
+    return -1;
+}
+} // namespace
+
+RecordWrite HrRecordStore::insert(const QString& contactNumber, const QString& contactType,
+                                  const RecordValues& values, const QString& stamp)
+{
+    RecordWrite out;
+    std::optional<Recordset> written;
+    std::optional<Recordset> rows;
+    core::ServerCallRetry call(session_, spec_.saveStep);
+    call.ReturnTwoRs(insertStatement(contactNumber, contactType, values, stamp),
+                     sectionQuery(contactNumber), written, rows);
+    if (!call.ok() || !written || !rows)
+        return out;
+    if (written->rowCount() > 0) {
+        out.id = written->value(0, 0).toInteger();
+    } else {
+        // An earlier try wrote the row: it is the one this save stamped.
+        const int user = rows->columnIndex(QStringLiteral("LastUpdatedBy"));
+        const int machine = rows->columnIndex(QStringLiteral("MachineID"));
+        const int when = rows->columnIndex(QStringLiteral("LastUpdatedDate"));
+        const int key = rows->columnIndex(QStringLiteral("ID"));
+        for (int r = 0; r < rows->rowCount(); ++r)
+            if (rows->value(r, user).toText() == session_.CurrentUserID &&
+                rows->value(r, machine).toText() == session_.SessionMachineID &&
+                rows->value(r, when).toText() == stamp)
+                out.id = std::max(out.id, rows->value(r, key).toInteger());
+    }
+    out.rows = std::move(*rows);
+    out.ok = out.id > 0 && rowOfId(out.rows, out.id) >= 0;
+    return out;
+}
+
+RecordWrite HrRecordStore::update(qint64 id, const QString& contactNumber,
+                                  const RecordValues& values, const QString& stamp)
+{
+    RecordWrite out;
+    core::ServerCallRetry call(session_, spec_.saveStep);
+    auto rows = call.ExecSQLReturnRs(updateStatement(id, contactNumber, values, stamp),
+                                     sectionQuery(contactNumber));
+    if (!call.ok() || !rows)
+        return out;
+    out.id = id;
+    out.rows = std::move(*rows);
+    // The update names the person and the kind as the section's query does: the row is among
+    // the rows read only when the update found it.
+    out.ok = rowOfId(out.rows, id) >= 0;
+    return out;
+}
+
+} // namespace quorvane::personnel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/data/recordset.h"
+#include "core/data/sql_statement.h"
+#include "personnel/hr_sections.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+namespace quorvane::core
+{
+struct SessionState;
+}
+
+namespace quorvane::personnel
+{
+
+// The editor's columns as the save writes them, in the section's order.
+using RecordValues = QList<QPair<QString, QString>>;
+
+// What a save came back with: the row it wrote by its key, and the section's rows read in
+// the same request.
+struct RecordWrite {
+    bool ok = false;
+    qint64 id = 0;
+    core::Recordset rows;
+};
+
+// The statements on one kind of personnel record (a programme of study, a job, a person of
+// the entourage, an address, a reference): the section's rows of one person, and the write of
+// one record. Every statement is bound and names the team, the person and, on Emergency, the
+// kind of row, so that no other team's, person's or kind's row is read or changed.
+class HrRecordStore
+{
+public:
+    HrRecordStore(core::SessionState& session, HrSection section);
+
+    const SectionSpec& spec() const { return spec_; }
+
+    // Every column of the person's rows, in the section's order.
+    core::SqlStatement sectionQuery(const QString& contactNumber) const;
+    std::optional<core::Recordset> load(const QString& contactNumber);
+
+    // A new row with the key the database gave it, and the section's rows, in one request. A
+    // try repeated after an earlier one had already written finds that row instead of writing
+    // another.
+    RecordWrite insert(const QString& contactNumber, const QString& contactType,
+                       const RecordValues& values, const QString& stamp);
+    // The row of that key, rewritten, and the section's rows, in one request; fails when the
+    // key names no row of the person and kind.
+    RecordWrite update(qint64 id, const QString& contactNumber, const RecordValues& values,
+                       const QString& stamp);
+
+    core::SqlStatement insertStatement(const QString& contactNumber, const QString& contactType,
+                                       const RecordValues& values, const QString& stamp) const;
+    core::SqlStatement updateStatement(qint64 id, const QString& contactNumber,
+                                       const RecordValues& values, const QString& stamp) const;
+
+private:
+    QString label(const QString& step) const;
+    // "NoOrganisme = ? AND ContactNumber = ?" and the kind, with their values.
+    QString personCondition(const QString& contactNumber, QList<core::FieldValue>& params) const;
+
+    core::SessionState& session_;
+    const SectionSpec& spec_;
+};
+
+} // namespace quorvane::personnel

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quorvane::core
+{
+class Schema;
+}
+
+namespace quorvane::personnel
+{
+
+// Education, Experience and Emergency (one table for the entourage, the further addresses and
+// the references, told apart by RecordType).
+void RegisterPersonnelTables(core::Schema& schema);
+
+} // namespace quorvane::personnel

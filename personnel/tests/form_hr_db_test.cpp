@@ -1,0 +1,264 @@
+// The personnel file offscreen on a real engine: a person opens a contact's file from the card,
+// adds a programme in French, sees its level in English, and makes a new address the
+// contact's default address, which the card then shows.
+#include "contacts/contacts_form.h"
+#include "contacts/contacts_module.h"
+#include "core/data/database_probe.h"
+#include "core/data/sql_data_server.h"
+#include "core/testing/session_builder.h"
+#include "core/testing/test_database.h"
+#include "core/values/rights_string.h"
+#include "personnel/form_hr.h"
+#include "personnel/personnel_module.h"
+#include "shared_windows/date_routes.h"
+#include "shared_windows/tests/test_window_host.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace quorvane;
+using namespace quorvane::personnel;
+using quorvane::testing::SessionBuilder;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+const QString kNumber = QStringLiteral("ACME Fournisseur FS001");
+
+class PersonnelWindow : public quorvane::testing::SharedWindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        SharedWindowsFixture::SetUp();
+        core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
+        contacts::RegisterModule(registry);
+        personnel::RegisterModule(registry);
+        db = std::make_unique<TestDatabase>();
+        const QString rights = core::WithRightsChar(core::NewTeamAdministratorRights(), 11, 127);
+        ASSERT_TRUE(SessionBuilder(*db)
+                        .team(QStringLiteral("ACME"))
+                        .user(QStringLiteral("JDOE"))
+                        .rights(rights)
+                        .logIn());
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName, FirstName, AddressA) VALUES ('ACME', 'Fournisseur', "
+                           "'FS001', ?, 'Roy', 'Léa', 'old street')"),
+            {kNumber}));
+    }
+    void TearDown() override
+    {
+        SharedWindowsFixture::TearDown();
+        core::SqlDataServer::closeThreadConnections();
+        core::Session().dataServer.reset();
+        db.reset();
+    }
+    contacts::ContactsForm* openCard()
+    {
+        auto* card = qobject_cast<contacts::ContactsForm*>(host->ShowChildWindow("ContactsForm"));
+        if (!card)
+            return nullptr;
+        card->activate();
+        card->findChild<QLineEdit*>("TxtContactNumber")->setText(kNumber);
+        card->findChild<QPushButton*>("CmdShowDetails")->click();
+        return card;
+    }
+    FormHR* openFile(contacts::ContactsForm* card)
+    {
+        auto* open = card->findChild<QPushButton*>("cmdProfilRH");
+        EXPECT_TRUE(open && open->isVisible());
+        if (!open)
+            return nullptr;
+        QTest::mouseClick(open, Qt::LeftButton);
+        auto* form = qobject_cast<FormHR*>(host->FindChildWindow("FormHR"));
+        if (form)
+            form->activate();
+        return form;
+    }
+    static void chooseItem(FormHR* form, const QString& item)
+    {
+        QListWidget* list = form->ListHR;
+        const auto found = list->findItems(item, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << item.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.first()).center());
+    }
+    static void type(FormHR* form, const QString& name, const QString& text)
+    {
+        auto* e = form->findChild<QLineEdit*>(name);
+        ASSERT_TRUE(e && e->isVisible()) << name.toStdString();
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    static void pick(FormHR* form, const QString& name, int index)
+    {
+        auto* c = form->findChild<QComboBox*>(name);
+        ASSERT_TRUE(c && c->isVisible()) << name.toStdString();
+        c->setFocus();
+        // As a person does from the keyboard: the list's first item, then down to the one.
+        QTest::keyClick(c, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(c, Qt::Key_Down);
+    }
+    static void leave(FormHR* form, const QString& name)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(form->findChild<QLineEdit*>(name), &out);
+    }
+    static void click(FormHR* form, const QString& name)
+    {
+        auto* b = form->findChild<QPushButton*>(name);
+        ASSERT_TRUE(b && b->isVisible()) << name.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    std::unique_ptr<TestDatabase> db;
+};
+
+TEST_F(PersonnelWindow, APersonKeepsAFileFromTheCardInBothLanguages)
+{
+    core::Session().UiLanguage = QStringLiteral("FRENCH");
+    contacts::ContactsForm* card = openCard();
+    ASSERT_TRUE(card);
+    FormHR* form = openFile(card);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Profil de Léa Roy"));
+    EXPECT_EQ(core::Session().CurrentWindowName, QStringLiteral("HR"));
+    EXPECT_EQ(form->ListHR->count(), 8);
+    // Opened on the last section offered.
+    EXPECT_EQ(form->ListHR->currentItem()->text(), QStringLiteral("Entourage"));
+    EXPECT_TRUE(form->findChild<QFrame*>("FrameEmergency")->isVisible());
+
+    chooseItem(form, QStringLiteral("Scolarité"));
+    ASSERT_TRUE(form->findChild<QFrame*>("FrameEducation")->isVisible());
+    pick(form, "ComboEducationLevel", 4);
+    type(form, "txtStartDateEducation", QStringLiteral("20010901"));
+    leave(form, "txtStartDateEducation");
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtStartDateEducation")->text(),
+              QStringLiteral("2001-09-01"));
+    type(form, "txtCourseName", QStringLiteral("Civil engineering"));
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtCourseName")->palette().color(QPalette::Text),
+              QColor(255, 0, 0));
+    click(form, "cmdSaveEducation");
+    EXPECT_EQ(form->findChild<QPushButton*>("cmdSaveEducation")->text(),
+              QStringLiteral("&Modifier"));
+    EXPECT_EQ(db->probe().count("Education"), 1);
+    EXPECT_EQ(db->probe().value(QStringLiteral("SELECT EducationLevel FROM Education")).toText(),
+              QStringLiteral("4-Baccalauréat"));
+
+    // In English, the same programme shows the English level.
+    host->CloseChildWindow(form);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    core::Session().UiLanguage = QStringLiteral("ENGLISH");
+    form = openFile(card);
+    ASSERT_TRUE(form);
+    chooseItem(form, QStringLiteral("Education"));
+    auto* grid = form->findChild<QTableView*>("gridEducation");
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("4-University Degree"));
+    EXPECT_EQ(form->findChild<QComboBox*>("ComboEducationLevel")->currentText(),
+              QStringLiteral("4-University Degree"));
+    EXPECT_EQ(form->findChild<QPushButton*>("cmdSaveEducation")->text(), QStringLiteral("&Modify"));
+
+    // A new address, saved, then made the default one: the card shows it, unmarked.
+    chooseItem(form, QStringLiteral("Addresses"));
+    ASSERT_TRUE(form->findChild<QFrame*>("FrameAddress")->isVisible());
+    type(form, "txtAddressName", QStringLiteral("Home"));
+    type(form, "txtAddressLine1", QStringLiteral("12 O'Neil St"));
+    type(form, "txtAddressCity", QStringLiteral("Laval"));
+    type(form, "txtAddressZipCode", QStringLiteral("h7n 1a1"));
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtAddressZipCode")->text(), QStringLiteral("H7N 1A1"));
+    pick(form, "ComboAddressCountry", 2);
+    click(form, "cmdSaveAddress");
+    EXPECT_EQ(db->probe().count("Emergency", "RecordType = 'Address'"), 1);
+    click(form, "cmdSetDefaultAddress");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text,
+              QStringLiteral("Do you really want to replace the default address of this contact "
+                             "by the selected address?"));
+    EXPECT_EQ(card->findChild<QLineEdit*>("TxtAddressA(0)")->text(),
+              QStringLiteral("12 O'Neil St"));
+    EXPECT_EQ(card->findChild<QLineEdit*>("TxtCountry(0)")->text(), QStringLiteral("Canada"));
+    EXPECT_FALSE(card->logic().isRed("TxtAddressA(0)"));
+    EXPECT_EQ(db->probe().value(QStringLiteral("SELECT Postal_Code FROM Contacts")).toText(),
+              QStringLiteral("H7N 1A1"));
+
+    // Keys pass the window's filter: Esc brings the saved text back in black; a comment box
+    // takes no more than 499 characters; a day picked while the caption is red fills its box.
+    chooseItem(form, QStringLiteral("Experience"));
+    auto* title = form->findChild<QLineEdit*>("txtJobTitle");
+    type(form, "txtJobTitle", QStringLiteral("Cook"));
+    EXPECT_TRUE(form->logic().isRed("txtJobTitle"));
+    QTest::keyClick(title, Qt::Key_Escape);
+    EXPECT_EQ(title->text(), QString());
+    EXPECT_EQ(title->palette().color(QPalette::Text), QColor(0, 0, 0));
+    auto* description = form->findChild<QPlainTextEdit*>("txtJobDescription");
+    description->setFocus();
+    QTest::keyClicks(description, QString(250, QLatin1Char('a')));
+    QTest::keyClick(description, Qt::Key_Return);
+    QTest::keyClicks(description, QString(260, QLatin1Char('b')));
+    EXPECT_EQ(description->toPlainText().size(), 499);
+    EXPECT_TRUE(description->toPlainText().contains(QLatin1Char('\n')));
+    QTest::mouseClick(form->findChild<QLabel*>("lblEndDateJobs"), Qt::LeftButton);
+    shared_windows::DatePickerRoutes().push(*host, QStringLiteral("HR"),
+                                            QStringLiteral("2003-04-05"));
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtEndDateJobs")->text(), QStringLiteral("2003-04-05"));
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtStartDateJobs")->text(), QString());
+
+    // A section not offered yet gives the notice and hides every frame.
+    messages.clear();
+    chooseItem(form, QStringLiteral("Equipment"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(form->findChild<QFrame*>("FrameAddress")->isVisible());
+}
+
+TEST_F(PersonnelWindow, ShowsItsTextsWholeAt1024By768InBothLanguages)
+{
+    // The test frame's client area is smaller than 1024 × 768 leaves it.
+    QWidget* area = host->mdiArea()->viewport();
+    for (const char* language : {"FRENCH", "ENGLISH"}) {
+        core::Session().UiLanguage = QString::fromLatin1(language);
+        contacts::ContactsForm* card = openCard();
+        ASSERT_TRUE(card);
+        FormHR* form = openFile(card);
+        ASSERT_TRUE(form);
+        QWidget* frame = form->parentWidget();
+        for (int i = 0; i < form->ListHR->count(); ++i) {
+            if (!IsRecordSection(SectionOfItem(form->ListHR->item(i)->text())))
+                continue;
+            chooseItem(form, form->ListHR->item(i)->text());
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                const QRect r(w->mapTo(area, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(area->rect().contains(r))
+                    << language << " " << w->objectName().toStdString();
+                if (auto* l = qobject_cast<QLabel*>(w)) {
+                    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()))
+                        << language << " " << l->text().toStdString();
+                }
+                if (auto* b = qobject_cast<QPushButton*>(w)) {
+                    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().remove('&')))
+                        << language << " " << b->text().toStdString();
+                }
+            }
+        }
+        EXPECT_LE(frame->width(), area->width());
+        host->CloseChildWindow(form);
+        host->CloseChildWindow(card);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
