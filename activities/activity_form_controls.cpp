@@ -11,6 +11,7 @@
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/date_routes.h"
 
@@ -331,7 +332,7 @@ void ActivityForm::buildControls()
     lblStartDate->installEventFilter(this);
     lblEndDate->installEventFilter(this);
     txtClientName->installEventFilter(this);
-    resize(9465 / 15, 7380 / 15);
+    resize(core::TwipsToPixels(9465), core::TwipsToPixels(7380));
 }
 
 } // namespace quorvane::activities

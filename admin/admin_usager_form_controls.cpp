@@ -17,6 +17,7 @@
 #include "core/values/messages.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 #include "core/values/value_routines.h"
 
 #include <QButtonGroup>
@@ -46,10 +47,9 @@ using T = AdminText;
 
 namespace
 {
-// Twips to Qt pixels: fifteen to the pixel.
-constexpr int px(int twips)
+int px(int twips)
 {
-    return twips / 15;
+    return core::TwipsToPixels(twips);
 }
 
 template <class W> W* named(W* w, const char* name)

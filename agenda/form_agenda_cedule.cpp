@@ -11,6 +11,7 @@
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/form_calendar.h"
 
@@ -223,8 +224,8 @@ void FormAgendaCedule::Form_Load()
     for (int n = 2; n <= 12; ++n)
         ComboNoTimes->addItem(QString::number(n));
     ComboNoTimes->setCurrentIndex(0);
-    gridAgenda->setColumnWidth(0, 1800 / 15);
-    gridAgenda->setColumnWidth(1, 690 / 15);
+    gridAgenda->setColumnWidth(0, core::TwipsToPixels(1800));
+    gridAgenda->setColumnWidth(1, core::TwipsToPixels(690));
     gridAgenda->horizontalHeader()->setStretchLastSection(true);
     gridAgenda->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     gridAgenda->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -583,7 +584,8 @@ void FormAgendaCedule::GridTachesReset()
             GridTaches->setItem(i, c, new QTableWidgetItem(texts[c]));
     }
     for (int c = 0; c < ActivityPicker::kColumns; ++c) {
-        GridTaches->setColumnWidth(c, std::max(10, picker_.widths()[size_t(c)] / 15));
+        GridTaches->setColumnWidth(c,
+                                   std::max(10, core::TwipsToPixels(picker_.widths()[size_t(c)])));
         if (QTableWidgetItem* h = GridTaches->horizontalHeaderItem(c))
             h->setForeground(sortColour(picker_.colour(c)));
     }

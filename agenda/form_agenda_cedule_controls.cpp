@@ -1,5 +1,6 @@
 // The agenda window's controls and their places.
 #include "agenda/form_agenda_cedule.h"
+#include "core/values/twips.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -88,7 +89,7 @@ void FormAgendaCedule::build()
     gridAgenda = named(new QTableWidget(0, 3), "gridAgenda");
     styleGrid(gridAgenda);
     gridAgenda->setVisible(false);
-    gridAgenda->setMinimumWidth(3600 / 15);
+    gridAgenda->setMinimumWidth(core::TwipsToPixels(3600));
     LabelWait = named(new QLabel, "LabelWait");
     LabelWait->setAlignment(Qt::AlignCenter);
     LabelWait->setStyleSheet(QStringLiteral("QLabel { background: #FFFFC0; }"));
@@ -236,7 +237,7 @@ void FormAgendaCedule::build()
 
     gridAgenda->viewport()->installEventFilter(this);
     GridTaches->viewport()->installEventFilter(this);
-    resize(12600 / 15, 5970 / 15 + 120);
+    resize(core::TwipsToPixels(12600), core::TwipsToPixels(5970) + 120);
 }
 
 } // namespace quorvane::agenda

@@ -9,6 +9,7 @@
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/form_calendar.h"
 #include "time/time_rules.h"
@@ -88,7 +89,8 @@ void FormCedule::build()
     f.setPointSizeF(9.75);
     f.setBold(true);
     ComboStartStopTimes->setFont(f);
-    ComboStartStopTimes->setGeometry(60 / 15, 180 / 15, 2535 / 15, 22);
+    ComboStartStopTimes->setGeometry(core::TwipsToPixels(60), core::TwipsToPixels(180),
+                                     core::TwipsToPixels(2535), 22);
     lblMontrer = new QLabel(this);
     lblMontrer->setObjectName(QStringLiteral("lblMontrer"));
     lblMontrer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -114,7 +116,7 @@ void FormCedule::build()
     TxtStartDate->setObjectName(QStringLiteral("TxtStartDate"));
     TxtStartDate->setAlignment(Qt::AlignCenter);
     TxtStartDate->setMaxLength(100);
-    TxtStartDate->setFixedWidth(975 / 15);
+    TxtStartDate->setFixedWidth(core::TwipsToPixels(975));
     TxtStartDate->installEventFilter(this);
     cmdSetGanttStartStopTimes = new QPushButton(this);
     cmdSetGanttStartStopTimes->setObjectName(QStringLiteral("cmdSetGanttStartStopTimes"));
@@ -133,8 +135,8 @@ void FormCedule::build()
     grid->setColumnStretch(5, 1);
     grid->addWidget(cmdSave, 1, 6);
     grid->addLayout(start, 1, 7);
-    setMinimumWidth(9000 / 15);
-    resize(9000 / 15, 4650 / 15 + 120);
+    setMinimumWidth(core::TwipsToPixels(9000));
+    resize(core::TwipsToPixels(9000), core::TwipsToPixels(4650) + 120);
 
     connect(ComboStartStopTimes, &QComboBox::activated, this,
             [this] { cmdSetGanttStartStopTimes->click(); });

@@ -149,6 +149,8 @@ void ContactsForm::buildCard()
     bar->addWidget(label(QStringLiteral("lblComboContactType"), this));
     ComboContactType = new QComboBox(this);
     ComboContactType->setObjectName(QStringLiteral("ComboContactType"));
+    // The types are read after the first showing: the list stays as wide as its longest one.
+    ComboContactType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(ComboContactType, &QComboBox::activated, this, &ContactsForm::ComboContactType_Click);
     bar->addWidget(ComboContactType);
     bar->addWidget(label(QStringLiteral("LblNumero"), this));

@@ -5,6 +5,7 @@
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 #include "core/values/value_routines.h"
 #include "groupings/grouping_fields.h"
 #include "groupings/groupings_form_texts.h"
@@ -153,7 +154,7 @@ void GroupingsForm::wireControls()
 void GroupingsForm::Form_Load()
 {
     setWindowTitle(texts::kCaption.in(lang()) + core::Session().CurrentTeam);
-    resize(11220 / 15, 5490 / 15);
+    resize(core::TwipsToPixels(11220), core::TwipsToPixels(5490));
     // A user who may not bill time sees neither the date nor the quantity.
     showBillingControls(core::Session().UserPermissions.left(1) != QLatin1String("1"));
 }

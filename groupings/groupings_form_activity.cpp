@@ -3,8 +3,10 @@
 // shows them. Showing a grouping fills them and clearing the record empties them; no save of
 // this window writes them.
 #include "contacts/contacts_session.h"
+#include "core/ui/out_of_sight.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 #include "core/values/value_routines.h"
 #include "groupings/grouping_fields.h"
 #include "groupings/groupings_form.h"
@@ -46,7 +48,8 @@ template <class W> W* placed(W* w, const char* name, int x, int row, int width)
     // size.
     w->setObjectName(QString::fromLatin1(name));
     w->setProperty(kBelowRow, row);
-    w->setGeometry(x, 5490 / 15 + 6 + 28 * row, width, 24);
+    core::MarkOutOfSight(w);
+    w->setGeometry(x, core::TwipsToPixels(5490) + 6 + 28 * row, width, 24);
     return w;
 }
 

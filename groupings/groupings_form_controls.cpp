@@ -1,5 +1,6 @@
 // The construction of the groupings window's controls.
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 #include "groupings/groupings_form.h"
 #include "groupings/groupings_form_texts.h"
 #include "groupings/member_grid.h"
@@ -62,7 +63,7 @@ void GroupingsForm::buildControls()
     gridGroups->setTabKeyNavigation(false);
     gridGroups->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(255, "
                                              "255, 192); selection-color: black; }"));
-    gridGroups->setMinimumHeight(2415 / 15);
+    gridGroups->setMinimumHeight(core::TwipsToPixels(2415));
     TxtGroupNumber = named(new QLineEdit, "TxtGroupNumber");
     TxtGroupNumber->setReadOnly(true);
     TxtGroupName = named(new QLineEdit, "TxtGroupName");
@@ -143,9 +144,11 @@ void GroupingsForm::buildControls()
     frame->addWidget(lblQuantityTotal);
     frame->addLayout(frameBottom);
 
-    grid->addWidget(CheckRegroupements, 0, 0);
-    grid->addWidget(OptionAllGroups, 0, 1);
-    grid->addWidget(OptionAnyGroups, 0, 2);
+    // Boxes and options as wide as their captions, so that a click beside a caption is not
+    // taken for one on it.
+    grid->addWidget(CheckRegroupements, 0, 0, Qt::AlignLeft);
+    grid->addWidget(OptionAllGroups, 0, 1, Qt::AlignLeft);
+    grid->addWidget(OptionAnyGroups, 0, 2, Qt::AlignLeft);
     grid->addWidget(txtRegroupements, 1, 0, 1, 2);
     grid->addWidget(cmdFind, 1, 2);
     grid->addWidget(gridGroups, 2, 0, 4, 3);
@@ -161,9 +164,9 @@ void GroupingsForm::buildControls()
     grid->addWidget(CmdNewActivity, 9, 0);
     grid->addWidget(cmdShowSelections, 9, 0);
     grid->addWidget(CmdSave, 9, 1);
-    grid->addWidget(CheckSelectionsMultiples, 10, 0);
-    grid->addWidget(OptionAllMembers, 10, 1);
-    grid->addWidget(OptionAnyMembers, 10, 2);
+    grid->addWidget(CheckSelectionsMultiples, 10, 0, Qt::AlignLeft);
+    grid->addWidget(OptionAllMembers, 10, 1, Qt::AlignLeft);
+    grid->addWidget(OptionAnyMembers, 10, 2, Qt::AlignLeft);
     grid->addWidget(FrameParticipants, 0, 3, 11, 2);
 
     CmdExportGroups = new QPushButton(texts::kExport.in(lang), this);

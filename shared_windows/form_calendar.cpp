@@ -2,9 +2,11 @@
 
 #include "core/ui/command_guard.h"
 #include "core/ui/window_host.h"
+#include "core/ui/window_scroller.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 #include "shared_windows/date_routes.h"
 #include "shared_windows/form_calendar_texts.h"
 
@@ -24,14 +26,10 @@ namespace quorvane::shared_windows
 namespace
 {
 // 2325 by 2325 twips; day panels 315 by 270 twips.
-constexpr int kSide = 155;
-constexpr int kPanelWidth = 21;
-constexpr int kPanelHeight = 18;
+constexpr int kSideTwips = 2325;
+constexpr int kPanelWidthTwips = 315;
+constexpr int kPanelHeightTwips = 270;
 
-QMdiSubWindow* subWindowOf(QWidget* w)
-{
-    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
-}
 } // namespace
 
 FormCalendar::FormCalendar(core::WindowHost& host, QWidget* parent)
@@ -39,7 +37,7 @@ FormCalendar::FormCalendar(core::WindowHost& host, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(kWindowName));
     setWindowTitle(QString());
-    setFixedSize(kSide, kSide);
+    setFixedSize(core::TwipsToPixels(kSideTwips), core::TwipsToPixels(kSideTwips));
 
     LblSelectedDate = new QLabel(this);
     LblSelectedDate->setObjectName(QStringLiteral("LblSelectedDate"));
@@ -77,7 +75,8 @@ FormCalendar::FormCalendar(core::WindowHost& host, QWidget* parent)
     for (int i = 0; i < 42; ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("pnlDay%1").arg(i));
-        panel->setFixedSize(kPanelWidth, kPanelHeight);
+        panel->setFixedSize(core::TwipsToPixels(kPanelWidthTwips),
+                            core::TwipsToPixels(kPanelHeightTwips));
         panel->setAlignment(Qt::AlignCenter);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Raised);
@@ -99,14 +98,14 @@ bool FormCalendar::event(QEvent* event)
     // Docked in the client area: no title bar nor buttons, top right corner, and every
     // activation of its frame moves it back to the selected date.
     if (event->type() == QEvent::ParentChange) {
-        if (QMdiSubWindow* sub = subWindowOf(this)) {
+        if (QMdiSubWindow* sub = core::SubWindowOf(this)) {
             sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
             connect(sub, &QMdiSubWindow::aboutToActivate, this, &FormCalendar::Form_Activate,
                     Qt::UniqueConnection);
         }
     } else if (event->type() == QEvent::Show && !placed_) {
         placed_ = true;
-        if (QMdiSubWindow* sub = subWindowOf(this)) {
+        if (QMdiSubWindow* sub = core::SubWindowOf(this)) {
             sub->adjustSize();
             if (QMdiArea* area = host_.mdiArea())
                 sub->move(area->viewport()->width() - sub->width(), 0);
@@ -224,7 +223,7 @@ void HideDatePicker(core::WindowHost& host)
     QWidget* picker = host.FindChildWindow(QString::fromLatin1(FormCalendar::kWindowName));
     if (!picker)
         return;
-    if (QMdiSubWindow* sub = subWindowOf(picker))
+    if (QMdiSubWindow* sub = core::SubWindowOf(picker))
         sub->hide();
     else
         picker->hide();

@@ -4,6 +4,7 @@
 #include "core/ui/command_guard.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
+#include "core/ui/window_scroller.h"
 #include "core/values/session_state.h"
 #include "shared_windows/form_list_layout_texts.h"
 #include "shared_windows/list_layout_target.h"
@@ -38,11 +39,6 @@ constexpr int kOverGroupingsUpTwips = 330;
 constexpr int kOverGroupingsRightTwips = 60;
 // &HC0FFFF: the light yellow of the chosen layout's row.
 const QColor kChosenRow(255, 255, 192);
-
-QMdiSubWindow* subWindowOf(QWidget* w)
-{
-    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
-}
 
 QFont arial()
 {
@@ -176,7 +172,7 @@ void FormListLayout::Form_Activate()
 bool FormListLayout::event(QEvent* e)
 {
     if (e->type() == QEvent::ParentChange) {
-        if (QMdiSubWindow* sub = subWindowOf(this))
+        if (QMdiSubWindow* sub = core::SubWindowOf(this))
             sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     } else if (e->type() == QEvent::Show && !placed_) {
@@ -188,7 +184,7 @@ bool FormListLayout::event(QEvent* e)
 
 void FormListLayout::place()
 {
-    QMdiSubWindow* sub = subWindowOf(this);
+    QMdiSubWindow* sub = core::SubWindowOf(this);
     QMdiArea* area = host().mdiArea();
     if (!sub || !area)
         return;
@@ -196,7 +192,8 @@ void FormListLayout::place()
     const QSize inner = area->viewport()->size();
     QPoint at(inner.width() - sub->width(), inner.height() - sub->height());
     if (logic_.family().placement == ListLayoutPlacement::OverGroupings) {
-        if (QMdiSubWindow* owner = subWindowOf(host().FindChildWindow(logic_.family().ownerForm)))
+        if (QMdiSubWindow* owner =
+                core::SubWindowOf(host().FindChildWindow(logic_.family().ownerForm)))
             at = owner->pos() + QPoint(core::ColumnSpec::twipsToPixels(kOverGroupingsRightTwips),
                                        -core::ColumnSpec::twipsToPixels(kOverGroupingsUpTwips));
     }
@@ -386,7 +383,7 @@ void HideListLayouts(core::WindowHost& host, ListLayoutKind kind)
     QWidget* window = host.FindChildWindow(ListLayoutFamily::of(kind).formName);
     if (!window)
         return;
-    if (QMdiSubWindow* sub = subWindowOf(window))
+    if (QMdiSubWindow* sub = core::SubWindowOf(window))
         sub->hide();
     else
         window->hide();

@@ -37,6 +37,7 @@ std::optional<Recordset> ListFormatStore::layouts(const QString& listType)
     return rs;
 }
 
+// The column lists keep their leading blank: other readers of the format split on it.
 bool ListFormatStore::add(const QString& listType, const ListFormatRecord& layout)
 {
     const SqlStatement insert = Insert(QStringLiteral("ListFormats"), session_.CurrentTeam)
@@ -45,9 +46,9 @@ bool ListFormatStore::add(const QString& listType, const ListFormatRecord& layou
                                     .value("LastUpdatedDate", stamp())
                                     .value("ListType", listType)
                                     .value("ContactNumber", authorNumber(session_))
-                                    .value("ListChecked", layout.checked)
-                                    .value("ListWidths", layout.widths)
-                                    .value("ListOrders", layout.orders)
+                                    .valueAsTyped("ListChecked", layout.checked)
+                                    .valueAsTyped("ListWidths", layout.widths)
+                                    .valueAsTyped("ListOrders", layout.orders)
                                     .value("ListSortSequence", layout.sortSequence)
                                     .value("ListName", layout.name)
                                     .value("ListComment", layout.comment)
@@ -64,9 +65,9 @@ bool ListFormatStore::modify(qint64 id, const ListFormatRecord& layout)
                                     .set("MachineID", session_.SessionMachineID)
                                     .set("LastUpdatedDate", stamp())
                                     .set("LastUpdatedBy", session_.CurrentUserID)
-                                    .set("ListChecked", layout.checked)
-                                    .set("ListWidths", layout.widths)
-                                    .set("ListOrders", layout.orders)
+                                    .setAsTyped("ListChecked", layout.checked)
+                                    .setAsTyped("ListWidths", layout.widths)
+                                    .setAsTyped("ListOrders", layout.orders)
                                     .set("ListSortSequence", layout.sortSequence)
                                     .set("ListName", layout.name)
                                     .set("ListComment", layout.comment)

@@ -1,4 +1,5 @@
 #include "shared_windows/new_number_dialog.h"
+#include "core/values/twips.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ NewNumberDialog::NewNumberDialog(const NewNumberTexts& texts, bool enterMovesOn,
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::CustomizeWindowHint);
     setWindowTitle(texts.caption);
-    setFixedSize(6255 / 15, 3225 / 15);
+    setFixedSize(core::TwipsToPixels(6255), core::TwipsToPixels(3225));
 
     auto* title = centred(texts.title);
     title->setObjectName(QStringLiteral("LblContactType"));
@@ -80,7 +81,7 @@ NewNumberDialog::NewNumberDialog(const NewNumberTexts& texts, bool enterMovesOn,
 
     if (parent) {
         const QPoint centre = parent->mapToGlobal(parent->rect().center());
-        move(centre.x() - width() / 2, centre.y() - height() / 2 + 600 / 15);
+        move(centre.x() - width() / 2, centre.y() - height() / 2 + core::TwipsToPixels(600));
     }
 }
 

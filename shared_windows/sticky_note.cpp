@@ -2,6 +2,7 @@
 
 #include "core/ui/command_guard.h"
 #include "core/ui/window_host.h"
+#include "core/ui/window_scroller.h"
 #include "core/values/session_state.h"
 #include "shared_windows/sticky_note_host.h"
 #include "shared_windows/sticky_note_texts.h"
@@ -24,10 +25,6 @@ constexpr int kWidth = 192;
 constexpr int kHeight = 201;
 constexpr double kBottomShare = 0.965;
 
-QMdiSubWindow* subWindowOf(QWidget* w)
-{
-    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
-}
 } // namespace
 
 StickyNote::StickyNote(StickyKind kind, core::WindowHost& host, QWidget* parent)
@@ -62,13 +59,13 @@ StickyNote::StickyNote(StickyKind kind, core::WindowHost& host, QWidget* parent)
 bool StickyNote::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange) {
-        if (QMdiSubWindow* sub = subWindowOf(this))
+        if (QMdiSubWindow* sub = core::SubWindowOf(this))
             sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                 Qt::WindowCloseButtonHint);
     } else if (event->type() == QEvent::Show && !placed_) {
         placed_ = true;
-        QMdiSubWindow* sub = subWindowOf(this);
+        QMdiSubWindow* sub = core::SubWindowOf(this);
         QMdiArea* area = host_.mdiArea();
         if (sub && area) {
             sub->resize(kWidth, kHeight);
@@ -163,7 +160,7 @@ void HideStickyNote(core::WindowHost& host, StickyKind kind)
     QWidget* note = host.FindChildWindow(StickyNoteLogic::WindowName(kind));
     if (!note)
         return;
-    if (QMdiSubWindow* sub = subWindowOf(note))
+    if (QMdiSubWindow* sub = core::SubWindowOf(note))
         sub->hide();
     else
         note->hide();

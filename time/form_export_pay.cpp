@@ -113,9 +113,10 @@ void FormExportPay::Form_Language()
 
 void FormExportPay::Form_Load()
 {
-    if (QMdiArea* area = host().mdiArea()) {
-        move((area->width() - width()) / 2, (area->height() - height()) / 2);
-    }
+    // The frame around the window is what moves in the client area.
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    if (QMdiArea* area = host().mdiArea())
+        frame->move((area->width() - frame->width()) / 2, (area->height() - frame->height()) / 2);
     ComboExportFormat->clear();
     ComboExportFormat->addItem(export_pay::kFormatAccess.in(core::Session().UiLanguage));
     ComboExportFormat->addItem(export_pay::kFormatPayroll.in(core::Session().UiLanguage));

@@ -152,8 +152,11 @@ void FormReleveTemps::Form_Language()
 
 void FormReleveTemps::Form_Load()
 {
-    if (QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr)
-        move(qMax(0, (area->width() - width()) / 2), qMax(0, (area->height() - height()) / 2));
+    // The frame around the window is what moves in the client area.
+    QWidget* frame = parentWidget();
+    if (QWidget* area = frame ? frame->parentWidget() : nullptr)
+        frame->move(qMax(0, (area->width() - frame->width()) / 2),
+                    qMax(0, (area->height() - frame->height()) / 2));
 }
 
 // The effective date of an adjustment is picked in the date picker, which is brought up with

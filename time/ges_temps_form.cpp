@@ -190,8 +190,11 @@ void GesTempsForm::Form_Language()
 
 void GesTempsForm::Form_Load()
 {
-    if (QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr)
-        move((area->width() - width()) / 2, (area->height() - height()) / 2 + TwipsToPixels(150));
+    // The frame around the window is what moves in the client area.
+    QWidget* frame = parentWidget();
+    if (QWidget* area = frame ? frame->parentWidget() : nullptr)
+        frame->move((area->width() - frame->width()) / 2,
+                    (area->height() - frame->height()) / 2 + TwipsToPixels(150));
     const bool french = core::Session().isFrench();
     // The lists reach twenty years beyond today.
     const int lastYear = QDate::currentDate().year() + 20;

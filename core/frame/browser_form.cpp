@@ -42,7 +42,7 @@ namespace
 {
 int px(int twips)
 {
-    return main_window::TwipsToPixels(twips);
+    return TwipsToPixels(twips);
 }
 
 void redraw()

@@ -21,6 +21,11 @@ namespace
 {
 int px(int twips)
 {
+    return TwipsToPixels(twips);
+}
+// The dialog is placed by the main window's frame, in the screen's twips.
+int screenPx(int twips)
+{
     return main_window::TwipsToPixels(twips);
 }
 int twips(int pixels)
@@ -81,7 +86,7 @@ void FormLogoff::Form_Load()
             QRect(twips(g.left()), twips(g.top()), twips(g.width()), twips(g.height())),
             QSize(twips(client.width()), twips(client.height())),
             QSize(twips(width()), twips(height())));
-        move(px(at.x()), px(at.y()));
+        move(screenPx(at.x()), screenPx(at.y()));
     }
     if (s.UiLanguage != QLatin1String("FRENCH")) {
         lblLogoff->setText(text(log_off::kQuestion, false));

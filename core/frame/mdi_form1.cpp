@@ -9,7 +9,9 @@
 #include "core/frame/qt_language.h"
 #include "core/frame/server_list_notice.h"
 #include "core/frame/splash_form.h"
+#include "core/ui/heading_fit.h"
 #include "core/ui/module_window.h"
+#include "core/ui/window_scroller.h"
 #include "core/values/menu_names.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
@@ -46,7 +48,7 @@ QString sound(const char* name)
 
 QMdiSubWindow* subWindowOf(QWidget* w)
 {
-    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+    return SubWindowOf(w);
 }
 
 bool nameMatches(const QWidget* w, const QString& name)
@@ -306,10 +308,11 @@ QList<QWidget*> MDIForm1::FindChildWindows(const QString& windowName) const
     for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
         if (sub->property("quorvaneClosed").toBool())
             continue;
-        if (nameMatches(sub->widget(), windowName))
-            found.append(sub->widget());
+        QWidget* window = WindowOf(sub);
+        if (nameMatches(window, windowName))
+            found.append(window);
         else if (nameMatches(sub, windowName))
-            found.append(sub->widget() ? sub->widget() : sub);
+            found.append(window ? window : sub);
     }
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (nameMatches(w, windowName) && !found.contains(w))
@@ -346,6 +349,11 @@ QWidget* MDIForm1::ShowChildWindow(const QString& windowName)
             w->setObjectName(windowName);
         if (!w->isWindow() || w->parentWidget() == nullptr)
             AddChildWindow(w);
+        KeepHeadingsWhole(w);
+        bringToFront(w);
+        // Placed and sized by its first showing: a window larger than the client area scrolls.
+        FitIntoClientArea(subWindowOf(w));
+        return w;
     }
     bringToFront(w);
     return w;
@@ -448,7 +456,7 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
 {
     if (sub && startPage_ && sub->widget() == startPage_)
         startPage_->Form_Activate();
-    else if (auto* window = qobject_cast<ModuleWindow*>(sub ? sub->widget() : nullptr))
+    else if (auto* window = qobject_cast<ModuleWindow*>(WindowOf(sub)))
         window->activate();
 }
 

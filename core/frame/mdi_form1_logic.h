@@ -16,10 +16,16 @@ struct SessionState;
 namespace main_window
 {
 
-// Sizes and positions are given in twips: fifteen to a logical pixel.
+// The window's size follows the screen's own twips: fifteen to a logical pixel.
 using core::kTwipsPerPixel;
-using core::PixelsToTwips;
-using core::TwipsToPixels;
+inline constexpr int TwipsToPixels(int twips)
+{
+    return core::ScreenTwipsToPixels(twips);
+}
+inline constexpr int PixelsToTwips(int pixels)
+{
+    return core::ScreenPixelsToTwips(pixels);
+}
 
 // The window's size in twips for a screen of that width in twips.
 QSize WindowSizeTwips(int screenWidthTwips);

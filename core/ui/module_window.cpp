@@ -3,6 +3,7 @@
 #include "core/values/session_state.h"
 
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QShowEvent>
 
 namespace quorvane::core
@@ -24,8 +25,19 @@ void ModuleWindow::showEvent(QShowEvent* event)
 {
     if (!loaded_) {
         loaded_ = true;
+        const QSize before = size();
         Form_Language();
         Form_Load();
+        // A size the window gives itself as it loads is its frame's too: the frame's layout
+        // would otherwise put the window back to the frame's size.
+        // Never beyond the client area: a larger window scrolls there.
+        if (size() != before)
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+                QSize wanted = sub->size() + size() - before;
+                if (QWidget* area = sub->parentWidget())
+                    wanted = wanted.boundedTo(area->size());
+                sub->resize(wanted);
+            }
     }
     QWidget::showEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "core/ui/window_registry.h"
 
+#include "core/ui/window_scroller.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +16,13 @@ void WindowRegistry::add(const QString& windowName, Factory factory)
         factories_.insert(windowName, std::move(factory));
     else
         factories_.remove(windowName);
+}
+
+QStringList WindowRegistry::names() const
+{
+    QStringList all = factories_.keys();
+    all.sort();
+    return all;
 }
 
 WindowRegistry& Windows()
@@ -33,7 +42,7 @@ bool IsFormLoaded(const QString& windowName)
         for (QMdiArea* area : areas) {
             const QList<QMdiSubWindow*> subs = area->subWindowList();
             for (QMdiSubWindow* sub : subs) {
-                if (matches(sub) || matches(sub->widget()))
+                if (matches(sub) || matches(WindowOf(sub)))
                     return true;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -23,6 +24,8 @@ public:
     void add(const QString& windowName, Factory factory);
     bool has(const QString& windowName) const { return factories_.contains(windowName); }
     Factory factory(const QString& windowName) const { return factories_.value(windowName); }
+    // Every registered name, sorted.
+    QStringList names() const;
     void clear() { factories_.clear(); }
 
 private:

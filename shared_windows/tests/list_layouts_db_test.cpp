@@ -214,9 +214,12 @@ TEST_F(ListLayouts, ASavedLayoutComesBackIntoTheOwnersGridAndAModifyRenamesThatR
     EXPECT_EQ(stored.value(0, "ContactNumber").toText(), QStringLiteral("ACME QuorMember ANNE"));
     EXPECT_EQ(stored.value(0, "LastUpdatedBy").toText(), QStringLiteral("ANNE"));
     EXPECT_EQ(stored.value(0, "MachineID").toText(), QStringLiteral("4242"));
-    EXPECT_EQ(stored.value(0, "ListChecked").toText().split(' ').size(), 25);
-    EXPECT_TRUE(stored.value(0, "ListChecked").toText().startsWith(QStringLiteral("1 1 1 0 1")));
-    EXPECT_TRUE(stored.value(0, "ListWidths").toText().startsWith(QStringLiteral("2400 1000 725")));
+    // Each entry is a blank and a number, the first one's blank included.
+    EXPECT_EQ(stored.value(0, "ListChecked").toText().split(' ', Qt::SkipEmptyParts).size(), 25);
+    EXPECT_TRUE(stored.value(0, "ListChecked").toText().startsWith(QStringLiteral(" 1 1 1 0 1")));
+    EXPECT_TRUE(
+        stored.value(0, "ListWidths").toText().startsWith(QStringLiteral(" 2400 1000 725")));
+    EXPECT_TRUE(stored.value(0, "ListOrders").toText().startsWith(QLatin1Char(' ')));
     EXPECT_EQ(stored.value(0, "ListSortSequence").toText(), QStringLiteral("Col7 DESC"));
 
     // Another day: everything shown again, another order; the layout puts it back.
@@ -389,7 +392,7 @@ TEST_F(ListLayouts, AShortLayoutLeavesTheLastColumnsAndALongOneAppliesItsFirstEn
                   .value(QStringLiteral("SELECT ListChecked FROM ListFormats WHERE ListName = ?"),
                          {QStringLiteral("A wide")})
                   .toText()
-                  .split(' ')
+                  .split(' ', Qt::SkipEmptyParts)
                   .size(),
               35);
 }

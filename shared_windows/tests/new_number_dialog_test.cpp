@@ -1,3 +1,4 @@
+#include "core/values/twips.h"
 #include "shared_windows/new_number_dialog.h"
 
 #include <QApplication>
@@ -61,7 +62,8 @@ TEST(NewNumberDialog, EnterMovesOnOnlyWhereTheCallerAsksIt)
 TEST(NewNumberDialog, KeepsItsSizeAndCaption)
 {
     NewNumberDialog dialog(withName(false), false);
-    EXPECT_EQ(dialog.size(), QSize(6255 / 15, 3225 / 15));
+    EXPECT_EQ(dialog.size(),
+              QSize(quorvane::core::TwipsToPixels(6255), quorvane::core::TwipsToPixels(3225)));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Caption"));
     EXPECT_EQ(dialog.cmdAccept->text(), QStringLiteral("O&K"));
     EXPECT_FALSE(dialog.cmdAccept->autoDefault());

@@ -4,6 +4,7 @@
 #include "core/data/sql_data_server.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_registry.h"
+#include "core/values/twips.h"
 #include "shared_windows/sticky_note.h"
 #include "shared_windows/tests/test_window_host.h"
 #include "shared_windows/user_output_folder.h"
@@ -666,7 +667,8 @@ TEST_F(GesTempsWindow, TheActivityPickerSortsByItsHeadingsAndKeepsThePersonsWidt
         value("SELECT FAB FROM Contacts WHERE ContactNumber = ?", {FieldValue(person("ANN"))})
             .toText();
     EXPECT_TRUE(fab.endsWith(" ;;")) << fab.toStdString();
-    EXPECT_EQ(fab.split(' ').value(2), "3000") << fab.toStdString();
+    EXPECT_EQ(fab.split(' ').value(2), QString::number(core::PixelsToTwips(200)))
+        << fab.toStdString();
     close(w);
 
     // Opened again, the grid takes the saved widths.

@@ -55,10 +55,11 @@ struct Interleaved {
 
 // Calls road and reference alternately, `rounds` times each after one untimed call of each, so
 // that both meet the same caches and the same load on a busy machine; `between`, when given,
-// runs untimed after each call (to undo what a write did).
+// runs untimed after each call (to undo what a write did). Without `warm` the caller has warmed
+// both up already.
 inline Interleaved Interleave(int rounds, const std::function<void()>& road,
                               const std::function<void()>& reference,
-                              const std::function<void()>& between = {})
+                              const std::function<void()>& between = {}, bool warm = true)
 {
     const auto timed = [&between](const std::function<void()>& f) {
         const auto start = std::chrono::steady_clock::now();
@@ -70,8 +71,10 @@ inline Interleaved Interleave(int rounds, const std::function<void()>& road,
             between();
         return ms;
     };
-    timed(road);
-    timed(reference);
+    if (warm) {
+        timed(road);
+        timed(reference);
+    }
     std::vector<double> a;
     std::vector<double> b;
     for (int i = 0; i < rounds; ++i) {

@@ -2,6 +2,7 @@
 
 #include "core/frame/log_off_form.h"
 #include "core/frame/log_off_form_logic.h"
+#include "core/values/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,7 @@ TEST_F(FrameFixture, LogoffDialogSpeaksTheSessionLanguage)
                   QString::fromUtf8(c.yes));
         EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("CmdNo"))->text(),
                   QString::fromUtf8(c.no));
-        EXPECT_EQ(dialog.size(), QSize(273, 123));
+        EXPECT_EQ(dialog.size(), QSize(TwipsToPixels(4095), TwipsToPixels(1845)));
         EXPECT_TRUE(dialog.isModal());
         EXPECT_EQ(Session().CurrentWindowName, QStringLiteral("LogOFF"));
     }

@@ -23,10 +23,10 @@ TEST(MainWindowSize, FollowsTheScreenWidthInTwips)
     for (const Case& c : cases)
         EXPECT_EQ(WindowSizeTwips(c.screenTwips), c.expected) << c.screenTwips;
     // Fifteen twips to the pixel.
-    EXPECT_EQ(TwipsToPixels(12000), 800);
-    EXPECT_EQ(TwipsToPixels(8580), 572);
-    EXPECT_EQ(TwipsToPixels(15360), 1024);
-    EXPECT_EQ(PixelsToTwips(1024), 15360);
+    EXPECT_EQ(main_window::TwipsToPixels(12000), 800);
+    EXPECT_EQ(main_window::TwipsToPixels(8580), 572);
+    EXPECT_EQ(main_window::TwipsToPixels(15360), 1024);
+    EXPECT_EQ(main_window::PixelsToTwips(1024), 15360);
 }
 
 TEST(MainWindowStartup, LanguageComesOnlyFromAnExactFR)

@@ -6,6 +6,7 @@
 #include "core/frame/server_list_notice.h"
 #include "core/frame/widget_platform.h"
 #include "core/values/program_folder_layout.h"
+#include "core/values/twips.h"
 #include "core/values/value_routines.h"
 
 #include <QCloseEvent>
@@ -424,7 +425,9 @@ TEST_F(FrameFixture, StartPageAndDatePickerFollowTheClientArea)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->parentWidget()->geometry(), QRect(QPoint(0, 0), client));
     // Below the toolbar (480 twips), 45 twips narrower and 510 twips shorter than the page.
-    EXPECT_EQ(page->browser()->geometry(), QRect(0, 32, page->width() - 3, page->height() - 34));
+    EXPECT_EQ(page->browser()->geometry(),
+              QRect(0, TwipsToPixels(480), page->width() - TwipsToPixels(45),
+                    page->height() - TwipsToPixels(510)));
     QWidget* calendarFrame = m.FindChildWindow(QStringLiteral("FormCalendar"))->parentWidget();
     EXPECT_EQ(calendarFrame->pos(), QPoint(client.width() - calendarFrame->width(), 0));
 }

@@ -3,6 +3,7 @@
 #include "core/data/unknown_column.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 
 #include <QBrush>
 #include <QHeaderView>
@@ -275,8 +276,8 @@ TEST_F(GridModel, ViewTakesWidthsHiddenColumnsAndSortsOnHeaderClicks)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
-    EXPECT_EQ(view.columnWidth(model.columnOf("Numero")), 54); // 810 twips
-    EXPECT_EQ(view.columnWidth(model.columnOf("ContactName")), 136);
+    EXPECT_EQ(view.columnWidth(model.columnOf("Numero")), TwipsToPixels(810));
+    EXPECT_EQ(view.columnWidth(model.columnOf("ContactName")), TwipsToPixels(2040));
     EXPECT_TRUE(view.isColumnHidden(model.columnOf("FirstName")));
     EXPECT_TRUE(view.isColumnHidden(model.columnOf("ContactNumber")));
     EXPECT_EQ(model.sortText(), "Numero ASC") << "turning sorting on keeps the order in force";
@@ -321,16 +322,17 @@ TEST_F(GridModel, ViewTakesWidthsHiddenColumnsAndSortsOnHeaderClicks)
     view.setColumnWidth(model.columnOf("Numero"), 100);
     view.setColumnHidden(model.columnOf("Date1"), true);
     model.readFrom(view);
-    EXPECT_EQ(model.columnSpec(model.columnOf("Numero")).widthTwips, 1500);
+    EXPECT_EQ(model.columnSpec(model.columnOf("Numero")).widthTwips, PixelsToTwips(100));
     EXPECT_FALSE(model.columnSpec(model.columnOf("Date1")).visible);
     EXPECT_EQ(model.columnSpec(model.columnOf("Date1")).widthTwips, 1050) << "hidden: kept";
 }
 
-TEST(ColumnSpecWidths, TwipsAreFifteenthsOfAPixel)
+TEST(ColumnSpecWidths, TwipsAreFifteenthsOfAPixelTimesTheFontScale)
 {
-    EXPECT_EQ(ColumnSpec::twipsToPixels(1050), 70);
-    EXPECT_EQ(ColumnSpec::twipsToPixels(690), 46);
-    EXPECT_EQ(ColumnSpec::twipsToPixels(7), 0);
-    EXPECT_EQ(ColumnSpec::twipsToPixels(8), 1);
-    EXPECT_EQ(ColumnSpec::pixelsToTwips(54), 810);
+    const double scale = TwipsScale();
+    EXPECT_EQ(ColumnSpec::twipsToPixels(1050), int(std::lround(70 * scale)));
+    EXPECT_EQ(ColumnSpec::twipsToPixels(690), int(std::lround(46 * scale)));
+    EXPECT_EQ(ColumnSpec::twipsToPixels(7), int(std::lround(7 * scale / 15)));
+    // A width read back from the view is the stored one, to the pixel.
+    EXPECT_NEAR(ColumnSpec::pixelsToTwips(ColumnSpec::twipsToPixels(810)), 810, 15);
 }

@@ -1,0 +1,191 @@
+// Windows that read whole on a desktop whose font is wider than the one the sizes were drawn
+// for: the twips scale, captions growing to their text, headings kept whole, and a window
+// larger than the client area put in a scroller that keeps it reachable and closable.
+#include "core/testing/window_fit.h"
+#include "core/ui/heading_fit.h"
+#include "core/ui/text_fit.h"
+#include "core/ui/window_registry.h"
+#include "core/ui/window_scroller.h"
+#include "core/values/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace quorvane::core;
+using quorvane::testing::WindowFitProblems;
+
+namespace
+{
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+QRect globalRect(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+class FontScope
+{
+public:
+    explicit FontScope(const QFont& font) : former_(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~FontScope() { QApplication::setFont(former_); }
+
+private:
+    QFont former_;
+};
+
+} // namespace
+
+TEST(TwipsScale, FollowsTheProgramFontAndNeverShrinks)
+{
+    QFont wide = QApplication::font();
+    wide.setPointSize(14);
+    double wideScale = 0;
+    {
+        FontScope scope(wide);
+        wideScale = TwipsScale();
+        EXPECT_EQ(TwipsToPixels(1500), int(std::lround(100 * wideScale)));
+        // Back and forth without drift: a stored column width survives a showing.
+        EXPECT_NEAR(PixelsToTwips(TwipsToPixels(1500)), 1500, 15);
+    }
+    QFont tiny = QApplication::font();
+    tiny.setPixelSize(4);
+    FontScope scope(tiny);
+    EXPECT_GT(wideScale, 1.5);
+    EXPECT_EQ(TwipsScale(), 1.0) << "a font narrower than the drawn one keeps the drawn sizes";
+    EXPECT_EQ(TwipsToPixels(1500), 100);
+    // The main window's size goes by the screen, whatever the font.
+    EXPECT_EQ(ScreenTwipsToPixels(15360), 1024);
+    EXPECT_EQ(ScreenPixelsToTwips(800), 12000);
+}
+
+TEST(WindowFit, FindsCutCaptionsAndControlsOutOfReach)
+{
+    QWidget window;
+    window.setObjectName("FormSample");
+    window.resize(300, 200);
+    auto* cut = new QLabel("Include groups containing", &window);
+    cut->setObjectName("lblCut");
+    cut->setGeometry(10, 10, 40, 20);
+    auto* whole = new QLabel("Ok", &window);
+    whole->setObjectName("lblWhole");
+    whole->setGeometry(10, 40, 100, 20);
+    auto* beyond = new QPushButton("Save", &window);
+    beyond->setObjectName("cmdSave");
+    beyond->setGeometry(10, 250, 100, 30);
+    auto* grid = new QTableView(&window);
+    grid->setObjectName("gridList");
+    grid->setGeometry(120, 70, 170, 120);
+    QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels({"Number", "Contact Billable Amount"});
+    grid->setModel(&model);
+    grid->setColumnWidth(1, 30);
+    window.show();
+    settle();
+
+    const QStringList found = WindowFitProblems(&window, globalRect(&window));
+    const QString all = found.join('\n');
+    EXPECT_TRUE(all.contains("lblCut: text \"Include groups containing\"")) << qPrintable(all);
+    EXPECT_TRUE(all.contains("cmdSave: cut off")) << qPrintable(all);
+    EXPECT_TRUE(all.contains("gridList: heading \"Contact Billable Amount\"")) << qPrintable(all);
+    EXPECT_FALSE(all.contains("lblWhole")) << qPrintable(all);
+    EXPECT_EQ(found.size(), 3) << qPrintable(all);
+
+    // Grown where there is room, the caption reads whole; the heading grows to its text.
+    GrowToTexts(&window);
+    new HeadingFit(grid->horizontalHeader());
+    EXPECT_GE(grid->columnWidth(1), HeadingFit::headingWidth(grid->horizontalHeader(), 1));
+    const QString after = WindowFitProblems(&window, globalRect(&window)).join('\n');
+    EXPECT_FALSE(after.contains("lblCut")) << qPrintable(after);
+    EXPECT_FALSE(after.contains("gridList")) << qPrintable(after);
+}
+
+TEST(WindowFit, ACaptionGrowsOnlyIntoFreeRoom)
+{
+    QWidget window;
+    window.resize(200, 60);
+    auto* label = new QLabel("A rather long caption", &window);
+    label->setGeometry(10, 10, 40, 20);
+    auto* neighbour = new QPushButton("X", &window);
+    neighbour->setGeometry(60, 10, 30, 20);
+    auto* right = new QLabel("Right aligned caption", &window);
+    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->setGeometry(150, 35, 40, 20);
+    window.show();
+    settle();
+    GrowToTexts(&window);
+    EXPECT_EQ(label->geometry(), QRect(0, 10, 60, 20))
+        << "up to its neighbour and the edge, never over";
+    EXPECT_EQ(right->geometry().right(), 189) << "a right-aligned caption keeps its right edge";
+    EXPECT_GE(right->width(), right->sizeHint().width());
+}
+
+TEST(WindowScroller, AWindowLargerThanTheClientAreaScrollsAndStillCloses)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(500, 400);
+    main.show();
+    settle();
+
+    struct TallWindow : QWidget {
+        bool allowClose = false;
+        int asked = 0;
+        void closeEvent(QCloseEvent* e) override
+        {
+            ++asked;
+            e->setAccepted(allowClose);
+        }
+    };
+    auto* tall = new TallWindow;
+    tall->setObjectName("FormTall");
+    tall->setFixedSize(450, 900);
+    auto* save = new QPushButton("Save", tall);
+    save->setObjectName("cmdSave");
+    save->setGeometry(10, 860, 100, 30);
+    QMdiSubWindow* sub = area->addSubWindow(tall);
+    sub->setObjectName("FormTall");
+    sub->show();
+    settle();
+    FitIntoClientArea(sub);
+    settle();
+
+    const QRect client = globalRect(area->viewport());
+    EXPECT_TRUE(client.contains(globalRect(sub))) << "the frame stays inside the client area";
+    ASSERT_TRUE(qobject_cast<WindowScroller*>(sub->widget()));
+    EXPECT_EQ(SubWindowOf(tall), sub);
+    EXPECT_EQ(WindowOf(sub), tall);
+    EXPECT_TRUE(IsFormLoaded("FormTall"));
+    EXPECT_TRUE(WindowFitProblems(tall, client).isEmpty());
+    auto* scroller = static_cast<WindowScroller*>(sub->widget());
+    scroller->ensureWidgetVisible(save);
+    settle();
+    EXPECT_TRUE(globalRect(scroller->viewport()).contains(globalRect(save)))
+        << "Save is brought into view by scrolling";
+
+    tall->setWindowTitle("Tall window");
+    settle();
+    EXPECT_EQ(sub->windowTitle(), "Tall window");
+    // Closing the frame asks the window itself.
+    EXPECT_FALSE(sub->close());
+    EXPECT_EQ(tall->asked, 1);
+    tall->allowClose = true;
+    EXPECT_TRUE(sub->close());
+}
