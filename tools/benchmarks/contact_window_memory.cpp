@@ -2,7 +2,8 @@
 // The window opens offscreen in a bare frame, lists the type, and a person holds Ctrl+End in
 // the grid until the last row shows; the process's anonymous memory and resident size are read
 // before the list and after it. The same list read into a bare grid model in a process of its
-// own gives what the rows alone cost. Without QUORVANE_TEST_ENGINE it runs on both engines.
+// own gives what the rows alone cost. Without QUORVANE_TEST_ENGINE it runs on both engines. The
+// other teams' contacts of the search benchmark are left out: the grid never holds them.
 #include "contacts/contact_grid_layout.h"
 #include "contacts/contact_list_panel.h"
 #include "contacts/contact_search.h"
@@ -65,23 +66,35 @@ void CommandPeak(QWidget* form, const char* button, const char* what)
     std::fflush(stdout);
 }
 
-// Every contact of the team, each with its text columns filled as a real list's are.
+// The team's contacts: by default the rows of the contact search benchmark's team (the list its
+// grid model is measured on), with --full-rows every text column of the grid filled as well.
 void LayOut(TestDatabase& db)
 {
+    const bool full = QCoreApplication::arguments().contains(QStringLiteral("--full-rows"));
     const QString series = bench::NumberSeries(CurrentEngine() == TestEngine::Postgres);
     const QString insert =
-        QStringLiteral(
-            "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, Sexe, "
-            "FirstName, ContactName, AddressA, AddressB, AddressC, State, Postal_Code, Country, "
-            "Phone, Fax, ContactPerson, ContactReferenceNo, Email, Groupe, Langue, WebSite, "
-            "Date1, YesNo1, Dollar1, Inactive, Obsolete) SELECT 'ACME', 'Client', 'CL' || "
-            "CAST(n AS TEXT), 'ACME Client CL' || CAST(n AS TEXT), 'M', 'First ' || CAST(n % 811 "
-            "AS TEXT), 'Name ' || CAST(n % 5003 AS TEXT), CAST(n AS TEXT) || ' Main Street', "
-            "'Suite ' || CAST(n % 300 AS TEXT), 'Montreal', 'QC', 'H2X 1Y4', 'Canada', "
-            "'514-555-0000', '514-555-0001', 'Office', 'REF' || CAST(n AS TEXT), 'contact' || "
-            "CAST(n AS TEXT) || '@example.org', ' CLIENT VIP ', 'F', 'www.example.org', "
-            "'2024-05-01', 1, 12.5, 0, 0 FROM (%1) AS g")
-            .arg(series);
+        full ? QStringLiteral(
+                   "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, Sexe, "
+                   "FirstName, ContactName, AddressA, AddressB, AddressC, State, Postal_Code, "
+                   "Country, Phone, Fax, ContactPerson, ContactReferenceNo, Email, Groupe, "
+                   "Langue, WebSite, Date1, YesNo1, Dollar1, Inactive, Obsolete) SELECT 'ACME', "
+                   "'Client', 'CL' || CAST(n AS TEXT), 'ACME Client CL' || CAST(n AS TEXT), 'M', "
+                   "'First ' || CAST(n % 811 AS TEXT), 'Name ' || CAST(n % 5003 AS TEXT), "
+                   "CAST(n AS TEXT) || ' Main Street', 'Suite ' || CAST(n % 300 AS TEXT), "
+                   "'Montreal', 'QC', 'H2X 1Y4', 'Canada', '514-555-0000', '514-555-0001', "
+                   "'Office', 'REF' || CAST(n AS TEXT), 'contact' || CAST(n AS TEXT) || "
+                   "'@example.org', ' CLIENT VIP ', 'F', 'www.example.org', '2024-05-01', 1, "
+                   "12.5, 0, 0 FROM (%1) AS g")
+                   .arg(series)
+             : QStringLiteral(
+                   "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                   "ContactName, FirstName, AddressA, Postal_Code, Phone, Email, Groupe, "
+                   "Inactive, Obsolete, Dollar1) SELECT 'ACME', 'Client', 'CL' || CAST(n * 10 AS "
+                   "TEXT), 'C' || CAST(n * 10 AS TEXT), 'Name ' || CAST(n * 10 % 5003 AS TEXT), "
+                   "'First', CAST(n * 10 AS TEXT) || ' Main Street', 'H2X 1Y4', '514-555-0000', "
+                   "'x@example.org', CASE WHEN n % 20 = 0 THEN ' GOLF VIP ' ELSE ' TENNIS ' END, "
+                   "0, 0, 12.5 FROM (%1) AS g")
+                   .arg(series);
     constexpr int kSlice = 50000;
     for (int first = 1; first <= kContacts; first += kSlice) {
         if (!db.probe().exec(insert, {first, first + kSlice - 1}))
@@ -130,9 +143,11 @@ int ModelAlone()
     const Memory after;
     const Recordset& rows = model.row(0).recordset();
     std::printf("grid model alone holding all %d listed rows: %.1f MB more anonymous memory, "
-                "resident %.1f MB -> %.1f MB; the rows' store %.1f MB (%.1f MB of text)\n",
+                "resident %.1f MB -> %.1f MB; the rows' store %.1f MB (%.1f MB of text, %zu "
+                "eight-byte values, %zu others)\n",
                 model.rowCount(), after.anonymous - before.anonymous, before.resident,
-                after.resident, rows.valueBytes() / 1048576.0, rows.textBytes() / 1048576.0);
+                after.resident, rows.valueBytes() / 1048576.0, rows.textBytes() / 1048576.0,
+                rows.packed().wideCount, rows.packed().others ? rows.packed().others->size() : 0);
     std::fflush(stdout);
     return model.rowCount() == kContacts ? 0 : 1;
 }
@@ -208,7 +223,8 @@ int main(int argc, char** argv)
     // The model alone in a process of its own, so that neither measure finds the other's heap.
     QProcess alone;
     alone.setProcessChannelMode(QProcess::ForwardedChannels);
-    alone.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--model-alone")});
+    alone.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)
+                                                             << QStringLiteral("--model-alone"));
     alone.waitForFinished(-1);
     const int window = Window();
     return alone.exitCode() != 0 ? alone.exitCode() : window;
