@@ -1,6 +1,7 @@
 // The statements' account table without a database: the default control accounts, the types
 // as shown in English, and the opening and closing balances that each type's rule gives.
 #include "accounting/trial_balance.h"
+#include "accounting/trial_balance_command.h"
 #include "core/testing/case_rows.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,24 @@ TEST(StatementAccountsTable, EnglishNamesOnlyTheFourStoredWords)
         EXPECT_EQ(accounting::StatementType(QString::fromUtf8(stored), false),
                   QString::fromUtf8(stored));
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(StatementDates, OnlyAWholeValidDateCounts)
+{
+    const std::pair<const char*, const char*> boxes[] = {{"2024-01-31", "2024-01-31"},
+                                                         {" 2024-01-31 ", "2024-01-31"},
+                                                         {"31/02", ""},
+                                                         {"2024-02-31", ""},
+                                                         {"", ""},
+                                                         {"20240131", ""}};
+    for (const auto& [typed, date] : boxes)
+        EXPECT_EQ(accounting::StatementDate(QString::fromLatin1(typed)), QString::fromLatin1(date))
+            << typed;
 }
 
 } // namespace
