@@ -2,6 +2,7 @@
 
 #include "accounting/account_codes.h"
 #include "accounting/postes_gl_form_texts.h"
+#include "accounting/trial_balance_screen.h"
 #include "core/data/server_call.h"
 #include "core/ui/window_host.h"
 #include "core/values/money.h"
@@ -549,7 +550,7 @@ void PostesGLForm::CmdSave2_Click()
 
 void PostesGLForm::CmdTrialBalance_Click()
 {
-    core::ShowAvailableSoon();
+    RunFinancialStatements(*this);
 }
 
 void PostesGLForm::tabPostesGL_Click(int index)
