@@ -216,11 +216,12 @@ TEST_F(PersonnelWindow, APersonKeepsAFileFromTheCardInBothLanguages)
     EXPECT_EQ(form->findChild<QLineEdit*>("txtEndDateJobs")->text(), QStringLiteral("2003-04-05"));
     EXPECT_EQ(form->findChild<QLineEdit*>("txtStartDateJobs")->text(), QString());
 
-    // A section not offered yet gives the notice and hides every frame.
+    // The equipment section takes the place of the record sections.
     messages.clear();
     chooseItem(form, QStringLiteral("Equipment"));
-    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.size(), 0u);
     EXPECT_FALSE(form->findChild<QFrame*>("FrameAddress")->isVisible());
+    EXPECT_TRUE(form->findChild<QFrame*>("FrameAssets")->isVisible());
 }
 
 TEST_F(PersonnelWindow, ShowsItsTextsWholeAt1024By768InBothLanguages)
