@@ -11,6 +11,7 @@
 #include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/program_printer.h"
@@ -817,7 +818,9 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
     processEvents();
     ASSERT_EQ(messages.size(), before + 1);
     EXPECT_EQ(texts().last(), "This function will be available soon.");
-    // A journal line opens its entry in the journal entry window.
+    // A journal line opens its entry in the journal entry window, for a user who may post one.
+    Session().UserPermissions = core::WithRightsChar(
+        Session().UserPermissions, core::kAccountingPosition, core::kAccountingJournalEntries);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                       g->visualRect(g->model()->index(2, 0)).center());
     processEvents();
