@@ -239,6 +239,9 @@ void FormFactures::Form_Activate()
     if (isActivated_)
         return;
     isActivated_ = true;
+    // An opener may activate the window before it is first shown.
+    if (ComboListType->count() == 0)
+        Form_Language();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     isLoading_ = true;
     ComboMois->clear();
