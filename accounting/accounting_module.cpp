@@ -2,6 +2,7 @@
 
 #include "accounting/accounting_tables.h"
 #include "accounting/ecritures_form.h"
+#include "accounting/form_factures.h"
 #include "accounting/postes_gl_form.h"
 #include "accounting/receipt_form.h"
 #include "core/ui/module_registry.h"
@@ -33,6 +34,9 @@ void RegisterModule(core::ModuleRegistry& registry)
         QString::fromLatin1(EcrituresForm::kCurrentWindowName),
         shared_windows::DateIntoField(QString::fromLatin1(EcrituresForm::kWindowName),
                                       QStringLiteral("txtDate")));
+    // "Comptes Clients - FACTURES" opens it and presses cmdFormLoad.
+    registry.windows.add(QString::fromLatin1(FormFactures::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new FormFactures(host); });
 }
 
 } // namespace quorvane::accounting

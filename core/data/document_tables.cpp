@@ -112,6 +112,10 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
+        // An invoice number once typed names one non-obsolete invoice of the team.
+        Unique(QStringLiteral("UX_Transactions_InvoiceNumber"),
+               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")},
+               QStringLiteral("RecordType = 'AR' AND Obsolete = 0 AND Trx_Number <> ''")),
     });
     return trx;
 }
