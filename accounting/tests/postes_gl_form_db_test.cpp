@@ -247,8 +247,9 @@ TEST_F(ChartWindow, TabsBounceBackAndTheLedgerWantsAnAccount)
     w->tabPostesGL->setCurrentIndex(2);
     EXPECT_EQ(w->tabPostesGL->currentIndex(), 2);
     EXPECT_EQ(messages.size(), 1u);
+    answers.push_back(core::MsgAnswer::Cancel);
     press(w->CmdTrialBalance);
-    EXPECT_EQ(texts().last(), "This function will be available soon.");
+    EXPECT_EQ(texts().last(), "Do you also want to export your accounting data?");
 
     // The help panel of the interface language over the number, hidden again by the tabs.
     const auto moveOver = [](QWidget* target) {
