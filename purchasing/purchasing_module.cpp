@@ -1,7 +1,9 @@
 #include "purchasing/purchasing_module.h"
 
 #include "core/ui/module_registry.h"
+#include "core/ui/window_registry.h"
 #include "core/values/session_state.h"
+#include "purchasing/inventory_frm.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/purchasing_tables.h"
 
@@ -11,6 +13,8 @@ namespace quorvane::purchasing
 void RegisterModule(core::ModuleRegistry& registry)
 {
     RegisterPurchasingTables(registry.schema);
+    registry.windows.add(QString::fromLatin1(InventoryFrm::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new InventoryFrm(host); });
     registry.onSession([](core::SessionState& s, core::SessionMoment moment) {
         if (moment == core::SessionMoment::LoginAttemptStarted) {
             PurchasingSession& p = Purchasing(s);
