@@ -1,6 +1,7 @@
 // The ledger page of the accounts window: the period fields, the branch list, the grid of the
 // account's movements with its balances, the drill-down and the HTML report.
 #include "accounting/account_ledger.h"
+#include "accounting/ecritures_form.h"
 #include "accounting/postes_gl_form.h"
 #include "accounting/postes_gl_form_texts.h"
 #include "admin/branch_list.h"
@@ -238,9 +239,12 @@ void PostesGLForm::gridImputations_RowChange(int row)
     const QChar first = r.kind.isEmpty() ? QChar() : r.kind.at(0);
     if (first == QLatin1Char('C'))
         chequeInvoiceFilter_ = r.invoiceNumber;
-    // The cheque, invoice and journal-entry windows are not part of this program yet.
-    if (first == QLatin1Char('C') || first == QLatin1Char('F') || first == QLatin1Char('I') ||
-        first == QLatin1Char('G') || first == QChar(0x00C9))
+    if (first == QLatin1Char('G') || first == QChar(0x00C9)) {
+        OpenJournalEntry(host(), r.docNumber);
+        return;
+    }
+    // The cheque and invoice windows are not part of this program yet.
+    if (first == QLatin1Char('C') || first == QLatin1Char('F') || first == QLatin1Char('I'))
         core::ShowAvailableSoon();
 }
 
