@@ -1,5 +1,4 @@
-// Rows n = first..last of a numbers series feeding an insert, on either engine: the two values
-// bound are the series' first and last numbers.
+// Whole-number series for laying out many benchmark rows in one statement, on either engine.
 #pragma once
 
 #include "core/data/sql_statement.h"
@@ -10,6 +9,19 @@
 namespace quorvane::bench
 {
 
+// A statement giving the whole numbers from its first bound value to its second as column n,
+// for laying out many rows in one INSERT … SELECT.
+inline QString NumberSeries(bool postgres)
+{
+    return postgres
+               ? QStringLiteral(
+                     "SELECT generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
+               : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM s "
+                                "WHERE n < ?) SELECT n FROM s");
+}
+
+// Rows n = first..last of a numbers series feeding an insert: the two values bound are the
+// series' first and last numbers.
 inline QString SeriesInsert(bool pg, const QString& insert, const QString& select)
 {
     return pg ? insert + select +
