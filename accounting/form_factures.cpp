@@ -13,7 +13,7 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/program_printer.h"
+#include "shared_windows/form_calendar.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/sticky_note.h"
 #include "shared_windows/user_output_folder.h"
@@ -26,8 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -235,7 +233,7 @@ void FormFactures::Form_Load()
 
 void FormFactures::Form_Activate()
 {
-    shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Invoice);
+    shared_windows::HideDatePicker(host());
     if (isActivated_)
         return;
     isActivated_ = true;
