@@ -198,6 +198,11 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
         Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
+        // The financial statements sum every line of a kind up to a day from this index alone.
+        Index("IX_TrxDetail_TeamKindDate",
+              {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",
+               "Revision", "DebitAmount", "CreditAmount", "Tax1Amount", "Tax2Amount",
+               "Transaction_Number", "InvoiceNumber", "Succursale", "ContactType"}),
     });
     return t;
 }
