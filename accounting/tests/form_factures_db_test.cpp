@@ -204,4 +204,28 @@ TEST_F(InvoiceWindow, AUserWhoMayInvoiceNoTypeIsRefusedEveryInvoice)
     EXPECT_FALSE(host->FindChildWindow("FormFactures"));
 }
 
+TEST_F(InvoiceWindow, TheContactCardStartsAnInvoiceForItsContact)
+{
+    QWidget* card = host->ShowChildWindow("ContactsForm");
+    ASSERT_TRUE(card);
+    processEvents();
+    auto* number = find<QLineEdit>(card, "TxtContactNumber");
+    ASSERT_TRUE(number);
+    number->setText(contactNumber("Client", "0042"));
+    find<QPushButton>(card, "CmdShowDetails")->click();
+    processEvents();
+    // The card's new-invoice command (its menu right lies outside this test's frame).
+    find<QPushButton>(card, "CmdFacture")->click();
+    processEvents();
+    auto* w = qobject_cast<FormFactures*>(host->FindChildWindow("FormFactures"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
+    EXPECT_EQ(w->LblContactNumber->text(), contactNumber("Client", "0042"));
+    EXPECT_EQ(w->LblContactName->text(), " Roy");
+    EXPECT_EQ(w->LblStatut->text(), " Incomplete");
+    EXPECT_TRUE(w->TxtTransaction_Number->text().isEmpty());
+    EXPECT_TRUE(w->txtInvoice_Total->isVisibleTo(w));
+    EXPECT_EQ(w->txtTrx_Date->text(), QDate::currentDate().toString(Qt::ISODate));
+}
+
 } // namespace
