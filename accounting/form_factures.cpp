@@ -4,6 +4,7 @@
 #include "accounting/frame_trx_detail.h"
 #include "accounting/invoice_pages.h"
 #include "accounting/print_window.h"
+#include "admin/form_succursale.h"
 #include "core/data/server_call.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -602,6 +603,12 @@ void FormFactures::CmdNew_Click()
     FrameEncaisse->hide();
     shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Invoice);
     setWindowTitle(T::kNewCaption.in(l));
+    LetEventsRun();
+    if (!Session().BranchContactType.isEmpty() && Session().SessionBranch.isEmpty()) {
+        admin::FormSuccursale chooser(host(), this);
+        chooser.exec();
+        logic_->header.branch = Session().SessionBranch;
+    }
     LblStatutLbl->hide();
     LblStatut->hide();
     LblStatut->setText(QStringLiteral(" Invisible"));

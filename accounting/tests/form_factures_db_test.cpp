@@ -121,6 +121,12 @@ TEST_F(InvoiceWindow, APersonBillsACustomerIssuesAndFindsTheInvoiceUnpaid)
     // 10.00, 5 % of it and 9.975 % of both.
     EXPECT_EQ(w->lblTotalWithTax->text(), "11.55  ");
     EXPECT_EQ(w->LblStatut->text(), " Incomplete");
+    // Out of balance: refused, nothing written, the changes still to save.
+    press(w->CmdSave);
+    EXPECT_EQ(messages.back().text,
+              "This invoice cannot be memorized because it is out of balance.");
+    EXPECT_EQ(db->probe().count("Transactions"), 0);
+    EXPECT_EQ(w->CmdSave->text(), "Save this Invoice");
     addLine(w, "10");
     EXPECT_EQ(w->lblTotalWithTax->text(), "23.10  ");
     EXPECT_EQ(w->LblStatut->text(), " ToBeIssued");
