@@ -234,4 +234,44 @@ TEST_F(InvoiceWindow, TheContactCardStartsAnInvoiceForItsContact)
     EXPECT_EQ(w->txtTrx_Date->text(), QDate::currentDate().toString(Qt::ISODate));
 }
 
+TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
+{
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+                       "Status, Obsolete, Trx_Number, Trx_Date, Invoice_Total, Trx_Amount, "
+                       "ContactType, ContactNumber, ContactName) VALUES ('ACME', 'F0000000005', "
+                       "'AR', 'À Recevoir', 0, 'Z-5', '2026-11-02', 11.55, 0, 'Client', ?, "
+                       "'Roy')"),
+        {contactNumber("Client", "0042")}));
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                       "Revision, Line_Number, CreditGLAccount, CreditAmount, Tax1Amount, "
+                       "Tax2Amount, Qty_Paid, Description1, Deleted) VALUES ('ACME', "
+                       "'F0000000005', 'AR', 0, 1, '4000', 10, 0.5, 1.05, 0, 'Conseil', 0)")));
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    w->TxtTransaction_Number->setText("F0000000005");
+    w->CmdShowDetails->click();
+    processEvents();
+    ASSERT_TRUE(w->FrameDetail->isVisibleTo(w));
+    EXPECT_EQ(w->TxtTrx_Number->text(), "Z-5");
+    EXPECT_EQ(w->LblStatut->text(), " UnPaid");
+    EXPECT_EQ(w->txtInvoice_Total->text(), "11.55");
+    // A stored quantity of 0 shows as 1, the unit price as the amount.
+    EXPECT_EQ(column(w->gridDetail, 2), QStringList({"1.00 "}));
+    EXPECT_EQ(column(w->gridDetail, 3), QStringList({"10.00"}));
+    EXPECT_TRUE(w->CmdCancelCheck->isVisibleTo(w));
+
+    messages.clear();
+    w->TxtTransaction_Number->setText("F0000000099");
+    w->CmdShowDetails->click();
+    processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "This Invoice was not found in the database.");
+    EXPECT_EQ(w->TxtTransaction_Number->text(), "F0000000005");
+    EXPECT_EQ(w->TxtTrx_Number->text(), "Z-5");
+    EXPECT_EQ(w->gridDetail->model()->rowCount(), 1);
+    EXPECT_EQ(w->lblTotalWithTax->text(), "11.55  ");
+}
+
 } // namespace
