@@ -35,19 +35,29 @@ struct UploadState {
     bool readFailed = false;
 };
 
+// Fills libcurl's buffer block by block: each block is read from the file and counted on its
+// own, while the network takes the whole buffer in one write.
 size_t readBlock(char* buffer, size_t size, size_t count, void* user)
 {
     auto* st = static_cast<UploadState*>(user);
-    const qint64 room = std::min<qint64>(qint64(size * count), st->blockSize);
-    const qint64 n = st->source->read(buffer, room);
-    if (n < 0) {
-        st->readFailed = true;
-        return CURL_READFUNC_ABORT;
+    const qint64 room = qint64(size * count);
+    qint64 filled = 0;
+    while (room - filled >= std::min(room, st->blockSize)) {
+        const qint64 n = st->source->read(buffer + filled, std::min(st->blockSize, room - filled));
+        if (n < 0) {
+            st->readFailed = true;
+            return CURL_READFUNC_ABORT;
+        }
+        if (n == 0)
+            break;
+        filled += n;
+        st->sent += n;
+        if (*st->progress)
+            (*st->progress)(st->sent);
+        if (n < st->blockSize)
+            break; // the file's last block
     }
-    st->sent += n;
-    if (n > 0 && *st->progress)
-        (*st->progress)(st->sent);
-    return size_t(n);
+    return size_t(filled);
 }
 
 struct DownloadState {
@@ -68,13 +78,13 @@ size_t writeBlocks(char* data, size_t size, size_t count, void* user)
         st->tooLarge = true;
         return 0;
     }
+    if (st->sink->write(data, n) != n) {
+        st->writeFailed = true;
+        return 0;
+    }
+    // One progress step per block of what came.
     for (qint64 at = 0; at < n; at += st->blockSize) {
-        const qint64 len = std::min(st->blockSize, n - at);
-        if (st->sink->write(data + at, len) != len) {
-            st->writeFailed = true;
-            return 0;
-        }
-        st->received += len;
+        st->received += std::min(st->blockSize, n - at);
         if (*st->progress)
             (*st->progress)(st->received);
     }

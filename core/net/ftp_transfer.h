@@ -54,11 +54,12 @@ using FtpProgress = std::function<void(qint64 done)>;
 QByteArray FtpUrl(const FtpEndpoint& endpoint, const QString& remotePath);
 
 // Passive, binary, no proxy, TLS when the server offers it; no folder is ever created. The file
-// goes in blocks of `blockSize` bytes read from the source, one progress call per block.
+// is read in blocks of `blockSize` bytes, one progress call per block; the network takes as many
+// blocks at a time as libcurl's buffer holds.
 FtpResult FtpUpload(const FtpEndpoint& endpoint, const QString& remotePath, QIODevice& source,
                     const FtpLimits& limits, const FtpProgress& progress, int blockSize = 1024);
-// Writes what arrives into the sink as it arrives, in blocks of at most `blockSize` bytes with a
-// progress call each; more than maxBytes ends the transfer as TooLarge.
+// Writes what arrives into the sink as it arrives, with one progress call per block of at most
+// `blockSize` bytes; more than maxBytes ends the transfer as TooLarge.
 FtpResult FtpDownload(const FtpEndpoint& endpoint, const QString& remotePath, QIODevice& sink,
                       qint64 maxBytes, const FtpLimits& limits, const FtpProgress& progress,
                       int blockSize = 1024);

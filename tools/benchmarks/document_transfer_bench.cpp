@@ -23,7 +23,7 @@ namespace
 {
 
 constexpr qint64 kBytes = 50LL * 1024 * 1024;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 long peakResidentKb()
 {
