@@ -195,43 +195,4 @@ std::optional<Recordset> InventoryStore::salesLines(const QString& itemNumber)
     return read(session_, QStringLiteral("cmdVentes"), salesLinesStatement(itemNumber));
 }
 
-SqlStatement InventoryStore::whereUsedStatement(const QString& itemNumber) const
-{
-    return SqlStatement(
-        QStringLiteral(
-            "SELECT Inventory_WhereUsed.Item_Number, Inventory_WhereUsed.Item_WhereUsed, "
-            "Inventory_WhereUsed.Item_WhereUsedQty, Inventory.Description FROM "
-            "Inventory_WhereUsed LEFT JOIN Inventory ON Inventory.Item_Number = "
-            "Inventory_WhereUsed.Item_Number AND Inventory.NoOrganisme = "
-            "Inventory_WhereUsed.NoOrganisme WHERE Inventory_WhereUsed.Item_Number = ? "
-            "AND Inventory_WhereUsed.NoOrganisme = ? ORDER BY "
-            "Inventory_WhereUsed.Item_Number, Inventory_WhereUsed.ID"),
-        {ItemNumberKey(itemNumber), session_.CurrentTeam});
-}
-
-std::optional<Recordset> InventoryStore::whereUsed(const QString& itemNumber)
-{
-    return read(session_, QStringLiteral("OptionWhereUsed"), whereUsedStatement(itemNumber));
-}
-
-SqlStatement InventoryStore::componentsStatement(const QString& assembly) const
-{
-    return SqlStatement(
-        QStringLiteral(
-            "SELECT Inventory_WhereUsed.Item_Number, Inventory_WhereUsed.Item_WhereUsed, "
-            "Inventory_WhereUsed.Item_WhereUsedQty, Inventory.Description, "
-            "Inventory.Category FROM Inventory_WhereUsed INNER JOIN Inventory ON "
-            "Inventory.Item_Number = Inventory_WhereUsed.Item_Number AND "
-            "Inventory.NoOrganisme = Inventory_WhereUsed.NoOrganisme WHERE "
-            "Inventory_WhereUsed.Item_WhereUsed = ? AND Inventory_WhereUsed.NoOrganisme "
-            "= ? ORDER BY quor_key(Inventory_WhereUsed.Item_Number) COLLATE quor_bytes, "
-            "Inventory_WhereUsed.ID"),
-        {ItemNumberKey(assembly), session_.CurrentTeam});
-}
-
-std::optional<Recordset> InventoryStore::components(const QString& assembly)
-{
-    return read(session_, QStringLiteral("SSTree1"), componentsStatement(assembly));
-}
-
 } // namespace quorvane::purchasing

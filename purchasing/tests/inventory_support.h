@@ -10,6 +10,7 @@
 #include "core/testing/test_database.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+#include "personnel/personnel_tables.h"
 #include "purchasing/purchasing_tables.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ inline void RegisterTables()
 {
     contacts::RegisterContactTables(core::Schema::instance());
     accounting::RegisterAccountingTables(core::Schema::instance());
+    personnel::RegisterPersonnelTables(core::Schema::instance());
     RegisterPurchasingTables(core::Schema::instance());
 }
 

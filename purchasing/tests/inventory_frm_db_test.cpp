@@ -1,0 +1,191 @@
+// The inventory window offscreen, as a buyer uses it: an item added with prices typed with a
+// comma, found again by part of its number, its stock recorded at a place, changed, and the
+// place's history shown.
+#include "core/data/sql_data_server.h"
+#include "core/testing/window_fixture.h"
+#include "core/ui/module_registry.h"
+#include "core/ui/window_registry.h"
+#include "purchasing/inventory_frm.h"
+#include "purchasing/purchasing_module.h"
+#include "purchasing/tests/inventory_support.h"
+#include "shared_windows/tests/test_window_host.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::purchasing;
+using core::Session;
+namespace pt = quorvane::purchasing::testing;
+
+namespace
+{
+
+class InventoryWindow : public quorvane::testing::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        pt::RegisterTables();
+        db = std::make_unique<quorvane::testing::TestDatabase>();
+        ASSERT_TRUE(pt::SignIn(*db));
+        core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
+        purchasing::RegisterModule(registry);
+        Purchasing(Session()).ItemCount = -1;
+        host = std::make_unique<quorvane::testing::TestWindowHost>();
+    }
+    void TearDown() override
+    {
+        host.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        core::SqlDataServer::closeThreadConnections();
+        Session().dataServer.reset();
+        db.reset();
+        WindowFixture::TearDown();
+    }
+    InventoryFrm* open()
+    {
+        auto* w = qobject_cast<InventoryFrm*>(host->ShowChildWindow("InventoryFrm"));
+        processEvents();
+        return w;
+    }
+    static void enter(QWidget* w)
+    {
+        QTest::keyClick(w, Qt::Key_Return);
+        processEvents();
+    }
+    // Types into a box of the card and leaves it, as a person tabs on.
+    static void typeBox(InventoryFrm* w, const QString& name, const QString& text)
+    {
+        QLineEdit* box = w->boxes.value(name);
+        box->setFocus();
+        type(box, text);
+        w->CmdSave->setFocus();
+        processEvents();
+    }
+    static void clickRow(QTableView* grid, int row, int column = 0)
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        processEvents();
+    }
+    static QString cell(QTableView* grid, int row, int column)
+    {
+        return grid->model()->index(row, column).data().toString();
+    }
+    static bool isRed(QWidget* w)
+    {
+        return w->palette().color(QPalette::Text) == QColor(255, 0, 0);
+    }
+
+    std::unique_ptr<quorvane::testing::TestDatabase> db;
+    std::unique_ptr<quorvane::testing::TestWindowHost> host;
+};
+
+TEST_F(InventoryWindow, ABuyerAddsAnItemFindsItAndKeepsItsStockHistory)
+{
+    pt::AddItem(db->probe(), "A-120", "Nut");
+    InventoryFrm* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Liste des Items actifs");
+    EXPECT_EQ(w->gridInventory->model()->rowCount(), 1);
+
+    // A number the team does not have yet is offered for adding (the fixture answers Yes).
+    type(w->ComboItemNumber->lineEdit(), "NEW-100");
+    enter(w->ComboItemNumber->lineEdit());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text,
+              "Cet item n'existe pas dans les données Inventaire. Voulez-vous l'ajouter?");
+    EXPECT_TRUE(w->FrameDetail->isVisible());
+    typeBox(w, "TxtItemDescription", "Hex bolt");
+    typeBox(w, "txtSellingPrice0", "12,5");
+    typeBox(w, "TxtTargetPrice", "3,25");
+    EXPECT_EQ(w->boxes.value("txtSellingPrice0")->text(), "12.5000");
+    EXPECT_TRUE(isRed(w->boxes.value("txtSellingPrice0")));
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    EXPECT_FALSE(isRed(w->boxes.value("txtSellingPrice0")));
+    EXPECT_EQ(Purchasing(Session()).ItemCount, 2);
+    EXPECT_NEAR(db->probe()
+                    .value("SELECT SellingPrice0 FROM Inventory WHERE Item_Number = 'NEW-100'")
+                    .real(),
+                12.5, 1e-9);
+
+    // Found again by part of its number.
+    QTest::mouseClick(w->CmdChercher, Qt::LeftButton);
+    processEvents();
+    type(w->TxtFindPartNumber, "w-1");
+    enter(w->TxtFindPartNumber);
+    ASSERT_EQ(w->gridInventory->model()->rowCount(), 1);
+    EXPECT_EQ(cell(w->gridInventory, 0, 0), "NEW-100");
+    EXPECT_EQ(cell(w->gridInventory, 0, 2).trimmed(), "12.50");
+    type(w->TxtFindPartNumber, "");
+    enter(w->TxtFindPartNumber);
+    ASSERT_EQ(w->gridInventory->model()->rowCount(), 2);
+    // The item on the card is the list's current row: a click on another of its cells opens it.
+    EXPECT_EQ(w->gridInventory->currentIndex().row(), 1);
+    clickRow(w->gridInventory, 0);
+    EXPECT_EQ(w->txtItemNumber->text(), "A-120");
+    QTest::mouseClick(w->CmdChercher, Qt::LeftButton);
+    processEvents();
+    clickRow(w->gridInventory, 1);
+    EXPECT_EQ(w->txtItemNumber->text(), "NEW-100");
+    EXPECT_TRUE(w->FrameDetail->isVisible());
+    EXPECT_EQ(w->boxes.value("TxtTargetPrice")->text(), "3.2500");
+    EXPECT_EQ(w->boxes.value("TxtItemDescription")->text(), "Hex bolt");
+
+    // Stock recorded at A / 1, then changed.
+    messages.clear();
+    QTest::mouseClick(w->cmdShowInventory, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(texts(), QStringList());
+    EXPECT_TRUE(w->gridOnHand->isVisible());
+    EXPECT_EQ(w->gridOnHand->model()->rowCount(), 0);
+    typeBox(w, "txtLocation", "A");
+    typeBox(w, "txtBin", "1");
+    typeBox(w, "txtReservedQty", "5");
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(w->gridOnHand->model()->rowCount(), 1);
+    EXPECT_EQ(cell(w->gridOnHand, 0, 0), "A");
+    EXPECT_EQ(cell(w->gridOnHand, 0, 3), "5");
+    typeBox(w, "txtReservedQty", "7,5");
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(w->gridOnHand->model()->rowCount(), 1);
+    EXPECT_EQ(cell(w->gridOnHand, 0, 3), "7.5");
+    EXPECT_EQ(db->probe().count("Inventory_OnHand", "Item_Number = 'NEW-100'"), 2);
+
+    QTest::mouseClick(w->OptionHistory, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(w->gridOnHand->model()->rowCount(), 2);
+    EXPECT_EQ(cell(w->gridOnHand, 0, 2), "7.5");
+    EXPECT_EQ(cell(w->gridOnHand, 1, 2), "5");
+    clickRow(w->gridOnHand, 1);
+    EXPECT_EQ(w->boxes.value("txtReservedQty")->text(), "5");
+    EXPECT_FALSE(isRed(w->boxes.value("txtReservedQty")));
+}
+
+TEST_F(InventoryWindow, TheSendingButtonsAnswerWhenNoTargetIsOpen)
+{
+    pt::AddItem(db->probe(), "A-1");
+    InventoryFrm* w = open();
+    clickRow(w->gridInventory, 0);
+    messages.clear();
+    QTest::mouseClick(w->CmdInvoiceThisItem, Qt::LeftButton);
+    QTest::mouseClick(w->CmdOrderThisItem, Qt::LeftButton);
+    QTest::mouseClick(w->cmdPromotions, Qt::LeftButton);
+    EXPECT_EQ(texts(), (QStringList{"Please open an invoice, then try again.",
+                                    "Please open a Purchase Order, then try again.",
+                                    "This function will be available soon."}));
+}
+
+} // namespace
