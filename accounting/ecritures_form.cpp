@@ -8,6 +8,7 @@
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
@@ -85,6 +86,15 @@ bool isEnter(const QEvent* event)
 MsgAnswer tell(const core::BilingualText& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok)
 {
     return core::ShowMessage(text.text(), icon, buttons);
+}
+
+// The journal entries right of the session's user.
+bool HasJournalRight()
+{
+    const core::SessionState& s = Session();
+    return core::ReadRightsChar(core::PermissionAt(s.UserPermissions, core::kAccountingPosition),
+                                core::RightsField::Accounting) &
+           core::kAccountingJournalEntries;
 }
 
 class BusyCursor
@@ -619,6 +629,10 @@ void EcrituresForm::CmdMemorise_Click()
         core::ShowReadOnlyNotice();
         return;
     }
+    if (!HasJournalRight()) {
+        tell(T::kNoJournalRight, MsgIcon::Critical);
+        return;
+    }
     if (!lines_.variance().isZero()) {
         tell(T::kOutOfBalance, MsgIcon::Critical);
         return;
@@ -907,6 +921,11 @@ bool EcrituresForm::eventFilter(QObject* watched, QEvent* event)
 
 EcrituresForm* OpenJournalEntry(core::WindowHost& host, const QString& number)
 {
+    // The ledger lets anyone with the chart reach here; the window is for those who may post.
+    if (!HasJournalRight()) {
+        tell(T::kNoJournalRight, MsgIcon::Critical);
+        return nullptr;
+    }
     auto* w = qobject_cast<EcrituresForm*>(
         host.ShowChildWindow(QString::fromLatin1(EcrituresForm::kWindowName)));
     if (!w)

@@ -95,6 +95,12 @@ inline const BilingualText kNotPosted{
                    "essayer à nouveau."),
     QStringLiteral("This entry could not be saved. It stays on the screen; please try again.")};
 
+// Posting, or opening the window from another one, without the journal entries right.
+inline const BilingualText kNoJournalRight{
+    QStringLiteral("Votre profil de sécurité ne vous permet pas d'entrer des écritures au journal "
+                   "général."),
+    QStringLiteral("Your security profile does not allow you to enter general journal entries.")};
+
 // Tooltips of the dates of a shown entry.
 inline const BilingualText kDateTip{QStringLiteral(" Cette date pour l'écriture "),
                                     QStringLiteral(" This date for entry ")};

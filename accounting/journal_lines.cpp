@@ -71,7 +71,12 @@ AmountLocks LocksForType(const QString& storedType)
 
 QString ShortJournalNumber(const QString& reserved)
 {
-    return QStringLiteral("G") + reserved.right(6);
+    // Six digits until a team's millionth entry, every significant digit from then on, so
+    // that two entries never share a number.
+    QString digits = reserved.mid(1);
+    while (digits.size() > 6 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return QStringLiteral("G") + digits.right(std::max<qsizetype>(6, digits.size()));
 }
 
 QString JournalAmountText(Money amount)

@@ -37,7 +37,8 @@ struct AmountLocks {
 };
 AmountLocks LocksForType(const QString& storedType);
 
-// "G" and the last six characters of the reserved number (G0001234567 gives G234567).
+// "G" and the last six digits of the reserved number (G0000234567 gives G234567); from the
+// millionth number on, every significant digit (G0001234567 gives G1234567).
 QString ShortJournalNumber(const QString& reserved);
 // "#0.00 ": two decimals with the computer's decimal mark and one trailing blank.
 QString JournalAmountText(core::Money amount);

@@ -59,12 +59,15 @@ core::SqlBatch JournalStore::postStatements(const QString& shortNumber,
     const QString stampText = core::FormatDateTimeSql(FieldValue(stamp));
     core::SqlBatch batch;
     const auto row = [&](const JournalLine& l, bool reversal) {
+        // A reversal takes the line back: its debit becomes a credit and its credit a debit.
+        const core::Money debit = reversal ? l.credit() : l.debit();
+        const core::Money credit = reversal ? l.debit() : l.credit();
         core::Insert ins(kTrxDetail, session_.CurrentTeam);
         ins.value(QStringLiteral("RecordType"),
                   reversal ? QStringLiteral("GL reversed") : QStringLiteral("GL"))
             .value(QStringLiteral("Line_Number"), qint64(l.lineNumber))
-            .value(QStringLiteral("DebitAmount"), l.debit().toFieldValue())
-            .value(QStringLiteral("CreditAmount"), l.credit().toFieldValue())
+            .value(QStringLiteral("DebitAmount"), debit.toFieldValue())
+            .value(QStringLiteral("CreditAmount"), credit.toFieldValue())
             .value(QStringLiteral("MachineID"), session_.SessionMachineID)
             .value(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
             .value(QStringLiteral("LastUpdatedDate"), stampText)
@@ -77,14 +80,13 @@ core::SqlBatch JournalStore::postStatements(const QString& shortNumber,
         if (reversed)
             ins.value(QStringLiteral("ReversedDate"),
                       midnight(reversal ? header.entryDate : header.reversalDate));
-        ins.value(QStringLiteral("DebitGLAccount"), l.debitAccount)
-            .value(QStringLiteral("CreditGLAccount"), l.creditAccount)
+        ins.value(QStringLiteral("DebitGLAccount"), reversal ? l.creditAccount : l.debitAccount)
+            .value(QStringLiteral("CreditGLAccount"), reversal ? l.debitAccount : l.creditAccount)
             .value(QStringLiteral("Succursale"), l.lineBranch);
         batch << ins.statement();
     };
     for (const JournalLine& l : lines.lines())
         row(l, false);
-    // A reversal repeats the line's sides as they are; only its kind and dates differ.
     if (reversed)
         for (const JournalLine& l : lines.lines())
             row(l, true);

@@ -37,7 +37,7 @@ public:
     // A new "G" number from the data road's reservation; the empty text when it failed.
     QString reserveNumber();
     // One "GL" row per line in line order, then, with a reversal date, one "GL reversed" row
-    // per line, every row stamped alike.
+    // per line with its sides exchanged, every row stamped alike.
     core::SqlBatch postStatements(const QString& shortNumber, const JournalEntryHeader& header,
                                   const JournalLines& lines, const QDateTime& stamp) const;
     // The batch in one transaction; false when it failed (nothing was stored).

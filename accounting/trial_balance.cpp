@@ -308,6 +308,8 @@ SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
                   centsSum("CreditAmount", "TotalCredits") +
                   QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
                                  " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
+                                 // The same lines as a range the kind's index can serve.
+                                 " AND TrxDetail.RecordType >= 'GL' AND TrxDetail.RecordType < 'GM'"
                                  " AND TrxDetail.EffectiveDate < ?");
     sql += conditions(v, false);
     sql += QStringLiteral(" GROUP BY TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount");

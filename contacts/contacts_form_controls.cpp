@@ -401,9 +401,11 @@ void ContactsForm::buildCard()
             &ContactsForm::cmdPrintScreen_Click);
     // Commands of the commercial history and the document files, which are later pieces.
     for (const char* n : {"cmdDownload", "cmdUpload", "cmdFTPlog", "cmdListPO", "CmdListCheques",
-                          "CmdListFactures", "CmdFacture", "CmdCheque", "CmdCommandes"})
+                          "CmdListFactures", "CmdCheque", "CmdCommandes"})
         connect(findChild<QPushButton*>(QString::fromLatin1(n)), &QPushButton::clicked, this,
                 []() { core::ShowAvailableSoon(); });
+    connect(findChild<QPushButton*>(QStringLiteral("CmdFacture")), &QPushButton::clicked, this,
+            &ContactsForm::CmdFacture_Click);
     top->addWidget(FrameDetail);
 
     // Working controls that the user never sees: the open-card inputs and the switches of the

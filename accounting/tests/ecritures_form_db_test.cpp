@@ -12,6 +12,7 @@
 #include "core/ui/grid_footer.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "shared_windows/shared_windows_module.h"
 #include "shared_windows/tests/test_window_host.h"
@@ -80,6 +81,9 @@ protected:
     void logIn(const char* user)
     {
         quorvane::testing::SessionBuilder b(*db);
+        // An administrator who may post journal entries.
+        b.rights(core::WithRightsChar(core::NewTeamAdministratorRights(), core::kAccountingPosition,
+                                      15));
         ASSERT_TRUE(b.team(kTeam).user(QString::fromLatin1(user)).name("Anne", "Roy").logIn())
             << b.error().toStdString();
     }
@@ -229,16 +233,20 @@ TEST_F(JournalWindow, APersonPostsAnEntryWithItsReversalAndShowsItAgain)
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().text, "The number of this Entry will be 'G000001'.");
 
-    // Two lines and their reversals, which keep their sides and swap the dates.
+    // Two lines and their reversals, which take the lines back on their other sides.
     EXPECT_EQ(rows(), 4);
     EXPECT_EQ(stored("Transaction_Number", "GL", 1), "G000001");
     EXPECT_EQ(stored("Reference", "GL reversed", 2), "G000001");
     EXPECT_EQ(stored("Description1", "GL", 2), "Loyer d'avril");
     EXPECT_EQ(stored("DebitGLAccount", "GL", 1), "5000");
     EXPECT_EQ(stored("CreditGLAccount", "GL", 1), "");
-    EXPECT_EQ(core::Money::fromText(stored("DebitAmount", "GL reversed", 1)),
+    EXPECT_EQ(core::Money::fromText(stored("DebitAmount", "GL", 1)), core::Money::fromCents(1250));
+    EXPECT_EQ(stored("CreditGLAccount", "GL reversed", 1), "5000");
+    EXPECT_EQ(stored("DebitGLAccount", "GL reversed", 1), "");
+    EXPECT_EQ(core::Money::fromText(stored("CreditAmount", "GL reversed", 1)),
               core::Money::fromCents(1250));
-    EXPECT_EQ(stored("CreditGLAccount", "GL reversed", 2), "1000");
+    EXPECT_TRUE(core::Money::fromText(stored("DebitAmount", "GL reversed", 1)).isZero());
+    EXPECT_EQ(stored("DebitGLAccount", "GL reversed", 2), "1000");
     EXPECT_EQ(stored("EffectiveDate", "GL", 1).left(10), "2024-04-05");
     EXPECT_EQ(stored("ReversedDate", "GL", 1).left(10), "2024-03-31");
     EXPECT_EQ(stored("EffectiveDate", "GL reversed", 1).left(10), "2024-03-31");
@@ -283,6 +291,52 @@ TEST_F(JournalWindow, APersonPostsAnEntryWithItsReversalAndShowsItAgain)
     EXPECT_EQ(messages.back().text, "No GL Entry has this number. ");
     EXPECT_EQ(w->gridImputations->model()->rowCount(), 0);
     EXPECT_EQ(w->lblVariance->text(), amount("0.00 "));
+}
+
+TEST_F(JournalWindow, ThreeLinesAndAReversalGiveSixRowsThatCancelOut)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    addLine(w, "5000", "100", "");
+    addLine(w, "2100", "", "60");
+    addLine(w, "1000", "", "40");
+    const QString description = QString(" x'") + QString(297, QChar('y'));
+    w->txtCommentaires->setText(description);
+    w->txtDate->setText("2024-04-30");
+    w->txtReversalDate->setText("2024-05-01");
+    press(w->CmdMemorise);
+    ASSERT_EQ(rows(), 6);
+    EXPECT_EQ(stored("Description1", "GL", 3), description.trimmed().left(250));
+    // Each account nets to zero once its reversal counts.
+    for (const char* account : {"5000", "2100", "1000"}) {
+        const QString sum = db->probe()
+                                .value("SELECT SUM(DebitAmount) FROM TrxDetail WHERE "
+                                       "DebitGLAccount = ?",
+                                       {QString::fromLatin1(account)})
+                                .toText();
+        const QString credit = db->probe()
+                                   .value("SELECT SUM(CreditAmount) FROM TrxDetail WHERE "
+                                          "CreditGLAccount = ?",
+                                          {QString::fromLatin1(account)})
+                                   .toText();
+        EXPECT_EQ(core::Money::fromText(sum), core::Money::fromText(credit)) << account;
+    }
+    EXPECT_EQ(db->probe().count("TrxDetail", "RecordType = 'GL reversed' AND EffectiveDate LIKE "
+                                             "'2024-05-01%'"),
+              3);
+
+    // Without the journal entries right nothing is posted, and no other window opens one.
+    Session().UserPermissions = core::WithRightsChar(
+        Session().UserPermissions, core::kAccountingPosition, core::kAccountingGLAccounts);
+    addLine(w, "5000", "1", "");
+    addLine(w, "1000", "", "1");
+    w->txtCommentaires->setText("x");
+    w->txtDate->setText("2024-04-30");
+    press(w->CmdMemorise);
+    EXPECT_EQ(texts().last(),
+              "Your security profile does not allow you to enter general journal entries.");
+    EXPECT_EQ(rows(), 6);
+    EXPECT_FALSE(accounting::OpenJournalEntry(*host, "G000001"));
 }
 
 TEST_F(JournalWindow, PostingRefusesWhatIsIncompleteAndReservesNothing)

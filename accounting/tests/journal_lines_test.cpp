@@ -71,8 +71,12 @@ TEST(JournalAccounts, AmountLocksFollowTheStoredType)
 
 TEST(JournalAccounts, ShortNumberKeepsTheLastSixDigits)
 {
-    EXPECT_EQ(ShortJournalNumber("G0001234567"), "G234567");
+    EXPECT_EQ(ShortJournalNumber("G0000234567"), "G234567");
     EXPECT_EQ(ShortJournalNumber("G0000000001"), "G000001");
+    EXPECT_EQ(ShortJournalNumber("G0000999999"), "G999999");
+    // From the millionth entry on, no two entries share a number.
+    EXPECT_EQ(ShortJournalNumber("G0001000000"), "G1000000");
+    EXPECT_EQ(ShortJournalNumber("G0001234567"), "G1234567");
 }
 
 JournalLine line(const char* debit, const char* credit)

@@ -11,6 +11,7 @@
 #include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/program_printer.h"
@@ -246,8 +247,9 @@ TEST_F(ChartWindow, TabsBounceBackAndTheLedgerWantsAnAccount)
     w->tabPostesGL->setCurrentIndex(2);
     EXPECT_EQ(w->tabPostesGL->currentIndex(), 2);
     EXPECT_EQ(messages.size(), 1u);
+    answers.push_back(core::MsgAnswer::Cancel);
     press(w->CmdTrialBalance);
-    EXPECT_EQ(texts().last(), "This function will be available soon.");
+    EXPECT_EQ(texts().last(), "Do you also want to export your accounting data?");
 
     // The help panel of the interface language over the number, hidden again by the tabs.
     const auto moveOver = [](QWidget* target) {
@@ -817,7 +819,9 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
     processEvents();
     ASSERT_EQ(messages.size(), before + 1);
     EXPECT_EQ(texts().last(), "This function will be available soon.");
-    // A journal line opens its entry in the journal entry window.
+    // A journal line opens its entry in the journal entry window, for a user who may post one.
+    Session().UserPermissions = core::WithRightsChar(
+        Session().UserPermissions, core::kAccountingPosition, core::kAccountingJournalEntries);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                       g->visualRect(g->model()->index(2, 0)).center());
     processEvents();

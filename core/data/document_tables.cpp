@@ -112,6 +112,10 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
+        // An invoice number once typed names one non-obsolete invoice of the team.
+        Unique(QStringLiteral("UX_Transactions_InvoiceNumber"),
+               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")},
+               QStringLiteral("RecordType = 'AR' AND Obsolete = 0 AND Trx_Number <> ''")),
     });
     return trx;
 }
@@ -189,6 +193,11 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
         Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
+        // The financial statements sum every line of a kind up to a day from this index alone.
+        Index("IX_TrxDetail_TeamKindDate",
+              {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",
+               "Revision", "DebitAmount", "CreditAmount", "Tax1Amount", "Tax2Amount",
+               "Transaction_Number", "InvoiceNumber", "Succursale", "ContactType"}),
     });
     return t;
 }
