@@ -60,8 +60,9 @@ bool keptAsTyped(const QString& column)
 
 SqlStatement InventoryStore::itemTableStatement() const
 {
-    // Numbers sort by their case-insensitive keys, byte by byte, the same on both engines; the
-    // supplier is looked for in the team's own contacts only.
+    // Numbers sort without regard to case as both engines compare them, read in the order of the
+    // team's unique key on them (no two numbers differ by case alone); the supplier is looked for
+    // in the team's own contacts only.
     return SqlStatement(
         QStringLiteral("SELECT ") + itemColumnList() +
             QStringLiteral(", Contacts.ContactName, Contacts.FirstName FROM Inventory LEFT "

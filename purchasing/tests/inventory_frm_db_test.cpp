@@ -1,8 +1,6 @@
 // The inventory window offscreen, as a buyer uses it: an item added with prices typed with a
 // comma, found again by part of its number, its stock recorded at a place, changed, and the
 // place's history shown.
-#include "core/data/sql_data_server.h"
-#include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "purchasing/inventory_frm.h"
@@ -18,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -28,15 +27,12 @@ namespace pt = quorvane::purchasing::testing;
 namespace
 {
 
-class InventoryWindow : public quorvane::testing::WindowFixture
+class InventoryWindow : public pt::InventoryDbTest
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        pt::RegisterTables();
-        db = std::make_unique<quorvane::testing::TestDatabase>();
-        ASSERT_TRUE(pt::SignIn(*db));
+        InventoryDbTest::SetUp();
         core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
         purchasing::RegisterModule(registry);
         Purchasing(Session()).ItemCount = -1;
@@ -46,10 +42,7 @@ protected:
     {
         host.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        core::SqlDataServer::closeThreadConnections();
-        Session().dataServer.reset();
-        db.reset();
-        WindowFixture::TearDown();
+        InventoryDbTest::TearDown();
     }
     InventoryFrm* open()
     {
@@ -86,7 +79,6 @@ protected:
         return w->palette().color(QPalette::Text) == QColor(255, 0, 0);
     }
 
-    std::unique_ptr<quorvane::testing::TestDatabase> db;
     std::unique_ptr<quorvane::testing::TestWindowHost> host;
 };
 
@@ -186,6 +178,89 @@ TEST_F(InventoryWindow, TheSendingButtonsAnswerWhenNoTargetIsOpen)
     EXPECT_EQ(texts(), (QStringList{"Please open an invoice, then try again.",
                                     "Please open a Purchase Order, then try again.",
                                     "This function will be available soon."}));
+}
+
+TEST_F(InventoryWindow, BillsOfMaterialsOpenOneLevelAtATime)
+{
+    pt::AddItem(db->probe(), "ASM", "Frame");
+    pt::AddItem(db->probe(), "P-2", "Bolt");
+    pt::AddItem(db->probe(), "P-1", "Plate");
+    ASSERT_TRUE(db->probe().exec("UPDATE Inventory SET Category = 'Assemblage' WHERE "
+                                 "Item_Number = 'ASM'"));
+    const auto link = [&](const char* component, const char* assembly, double qty) {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO Inventory_WhereUsed (NoOrganisme, IsAContact, Item_Number, "
+            "Item_WhereUsed, Item_WhereUsedQty) VALUES ('ACME', 0, ?, ?, ?)",
+            {component, assembly, qty}));
+    };
+    link("P-2", "ASM", 2.5);
+    link("P-1", "ASM", 1);
+    link("ASM", "ASM", 1);  // an assembly that contains itself opens only as far as asked
+    link("GONE", "ASM", 1); // a component without an item row is left out
+    InventoryFrm* w = open();
+    type(w->ComboItemNumber->lineEdit(), "P-2");
+    enter(w->ComboItemNumber->lineEdit());
+    QTest::mouseClick(w->cmdShowBOM, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(w->gridWhereUsed->model()->rowCount(), 1);
+    EXPECT_EQ(cell(w->gridWhereUsed, 0, 1), "ASM");
+    EXPECT_EQ(cell(w->gridWhereUsed, 0, 2), "Bolt");
+    clickRow(w->gridWhereUsed, 0, 1);
+    EXPECT_EQ(w->txtItemNumber->text(), "ASM");
+    EXPECT_TRUE(w->FrameDetail->isVisible());
+
+    QTest::mouseClick(w->cmdShowBOM, Qt::LeftButton);
+    QTest::mouseClick(w->OptionBOM, Qt::LeftButton);
+    processEvents();
+    QTreeWidgetItem* top = w->SSTree1->topLevelItem(0);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->text(0), QStringLiteral("L'Assemblage [ASM] est composé de:"));
+    QStringList children;
+    for (int i = 0; i < top->childCount(); ++i)
+        children.append(top->child(i)->text(0));
+    EXPECT_EQ(
+        children,
+        (QStringList{"0001 Assemblages [ASM] Frame", QStringLiteral("0001 Pièces [P-1] Plate"),
+                     QStringLiteral("0003 Pièces [P-2] Bolt"),
+                     QStringLiteral("0000 Temps [SSS-TM] --- données à venir ---"),
+                     QStringLiteral("0000 Traitement [RRR-TR] --- données à venir ---"),
+                     QStringLiteral("0000 Équipement [BBB-EQ] --- données à venir ---"),
+                     QStringLiteral("0000 OverHead [NNN-OV] --- données à venir ---")}));
+    EXPECT_EQ(top->child(0)->childCount(), 0);
+    top->child(0)->setExpanded(true);
+    processEvents();
+    EXPECT_EQ(top->child(0)->childCount(), 7);
+    EXPECT_EQ(top->child(0)->child(0)->childCount(), 0);
+}
+
+TEST_F(InventoryWindow, TheProcurementRightsBitsShapeTheCard)
+{
+    pt::AddItem(db->probe(), "A-1", "stored");
+    // Without the right to change items (bit 1) an item is only shown; without the right to
+    // add them (bit 2) an unknown number is only reported.
+    ASSERT_TRUE(pt::SignIn(*db, "VIEWER", 4));
+    InventoryFrm* w = open();
+    type(w->ComboItemNumber->lineEdit(), "A-1");
+    enter(w->ComboItemNumber->lineEdit());
+    EXPECT_TRUE(w->boxes.value("TxtItemDescription")->isReadOnly());
+    EXPECT_FALSE(w->CmdSave->isEnabled());
+    messages.clear();
+    type(w->ComboItemNumber->lineEdit(), "B-9");
+    enter(w->ComboItemNumber->lineEdit());
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Cet item n'existe pas dans les données "
+                                                   "Inventaire.")}));
+    EXPECT_EQ(w->txtItemNumber->text(), "A-1"); // the item shown before comes back
+}
+
+TEST_F(InventoryWindow, NoToTheQuestionWithNothingShownBeforeEndsTheDisplay)
+{
+    InventoryFrm* w = open();
+    answers.push_back(core::MsgAnswer::No);
+    type(w->ComboItemNumber->lineEdit(), "B-9");
+    enter(w->ComboItemNumber->lineEdit());
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(w->FrameFind->isVisible());
+    EXPECT_TRUE(w->CmdShowDetails->isEnabled());
 }
 
 } // namespace

@@ -73,11 +73,12 @@ void layOut(TestDatabase& db)
                  .arg(kSuppliers)
                  .arg(series),
              {first, first + kSlice - 1});
-    exec(QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
-                        "Status, Trx_Date, ContactNumber, ContactName) SELECT %1, 'PP-' || "
-                        "CAST(n AS TEXT), CASE WHEN n % 3 = 0 THEN 'AR' ELSE 'PO' END, 'Engagé', "
-                        "'2025-' || CAST(10 + n % 3 AS TEXT) || '-15', 'C', 'Supplier' FROM (%2) "
-                        "AS g")
+    exec(QStringLiteral(
+             "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+             "Status, Trx_Date, ContactNumber, ContactName) SELECT %1, 'PP-' || "
+             "CAST(n AS TEXT), CASE WHEN (n / 10) % 2 = 1 THEN 'AR' ELSE 'PO' END, 'Engagé', "
+             "'2025-' || CAST(10 + n % 3 AS TEXT) || '-15', 'C', 'Supplier' FROM (%2) "
+             "AS g")
              .arg(team, series),
          {0, kOrders - 1});
     for (int first = 0; first < kLines; first += kSlice)
@@ -156,7 +157,9 @@ int main(int argc, char** argv)
         figure(s.number.isEmpty() ? "search by description" : "search by number", found, ms);
     }
 
+    // Two items whose lines stand on an order and on an invoice.
     const QString item = QStringLiteral("IT-4242");
+    const QString sold = QStringLiteral("IT-4243");
     for (bool open : {true, false}) {
         int lines = 0;
         const double road = MedianMs(21, [&] {
@@ -173,12 +176,12 @@ int main(int argc, char** argv)
     {
         int lines = 0;
         const double road = MedianMs(21, [&] {
-            const auto rs = store.salesLines(item);
+            const auto rs = store.salesLines(sold);
             if (!rs)
                 qFatal("sales lines failed");
             lines = rs->rowCount();
         });
-        const SqlStatement q = store.salesLinesStatement(item);
+        const SqlStatement q = store.salesLinesStatement(sold);
         const double engine = MedianMs(21, [&] { raw.read(q); });
         report("invoice lines of an item", lines, road, engine);
     }
