@@ -1,5 +1,7 @@
 #include "core/net/ftp_transfer.h"
 
+#include "core/data/curl_api.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QUrl>
@@ -14,10 +16,11 @@ namespace quorvane::core
 namespace
 {
 
-void initCurlOnce()
+// The transfer library's functions: loaded, and the library initialised, at the first transfer.
+// Only called once an exchange found them (Exchange checks).
+const CurlApi& Api()
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(initialised);
+    return *Curl();
 }
 
 bool isHostName(const QString& host)
@@ -96,31 +99,34 @@ size_t discard(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
-using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+struct CurlCleanup {
+    void operator()(CURL* h) const { Api().easy_cleanup(h); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlCleanup>;
 
 // The settings both directions share.
 void configure(CURL* h, const QByteArray& url, const QByteArray& user, const QByteArray& password,
                const FtpLimits& limits, char* errorText)
 {
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
-    curl_easy_setopt(h, CURLOPT_FTPPORT, static_cast<char*>(nullptr)); // passive
-    curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);                     // binary
-    curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
+    Api().easy_setopt(h, CURLOPT_URL, url.constData());
+    Api().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    Api().easy_setopt(h, CURLOPT_USERNAME, user.constData());
+    Api().easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    Api().easy_setopt(h, CURLOPT_PROXY, "");
+    Api().easy_setopt(h, CURLOPT_FTPPORT, static_cast<char*>(nullptr)); // passive
+    Api().easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);                     // binary
+    Api().easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
     // The whole path on one command: no folder is entered or made on the way.
-    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
-    curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                     std::max(1L, long((limits.response.count() + 999) / 1000)));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(limits.lowSpeedTime.count()));
-    curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    Api().easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    Api().easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    Api().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    Api().easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+    Api().easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                      std::max(1L, long((limits.response.count() + 999) / 1000)));
+    Api().easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    Api().easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(limits.lowSpeedTime.count()));
+    Api().easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+    Api().easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 }
 
 // Ends the control connection without waiting for the answer to QUIT, which a hostile server
@@ -128,14 +134,14 @@ void configure(CURL* h, const QByteArray& url, const QByteArray& user, const QBy
 void cutControlConnection(CURL* h)
 {
     curl_socket_t control = CURL_SOCKET_BAD;
-    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) == CURLE_OK &&
+    if (Api().easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) == CURLE_OK &&
         control != CURL_SOCKET_BAD)
         ::shutdown(control, SHUT_RDWR);
 }
 
 QString describe(CURLcode code, const char* errorText)
 {
-    QString text = QString::fromLatin1(curl_easy_strerror(code));
+    QString text = QString::fromLatin1(Api().easy_strerror(code));
     if (errorText[0] != '\0')
         text += QStringLiteral(" (") + QString::fromLatin1(errorText).trimmed() + QLatin1Char(')');
     return text;
@@ -169,7 +175,7 @@ FtpFailure classify(CURL* h, CURLcode code, bool moved)
     if (!moved) {
         // A wait that ended before the data connection opened belongs to the connection.
         curl_off_t pretransfer = 0;
-        if (curl_easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &pretransfer) == CURLE_OK &&
+        if (Api().easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &pretransfer) == CURLE_OK &&
             pretransfer == 0)
             return FtpFailure::Connect;
     }
@@ -182,8 +188,14 @@ class Exchange
 {
 public:
     Exchange(const FtpEndpoint& endpoint, const QString& remotePath, const FtpLimits& limits)
-        : curl_(curl_easy_init(), &curl_easy_cleanup)
+        : curl_(nullptr)
     {
+        QString missing;
+        if (!Curl(&missing)) {
+            refused_ = QStringLiteral("the FTP client could not be started: %1").arg(missing);
+            return;
+        }
+        curl_.reset(Api().easy_init());
         if (!isHostName(endpoint.host)) {
             refused_ = QStringLiteral("\"%1\" is not a host name").arg(endpoint.host);
             return;
@@ -213,7 +225,7 @@ public:
     }
     CURLcode run()
     {
-        const CURLcode code = curl_easy_perform(curl_.get());
+        const CURLcode code = Api().easy_perform(curl_.get());
         cutControlConnection(curl_.get());
         password_.fill('\0');
         return code;
@@ -252,7 +264,6 @@ QByteArray FtpUrl(const FtpEndpoint& endpoint, const QString& remotePath)
 FtpResult FtpUpload(const FtpEndpoint& endpoint, const QString& remotePath, QIODevice& source,
                     const FtpLimits& limits, const FtpProgress& progress, int blockSize)
 {
-    initCurlOnce();
     FtpResult result;
     Exchange x(endpoint, remotePath, limits);
     if (x.refused(result))
@@ -262,10 +273,10 @@ FtpResult FtpUpload(const FtpEndpoint& endpoint, const QString& remotePath, QIOD
     st.progress = &progress;
     st.blockSize = std::max(1, blockSize);
     CURL* h = x.handle();
-    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size() - source.pos()));
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, &readBlock);
-    curl_easy_setopt(h, CURLOPT_READDATA, &st);
+    Api().easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    Api().easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size() - source.pos()));
+    Api().easy_setopt(h, CURLOPT_READFUNCTION, &readBlock);
+    Api().easy_setopt(h, CURLOPT_READDATA, &st);
     const CURLcode code = x.run();
     result.bytes = st.sent;
     result.failure = st.readFailed ? FtpFailure::LocalFile : classify(h, code, st.sent > 0);
@@ -278,7 +289,6 @@ FtpResult FtpDownload(const FtpEndpoint& endpoint, const QString& remotePath, QI
                       qint64 maxBytes, const FtpLimits& limits, const FtpProgress& progress,
                       int blockSize)
 {
-    initCurlOnce();
     FtpResult result;
     Exchange x(endpoint, remotePath, limits);
     if (x.refused(result))
@@ -289,8 +299,8 @@ FtpResult FtpDownload(const FtpEndpoint& endpoint, const QString& remotePath, QI
     st.blockSize = std::max(1, blockSize);
     st.maxBytes = maxBytes;
     CURL* h = x.handle();
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBlocks);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &st);
+    Api().easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBlocks);
+    Api().easy_setopt(h, CURLOPT_WRITEDATA, &st);
     const CURLcode code = x.run();
     result.bytes = st.received;
     if (st.tooLarge)
@@ -308,16 +318,15 @@ FtpResult FtpDownload(const FtpEndpoint& endpoint, const QString& remotePath, QI
 FtpResult FtpFileExists(const FtpEndpoint& endpoint, const QString& remotePath,
                         const FtpLimits& limits)
 {
-    initCurlOnce();
     FtpResult result;
     Exchange x(endpoint, remotePath, limits);
     if (x.refused(result))
         return result;
     CURL* h = x.handle();
-    curl_easy_setopt(h, CURLOPT_NOBODY, 1L); // SIZE only, no data connection
+    Api().easy_setopt(h, CURLOPT_NOBODY, 1L); // SIZE only, no data connection
     // What libcurl reports of the file as headers is not wanted.
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &discard);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &discard);
+    Api().easy_setopt(h, CURLOPT_WRITEFUNCTION, &discard);
+    Api().easy_setopt(h, CURLOPT_HEADERFUNCTION, &discard);
     const CURLcode code = x.run();
     result.failure = classify(h, code, false);
     if (!result.ok())
