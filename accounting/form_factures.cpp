@@ -3,7 +3,6 @@
 #include "accounting/form_factures_texts.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/invoice_pages.h"
-#include "accounting/print_window.h"
 #include "admin/form_succursale.h"
 #include "core/data/server_call.h"
 #include "core/ui/recordset_model.h"
@@ -18,6 +17,7 @@
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/sticky_note.h"
 #include "shared_windows/user_output_folder.h"
+#include "shared_windows/window_print.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1263,7 +1263,7 @@ void FormFactures::CmdPrintScreen_Click()
 
 void FormFactures::printScreen()
 {
-    PrintWindowImage(*this, shared_windows::report_folders::kInvoices);
+    shared_windows::PrintWindowImage(*this, shared_windows::report_folders::kInvoices);
 }
 
 } // namespace quorvane::accounting

@@ -1,7 +1,7 @@
 #include "purchasing/inventory_frm.h"
 
 #include "contacts/contacts_session.h"
-#include "core/frame/press_command.h"
+#include "core/ui/press_command.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
