@@ -198,6 +198,9 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
         Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
+        // The inventory lists an item's order lines by item and its invoice lines by reference.
+        Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
+        Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),
         // The financial statements sum every line of a kind up to a day from this index alone.
         Index("IX_TrxDetail_TeamKindDate",
               {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",
