@@ -5,6 +5,7 @@
 #include "accounting/postes_gl_form.h"
 #include "accounting/postes_gl_form_texts.h"
 #include "admin/branch_list.h"
+#include "core/ui/window_host.h"
 #include "core/values/messages.h"
 #include "core/values/money.h"
 #include "core/values/session_state.h"
@@ -243,8 +244,21 @@ void PostesGLForm::gridImputations_RowChange(int row)
         OpenJournalEntry(host(), r.docNumber);
         return;
     }
-    // The cheque and invoice windows are not part of this program yet.
-    if (first == QLatin1Char('C') || first == QLatin1Char('F') || first == QLatin1Char('I'))
+    if (first == QLatin1Char('F') || first == QLatin1Char('I')) {
+        // The invoice window's show command, fed with the line's transaction number.
+        QWidget* w = host().ShowChildWindow(QStringLiteral("FormFactures"));
+        if (!w)
+            return;
+        QCoreApplication::processEvents();
+        if (auto* number = w->findChild<QLineEdit*>(QStringLiteral("TxtTransaction_Number")))
+            number->setText(r.transactionNumber);
+        if (auto* show = w->findChild<QPushButton*>(QStringLiteral("CmdShowDetails")))
+            show->click();
+        w->raise();
+        return;
+    }
+    // The cheque window is not part of this program yet.
+    if (first == QLatin1Char('C'))
         core::ShowAvailableSoon();
 }
 

@@ -376,13 +376,20 @@ void ContactListPanel::selectionChanged()
 
 QList<int> ContactListPanel::chosenRows() const
 {
-    QHash<QString, int> rowOf;
-    for (int r = 0; r < model_.rowCount(); ++r)
-        rowOf.insert(model_.row(r).text(QStringLiteral("ContactNumber")), r);
+    // Indexed by the chosen numbers, not by every row read: a long list is not copied.
+    QHash<QString, int> placeOf;
+    for (int i = 0; i < chosen_.size(); ++i)
+        placeOf.insert(chosen_[i], i);
+    QList<int> rowAt(chosen_.size(), -1);
+    for (int r = 0; r < model_.rowCount(); ++r) {
+        const auto place = placeOf.constFind(model_.row(r).text(QStringLiteral("ContactNumber")));
+        if (place != placeOf.cend())
+            rowAt[*place] = r;
+    }
     QList<int> rows;
-    for (const QString& n : chosen_)
-        if (rowOf.contains(n))
-            rows << rowOf.value(n);
+    for (int r : std::as_const(rowAt))
+        if (r >= 0)
+            rows << r;
     return rows;
 }
 

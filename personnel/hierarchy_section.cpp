@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -82,11 +83,23 @@ HierarchySection::HierarchySection(core::WindowHost& host, QWidget* parent)
     specs[3].cellText = [this](const core::RowReader& r) {
         return logic_.cellText(r.row(), QStringLiteral("ContactName"));
     };
-    const SectionGrid grid = MakeSectionGrid(
-        QStringLiteral("gridWhereUsed"), specs,
-        {[this] { logic_.gridClicked(); }, [this] { logic_.headingClicked(); },
-         [this](int row, const QString& column) { logic_.rowChanged(row, column); }},
-        &syncing_);
+    const SectionGrid grid =
+        MakeSectionGrid(QStringLiteral("gridWhereUsed"), specs,
+                        {[this] { logic_.gridClicked(); }, [this] { logic_.headingClicked(); },
+                         [this](int row, const QString& column) {
+                             const bool picking = logic_.armed();
+                             logic_.rowChanged(row, column);
+                             if (!picking)
+                                 return;
+                             // Back on the first column, so that a click on the same number opens
+                             // it again.
+                             QTimer::singleShot(0, this, [this, row] {
+                                 syncing_ = true;
+                                 gridWhereUsed->setCurrentIndex(model_->index(row, 0));
+                                 syncing_ = false;
+                             });
+                         }},
+                        &syncing_);
     gridWhereUsed = grid.view;
     model_ = grid.model;
     v->addWidget(gridWhereUsed, 1);

@@ -288,6 +288,11 @@ TEST_F(FurtherSections, TheReadOnlyUserBrowsesButWritesNothing)
     hierarchy.setContact(kEmployee, QString());
     hierarchy.OptionWhereUsed_Click();
     hierarchy.cmdResetWhereUsed_Click();
+    hierarchy.cmdEraseWhereUsed_Click();
+    GroupingsFake g;
+    GroupingsSectionLogic groupings(Session(), g);
+    groupings.show(kEmployee);
+    groupings.cmdSaveGroupings_Click();
     EquipmentFake e;
     EquipmentSectionLogic equipment(Session(), e);
     equipment.show(kEmployee, QStringLiteral("Employé"));
@@ -301,6 +306,11 @@ TEST_F(FurtherSections, TheReadOnlyUserBrowsesButWritesNothing)
     EXPECT_EQ(count("Inventory_WhereUsed"), 0);
     EXPECT_EQ(count("Assets"), 0);
     EXPECT_EQ(count("Contacts", "Competences IS NOT NULL"), 0);
+    int notices = 0;
+    for (const auto& m : messages)
+        notices += m.text.contains(QStringLiteral("READONLY"));
+    // Adding, erasing, the grouping save and the equipment save; the skills say nothing.
+    EXPECT_EQ(notices, 4) << texts().join('|').toStdString();
 }
 
 // ---- Groupings ----
