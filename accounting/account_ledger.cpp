@@ -11,7 +11,10 @@
 
 #include <QDate>
 #include <QHash>
+#include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace quorvane::accounting
 {
@@ -759,18 +762,55 @@ void AccountLedger::readBank(const LedgerQuery& q, const Recordset& journal,
         }
     }
 
-    // Date order by selection, as the ledger has always sorted: the first of equal dates wins
-    // and an exchanged row leaves its number at its position. An empty date is the earliest.
-    QList<LedgerRow>& rows = result.rows;
-    for (int i = first; i + 1 < rows.size(); ++i) {
-        int earliest = i;
-        for (int j = i + 1; j < rows.size(); ++j)
-            if (rows[j].date < rows[earliest].date)
-                earliest = j;
+    OrderByDateAsSelection(result.rows, first);
+}
+
+void OrderByDateAsSelection(QList<LedgerRow>& rows, qsizetype first)
+{
+    const qsizetype n = rows.size() - first;
+    if (n < 2)
+        return;
+    // Dates compare as texts; ranks make each comparison an integer one.
+    std::vector<QString> dates;
+    dates.reserve(size_t(n));
+    for (qsizetype i = first; i < rows.size(); ++i)
+        dates.push_back(rows[i].date);
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    const auto rankOf = [&](const QString& date) {
+        return int(std::lower_bound(dates.begin(), dates.end(), date) - dates.begin());
+    };
+
+    // A tree over the positions keeps the leftmost earliest of those not yet placed at its
+    // root, so that each step of the selection costs a logarithm instead of a scan.
+    constexpr int kPlaced = std::numeric_limits<int>::max();
+    size_t leaves = 1;
+    while (leaves < size_t(n))
+        leaves *= 2;
+    std::vector<int> rank(leaves, kPlaced);
+    std::vector<int> best(2 * leaves);
+    for (qsizetype i = 0; i < n; ++i)
+        rank[size_t(i)] = rankOf(rows[first + i].date);
+    const auto better = [&](int a, int b) { return rank[size_t(b)] < rank[size_t(a)] ? b : a; };
+    for (size_t i = 0; i < leaves; ++i)
+        best[leaves + i] = int(i);
+    for (size_t node = leaves - 1; node >= 1; --node)
+        best[node] = better(best[2 * node], best[2 * node + 1]);
+    const auto update = [&](size_t position) {
+        for (size_t node = (leaves + position) / 2; node >= 1; node /= 2)
+            best[node] = better(best[2 * node], best[2 * node + 1]);
+    };
+
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const int earliest = best[1];
         if (earliest != i) {
-            std::swap(rows[i], rows[earliest]);
-            std::swap(rows[i].number, rows[earliest].number);
+            std::swap(rows[first + i], rows[first + earliest]);
+            std::swap(rows[first + i].number, rows[first + earliest].number);
+            rank[size_t(earliest)] = rank[size_t(i)];
+            update(size_t(earliest));
         }
+        rank[size_t(i)] = kPlaced;
+        update(size_t(i));
     }
 }
 

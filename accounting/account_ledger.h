@@ -89,6 +89,12 @@ struct ClosingBalance {
 std::optional<ClosingBalance> ComputeSoldeFinal(const QString& type, core::Money opening,
                                                 core::Money debits, core::Money credits);
 
+// Puts rows[first..] in date order exactly as the ledger's selection has always done it: at each
+// position the earliest later row (the first of equal dates) is exchanged with it, so rows of
+// one date do not keep their order (A, B of one date and an earlier C end C, B, A). Each row's
+// number stays with its position. Empty dates come first.
+void OrderByDateAsSelection(QList<LedgerRow>& rows, qsizetype first = 0);
+
 // A status word as the ledgers show it in the interface language.
 QString ShownStatus(const QString& status, const QString& recordType, bool english);
 

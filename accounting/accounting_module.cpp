@@ -1,9 +1,13 @@
 #include "accounting/accounting_module.h"
 
 #include "accounting/accounting_tables.h"
+#include "accounting/ecritures_form.h"
+#include "accounting/form_factures.h"
 #include "accounting/postes_gl_form.h"
+#include "accounting/receipt_form.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "shared_windows/date_routes.h"
 
 namespace quorvane::accounting
 {
@@ -14,6 +18,25 @@ void RegisterModule(core::ModuleRegistry& registry)
     // The main menu's "Gestion des Postes Comptables" opens it; the entry carries the right.
     registry.windows.add(QString::fromLatin1(PostesGLForm::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new PostesGLForm(host); });
+    registry.windows.add(
+        QString::fromLatin1(EcrituresForm::kWindowName),
+        [](core::WindowHost& host) -> QWidget* { return new EcrituresForm(host); });
+    // The contact card opens it for a customer through its entry command.
+    registry.windows.add(
+        QString::fromLatin1(FormEncaisseFactures::kWindowName),
+        [](core::WindowHost& host) -> QWidget* { return new FormEncaisseFactures(host); });
+    shared_windows::DatePickerRoutes().add(
+        QString::fromLatin1(FormEncaisseFactures::kCurrentWindowName),
+        shared_windows::DateIntoField(QString::fromLatin1(FormEncaisseFactures::kWindowName),
+                                      QStringLiteral("txtDateDepot")));
+    // A day picked for the journal entry window is its entry date, never its reversal date.
+    shared_windows::DatePickerRoutes().add(
+        QString::fromLatin1(EcrituresForm::kCurrentWindowName),
+        shared_windows::DateIntoField(QString::fromLatin1(EcrituresForm::kWindowName),
+                                      QStringLiteral("txtDate")));
+    // "Comptes Clients - FACTURES" opens it and presses cmdFormLoad.
+    registry.windows.add(QString::fromLatin1(FormFactures::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new FormFactures(host); });
 }
 
 } // namespace quorvane::accounting

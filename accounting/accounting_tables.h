@@ -8,7 +8,7 @@ class Schema;
 namespace quorvane::accounting
 {
 
-// Declares the chart of accounts (PostesGL) and the document lines (TrxDetail).
+// Declares the chart of accounts (PostesGL). The documents' tables are core's.
 void RegisterAccountingTables(core::Schema& schema);
 
 } // namespace quorvane::accounting

@@ -2,6 +2,7 @@
 
 #include "accounting/account_codes.h"
 #include "accounting/postes_gl_form_texts.h"
+#include "accounting/trial_balance_screen.h"
 #include "core/data/server_call.h"
 #include "core/ui/window_host.h"
 #include "core/values/money.h"
@@ -14,6 +15,7 @@
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
 #include "shared_windows/view_report_grid.h"
+#include "shared_windows/window_print.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -253,23 +255,7 @@ void PostesGLForm::cmdPostesGLReport_Click()
 
 void PostesGLForm::CmdPrintScreen_Click()
 {
-    const QPixmap picture = grab();
-    auto& printers = shared_windows::ProgramPrinter::instance();
-    // Without an installed printer the picture goes to a PDF file beside the list reports.
-    if (printers.installed().isEmpty() && printers.outputFile().isEmpty()) {
-        const QString folder =
-            shared_windows::UserOutputFolder(shared_windows::report_folders::kGlAccountLists);
-        QString file = shared_windows::ReportFilePath(folder, QStringLiteral("PrtScr"));
-        file.chop(4);
-        printers.chooseFile(file + QStringLiteral(".pdf"));
-    }
-    QPainter painter;
-    if (!painter.begin(&shared_windows::ProgramPrinter::printer()))
-        return;
-    const QRect page = painter.viewport();
-    painter.drawPixmap(
-        QRect(page.topLeft(), picture.size().scaled(page.size(), Qt::KeepAspectRatio)), picture);
-    painter.end();
+    shared_windows::PrintWindowImage(*this, shared_windows::report_folders::kGlAccountLists);
 }
 
 void PostesGLForm::listChanged()
@@ -564,7 +550,7 @@ void PostesGLForm::CmdSave2_Click()
 
 void PostesGLForm::CmdTrialBalance_Click()
 {
-    core::ShowAvailableSoon();
+    RunFinancialStatements(*this);
 }
 
 void PostesGLForm::tabPostesGL_Click(int index)

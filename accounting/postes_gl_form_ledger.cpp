@@ -1,9 +1,11 @@
 // The ledger page of the accounts window: the period fields, the branch list, the grid of the
 // account's movements with its balances, the drill-down and the HTML report.
 #include "accounting/account_ledger.h"
+#include "accounting/ecritures_form.h"
 #include "accounting/postes_gl_form.h"
 #include "accounting/postes_gl_form_texts.h"
 #include "admin/branch_list.h"
+#include "core/ui/window_host.h"
 #include "core/values/messages.h"
 #include "core/values/money.h"
 #include "core/values/session_state.h"
@@ -238,9 +240,25 @@ void PostesGLForm::gridImputations_RowChange(int row)
     const QChar first = r.kind.isEmpty() ? QChar() : r.kind.at(0);
     if (first == QLatin1Char('C'))
         chequeInvoiceFilter_ = r.invoiceNumber;
-    // The cheque, invoice and journal-entry windows are not part of this program yet.
-    if (first == QLatin1Char('C') || first == QLatin1Char('F') || first == QLatin1Char('I') ||
-        first == QLatin1Char('G') || first == QChar(0x00C9))
+    if (first == QLatin1Char('G') || first == QChar(0x00C9)) {
+        OpenJournalEntry(host(), r.docNumber);
+        return;
+    }
+    if (first == QLatin1Char('F') || first == QLatin1Char('I')) {
+        // The invoice window's show command, fed with the line's transaction number.
+        QWidget* w = host().ShowChildWindow(QStringLiteral("FormFactures"));
+        if (!w)
+            return;
+        QCoreApplication::processEvents();
+        if (auto* number = w->findChild<QLineEdit*>(QStringLiteral("TxtTransaction_Number")))
+            number->setText(r.transactionNumber);
+        if (auto* show = w->findChild<QPushButton*>(QStringLiteral("CmdShowDetails")))
+            show->click();
+        w->raise();
+        return;
+    }
+    // The cheque window is not part of this program yet.
+    if (first == QLatin1Char('C'))
         core::ShowAvailableSoon();
 }
 

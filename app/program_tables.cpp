@@ -8,6 +8,7 @@
 #include "core/data/schema.h"
 #include "followups/followup_tables.h"
 #include "personnel/personnel_tables.h"
+#include "purchasing/purchasing_tables.h"
 #include "shared_windows/shared_windows_tables.h"
 #include "timedata/time_tables.h"
 
@@ -27,6 +28,7 @@ void DeclareProgramTables(core::Schema& schema)
     followups::RegisterFollowUpTables(schema);
     accounting::RegisterAccountingTables(schema);
     personnel::RegisterPersonnelTables(schema);
+    purchasing::RegisterPurchasingTables(schema);
 }
 
 } // namespace quorvane::app

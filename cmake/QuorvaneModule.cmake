@@ -42,3 +42,15 @@ function(quorvane_add_module name)
     quorvane_add_module_tests(${target} ${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
 endfunction()
+
+# quorvane_add_plugin(name owner source library ...)
+#   a plugin the program loads at run time (plugins/<name>.so beside it), built from one source
+#   that links the given libraries; whatever links the owner library has it built too. A library
+#   named only here loads after the first window is painted, when first needed.
+function(quorvane_add_plugin name owner source)
+  add_library(${name} MODULE ${source})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${QUORVANE_PLUGIN_OUTPUT_DIR})
+  add_dependencies(${owner} ${name})
+endfunction()

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -375,13 +376,20 @@ void ContactListPanel::selectionChanged()
 
 QList<int> ContactListPanel::chosenRows() const
 {
-    QHash<QString, int> rowOf;
-    for (int r = 0; r < model_.rowCount(); ++r)
-        rowOf.insert(model_.row(r).text(QStringLiteral("ContactNumber")), r);
+    // Indexed by the chosen numbers, not by every row read: a long list is not copied.
+    QHash<QString, int> placeOf;
+    for (int i = 0; i < chosen_.size(); ++i)
+        placeOf.insert(chosen_[i], i);
+    QList<int> rowAt(chosen_.size(), -1);
+    for (int r = 0; r < model_.rowCount(); ++r) {
+        const auto place = placeOf.constFind(model_.row(r).text(QStringLiteral("ContactNumber")));
+        if (place != placeOf.cend())
+            rowAt[*place] = r;
+    }
     QList<int> rows;
-    for (const QString& n : chosen_)
-        if (rowOf.contains(n))
-            rows << rowOf.value(n);
+    for (int r : std::as_const(rowAt))
+        if (r >= 0)
+            rows << r;
     return rows;
 }
 
@@ -466,31 +474,44 @@ void ContactListPanel::cmdPrintContactList_Click()
     }
     {
         BusyPointer pointer(busy_);
-        // Every listed row, also those the grid has not shown yet, in the grid's order.
+        // Every listed row, also those the grid has not shown yet, in the grid's order, written
+        // a page at a time as it is read: a long list is never held whole as texts. The report
+        // has a writer of its own, since window events run between the pages.
+        shared_windows::HtmlReportWriter report;
+        if (!report.open(path, title, subtitle))
+            return;
+        report.beginGrid(grid);
         core::RecordsetModel pageModel(core::Session());
         pageModel.setColumnSpecs(model_.columnSpecs());
         const bool read = search_.forEachListedPage([&](const core::Recordset& rs) {
             pageModel.setRecordset(rs);
             pageModel.setSort(model_.currentSort());
+            grid.rows.resize(pageModel.rowCount());
             for (int r = 0; r < pageModel.rowCount(); ++r) {
-                QStringList cells;
+                QStringList& cells = grid.rows[r];
+                cells.resize(pageModel.columnCount());
+                // Only the columns the report shows are written.
                 for (int c = 0; c < pageModel.columnCount(); ++c)
-                    cells << pageModel.data(pageModel.index(r, c)).toString();
-                grid.rows << cells;
+                    cells[c] = grid.columns[c].visible
+                                   ? pageModel.data(pageModel.index(r, c)).toString()
+                                   : QString();
             }
+            report.writeGridRows(grid);
             QCoreApplication::processEvents();
             return true;
         });
+        grid.rows.clear();
         if (!read) {
+            // A list read in part leaves no report behind.
+            report.close();
+            QFile::remove(path);
             core::ShowMessage(ContactSearchTextIn(SearchText::ListNotRead),
                               core::MsgIcon::Critical);
             return;
         }
-        if (!shared_windows::OpenHtmlReport(path, title, subtitle))
-            return;
-        shared_windows::WriteGridHtml(grid);
-        shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
-        shared_windows::CloseHtmlReport();
+        report.endGrid(grid);
+        report.writeLine(QStringLiteral("</tr></table>"));
+        report.close();
     }
     if (!path.isEmpty() && host)
         shared_windows::ShowHtmlReport(*host, path, title);

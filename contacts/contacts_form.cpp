@@ -374,6 +374,22 @@ void ContactsForm::cmdAgenda_Click()
     w->raise();
 }
 
+// A new invoice for the card's contact, in the invoice window's entry sequence.
+void ContactsForm::CmdFacture_Click()
+{
+    QWidget* w = openRelated(QStringLiteral("FormFactures"));
+    if (!w)
+        return;
+    w->raise();
+    press(w, QStringLiteral("CmdNew"));
+    if (auto* number = w->findChild<QLabel*>(QStringLiteral("LblContactNumber")))
+        number->setText(logic_.TxtContactNumber);
+    press(w, QStringLiteral("CmdResetContactInformation"));
+    press(w, QStringLiteral("CmdCancel"));
+    if (auto* total = w->findChild<QWidget*>(QStringLiteral("txtInvoice_Total")))
+        total->setFocus();
+}
+
 void ContactsForm::cmdProfilRH_Click()
 {
     QWidget* w = openRelated(QStringLiteral("FormHR"));

@@ -49,6 +49,7 @@ public slots:
     void txtRegroupements_Change(const QString& text);
     void CmdSuivis_Click();
     void cmdAgenda_Click();
+    void CmdFacture_Click();
     void cmdProfilRH_Click();
     void txtEmail_DblClick(int block);
     void txtWebSite_DblClick();

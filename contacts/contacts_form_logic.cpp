@@ -626,6 +626,7 @@ void ContactsFormLogic::loadRow(const core::Recordset& rs)
     txtNoContact = txtNumero;
     hand.LastContactSkills =
         (row.text(QStringLiteral("Competences")) + QString(67, QLatin1Char(' '))).left(67);
+    hand.LastContactSkillsOwner = TxtContactNumber;
 
     CardChanged = false;
     txtMode = QStringLiteral("MODIFIER");

@@ -22,6 +22,8 @@ void RegisterModule(core::ModuleRegistry& registry)
             ContactsSession& c = s.moduleState<ContactsSession>();
             c.LastContactName.clear();
             c.LastContactNumber.clear();
+            c.LastContactSkills.clear();
+            c.LastContactSkillsOwner.clear();
         }
     });
 }

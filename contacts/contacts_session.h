@@ -11,6 +11,9 @@ struct ContactsSession {
     QString LastContactNumber;
     QString LastContactName;
     QString LastContactSkills;
+    // The contact whose ratings LastContactSkills holds, so that they are never written into
+    // another contact's row.
+    QString LastContactSkillsOwner;
 };
 
 } // namespace quorvane::contacts

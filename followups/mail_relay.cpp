@@ -1,12 +1,12 @@
 #include "followups/mail_relay.h"
 
+#include "core/data/curl_api.h"
 #include "core/values/shell_services.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
-#include <curl/curl.h>
 #include <mutex>
 
 namespace quorvane::followups
@@ -27,11 +27,6 @@ MailRelay::Limits& limitsValue()
 size_t discard(char*, size_t size, size_t count, void*)
 {
     return size * count;
-}
-void initCurl()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 } // namespace
 
@@ -81,30 +76,31 @@ QStringList MailRelay::NoticeAddresses(const QString& entry)
 
 bool MailRelay::Send(const QString& url, QString* error)
 {
-    initCurl();
-    CURL* curl = curl_easy_init();
+    QString why;
+    const core::CurlApi* lib = core::Curl(&why);
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) {
         if (error)
-            *error = QStringLiteral("no HTTP client");
+            *error = lib ? QStringLiteral("no HTTP client") : why;
         return false;
     }
     const Limits limits = CurrentLimits();
     const QByteArray address = url.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectMs));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(limits.totalMs));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    const CURLcode rc = curl_easy_perform(curl);
+    lib->easy_setopt(curl, CURLOPT_URL, address.constData());
+    lib->easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectMs));
+    lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(limits.totalMs));
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    const CURLcode rc = lib->easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib->easy_cleanup(curl);
     if (rc != CURLE_OK) {
         if (error)
-            *error = QString::fromUtf8(curl_easy_strerror(rc));
+            *error = QString::fromUtf8(lib->easy_strerror(rc));
         return false;
     }
     // Only a success answer took the mail: a redirection (not followed) or any other status

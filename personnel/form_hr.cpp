@@ -1,5 +1,9 @@
 #include "personnel/form_hr.h"
 
+#include "personnel/equipment_section.h"
+#include "personnel/groupings_section.h"
+#include "personnel/hierarchy_section.h"
+
 #include "contacts/contacts_form.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -85,6 +89,7 @@ void FormHR::Form_Activate()
 bool FormHR::Form_Unload()
 {
     core::Session().CurrentWindowName = QStringLiteral("None");
+    logic_.UpdateSkills();
     return true;
 }
 
@@ -129,6 +134,9 @@ void FormHR::showSection(HrSection section)
 {
     for (HrSection s : RecordSections())
         frames_[int(s)]->setVisible(s == section);
+    hierarchy_->setVisible(section == HrSection::Hierarchy);
+    groupings_->setVisible(section == HrSection::Groupings);
+    equipment_->setVisible(section == HrSection::Equipment);
     if (section != HrSection::None)
         placeWindow();
 }
@@ -243,6 +251,23 @@ bool FormHR::mirrorDefaultAddress(const QString& contactNumber, const CardAddres
     for (const auto& [field, value] : values)
         card->logic().takeStoredValue(QString::fromLatin1(field), value);
     return true;
+}
+
+void FormHR::showFurtherSection(HrSection section)
+{
+    switch (section) {
+    case HrSection::Hierarchy:
+        hierarchy_->showFor(logic_.TxtContactNumber, logic_.TxtFullName);
+        break;
+    case HrSection::Groupings:
+        groupings_->logic().show(logic_.TxtContactNumber);
+        break;
+    case HrSection::Equipment:
+        equipment_->logic().show(logic_.TxtContactNumber, logic_.txtDBContactType);
+        break;
+    default:
+        break;
+    }
 }
 
 QString FormHR::pickerDay() const

@@ -22,6 +22,10 @@ class RecordsetModel;
 namespace quorvane::personnel
 {
 
+class EquipmentSection;
+class GroupingsSection;
+class HierarchySection;
+
 // The personnel file of one contact: the section list at the left and, beside it, the shown
 // section's grid of records over the editor of one record. Opened from the contact card, which
 // writes the key boxes and presses CmdRefreshData. Its rules live in FormHRLogic.
@@ -35,6 +39,9 @@ public:
     ~FormHR() override;
 
     FormHRLogic& logic() { return logic_; }
+    HierarchySection* hierarchySection() const { return hierarchy_; }
+    GroupingsSection* groupingsSection() const { return groupings_; }
+    EquipmentSection* equipmentSection() const { return equipment_; }
 
     QListWidget* ListHR = nullptr;
     QLineEdit* TxtContactNumber = nullptr;
@@ -70,6 +77,7 @@ private:
     void setBusy(bool busy) override;
     void letEventsRun() override;
     bool mirrorDefaultAddress(const QString& contactNumber, const CardAddress& address) override;
+    void showFurtherSection(HrSection section) override;
 
     void buildControls();
     QFrame* buildSection(HrSection section);
@@ -79,6 +87,9 @@ private:
     HrSection sectionOfGrid(QObject* grid) const;
 
     FormHRLogic logic_;
+    HierarchySection* hierarchy_ = nullptr;
+    GroupingsSection* groupings_ = nullptr;
+    EquipmentSection* equipment_ = nullptr;
     // By section, in the order of HrSection.
     QFrame* frames_[5] = {};
     QTableView* grids_[5] = {};

@@ -2,8 +2,11 @@
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
+#include "personnel/equipment_section.h"
 #include "personnel/form_hr.h"
 #include "personnel/form_hr_texts.h"
+#include "personnel/groupings_section.h"
+#include "personnel/hierarchy_section.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -84,6 +87,13 @@ void FormHR::buildControls()
         frames_[int(s)] = buildSection(s);
         sections->addWidget(frames_[int(s)]);
         frames_[int(s)]->hide();
+    }
+    hierarchy_ = new HierarchySection(host());
+    groupings_ = new GroupingsSection;
+    equipment_ = new EquipmentSection(host());
+    for (QFrame* f : std::initializer_list<QFrame*>{hierarchy_, groupings_, equipment_}) {
+        sections->addWidget(f);
+        f->hide();
     }
     row->addWidget(general, 1);
 

@@ -14,6 +14,7 @@
 #include "core/values/value_routines.h"
 #include "personnel/form_hr_texts.h"
 #include "personnel/hr_date.h"
+#include "personnel/skill_ratings.h"
 
 #include <QUrl>
 
@@ -71,6 +72,7 @@ FormHRLogic::FormHRLogic(core::SessionState& session, HrScreen& screen)
 void FormHRLogic::Form_Load()
 {
     firstActivationDone_ = false;
+    ratingsCreated_ = true;
     const QStringList entries =
         core::DeploymentSettings::instance().list(QStringLiteral("ShortHrListTeams"));
     items_ = SectionListItems(s_.UiLanguage, MatchTeamList(entries, s_.CurrentTeam));
@@ -127,6 +129,19 @@ void FormHRLogic::ListHR_Click(int index)
     listIndex_ = index;
     const HrSection section =
         index >= 0 && index < items_.size() ? SectionOfItem(items_.at(index)) : HrSection::None;
+    sectionLoadBusy_ = true;
+    UpdateSkills();
+    sectionLoadBusy_ = false;
+    if (section == HrSection::Hierarchy || section == HrSection::Groupings ||
+        section == HrSection::Equipment) {
+        sectionLoadBusy_ = true;
+        core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+        shown_ = section;
+        screen_.showSection(section);
+        screen_.showFurtherSection(section);
+        sectionLoadBusy_ = false;
+        return;
+    }
     if (!IsRecordSection(section)) {
         screen_.showSection(HrSection::None);
         shown_ = HrSection::None;
@@ -159,6 +174,40 @@ void FormHRLogic::loadSection(HrSection section)
     sectionLoadBusy_ = false;
     if (!rows)
         core::ShowMessage(texts::kLoadFailed.in(s_.UiLanguage), core::MsgIcon::Critical);
+}
+
+void FormHRLogic::UpdateSkills()
+{
+    if (!ratingsCreated_ || TxtContactNumber.isEmpty())
+        return;
+    contacts::ContactsSession& hand = s_.moduleState<contacts::ContactsSession>();
+    SkillRatings ratings;
+    for (int i = 1; i <= kSkillCount; ++i) {
+        ratings.own[size_t(i)] = skills_[i][3];
+        ratings.superior[size_t(i)] = skills_[i][8];
+        ratings.office[size_t(i)] = skills_[i][9];
+    }
+    const QString packed = PackSkills(ratings);
+    if (packed == hand.LastContactSkills)
+        return;
+    // The table came from LastContactSkills: another contact's ratings are never written here.
+    // No ratings at all is the one case written whoever shows on the card (67 blanks).
+    if (!hand.LastContactSkills.isEmpty() &&
+        hand.LastContactSkillsOwner.compare(TxtContactNumber, Qt::CaseInsensitive) != 0)
+        return;
+    if (s_.CurrentUserID == kReadOnlyUser)
+        return;
+    screen_.setBusy(true);
+    core::ServerCallRetry call(s_, QStringLiteral("SELECT Contact"));
+    call.ExecuteSQL(
+        SkillsUpdateStatement(s_, TxtContactNumber, packed,
+                              core::ServerNow(s_).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    screen_.setBusy(false);
+    // Taken only once written, so that a failed write is sent again by the next call.
+    if (call.ok()) {
+        hand.LastContactSkills = packed;
+        hand.LastContactSkillsOwner = TxtContactNumber;
+    }
 }
 
 // ---- Rows and editors ----

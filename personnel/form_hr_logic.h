@@ -61,6 +61,8 @@ public:
     // Puts the address into the card's first block when the card shows that contact in its
     // detail view; false when it does not.
     virtual bool mirrorDefaultAddress(const QString& contactNumber, const CardAddress& address) = 0;
+    // Reads and shows the hierarchy, groupings or equipment section for the file's contact.
+    virtual void showFurtherSection(HrSection section) = 0;
 };
 
 // Writes the default address into the contact's row; false when no row changed.
@@ -82,6 +84,9 @@ public:
     // The entry command: reloads the chosen section, or opens on the last section offered.
     void CmdRefreshData_Click();
     void ListHR_Click(int index);
+    // Writes the ratings table back into the file's contact when it differs from the text last
+    // read or written; only ratings that are the file contact's own are written.
+    void UpdateSkills();
 
     // ---- Fields ----
     void fieldEdited(const QString& control, const QString& text);
@@ -159,6 +164,7 @@ private:
     int listIndex_ = -1;
     HrSection shown_ = HrSection::None;
     bool firstActivationDone_ = false;
+    bool ratingsCreated_ = false;
     bool sectionLoadBusy_ = false;
     bool saving_ = false;
     bool refusing_ = false;

@@ -105,9 +105,7 @@ SqlStatement HrRecordStore::updateStatement(qint64 id, const QString& contactNum
     return up.statement();
 }
 
-namespace
-{
-int rowOfId(const Recordset& rs, qint64 id)
+int RowOfID(const Recordset& rs, qint64 id)
 {
     const int c = rs.columnIndex(QStringLiteral("ID"));
     for (int r = 0; c >= 0 && r < rs.rowCount(); ++r)
@@ -115,7 +113,6 @@ int rowOfId(const Recordset& rs, qint64 id)
             return r;
     return -1;
 }
-} // namespace
 
 RecordWrite HrRecordStore::insert(const QString& contactNumber, const QString& contactType,
                                   const RecordValues& values, const QString& stamp)
@@ -143,7 +140,7 @@ RecordWrite HrRecordStore::insert(const QString& contactNumber, const QString& c
                 out.id = std::max(out.id, rows->value(r, key).toInteger());
     }
     out.rows = std::move(*rows);
-    out.ok = out.id > 0 && rowOfId(out.rows, out.id) >= 0;
+    out.ok = out.id > 0 && RowOfID(out.rows, out.id) >= 0;
     return out;
 }
 
@@ -160,7 +157,7 @@ RecordWrite HrRecordStore::update(qint64 id, const QString& contactNumber,
     out.rows = std::move(*rows);
     // The update names the person and the kind as the section's query does: the row is among
     // the rows read only when the update found it.
-    out.ok = rowOfId(out.rows, id) >= 0;
+    out.ok = RowOfID(out.rows, id) >= 0;
     return out;
 }
 

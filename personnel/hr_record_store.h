@@ -28,6 +28,9 @@ struct RecordWrite {
     core::Recordset rows;
 };
 
+// The row of a recordset whose ID is that key; -1 when none is.
+int RowOfID(const core::Recordset& rows, qint64 id);
+
 // The statements on one kind of personnel record (a programme of study, a job, a person of
 // the entourage, an address, a reference): the section's rows of one person, and the write of
 // one record. Every statement is bound and names the team, the person and, on Emergency, the

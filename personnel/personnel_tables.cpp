@@ -59,6 +59,35 @@ core::TableDecl emergencyTable()
     return t;
 }
 
+// Directed links from a child (Item_Number) to a parent (Item_WhereUsed): contact links of the
+// personnel hierarchy and item links of bills of materials. No uniqueness: a retired link stays
+// and the same two contacts may be linked again.
+core::TableDecl whereUsedTable()
+{
+    TeamTable t("Inventory_WhereUsed");
+    core::ColumnDecl qty = core::RateCol("Item_WhereUsedQty");
+    // Contact links leave it empty.
+    qty.defaultValue.clear();
+    t.columns({core::Int("IsAContact"), Txt("Item_Number", 160), Txt("Item_WhereUsed", 160),
+               Txt("Item_WhereUsedType", 50), qty, core::Flag("Deleted")});
+    // Both ends are read: the parents by the child, the children by the parent.
+    t.indexes({Index("IX_WhereUsed_TeamChild", {"NoOrganisme", "Item_Number", "Deleted"}),
+               Index("IX_WhereUsed_TeamParent", {"NoOrganisme", "Item_WhereUsed", "Deleted"})});
+    return t;
+}
+
+// The equipment lent to a person; rows are never removed.
+core::TableDecl assetsTable()
+{
+    TeamTable t("Assets");
+    t.columns(personKeys());
+    t.columns({DateCol("WarrantyEndDate"), Txt("AssetNumber", 50), Txt("AssetName", 100),
+               Txt("AssetSerialNumber", 50), Txt("AssetStatus", 50), Txt("AssetURL", 260),
+               Txt("AssetDescription", 500)});
+    t.index(Index("IX_Assets_TeamContact", {"NoOrganisme", "ContactNumber", "WarrantyEndDate"}));
+    return t;
+}
+
 } // namespace
 
 void RegisterPersonnelTables(core::Schema& schema)
@@ -66,6 +95,8 @@ void RegisterPersonnelTables(core::Schema& schema)
     schema.add(educationTable());
     schema.add(experienceTable());
     schema.add(emergencyTable());
+    schema.add(whereUsedTable());
+    schema.add(assetsTable());
 }
 
 } // namespace quorvane::personnel

@@ -1,17 +1,26 @@
 #include "purchasing/purchasing_module.h"
 
 #include "core/ui/module_registry.h"
+#include "core/ui/window_registry.h"
 #include "core/values/session_state.h"
+#include "purchasing/inventory_frm.h"
 #include "purchasing/purchasing_session.h"
+#include "purchasing/purchasing_tables.h"
 
 namespace quorvane::purchasing
 {
 
 void RegisterModule(core::ModuleRegistry& registry)
 {
+    RegisterPurchasingTables(registry.schema);
+    registry.windows.add(QString::fromLatin1(InventoryFrm::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new InventoryFrm(host); });
     registry.onSession([](core::SessionState& s, core::SessionMoment moment) {
-        if (moment == core::SessionMoment::LoginAttemptStarted)
-            s.moduleState<PurchasingSession>().ItemCount = -1;
+        if (moment == core::SessionMoment::LoginAttemptStarted) {
+            PurchasingSession& p = Purchasing(s);
+            p.ItemTable.clear();
+            p.ItemCount = -1;
+        }
     });
 }
 

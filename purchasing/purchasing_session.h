@@ -1,17 +1,30 @@
 #pragma once
 
-#include "core/values/field_value.h"
+#include "purchasing/item_rows.h"
 
-#include <QVector>
+namespace quorvane::core
+{
+struct SessionState;
+}
 
 namespace quorvane::purchasing
 {
 
-// The inventory items held in memory for the session: rows 1 to ItemCount, 44 elements each.
-// A login attempt marks the table as not read (-1).
+// The inventory items held in memory for the session, which the inventory, invoice and order
+// windows share. ItemCount is -1 until the first load after a login, then the rows loaded.
 struct PurchasingSession {
-    QVector<QVector<core::FieldValue>> ItemTable;
-    int ItemCount = 0;
+    ItemRows ItemTable;
+    int ItemCount = -1;
 };
+
+PurchasingSession& Purchasing(core::SessionState& session);
+
+// Replaces ItemTable and ItemCount with the team's items, read in one request with their
+// suppliers' names; false, leaving both as they were, when the read failed.
+bool LoadItemTable(core::SessionState& session);
+
+// The row of ItemTable holding that item number exactly, as the invoice and order windows look
+// their typed numbers up; 0 when there is none or the table is not loaded.
+int FindItem(core::SessionState& session, const QString& itemNumber);
 
 } // namespace quorvane::purchasing

@@ -142,6 +142,13 @@ void HtmlReportWriter::writeLine(const QString& line)
 
 void HtmlReportWriter::writeGrid(const ReportGrid& grid)
 {
+    beginGrid(grid);
+    writeGridRows(grid);
+    endGrid(grid);
+}
+
+void HtmlReportWriter::beginGrid(const ReportGrid& grid)
+{
     writeLine(QStringLiteral(R"(<table border width="99%" cellspacing="0" >)"));
     writeLine(QStringLiteral("<tr>"));
 
@@ -180,10 +187,16 @@ void HtmlReportWriter::writeGrid(const ReportGrid& grid)
                 detail = i;
         }
     }
+    gridColumns_ = written;
+    gridDetail_ = detail;
+}
 
+void HtmlReportWriter::writeGridRows(const ReportGrid& grid)
+{
+    const int detail = gridDetail_;
     for (int r = 0; r < grid.rows.size(); ++r) {
         writeLine(QStringLiteral(R"(</tr><tr valign="TOP">)"));
-        for (int i : written) {
+        for (int i : std::as_const(gridColumns_)) {
             writeLine(cellOpening(grid.columns.at(i).alignment) +
                       QStringLiteral(R"( bgcolor="#FFFFFF" )") +
                       QStringLiteral(R"( valign="TOP">)") + QLatin1String(kCellFont) +
@@ -198,10 +211,16 @@ void HtmlReportWriter::writeGrid(const ReportGrid& grid)
                       QStringLiteral("</font></TD>"));
         }
     }
+    // Each batch reaches the file before the next one is read.
+    if (isOpen())
+        file_->flush();
+}
 
+void HtmlReportWriter::endGrid(const ReportGrid& grid)
+{
     if (grid.columnFooters) {
         writeLine(QStringLiteral(R"(</tr><tr valign="TOP">)"));
-        for (int i : written) {
+        for (int i : std::as_const(gridColumns_)) {
             const ReportColumn& c = grid.columns.at(i);
             writeLine(cellOpening(c.footerAlignment) +
                       QStringLiteral(R"(valign="TOP" bgcolor="#C0C0C0"  NOWRAP>)") +

@@ -46,6 +46,12 @@ public:
     // One table: header row, a row per grid row (and a detail row each in multiple-lines mode),
     // the footer row when the grid shows footers. The last row and the table are left open.
     void writeGrid(const ReportGrid& grid);
+    // The same table in parts, for a list too long to hold whole: its header row, then each
+    // batch of rows as it is read (the grid's rows, under the columns given to beginGrid), then
+    // its footer row.
+    void beginGrid(const ReportGrid& grid);
+    void writeGridRows(const ReportGrid& grid);
+    void endGrid(const ReportGrid& grid);
     // The footer line and the closing tags; closes the file.
     void close();
 
@@ -56,6 +62,9 @@ private:
     bool tryOpen(const QString& path);
 
     std::unique_ptr<QFile> file_;
+    // The columns of the table begun, in their written order, and the detail column (-1: none).
+    QVector<int> gridColumns_;
+    int gridDetail_ = -1;
     Clock clock_;
     Sleeper sleeper_;
 };

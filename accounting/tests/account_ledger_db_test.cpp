@@ -1,21 +1,37 @@
 // The ledger's statements on a real engine, on one small team over two years: the rows, their
 // order and the totals of each section, the team boundary and the end day's stamps.
 #include "accounting/account_ledger.h"
+#include "accounting/accounting_module.h"
 #include "accounting/accounting_tables.h"
+#include "accounting/postes_gl_form.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
+#include "core/ui/module_registry.h"
+#include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/session_state.h"
+#include "shared_windows/shared_windows_module.h"
+#include "shared_windows/tests/test_window_host.h"
 
+#include <QDate>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
 using accounting::LedgerQuery;
 using accounting::LedgerResult;
 using core::FieldValue;
+using core::Money;
 using core::Session;
 
 namespace
@@ -27,7 +43,10 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        accounting::RegisterAccountingTables(core::Schema::instance());
+        // The ledger page's window and the report viewer, with their tables.
+        core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
+        accounting::RegisterModule(registry);
+        shared_windows::RegisterModule(registry);
         db = std::make_unique<quorvane::testing::TestDatabase>();
         quorvane::testing::SessionBuilder b(*db);
         ASSERT_TRUE(b.team("ACME").user("BOSS").logIn()) << b.error().toStdString();
@@ -423,6 +442,74 @@ TEST_F(BankLedger, ATaxAccountListsTheTaxesOfItsDocumentsAndItsJournalLines)
     EXPECT_EQ(r.totals.periodCredits.toText(), "9.75");
 }
 
+TEST_F(BankLedger, AgentLinesLeaveTheTaxAndControlLedgersOfAnExcludingTeam)
+{
+    for (const char* values : {"'2300', 'Passif', 'TAX3', '', ''", "'1200', 'Actif', 'CAR', '', ''",
+                               "'4000', 'Revenu', '', '', '1200'"})
+        ASSERT_TRUE(db->probe().exec(QStringLiteral("INSERT INTO PostesGL (NoOrganisme, PosteGL, "
+                                                    "Type, Code, GL_CAP, GL_CAR) VALUES "
+                                                    "('ACME', %1)")
+                                         .arg(QString::fromUtf8(values))));
+    // The control ledger orders a day's lines by document number. One invoice line of a client and
+    // one of an agent, each with a tax for 2300, and a journal line of an agent on the tax account.
+    for (const char* who : {"Client", "Agent"}) {
+        const QString number = QStringLiteral("V") + u(who);
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+            "Trx_Number, Trx_Date, Invoice_Number, ContactType) VALUES ('ACME', ?, 'AR', ?, ?, "
+            "'2024-04-02', 'N/A', ?)",
+            {number, QString::fromUtf8("À Recevoir"), QStringLiteral("#") + number, u(who)}));
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Revision, "
+            "InvoiceNumber, EffectiveDate, CreditGLAccount, CreditAmount, DebitAmount, "
+            "Tax1GLaccount, Tax1Amount, ContactType) VALUES ('ACME', ?, 'AR', 0, 'N/A', "
+            "'2024-04-02', '4000', 100, 0, '2300', 5, ?)",
+            {number, u(who)}));
+    }
+    journal("ACME", "G000040", "2024-04-09", "", "0", "2300", "1.25", "", "Agent");
+
+    const struct {
+        const char* account;
+        const char* code;
+        const char* excluding;
+        QStringList rows;
+    } cases[] = {
+        {"2300",
+         "TAX3",
+         "",
+         {"1 Invoice 2024-04-02 0.00 5.00 #VClient ", "2 Invoice 2024-04-02 0.00 5.00 #VAgent ",
+          "3 GL Entry 2024-04-09 0.00 1.25 G000040 "}},
+        {"2300", "TAX3", "XX, ACME", {"1 Invoice 2024-04-02 0.00 5.00 #VClient "}},
+        {"1200",
+         "CAR",
+         "",
+         {"1 Invoice 2024-04-02 100.00 -5.00 #VAgent UnPaid",
+          "2 Invoice 2024-04-02 100.00 -5.00 #VClient UnPaid"}},
+        {"1200", "CAR", "ACME", {"1 Invoice 2024-04-02 100.00 -5.00 #VClient UnPaid"}},
+        // Another team's exclusion changes nothing here.
+        {"1200",
+         "CAR",
+         "OTHER",
+         {"1 Invoice 2024-04-02 100.00 -5.00 #VAgent UnPaid",
+          "2 Invoice 2024-04-02 100.00 -5.00 #VClient UnPaid"}},
+    };
+    for (const auto& c : cases) {
+        core::DeploymentSettings::instance().set(QStringLiteral("AgentExclusionTeams"),
+                                                 c.excluding);
+        LedgerQuery q = period(c.account, "Passif");
+        q.code = QString::fromLatin1(c.code);
+        const LedgerResult r = run(q);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(shown(r), c.rows) << c.code << " " << c.excluding << "\n"
+                                    << shown(r).join("\n").toStdString();
+        // The sums follow the rows.
+        Money credits;
+        for (const auto& row : r.rows)
+            credits += row.credit;
+        EXPECT_EQ(r.totals.periodCredits, credits) << c.code << " " << c.excluding;
+    }
+}
+
 } // namespace
 
 namespace
@@ -474,6 +561,137 @@ TEST_F(BankLedger, ControlAccountsGatherTheLinesOfTheAccountsThatNameThem)
     EXPECT_EQ(ledger("1100", "AR"), QStringList{"1 Invoice 2024-07-01 0.00 112.50 #R1 UnPaid"});
     // A code ending in "P " takes no rows from the control rules.
     EXPECT_TRUE(ledger("2100", "P ").isEmpty());
+}
+
+} // namespace
+
+namespace
+{
+
+// The ledger page as a person uses it, on the fixture's asset account 1500.
+class LedgerPage : public Ledger
+{
+protected:
+    void SetUp() override
+    {
+        Ledger::SetUp();
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO PostesGL (NoOrganisme, PosteGL, Description, Type, Code, SoldeInitial) "
+            "VALUES ('ACME', '1500', ' Caisse <& Co> ', 'Actif', '', 10)"));
+        Session().TeamAccountingPeriodEnd = QStringLiteral("2020-12-31");
+        host = std::make_unique<quorvane::testing::TestWindowHost>();
+        w = qobject_cast<accounting::PostesGLForm*>(host->ShowChildWindow("PostesGLForm"));
+        ASSERT_TRUE(w);
+        w->activate();
+        processEvents();
+        // The account's row picked in the list, then the ledger tab.
+        QTableView* list = w->gridPosteGL;
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        processEvents();
+        w->tabPostesGL->setCurrentIndex(2);
+        ASSERT_EQ(w->tabPostesGL->currentIndex(), 2);
+        enterEnd("2024-12-31");
+    }
+    void TearDown() override
+    {
+        host.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Ledger::TearDown();
+    }
+    void enterEnd(const QString& text)
+    {
+        QLineEdit* e = w->txtDateFin;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+        processEvents();
+    }
+    int gridRows() const { return w->gridImputations->model()->rowCount(); }
+
+    std::unique_ptr<quorvane::testing::TestWindowHost> host;
+    accounting::PostesGLForm* w = nullptr;
+};
+
+TEST_F(LedgerPage, EnterInTheEndDateRunsTheLedgerOrRefusesTheDate)
+{
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const LedgerResult untilToday = [&] {
+        LedgerQuery q = period("1500", "Actif", "");
+        q.endDate = today;
+        return run(q);
+    }();
+    ASSERT_TRUE(untilToday.ok);
+    // Without a start date the lines of 2023 are in the period too.
+    ASSERT_GT(untilToday.rows.size(), 5);
+    const struct {
+        const char* typed;
+        bool refused;
+        const char* end;
+        const char* start;
+        int rows;
+        const char* debits;
+    } cases[] = {
+        {"241231", false, "2024-12-31", "2024-01-01", 5, "30.00"},
+        // No 31 February: the message, the text kept, the ledger as it was.
+        {"31/02", true, "31/02", "2024-01-01", 5, "30.00"},
+        {"2024-02-31", true, "2024-02-31", "2024-01-01", 5, "30.00"},
+        // An emptied end date runs up to today without a start date.
+        {"", false, "", "", int(untilToday.rows.size()), nullptr},
+    };
+    for (const auto& c : cases) {
+        const size_t before = messages.size();
+        enterEnd(QString::fromLatin1(c.typed));
+        EXPECT_EQ(messages.size(), before + (c.refused ? 1 : 0)) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(texts().last(), "This date is invalid. Please correct it and try again.");
+        }
+        EXPECT_EQ(w->txtDateFin->text(), QString::fromLatin1(c.end)) << c.typed;
+        EXPECT_EQ(w->txtDateDebut->text(), QString::fromLatin1(c.start)) << c.typed;
+        EXPECT_EQ(gridRows(), c.rows) << c.typed;
+        EXPECT_EQ(w->txtTotalDebit->text(), c.debits ? QString::fromLatin1(c.debits)
+                                                     : untilToday.totals.periodDebits.toText())
+            << c.typed;
+    }
+}
+
+TEST_F(LedgerPage, TheReportIsWrittenByteForByte)
+{
+    QTest::mouseClick(w->cmdImputationsReport, Qt::LeftButton);
+    processEvents();
+    QString found;
+    QDirIterator it(programFolder(), {"*.htm"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found = it.next();
+    ASSERT_FALSE(found.isEmpty());
+    // File names leave out what a file system refuses.
+    EXPECT_TRUE(found.endsWith("/GLAccounts - Debits and Credits/ACME - Journal Entries for "
+                               "GLaccount '1500 - Caisse & Co' as of 2024-12-31 -.htm"))
+        << found.toStdString();
+    QFile f(found);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // The page's own path and the minute it was made are the only texts of the moment.
+    QByteArray page = f.readAll();
+    page.replace(found.toUtf8(), "PAGE");
+    page.replace(found.toHtmlEscaped().toUtf8(), "PAGE");
+    const QRegularExpressionMatch made =
+        QRegularExpression(QStringLiteral("on \\d{4}-\\d\\d-\\d\\d at \\d\\d:\\d\\d<"))
+            .match(QString::fromLatin1(page));
+    EXPECT_TRUE(made.hasMatch());
+    page.replace(made.captured().toLatin1(), "on DAY at HOUR<");
+    const QString expectedPath =
+        QStringLiteral(QUORVANE_SOURCE_DIR "/accounting/tests/data/account_ledger_report.htm");
+    QFile expected(expectedPath);
+    if (!expected.open(QIODevice::ReadOnly)) {
+        QFile out(QDir::temp().filePath(QStringLiteral("account_ledger_report.htm")));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(page);
+        FAIL() << "no fixture; the page is in " << out.fileName().toStdString();
+    }
+    EXPECT_EQ(page.toStdString(), expected.readAll().toStdString());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace quorvane;
 using accounting::LedgerSection;
 using core::Money;
@@ -104,6 +106,71 @@ TEST(LedgerStatus, EnglishWordsDependOnTheDocument)
                   QString::fromUtf8(c.english))
             << c.status;
         EXPECT_EQ(accounting::ShownStatus(s, QString::fromLatin1(c.recordType), false), s);
+    }
+}
+
+// The order the ledger has always given, written as it always was: the check for the fast one.
+void selectionOrder(QList<accounting::LedgerRow>& rows)
+{
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+        qsizetype earliest = i;
+        for (qsizetype j = i + 1; j < rows.size(); ++j)
+            if (rows[j].date < rows[earliest].date)
+                earliest = j;
+        if (earliest != i) {
+            std::swap(rows[i], rows[earliest]);
+            std::swap(rows[i].number, rows[earliest].number);
+        }
+    }
+}
+
+QList<accounting::LedgerRow> rowsDated(const QStringList& dates)
+{
+    QList<accounting::LedgerRow> rows;
+    for (const QString& d : dates) {
+        accounting::LedgerRow r;
+        r.number = int(rows.size()) + 1;
+        r.date = d;
+        r.description = QStringLiteral("row %1").arg(rows.size());
+        rows << r;
+    }
+    return rows;
+}
+
+QStringList descriptions(const QList<accounting::LedgerRow>& rows)
+{
+    QStringList out;
+    for (const auto& r : rows)
+        out << r.description + QLatin1Char('@') + QString::number(r.number);
+    return out;
+}
+
+TEST(LedgerDateOrder, GivesTheSelectionsOrderInLogarithmicSteps)
+{
+    // A, B of one date and an earlier C end C, B, A; numbers stay with positions.
+    auto abc = rowsDated(
+        {QStringLiteral("2025-03-02"), QStringLiteral("2025-03-02"), QStringLiteral("2025-03-01")});
+    accounting::OrderByDateAsSelection(abc);
+    EXPECT_EQ(descriptions(abc), QStringList({"row 2@1", "row 1@2", "row 0@3"}));
+
+    // Many equal dates and empty ones, from an offset, against the selection itself.
+    std::mt19937 random(7);
+    for (const int size : {1, 2, 3, 17, 64, 1000}) {
+        QStringList dates;
+        for (int i = 0; i < size; ++i) {
+            const int day = int(random() % 12);
+            dates << (day == 0 ? QString()
+                               : QStringLiteral("2025-01-%1").arg(day, 2, 10, QChar('0')));
+        }
+        auto fast = rowsDated(dates);
+        auto slow = fast;
+        const qsizetype first = size > 3 ? 2 : 0;
+        accounting::OrderByDateAsSelection(fast, first);
+        QList<accounting::LedgerRow> tail = slow.mid(first);
+        selectionOrder(tail);
+        for (qsizetype i = 0; i < tail.size(); ++i)
+            slow[first + i] = tail[i];
+        EXPECT_EQ(descriptions(fast), descriptions(slow)) << size;
     }
 }
 

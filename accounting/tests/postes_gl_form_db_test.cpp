@@ -1,6 +1,7 @@
 // The chart of accounts window offscreen on a real engine, driven as a person would: clicking
 // rows and headings, typing into the card, pressing Add and Save.
 #include "accounting/accounting_module.h"
+#include "accounting/ecritures_form.h"
 #include "accounting/postes_gl_form.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
@@ -10,6 +11,7 @@
 #include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/program_printer.h"
@@ -245,8 +247,9 @@ TEST_F(ChartWindow, TabsBounceBackAndTheLedgerWantsAnAccount)
     w->tabPostesGL->setCurrentIndex(2);
     EXPECT_EQ(w->tabPostesGL->currentIndex(), 2);
     EXPECT_EQ(messages.size(), 1u);
+    answers.push_back(core::MsgAnswer::Cancel);
     press(w->CmdTrialBalance);
-    EXPECT_EQ(texts().last(), "This function will be available soon.");
+    EXPECT_EQ(texts().last(), "Do you also want to export your accounting data?");
 
     // The help panel of the interface language over the number, hidden again by the tabs.
     const auto moveOver = [](QWidget* target) {
@@ -771,7 +774,7 @@ protected:
 TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
 {
     addChart();
-    line("G000001", "GL", "2024-12-31 14:30:00", "5000", 100.0, "JE1");
+    line("G000001", "GL", "2024-12-31 14:30:00", "5000", 100.0, "G000001");
     line("G000002", "GL", "2023-06-01", "5000", 7.0, "JE2");
     line("C1", "AP", "2024-03-10", "5000", 40.0, "");
     ASSERT_TRUE(db->probe().exec(
@@ -796,7 +799,7 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
     EXPECT_EQ(w->txtDateFin->text(), "2024-12-31");
     EXPECT_EQ(gridRows(w), (QStringList{"Check|1001|NotCashed|2024-03-10|40.00|0.00|Rent",
                                         "Check|1001|Cancelled|2024-04-02|-40.00|0.00|Rent",
-                                        "GLentry|JE1||2024-12-31|100.00|0.00|Rent"}))
+                                        "GLentry|G000001||2024-12-31|100.00|0.00|Rent"}))
         << gridRows(w).join("\n").toStdString();
     // An expense account starts afresh with the fiscal year.
     EXPECT_EQ(w->TxtSoldeInitial->text(), "0.00");
@@ -812,10 +815,22 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
     const size_t before = messages.size();
     QTableView* g = w->gridImputations;
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
-                      g->visualRect(g->model()->index(2, 0)).center());
+                      g->visualRect(g->model()->index(0, 0)).center());
     processEvents();
     ASSERT_EQ(messages.size(), before + 1);
     EXPECT_EQ(texts().last(), "This function will be available soon.");
+    // A journal line opens its entry in the journal entry window, for a user who may post one.
+    Session().UserPermissions = core::WithRightsChar(
+        Session().UserPermissions, core::kAccountingPosition, core::kAccountingJournalEntries);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(2, 0)).center());
+    processEvents();
+    auto* entry = qobject_cast<accounting::EcrituresForm*>(host->FindChildWindow("EcrituresForm"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->txtCopyOf->text(), "G000001");
+    EXPECT_EQ(entry->gridImputations->model()->rowCount(), 1);
+    EXPECT_EQ(messages.size(), before + 1);
+    w->activate();
     QHeaderView* h = g->horizontalHeader();
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionSize(0) / 2, 5));
     processEvents();

@@ -1,9 +1,11 @@
 // The contact window offscreen on a real engine: a person creates a supplier, edits it, saves
 // it and opens it again, through the window's own controls.
+#include "contacts/contact_list_panel.h"
 #include "contacts/contacts_form.h"
 #include "contacts/contacts_module.h"
 #include "core/data/database_probe.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/forwarding_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/values/rights_string.h"
@@ -12,9 +14,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -280,6 +285,92 @@ TEST_F(ContactsWindow, SearchingFromAChangedCardAsksToSaveItFirst)
     EXPECT_EQ(db->probe().count("Contacts", "ContactName = 'After'"), 1);
     EXPECT_FALSE(form->logic().CardChanged);
     EXPECT_TRUE(form->findChild<QWidget*>("FrameFind")->isVisibleTo(form));
+}
+
+// The real data access, with a look at the report files of the program folder at each list
+// read: what a printed list has written by then.
+class WatchesReports : public core::testing::ForwardingDataServer
+{
+public:
+    WatchesReports(std::shared_ptr<core::DataServer> inner, QString folder)
+        : ForwardingDataServer(std::move(inner)), folder_(std::move(folder))
+    {
+    }
+    std::optional<core::Recordset> ReturnRs(const QString& sql, int& ms, const QString& contact,
+                                            QString& debug) override
+    {
+        QString written;
+        QDirIterator it(folder_, {QStringLiteral("*.htm")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                written += QString::fromUtf8(f.readAll());
+        }
+        writtenAtEachRead << written;
+        return inner().ReturnRs(sql, ms, contact, debug);
+    }
+    QStringList writtenAtEachRead;
+
+private:
+    QString folder_;
+};
+
+// The numbers of the rows of a printed list, in their order.
+QStringList PrintedNumbers(const QString& html)
+{
+    QStringList numbers;
+    static const QRegularExpression number(QStringLiteral(">(FS00[0-9])<"));
+    for (auto it = number.globalMatch(html); it.hasNext();)
+        numbers << it.next().captured(1);
+    return numbers;
+}
+
+TEST_F(ContactsWindow, ThePrintedListIsWrittenAPageAtATimeInTheGridsOrder)
+{
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName, AddressB, Inactive, Obsolete) VALUES ('ACME', "
+                           "'Fournisseur', ?, ?, ?, 'Hidden street', 0, 0)"),
+            {QStringLiteral("FS00%1").arg(i), QStringLiteral("ACME Fournisseur FS00%1").arg(i),
+             QStringLiteral("Name %1").arg(i)}));
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    form->ComboContactType_Click(
+        form->findChild<QComboBox*>("ComboContactType")->findText(" Supplier"));
+    auto* grid = form->findChild<QTableView*>("gridContacts");
+    grid->horizontalHeader()->sectionClicked(2); // the number, descending
+    auto* panel = form->findChild<ContactListPanel*>();
+    ASSERT_TRUE(panel);
+    panel->search().readAllPageRows = 2;
+    // The report is written and not shown: the viewer is the shared windows' own.
+    panel->host = nullptr;
+    auto watch = std::make_shared<WatchesReports>(core::Session().dataServer, programFolder());
+    core::Session().dataServer = watch;
+    messages.clear();
+
+    click(form, "cmdPrintContactList");
+
+    // Three pages of two rows: each page's rows are in the file before the next is read.
+    ASSERT_EQ(watch->writtenAtEachRead.size(), 3);
+    EXPECT_EQ(PrintedNumbers(watch->writtenAtEachRead[1]), (QStringList{"FS005", "FS004"}));
+    EXPECT_EQ(PrintedNumbers(watch->writtenAtEachRead[2]),
+              (QStringList{"FS005", "FS004", "FS003", "FS002"}));
+    QDirIterator it(programFolder(), {QStringLiteral("*.htm")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    ASSERT_TRUE(it.hasNext());
+    QFile report(it.next());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(report.readAll());
+    EXPECT_FALSE(it.hasNext());
+    EXPECT_EQ(PrintedNumbers(html), (QStringList{"FS005", "FS004", "FS003", "FS002", "FS001"}));
+    EXPECT_TRUE(html.contains(QStringLiteral(">Name 3<")));
+    // A hidden column is neither headed nor filled.
+    EXPECT_FALSE(html.contains(QStringLiteral("Hidden street")));
+    EXPECT_FALSE(html.contains(QStringLiteral("AddressB")));
+    EXPECT_TRUE(html.trimmed().endsWith(QStringLiteral("</body></html>")));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 }
 
 } // namespace

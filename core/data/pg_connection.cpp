@@ -1,11 +1,11 @@
 #include "core/data/pg_connection.h"
 
+#include "core/data/pq_api.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/utf8_text.h"
 
 #include <QDateTime>
 #include <cstdlib>
-#include <libpq-fe.h>
 #include <poll.h>
 
 namespace quorvane::core
@@ -13,6 +13,12 @@ namespace quorvane::core
 
 namespace
 {
+
+// Reached only once a connection was opened, which loaded the library.
+const PqApi& pq()
+{
+    return *Pq();
+}
 
 // PostgreSQL's numbered placeholders for "?", leaving quoted texts, quoted names, dollar-quoted
 // bodies and comments alone.
@@ -120,6 +126,13 @@ constexpr const char* kCheckInterval = "SET client_connection_check_interval = 2
 
 std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError& error)
 {
+    QString why;
+    if (!Pq(&why)) {
+        error.code = QStringLiteral("-1");
+        error.message = QStringLiteral("the PostgreSQL client library cannot be loaded: ") + why;
+        error.connectionLost = true;
+        return nullptr;
+    }
     const std::string host = Utf8Text::encode(s.host);
     const std::string port = s.port > 0 ? std::to_string(s.port) : std::string();
     const std::string db = Utf8Text::encode(s.database);
@@ -158,26 +171,26 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
                             options.c_str(),
                             "UTF8",
                             nullptr};
-    pg_conn* conn = PQconnectdbParams(keys, values, 0);
-    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+    pg_conn* conn = pq().PQconnectdbParams(keys, values, 0);
+    if (!conn || pq().PQstatus(conn) != CONNECTION_OK) {
         error.code = QStringLiteral("-1");
-        error.message = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed()
+        error.message = conn ? QString::fromUtf8(pq().PQerrorMessage(conn)).trimmed()
                              : QStringLiteral("out of memory");
         error.connectionLost = true;
-        PQfinish(conn);
+        pq().PQfinish(conn);
         return nullptr;
     }
     // A batch goes to the server whole, its COMMIT included. Without this check a statement
     // still running when the client died would run on and commit a batch whose caller was told
     // it failed (and may send it again). Servers before 14 lack the setting.
-    if (PQserverVersion(conn) >= 140000) {
-        if (PGresult* r = PQexec(conn, kCheckInterval))
-            PQclear(r);
+    if (pq().PQserverVersion(conn) >= 140000) {
+        if (PGresult* r = pq().PQexec(conn, kCheckInterval))
+            pq().PQclear(r);
     }
-    if (PQsetnonblocking(conn, 1) != 0 || PQenterPipelineMode(conn) != 1) {
+    if (pq().PQsetnonblocking(conn, 1) != 0 || pq().PQenterPipelineMode(conn) != 1) {
         error.code = QStringLiteral("-1");
-        error.message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-        PQfinish(conn);
+        error.message = QString::fromUtf8(pq().PQerrorMessage(conn)).trimmed();
+        pq().PQfinish(conn);
         return nullptr;
     }
     return std::unique_ptr<PgConnection>(
@@ -192,12 +205,12 @@ PgConnection::PgConnection(pg_conn* conn, int answerLimitMs)
 PgConnection::~PgConnection()
 {
     if (conn_)
-        PQfinish(conn_);
+        pq().PQfinish(conn_);
 }
 
 bool PgConnection::isBroken()
 {
-    return !conn_ || PQstatus(conn_) != CONNECTION_OK;
+    return !conn_ || pq().PQstatus(conn_) != CONNECTION_OK;
 }
 
 void PgConnection::failLost(const QString& message)
@@ -206,7 +219,7 @@ void PgConnection::failLost(const QString& message)
     error_.message = message;
     error_.connectionLost = true;
     if (conn_) {
-        PQfinish(conn_);
+        pq().PQfinish(conn_);
         conn_ = nullptr;
     }
     prepared_.clear();
@@ -218,15 +231,16 @@ void PgConnection::failLost(const QString& message)
 
 void PgConnection::failFrom(pg_result* r)
 {
-    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    const char* state = r ? pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     error_.code = state ? QString::fromLatin1(state) : QStringLiteral("-1");
-    QString message = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
+    QString message =
+        QString::fromUtf8(r ? pq().PQresultErrorMessage(r) : pq().PQerrorMessage(conn_));
     if (message.trimmed().isEmpty() && conn_)
-        message = QString::fromUtf8(PQerrorMessage(conn_));
+        message = QString::fromUtf8(pq().PQerrorMessage(conn_));
     error_.message = message.trimmed();
     if (error_.message.isEmpty())
         error_.message = QStringLiteral("Unknown database error");
-    error_.connectionLost = lostState(state) || (conn_ && PQstatus(conn_) != CONNECTION_OK);
+    error_.connectionLost = lostState(state) || (conn_ && pq().PQstatus(conn_) != CONNECTION_OK);
 }
 
 bool PgConnection::wait(bool forWrite)
@@ -239,7 +253,7 @@ bool PgConnection::wait(bool forWrite)
                      .arg(answerLimitMs_ / 1000));
         return false;
     }
-    pollfd p{PQsocket(conn_), short(POLLIN | (forWrite ? POLLOUT : 0)), 0};
+    pollfd p{pq().PQsocket(conn_), short(POLLIN | (forWrite ? POLLOUT : 0)), 0};
     const int rc = ::poll(&p, 1, int(std::min<long long>(left, 1000)));
     if (rc < 0 && errno != EINTR) {
         failLost(QStringLiteral("The connection to the database server failed."));
@@ -251,18 +265,18 @@ bool PgConnection::wait(bool forWrite)
 bool PgConnection::flush()
 {
     for (;;) {
-        const int rc = PQflush(conn_);
+        const int rc = pq().PQflush(conn_);
         if (rc == 0)
             return true;
         if (rc < 0) {
-            failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+            failLost(QString::fromUtf8(pq().PQerrorMessage(conn_)).trimmed());
             return false;
         }
         if (!wait(true))
             return false;
         // Answers that arrive meanwhile are taken in, so that neither side waits on the other.
-        if (!PQconsumeInput(conn_)) {
-            failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+        if (!pq().PQconsumeInput(conn_)) {
+            failLost(QString::fromUtf8(pq().PQerrorMessage(conn_)).trimmed());
             return false;
         }
     }
@@ -270,15 +284,15 @@ bool PgConnection::flush()
 
 pg_result* PgConnection::next()
 {
-    while (conn_ && PQisBusy(conn_)) {
+    while (conn_ && pq().PQisBusy(conn_)) {
         if (!flush() || !wait(false))
             return nullptr;
-        if (!PQconsumeInput(conn_)) {
-            failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+        if (!pq().PQconsumeInput(conn_)) {
+            failLost(QString::fromUtf8(pq().PQerrorMessage(conn_)).trimmed());
             return nullptr;
         }
     }
-    return conn_ ? PQgetResult(conn_) : nullptr;
+    return conn_ ? pq().PQgetResult(conn_) : nullptr;
 }
 
 void PgConnection::drainToSync()
@@ -286,15 +300,15 @@ void PgConnection::drainToSync()
     while (conn_) {
         pg_result* r = next();
         if (!r) {
-            if (!conn_ || PQstatus(conn_) != CONNECTION_OK)
+            if (!conn_ || pq().PQstatus(conn_) != CONNECTION_OK)
                 return;
             continue;
         }
-        const ExecStatusType st = PQresultStatus(r);
-        PQclear(r);
+        const ExecStatusType st = pq().PQresultStatus(r);
+        pq().PQclear(r);
         if (st == PGRES_PIPELINE_SYNC)
             return;
-        if (st == PGRES_FATAL_ERROR && PQstatus(conn_) != CONNECTION_OK)
+        if (st == PGRES_FATAL_ERROR && pq().PQstatus(conn_) != CONNECTION_OK)
             return;
     }
 }
@@ -348,16 +362,16 @@ bool PgConnection::outgoing(const SqlStatement& s, Outgoing& o)
 
 bool PgConnection::send(const Outgoing& o)
 {
-    if (o.prepare && !PQsendPrepare(conn_, o.name.c_str(), o.sql.c_str(), 0, nullptr)) {
-        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+    if (o.prepare && !pq().PQsendPrepare(conn_, o.name.c_str(), o.sql.c_str(), 0, nullptr)) {
+        failLost(QString::fromUtf8(pq().PQerrorMessage(conn_)).trimmed());
         return false;
     }
     std::vector<const char*> values(o.values.size());
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = o.isNull[i] ? nullptr : o.values[i].c_str();
-    if (!PQsendQueryPrepared(conn_, o.name.c_str(), int(values.size()), values.data(), nullptr,
-                             nullptr, 0)) {
-        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+    if (!pq().PQsendQueryPrepared(conn_, o.name.c_str(), int(values.size()), values.data(), nullptr,
+                                  nullptr, 0)) {
+        failLost(QString::fromUtf8(pq().PQerrorMessage(conn_)).trimmed());
         return false;
     }
     return true;
@@ -366,8 +380,8 @@ bool PgConnection::send(const Outgoing& o)
 bool PgConnection::sync()
 {
     ++exchanges_;
-    if (!PQpipelineSync(conn_)) {
-        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+    if (!pq().PQpipelineSync(conn_)) {
+        failLost(QString::fromUtf8(pq().PQerrorMessage(conn_)).trimmed());
         return false;
     }
     return flush();
@@ -399,15 +413,15 @@ void PgConnection::forget(const QString& text)
 // (a close inside a failed transaction would be refused).
 void PgConnection::closeForgotten()
 {
-    if (toClose_.empty() || !conn_ || PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    if (toClose_.empty() || !conn_ || pq().PQtransactionStatus(conn_) != PQTRANS_IDLE)
         return;
     std::vector<std::string> names;
     names.swap(toClose_);
     deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
     for (const std::string& n : names) {
         const std::string sql = "DEALLOCATE " + n;
-        if (!PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
-            failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+        if (!pq().PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+            failLost(QString::fromUtf8(pq().PQerrorMessage(conn_)).trimmed());
             return;
         }
     }
@@ -418,8 +432,8 @@ void PgConnection::closeForgotten()
 
 bool PgConnection::sendText(const char* sql)
 {
-    if (!PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
-        failLost(QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+    if (!pq().PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+        failLost(QString::fromUtf8(pq().PQerrorMessage(conn_)).trimmed());
         return false;
     }
     return true;
@@ -447,10 +461,10 @@ bool PgConnection::readBegin()
     pg_result* r = next();
     if (!r)
         return false;
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const bool ok = pq().PQresultStatus(r) == PGRES_COMMAND_OK;
     if (!ok)
         failFrom(r);
-    PQclear(r);
+    pq().PQclear(r);
     next();
     return ok;
 }
@@ -530,14 +544,14 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
                 failedAt = failedAt == -1 ? i : failedAt;
                 return false;
             }
-            const ExecStatusType st = PQresultStatus(r);
+            const ExecStatusType st = pq().PQresultStatus(r);
             if (st == PGRES_COMMAND_OK) {
                 remember(o);
             } else if (failedAt == -1) {
                 failFrom(r);
                 failedAt = i;
             }
-            PQclear(r);
+            pq().PQclear(r);
             next(); // the end of the prepare's results
         }
         pg_result* r = next();
@@ -545,9 +559,9 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
             failedAt = failedAt == -1 ? i : failedAt;
             return false;
         }
-        const ExecStatusType st = PQresultStatus(r);
+        const ExecStatusType st = pq().PQresultStatus(r);
         if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
-            lastRows = std::atoi(PQcmdTuples(r));
+            lastRows = std::atoi(pq().PQcmdTuples(r));
         } else if (st != PGRES_PIPELINE_ABORTED && failedAt == -1) {
             failFrom(r);
             failedAt = i;
@@ -555,7 +569,7 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         } else if (st == PGRES_FATAL_ERROR) {
             forget(o.text);
         }
-        PQclear(r);
+        pq().PQclear(r);
         next();
     }
     bool committed = false;
@@ -563,12 +577,12 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         pg_result* r = next();
         if (!r)
             return false;
-        const ExecStatusType st = PQresultStatus(r);
+        const ExecStatusType st = pq().PQresultStatus(r);
         if (st == PGRES_COMMAND_OK)
             committed = true;
         else if (st != PGRES_PIPELINE_ABORTED && failedAt == -1)
             failFrom(r);
-        PQclear(r);
+        pq().PQclear(r);
         next();
     }
     drainToSync();
@@ -618,24 +632,24 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
         pg_result* r = next();
         if (!r)
             return false;
-        PQclear(r);
+        pq().PQclear(r);
         next();
     } else if (o.prepare) {
         pg_result* r = next();
         if (!r)
             return false;
-        if (PQresultStatus(r) == PGRES_COMMAND_OK)
+        if (pq().PQresultStatus(r) == PGRES_COMMAND_OK)
             remember(o);
         else {
             failFrom(r);
             failed = true;
         }
-        PQclear(r);
+        pq().PQclear(r);
         next();
     }
     // Rows come one at a time, so that a large result is not held twice.
     if (!failed)
-        PQsetSingleRowMode(conn_);
+        pq().PQsetSingleRowMode(conn_);
     Recordset rs;
     std::vector<Decode> decode;
     bool described = false;
@@ -643,14 +657,14 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
         pg_result* r = next();
         if (!r)
             break;
-        const ExecStatusType st = PQresultStatus(r);
+        const ExecStatusType st = pq().PQresultStatus(r);
         if (st == PGRES_SINGLE_TUPLE || st == PGRES_TUPLES_OK) {
-            const int n = PQnfields(r);
+            const int n = pq().PQnfields(r);
             if (!described) {
                 QStringList columns;
                 for (int c = 0; c < n; ++c) {
-                    columns.append(QString::fromUtf8(PQfname(r, c)));
-                    decode.push_back(decodeOf(PQftype(r, c)));
+                    columns.append(QString::fromUtf8(pq().PQfname(r, c)));
+                    decode.push_back(decodeOf(pq().PQftype(r, c)));
                 }
                 rs = Recordset(std::move(columns));
                 if (auto kept = prepared_.find(s.text); kept != prepared_.end())
@@ -661,21 +675,21 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
                 // The server stops sending; the rows already on their way are dropped.
                 failAnswerTooLarge();
                 failed = true;
-                if (PGcancel* cancel = PQgetCancel(conn_)) {
+                if (PGcancel* cancel = pq().PQgetCancel(conn_)) {
                     char why[256];
-                    PQcancel(cancel, why, sizeof why);
-                    PQfreeCancel(cancel);
+                    pq().PQcancel(cancel, why, sizeof why);
+                    pq().PQfreeCancel(cancel);
                 }
             }
-            const int rowsHere = failed ? 0 : PQntuples(r);
+            const int rowsHere = failed ? 0 : pq().PQntuples(r);
             for (int row = 0; row < rowsHere; ++row) {
                 for (int c = 0; c < n; ++c) {
-                    if (PQgetisnull(r, row, c)) {
+                    if (pq().PQgetisnull(r, row, c)) {
                         rs.appendNull();
                         continue;
                     }
-                    const char* v = PQgetvalue(r, row, c);
-                    const int len = PQgetlength(r, row, c);
+                    const char* v = pq().PQgetvalue(r, row, c);
+                    const int len = pq().PQgetlength(r, row, c);
                     switch (decode[size_t(c)]) {
                     case Decode::Integer:
                         rs.appendInteger(std::strtoll(v, nullptr, 10));
@@ -707,7 +721,7 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
             failed = true;
             forget(o.text);
         }
-        PQclear(r);
+        pq().PQclear(r);
     }
     drainToSync();
     if (failed || !conn_)
@@ -750,12 +764,12 @@ bool PgConnection::execText(const QString& sql)
         pg_result* r = next();
         if (!r)
             break;
-        const ExecStatusType st = PQresultStatus(r);
+        const ExecStatusType st = pq().PQresultStatus(r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && ok) {
             failFrom(r);
             ok = false;
         }
-        PQclear(r);
+        pq().PQclear(r);
     }
     drainToSync();
     if (ok && sql.startsWith(QLatin1String("COMMIT")) | sql.startsWith(QLatin1String("ROLLBACK")))
@@ -778,7 +792,7 @@ bool PgConnection::resetSession()
     for (const char* text : kReset)
         if (!sendText(text))
             return false;
-    if (PQserverVersion(conn_) >= 140000 && !sendText(kCheckInterval))
+    if (pq().PQserverVersion(conn_) >= 140000 && !sendText(kCheckInterval))
         return false;
     if (!sync())
         return false;
@@ -786,16 +800,16 @@ bool PgConnection::resetSession()
     for (int syncs = 0; syncs < 2 && conn_;) {
         pg_result* r = next();
         if (!r) {
-            if (!conn_ || PQstatus(conn_) != CONNECTION_OK)
+            if (!conn_ || pq().PQstatus(conn_) != CONNECTION_OK)
                 return false;
             continue;
         }
-        const ExecStatusType st = PQresultStatus(r);
+        const ExecStatusType st = pq().PQresultStatus(r);
         if ((st == PGRES_FATAL_ERROR || st == PGRES_PIPELINE_ABORTED) && ok) {
             failFrom(r);
             ok = false;
         }
-        PQclear(r);
+        pq().PQclear(r);
         if (st == PGRES_PIPELINE_SYNC)
             ++syncs;
     }

@@ -1,10 +1,9 @@
 #include "core/data/remote_data_server.h"
 
+#include "core/data/curl_api.h"
 #include "core/data/request_envelope.h"
 
 #include <algorithm>
-#include <curl/curl.h>
-#include <mutex>
 #include <string>
 
 namespace quorvane::core
@@ -13,10 +12,10 @@ namespace quorvane::core
 namespace
 {
 
-void initCurlOnce()
+// Reached only once a handle was made, which loaded the library.
+const CurlApi& lib()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return *Curl();
 }
 
 constexpr curl_off_t kReservedAnswerBytes = curl_off_t(64) << 20;
@@ -39,7 +38,7 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
         // with memory the answer never fills.
         sink->sized = true;
         curl_off_t length = -1;
-        if (curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+        if (lib().easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
                 CURLE_OK &&
             length > 0 && length <= sink->limit)
             sink->body.reserve(size_t(std::min<curl_off_t>(length, kReservedAnswerBytes)));
@@ -64,16 +63,15 @@ struct RemoteDataServer::Transport {
     ~Transport()
     {
         if (headers)
-            curl_slist_free_all(headers);
+            lib().slist_free_all(headers);
         if (curl)
-            curl_easy_cleanup(curl);
+            lib().easy_cleanup(curl);
     }
 };
 
 RemoteDataServer::RemoteDataServer(Options options)
     : options_(std::move(options)), transport_(std::make_unique<Transport>())
 {
-    initCurlOnce();
     while (options_.baseUrl.endsWith(QLatin1Char('/')))
         options_.baseUrl.chop(1);
 }
@@ -96,48 +94,51 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
 
     Transport& t = *transport_;
     if (!t.curl) {
-        t.curl = curl_easy_init();
+        QString why;
+        if (!Curl(&why))
+            throw TransportError("the HTTP client cannot be loaded: " + why.toStdString());
+        t.curl = lib().easy_init();
         if (!t.curl)
             throw TransportError("the HTTP client cannot be started");
-        t.headers = curl_slist_append(
+        t.headers = lib().slist_append(
             nullptr, (QByteArray("Content-Type: ") + kRemoteContentType).constData());
-        t.headers = curl_slist_append(t.headers, "Expect:");
+        t.headers = lib().slist_append(t.headers, "Expect:");
     }
     CURL* c = t.curl;
-    curl_easy_reset(c);
+    lib().easy_reset(c);
     Sink sink;
     sink.curl = c;
     sink.limit = options_.maxResponseBytes;
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeoutMs));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(options_.transferTimeoutMs));
-    curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, t.headers);
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    lib().easy_setopt(c, CURLOPT_URL, url.constData());
+    lib().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib().easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    lib().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(options_.connectTimeoutMs));
+    lib().easy_setopt(c, CURLOPT_TIMEOUT_MS, long(options_.transferTimeoutMs));
+    lib().easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
+    lib().easy_setopt(c, CURLOPT_HTTPHEADER, t.headers);
+    lib().easy_setopt(c, CURLOPT_POST, 1L);
+    lib().easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+    lib().easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    lib().easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
+    lib().easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    lib().easy_setopt(c, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     if (!caFile.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+        lib().easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
     if (!options_.caPem.isEmpty()) {
         curl_blob blob{const_cast<char*>(options_.caPem.constData()), size_t(options_.caPem.size()),
                        CURL_BLOB_NOCOPY};
-        curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+        lib().easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
     }
     char why[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, why);
+    lib().easy_setopt(c, CURLOPT_ERRORBUFFER, why);
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = lib().easy_perform(c);
     if (sink.overflow)
         throw TransportError("the data service's reply is larger than the client accepts");
     if (rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE) {
         // Another attempt meets the same certificate: the user is told what is wrong with it.
-        const std::string detail = why[0] ? why : curl_easy_strerror(rc);
+        const std::string detail = why[0] ? why : lib().easy_strerror(rc);
         const auto has = [&](const char* word) { return detail.find(word) != std::string::npos; };
         RequestRefused::Why cause = RequestRefused::Why::CertificateRefused;
         if (rc == CURLE_PEER_FAILED_VERIFICATION) {
@@ -153,9 +154,9 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
     }
     if (rc != CURLE_OK)
         throw TransportError(std::string("the data service does not answer: ") +
-                             curl_easy_strerror(rc));
+                             lib().easy_strerror(rc));
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    lib().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status == 400 || status == 413) {
         // The same request would be refused the same way on every attempt.
         if (status == 413)

@@ -1,5 +1,7 @@
 #include "core/data/schema.h"
 
+#include "core/data/document_tables.h"
+
 #include "core/data/request_envelope.h"
 #include "core/data/team_table.h"
 
@@ -233,83 +235,7 @@ void RegisterCoreTables(Schema& schema)
           Txt(QStringLiteral("ErrorDescription"), 500)},
          {Index(QStringLiteral("IX_SQLerrorLog_Date"), {QStringLiteral("LastUpdatedDate")})}});
 
-    const auto T = [](const char* n) { return Txt(QString::fromLatin1(n), 255); };
-    const auto T50 = [](const char* n) { return Txt(QString::fromLatin1(n), 50); };
-    const auto A = [](const char* n) { return Amount(QString::fromLatin1(n)); };
-    const auto D = [](const char* n) { return DateCol(QString::fromLatin1(n)); };
-    // Its texts are wider than the other team tables'.
-    TeamTable trx(QStringLiteral("Transactions"));
-    trx.textWidths(255, 255);
-    trx.columns({T50("Transaction_Number"),
-                 T("RecordType"),
-                 T50("Status"),
-                 Flag(QStringLiteral("Obsolete")),
-                 Int(QStringLiteral("Revision")),
-                 T("Trx_Number"),
-                 D("Trx_Date"),
-                 A("Trx_Amount"),
-                 T("Trx_Type"),
-                 D("Trx_Printed_Date"),
-                 D("Trx_Cashed_Date"),
-                 T("Invoice_Number"),
-                 A("Invoice_Total"),
-                 A("Invoice_Amount"),
-                 A("Invoice_TPS"),
-                 A("Invoice_TVP"),
-                 D("Invoice_Date"),
-                 Stamp(QStringLiteral("Invoice_Entry_Date")),
-                 T("BankAccountGL"),
-                 T50("PaymentTerms"),
-                 Txt(QStringLiteral("Reason"), 100),
-                 T("Succursale"),
-                 Txt(QStringLiteral("YellowSticker"), 500),
-                 T("ContactNumber"),
-                 T("ContactType"),
-                 T("ContactName"),
-                 T("ContactPerson"),
-                 T("AddressA"),
-                 T("AddressB"),
-                 T("AddressC"),
-                 T("State"),
-                 T("Postal_Code"),
-                 T("Country"),
-                 T("Phone"),
-                 T("Langue"),
-                 T("FederalTaxID"),
-                 T("TPSnumber"),
-                 T("TVPnumber"),
-                 T("PaymentMode"),
-                 T("NoTransit"),
-                 T("NoFolio"),
-                 T50("Requisition_Number"),
-                 T50("Requisition_By"),
-                 T50("Requisition_Date"),
-                 T("Ordered_By"),
-                 T50("Shipped_Via"),
-                 T50("FAB"),
-                 T("Currency"),
-                 Num(QStringLiteral("ExchangeRate")),
-                 T("Sequence_Number"),
-                 T("Sequence_Total"),
-                 T("Sequence_SerialNo"),
-                 T("DataOwner")});
-    trx.indexes({
-        // Spoiled cheque rows all carry the placeholder number "C".
-        Unique(QStringLiteral("UX_Transactions_Number"),
-               {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")},
-               QStringLiteral("Transaction_Number <> 'C'")),
-        Index(QStringLiteral("IX_Transactions_TeamNumber"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")}),
-        Index(QStringLiteral("IX_Transactions_TeamType"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
-               QStringLiteral("Status")}),
-        Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
-        Index(QStringLiteral("IX_Transactions_Date"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
-        Index(QStringLiteral("IX_Transactions_TrxNumber"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
-    });
-    schema.add(trx);
+    RegisterDocumentTables(schema);
 }
 
 } // namespace quorvane::core

@@ -1,5 +1,6 @@
 #include "core/frame/server_list_notice.h"
 
+#include "core/data/curl_api.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
@@ -9,7 +10,6 @@
 #include <QSettings>
 #include <QUrl>
 #include <algorithm>
-#include <curl/curl.h>
 #include <memory>
 #include <sys/socket.h>
 
@@ -141,12 +141,6 @@ size_t collectBytes(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-void initCurlOnce()
-{
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(initialised);
-}
-
 } // namespace
 
 QString FtpAccount::displayName() const
@@ -183,9 +177,11 @@ std::optional<FtpAccount> ParseFtpAccount(const QString& setting)
 FtpDownload DownloadFtpFile(const FtpAccount& account, const QString& path,
                             const FtpTimeouts& timeouts, qsizetype maxBytes)
 {
-    initCurlOnce();
     FtpDownload result;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const core::CurlApi* lib = core::Curl(&result.error);
+    if (!lib)
+        return result;
+    std::unique_ptr<CURL, decltype(lib->easy_cleanup)> curl(lib->easy_init(), lib->easy_cleanup);
     if (!curl) {
         result.error = QStringLiteral("the FTP client could not be started");
         return result;
@@ -205,37 +201,37 @@ FtpDownload DownloadFtpFile(const FtpAccount& account, const QString& path,
     char errorText[CURL_ERROR_SIZE] = {};
     const long totalMs = long(timeouts.total.count());
     CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, address.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    lib->easy_setopt(h, CURLOPT_URL, address.constData());
+    lib->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
     if (!user.isEmpty()) { // else libcurl logs in as "anonymous"
-        curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+        lib->easy_setopt(h, CURLOPT_USERNAME, user.constData());
+        lib->easy_setopt(h, CURLOPT_PASSWORD, password.constData());
     }
-    curl_easy_setopt(h, CURLOPT_PROXY, ""); // direct access, whatever the environment says
-    curl_easy_setopt(h, CURLOPT_FTPPORT, static_cast<char*>(nullptr)); // passive mode
-    curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);                     // binary
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeouts.connect.count()));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, totalMs);
+    lib->easy_setopt(h, CURLOPT_PROXY, ""); // direct access, whatever the environment says
+    lib->easy_setopt(h, CURLOPT_FTPPORT, static_cast<char*>(nullptr)); // passive mode
+    lib->easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);                     // binary
+    lib->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeouts.connect.count()));
+    lib->easy_setopt(h, CURLOPT_TIMEOUT_MS, totalMs);
     // Also bounds the QUIT exchange when the handle is closed.
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, (totalMs + 999) / 1000));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collectBytes);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    lib->easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, (totalMs + 999) / 1000));
+    lib->easy_setopt(h, CURLOPT_WRITEFUNCTION, &collectBytes);
+    lib->easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    lib->easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = lib->easy_perform(h);
     // Closing would send QUIT and wait for its answer, which a hostile server never gives:
     // the exchange is over, so the control connection is cut instead, and the bound holds to
     // the end.
     curl_socket_t control = CURL_SOCKET_BAD;
-    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) == CURLE_OK &&
+    if (lib->easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) == CURLE_OK &&
         control != CURL_SOCKET_BAD)
         ::shutdown(control, SHUT_RDWR);
     if (code == CURLE_OK) {
         result.ok = true;
         return result;
     }
-    result.error = QString::fromLatin1(curl_easy_strerror(code));
+    result.error = QString::fromLatin1(lib->easy_strerror(code));
     if (errorText[0] != '\0')
         result.error +=
             QStringLiteral(" (") + QString::fromLatin1(errorText).trimmed() + QLatin1Char(')');

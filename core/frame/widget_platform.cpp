@@ -2,7 +2,7 @@
 
 #include "core/frame/qt_language.h"
 #include "core/frame/sound_plugin.h"
-#include "core/ui/plugin_file.h"
+#include "core/values/plugin_file.h"
 #include "core/values/session_state.h"
 
 #include <QApplication>

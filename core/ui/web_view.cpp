@@ -1,7 +1,7 @@
 #include "core/ui/web_view.h"
 
-#include "core/ui/plugin_file.h"
 #include "core/ui/web_view_texts.h"
+#include "core/values/plugin_file.h"
 
 #include <QLabel>
 #include <QPluginLoader>

@@ -2,6 +2,7 @@
 
 #include "core/values/value_routines.h"
 
+#include <QLocale>
 #include <limits>
 
 namespace quorvane::core
@@ -35,6 +36,12 @@ QString Money::toText() const
     const QString whole = QString::number(magnitude / 100);
     const QString fraction = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
     return (cents_ < 0 ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + fraction;
+}
+
+QString Money::toLocalText() const
+{
+    QString text = toText();
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 Money Money::operator*(double factor) const

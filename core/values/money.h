@@ -28,6 +28,8 @@ public:
     double toDouble() const { return double(cents_) / 100.0; }
     // "1234.50", "-0.05", "0.00": the form of FormatAmount.
     QString toText() const;
+    // The same with the computer's decimal mark ("#0.00" as the screens show it).
+    QString toLocalText() const;
     // The value bound for an amount column.
     FieldValue toFieldValue() const { return FieldValue(toDouble()); }
 

@@ -1,6 +1,7 @@
 // The personnel file offscreen on a real engine: a person opens a contact's file from the card,
 // adds a programme in French, sees its level in English, and makes a new address the
 // contact's default address, which the card then shows.
+#include "activities/activity_tables.h"
 #include "contacts/contacts_form.h"
 #include "contacts/contacts_module.h"
 #include "core/data/database_probe.h"
@@ -8,7 +9,11 @@
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/values/rights_string.h"
+#include "core/values/value_routines.h"
+#include "personnel/equipment_section.h"
 #include "personnel/form_hr.h"
+#include "personnel/groupings_section.h"
+#include "personnel/hierarchy_section.h"
 #include "personnel/personnel_module.h"
 #include "shared_windows/date_routes.h"
 #include "shared_windows/tests/test_window_host.h"
@@ -21,8 +26,10 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace quorvane;
 using namespace quorvane::personnel;
@@ -43,6 +50,7 @@ protected:
         core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
         contacts::RegisterModule(registry);
         personnel::RegisterModule(registry);
+        activities::RegisterActivityTables(core::Schema::instance());
         db = std::make_unique<TestDatabase>();
         const QString rights = core::WithRightsChar(core::NewTeamAdministratorRights(), 11, 127);
         ASSERT_TRUE(SessionBuilder(*db)
@@ -63,13 +71,13 @@ protected:
         core::Session().dataServer.reset();
         db.reset();
     }
-    contacts::ContactsForm* openCard()
+    contacts::ContactsForm* openCard(const QString& number = kNumber)
     {
         auto* card = qobject_cast<contacts::ContactsForm*>(host->ShowChildWindow("ContactsForm"));
         if (!card)
             return nullptr;
         card->activate();
-        card->findChild<QLineEdit*>("TxtContactNumber")->setText(kNumber);
+        card->findChild<QLineEdit*>("TxtContactNumber")->setText(number);
         card->findChild<QPushButton*>("CmdShowDetails")->click();
         return card;
     }
@@ -121,6 +129,12 @@ protected:
         auto* b = form->findChild<QPushButton*>(name);
         ASSERT_TRUE(b && b->isVisible()) << name.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    static void clickCell(QTableView* grid, int row, int column)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, column)).center());
     }
 
     std::unique_ptr<TestDatabase> db;
@@ -216,11 +230,96 @@ TEST_F(PersonnelWindow, APersonKeepsAFileFromTheCardInBothLanguages)
     EXPECT_EQ(form->findChild<QLineEdit*>("txtEndDateJobs")->text(), QStringLiteral("2003-04-05"));
     EXPECT_EQ(form->findChild<QLineEdit*>("txtStartDateJobs")->text(), QString());
 
-    // A section not offered yet gives the notice and hides every frame.
+    // The equipment section takes the place of the record sections.
     messages.clear();
     chooseItem(form, QStringLiteral("Equipment"));
-    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.size(), 0u);
     EXPECT_FALSE(form->findChild<QFrame*>("FrameAddress")->isVisible());
+    EXPECT_TRUE(form->findChild<QFrame*>("FrameAssets")->isVisible());
+}
+
+TEST_F(PersonnelWindow, APersonLinksAParentRecordsAQuantityAndKeepsEquipment)
+{
+    core::Session().UiLanguage = QStringLiteral("ENGLISH");
+    const QString parent = QStringLiteral("ACME Client CT001");
+    core::Session().UserPermissions =
+        core::PadPermissions(core::WithRightsChar(core::Session().UserPermissions, 10, 127));
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, ContactName) "
+        "VALUES ('ACME', 'Client', 'CT001', ?, 'Smith - Jones')",
+        {parent}));
+    ASSERT_TRUE(db->probe().exec("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, "
+                                 "IsGrouping, Obsolete) VALUES ('ACME', '00007', 'Board', 1, 0)"));
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO GroupMembers (NoOrganisme, ContactNumber, GroupNumber, GroupType, Deleted) "
+        "VALUES ('ACME', ?, '00007', '_Grouping_', 0)",
+        {kNumber}));
+    contacts::ContactsForm* card = openCard();
+    ASSERT_TRUE(card);
+    FormHR* form = openFile(card);
+    ASSERT_TRUE(form);
+
+    // The parent is the contact the card shows next.
+    openCard(parent);
+    form->activate();
+    chooseItem(form, QStringLiteral("Hierarchy"));
+    HierarchySection* hierarchy = form->hierarchySection();
+    ASSERT_TRUE(hierarchy->isVisible());
+    EXPECT_TRUE(hierarchy->OptionWhereUsed->isChecked());
+    QTest::keyClicks(hierarchy->txtWhereUsedType, QStringLiteral("Supplier of"));
+    EXPECT_EQ(hierarchy->cmdResetWhereUsed->text(), QStringLiteral("&Add a Parent"));
+    messages.clear();
+    QTest::mouseClick(hierarchy->cmdResetWhereUsed, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Do you really want to add Parent 'Smith - Jones'"));
+    ASSERT_EQ(hierarchy->gridWhereUsed->model()->rowCount(), 1);
+    EXPECT_EQ(hierarchy->gridWhereUsed->model()->index(0, 2).data().toString(),
+              QStringLiteral("Supplier of"));
+
+    // The parent's own file finds the child in its tree.
+    FormHR* parentFile = openFile(openCard(parent));
+    ASSERT_EQ(parentFile, form);
+    chooseItem(form, QStringLiteral("Hierarchy"));
+    QTest::mouseClick(hierarchy->OptionBOM, Qt::LeftButton);
+    ASSERT_TRUE(hierarchy->SSTree1->isVisible());
+    QTreeWidgetItem* top = hierarchy->SSTree1->topLevelItem(0);
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->text(0).endsWith(QStringLiteral("CT001 - Smith - Jones")));
+    ASSERT_EQ(top->childCount(), 1);
+    EXPECT_TRUE(top->child(0)->text(0).contains(QStringLiteral("FS001  [Supplier of]  Léa Roy")));
+
+    // Back on the child's file: a grouping quantity, then an equipment item added and changed.
+    openFile(openCard());
+    chooseItem(form, QStringLiteral("Groups"));
+    GroupingsSection* groupings = form->groupingsSection();
+    ASSERT_TRUE(groupings->isVisible());
+    EXPECT_FALSE(groupings->txtQuantity->isVisible());
+    clickCell(groupings->gridGroupings, 0, 3);
+    ASSERT_TRUE(groupings->txtQuantity->isVisible());
+    groupings->txtQuantity->setFocus();
+    QTest::keyClicks(groupings->txtQuantity, QStringLiteral("1,25"));
+    QTest::mouseClick(groupings->cmdSaveGroupings, Qt::LeftButton);
+    EXPECT_EQ(core::FormatAmount(db->probe().value("SELECT Quantity FROM GroupMembers")),
+              QStringLiteral("1.25"));
+
+    chooseItem(form, QStringLiteral("Equipment"));
+    EquipmentSection* equipment = form->equipmentSection();
+    auto* name = qobject_cast<QLineEdit*>(equipment->box("txtAssetName"));
+    ASSERT_TRUE(name && name->isVisible());
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Laptop"));
+    EXPECT_EQ(equipment->cmdSaveAsset->text(), QStringLiteral("&Add"));
+    QTest::mouseClick(equipment->cmdSaveAsset, Qt::LeftButton);
+    EXPECT_EQ(equipment->cmdSaveAsset->text(), QStringLiteral("&Modify"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Laptop 2"));
+    QTest::mouseClick(equipment->cmdSaveAsset, Qt::LeftButton);
+    EXPECT_EQ(db->probe().count("Assets"), 1);
+    EXPECT_EQ(db->probe().value("SELECT AssetName FROM Assets").toText(),
+              QStringLiteral("Laptop 2"));
+    EXPECT_EQ(equipment->gridAssets->model()->index(0, 2).data().toString(),
+              QStringLiteral("Laptop 2"));
 }
 
 TEST_F(PersonnelWindow, ShowsItsTextsWholeAt1024By768InBothLanguages)
@@ -235,8 +334,6 @@ TEST_F(PersonnelWindow, ShowsItsTextsWholeAt1024By768InBothLanguages)
         ASSERT_TRUE(form);
         QWidget* frame = form->parentWidget();
         for (int i = 0; i < form->ListHR->count(); ++i) {
-            if (!IsRecordSection(SectionOfItem(form->ListHR->item(i)->text())))
-                continue;
             chooseItem(form, form->ListHR->item(i)->text());
             for (QWidget* w : form->findChildren<QWidget*>()) {
                 if (!w->isVisible())

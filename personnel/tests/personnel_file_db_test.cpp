@@ -36,6 +36,8 @@ public:
     void showSectionList(const QStringList& items) override { list = items; }
     void selectListItem(int index) override { selected = index; }
     void showSection(HrSection s) override { shown = s; }
+    void showFurtherSection(HrSection s) override { further = s; }
+    HrSection further = HrSection::None;
     void showRows(HrSection s, const core::Recordset& rs) override
     {
         rowCounts[int(s)] = rs.rowCount();

@@ -17,9 +17,10 @@
 #include "shared_windows/shared_windows_tables.h"
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
+#include "tools/benchmarks/number_series.h"
+#include "tools/benchmarks/process_memory.h"
 
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 #include <vector>
 
@@ -48,20 +49,6 @@ struct QuietScreen : ContactSearchScreen {
     void layOutGrid() override {}
 };
 
-// Anonymous memory of the process (the heap), in MB: the data file's memory map is counted
-// apart, as file pages the system can drop at will.
-double AnonymousMb()
-{
-    QFile f(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith("Anonymous:"))
-            return line.mid(10).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,10 +67,7 @@ int main(int argc, char** argv)
              .logIn())
         qFatal("no session");
     const bool pg = CurrentEngine() == TestEngine::Postgres;
-    const QString series =
-        pg ? QStringLiteral("SELECT generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
-           : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM s WHERE "
-                            "n < ?) SELECT n FROM s");
+    const QString series = quorvane::bench::NumberSeries(pg);
     // Every tenth contact is the team's; one in twenty of those holds the keyword GOLF.
     const QString insert =
         QStringLiteral(
@@ -153,14 +137,14 @@ int main(int argc, char** argv)
         search.ChercherContacts(b);
         if (first)
             pages = {model.lastPageStatement()};
-        const double before = AnonymousMb();
+        const double before = quorvane::bench::AnonymousMb();
         while (model.canFetchMore()) {
             model.fetchMore();
             if (first)
                 pages.push_back(model.lastPageStatement());
         }
         if (first)
-            addedMb = AnonymousMb() - before;
+            addedMb = quorvane::bench::AnonymousMb() - before;
         held = model.rowCount();
     };
     const auto statementsAlone = [&] {

@@ -16,6 +16,7 @@
 #include "timedata/time_tables.h"
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
+#include "tools/benchmarks/number_series.h"
 #include "tools/benchmarks/raw_reader.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ using namespace quorvane;
 using namespace quorvane::core;
 using quorvane::bench::MedianMs;
 using quorvane::bench::RawReader;
+using quorvane::bench::SeriesInsert;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
 using namespace quorvane::timesheets;
@@ -50,17 +52,6 @@ class NoScreen : public SummaryScreen
 public:
     void showProgress(const QString&) override {}
 };
-
-// Rows n of a numbers series, on either engine, feed the insert.
-QString series(bool pg, const QString& insert, const QString& select)
-{
-    return pg ? insert + select +
-                    QStringLiteral(
-                        " FROM generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
-              : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT CAST(? AS INTEGER) UNION ALL "
-                               "SELECT n + 1 FROM s WHERE n < ?) ") +
-                    insert + select + QStringLiteral(" FROM s");
-}
 
 QString weekOf(bool pg, const QString& weekNumber)
 {
@@ -98,7 +89,7 @@ void fill(TestDatabase& db)
             .arg(kWeeks)
             .arg(kPeople)
             .arg(weekOf(pg, QStringLiteral("n % %1").arg(kWeeks)));
-    const QString sql = series(pg, sheets, QString(select).replace("%%", "%"));
+    const QString sql = SeriesInsert(pg, sheets, QString(select).replace("%%", "%"));
     constexpr int kChunk = kRows / 10;
     for (int from = 0; from < kRows; from += kChunk)
         run(probe, sql, {from, from + kChunk - 1});
@@ -112,7 +103,7 @@ void fill(TestDatabase& db)
                        "' $BOSS +BOSS ', 1")
             .arg(kPeople)
             .replace("%%", "%");
-    run(probe, series(pg, people, person), {0, 7 * kPeople - 1});
+    run(probe, SeriesInsert(pg, people, person), {0, 7 * kPeople - 1});
 
     // The approval team: a chart with a bank and two taxes, 200 signed weeks, and five
     // expense entries on every second one, whose owner is repaid at approval.
@@ -124,23 +115,24 @@ void fill(TestDatabase& db)
                            "GL_CAP, Obsolete) VALUES ('PAYT', ?, 'Compte', 'Actif', ?, ?, 0)"),
             {QString::fromLatin1(number), QString::fromLatin1(code), QString::fromLatin1(rate)});
     run(probe,
-        series(pg, people,
-               QStringLiteral("SELECT 'PAYT', 'Q' || CAST(n AS TEXT), 'PAYT QuorMember Q' || "
-                              "CAST(n AS TEXT), 'Zoé', 'Payé ' || CAST(n AS TEXT), 'Nord', "
-                              "CASE WHEN n % 2 = 0 THEN '1100000$' ELSE '1100000 ' END, "
-                              "' $BOSS ', 1")),
+        SeriesInsert(pg, people,
+                     QStringLiteral("SELECT 'PAYT', 'Q' || CAST(n AS TEXT), 'PAYT QuorMember Q' || "
+                                    "CAST(n AS TEXT), 'Zoé', 'Payé ' || CAST(n AS TEXT), 'Nord', "
+                                    "CASE WHEN n % 2 = 0 THEN '1100000$' ELSE '1100000 ' END, "
+                                    "' $BOSS ', 1")),
         {0, kToApprove - 1});
     run(probe,
-        series(pg,
-               QStringLiteral("INSERT INTO TimeByDay (NoOrganisme, ContactNumber, PeriodStart, "
-                              "ActivityDate, ActivityDateTime, ActivityNumber, ActivityName, "
-                              "Amount, TaskGLAccountExpense, Tax1GLaccount, Tax2GLaccount, "
-                              "ClientNumber, Description, Deleted, AgendaItem, ScheduledTime) "),
-               QStringLiteral("SELECT 'PAYT', 'PAYT QuorMember Q' || CAST(2 * (n / %1) AS TEXT), "
-                              "'2025-12-21', '2025-12-22', '2025-12-22 0' || CAST(n % %1 AS "
-                              "TEXT) || ':00:00', 'GP00001', 'Chantier', 23.17, '5300', '2310', "
-                              "'2320', 'CL001', 'Repas d''affaires', 0, 0, 0")
-                   .arg(kLines)),
+        SeriesInsert(
+            pg,
+            QStringLiteral("INSERT INTO TimeByDay (NoOrganisme, ContactNumber, PeriodStart, "
+                           "ActivityDate, ActivityDateTime, ActivityNumber, ActivityName, "
+                           "Amount, TaskGLAccountExpense, Tax1GLaccount, Tax2GLaccount, "
+                           "ClientNumber, Description, Deleted, AgendaItem, ScheduledTime) "),
+            QStringLiteral("SELECT 'PAYT', 'PAYT QuorMember Q' || CAST(2 * (n / %1) AS TEXT), "
+                           "'2025-12-21', '2025-12-22', '2025-12-22 0' || CAST(n % %1 AS "
+                           "TEXT) || ':00:00', 'GP00001', 'Chantier', 23.17, '5300', '2310', "
+                           "'2320', 'CL001', 'Repas d''affaires', 0, 0, 0")
+                .arg(kLines)),
         {0, kLines * kToApprove / 2 - 1});
     run(probe, QStringLiteral("ANALYZE"));
 }
@@ -152,14 +144,15 @@ void resetApprovals(DatabaseProbe& probe, bool pg)
     run(probe, QStringLiteral("DELETE FROM Transactions WHERE NoOrganisme = 'PAYT'"));
     run(probe, QStringLiteral("DELETE FROM TimeSheets WHERE NoOrganisme = 'PAYT'"));
     run(probe,
-        series(pg,
-               QStringLiteral("INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, "
-                              "Adjustment, Signed, Approved, Rejected, Authorized, Refused, "
-                              "Total_Amount, Minutes_RegTime) "),
-               QStringLiteral("SELECT 'PAYT', 'PAYT QuorMember Q' || CAST(n AS TEXT), "
-                              "'2025-12-21', 0, 1, 0, 0, 0, 0, CASE WHEN n % 2 = 0 THEN %1 "
-                              "ELSE 0 END, 2250")
-                   .arg(QString::number(23.17 * kLines, 'f', 2))),
+        SeriesInsert(
+            pg,
+            QStringLiteral("INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, "
+                           "Adjustment, Signed, Approved, Rejected, Authorized, Refused, "
+                           "Total_Amount, Minutes_RegTime) "),
+            QStringLiteral("SELECT 'PAYT', 'PAYT QuorMember Q' || CAST(n AS TEXT), "
+                           "'2025-12-21', 0, 1, 0, 0, 0, 0, CASE WHEN n % 2 = 0 THEN %1 "
+                           "ELSE 0 END, 2250")
+                .arg(QString::number(23.17 * kLines, 'f', 2))),
         {0, kToApprove - 1});
 }
 

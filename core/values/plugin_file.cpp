@@ -1,8 +1,9 @@
-#include "core/ui/plugin_file.h"
+#include "core/values/plugin_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 
 namespace quorvane::core
 {
@@ -25,6 +26,25 @@ QString FindPluginFile(const QString& name)
             return candidate.canonicalFilePath();
     }
     return QString();
+}
+
+PluginFunction PluginEntry(const QString& name, const char* entry, QString& reason)
+{
+    const QString file = FindPluginFile(name);
+    if (file.isEmpty()) {
+        reason = QStringLiteral("the plugin %1 is not installed").arg(name);
+        return nullptr;
+    }
+    // A QLibrary leaves the library loaded when it goes: its functions stay callable.
+    QLibrary library(file);
+    if (!library.load()) {
+        reason = library.errorString();
+        return nullptr;
+    }
+    const PluginFunction f = library.resolve(entry);
+    if (!f)
+        reason = library.errorString();
+    return f;
 }
 
 } // namespace quorvane::core

@@ -1,0 +1,263 @@
+#include "accounting/detail_lines.h"
+
+#include <algorithm>
+
+namespace quorvane::accounting
+{
+
+using core::Money;
+
+namespace
+{
+
+// Divides rounding half away from zero.
+__int128 RoundDiv(__int128 n, __int128 d)
+{
+    const bool negative = (n < 0) != (d < 0);
+    const __int128 an = n < 0 ? -n : n;
+    const __int128 ad = d < 0 ? -d : d;
+    const __int128 q = (an + ad / 2) / ad;
+    return negative ? -q : q;
+}
+
+qint64 Clamp(__int128 v)
+{
+    if (v > std::numeric_limits<qint64>::max())
+        return std::numeric_limits<qint64>::max();
+    if (v < std::numeric_limits<qint64>::min())
+        return std::numeric_limits<qint64>::min();
+    return qint64(v);
+}
+
+} // namespace
+
+LineDecimal LineDecimal::fromText(const QString& raw)
+{
+    QString text = raw;
+    const int comma = text.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        text[comma] = QLatin1Char('.');
+    bool negative = false;
+    bool seenSign = false, seenDigit = false, seenPoint = false;
+    __int128 whole = 0;
+    __int128 fraction = 0;
+    int places = 0;
+    bool roundUp = false;
+    int roundDigitSeen = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r'))
+            continue;
+        if (!seenDigit && !seenPoint && !seenSign &&
+            (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+            seenSign = true;
+            negative = c == QLatin1Char('-');
+            continue;
+        }
+        if (c == QLatin1Char('.') && !seenPoint) {
+            seenPoint = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        const int d = c.unicode() - '0';
+        seenDigit = true;
+        if (!seenPoint) {
+            if (whole < (__int128(1) << 100))
+                whole = whole * 10 + d;
+        } else if (places < 6) {
+            fraction = fraction * 10 + d;
+            ++places;
+        } else if (roundDigitSeen == 0) {
+            roundDigitSeen = 1;
+            roundUp = d >= 5;
+        }
+    }
+    while (places < 6) {
+        fraction *= 10;
+        ++places;
+    }
+    __int128 units = whole * kScale + fraction + (roundUp ? 1 : 0);
+    return LineDecimal(Clamp(negative ? -units : units));
+}
+
+LineDecimal LineDecimal::fromValue(const core::FieldValue& value)
+{
+    if (value.isNull() || value.isEmpty())
+        return LineDecimal();
+    return fromText(value.toText());
+}
+
+QString LineDecimal::toText4() const
+{
+    const qint64 tenThousandths = Clamp(RoundDiv(units_, kScale / 10000));
+    const quint64 mag =
+        tenThousandths < 0 ? quint64(0) - quint64(tenThousandths) : quint64(tenThousandths);
+    QString frac = QStringLiteral("%1").arg(mag % 10000, 4, 10, QLatin1Char('0'));
+    while (frac.size() > 2 && frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    return (tenThousandths < 0 ? QStringLiteral("-") : QString()) + QString::number(mag / 10000) +
+           QLatin1Char('.') + frac;
+}
+
+Money LineDecimal::toMoney() const
+{
+    return Money::fromCents(Clamp(RoundDiv(units_, kScale / 100)));
+}
+
+core::FieldValue LineDecimal::toFieldValue() const
+{
+    const quint64 mag = units_ < 0 ? quint64(0) - quint64(units_) : quint64(units_);
+    QString frac = QStringLiteral("%1").arg(mag % kScale, 6, 10, QLatin1Char('0'));
+    while (frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    const QString text = (units_ < 0 ? QStringLiteral("-") : QString()) +
+                         QString::number(mag / kScale) +
+                         (frac.isEmpty() ? QString() : QLatin1Char('.') + frac);
+    return core::FieldValue(text.toDouble());
+}
+
+Money Times(Money amount, LineDecimal factor)
+{
+    return Money::fromCents(
+        Clamp(RoundDiv(__int128(amount.cents()) * factor.units(), LineDecimal::kScale)));
+}
+
+Money Times(LineDecimal q, LineDecimal p)
+{
+    // units × units is scale², the cent is scale/100.
+    return Money::fromCents(
+        Clamp(RoundDiv(__int128(q.units()) * p.units(),
+                       __int128(LineDecimal::kScale) * LineDecimal::kScale / 100)));
+}
+
+LineDecimal Divide(Money amount, LineDecimal q)
+{
+    if (q.isZero())
+        return LineDecimal::fromMoney(amount);
+    return LineDecimal::fromUnits(Clamp(RoundDiv(
+        __int128(amount.cents()) * (LineDecimal::kScale / 100) * LineDecimal::kScale, q.units())));
+}
+
+void ComputeForward(LineEditorValues& v, const SalesTaxes& taxes)
+{
+    const LineDecimal hundredth = LineDecimal::fromUnits(LineDecimal::kScale / 100);
+    auto rate = [&](LineDecimal percent) {
+        return LineDecimal::fromUnits(
+            Clamp(RoundDiv(__int128(percent.units()) * hundredth.units(), LineDecimal::kScale)));
+    };
+    v.tax1 = v.tax1Applies ? Times(v.amount, rate(taxes.rate1Percent)) : Money();
+    v.tax2 = v.tax2Applies ? Times(v.amount + v.tax1, rate(taxes.rate2Percent)) : Money();
+    v.lineTotal = v.amount + v.tax1 + v.tax2;
+}
+
+void DetailLines::setLoaded(QList<DetailLine> rows)
+{
+    rows_ = std::move(rows);
+    for (const DetailLine& l : rows_)
+        highestStored_ = std::max(highestStored_, l.Line_Number);
+}
+
+int DetailLines::apply(const LineEditorValues& v, int row, const QString& date,
+                       const QString& userId)
+{
+    DetailLine* line = nullptr;
+    if (row <= 0 || row > rows_.size()) {
+        DetailLine added;
+        added.RowNumber = int(rows_.size()) + 1;
+        int highest = highestStored_;
+        for (const DetailLine& l : rows_)
+            highest = std::max(highest, l.Line_Number);
+        added.Line_Number = highest + 1;
+        added.LineState = 2;
+        rows_.append(added);
+        line = &rows_.last();
+    } else {
+        line = &rows_[row - 1];
+        if (line->LineState != 2) {
+            const bool differs =
+                line->EffectiveDate != date || line->CreditGLAccount != v.account.left(50) ||
+                line->GLaccountName != v.accountName.left(50) ||
+                line->Reference != v.reference.left(50) || line->CreditAmount != v.amount ||
+                line->Description1 != v.description ||
+                line->AssetNumber != v.assetNumber.left(50) || line->Comment != v.comment ||
+                line->Tax1Amount != v.tax1 || line->Tax2Amount != v.tax2 ||
+                (line->TAX1applies != 0) != v.tax1Applies ||
+                (line->TAX2applies != 0) != v.tax2Applies || line->Qty_Paid != v.quantity ||
+                line->UnitPrice != v.unitPrice || line->LineTotal != v.lineTotal;
+            if (!differs && line->LineState == 0)
+                return line->RowNumber;
+            line->LineState = 1;
+        }
+    }
+    line->EffectiveDate = date;
+    line->Revision = 0;
+    line->CreditGLAccount = v.account.left(50);
+    line->GLaccountName = v.accountName.left(50);
+    line->CreditAmount = v.amount;
+    line->Reference = v.reference.left(50);
+    line->AssetNumber = v.assetNumber.left(50);
+    line->Description1 = v.description;
+    line->Comment = v.comment;
+    line->Tax1Amount = v.tax1;
+    line->Tax2Amount = v.tax2;
+    line->TAX1applies = v.tax1Applies ? 1 : 0;
+    line->TAX2applies = v.tax2Applies ? 1 : 0;
+    line->Qty_Paid = v.quantity;
+    line->LastUpdatedBy = userId;
+    line->UnitPrice = v.unitPrice;
+    line->LineTotal = v.lineTotal;
+    return line->RowNumber;
+}
+
+bool DetailLines::anyPending() const
+{
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [](const DetailLine& l) { return l.LineState != 0; });
+}
+
+void DetailLines::redate(const QString& date)
+{
+    for (DetailLine& l : rows_) {
+        if (l.EffectiveDate == date)
+            continue;
+        l.EffectiveDate = date;
+        if (l.LineState == 0)
+            l.LineState = 1;
+    }
+}
+
+DocumentTotals DetailLines::totals() const
+{
+    DocumentTotals t;
+    for (const DetailLine& l : rows_) {
+        t.noTax += l.CreditAmount;
+        t.tax1 += l.Tax1Amount;
+        t.tax2 += l.Tax2Amount;
+        t.withTax += l.LineTotal;
+    }
+    return t;
+}
+
+LineEditorValues DetailLines::editorValues(int row) const
+{
+    const DetailLine& l = rows_.at(row - 1);
+    LineEditorValues v;
+    v.account = l.CreditGLAccount;
+    v.accountName = l.GLaccountName;
+    v.reference = l.Reference;
+    v.description = l.Description1;
+    v.assetNumber = l.AssetNumber;
+    v.comment = l.Comment;
+    v.quantity = l.Qty_Paid;
+    v.unitPrice = l.UnitPrice;
+    v.amount = l.CreditAmount;
+    v.tax1 = l.Tax1Amount;
+    v.tax2 = l.Tax2Amount;
+    v.lineTotal = l.LineTotal;
+    v.tax1Applies = l.TAX1applies != 0;
+    v.tax2Applies = l.TAX2applies != 0;
+    return v;
+}
+
+} // namespace quorvane::accounting

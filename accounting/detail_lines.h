@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/values/field_value.h"
+#include "core/values/money.h"
+
+#include <QList>
+#include <QString>
+
+namespace quorvane::accounting
+{
+
+// An exact decimal with six places for quantities, unit prices and tax rates: typed text is
+// read digit by digit (either decimal mark), never through binary floating point.
+class LineDecimal
+{
+public:
+    static constexpr qint64 kScale = 1000000;
+    LineDecimal() = default;
+    static LineDecimal fromUnits(qint64 units) { return LineDecimal(units); }
+    static LineDecimal fromInt(qint64 whole) { return LineDecimal(whole * kScale); }
+    // As ParseNumber reads: blanks ignored, the first "," a decimal mark, the leading number
+    // taken, anything unreadable 0; rounded to six places, halves away from zero.
+    static LineDecimal fromText(const QString& text);
+    static LineDecimal fromValue(const core::FieldValue& value);
+    static LineDecimal fromMoney(core::Money m) { return LineDecimal(m.cents() * (kScale / 100)); }
+    qint64 units() const { return units_; }
+    bool isZero() const { return units_ == 0; }
+    // "#0.00##": two to four decimals, rounded half away from zero.
+    QString toText4() const;
+    // "#0.00".
+    QString toText2() const { return toMoney().toText(); }
+    core::Money toMoney() const;
+    // The bound value of a numeric column (text of the exact decimal).
+    core::FieldValue toFieldValue() const;
+    auto operator<=>(const LineDecimal&) const = default;
+
+private:
+    explicit LineDecimal(qint64 units) : units_(units) {}
+    qint64 units_ = 0;
+};
+
+// a × b rounded to the cent.
+core::Money Times(core::Money amount, LineDecimal factor);
+// q × p rounded to the cent.
+core::Money Times(LineDecimal q, LineDecimal p);
+// amount / q rounded to six places; q of 0 gives the amount.
+LineDecimal Divide(core::Money amount, LineDecimal q);
+
+// One invoice line as the window holds it (the columns of the line table that are used).
+struct DetailLine {
+    // The stored row's ID; 0 for a line not stored yet.
+    qint64 ID = 0;
+    int RowNumber = 0;
+    int Line_Number = 0;
+    int Revision = 0;
+    QString EffectiveDate; // "yyyy-mm-dd" or empty
+    QString CreditGLAccount;
+    QString GLaccountName;
+    core::Money CreditAmount;
+    QString Reference;
+    QString Description1;
+    QString AssetNumber;
+    QString Comment;
+    core::Money Tax1Amount;
+    core::Money Tax2Amount;
+    core::Money TAX3amount;
+    int TAX1applies = 0;
+    int TAX2applies = 0;
+    int TAX3applies = 0;
+    LineDecimal Qty_Paid;
+    int LineState = 0; // 0 as stored, 1 changed, 2 added
+    QString LastUpdatedBy;
+    LineDecimal UnitPrice;
+    core::Money LineTotal;
+
+    bool isErased() const
+    {
+        return CreditAmount.isZero() && Tax1Amount.isZero() && Tax2Amount.isZero();
+    }
+};
+
+// What the line editor holds for one line.
+struct LineEditorValues {
+    QString account;
+    QString accountName;
+    QString reference;
+    QString description;
+    QString assetNumber;
+    QString comment;
+    LineDecimal quantity;
+    LineDecimal unitPrice;
+    core::Money amount; // before taxes
+    core::Money tax1;
+    core::Money tax2;
+    core::Money lineTotal;
+    bool tax1Applies = false;
+    bool tax2Applies = false;
+};
+
+// The two sales taxes, in percent as the tax accounts store them.
+struct SalesTaxes {
+    LineDecimal rate1Percent;
+    LineDecimal rate2Percent;
+    QString account1;
+    QString account2;
+};
+
+// Taxes and total from the amount before taxes; the second tax is charged on the amount plus
+// the first tax.
+void ComputeForward(LineEditorValues& v, const SalesTaxes& taxes);
+
+struct DocumentTotals {
+    core::Money noTax, tax1, tax2, withTax;
+};
+
+// The invoice's line table: rows in load order followed by lines added on screen. No row is
+// removed while the invoice is shown: an erased line keeps its row with zero amounts.
+class DetailLines
+{
+public:
+    const QList<DetailLine>& rows() const { return rows_; }
+    int count() const { return int(rows_.size()); }
+    void clear() { rows_.clear(); }
+    void setLoaded(QList<DetailLine> rows);
+    // A number above every line the invoice ever stored (erased ones included), so that an
+    // erased line's number is never given again.
+    void setHighestStoredNumber(int n) { highestStored_ = n; }
+    // Adds a line (state 2) or writes over row `row` (1-based), marking it changed when it
+    // differs. Returns the row number written.
+    int apply(const LineEditorValues& v, int row, const QString& date, const QString& userId);
+    void setState(int row, int state) { rows_[row - 1].LineState = state; }
+    void setQuantity(int row, LineDecimal q) { rows_[row - 1].Qty_Paid = q; }
+    bool anyPending() const;
+    // The invoice date carried into the lines: those whose date differs take it, state 0 → 1.
+    void redate(const QString& date);
+    DocumentTotals totals() const;
+    LineEditorValues editorValues(int row) const;
+
+private:
+    QList<DetailLine> rows_;
+    int highestStored_ = 0;
+};
+
+} // namespace quorvane::accounting

@@ -1,0 +1,1264 @@
+#include "accounting/form_factures.h"
+
+#include "accounting/form_factures_texts.h"
+#include "accounting/frame_trx_detail.h"
+#include "accounting/invoice_pages.h"
+#include "accounting/print_window.h"
+#include "core/data/server_call.h"
+#include "core/ui/recordset_model.h"
+#include "core/ui/window_host.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/messages.h"
+#include "core/values/platform.h"
+#include "core/values/session_state.h"
+#include "core/values/twips.h"
+#include "core/values/value_routines.h"
+#include "shared_windows/program_printer.h"
+#include "shared_windows/savoir_form.h"
+#include "shared_windows/sticky_note.h"
+#include "shared_windows/user_output_folder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace quorvane::accounting
+{
+
+namespace T = factures_texts;
+using core::Money;
+using core::MsgAnswer;
+using core::MsgButtons;
+using core::MsgIcon;
+using core::Session;
+
+namespace
+{
+
+// The message boxes of this window play no sound.
+MsgAnswer Tell(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok)
+{
+    return core::ShowMessage(text, icon, buttons);
+}
+
+void LetEventsRun()
+{
+    QCoreApplication::processEvents();
+}
+
+const core::BilingualText kStatusHelp[2] = {
+    {QString(),
+     QStringLiteral("\t\tList of 'Status' values for Invoices\r\n      ToBeIssued\tThe Invoice is "
+                    "not issued. \r\n      UnPaid\tThe Invoice was issued. There is an unpaid "
+                    "balance\r\n      Paid\t\tThe Invoice was issued. There is no unpaid "
+                    "balance\r\n      Cancelled\tThe Invoice was issued, subsequently, it was "
+                    "cancelled.\r\n")},
+    {QStringLiteral("\t\tListe des 'statuts' pour une facture:\r\n      À Émettre\tLa facture "
+                    "n'est pas encore émise. \r\n      À Recevoir\tLa facture a été émise. Son "
+                    "solde est autre que zéro\r\n      Encaissé\tLa facture été encaissée au "
+                    "complet.\r\n      Annulé\tLa facture a été émise et ensuite elle a été "
+                    "annulée.\r\n"),
+     QString()}};
+
+} // namespace
+
+FormFactures::FormFactures(core::WindowHost& host, QWidget* parent)
+    : core::ModuleWindow(QString::fromLatin1(kWindowName), host, parent),
+      logic_(std::make_unique<FormFacturesLogic>(Session()))
+{
+    setObjectName(QString::fromLatin1(kWindowName));
+    buildControls();
+    listModel_ = new core::RecordsetModel(Session(), this);
+    contactModel_ = new core::RecordsetModel(Session(), this);
+    detailModel_ = new QStandardItemModel(this);
+    paymentModel_ = new QStandardItemModel(this);
+    gridDetail->setModel(detailModel_);
+    gridEncaisse->setModel(paymentModel_);
+    wireControls();
+}
+
+FormFactures::~FormFactures() = default;
+
+QString FormFactures::lang() const
+{
+    return Session().UiLanguage;
+}
+
+void FormFactures::wireControls()
+{
+    connect(cmdFormLoad, &QPushButton::clicked, this, &FormFactures::cmdFormLoad_Click);
+    connect(CmdChercher, &QPushButton::clicked, this, &FormFactures::CmdChercher_Click);
+    connect(CmdShowDetails, &QPushButton::clicked, this, &FormFactures::CmdShowDetails_Click);
+    connect(CmdNew, &QPushButton::clicked, this, &FormFactures::CmdNew_Click);
+    connect(CmdNewDuplicate, &QPushButton::clicked, this, &FormFactures::CmdNew_Click);
+    connect(CmdResetContactInformation, &QPushButton::clicked, this,
+            &FormFactures::CmdResetContactInformation_Click);
+    connect(CmdFindBeneficiaire, &QPushButton::clicked, this,
+            &FormFactures::CmdFindBeneficiaire_Click);
+    connect(CmdFiche, &QPushButton::clicked, this, &FormFactures::CmdFiche_Click);
+    connect(CmdSave, &QPushButton::clicked, this, &FormFactures::cmdSave_Click);
+    connect(cmdPrintInvoice, &QPushButton::clicked, this, &FormFactures::cmdPrintInvoice_Click);
+    connect(CmdCancelCheck, &QPushButton::clicked, this, &FormFactures::CmdCancelCheck_Click);
+    connect(cmdSaveYellowSticker, &QPushButton::clicked, this,
+            &FormFactures::cmdSaveYellowSticker_Click);
+    connect(CmdPrintScreen, &QPushButton::clicked, this, &FormFactures::CmdPrintScreen_Click);
+    connect(cmdgridTransactionsReport, &QPushButton::clicked, this,
+            &FormFactures::CmdPrintScreen_Click);
+    connect(CmdSetFocusOnFilter, &QPushButton::clicked, this,
+            [this] { ComboContactType->setFocus(); });
+    connect(FrameTrxDetail_->CmdAddDetailLine, &QPushButton::clicked, this,
+            &FormFactures::CmdAddDetailLine_Click);
+    connect(FrameTrxDetail_->CmdEffacerImputation, &QPushButton::clicked, this,
+            &FormFactures::CmdEffacerImputation_Click);
+    connect(CheckDisplayComments, &QCheckBox::toggled, this,
+            &FormFactures::CheckDisplayComments_Click);
+    for (QComboBox* c : {ComboListType, ComboMois, ComboSuccursale})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+            if (!isLoading_)
+                CmdChercher_Click();
+        });
+    connect(gridTransactions, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        transactionsGridClicked_ = true;
+        gridTransactions_Pick(i.row());
+    });
+    connect(gridTransactions->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { transactionsGridClicked_ = false; });
+    connect(gridContacts, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        contactsGridClicked_ = true;
+        gridContacts_Pick(i.row());
+    });
+    connect(gridDetail, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        detailGridClicked_ = true;
+        gridDetail_Pick(i.row());
+    });
+    connect(gridDetail->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { detailGridClicked_ = false; });
+    connect(TxtFindBeneficiaire, &QLineEdit::textEdited, TxtFindNumero, &QLineEdit::clear);
+    connect(TxtFindNumero, &QLineEdit::textEdited, TxtFindBeneficiaire, &QLineEdit::clear);
+    connect(TxtFindBeneficiaire, &QLineEdit::returnPressed, this,
+            &FormFactures::CmdFindBeneficiaire_Click);
+    for (QLineEdit* e : {TxtTrx_Number, txtTrx_Date, txtReason})
+        connect(e, &QLineEdit::textEdited, this, [this] { markPending(); });
+    connect(txtInvoice_Total, &QLineEdit::textEdited, this, [this] {
+        if (Money::fromText(txtInvoice_Total->text()) != Money::fromText(savedTotal_))
+            markPending();
+    });
+    connect(TxtTrx_Number, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int at = TxtTrx_Number->cursorPosition();
+            TxtTrx_Number->setText(t.toUpper());
+            TxtTrx_Number->setCursorPosition(at);
+        }
+    });
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{TxtTrx_Number, txtTrx_Date, txtInvoice_Total, txtReason,
+                                         txtFindCheckNumber, LblStatut, LblStatutLbl})
+        w->installEventFilter(this);
+    LblStatut->setMouseTracking(true);
+    LblStatutLbl->setMouseTracking(true);
+}
+
+void FormFactures::Form_Language()
+{
+    const QString l = lang();
+    const bool fr = Session().isFrench();
+    isLoading_ = true;
+    const int type = ComboListType->currentIndex();
+    ComboListType->clear();
+    for (const auto& t : T::kListTypes)
+        ComboListType->addItem(t.in(l));
+    ComboListType->setCurrentIndex(type < 0 ? 1 : type);
+    isLoading_ = false;
+    lblComboMois->setText(T::kMonthLabel.in(l));
+    lblComboListType->setText(T::kListLabel.in(l));
+    lblSuccursale1->setText(fr ? QStringLiteral("Succursale") : QStringLiteral("Branch"));
+    lblSuccursale0->setText(lblSuccursale1->text());
+    for (int i = 0; i < 6; ++i)
+        Lbl306090[size_t(i)]->setText(T::kAgeing[i].in(l));
+    CmdNewDuplicate->setText(T::kNewDuplicate.in(l));
+    CmdChercher->setText(fr ? QStringLiteral("Liste") : QStringLiteral("List"));
+    lblFiltreContactType->setText(fr ? QStringLiteral("type de contact")
+                                     : QStringLiteral("contact type"));
+    lblFindBeneficiaire->setText(fr ? QStringLiteral("portion du nom")
+                                    : QStringLiteral("part of name"));
+    lblFiltreNoOrganisme->setText(fr ? QStringLiteral("portion du no") : QStringLiteral("number"));
+    CmdFindBeneficiaire->setText(fr ? QStringLiteral("Chercher") : QStringLiteral("Find"));
+    CmdFiche->setText(fr ? QStringLiteral("voir Fiche du Contact")
+                         : QStringLiteral("View Contact's Card"));
+    LblStatutLbl->setText(fr ? QStringLiteral("statut de la facture")
+                             : QStringLiteral("Invoice Status"));
+    CheckShowHelp->setText(fr ? QStringLiteral("Acti&ver l'aide") : QStringLiteral("Show &Help"));
+    LblTrx_Number->setText(fr ? QStringLiteral("numéro de facture")
+                              : QStringLiteral("Invoice Number"));
+    lblTrx_Date->setText(fr ? QStringLiteral("Date de la Facture")
+                            : QStringLiteral("Invoice Date"));
+    lblInvoice_Total->setText(fr ? QStringLiteral("Montant Facturé")
+                                 : QStringLiteral("Invoice Amount"));
+    lblReason->setText(fr ? QStringLiteral("remarque à propos de cette facture")
+                          : QStringLiteral("remarks about this invoice"));
+    lblPaidAmount->setText(fr ? QStringLiteral("Montant reçu") : QStringLiteral("Amount Paid"));
+    lblUnpaidAmount->setText(fr ? QStringLiteral("Solde à recevoir")
+                                : QStringLiteral("Balance Due"));
+    CheckComputeAmount->setText(fr ? QStringLiteral("calcul automatique")
+                                   : QStringLiteral("auto-compute"));
+    CheckDisplayComments->setText(fr ? QStringLiteral("Afficher le détail")
+                                     : QStringLiteral("Display Details"));
+    if (auto* l2 = findChild<QLabel*>(QStringLiteral("lblEncaisse")))
+        l2->setText(fr ? QStringLiteral("Historique d'encaisse")
+                       : QStringLiteral("Payment History"));
+    txtStatusTooltip[0]->setText(kStatusHelp[0].english);
+    txtStatusTooltip[1]->setText(kStatusHelp[1].french);
+    FrameTrxDetail_->setLanguage(l);
+    if (CmdSave->text().isEmpty())
+        CmdSave->setText(T::kNewInvoice.in(l));
+}
+
+void FormFactures::Form_Load()
+{
+    resize(core::TwipsToPixels(10995), core::TwipsToPixels(7500));
+    FrameDetail->hide();
+    gridContacts->hide();
+    gridTransactionsReset();
+    gridDetailReset();
+    gridEncaisseReset();
+}
+
+void FormFactures::Form_Activate()
+{
+    shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Invoice);
+    if (isActivated_)
+        return;
+    isActivated_ = true;
+    // An opener may activate the window before it is first shown.
+    if (ComboListType->count() == 0)
+        Form_Language();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    isLoading_ = true;
+    ComboMois->clear();
+    ComboMois->addItems(PeriodEntries(QDate::currentDate(), lang()));
+    ComboMois->setCurrentIndex(ComboMois->count() - 1);
+    ComboListType->setCurrentIndex(1);
+    FrameFind->show();
+    FrameDetail->hide();
+    logic_->firstActivation();
+    ComboContactType->clear();
+    for (const AllowedType& t : logic_->allowed())
+        ComboContactType->addItem(t.display);
+    if (ComboContactType->count() > 0)
+        ComboContactType->setCurrentIndex(0);
+    FrameTrxDetail_->setChart(logic_->accounts(), logic_->taxes(), logic_->taxName(1),
+                              logic_->taxName(2));
+    const BranchList& b = logic_->branches();
+    ComboSuccursale->clear();
+    ComboSuccursale->addItems(b.entries);
+    ComboSuccursale->setCurrentIndex(b.selected);
+    ComboSuccursale->setVisible(b.shown);
+    lblSuccursale1->setVisible(b.shown);
+    isLoading_ = false;
+    CmdChercher_Click();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool FormFactures::Form_Unload()
+{
+    shared_windows::CloseStickyNote(host(), shared_windows::StickyKind::Invoice);
+    return true;
+}
+
+void FormFactures::cmdFormLoad_Click()
+{
+    if (ComboContactType->count() > 0)
+        return;
+    Tell(Traits(RegisterKind::Invoices).noRightMessage.in(lang()), MsgIcon::Warning);
+    host().CloseChildWindow(this);
+}
+
+// ---------------------------------------------------------------- register
+
+void FormFactures::gridTransactionsReset()
+{
+    const bool unpaid = ListTypeOf(ComboListType->currentText()) == ListType::UnPaid;
+    const bool paid = ListTypeOf(ComboListType->currentText()) == ListType::Paid;
+    const QString l = lang();
+    auto balance = [](const core::RowReader& r) {
+        return (r.money(QStringLiteral("Invoice_Total")) - r.money(QStringLiteral("Trx_Amount")))
+                   .toText() +
+               QLatin1Char(' ');
+    };
+    auto status = [l](const core::RowReader& r) {
+        const QString s = r.text(QStringLiteral("Status"));
+        if (l == QLatin1String("FRENCH"))
+            return s;
+        if (s == QStringLiteral("À Émettre"))
+            return QStringLiteral("ToBeIssued");
+        if (s == QStringLiteral("À Recevoir"))
+            return QStringLiteral("UnPaid");
+        if (s == QStringLiteral("Encaissé"))
+            return QStringLiteral("Paid");
+        if (s == QStringLiteral("Annulé"))
+            return QStringLiteral("Cancelled");
+        return s;
+    };
+    auto own = [](const core::RowReader& r) {
+        return ContactOwnNumber(r.text(QStringLiteral("ContactNumber")));
+    };
+    const auto centre = Qt::AlignCenter;
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    QList<core::ColumnSpec> specs{{.column = "Trx_Number",
+                                   .caption = {"Numéro de Facture", "Invoice Number"},
+                                   .widthTwips = 1110,
+                                   .alignment = centre},
+                                  {.column = "Status",
+                                   .caption = {"Statut de la Facture", "Invoice Status"},
+                                   .widthTwips = 1110,
+                                   .alignment = centre,
+                                   .cellText = status},
+                                  {.column = "Trx_Date",
+                                   .caption = {"Date de la Facture", "Invoice Date"},
+                                   .widthTwips = 1110,
+                                   .format = core::ColumnFormat::Date,
+                                   .alignment = centre},
+                                  {.column = "Invoice_Total",
+                                   .caption = {"Montant Facturé", "Invoiced Amount"},
+                                   .widthTwips = 1200,
+                                   .format = core::ColumnFormat::Money,
+                                   .alignment = right},
+                                  {.column = "Trx_Amount",
+                                   .caption = {"Montant À Recevoir", "UnPaid Amount"},
+                                   .widthTwips = 1200,
+                                   .alignment = right,
+                                   .visible = unpaid,
+                                   .cellText = balance},
+                                  {.column = "Trx_Cashed_Date",
+                                   .caption = {" Date  Encaissé", "Date Paid"},
+                                   .widthTwips = 1110,
+                                   .format = core::ColumnFormat::Date,
+                                   .alignment = centre,
+                                   .visible = paid},
+                                  {.column = "ContactNumber",
+                                   .caption = {"No de Contact", "Contact Number"},
+                                   .widthTwips = 1200,
+                                   .alignment = centre,
+                                   .cellText = own},
+                                  {.column = "Succursale",
+                                   .caption = {"Succursale", "Branch"},
+                                   .widthTwips = 990,
+                                   .alignment = centre,
+                                   .visible = !Session().BranchContactType.isEmpty()},
+                                  {.column = "ContactName",
+                                   .caption = {"Nom du Contact", "Contact Name"},
+                                   .widthTwips = 900}};
+    listModel_->setColumnSpecs(specs);
+    listModel_->setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
+    listModel_->applyTo(*gridTransactions);
+}
+
+void FormFactures::CmdChercher_Click()
+{
+    const QString l = lang();
+    if (FrameFind->isHidden()) {
+        const bool editable =
+            Within(LblStatut->text(), QStringLiteral(" Incomplete À Émettre ToBeIssued"));
+        if (editable && logic_->lines.count() > 0) {
+            readHeader();
+            const bool changed = logic_->lines.anyPending() || logic_->headerChanged();
+            if (changed && isActivated_ &&
+                Tell(T::kSaveQuestion.in(l), MsgIcon::Information, MsgButtons::YesNo) ==
+                    MsgAnswer::Yes) {
+                cmdSave_Click();
+                if (Within(LblStatut->text(), QStringLiteral(" Incomplete")) ||
+                    CmdSave->text() == T::kSaveCaption.in(l))
+                    return;
+            }
+        }
+    }
+    shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Invoice);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    txtStatusTooltip[0]->hide();
+    txtStatusTooltip[1]->hide();
+    if (isActivated_)
+        core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+    const QString entry = ComboListType->currentText();
+    const auto type = ListTypeOf(entry).value_or(ListType::UnPaid);
+    const std::optional<RegisterView> view =
+        logic_->search(entry, ComboMois->currentText(), ComboSuccursale->currentIndex(),
+                       core::ServerNow(Session()).date());
+    gridTransactionsReset();
+    listModel_->setDefaultSort(type == ListType::UnPaid || type == ListType::Paid
+                                   ? QStringLiteral("Trx_Number ASC")
+                                   : QStringLiteral("ContactNumber ASC"));
+    listModel_->setRecordset(view ? view->rows : core::Recordset{});
+    listModel_->applyTo(*gridTransactions);
+    FrameDetail->hide();
+    FrameFind->show();
+    const bool paid = type == ListType::Paid;
+    ComboMois->setVisible(paid);
+    lblComboMois->setVisible(paid);
+    txtFindCheckNumber->setVisible(type == ListType::UnPaid || paid);
+    if (Session().isFrench()) {
+        setWindowTitle(QStringLiteral("Liste des factures ") + entry.toLower());
+    } else if (entry == QLatin1String(" Paid")) {
+        setWindowTitle(QStringLiteral("List of Invoices that were 'Paid' during the month of ") +
+                       ComboMois->currentText());
+        lblComboListType->setText(QStringLiteral("List of Invoices that were"));
+    } else {
+        setWindowTitle(QStringLiteral("List of Invoices that are '") + entry.trimmed() +
+                       QLatin1Char('\''));
+        lblComboListType->setText(QStringLiteral("List of Invoices that are"));
+    }
+    const Money total = view ? view->total : Money();
+    const int count = view ? view->count : 0;
+    LblTotalDue->setText(total.toText() + QLatin1Char('$'));
+    LblDue->setText((paid ? QStringLiteral("Total") : entry) + QStringLiteral(" - ") +
+                    QString::number(count) + T::kInvoicesWord.in(l));
+    const bool ageing = type == ListType::UnPaid;
+    for (int i = 0; i < 5; ++i) {
+        txt306090[size_t(i)]->setText(view && view->ageing ? view->ageing->boxes[i].toText()
+                                                           : QStringLiteral("0.00"));
+        txt306090[size_t(i)]->setVisible(ageing);
+    }
+    for (QLabel* lab : Lbl306090)
+        lab->setVisible(ageing);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void FormFactures::gridTransactions_Pick(int row)
+{
+    if (!transactionsGridClicked_)
+        return;
+    transactionsGridClicked_ = false;
+    if (row < 0 || row >= listModel_->rowCount())
+        return;
+    if (isActivated_)
+        core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+    TxtTransaction_Number->setText(listModel_->row(row).text(QStringLiteral("Transaction_Number")));
+    gridTransactions->selectRow(row);
+    LetEventsRun();
+    CmdShowDetails_Click();
+}
+
+void FormFactures::txtFindCheckNumber_Enter()
+{
+    const QString l = lang();
+    const QString number = txtFindCheckNumber->text().trimmed();
+    txtFindCheckNumber->setText(number);
+    for (int r = 0; r < listModel_->rowCount(); ++r)
+        if (listModel_->row(r).text(QStringLiteral("Trx_Number")) == number) {
+            gridTransactions->selectRow(r);
+            return;
+        }
+    if (Tell(T::kNotInList.in(l).arg(ComboListType->currentText(), number), MsgIcon::Information,
+             MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    const std::optional<QString> found = logic_->findInDatabase(number);
+    if (!found)
+        return;
+    if (found->isEmpty()) {
+        Tell(T::kNotInDatabase.in(l).arg(number), MsgIcon::Critical);
+        return;
+    }
+    TxtTransaction_Number->setText(*found);
+    CmdShowDetails_Click();
+}
+
+// ---------------------------------------------------------------- the invoice shown
+
+void FormFactures::readHeader()
+{
+    InvoiceHeader& h = logic_->header;
+    h.transactionNumber = TxtTransaction_Number->text();
+    h.trxNumber = TxtTrx_Number->text();
+    h.date = txtTrx_Date->text();
+    h.total = txtInvoice_Total->text();
+    h.reason = txtReason->text();
+    h.branch = txtSuccursale->text();
+    h.contactNumber = LblContactNumber->text();
+    h.statusLabel = LblStatut->text();
+    h.paid = txtPaidAmount->text();
+}
+
+void FormFactures::showHeader()
+{
+    const InvoiceHeader& h = logic_->header;
+    isLoading_ = true;
+    TxtTransaction_Number->setText(h.transactionNumber);
+    TxtTrx_Number->setText(h.trxNumber);
+    txtTrx_Date->setText(h.date);
+    txtInvoice_Total->setText(h.total);
+    txtReason->setText(h.reason);
+    txtSuccursale->setText(h.branch);
+    isLoading_ = false;
+    savedTrxNumber_ = h.trxNumber;
+    savedDate_ = h.date;
+    savedTotal_ = h.total;
+}
+
+void FormFactures::setStatus(const QString& label)
+{
+    LblStatut->setText(label);
+    const StatusReaction r = StatusReactions(label, Money::fromText(txtPaidAmount->text()), lang());
+    if (r.print) {
+        cmdPrintInvoice->setVisible(r.print->shown);
+        if (r.print->shown)
+            cmdPrintInvoice->setText(r.print->caption);
+    }
+    if (r.cancel) {
+        CmdCancelCheck->setVisible(r.cancel->shown);
+        if (!r.cancel->caption.isEmpty())
+            CmdCancelCheck->setText(r.cancel->caption);
+    }
+    if (r.clearDates) {
+        LblPrintDate->clear();
+        LblCashedDate->clear();
+    }
+}
+
+void FormFactures::markPending()
+{
+    if (!isLoading_)
+        CmdSave->setText(T::kSaveCaption.in(lang()));
+}
+
+void FormFactures::showSaved()
+{
+    CmdSave->setText(T::kNewInvoice.in(lang()));
+}
+
+void FormFactures::CmdShowDetails_Click()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString number = TxtTransaction_Number->text();
+    const Outcome o = logic_->show(number, reloadAfterPrint_);
+    if (o != Outcome::Done) {
+        QGuiApplication::restoreOverrideCursor();
+        if (o == Outcome::NotFound)
+            Tell(T::kNotFound.in(lang()), MsgIcon::Critical);
+        // The invoice on screen stays whole.
+        TxtTransaction_Number->setText(logic_->header.transactionNumber);
+        return;
+    }
+    FrameTrxDetail_->reset();
+    const InvoiceHeader& h = logic_->header;
+    showHeader();
+    LblContactNumber->setText(h.contactNumber);
+    LblContactNumber_Change();
+    txtPaidAmount->setText(h.paid);
+    const bool cancelled = Within(h.statusLabel, QStringLiteral(" Annulé Cancelled"));
+    txtUnpaidAmount->setText(cancelled
+                                 ? QStringLiteral("0.00")
+                                 : (Money::fromText(h.total) - Money::fromText(h.paid)).toText());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblPaidAmount, txtPaidAmount, lblUnpaidAmount, txtUnpaidAmount, LblTrx_Number,
+             TxtTrx_Number, lblInvoice_Total, txtInvoice_Total, lblTrx_Date, txtTrx_Date, lblReason,
+             txtReason})
+        w->show();
+    CheckComputeAmount->setChecked(false);
+    const bool branches = !Session().BranchContactType.isEmpty();
+    lblSuccursale0->setVisible(branches);
+    txtSuccursale->setVisible(branches);
+    setStatus(h.statusLabel);
+    LblPrintDate->setText(
+        logic_->printedDate.isEmpty() ? QString() : T::kIssuedOn.in(lang()) + logic_->printedDate);
+    LblCashedDate->setText(logic_->cashedDate.isEmpty()
+                               ? QString()
+                               : h.statusLabel.trimmed() + QStringLiteral("  ") +
+                                     logic_->cashedDate);
+    DisplayNameAndAddress();
+    ApplyLocking();
+    gridDetailReset();
+    gridEncaisseReset();
+    ComputeTotals();
+    showSaved();
+    CmdSave->show();
+    FrameFind->hide();
+    FrameDetail->show();
+    showStickyNote();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void FormFactures::showStickyNote()
+{
+    txtYellowSticker->setText(logic_->note);
+    shared_windows::ShowStickyNote(host(), shared_windows::StickyKind::Invoice, *this,
+                                   logic_->note);
+    activateWindow();
+}
+
+void FormFactures::CmdNew_Click()
+{
+    const QString l = lang();
+    logic_->startNew(QDate::currentDate());
+    LblContactNumber->clear();
+    gridContacts->hide();
+    FramePayTo->show();
+    FrameEncaisse->hide();
+    shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Invoice);
+    setWindowTitle(T::kNewCaption.in(l));
+    LblStatutLbl->hide();
+    LblStatut->hide();
+    LblStatut->setText(QStringLiteral(" Invisible"));
+    CmdCancelCheck->hide();
+    cmdPrintInvoice->hide();
+    CmdSave->hide();
+    lblSuccursale0->hide();
+    txtSuccursale->hide();
+    if (ComboContactType->count() > 0)
+        ComboContactType->setCurrentIndex(ComboContactType->count() - 1);
+    LblPrintDate->clear();
+    LblCashedDate->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPaidAmount, txtPaidAmount, lblUnpaidAmount,
+                                                      txtUnpaidAmount})
+        w->hide();
+    txtPaidAmount->clear();
+    txtUnpaidAmount->clear();
+    for (QLabel* t : {lblTotalNoTax, lblTotalTax1, lblTotalTax2, lblTotalWithTax})
+        t->clear();
+    showHeader();
+    for (QWidget* w : std::initializer_list<QWidget*>{LblTrx_Number, TxtTrx_Number, lblReason,
+                                                      txtReason, lblInvoice_Total, txtInvoice_Total,
+                                                      lblTrx_Date, txtTrx_Date})
+        w->hide();
+    TxtFindNumero->clear();
+    TxtFindBeneficiaire->clear();
+    FrameTrxDetail_->CmdEffacerImputation->hide();
+    FrameFind->hide();
+    FrameDetail->show();
+    CheckComputeAmount->setChecked(false);
+    LblMessage->clear();
+    LblContactNumber_Change();
+    FrameTrxDetail_->reset();
+    ApplyLocking();
+    CheckComputeAmount->hide();
+    gridDetailReset();
+    ComboContactType->setFocus();
+}
+
+void FormFactures::LblContactNumber_Change()
+{
+    const bool customer = !LblContactNumber->text().isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblFiltreContactType, ComboContactType, CmdFindBeneficiaire, lblFindBeneficiaire,
+             lblFiltreNoOrganisme, TxtFindBeneficiaire, TxtFindNumero})
+        w->setVisible(!customer);
+    LblContactNumber->hide();
+    CmdFiche->setVisible(customer);
+    for (QLabel* w :
+         {LblContactName, LblAddressA, LblAddressB, LblAddressC, LblState, lblZip, lblCountry}) {
+        w->setVisible(customer);
+        if (!customer)
+            w->clear();
+    }
+    LblStatutLbl->setVisible(customer);
+    LblStatut->setVisible(customer);
+    if (customer) {
+        if (LblStatut->text() == QLatin1String(" Invisible"))
+            setStatus(T::kStatusIncomplete.in(lang()));
+    } else {
+        CmdCancelCheck->hide();
+        LblMessage->clear();
+        if (LblStatut->text() != QLatin1String(" Invisible"))
+            setStatus(T::kStatusIncomplete.in(lang()));
+    }
+}
+
+void FormFactures::DisplayNameAndAddress()
+{
+    const CustomerSnapshot& c = logic_->customer;
+    QString type = c.ContactType;
+    for (const AllowedType& t : logic_->allowed())
+        if (t.french == c.ContactType)
+            type = t.display.trimmed();
+    setWindowTitle(T::kInvoiceTo.in(lang()) + type + QStringLiteral(" - ") + c.ContactName);
+    LblContactName->setText(QLatin1Char(' ') + c.ContactName);
+    LblAddressA->setText(QLatin1Char(' ') + c.AddressA);
+    LblAddressB->setText(QLatin1Char(' ') + c.AddressB);
+    LblAddressC->setText(QLatin1Char(' ') + c.AddressC);
+    LblState->setText(QLatin1Char(' ') + c.State);
+    lblZip->setText(c.Postal_Code);
+    lblCountry->setText(c.Country);
+}
+
+void FormFactures::CmdFindBeneficiaire_Click()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    FramePayTo->hide();
+    gridContacts->show();
+    const auto rs = logic_->searchCustomers(ComboContactType->currentIndex(),
+                                            TxtFindBeneficiaire->text(), TxtFindNumero->text());
+    auto name = [](const core::RowReader& r) {
+        const QString first = r.trimmed(QStringLiteral("FirstName"));
+        return r.text(QStringLiteral("ContactName")) +
+               (first.isEmpty() ? QString() : QStringLiteral(", ") + first);
+    };
+    auto typeName = [this](const core::RowReader& r) {
+        const QString fr = r.text(QStringLiteral("ContactType"));
+        for (const AllowedType& t : logic_->allowed())
+            if (t.french == fr)
+                return t.display.trimmed();
+        return fr;
+    };
+    contactModel_->setColumnSpecs({{.column = "ContactType",
+                                    .caption = {"Type", "Type"},
+                                    .widthTwips = 1245,
+                                    .alignment = Qt::AlignCenter,
+                                    .cellText = typeName},
+                                   {.column = "Numero",
+                                    .caption = {"Numéro", "Number"},
+                                    .widthTwips = 1140,
+                                    .alignment = Qt::AlignCenter},
+                                   {.column = "ContactName",
+                                    .caption = {"Nom du Contact", "Contact Name"},
+                                    .widthTwips = 2400,
+                                    .cellText = name},
+                                   {.column = "ContactNumber",
+                                    .caption = {"ContactNumber", "ContactNumber"},
+                                    .visible = false}});
+    contactModel_->setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
+    contactModel_->setRecordset(rs ? *rs : core::Recordset{});
+    contactModel_->applyTo(*gridContacts);
+    QGuiApplication::restoreOverrideCursor();
+    if (contactModel_->rowCount() == 0) {
+        QLineEdit* typed = !TxtFindNumero->text().trimmed().isEmpty()         ? TxtFindNumero
+                           : !TxtFindBeneficiaire->text().trimmed().isEmpty() ? TxtFindBeneficiaire
+                                                                              : nullptr;
+        if (typed) {
+            typed->selectAll();
+            typed->setFocus();
+        } else {
+            gridContacts->setFocus();
+        }
+        return;
+    }
+    gridContacts->setFocus();
+}
+
+void FormFactures::gridContacts_Pick(int row)
+{
+    if (!contactsGridClicked_)
+        return;
+    contactsGridClicked_ = false;
+    if (row < 0 || row >= contactModel_->rowCount())
+        return;
+    if (isActivated_)
+        core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+    FramePayTo->show();
+    gridContacts->hide();
+    LblContactNumber->setText(contactModel_->row(row).text(QStringLiteral("ContactNumber")));
+    LblContactNumber_Change();
+    CmdResetContactInformation_Click();
+}
+
+void FormFactures::CmdResetContactInformation_Click()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool branches = !Session().BranchContactType.isEmpty();
+    lblSuccursale0->setVisible(branches);
+    txtSuccursale->setVisible(branches);
+    logic_->loadCustomer(LblContactNumber->text());
+    // A number that names no contact of the team, or one of a type the user may not invoice,
+    // leaves no customer at all.
+    LblContactNumber->setText(logic_->header.contactNumber);
+    LblContactNumber_Change();
+    if (!LblContactNumber->text().isEmpty())
+        DisplayNameAndAddress();
+    QGuiApplication::restoreOverrideCursor();
+    FrameTrxDetail_->reset();
+    CheckComputeAmount->setChecked(false);
+    CheckComputeAmount->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             LblTrx_Number, TxtTrx_Number, lblInvoice_Total, txtInvoice_Total, lblTrx_Date,
+             txtTrx_Date, lblReason, txtReason})
+        w->show();
+    showSaved();
+    CmdSave->show();
+    LetEventsRun();
+    txtInvoice_Total->setFocus();
+}
+
+void FormFactures::CmdFiche_Click()
+{
+    if (LblContactNumber->text().isEmpty())
+        return;
+    QWidget* card = host().ShowChildWindow(QStringLiteral("ContactsForm"));
+    if (!card)
+        return;
+    LetEventsRun();
+    if (auto* box = card->findChild<QLineEdit*>(QStringLiteral("TxtContactNumber")))
+        box->setText(LblContactNumber->text());
+    if (auto* show = card->findChild<QPushButton*>(QStringLiteral("CmdShowDetails")))
+        show->click();
+    card->activateWindow();
+}
+
+void FormFactures::ApplyLocking()
+{
+    const bool locked = logic_->isLocked;
+    FrameTrxDetail_->setLocked(locked);
+    FrameEncaisse->setVisible(locked);
+    CheckComputeAmount->setChecked(false);
+    CheckComputeAmount->setVisible(!locked);
+    for (QLineEdit* e : {TxtTrx_Number, txtInvoice_Total, txtTrx_Date, txtReason}) {
+        e->setReadOnly(locked);
+        e->setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
+    }
+}
+
+void FormFactures::ComputeTotals()
+{
+    const DocumentTotals t = logic_->totals();
+    const QString two = QStringLiteral("  ");
+    lblTotalNoTax->setText(t.noTax.toText() + two);
+    lblTotalTax1->setText(t.tax1.toText() + two);
+    lblTotalTax2->setText(t.tax2.toText() + two);
+    lblTotalWithTax->setText(t.withTax.toText() + two);
+    if (CheckComputeAmount->isVisible() && CheckComputeAmount->isChecked()) {
+        isLoading_ = true;
+        txtInvoice_Total->setText(t.withTax.toText() + QLatin1Char(' '));
+        isLoading_ = false;
+    }
+    const QString l = lang();
+    const Money total = Money::fromText(txtInvoice_Total->text());
+    const QString label = LblStatut->text();
+    if (label == QLatin1String(" Invisible") ||
+        !Within(label, QStringLiteral(" Incomplete À Émettre ToBeIssued")))
+        return;
+    if (logic_->lines.count() == 0 && total.isZero()) {
+        setStatus(T::kStatusIncomplete.in(l));
+        return;
+    }
+    if (total == t.withTax) {
+        LblMessage->clear();
+        if (!total.isZero() && Within(label, QStringLiteral(" Incomplete")))
+            setStatus(T::kStatusToBeIssued.in(l));
+    } else {
+        LblMessage->setText(T::kBalanceMessage.in(l));
+        if (Within(label, QStringLiteral(" À Émettre ToBeIssued")))
+            setStatus(T::kStatusIncomplete.in(l));
+    }
+}
+
+void FormFactures::gridDetailReset()
+{
+    const bool fr = Session().isFrench();
+    const bool details = CheckDisplayComments->isChecked();
+    detailModel_->clear();
+    const QStringList heads =
+        fr ? QStringList{"Référence", "Poste GL",    "Quantitée",       "$ unitaire",
+                         "Montant",   "Description", "Nom du Poste GL", "TPS",
+                         "TVP",       "avec Taxes",  "Commentaire"}
+           : QStringList{"Reference", "GL Account",  "Quantity",        "Unit Price",
+                         "Amount",    "Description", "GL Account name", "GST",
+                         "QST",       "with Taxes",  "Comment"};
+    detailModel_->setHorizontalHeaderLabels(heads);
+    const int widths[] = {1080, 990, 1005, 1095, 1110, 1500, 2370, 1005, 1095, 1110, 1050};
+    for (const DetailLine& l : logic_->lines.rows()) {
+        QList<QStandardItem*> cells;
+        for (const QString& text :
+             {l.Reference, l.CreditGLAccount, l.Qty_Paid.toText4() + QLatin1Char(' '),
+              l.UnitPrice.toText4(), l.CreditAmount.toText(), l.Description1, l.GLaccountName,
+              l.Tax1Amount.toText(), l.Tax2Amount.toText(), l.LineTotal.toText(), l.Comment})
+            cells << new QStandardItem(text);
+        for (int c : {2, 3, 4, 7, 8, 9})
+            cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (int c = 6; c < 11; ++c)
+            cells[c]->setBackground(QColor(0xE0, 0xE0, 0xE0));
+        detailModel_->appendRow(cells);
+    }
+    for (int c = 0; c < 11; ++c) {
+        gridDetail->setColumnHidden(c, c >= 6 && !details);
+        gridDetail->setColumnWidth(c, core::TwipsToPixels(widths[c]));
+    }
+}
+
+void FormFactures::gridEncaisseReset()
+{
+    const bool fr = Session().isFrench();
+    paymentModel_->clear();
+    paymentModel_->setHorizontalHeaderLabels(
+        fr ? QStringList{"No de Dépot", "Date du Dépot", "Montant", "Poste GL",
+                         "Nom du Compte de Banque"}
+           : QStringList{"Deposit Number", "Deposit Date", "Amount", "GL Account",
+                         "Bank Account Name"});
+    for (const Payment& p : logic_->payments) {
+        QList<QStandardItem*> cells;
+        for (const QString& t : {p.reference, p.date, p.amount.toText(), p.account, p.accountName})
+            cells << new QStandardItem(t);
+        cells[2]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        paymentModel_->appendRow(cells);
+    }
+}
+
+void FormFactures::CheckDisplayComments_Click()
+{
+    gridDetailReset();
+}
+
+void FormFactures::gridDetail_Pick(int row)
+{
+    if (!detailGridClicked_)
+        return;
+    detailGridClicked_ = false;
+    if (row < 0 || row >= logic_->lines.count())
+        return;
+    if (isActivated_)
+        core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+    pickedRow_ = row + 1;
+    FrameTrxDetail_->load(logic_->lines.editorValues(pickedRow_));
+    logic_->isLocked =
+        Within(LblStatut->text(), QStringLiteral(" À Recevoir Encaissé UnPaid Paid"));
+    if (logic_->isLocked)
+        FrameTrxDetail_->txtFindGL->setText(logic_->lines.rows()[row].LastUpdatedBy);
+    FrameTrxDetail_->show();
+    FrameTrxDetail_->CmdEffacerImputation->setVisible(!logic_->isLocked);
+}
+
+void FormFactures::CmdAddDetailLine_Click()
+{
+    QPushButton* add = FrameTrxDetail_->CmdAddDetailLine;
+    if (add->property("busy").toBool())
+        return;
+    add->setProperty("busy", true);
+    const bool erasing = property("erasing").toBool();
+    const QString l = lang();
+    const LineEditorValues v = FrameTrxDetail_->values();
+    if (LblContactNumber->text().isEmpty()) {
+        core::ShowMessage(T::kNoCustomer, MsgIcon::Warning, MsgButtons::Ok, QString(),
+                          T::kNoCustomerTitle);
+    } else if (!erasing && v.lineTotal.isZero()) {
+        FrameTrxDetail_->txtLineAmount->setFocus();
+        core::ShowMessage(T::kZeroAmount, MsgIcon::None, MsgButtons::Ok, QString(),
+                          T::kZeroAmountTitle);
+    } else if (!FrameTrxDetail_->hasAccount()) {
+        Tell(T::kNoAccount.in(l), MsgIcon::None);
+    } else {
+        const QString date =
+            CheckedInvoiceDate(txtTrx_Date->text(), QDate::currentDate()).value_or(QString());
+        logic_->lines.apply(v, FrameTrxDetail_->addingMode() ? 0 : pickedRow_, date,
+                            Session().CurrentUserID);
+        gridDetailReset();
+        ComputeTotals();
+        if (logic_->lines.anyPending())
+            CmdSave->setText(T::kSaveCaption.in(l));
+        FrameTrxDetail_->reset();
+    }
+    add->setProperty("busy", false);
+}
+
+void FormFactures::CmdEffacerImputation_Click()
+{
+    if (!Within(LblStatut->text(), QStringLiteral(" Incomplete À Émettre ToBeIssued"))) {
+        Tell(T::kLineCannotErase.in(lang()), MsgIcon::None);
+        return;
+    }
+    FrameTrxDetail_->zeroAmounts();
+    setProperty("erasing", true);
+    CmdAddDetailLine_Click();
+    setProperty("erasing", false);
+}
+
+void FormFactures::TxtTrx_Number_LostFocus()
+{
+    if (TxtTrx_Number->isReadOnly() || TxtTrx_Number->text().trimmed().isEmpty())
+        return;
+    readHeader();
+    const std::optional<bool> dup = logic_->numberIsDuplicate(TxtTrx_Number->text());
+    if (dup && *dup) {
+        TxtTrx_Number->setFocus();
+        Tell(T::kDuplicateNumber.in(lang()), MsgIcon::Critical);
+    }
+}
+
+void FormFactures::txtTrx_Date_LostFocus()
+{
+    if (txtTrx_Date->isReadOnly())
+        return;
+    const std::optional<QString> date =
+        CheckedInvoiceDate(txtTrx_Date->text().trimmed(), QDate::currentDate());
+    if (!date) {
+        txtTrx_Date->setFocus();
+        Tell(T::kInvalidDate.in(lang()), MsgIcon::Critical);
+        txtTrx_Date->clear();
+        markPending();
+        return;
+    }
+    if (txtTrx_Date->text() != *date) {
+        txtTrx_Date->setText(*date);
+        markPending();
+    }
+    if (*date == savedDate_)
+        return;
+    logic_->lines.redate(*date);
+    savedDate_ = *date;
+    if (logic_->lines.anyPending())
+        markPending();
+}
+
+void FormFactures::txtInvoice_Total_LostFocus()
+{
+    if (txtInvoice_Total->isReadOnly())
+        return;
+    const QString shown = TotalShown(txtInvoice_Total->text());
+    if (shown != txtInvoice_Total->text()) {
+        const bool loading = isLoading_;
+        isLoading_ = true;
+        txtInvoice_Total->setText(shown);
+        isLoading_ = loading;
+    }
+    CheckComputeAmount->setChecked(Money::fromText(shown).isZero());
+    ComputeTotals();
+    FrameTrxDetail_->show();
+    FrameEncaisse->hide();
+}
+
+bool FormFactures::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == TxtTrx_Number)
+            TxtTrx_Number_LostFocus();
+        else if (watched == txtTrx_Date)
+            txtTrx_Date_LostFocus();
+        else if (watched == txtInvoice_Total)
+            txtInvoice_Total_LostFocus();
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == txtFindCheckNumber) {
+                txtFindCheckNumber_Enter();
+                return true;
+            }
+            if (watched == txtInvoice_Total) {
+                txtTrx_Date->setFocus();
+                return true;
+            }
+            if (watched == txtTrx_Date) {
+                FrameTrxDetail_->TxtReference->setFocus();
+                return true;
+            }
+            if (watched == TxtTrx_Number || watched == txtReason) {
+                focusNextChild();
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::Enter && watched == LblStatut) {
+        if (CheckShowHelp->isChecked()) {
+            QLabel* box = txtStatusTooltip[Session().isFrench() ? 1 : 0];
+            box->adjustSize();
+            box->move(LblStatut->mapTo(this, QPoint(0, LblStatut->height())));
+            box->raise();
+            box->show();
+        }
+    } else if (event->type() == QEvent::Enter && watched == LblStatutLbl) {
+        txtStatusTooltip[0]->hide();
+        txtStatusTooltip[1]->hide();
+    }
+    return core::ModuleWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- saving
+
+void FormFactures::tellOutcome(Outcome o, const core::BilingualText& failure)
+{
+    switch (o) {
+    case Outcome::Failed:
+        Tell(failure.in(lang()), MsgIcon::Critical);
+        break;
+    case Outcome::Duplicate:
+        Tell(T::kDuplicateNumber.in(lang()), MsgIcon::Critical);
+        break;
+    case Outcome::ChangedMeanwhile:
+        Tell(T::kChangedMeanwhile.in(lang()), MsgIcon::Critical);
+        break;
+    default:
+        break;
+    }
+}
+
+bool FormFactures::SaveInvoice(bool issuing)
+{
+    readHeader();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Outcome o = logic_->save(issuing);
+    QGuiApplication::restoreOverrideCursor();
+    // A reserved number stays with the invoice for the retry.
+    TxtTransaction_Number->setText(logic_->header.transactionNumber);
+    if (o != Outcome::Done) {
+        tellOutcome(o, T::kSaveFailed);
+        return false;
+    }
+    gridDetailReset();
+    showSaved();
+    return true;
+}
+
+void FormFactures::cmdSave_Click()
+{
+    const QString l = lang();
+    if (logic_->lines.count() == 0 && Money::fromText(txtInvoice_Total->text()).isZero())
+        showSaved();
+    if (CmdSave->text().startsWith(QLatin1Char('N'))) {
+        CmdNew_Click();
+        return;
+    }
+    if (Money::fromText(txtInvoice_Total->text()) != logic_->totals().withTax) {
+        Tell(T::kOutOfBalance.in(l), MsgIcon::Critical);
+        return;
+    }
+    SaveInvoice(false);
+}
+
+void FormFactures::cmdPrintInvoice_Click()
+{
+    const QString l = lang();
+    const Money total = Money::fromText(txtInvoice_Total->text());
+    if (logic_->lines.count() == 0 && total.isZero()) {
+        showSaved();
+        CmdNew_Click();
+        return;
+    }
+    if (total != logic_->totals().withTax) {
+        Tell(T::kOutOfBalance.in(l), MsgIcon::Critical);
+        return;
+    }
+    const bool noNumber = TxtTrx_Number->text().trimmed().isEmpty();
+    const bool noDate =
+        !QDate::fromString(txtTrx_Date->text().trimmed(), QStringLiteral("yyyy-MM-dd")).isValid();
+    if (noNumber || noDate) {
+        Tell((noNumber && noDate ? T::kBothMissing
+              : noNumber         ? T::kNumberMissing
+                                 : T::kDateMissing)
+                 .in(l),
+             MsgIcon::Question);
+        return;
+    }
+    const bool issuing = Within(LblStatut->text(), QStringLiteral(" À Émettre ToBeIssued"));
+    if (issuing) {
+        if (Tell(
+                T::kIssueQuestion.in(l).arg(txtInvoice_Total->text(), logic_->customer.ContactName),
+                MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return;
+        const QString before = LblStatut->text();
+        QPalette red = cmdPrintInvoice->palette();
+        red.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+        cmdPrintInvoice->setPalette(red);
+        setStatus(T::kStatusUnpaid.in(l));
+        const bool stored = SaveInvoice(true);
+        cmdPrintInvoice->setPalette(QPalette());
+        // Pages are written only after the issue was stored.
+        if (!stored) {
+            setStatus(before);
+            CmdSave->setText(T::kSaveCaption.in(l));
+            return;
+        }
+    }
+    templatePath_ = core::ProgramPath(Session().isFrench() ? QStringLiteral("FactureFormat.htm")
+                                                           : QStringLiteral("InvoiceTemplate.htm"));
+    if (!QFileInfo::exists(templatePath_)) {
+        Tell(T::kTemplateMissing.in(l).arg(templatePath_), MsgIcon::Critical);
+        return;
+    }
+    InvoicePageValues v;
+    const CustomerSnapshot& c = logic_->customer;
+    v.trxNumber = TxtTrx_Number->text();
+    v.contactNumber = ContactOwnNumber(LblContactNumber->text());
+    v.contactName = c.ContactName;
+    v.addressA = c.AddressA;
+    v.addressB = c.AddressB;
+    v.addressC = c.AddressC;
+    v.state = c.State;
+    v.zip = c.Postal_Code;
+    v.reason = txtReason->text();
+    v.date = txtTrx_Date->text();
+    v.subTotal = lblTotalNoTax->text();
+    v.grandTotal = txtInvoice_Total->text();
+    v.tax1 = lblTotalTax1->text();
+    v.tax2 = lblTotalTax2->text();
+    v.paid = txtPaidAmount->text();
+    v.unpaid = txtUnpaidAmount->text();
+    v.lines = logic_->lines.rows();
+    QString error;
+    const QStringList pages = WriteInvoicePages(
+        templatePath_, shared_windows::UserOutputFolder(shared_windows::report_folders::kInvoices),
+        Session().CurrentTeam, l, v, error);
+    if (pages.isEmpty()) {
+        Tell(T::kPageFailed.in(l).arg(error), MsgIcon::Critical);
+        return;
+    }
+    reloadAfterPrint_ = true;
+    CmdShowDetails_Click();
+    reloadAfterPrint_ = false;
+    LetEventsRun();
+    shared_windows::ShowHtmlReport(host(), pages.first(), InvoiceTitle(l, v.trxNumber));
+}
+
+void FormFactures::CmdCancelCheck_Click()
+{
+    const QString l = lang();
+    const RegisterTraits& traits = Traits(RegisterKind::Invoices);
+    const QString caption = CmdCancelCheck->text();
+    if (Session().CurrentUserID == QLatin1String("READONLY")) {
+        core::ShowReadOnlyNotice();
+        return;
+    }
+    readHeader();
+    if (caption == traits.cancelCaption.in(l)) {
+        if (Tell(T::kCancelQuestion.in(l).arg(txtInvoice_Total->text(),
+                                              logic_->customer.ContactName),
+                 MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return;
+        const Outcome o = logic_->cancel();
+        if (o != Outcome::Done) {
+            tellOutcome(o, T::kChangeFailed);
+            return;
+        }
+        setStatus(T::kStatusCancelled.in(l));
+        txtUnpaidAmount->setText(QStringLiteral("0.00"));
+    } else if (caption == traits.eraseCaption.in(l)) {
+        if (Tell(
+                T::kEraseQuestion.in(l).arg(txtInvoice_Total->text(), logic_->customer.ContactName),
+                MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return;
+        const Outcome o = logic_->erase();
+        if (o != Outcome::Done) {
+            tellOutcome(o, T::kChangeFailed);
+            return;
+        }
+        setStatus(T::kStatusErased.in(l));
+    }
+    CmdNew_Click();
+}
+
+void FormFactures::cmdSaveYellowSticker_Click()
+{
+    SaveYellowSticker(txtYellowSticker->text());
+}
+
+bool FormFactures::SaveYellowSticker(const QString& text)
+{
+    txtYellowSticker->setText(text);
+    const Outcome o = logic_->saveNote(text);
+    if (o == Outcome::Failed)
+        Tell(T::kNoteFailed.in(lang()), MsgIcon::Critical);
+    return o == Outcome::Done;
+}
+
+void FormFactures::CmdPrintScreen_Click()
+{
+    printScreen();
+}
+
+void FormFactures::printScreen()
+{
+    PrintWindowImage(*this, shared_windows::report_folders::kInvoices);
+}
+
+} // namespace quorvane::accounting

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "accounting/journal_lines.h"
+#include "core/data/recordset.h"
+#include "core/data/sql_statement.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace quorvane::core
+{
+struct SessionState;
+}
+
+namespace quorvane::accounting
+{
+
+// The header of an entry to post: dates "yyyy-mm-dd", the reversal date empty for none.
+struct JournalEntryHeader {
+    QString description;
+    QString entryDate;
+    QString reversalDate;
+};
+
+// The journal entries of the session's team: the accounts they may post to, the number
+// reservation, the posting batch and the reading of a posted entry. Every value is bound and
+// every statement names the team.
+class JournalStore
+{
+public:
+    explicit JournalStore(core::SessionState& session) : session_(session) {}
+
+    // The team's active accounts by number, the server clock set again from the answer;
+    // nullopt when the call failed.
+    std::optional<QList<JournalAccount>> readAccounts();
+    // A new "G" number from the data road's reservation; the empty text when it failed.
+    QString reserveNumber();
+    // One "GL" row per line in line order, then, with a reversal date, one "GL reversed" row
+    // per line with its sides exchanged, every row stamped alike.
+    core::SqlBatch postStatements(const QString& shortNumber, const JournalEntryHeader& header,
+                                  const JournalLines& lines, const QDateTime& stamp) const;
+    // The batch in one transaction; false when it failed (nothing was stored).
+    bool post(const core::SqlBatch& batch);
+    // The "GL" lines of one posted entry in line order; nullopt when the call failed.
+    std::optional<core::Recordset> readEntry(const QString& number);
+
+private:
+    core::SessionState& session_;
+};
+
+} // namespace quorvane::accounting

@@ -1,0 +1,111 @@
+#include "accounting/receipt_store.h"
+
+#include "core/data/insert.h"
+#include "core/data/recordset.h"
+#include "core/data/row_reader.h"
+#include "core/data/schema.h"
+#include "core/data/server_call.h"
+#include "core/values/session_state.h"
+#include "core/values/value_routines.h"
+
+namespace quorvane::accounting
+{
+
+using core::FieldValue;
+using core::SqlStatement;
+
+std::optional<QList<BankAccount>> ReceiptStore::bankAccounts()
+{
+    core::ServerCallRetry call(session_, QStringLiteral("Form_Activate"));
+    const auto rs = call.ReturnRs(
+        SqlStatement(QStringLiteral("SELECT PosteGL, Description FROM PostesGL WHERE Code = ? AND "
+                                    "NoOrganisme = ? ORDER BY PosteGL ASC, ID ASC"),
+                     {QStringLiteral("Banque"), session_.CurrentTeam}));
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    QList<BankAccount> accounts;
+    for (int r = 0; r < rs->rowCount(); ++r) {
+        const core::RowReader row(*rs, r);
+        accounts << BankAccount{row.trimmed(QStringLiteral("PosteGL")),
+                                row.trimmed(QStringLiteral("Description"))};
+    }
+    return accounts;
+}
+
+std::optional<QList<ReceiptInvoice>> ReceiptStore::unpaidInvoices(const QString& contactNumber)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("cmdShowUnpaidInvoices"));
+    const auto rs = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
+                       "Invoice_Total, Trx_Amount FROM Transactions WHERE NoOrganisme = ? AND "
+                       "ContactNumber = ? AND (Invoice_Total <> Trx_Amount OR Trx_Amount IS NULL) "
+                       "AND Status <> ? AND Status <> ? AND Status <> ? AND RecordType = 'AR' "
+                       "ORDER BY Transaction_Number ASC, ID ASC"),
+        {session_.CurrentTeam, contactNumber, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
+         QStringLiteral("Deleted")}));
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    QList<ReceiptInvoice> invoices;
+    for (int r = 0; r < rs->rowCount(); ++r) {
+        const core::RowReader row(*rs, r);
+        invoices << ReceiptInvoice{row.text(QStringLiteral("Trx_Number")),
+                                   row.text(QStringLiteral("Transaction_Number")),
+                                   row.trimmed(QStringLiteral("Succursale")),
+                                   row.dateText(QStringLiteral("Trx_Date")).left(10),
+                                   row.money(QStringLiteral("Invoice_Total")),
+                                   row.money(QStringLiteral("Trx_Amount"))};
+    }
+    return invoices;
+}
+
+core::SqlBatch ReceiptStore::paymentStatements(const ReceiptInvoice& invoice, core::Money amount,
+                                               const Deposit& deposit, const QDateTime& stamp) const
+{
+    const QString stampText = core::FormatDateTimeSql(FieldValue(stamp));
+    core::Insert line(QStringLiteral("TrxDetail"), session_.CurrentTeam);
+    line.value(QStringLiteral("Revision"), qint64(-1))
+        .value(QStringLiteral("Line_Number"), qint64(0))
+        .value(QStringLiteral("RecordType"), QStringLiteral("AR"))
+        .value(QStringLiteral("InvoiceNumber"), QStringLiteral("N/A"))
+        .value(QStringLiteral("MachineID"), session_.SessionMachineID)
+        .value(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+        .value(QStringLiteral("LastUpdatedDate"), stampText)
+        .value(QStringLiteral("Transaction_Number"), invoice.transactionNo)
+        .value(QStringLiteral("Succursale"), invoice.branch)
+        .value(QStringLiteral("ContactNumber"), deposit.contactNumber)
+        .value(QStringLiteral("ContactType"), deposit.contactType)
+        .value(QStringLiteral("DebitGLAccount"), deposit.bank.number)
+        .value(QStringLiteral("EffectiveDate"), deposit.date)
+        .value(QStringLiteral("GLaccountName"),
+               deposit.bank.number.isEmpty() ? QString() : deposit.bank.shown())
+        .value(QStringLiteral("Reference"), deposit.number)
+        // The French words stand in both languages.
+        .value(QStringLiteral("Description1"),
+               QStringLiteral("Dépôt no ") + deposit.number.trimmed())
+        .value(QStringLiteral("DebitAmount"), amount.toFieldValue());
+    // What the header holds plus this amount, computed where it is stored.
+    const QString received = QStringLiteral("COALESCE(Trx_Amount, 0) + CAST(? AS NUMERIC)");
+    const QString paid =
+        QStringLiteral("ROUND(%1, 2) = ROUND(COALESCE(Invoice_Total, 0), 2)").arg(received);
+    const SqlStatement header(
+        QStringLiteral("UPDATE Transactions SET MachineID = ?, LastUpdatedBy = ?, "
+                       "LastUpdatedDate = ?, Trx_Cashed_Date = CASE WHEN %1 THEN ? ELSE "
+                       "Trx_Cashed_Date END, Status = CASE WHEN %1 THEN ? ELSE ? END, "
+                       "Trx_Amount = %2 WHERE NoOrganisme = ? AND Transaction_Number = ? AND "
+                       "RecordType = 'AR'")
+            .arg(paid, received),
+        {session_.SessionMachineID, session_.CurrentUserID, stampText, amount.toFieldValue(),
+         deposit.date, amount.toFieldValue(), QStringLiteral("Encaissé"),
+         QStringLiteral("À Recevoir"), amount.toFieldValue(), session_.CurrentTeam,
+         invoice.transactionNo});
+    return {line.statement(), header};
+}
+
+bool ReceiptStore::record(const core::SqlBatch& batch)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("CmdEncaisser"));
+    call.ExecuteSQL(batch);
+    return call.ok();
+}
+
+} // namespace quorvane::accounting

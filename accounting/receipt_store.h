@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/data/sql_statement.h"
+#include "core/values/money.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace quorvane::core
+{
+struct SessionState;
+}
+
+namespace quorvane::accounting
+{
+
+// One unpaid invoice of the customer as the receipt window lists it.
+struct ReceiptInvoice {
+    QString invoiceNo;     // the number the customer sees
+    QString transactionNo; // the header's own number
+    QString branch;
+    QString invoiceDate; // "yyyy-mm-dd", empty for none
+    core::Money invoiceTotal;
+    core::Money amountReceived;
+    core::Money balance() const { return invoiceTotal - amountReceived; }
+};
+
+// A bank account of the team, as the receipt window offers it.
+struct BankAccount {
+    QString number;
+    QString name;
+    QString shown() const { return number + QStringLiteral(" - ") + name; }
+};
+
+// The deposit that pays the invoices.
+struct Deposit {
+    QString number; // as typed
+    QString date;   // "yyyy-mm-dd"
+    BankAccount bank;
+    QString contactNumber;
+    QString contactType;
+};
+
+// Customer receipts: the customer's unpaid invoices and the payment of one of them. Every value
+// is bound and every statement names the team.
+class ReceiptStore
+{
+public:
+    explicit ReceiptStore(core::SessionState& session) : session_(session) {}
+
+    // Every account coded "Banque", retired ones too, by number; nullopt when the call failed.
+    std::optional<QList<BankAccount>> bankAccounts();
+    // The customer's issued invoices not paid to the cent, by transaction number.
+    std::optional<QList<ReceiptInvoice>> unpaidInvoices(const QString& contactNumber);
+    // The payment line and the invoice's header, in one transaction. The header adds the amount
+    // to what it holds on the server, so that two receipts at once both count, and is paid
+    // ("Encaissé", dated by the deposit) once what it has received equals its total.
+    core::SqlBatch paymentStatements(const ReceiptInvoice& invoice, core::Money amount,
+                                     const Deposit& deposit, const QDateTime& stamp) const;
+    // False when the batch failed: nothing of it was stored.
+    bool record(const core::SqlBatch& batch);
+
+private:
+    core::SessionState& session_;
+};
+
+} // namespace quorvane::accounting

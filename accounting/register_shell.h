@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/values/bilingual_text.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quorvane::core
+{
+struct SessionState;
+}
+
+namespace quorvane::accounting
+{
+
+// The invoice and cheque windows share one shell: what differs between the twins is held here.
+enum class RegisterKind { Invoices, Cheques };
+
+struct RegisterTraits {
+    QString windowName;       // CurrentWindowName at each activation
+    int contactTypeRight = 0; // the contact-type bit that admits a type
+    core::BilingualText cancelCaption;
+    core::BilingualText eraseCaption;
+    core::BilingualText noRightMessage;
+    // Entries back from the last period selected at the first activation.
+    int periodOffset = 0;
+};
+const RegisterTraits& Traits(RegisterKind kind);
+
+// One contact type the user may work on: its display name (with a leading blank, as the list
+// shows it) and its French name as stored in Contacts.ContactType.
+struct AllowedType {
+    QString display;
+    QString french;
+};
+QList<AllowedType> AllowedContactTypes(const core::SessionState& session, RegisterKind kind);
+
+// "yyyy-mm  Name" for every month from January 1990 to the month of `today`.
+QStringList PeriodEntries(const QDate& today, const QString& uiLanguage);
+
+// The branch list: empty without branches; the user's branch alone for a user held to it
+// (asksServer false); else "Toutes"/"All" followed by the branches the server lists.
+struct BranchList {
+    bool shown = false;
+    bool asksServer = false;
+    QStringList entries;
+    int selected = -1;
+};
+BranchList BranchListStart(const core::SessionState& session);
+void FillBranches(BranchList& list, const QStringList& numbers, const QString& sessionBranch);
+// The branch a list query is held to: empty for none.
+QString BranchCondition(const BranchList& list, int chosen, const QString& sessionBranch);
+
+} // namespace quorvane::accounting

@@ -1,0 +1,207 @@
+// The invoice window offscreen on a real engine, as a person uses it: a customer found and
+// picked, a total typed, two lines added, the invoice saved and issued, its first page in the
+// viewer, and the invoice found again in the unpaid list.
+#include "accounting/form_factures.h"
+#include "accounting/frame_trx_detail.h"
+#include "accounting/tests/invoice_fixture.h"
+#include "shared_windows/tests/test_window_host.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using accounting::FormFactures;
+using core::Session;
+
+namespace
+{
+
+class InvoiceWindow : public quorvane::testing::InvoiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceFixture::SetUp();
+        host = std::make_unique<quorvane::testing::TestWindowHost>();
+        for (const char* t : {"InvoiceTemplate.htm", "FactureFormat.htm"})
+            QFile::copy(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/") + QLatin1String(t),
+                        programFolder() + QLatin1Char('/') + QLatin1String(t));
+    }
+    void TearDown() override
+    {
+        host.reset();
+        InvoiceFixture::TearDown();
+    }
+    FormFactures* open()
+    {
+        auto* w = qobject_cast<FormFactures*>(host->ShowChildWindow("FormFactures"));
+        EXPECT_TRUE(w);
+        if (w) {
+            w->activate();
+            processEvents();
+        }
+        return w;
+    }
+    static void press(QPushButton* b)
+    {
+        ASSERT_TRUE(b->isVisibleTo(b->window())) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        processEvents();
+    }
+    static void clickRow(QTableView* g, int row)
+    {
+        const QRect cell = g->visualRect(g->model()->index(row, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+        processEvents();
+    }
+    static QStringList column(QTableView* g, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            out << g->model()->index(r, c).data().toString();
+        return out;
+    }
+    // A field typed, then left for the next one.
+    static void fill(QLineEdit* e, const QString& text, QWidget* next)
+    {
+        e->setFocus();
+        type(e, text);
+        next->setFocus();
+        processEvents();
+    }
+    // Picks the first account offered, types the amount and adds the line.
+    static void addLine(FormFactures* w, const QString& amount)
+    {
+        accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+        ed->ComboGLReference->setFocus();
+        QTest::keyClick(ed->ComboGLReference, Qt::Key_Down);
+        processEvents();
+        ASSERT_FALSE(ed->txtPosteGL->text().isEmpty());
+        ed->txtNoTaxAmount->setFocus();
+        typeKeys(ed->txtNoTaxAmount, amount);
+        press(ed->CmdAddDetailLine);
+    }
+    std::unique_ptr<quorvane::testing::TestWindowHost> host;
+};
+
+TEST_F(InvoiceWindow, APersonBillsACustomerIssuesAndFindsTheInvoiceUnpaid)
+{
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->FrameFind->isVisibleTo(w));
+    EXPECT_EQ(w->ComboListType->currentText(), " UnPaid");
+    EXPECT_EQ(w->LblDue->text(), " UnPaid - 0 invoices");
+
+    press(w->CmdNewDuplicate);
+    EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
+    EXPECT_EQ(w->ComboContactType->currentText(), " Client");
+    fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
+    press(w->CmdFindBeneficiaire);
+    ASSERT_EQ(w->gridContacts->model()->rowCount(), 1);
+    EXPECT_EQ(column(w->gridContacts, 2), QStringList({"Roy, Anne"}));
+    clickRow(w->gridContacts, 0);
+    EXPECT_EQ(w->LblContactName->text(), " Roy");
+    EXPECT_EQ(w->LblStatut->text(), " Incomplete");
+    EXPECT_EQ(w->CmdSave->text(), "New Invoice");
+    EXPECT_EQ(w->windowTitle(), "Invoice to Client - Roy");
+
+    fill(w->TxtTrx_Number, "a-1043", w->txtReason);
+    EXPECT_EQ(w->TxtTrx_Number->text(), "A-1043");
+    fill(w->txtInvoice_Total, "23,1", w->txtReason);
+    EXPECT_EQ(w->txtInvoice_Total->text(), "23.10");
+    addLine(w, "10");
+    // 10.00, 5 % of it and 9.975 % of both.
+    EXPECT_EQ(w->lblTotalWithTax->text(), "11.55  ");
+    EXPECT_EQ(w->LblStatut->text(), " Incomplete");
+    addLine(w, "10");
+    EXPECT_EQ(w->lblTotalWithTax->text(), "23.10  ");
+    EXPECT_EQ(w->LblStatut->text(), " ToBeIssued");
+    EXPECT_EQ(w->CmdSave->text(), "Save this Invoice");
+    EXPECT_EQ(w->gridDetail->model()->rowCount(), 2);
+
+    press(w->CmdSave);
+    EXPECT_EQ(w->CmdSave->text(), "New Invoice");
+    const QString tn = w->TxtTransaction_Number->text();
+    ASSERT_EQ(tn, "F0000000001");
+    EXPECT_EQ(header(tn, "Status"), QString::fromUtf8("À Émettre"));
+    EXPECT_EQ(db->probe().count("TrxDetail", "Transaction_Number = ?", {tn}), 2);
+
+    EXPECT_EQ(w->cmdPrintInvoice->text(), "Issue this Invoice");
+    press(w->cmdPrintInvoice);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, "Do you really want to issue an invoice of $23.10 to Roy ?");
+    EXPECT_EQ(header(tn, "Status"), QString::fromUtf8("À Recevoir"));
+    EXPECT_EQ(header(tn, "Trx_Printed_Date"), QDate::currentDate().toString(Qt::ISODate));
+    // Shown again with its stored status: issued, read-only, a copy to print.
+    EXPECT_EQ(w->LblStatut->text(), " UnPaid");
+    EXPECT_EQ(w->cmdPrintInvoice->text(), "Invoice Copy");
+    EXPECT_EQ(w->CmdCancelCheck->text(), "Cancel this Invoice");
+    EXPECT_TRUE(w->txtInvoice_Total->isReadOnly());
+    const QString page =
+        programFolder() + QStringLiteral("/ACME/BOSS/Invoices/ACME - Invoice Number A-1043 - Page "
+                                         "1 of 1.htm");
+    ASSERT_TRUE(QFile::exists(page)) << page.toStdString();
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray html = f.readAll();
+    EXPECT_TRUE(html.contains("A-1043"));
+    EXPECT_TRUE(html.contains("&nbsp;&nbsp;Roy"));
+    EXPECT_FALSE(html.contains("=TrxNo="));
+    QWidget* viewer = host->FindChildWindow("SavoirForm");
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->windowTitle(), "Invoice Number A-1043");
+
+    press(w->CmdChercher);
+    EXPECT_TRUE(w->FrameFind->isVisibleTo(w));
+    EXPECT_EQ(column(w->gridTransactions, 0), QStringList({"A-1043"}));
+    EXPECT_EQ(w->LblTotalDue->text(), "23.10$");
+    EXPECT_EQ(w->txt306090[0]->text(), "23.10");
+    EXPECT_EQ(w->LblDue->text(), " UnPaid - 1 invoices");
+}
+
+TEST_F(InvoiceWindow, FindByNumberAndAWindowWithoutRightsClosing)
+{
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    // A number no invoice carries: the question, then the not-found message.
+    w->txtFindCheckNumber->setFocus();
+    typeKeys(w->txtFindCheckNumber, " X'9 ");
+    QTest::keyClick(w->txtFindCheckNumber, Qt::Key_Return);
+    processEvents();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2].text,
+              "This Invoice is not ' UnPaid'. Do you want to search the database and display "
+              "Invoice Number 'X'9' if it exists?");
+    EXPECT_EQ(messages.back().text, "Invoice Number 'X'9' was not found in the database.");
+    EXPECT_TRUE(w->FrameFind->isVisibleTo(w));
+    // The main menu's entry command finds a type to invoice and leaves the window open.
+    w->cmdFormLoad->click();
+    processEvents();
+    EXPECT_TRUE(host->FindChildWindow("FormFactures"));
+}
+
+TEST_F(InvoiceWindow, AUserWhoMayInvoiceNoTypeIsRefusedEveryInvoice)
+{
+    logIn(core::WithRightsChar(QStringLiteral("11111"), 11, core::kContactCheques));
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->ComboContactType->count(), 0);
+    EXPECT_EQ(w->LblDue->text(), " UnPaid - 0 invoices");
+    w->cmdFormLoad->click();
+    processEvents();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.back().text.startsWith("Quorvane security is applied at the 'Contact "
+                                                "Type' level."));
+    EXPECT_EQ(messages.back().icon, core::MsgIcon::Warning);
+    EXPECT_FALSE(host->FindChildWindow("FormFactures"));
+}
+
+} // namespace

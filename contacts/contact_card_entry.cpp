@@ -1,0 +1,27 @@
+#include "contacts/contact_card_entry.h"
+
+#include "core/ui/window_host.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace quorvane::contacts
+{
+
+bool OpenContactCard(core::WindowHost& host, const QString& contactNumber)
+{
+    QWidget* card = host.ShowChildWindow(QStringLiteral("ContactsForm"));
+    if (!card)
+        return false;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (auto* number = card->findChild<QLineEdit*>(QStringLiteral("TxtContactNumber")))
+        number->setText(contactNumber);
+    if (auto* show = card->findChild<QAbstractButton*>(QStringLiteral("CmdShowDetails")))
+        show->click();
+    card->raise();
+    return true;
+}
+
+} // namespace quorvane::contacts

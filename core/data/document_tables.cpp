@@ -1,0 +1,211 @@
+#include "core/data/document_tables.h"
+
+#include "core/data/team_table.h"
+
+namespace quorvane::core
+{
+
+namespace
+{
+
+// A text column without a width of its own, as wide as the headers' texts.
+ColumnDecl Text(const char* name)
+{
+    return Txt(QString::fromLatin1(name), 255);
+}
+
+ColumnDecl Text50(const char* name)
+{
+    return Txt(QString::fromLatin1(name), 50);
+}
+
+ColumnDecl Amount(const char* name)
+{
+    return core::Amount(QString::fromLatin1(name));
+}
+
+ColumnDecl DateCol(const char* name)
+{
+    return core::DateCol(QString::fromLatin1(name));
+}
+
+// Tax account columns are null on a line whose tax does not apply.
+ColumnDecl OptionalText(const char* name)
+{
+    return Txt(QString::fromLatin1(name), 50);
+}
+
+} // namespace
+
+// One header row per document: invoices, cheques, purchase orders, number reservations and
+// spoiled cheque numbers.
+TableDecl TransactionsTable()
+{
+    // Its texts are wider than the other team tables'.
+    TeamTable trx(QStringLiteral("Transactions"));
+    trx.textWidths(255, 255);
+    trx.columns({Text50("Transaction_Number"),
+                 Text("RecordType"),
+                 Text50("Status"),
+                 Flag(QStringLiteral("Obsolete")),
+                 Int(QStringLiteral("Revision")),
+                 Text("Trx_Number"),
+                 DateCol("Trx_Date"),
+                 Amount("Trx_Amount"),
+                 Text("Trx_Type"),
+                 DateCol("Trx_Printed_Date"),
+                 DateCol("Trx_Cashed_Date"),
+                 Text("Invoice_Number"),
+                 Amount("Invoice_Total"),
+                 Amount("Invoice_Amount"),
+                 Amount("Invoice_TPS"),
+                 Amount("Invoice_TVP"),
+                 DateCol("Invoice_Date"),
+                 Stamp(QStringLiteral("Invoice_Entry_Date")),
+                 Text("BankAccountGL"),
+                 Text50("PaymentTerms"),
+                 Txt(QStringLiteral("Reason"), 100),
+                 Text("Succursale"),
+                 Txt(QStringLiteral("YellowSticker"), 500),
+                 Text("ContactNumber"),
+                 Text("ContactType"),
+                 Text("ContactName"),
+                 Text("ContactPerson"),
+                 Text("AddressA"),
+                 Text("AddressB"),
+                 Text("AddressC"),
+                 Text("State"),
+                 Text("Postal_Code"),
+                 Text("Country"),
+                 Text("Phone"),
+                 Text("Langue"),
+                 Text("FederalTaxID"),
+                 Text("TPSnumber"),
+                 Text("TVPnumber"),
+                 Text("PaymentMode"),
+                 Text("NoTransit"),
+                 Text("NoFolio"),
+                 Text50("Requisition_Number"),
+                 Text50("Requisition_By"),
+                 Text50("Requisition_Date"),
+                 Text("Ordered_By"),
+                 Text50("Shipped_Via"),
+                 Text50("FAB"),
+                 Text("Currency"),
+                 Num(QStringLiteral("ExchangeRate")),
+                 Text("Sequence_Number"),
+                 Text("Sequence_Total"),
+                 Text("Sequence_SerialNo"),
+                 Text("DataOwner")});
+    trx.indexes({
+        // Spoiled cheque rows all carry the placeholder number "C".
+        Unique(QStringLiteral("UX_Transactions_Number"),
+               {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")},
+               QStringLiteral("Transaction_Number <> 'C'")),
+        Index(QStringLiteral("IX_Transactions_TeamNumber"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")}),
+        Index(QStringLiteral("IX_Transactions_TeamType"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+               QStringLiteral("Status")}),
+        Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
+        Index(QStringLiteral("IX_Transactions_Date"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
+        Index(QStringLiteral("IX_Transactions_TrxNumber"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
+        // An invoice number once typed names one non-obsolete invoice of the team.
+        Unique(QStringLiteral("UX_Transactions_InvoiceNumber"),
+               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")},
+               QStringLiteral("RecordType = 'AR' AND Obsolete = 0 AND Trx_Number <> ''")),
+    });
+    return trx;
+}
+
+// The documents' lines: invoice and cheque lines, payments, journal lines and their
+// reversals, and every version of a purchase-order line with its receipts.
+TableDecl TrxDetailTable()
+{
+    TeamTable t("TrxDetail");
+    t.textWidths(255, 255);
+    t.columns({
+        Text50("Transaction_Number"),
+        Text("RecordType"),
+        Int("Line_Number"),
+        Int("Revision"),
+        Int("PORevNo"),
+        Text("InvoiceNumber"),
+        Amount("DebitAmount"),
+        Amount("CreditAmount"),
+        Amount("Tax1Amount"),
+        Amount("Tax2Amount"),
+        Amount("Tax3Amount"),
+        Text50("DebitGLAccount"),
+        Text50("CreditGLAccount"),
+        Text50("GLaccountName"),
+        OptionalText("Tax1GLaccount"),
+        OptionalText("Tax2GLaccount"),
+        OptionalText("Tax3GLaccount"),
+        Flag("TAX1applies"),
+        Flag("TAX2applies"),
+        Flag("TAX3applies"),
+        // Journal lines write a time stamp here, the other lines a date.
+        Stamp("EffectiveDate"),
+        DateCol("ReversedDate"),
+        Text50("Reference"),
+        Txt("Description1", 250),
+        Txt("Comment", 250),
+        Text50("AssetNumber"),
+        Num("Qty_Paid"),
+        Amount("UnitPrice"),
+        Text50("Item_Number"),
+        Text50("Vendor_Item_Number"),
+        Text50("Measure"),
+        Text50("WorkOrderNo"),
+        DateCol("Date_Requise"),
+        DateCol("Date_Promise"),
+        DateCol("Date_Reception"),
+        Num("Qty_Ordered"),
+        Num("Qty_Received"),
+        Num("Qty_Received_Today"),
+        Num("Qty_ToBe_Received"),
+        Num("Qty_Invoiced"),
+        Num("Qty_Invoiced_Today"),
+        Num("Qty_ToBe_Invoiced"),
+        Num("Qty_Accepted"),
+        Num("Qty_Accepted_Today"),
+        Num("Qty_Rejected"),
+        Num("Qty_Rejected_Today"),
+        Text("Currency"),
+        Num("ExchangeRate"),
+        Text("Succursale"),
+        Text("ContactNumber"),
+        Text("ContactType"),
+        // 0 current, -1 a superseded purchase-order line version.
+        Int("Obsolete"),
+        Flag("Deleted"),
+    });
+    t.indexes({
+        Index("IX_TrxDetail_TeamNumber", {"NoOrganisme", "Transaction_Number", "RecordType"}),
+        Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
+        Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
+        Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
+        // The tax accounts' ledgers look for the account in the lines' tax columns.
+        Index("IX_TrxDetail_TeamTax1", {"NoOrganisme", "Tax1GLaccount"}),
+        Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
+        Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
+        Index("IX_TrxDetail_Contact", {"ContactNumber"}),
+        // The financial statements sum every line of a kind up to a day from this index alone.
+        Index("IX_TrxDetail_TeamKindDate",
+              {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",
+               "Revision", "DebitAmount", "CreditAmount", "Tax1Amount", "Tax2Amount",
+               "Transaction_Number", "InvoiceNumber", "Succursale", "ContactType"}),
+    });
+    return t;
+}
+
+void RegisterDocumentTables(Schema& schema)
+{
+    schema.add(TransactionsTable());
+    schema.add(TrxDetailTable());
+}
+
+} // namespace quorvane::core

@@ -1,0 +1,245 @@
+// The links of Inventory_WhereUsed on a real engine: who sees which contact link, the writes and
+// their team boundary, retirement, cycles, and the item reads of the bills of materials.
+#include "contacts/contact_tables.h"
+#include "core/data/database_probe.h"
+#include "core/data/schema.h"
+#include "core/data/sql_data_server.h"
+#include "core/data/team_table.h"
+#include "core/testing/session_builder.h"
+#include "core/testing/test_database.h"
+#include "core/testing/window_fixture.h"
+#include "core/values/rights_string.h"
+#include "core/values/session_state.h"
+#include "core/values/value_routines.h"
+#include "personnel/personnel_tables.h"
+#include "personnel/where_used_store.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::personnel;
+using core::FieldValue;
+using core::Session;
+using quorvane::testing::SessionBuilder;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+const QString kTeam = QStringLiteral("ACME");
+
+QString number(const char* type, const char* numero)
+{
+    return kTeam + QLatin1Char(' ') + QString::fromUtf8(type) + QLatin1Char(' ') +
+           QString::fromUtf8(numero);
+}
+
+class WhereUsedLinks : public quorvane::testing::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        contacts::RegisterContactTables(core::Schema::instance());
+        RegisterPersonnelTables(core::Schema::instance());
+        // The item table belongs to the inventory; the reads need only these columns of it.
+        if (!core::Schema::instance().table(QStringLiteral("Inventory")))
+            core::Schema::instance().add(
+                core::TeamTable("Inventory")
+                    .columns({core::Txt("Item_Number", 50), core::Txt("Description", 100),
+                              core::Txt("Category", 50)}));
+        db = std::make_unique<TestDatabase>();
+        ASSERT_TRUE(SessionBuilder(*db)
+                        .team(kTeam)
+                        .user(QStringLiteral("JDOE"))
+                        .rights(rightsOn({10, 11, 12}))
+                        .logIn());
+        addContact(kTeam, "Client", "C1", "Roy");
+        addContact(kTeam, "Fournisseur", "F1", "Acier");
+        addContact(kTeam, "Employé", "E1", "Smith - Jones");
+        addContact(QStringLiteral("ZETA"), "Client", "C9", "Other team");
+    }
+    void TearDown() override
+    {
+        core::SqlDataServer::closeThreadConnections();
+        Session().dataServer.reset();
+        db.reset();
+        WindowFixture::TearDown();
+    }
+    static QString rightsOn(std::initializer_list<int> typeSlots)
+    {
+        QString r = core::NewTeamAdministratorRights();
+        for (int slot : typeSlots)
+            r = core::WithRightsChar(r, slot, 1);
+        return core::PadPermissions(r);
+    }
+    void addContact(const QString& team, const char* type, const char* numero, const char* name)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName) VALUES (?, ?, ?, ?, ?)"),
+            {team, QString::fromUtf8(type), QString::fromUtf8(numero),
+             team + QLatin1Char(' ') + QString::fromUtf8(type) + QLatin1Char(' ') +
+                 QString::fromUtf8(numero),
+             QString::fromUtf8(name)}));
+    }
+    void addLink(const QString& team, const QString& child, const QString& parent, int isContact,
+                 int deleted = 0, const FieldValue& qty = FieldValue::null())
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Inventory_WhereUsed (NoOrganisme, IsAContact, Item_Number, "
+                           "Item_WhereUsed, Item_WhereUsedType, Item_WhereUsedQty, Deleted) "
+                           "VALUES (?, ?, ?, ?, 'r', ?, ?)"),
+            {team, isContact, child, parent, qty, deleted}));
+    }
+    QStringList column(const std::optional<core::Recordset>& rs, const char* name) const
+    {
+        QStringList out;
+        for (int r = 0; rs && r < rs->rowCount(); ++r)
+            out << rs->value(r, QString::fromLatin1(name)).toText();
+        return out;
+    }
+    qint64 lastId()
+    {
+        return db->probe().value("SELECT MAX(ID) FROM Inventory_WhereUsed").toInteger();
+    }
+
+    std::unique_ptr<TestDatabase> db;
+};
+
+TEST_F(WhereUsedLinks, TheTypeConditionLeavesOutWhatTheUserMayNotSeeAndWhatIsMissing)
+{
+    const QString employee = number("Employé", "E1");
+    // Parents of the employee: a client, a supplier, a contact that no longer exists, and a
+    // link of another team.
+    addLink(kTeam, employee, number("Client", "C1"), 1);
+    addLink(kTeam, employee, number("Fournisseur", "F1"), 1);
+    addLink(kTeam, employee, number("Client", "GONE"), 1);
+    addLink(QStringLiteral("ZETA"), employee, QStringLiteral("ZETA Client C9"), 1);
+    // Children of the client: the employee, a missing one, and an item link.
+    addLink(kTeam, employee, number("Client", "C1"), 0);
+    addLink(kTeam, number("Client", "NOBODY"), number("Client", "C1"), 1);
+
+    struct Case {
+        const char* name;
+        QString rights;
+        QStringList parents;
+        QStringList children;
+    } cases[] = {
+        {"every type", rightsOn({10, 11, 12}), {"C1", "F1"}, {"E1"}},
+        {"clients only", rightsOn({10}), {"C1"}, {}},
+        {"no right at all", rightsOn({}), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session().UserPermissions = c.rights;
+        WhereUsedStore store(Session());
+        const auto parents = store.ReadParentLinks(employee);
+        ASSERT_TRUE(parents);
+        EXPECT_EQ(column(parents, "Numero"), c.parents);
+        const auto children = store.ReadChildLinks(number("Client", "C1"));
+        ASSERT_TRUE(children);
+        EXPECT_EQ(column(children, "Numero"), c.children);
+    }
+}
+
+TEST_F(WhereUsedLinks, RetiringThenAddingAgainLeavesTheRetiredRowAndANewLiveOne)
+{
+    WhereUsedStore store(Session());
+    const QString employee = number("Employé", "E1");
+    const QString client = number("Client", "C1");
+    // Sixty characters, apostrophes and accents: the first fifty are stored as typed.
+    const QString relation = QStringLiteral("  Chef d'équipe ") + QString(60, QChar(0xE9));
+    ASSERT_TRUE(store.AddParentLink(employee, client, relation));
+    const qint64 first = lastId();
+    auto parents = store.ReadParentLinks(employee);
+    ASSERT_EQ(column(parents, "Item_WhereUsedType"), QStringList{relation.trimmed().left(50)});
+    EXPECT_EQ(parents->value(0, "IsAContact").toInteger(), 1);
+    EXPECT_EQ(parents->value(0, "LastUpdatedBy").toText(), QStringLiteral("JDOE"));
+
+    ASSERT_TRUE(store.RetireLink(first));
+    EXPECT_EQ(store.ReadParentLinks(employee)->rowCount(), 0);
+    ASSERT_TRUE(store.AddParentLink(employee, client, QString()));
+    parents = store.ReadParentLinks(employee);
+    ASSERT_EQ(parents->rowCount(), 1);
+    EXPECT_NE(parents->value(0, "ID").toInteger(), first);
+    EXPECT_EQ(parents->value(0, "Item_WhereUsedType").toText(), QString());
+    EXPECT_EQ(db->probe().count("Inventory_WhereUsed", "Deleted = 1"), 1);
+    EXPECT_EQ(db->probe().count("Inventory_WhereUsed", "Deleted = 0"), 1);
+}
+
+TEST_F(WhereUsedLinks, ChangesAndRetirementsReachOnlyTheTeamsContactLinks)
+{
+    WhereUsedStore store(Session());
+    const QString employee = number("Employé", "E1");
+    addLink(kTeam, employee, number("Client", "C1"), 1);
+    const qint64 own = lastId();
+    addLink(QStringLiteral("ZETA"), QStringLiteral("ZETA Client C9"), employee, 1);
+    const qint64 foreign = lastId();
+    addLink(kTeam, QStringLiteral("PART-1"), QStringLiteral("ASM-1"), 0);
+    const qint64 item = lastId();
+
+    const auto after = store.ChangeLinkRelation(own, QStringLiteral("O'Neil"), employee);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(column(after, "Item_WhereUsedType"), QStringList{"O'Neil"});
+    for (qint64 id : {foreign, item}) {
+        ASSERT_TRUE(store.ChangeLinkRelation(id, QStringLiteral("changed"), employee));
+        ASSERT_TRUE(store.RetireLink(id));
+        EXPECT_EQ(
+            db->probe()
+                .value("SELECT Item_WhereUsedType FROM Inventory_WhereUsed WHERE ID = ?", {id})
+                .toText(),
+            QStringLiteral("r"));
+        EXPECT_EQ(db->probe()
+                      .value("SELECT Deleted FROM Inventory_WhereUsed WHERE ID = ?", {id})
+                      .toInteger(),
+                  0);
+    }
+}
+
+TEST_F(WhereUsedLinks, ACycleIsStoredAndReadLikeAnyPair)
+{
+    WhereUsedStore store(Session());
+    const QString a = number("Client", "C1");
+    const QString b = number("Employé", "E1");
+    ASSERT_TRUE(store.AddParentLink(a, b, QString()));
+    ASSERT_TRUE(store.AddParentLink(b, a, QString()));
+    QString at = a;
+    // Twenty levels down the cycle: each level finds the other contact again.
+    for (int level = 0; level < 20; ++level) {
+        const auto children = store.ReadChildLinks(at);
+        ASSERT_EQ(children->rowCount(), 1);
+        at = children->value(0, "ContactNumber").toText();
+        EXPECT_EQ(at, level % 2 == 0 ? b : a);
+    }
+}
+
+TEST_F(WhereUsedLinks, ItemReadsKeepToTheTeamAndIgnoreRetirement)
+{
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO Inventory (NoOrganisme, Item_Number, Description, Category) VALUES "
+        "('ACME', 'BOLT', 'Bolt', 'Pièce Achetée'), ('ACME', 'FRAME', 'Frame', 'Assemblage'), "
+        "('ZETA', 'NUT', 'Nut', '')"));
+    addLink(kTeam, QStringLiteral("FRAME"), QStringLiteral("ASM"), 0, 0, 2.5);
+    addLink(kTeam, QStringLiteral("BOLT"), QStringLiteral("ASM"), 0, 1, 4);
+    // No Inventory row of the team: left out of the components, kept where used.
+    addLink(kTeam, QStringLiteral("NUT"), QStringLiteral("ASM"), 0);
+    addLink(kTeam, QStringLiteral("BOLT"), QStringLiteral("OTHER"), 0);
+    addLink(QStringLiteral("ZETA"), QStringLiteral("BOLT"), QStringLiteral("ASM"), 0);
+
+    WhereUsedStore store(Session());
+    const auto components = store.ReadComponents(QStringLiteral("ASM"));
+    ASSERT_TRUE(components);
+    EXPECT_EQ(column(components, "Item_Number"), (QStringList{"BOLT", "FRAME"}));
+    EXPECT_EQ(column(components, "Category"), (QStringList{"Pièce Achetée", "Assemblage"}));
+    EXPECT_EQ(core::ParseNumber(components->value(1, "Item_WhereUsedQty")), 2.5);
+
+    const auto used = store.ReadWhereUsed(QStringLiteral("BOLT"));
+    EXPECT_EQ(column(used, "Item_WhereUsed"), (QStringList{"ASM", "OTHER"}));
+    EXPECT_EQ(column(used, "Description"), (QStringList{"Bolt", "Bolt"}));
+    const auto nut = store.ReadWhereUsed(QStringLiteral("NUT"));
+    ASSERT_EQ(nut->rowCount(), 1);
+    EXPECT_TRUE(nut->value(0, "Description").isNull());
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "personnel/where_used_store.h"
+
+#include "core/data/contact_type_table.h"
+#include "core/data/insert.h"
+#include "core/data/server_call.h"
+#include "core/data/update.h"
+#include "core/values/rights_string.h"
+#include "core/values/session_state.h"
+
+namespace quorvane::personnel
+{
+
+using core::FieldValue;
+using core::Recordset;
+using core::SqlStatement;
+
+namespace
+{
+const QString kTable = QStringLiteral("Inventory_WhereUsed");
+} // namespace
+
+QStringList VisibleLinkTypes(const core::SessionState& session)
+{
+    QStringList types;
+    for (int slot = core::kFirstContactTypeSlot; slot <= 150; ++slot) {
+        if (session.ContactTypeNames[slot].isEmpty())
+            continue;
+        if (core::PermissionAt(session.UserPermissions, slot).unicode() <= 32)
+            continue;
+        types.append(session.ContactTypeNamesFr[slot]);
+    }
+    return types;
+}
+
+QString WhereUsedStore::stamp() const
+{
+    return core::ServerNow(session_).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, bool parents) const
+{
+    // The parents are found by the child's number and joined by the link's parent; the
+    // children the other way round.
+    const QString own = parents ? QStringLiteral("Item_Number") : QStringLiteral("Item_WhereUsed");
+    const QString other =
+        parents ? QStringLiteral("Item_WhereUsed") : QStringLiteral("Item_Number");
+    SqlStatement st;
+    st.text = QStringLiteral("SELECT Inventory_WhereUsed.*, Contacts.ContactName, "
+                             "Contacts.FirstName, Contacts.ContactType, Contacts.Numero, "
+                             "Contacts.ContactNumber FROM Inventory_WhereUsed "
+                             "INNER JOIN Contacts ON Contacts.ContactNumber = "
+                             "Inventory_WhereUsed.%1 AND Contacts.NoOrganisme = ? "
+                             "WHERE Inventory_WhereUsed.NoOrganisme = ? "
+                             "AND Inventory_WhereUsed.%2 = ? AND Inventory_WhereUsed.Deleted = 0 "
+                             "AND Inventory_WhereUsed.IsAContact <> 0 AND ")
+                  .arg(other, own);
+    st.params << FieldValue(session_.CurrentTeam) << FieldValue(session_.CurrentTeam)
+              << FieldValue(contactNumber);
+    // A contact whose type the user may not see, or a missing one, is left out; no type at all
+    // leaves every row out.
+    const QStringList types = VisibleLinkTypes(session_);
+    if (types.isEmpty()) {
+        st.text += QStringLiteral("1 = 0");
+    } else {
+        QStringList marks;
+        for (const QString& t : types) {
+            marks << QStringLiteral("?");
+            st.params << FieldValue(t);
+        }
+        st.text += QStringLiteral("(Contacts.ContactType IN (") + marks.join(QStringLiteral(", ")) +
+                   QStringLiteral("))");
+    }
+    // The link's ID after the number, so that both engines give the rows in one order.
+    st.text +=
+        QStringLiteral(" ORDER BY Inventory_WhereUsed.Item_Number ASC, Inventory_WhereUsed.ID ASC");
+    return st;
+}
+
+SqlStatement WhereUsedStore::parentLinksQuery(const QString& contactNumber) const
+{
+    return contactLinksQuery(contactNumber, true);
+}
+
+SqlStatement WhereUsedStore::childLinksQuery(const QString& contactNumber) const
+{
+    return contactLinksQuery(contactNumber, false);
+}
+
+std::optional<Recordset> WhereUsedStore::ReadParentLinks(const QString& contactNumber)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("SELECT Parents"));
+    auto rs = call.ReturnRs(parentLinksQuery(contactNumber));
+    return call.ok() ? rs : std::nullopt;
+}
+
+std::optional<Recordset> WhereUsedStore::ReadChildLinks(const QString& contactNumber)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("SELECT Children"));
+    auto rs = call.ReturnRs(childLinksQuery(contactNumber));
+    return call.ok() ? rs : std::nullopt;
+}
+
+SqlStatement WhereUsedStore::addParentLinkStatement(const QString& child, const QString& parent,
+                                                    const QString& relation) const
+{
+    return core::Insert(kTable, session_.CurrentTeam)
+        .value(QStringLiteral("IsAContact"), 1)
+        .value(QStringLiteral("MachineID"), session_.SessionMachineID)
+        .value(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+        .value(QStringLiteral("LastUpdatedDate"), stamp())
+        .value(QStringLiteral("Item_Number"), child)
+        .value(QStringLiteral("Item_WhereUsed"), parent)
+        .value(QStringLiteral("Item_WhereUsedType"), relation)
+        .statement();
+}
+
+bool WhereUsedStore::AddParentLink(const QString& child, const QString& parent,
+                                   const QString& relation)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("cmdResetWhereUsed"));
+    call.ExecuteSQL(addParentLinkStatement(child, parent, relation));
+    return call.ok();
+}
+
+SqlStatement WhereUsedStore::changeRelationStatement(qint64 id, const QString& relation) const
+{
+    SqlStatement st = core::Update(kTable, session_.CurrentTeam)
+                          .set(QStringLiteral("Item_WhereUsedType"), relation)
+                          .set(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+                          .set(QStringLiteral("MachineID"), session_.SessionMachineID)
+                          .set(QStringLiteral("LastUpdatedDate"), stamp())
+                          .where(QStringLiteral("ID"), id)
+                          .statement();
+    // Contact links only: an item link of the same team is never changed from here.
+    st.text += QStringLiteral(" AND IsAContact <> 0");
+    return st;
+}
+
+std::optional<Recordset> WhereUsedStore::ChangeLinkRelation(qint64 id, const QString& relation,
+                                                            const QString& contactNumber)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("Modifier relation, cmdResetWhereUsed"));
+    auto rs = call.ExecSQLReturnRs(changeRelationStatement(id, relation),
+                                   parentLinksQuery(contactNumber));
+    return call.ok() ? rs : std::nullopt;
+}
+
+SqlStatement WhereUsedStore::retireStatement(qint64 id) const
+{
+    SqlStatement st = core::Update(kTable, session_.CurrentTeam)
+                          .set(QStringLiteral("Deleted"), 1)
+                          .set(QStringLiteral("MachineID"), session_.SessionMachineID)
+                          .set(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+                          .set(QStringLiteral("LastUpdatedDate"), stamp())
+                          .where(QStringLiteral("ID"), id)
+                          .statement();
+    st.text += QStringLiteral(" AND IsAContact <> 0");
+    return st;
+}
+
+bool WhereUsedStore::RetireLink(qint64 id)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("cmdEraseWhereUsed"));
+    call.ExecuteSQL(retireStatement(id));
+    return call.ok();
+}
+
+SqlStatement WhereUsedStore::componentsQuery(const QString& assemblyItem) const
+{
+    return SqlStatement(
+        QStringLiteral("SELECT Inventory_WhereUsed.*, Inventory.Description, Inventory.Category "
+                       "FROM Inventory_WhereUsed INNER JOIN Inventory ON Inventory.Item_Number = "
+                       "Inventory_WhereUsed.Item_Number AND Inventory.NoOrganisme = "
+                       "Inventory_WhereUsed.NoOrganisme WHERE Inventory_WhereUsed.Item_WhereUsed "
+                       "= ? AND Inventory_WhereUsed.NoOrganisme = ? ORDER BY "
+                       "Inventory_WhereUsed.Item_Number ASC, Inventory_WhereUsed.ID ASC"),
+        {FieldValue(assemblyItem), FieldValue(session_.CurrentTeam)});
+}
+
+std::optional<Recordset> WhereUsedStore::ReadComponents(const QString& assemblyItem)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("SELECT Components"));
+    auto rs = call.ReturnRs(componentsQuery(assemblyItem));
+    return call.ok() ? rs : std::nullopt;
+}
+
+SqlStatement WhereUsedStore::whereUsedQuery(const QString& item) const
+{
+    return SqlStatement(
+        QStringLiteral("SELECT Inventory_WhereUsed.*, Inventory.Description FROM "
+                       "Inventory_WhereUsed LEFT JOIN Inventory ON Inventory.Item_Number = "
+                       "Inventory_WhereUsed.Item_Number AND Inventory.NoOrganisme = "
+                       "Inventory_WhereUsed.NoOrganisme WHERE Inventory_WhereUsed.Item_Number = ? "
+                       "AND Inventory_WhereUsed.NoOrganisme = ? ORDER BY "
+                       "Inventory_WhereUsed.Item_Number ASC, Inventory_WhereUsed.ID ASC"),
+        {FieldValue(item), FieldValue(session_.CurrentTeam)});
+}
+
+std::optional<Recordset> WhereUsedStore::ReadWhereUsed(const QString& item)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("SELECT Where used"));
+    auto rs = call.ReturnRs(whereUsedQuery(item));
+    return call.ok() ? rs : std::nullopt;
+}
+
+} // namespace quorvane::personnel

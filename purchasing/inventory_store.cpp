@@ -1,0 +1,237 @@
+#include "purchasing/inventory_store.h"
+
+#include "core/data/insert.h"
+#include "core/data/server_call.h"
+#include "core/data/unique_key_error.h"
+#include "core/data/update.h"
+#include "core/values/session_state.h"
+#include "purchasing/item_rows.h"
+
+#include <QStringList>
+
+namespace quorvane::purchasing
+{
+
+using core::FieldValue;
+using core::Recordset;
+using core::ServerCallRetry;
+using core::SqlStatement;
+
+namespace
+{
+
+QString itemColumnList()
+{
+    QStringList columns;
+    for (int e = 1; e < element::kCount; ++e) {
+        const QString c = ItemColumn(e);
+        if (!c.isEmpty())
+            columns.append(QStringLiteral("Inventory.") + c);
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+// A batch's failure names the statement first ("SQLno = 2 ErrorNo = ..."); the key violation is
+// read after it.
+bool keyViolation(const QString& debugInfo)
+{
+    const int at = debugInfo.indexOf(QLatin1String("ErrorNo = "));
+    return core::IsUniqueKeyViolation(at >= 0 ? debugInfo.mid(at) : debugInfo);
+}
+
+std::optional<Recordset> read(core::SessionState& session, const QString& step,
+                              const SqlStatement& st)
+{
+    ServerCallRetry call(session, step);
+    auto rs = call.ReturnRs(st);
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    return rs;
+}
+
+// Texts the stock row keeps as typed: a trailing blank makes another place.
+bool keptAsTyped(const QString& column)
+{
+    return column == QLatin1String("Location") || column == QLatin1String("Bin") ||
+           column == QLatin1String("Remark");
+}
+
+} // namespace
+
+SqlStatement InventoryStore::itemTableStatement() const
+{
+    // Numbers sort by their case-insensitive keys, byte by byte, the same on both engines; the
+    // supplier is looked for in the team's own contacts only.
+    return SqlStatement(
+        QStringLiteral("SELECT ") + itemColumnList() +
+            QStringLiteral(", Contacts.ContactName, Contacts.FirstName FROM Inventory LEFT "
+                           "JOIN Contacts ON Contacts.ContactNumber = "
+                           "Inventory.SupplierNumber AND Contacts.NoOrganisme = "
+                           "Inventory.NoOrganisme WHERE Inventory.NoOrganisme = ? ORDER BY "
+                           "quor_key(Inventory.Item_Number) COLLATE quor_bytes, "
+                           "Inventory.Item_Number COLLATE quor_bytes"),
+        {session_.CurrentTeam});
+}
+
+std::optional<Recordset> InventoryStore::itemTableRows()
+{
+    return read(session_, QStringLiteral("cmdRefreshItems"), itemTableStatement());
+}
+
+std::optional<Recordset> InventoryStore::lookup(const QString& itemNumber)
+{
+    return read(session_, QStringLiteral("cmdSave"),
+                SqlStatement(QStringLiteral("SELECT ID, ") + itemColumnList() +
+                                 QStringLiteral(" FROM Inventory WHERE NoOrganisme = ? AND "
+                                                "Item_Number = ?"),
+                             {session_.CurrentTeam, ItemNumberKey(itemNumber)}));
+}
+
+core::SqlBatch InventoryStore::saveBatch(const ItemSave& save) const
+{
+    core::SqlBatch batch;
+    if (save.newItem) {
+        core::Insert in(QStringLiteral("Inventory"), session_.CurrentTeam);
+        in.value(QStringLiteral("Item_Number"), save.itemNumber);
+        for (const ColumnValue& c : save.itemColumns)
+            in.value(c.first, c.second);
+        batch.append(in.statement());
+    } else {
+        core::Update up(QStringLiteral("Inventory"), session_.CurrentTeam);
+        for (const ColumnValue& c : save.itemColumns)
+            up.set(c.first, c.second);
+        up.where(QStringLiteral("ID"), save.itemId);
+        batch.append(up.statement());
+    }
+    if (save.stockRow) {
+        core::Insert in(QStringLiteral("Inventory_OnHand"), session_.CurrentTeam);
+        for (const ColumnValue& c : *save.stockRow) {
+            if (keptAsTyped(c.first))
+                in.valueAsTyped(c.first, c.second);
+            else
+                in.value(c.first, c.second);
+        }
+        batch.append(in.statement());
+    }
+    return batch;
+}
+
+SaveOutcome InventoryStore::save(const ItemSave& save)
+{
+    ServerCallRetry call(session_, QStringLiteral("cmdSave"));
+    call.endTriesOn(keyViolation);
+    const int changed = call.ExecuteSQL(saveBatch(save));
+    if (keyViolation(call.status().debugInfo))
+        return SaveOutcome::NumberTaken;
+    if (!call.ok() || changed < 1)
+        return SaveOutcome::Failed;
+    return SaveOutcome::Written;
+}
+
+SqlStatement InventoryStore::stockStatement(const QString& itemNumber) const
+{
+    // Rows of one stamp keep the order they were saved in: the last saved is the current one.
+    return SqlStatement(
+        QStringLiteral("SELECT ID, LastUpdatedDate, LastUpdatedBy, Location, Bin, OnHandQty, "
+                       "AdjustmentQty, ReservedQty, OnOrderQty, BackOrderQty, ReorderPoint, "
+                       "ReorderQty, Remark FROM Inventory_OnHand WHERE NoOrganisme = ? AND "
+                       "Item_Number = ? ORDER BY LastUpdatedDate, Location COLLATE quor_bytes "
+                       "NULLS FIRST, Bin COLLATE quor_bytes NULLS FIRST, ID"),
+        {session_.CurrentTeam, ItemNumberKey(itemNumber)});
+}
+
+std::optional<Recordset> InventoryStore::stockRows(const QString& itemNumber)
+{
+    return read(session_, QStringLiteral("cmdShowInventory"), stockStatement(itemNumber));
+}
+
+SqlStatement InventoryStore::orderLinesStatement(const QString& itemNumber, bool openOnly) const
+{
+    QString text = QStringLiteral(
+        "SELECT TrxDetail.Item_Number, TrxDetail.Obsolete, Transactions.Trx_Date, "
+        "Transactions.Transaction_Number, Transactions.ContactNumber, Transactions.ContactName, "
+        "TrxDetail.Date_Promise, TrxDetail.Date_Reception, TrxDetail.Qty_Ordered, "
+        "TrxDetail.Qty_Received, TrxDetail.UnitPrice FROM TrxDetail INNER JOIN Transactions ON "
+        "Transactions.Transaction_Number = TrxDetail.Transaction_Number AND "
+        "Transactions.NoOrganisme = TrxDetail.NoOrganisme WHERE TrxDetail.NoOrganisme = ? AND "
+        "TrxDetail.Item_Number = ? AND Transactions.NoOrganisme = ? AND "
+        "Transactions.RecordType = 'PO' AND TrxDetail.Obsolete = 0");
+    QList<FieldValue> params{session_.CurrentTeam, ItemNumberKey(itemNumber), session_.CurrentTeam};
+    if (openOnly) {
+        text += QStringLiteral(" AND Transactions.Status = ?");
+        params.append(QStringLiteral("Engagé"));
+    }
+    text += QStringLiteral(" ORDER BY Transactions.Trx_Date, TrxDetail.ID");
+    return SqlStatement(text, params);
+}
+
+std::optional<Recordset> InventoryStore::orderLines(const QString& itemNumber, bool openOnly)
+{
+    return read(session_, QStringLiteral("cmdShowPO"), orderLinesStatement(itemNumber, openOnly));
+}
+
+SqlStatement InventoryStore::salesLinesStatement(const QString& itemNumber) const
+{
+    // Invoice lines carry their quantity in Qty_Paid and their amount in CreditAmount, and
+    // leave Obsolete unset; deleted lines and cancelled invoices sold nothing.
+    return SqlStatement(
+        QStringLiteral(
+            "SELECT TrxDetail.Reference, TrxDetail.Obsolete, Transactions.Trx_Date, "
+            "Transactions.Trx_Number, Transactions.ContactNumber, Transactions.ContactName, "
+            "TrxDetail.Qty_Paid, TrxDetail.CreditAmount, TrxDetail.Tax2Amount, "
+            "TrxDetail.Tax1Amount FROM TrxDetail INNER JOIN Transactions ON "
+            "Transactions.Transaction_Number = TrxDetail.Transaction_Number AND "
+            "Transactions.NoOrganisme = TrxDetail.NoOrganisme WHERE TrxDetail.NoOrganisme = ? "
+            "AND TrxDetail.Reference = ? AND Transactions.NoOrganisme = ? AND "
+            "Transactions.RecordType = 'AR' AND COALESCE(TrxDetail.Obsolete, 0) = 0 AND "
+            "COALESCE(TrxDetail.Deleted, 0) = 0 AND COALESCE(Transactions.Status, '') <> ? "
+            "ORDER BY Transactions.Trx_Date, TrxDetail.ID"),
+        {session_.CurrentTeam, ItemNumberKey(itemNumber), session_.CurrentTeam,
+         QStringLiteral("Annulé")});
+}
+
+std::optional<Recordset> InventoryStore::salesLines(const QString& itemNumber)
+{
+    return read(session_, QStringLiteral("cmdVentes"), salesLinesStatement(itemNumber));
+}
+
+SqlStatement InventoryStore::whereUsedStatement(const QString& itemNumber) const
+{
+    return SqlStatement(
+        QStringLiteral(
+            "SELECT Inventory_WhereUsed.Item_Number, Inventory_WhereUsed.Item_WhereUsed, "
+            "Inventory_WhereUsed.Item_WhereUsedQty, Inventory.Description FROM "
+            "Inventory_WhereUsed LEFT JOIN Inventory ON Inventory.Item_Number = "
+            "Inventory_WhereUsed.Item_Number AND Inventory.NoOrganisme = "
+            "Inventory_WhereUsed.NoOrganisme WHERE Inventory_WhereUsed.Item_Number = ? "
+            "AND Inventory_WhereUsed.NoOrganisme = ? ORDER BY "
+            "Inventory_WhereUsed.Item_Number, Inventory_WhereUsed.ID"),
+        {ItemNumberKey(itemNumber), session_.CurrentTeam});
+}
+
+std::optional<Recordset> InventoryStore::whereUsed(const QString& itemNumber)
+{
+    return read(session_, QStringLiteral("OptionWhereUsed"), whereUsedStatement(itemNumber));
+}
+
+SqlStatement InventoryStore::componentsStatement(const QString& assembly) const
+{
+    return SqlStatement(
+        QStringLiteral(
+            "SELECT Inventory_WhereUsed.Item_Number, Inventory_WhereUsed.Item_WhereUsed, "
+            "Inventory_WhereUsed.Item_WhereUsedQty, Inventory.Description, "
+            "Inventory.Category FROM Inventory_WhereUsed INNER JOIN Inventory ON "
+            "Inventory.Item_Number = Inventory_WhereUsed.Item_Number AND "
+            "Inventory.NoOrganisme = Inventory_WhereUsed.NoOrganisme WHERE "
+            "Inventory_WhereUsed.Item_WhereUsed = ? AND Inventory_WhereUsed.NoOrganisme "
+            "= ? ORDER BY quor_key(Inventory_WhereUsed.Item_Number) COLLATE quor_bytes, "
+            "Inventory_WhereUsed.ID"),
+        {ItemNumberKey(assembly), session_.CurrentTeam});
+}
+
+std::optional<Recordset> InventoryStore::components(const QString& assembly)
+{
+    return read(session_, QStringLiteral("SSTree1"), componentsStatement(assembly));
+}
+
+} // namespace quorvane::purchasing

@@ -1,0 +1,94 @@
+#include "purchasing/purchasing_tables.h"
+
+#include "core/data/schema.h"
+#include "core/data/team_table.h"
+
+namespace quorvane::purchasing
+{
+
+using core::Flag;
+using core::Index;
+using core::Num;
+using core::RateCol;
+using core::SqlName;
+using core::TeamTable;
+using core::Txt;
+
+namespace
+{
+
+core::TableDecl inventoryTable()
+{
+    TeamTable t("Inventory");
+    t.columns({
+        // Keeps an item out of every list; nothing in the program sets it.
+        Flag(QStringLiteral("Deleted")),
+        Flag(QStringLiteral("Inactive")),
+        Flag(QStringLiteral("AutoComputeOnhand")),
+        Txt(QStringLiteral("Item_Number"), 50),
+        Txt(QStringLiteral("ReplacedBy"), 50),
+        Txt(QStringLiteral("Category"), 50),
+        Txt(QStringLiteral("Description"), 100),
+        Txt(QStringLiteral("UPCcode"), 50),
+        Txt(QStringLiteral("Multiple"), 50),
+        Txt(QStringLiteral("Measure"), 50),
+        Txt(QStringLiteral("GLaccountBuy"), 50),
+    });
+    for (int i = 0; i <= 5; ++i)
+        t.column(Txt(SqlName("GLaccountSell", i), 50));
+    for (int i = 1; i <= 5; ++i)
+        t.column(Txt(SqlName("ClientGroup", i), 50));
+    t.columns({Num(QStringLiteral("Weight")), Txt(QStringLiteral("Weight_Unit"), 50)});
+    // Prices and the purchase cost are kept to four decimals.
+    for (int i = 0; i <= 5; ++i)
+        t.column(RateCol(SqlName("SellingPrice", i)));
+    t.columns({
+        Txt(QStringLiteral("StdLot"), 50),
+        RateCol(QStringLiteral("TargetPrice")),
+        Flag(QStringLiteral("TPSexempt")),
+        Flag(QStringLiteral("TVPexempt")),
+        Txt(QStringLiteral("Comments"), 100),
+        Txt(QStringLiteral("SupplierNumber"), 50),
+        Txt(QStringLiteral("SupplierItemNumber"), 50),
+    });
+    t.indexes({
+        // One row per item number and team, letter case ignored as the lookup ignores it.
+        core::Unique(QStringLiteral("UX_Inventory_TeamItem"), {"NoOrganisme", "Item_Number"}),
+        // The item table is read in the order of the numbers' case-insensitive keys.
+        Index(QStringLiteral("IX_Inventory_TeamItemKey"), {"NoOrganisme", "quor_key(Item_Number)"}),
+    });
+    return t;
+}
+
+core::TableDecl onHandTable()
+{
+    TeamTable t("Inventory_OnHand");
+    t.columns({
+        // Stock rows are only appended; the flag is written 0 and never read.
+        Flag(QStringLiteral("Obsolete")),
+        Txt(QStringLiteral("Item_Number"), 50),
+        Txt(QStringLiteral("Location"), 50),
+        Txt(QStringLiteral("Bin"), 50),
+        Num(QStringLiteral("OnHandQty")),
+        Num(QStringLiteral("OnOrderQty")),
+        Num(QStringLiteral("BackOrderQty")),
+        Num(QStringLiteral("AdjustmentQty")),
+        Num(QStringLiteral("ReservedQty")),
+        Num(QStringLiteral("ReorderPoint")),
+        Num(QStringLiteral("ReorderQty")),
+        Txt(QStringLiteral("Remark"), 100),
+    });
+    t.index(Index(QStringLiteral("IX_Inventory_OnHand_TeamItem"),
+                  {"NoOrganisme", "Item_Number", "LastUpdatedDate"}));
+    return t;
+}
+
+} // namespace
+
+void RegisterPurchasingTables(core::Schema& schema)
+{
+    schema.add(inventoryTable());
+    schema.add(onHandTable());
+}
+
+} // namespace quorvane::purchasing

@@ -1,0 +1,32 @@
+#include "shared_windows/window_print.h"
+
+#include "shared_windows/program_printer.h"
+#include "shared_windows/user_output_folder.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QWidget>
+
+namespace quorvane::shared_windows
+{
+
+void PrintWindowImage(QWidget& window, const core::BilingualText& reportFolder)
+{
+    const QPixmap picture = window.grab();
+    auto& printers = ProgramPrinter::instance();
+    if (printers.installed().isEmpty() && printers.outputFile().isEmpty()) {
+        QString file = ReportFilePath(UserOutputFolder(reportFolder), QStringLiteral("PrtScr"));
+        file.chop(4);
+        printers.chooseFile(file + QStringLiteral(".pdf"));
+    }
+    QPainter painter;
+    if (!painter.begin(&ProgramPrinter::printer()))
+        return;
+    const QRect page = painter.viewport();
+    painter.drawPixmap(
+        QRect(page.topLeft(), picture.size().scaled(page.size(), Qt::KeepAspectRatio)), picture);
+    painter.end();
+}
+
+} // namespace quorvane::shared_windows
