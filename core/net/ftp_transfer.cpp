@@ -30,29 +30,24 @@ struct UploadState {
     bool readFailed = false;
 };
 
-// Fills libcurl's buffer block by block: each block is read from the file and counted on its
-// own, while the network takes the whole buffer in one write.
+// Fills libcurl's buffer with as many whole blocks as it holds, read in one piece, and counts
+// each block on its own; the network takes the whole buffer in one write.
 size_t readBlock(char* buffer, size_t size, size_t count, void* user)
 {
     auto* st = static_cast<UploadState*>(user);
     const qint64 room = qint64(size * count);
-    qint64 filled = 0;
-    while (room - filled >= std::min(room, st->blockSize)) {
-        const qint64 n = st->source->read(buffer + filled, std::min(st->blockSize, room - filled));
-        if (n < 0) {
-            st->readFailed = true;
-            return CURL_READFUNC_ABORT;
-        }
-        if (n == 0)
-            break;
-        filled += n;
-        st->sent += n;
+    const qint64 want = room < st->blockSize ? room : room - room % st->blockSize;
+    const qint64 n = st->source->read(buffer, want);
+    if (n < 0) {
+        st->readFailed = true;
+        return CURL_READFUNC_ABORT;
+    }
+    for (qint64 at = 0; at < n; at += st->blockSize) {
+        st->sent += std::min(st->blockSize, n - at);
         if (*st->progress)
             (*st->progress)(st->sent);
-        if (n < st->blockSize)
-            break; // the file's last block
     }
-    return size_t(filled);
+    return size_t(n);
 }
 
 struct DownloadState {
