@@ -41,6 +41,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -399,9 +400,19 @@ void ContactsForm::buildCard()
             &ContactsForm::cmdProfilRH_Click);
     connect(findChild<QPushButton*>(QStringLiteral("cmdPrintScreen")), &QPushButton::clicked, this,
             &ContactsForm::cmdPrintScreen_Click);
-    // Commands of the commercial history and the document files, which are later pieces.
-    for (const char* n : {"cmdDownload", "cmdUpload", "cmdFTPlog", "cmdListPO", "CmdListCheques",
-                          "CmdListFactures", "CmdCheque", "CmdCommandes"})
+    connect(findChild<QPushButton*>(QStringLiteral("cmdUpload")), &QPushButton::clicked, this,
+            &ContactsForm::cmdUpload_Click);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdDownload")), &QPushButton::clicked, this,
+            &ContactsForm::cmdDownload_Click);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdFTPlog")), &QPushButton::clicked, this,
+            &ContactsForm::cmdFTPlog_Click);
+    TransferStatusBar = new QProgressBar(FrameDetail);
+    TransferStatusBar->setObjectName(QStringLiteral("TransferStatusBar"));
+    TransferStatusBar->setRange(0, 100);
+    TransferStatusBar->hide();
+    // Commands of the commercial history, which are later pieces.
+    for (const char* n : {"cmdListPO", "CmdListCheques", "CmdListFactures", "CmdCheque",
+                          "CmdCommandes"})
         connect(findChild<QPushButton*>(QString::fromLatin1(n)), &QPushButton::clicked, this,
                 []() { core::ShowAvailableSoon(); });
     connect(findChild<QPushButton*>(QStringLiteral("CmdFacture")), &QPushButton::clicked, this,

@@ -112,6 +112,11 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
+        // The invoice register lists one status of the team in number order.
+        Index(QStringLiteral("IX_Transactions_TeamStatusNumber"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+               QStringLiteral("Status"), QStringLiteral("Trx_Number"),
+               QStringLiteral("Transaction_Number")}),
         // An invoice number once typed names one non-obsolete invoice of the team.
         Unique(QStringLiteral("UX_Transactions_InvoiceNumber"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")},
