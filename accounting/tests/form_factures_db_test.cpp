@@ -236,6 +236,35 @@ TEST_F(InvoiceWindow, TheContactCardStartsAnInvoiceForItsContact)
     EXPECT_EQ(w->txtTrx_Date->text(), QDate::currentDate().toString(Qt::ISODate));
 }
 
+TEST_F(InvoiceWindow, TheContactCardRecordsACustomersDeposit)
+{
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+                       "Status, Obsolete, Trx_Number, Trx_Date, Invoice_Total, ContactType, "
+                       "ContactNumber, Invoice_Number) VALUES ('ACME', 'F0000000007', 'AR', "
+                       "'À Recevoir', 0, 'Z-7', '2026-11-02', 80, 'Client', ?, 'N/A')"),
+        {contactNumber("Client", "0042")}));
+    QWidget* card = host->ShowChildWindow("ContactsForm");
+    ASSERT_TRUE(card);
+    processEvents();
+    find<QLineEdit>(card, "TxtContactNumber")->setText(contactNumber("Client", "0042"));
+    find<QPushButton>(card, "CmdShowDetails")->click();
+    processEvents();
+    // The card's receipt command (its menu right lies outside this test's frame), for a user
+    // who may handle invoices.
+    core::Session().UserPermissions = core::WithRightsChar(
+        core::Session().UserPermissions, core::kAccountingPosition, core::kAccountingInvoices);
+    find<QPushButton>(card, "CmdEncaisser")->click();
+    processEvents();
+    QWidget* receipt = host->FindChildWindow("FormEncaisseFactures");
+    ASSERT_TRUE(receipt);
+    EXPECT_TRUE(find<QLineEdit>(receipt, "txtFullContactName")->text().endsWith("Roy"));
+    EXPECT_EQ(find<QLineEdit>(receipt, "txtNoFacture(1)")->text(), "Z-7");
+    EXPECT_TRUE(find<QLineEdit>(receipt, "txtNoFacture(2)")->text().isEmpty());
+    EXPECT_TRUE(find<QLineEdit>(receipt, "txtTotalAmountPaid")->hasFocus() ||
+                !receipt->isActiveWindow());
+}
+
 TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
 {
     ASSERT_TRUE(db->probe().exec(
