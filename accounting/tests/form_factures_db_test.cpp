@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -315,6 +316,27 @@ TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
     EXPECT_EQ(w->TxtTrx_Number->text(), "Z-5");
     EXPECT_EQ(w->gridDetail->model()->rowCount(), 1);
     EXPECT_EQ(w->lblTotalWithTax->text(), "11.55  ");
+}
+
+TEST_F(InvoiceWindow, TheStatusHelpGoesAwayWhenTheMouseMovesOverAFrame)
+{
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    w->CheckShowHelp->setChecked(true);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w->LblStatut, &enter);
+    QLabel* help = w->txtStatusTooltip[0];
+    EXPECT_TRUE(help->isVisibleTo(w));
+    for (QWidget* frame :
+         {static_cast<QWidget*>(w->FrameFind), w->findChild<QWidget*>("FrameCheque"),
+          static_cast<QWidget*>(w->FramePayTo)}) {
+        ASSERT_TRUE(frame);
+        help->show();
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), frame->mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &move);
+        EXPECT_FALSE(help->isVisibleTo(w)) << frame->objectName().toStdString();
+    }
 }
 
 } // namespace
