@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QTime>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -43,14 +44,53 @@ QString dayAfter(const QString& endDate)
     return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : endDate;
 }
 
+// The number written with `count` digits at `at`, or -1.
+int digitsAt(const QString& t, int at, int count)
+{
+    int n = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+// The stored date as the ledgers show it (FormatDateSql, cut to the day). A ledger reads a few
+// dates a row over hundreds of thousands of rows, so the two stored forms, "yyyy-mm-dd" and
+// "yyyy-mm-dd hh:nn:ss", are read here without a date parser; anything else takes the shared
+// routine.
 QString dateOf(const RowReader& row, const QString& column)
 {
+    const FieldValue v = row.value(column);
+    if (v.isText()) {
+        const QString& t = v.text();
+        const bool stamp = t.size() == 19 && t[10] == u' ' && t[13] == u':' && t[16] == u':';
+        if ((t.size() == 10 || stamp) && t[4] == u'-' && t[7] == u'-') {
+            const int y = digitsAt(t, 0, 4);
+            const int m = digitsAt(t, 5, 2);
+            const int d = digitsAt(t, 8, 2);
+            const int h = stamp ? digitsAt(t, 11, 2) : 0;
+            const int mi = stamp ? digitsAt(t, 14, 2) : 0;
+            const int sec = stamp ? digitsAt(t, 17, 2) : 0;
+            if (y >= 0 && QDate::isValid(y, m, d) && QTime::isValid(h, mi, sec)) {
+                // The blank dates show blank at midnight, as everywhere.
+                const bool midnight = h == 0 && mi == 0 && sec == 0;
+                if (midnight &&
+                    ((y == 1900 && m == 1 && d == 1) || (y == 1899 && m == 12 && d == 30)))
+                    return QString();
+                return t.left(10);
+            }
+        }
+    }
     return row.dateText(column).left(10);
 }
 
 bool isDateText(const QString& text)
 {
-    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
+    return text.size() == 10 && text[4] == u'-' && text[7] == u'-' && digitsAt(text, 0, 4) >= 0 &&
+           QDate::isValid(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
 }
 
 bool before(const QString& date, const QString& start)

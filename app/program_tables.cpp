@@ -27,8 +27,8 @@ void DeclareProgramTables(core::Schema& schema)
     timesheets::RegisterTimeTables(schema);
     followups::RegisterFollowUpTables(schema);
     accounting::RegisterAccountingTables(schema);
-    personnel::RegisterPersonnelTables(schema);
     purchasing::RegisterPurchasingTables(schema);
+    personnel::RegisterPersonnelTables(schema);
 }
 
 } // namespace quorvane::app

@@ -7,6 +7,7 @@
 #include "app/program_tables.h"
 #include "core/data/remote_wire.h"
 #include "core/data/schema.h"
+#include "core/data/sql_data_server.h"
 #include "core/values/local_zone.h"
 #include "dataserver/data_service.h"
 #include "dataserver/request_gate.h"
@@ -28,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <openssl/ssl.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -52,6 +54,16 @@ void logLine(const QString& text)
 // on a serving thread.
 constexpr int kKeepAliveMs = 1000;
 
+// Every serving thread would otherwise take a malloc arena of its own (up to eight per core),
+// each keeping the most its calls ever held. A few arenas shared by the threads reuse one
+// another's free memory.
+constexpr int kMallocArenas = 4;
+
+// Each SQLite connection (one per call in flight, and the idle ones kept) fills a page cache of
+// its own as the file grows. Past this sum the caches recycle their pages instead of growing;
+// reads mostly come through the file's memory map anyway.
+constexpr sqlite3_int64 kSqliteHeapBytes = 24 * 1024 * 1024;
+
 int usage()
 {
     std::fprintf(stderr, "usage: quorvane-dataserver --config FILE\n");
@@ -74,6 +86,8 @@ int main(int argc, char** argv)
     // kept, they cost the service a bounded, steady amount of memory instead.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_ARENA_MAX, kMallocArenas);
+    sqlite3_soft_heap_limit64(kSqliteHeapBytes);
 
     quorvane::core::CacheLocalZone();
     QCoreApplication app(argc, argv);
@@ -94,6 +108,10 @@ int main(int argc, char** argv)
         (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther))
         logLine(QStringLiteral("warning: the configuration file holds the credential and is "
                                "readable by others than its owner"));
+
+    // A connection closed as the calls in flight fell and reopened as they rose left holes in
+    // the heap that no later call filled: one idle connection is kept per serving thread.
+    quorvane::core::SqlDataServer::setKeptConnectionLimit(size_t(config.threads));
 
     // The statement and lock limits travel in each database's connection string; a transaction
     // left idle is ended at the same limit.

@@ -44,7 +44,9 @@ struct ServiceDatabase {
 //                     body, or to read an answer (default 15000)
 //   connections_per_address  connections one client address may hold open (default 256)
 //   threads           calls served at once (default 32); a connection waits for its next
-//                     request (up to a second) without holding a thread
+//                     request (up to a second) without holding a thread; as many database
+//                     connections are kept open between calls (a PostgreSQL server must allow
+//                     that many sessions of the role beside its others)
 //   allow_privileged_role  yes: serve through a PostgreSQL role that is a superuser or may
 //                     read the server's files, with a warning; otherwise such a role is refused
 // Database keys: engine (sqlite or postgresql); for sqlite: file; for postgresql: host,

@@ -65,7 +65,7 @@ public:
             return;
         std::unique_ptr<EngineConnection> closing;
         const std::lock_guard lock(mutex_);
-        if (idle_.size() >= kMaxKeptConnections) {
+        if (idle_.size() >= limit_) {
             closing = std::move(idle_.front().conn);
             idle_.erase(idle_.begin());
         }
@@ -77,6 +77,12 @@ public:
         std::vector<Idle> closing;
         const std::lock_guard lock(mutex_);
         closing.swap(idle_);
+    }
+
+    void setLimit(size_t limit)
+    {
+        const std::lock_guard lock(mutex_);
+        limit_ = std::max<size_t>(limit, 1);
     }
 
     size_t count()
@@ -91,6 +97,7 @@ private:
         std::unique_ptr<EngineConnection> conn;
     };
     std::mutex mutex_;
+    size_t limit_ = kMaxKeptConnections;
     // Least recently used first.
     std::vector<Idle> idle_;
 };
@@ -471,6 +478,11 @@ bool SqlDataServer::LastCommandCommitted() const
 size_t SqlDataServer::keptConnectionCount()
 {
     return keptConnections().count();
+}
+
+void SqlDataServer::setKeptConnectionLimit(size_t limit)
+{
+    keptConnections().setLimit(limit);
 }
 
 void SqlDataServer::closeThreadConnections()

@@ -69,6 +69,10 @@ public:
     // Idle connections kept open for the next calls, shared by every thread (bounded; the
     // least recently used is closed first).
     static size_t keptConnectionCount();
+    // How many idle connections are kept (8 unless set). A service serving calls on many threads
+    // keeps one per thread: closing and reopening connections as the calls in flight rise and
+    // fall fragmented its heap without end.
+    static void setKeptConnectionLimit(size_t limit);
     // Operations served in this process (the benchmarks count a login's calls with it).
     static quint64 CallsServed();
 

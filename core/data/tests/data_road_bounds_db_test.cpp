@@ -305,11 +305,17 @@ TEST_F(DataRoadBounds, KeptConnectionsAreBounded)
 {
     if (db.engine() != TestEngine::Sqlite)
         GTEST_SKIP() << "SQLite files make many databases cheaply";
-    for (int i = 0; i < 20; ++i) {
-        useConnectionString(QStringLiteral("Server=TESTHOST;Driver=QSQLITE;Database=%1/db%2.sqlite")
-                                .arg(db.folder())
-                                .arg(i));
-        query(SqlStatement(QStringLiteral("SELECT 1")));
+    // Eight by default; a service keeps as many as it has serving threads.
+    for (const size_t limit : {size_t(8), size_t(12), size_t(8)}) {
+        SqlDataServer::setKeptConnectionLimit(limit);
+        SqlDataServer::closeThreadConnections();
+        for (int i = 0; i < 20; ++i) {
+            useConnectionString(
+                QStringLiteral("Server=TESTHOST;Driver=QSQLITE;Database=%1/db%2.sqlite")
+                    .arg(db.folder())
+                    .arg(i));
+            query(SqlStatement(QStringLiteral("SELECT 1")));
+        }
+        EXPECT_EQ(SqlDataServer::keptConnectionCount(), limit);
     }
-    EXPECT_LE(SqlDataServer::keptConnectionCount(), size_t(8));
 }
