@@ -4,6 +4,7 @@
 #include "accounting/form_factures.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/tests/invoice_fixture.h"
+#include "shared_windows/sticky_note_logic.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -261,6 +263,18 @@ TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
     EXPECT_EQ(column(w->gridDetail, 2), QStringList({"1.00 "}));
     EXPECT_EQ(column(w->gridDetail, 3), QStringList({"10.00"}));
     EXPECT_TRUE(w->CmdCancelCheck->isVisibleTo(w));
+
+    // The note beside it is typed and saved from its own window.
+    QWidget* note = host->FindChildWindow(
+        shared_windows::StickyNoteLogic::WindowName(shared_windows::StickyKind::Invoice));
+    ASSERT_TRUE(note);
+    auto* text = find<QPlainTextEdit>(note, "txtYellowSticker");
+    ASSERT_TRUE(text);
+    text->setFocus();
+    typeKeys(text, QString::fromUtf8("Rappeler l'été"));
+    find<QPushButton>(note, "cmdSaveYellowSticker")->click();
+    processEvents();
+    EXPECT_EQ(header("F0000000005", "YellowSticker"), QString::fromUtf8("Rappeler l'été"));
 
     messages.clear();
     w->TxtTransaction_Number->setText("F0000000099");
