@@ -3,6 +3,7 @@
 #include "accounting/form_factures_texts.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/invoice_pages.h"
+#include "admin/form_succursale.h"
 #include "core/data/server_call.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -12,7 +13,7 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/program_printer.h"
+#include "shared_windows/form_calendar.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/sticky_note.h"
 #include "shared_windows/user_output_folder.h"
@@ -26,8 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -235,7 +234,7 @@ void FormFactures::Form_Load()
 
 void FormFactures::Form_Activate()
 {
-    shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Invoice);
+    shared_windows::HideDatePicker(host());
     if (isActivated_)
         return;
     isActivated_ = true;
@@ -604,6 +603,12 @@ void FormFactures::CmdNew_Click()
     FrameEncaisse->hide();
     shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Invoice);
     setWindowTitle(T::kNewCaption.in(l));
+    LetEventsRun();
+    if (!Session().BranchContactType.isEmpty() && Session().SessionBranch.isEmpty()) {
+        admin::FormSuccursale chooser(host(), this);
+        chooser.exec();
+        logic_->header.branch = Session().SessionBranch;
+    }
     LblStatutLbl->hide();
     LblStatut->hide();
     LblStatut->setText(QStringLiteral(" Invisible"));

@@ -4,6 +4,8 @@
 #include "core/data/update.h"
 #include "core/values/value_routines.h"
 
+#include <cmath>
+
 namespace quorvane::accounting
 {
 
@@ -488,12 +490,59 @@ SqlStatement Branches(const QString& team, const QString& branchType)
 
 } // namespace invoice_sql
 
-int AgeingBox(const QString& invoiceDate, const QDate& today)
+std::pair<QString, QString> PaidMonth(const QString& periodEntry)
 {
-    const QDate d = QDate::fromString(invoiceDate.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
+    const QString start = periodEntry.left(7) + QStringLiteral("-01");
+    const QDate d = QDate::fromString(start, QStringLiteral("yyyy-MM-dd"));
+    return {start, d.addMonths(1).toString(QStringLiteral("yyyy-MM-dd"))};
+}
+
+namespace
+{
+
+// A stored amount to the cent. Amounts are stored with two decimals, so a hundred times the
+// stored number lies next to a whole number; anything else is read as FormatAmount reads it.
+Money StoredAmount(const core::Recordset& rows, int row, int column)
+{
+    double v = 0;
+    if (!rows.numberAt(row, column, v))
+        return Money::fromValue(rows.value(row, column));
+    const double x = v * 100.0;
+    if (std::fabs(x) < 1e13) {
+        const double whole = std::round(x);
+        if (std::fabs(x - whole) < 1e-6)
+            return Money::fromCents(qint64(whole));
+    }
+    return Money::fromDouble(v);
+}
+
+// The day number of a stored "yyyy-mm-dd" text; nullopt for anything that is not a date.
+std::optional<qint64> StoredDay(const core::Recordset& rows, int row, int column)
+{
+    const char* p = nullptr;
+    size_t n = 0;
+    if (!rows.textBytesAt(row, column, p, n) || n < 10 || p[4] != '-' || p[7] != '-')
+        return std::nullopt;
+    auto digits = [&](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (p[i] < '0' || p[i] > '9')
+                return -1;
+            v = v * 10 + (p[i] - '0');
+        }
+        return v;
+    };
+    const QDate d(digits(0, 4), digits(5, 2), digits(8, 2));
+    if (!d.isValid() || d == QDate(1900, 1, 1))
+        return std::nullopt;
+    return d.toJulianDay();
+}
+
+int Box(std::optional<qint64> day, qint64 today)
+{
+    if (!day)
         return 4;
-    const qint64 days = d.daysTo(today);
+    const qint64 days = today - *day;
     if (days < 0)
         return -1;
     if (days >= 120)
@@ -507,12 +556,7 @@ int AgeingBox(const QString& invoiceDate, const QDate& today)
     return 0;
 }
 
-std::pair<QString, QString> PaidMonth(const QString& periodEntry)
-{
-    const QString start = periodEntry.left(7) + QStringLiteral("-01");
-    const QDate d = QDate::fromString(start, QStringLiteral("yyyy-MM-dd"));
-    return {start, d.addMonths(1).toString(QStringLiteral("yyyy-MM-dd"))};
-}
+} // namespace
 
 Ageing AgeUnpaid(const core::Recordset& rows, const QDate& today)
 {
@@ -520,16 +564,23 @@ Ageing AgeUnpaid(const core::Recordset& rows, const QDate& today)
     const int total = rows.columnIndex(QStringLiteral("Invoice_Total"));
     const int received = rows.columnIndex(QStringLiteral("Trx_Amount"));
     const int date = rows.columnIndex(QStringLiteral("Trx_Date"));
+    const qint64 day = today.toJulianDay();
     for (int r = 0; r < rows.rowCount(); ++r) {
-        const Money balance =
-            Money::fromValue(rows.value(r, total)) - Money::fromValue(rows.value(r, received));
+        const Money balance = StoredAmount(rows, r, total) - StoredAmount(rows, r, received);
         a.total += balance;
         ++a.count;
-        const int box = AgeingBox(core::NullToEmpty(rows.value(r, date)).toText(), today);
+        const int box = Box(StoredDay(rows, r, date), day);
         if (box >= 0)
             a.boxes[box] += balance;
     }
     return a;
+}
+
+int AgeingBox(const QString& invoiceDate, const QDate& today)
+{
+    core::Recordset one({QStringLiteral("Trx_Date")});
+    one.appendRow({FieldValue(invoiceDate)});
+    return Box(StoredDay(one, 0, 0), today.toJulianDay());
 }
 
 } // namespace quorvane::accounting

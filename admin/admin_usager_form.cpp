@@ -150,7 +150,7 @@ void AdminUsagerForm::Form_Load()
     setSaved(txtBDDName, s.CurrentTeam);
     setSaved(txtFTP_RootURL, s.DocFtpRootURL);
     setSaved(txtFTPUserID, s.DocFtpUserID);
-    setSaved(txtFTPPassword, s.DocFtpPassword);
+    setSaved(txtFTPPassword, UnprotectCredential(s.DocFtpPassword));
     setSaved(txtEmployerNumber, s.TeamEmployerNumber);
     setSaved(txtAccountingPeriodEnd, s.TeamAccountingPeriodEnd);
 

@@ -153,7 +153,7 @@ void TeamSettingsStore::applyToSession(SessionState& s, const TeamSettings& t)
         s.DocDatabaseName = t.databaseName.trimmed();
         s.DocFtpRootURL = t.ftpRootUrl.trimmed();
         s.DocFtpUserID = t.ftpUserId.trimmed();
-        s.DocFtpPassword = t.ftpPassword.trimmed();
+        s.DocFtpPassword = ProtectCredential(t.ftpPassword.trimmed()); // held protected
     }
 }
 

@@ -25,10 +25,10 @@ function(quorvane_add_module name)
     target_link_libraries(${target} PUBLIC ${M_LIBS})
   endif()
   # Window libraries share the precompiled header; a library that reaches no widget library
-  # (only core_values or core_data) compiles without it.
+  # (only core_values, core_data or core_net) compiles without it.
   set(widgets FALSE)
   foreach(dep ${M_DEPENDS})
-    if(NOT dep MATCHES "^core_(values|data)$")
+    if(NOT dep MATCHES "^core_(values|data|net)$")
       set(widgets TRUE)
     endif()
   endforeach()

@@ -1,8 +1,8 @@
 #include "contacts/contact_card_entry.h"
 
+#include "core/ui/press_command.h"
 #include "core/ui/window_host.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
@@ -18,8 +18,7 @@ bool OpenContactCard(core::WindowHost& host, const QString& contactNumber)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (auto* number = card->findChild<QLineEdit*>(QStringLiteral("TxtContactNumber")))
         number->setText(contactNumber);
-    if (auto* show = card->findChild<QAbstractButton*>(QStringLiteral("CmdShowDetails")))
-        show->click();
+    core::PressCommand(card, QStringLiteral("CmdShowDetails"));
     card->raise();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "contacts/contact_type_lookup.h"
 #include "contacts/contact_web_link.h"
 #include "contacts/contacts_form_texts.h"
+#include "contacts/form_ftp_log.h"
 #include "contacts/new_contact_form.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -41,6 +43,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -101,7 +104,7 @@ bool menuEnabled(core::WindowHost& host, QLatin1String entry)
 
 ContactsForm::ContactsForm(core::WindowHost& host, QWidget* parent)
     : core::ModuleWindow(QString::fromLatin1(kWindowName), host, parent), store_(core::Session()),
-      logic_(core::Session(), store_, *this)
+      logic_(core::Session(), store_, *this), docs_(core::Session(), logic_, *this)
 {
     buildCard();
 }
@@ -384,6 +387,23 @@ void ContactsForm::CmdFacture_Click()
     press(w, QStringLiteral("CmdResetContactInformation"));
     press(w, QStringLiteral("CmdCancel"));
     if (auto* total = w->findChild<QWidget*>(QStringLiteral("txtInvoice_Total")))
+        total->setFocus();
+}
+
+// The customer's deposit, in the receipt window's entry sequence.
+void ContactsForm::CmdEncaisser_Click()
+{
+    QWidget* w = openRelated(QStringLiteral("FormEncaisseFactures"));
+    if (!w)
+        return;
+    w->raise();
+    const QString first =
+        core::TrimBlanks(findChild<QLineEdit*>(QStringLiteral("txtFirstName(0)"))->text());
+    const QString name = findChild<QLineEdit*>(QStringLiteral("TxtContactName(0)"))->text();
+    writeText(w, QStringLiteral("txtFullContactName"), (first + QLatin1Char(' ') + name).trimmed());
+    writeText(w, QStringLiteral("txtContactNumber"), logic_.TxtContactNumber);
+    press(w, QStringLiteral("cmdShowUnpaidInvoices"));
+    if (auto* total = w->findChild<QWidget*>(QStringLiteral("txtTotalAmountPaid")))
         total->setFocus();
 }
 
@@ -840,6 +860,79 @@ void ContactsForm::closeWindow()
 {
     if (!host().CloseChildWindow(this))
         close();
+}
+
+// ---- The document commands ----
+
+void ContactsForm::cmdFTPlog_Click()
+{
+    auto* log = qobject_cast<FormFTPlog*>(host().ShowChildWindow(FormFTPlog::kWindowName));
+    if (log) {
+        QCoreApplication::processEvents();
+        log->raise();
+        log->showLogOf(logic_.TxtContactNumber);
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QString ContactsForm::chooseFile(const QString& title, const QString& filter)
+{
+    QFileDialog dialog(this, title);
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // "…(*.*)|*.*": on this system every file, with or without a dot.
+    dialog.setNameFilter(filter.section(QLatin1Char('|'), 0, 0) + QStringLiteral(" (*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void ContactsForm::placeProgress(const QString& besideButton)
+{
+    if (QWidget* b = findChild<QWidget*>(besideButton)) {
+        TransferStatusBar->setGeometry(b->x() + core::TwipsToPixels(360), b->y(),
+                                       std::max(b->width(), core::TwipsToPixels(1755)),
+                                       b->height());
+        TransferStatusBar->raise();
+    }
+}
+
+void ContactsForm::showProgress(bool shown)
+{
+    TransferStatusBar->setVisible(shown);
+}
+
+void ContactsForm::setProgress(double percent)
+{
+    TransferStatusBar->setValue(int(percent));
+}
+
+void ContactsForm::setCaptionRed(const QString& button, bool red)
+{
+    if (QWidget* b = findChild<QWidget*>(button)) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        b->setPalette(p);
+    }
+}
+
+void ContactsForm::setButtonVisible(const QString& button, bool visible)
+{
+    setControlVisible(button, visible);
+}
+
+bool ContactsForm::buttonVisible(const QString& button) const
+{
+    const QWidget* b = findChild<QWidget*>(button);
+    return b && !b->isHidden();
+}
+
+bool ContactsForm::saveCard()
+{
+    const SaveOutcome outcome = logic_.cmdSave_Click();
+    TxtContactNumber->setText(logic_.TxtContactNumber);
+    return outcome == SaveOutcome::Saved;
 }
 
 } // namespace quorvane::contacts

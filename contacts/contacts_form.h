@@ -2,6 +2,7 @@
 
 #include "contacts/contact_store.h"
 #include "contacts/contacts_form_logic.h"
+#include "contacts/document_transfer.h"
 #include "core/ui/module_window.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -24,7 +26,7 @@ class ContactListPanel;
 // descriptive, commercial, administrative and free fields, under the rights of its type; its
 // list side (FrameFind, a ContactListPanel) lists contacts by type, keywords, number or free
 // text and acts on them.
-class ContactsForm : public core::ModuleWindow, private ContactsScreen
+class ContactsForm : public core::ModuleWindow, private ContactsScreen, private DocumentScreen
 {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ public slots:
     void CmdSuivis_Click();
     void cmdAgenda_Click();
     void CmdFacture_Click();
+    void CmdEncaisser_Click();
     void cmdProfilRH_Click();
     void txtEmail_DblClick(int block);
     void txtWebSite_DblClick();
@@ -57,6 +60,10 @@ public slots:
     void cmdPrintScreen_Click();
     void OptionPaiements_Click();
     void OptionAchats_Click();
+    // The document commands of a document type's card.
+    void cmdUpload_Click() { docs_.cmdUpload_Click(); }
+    void cmdDownload_Click() { docs_.cmdDownload_Click(); }
+    void cmdFTPlog_Click();
 
 protected:
     void Form_Load() override;
@@ -91,6 +98,15 @@ private:
     void setBusy(bool busy) override;
     QString askNewNumber(const NewNumberRequest& request) override;
     void closeWindow() override;
+    // DocumentScreen
+    QString chooseFile(const QString& title, const QString& filter) override;
+    void placeProgress(const QString& besideButton) override;
+    void showProgress(bool shown) override;
+    void setProgress(double percent) override;
+    void setCaptionRed(const QString& button, bool red) override;
+    void setButtonVisible(const QString& button, bool visible) override;
+    bool buttonVisible(const QString& button) const override;
+    bool saveCard() override;
 
     void buildCard();
     QWidget* buildBlock(int block);
@@ -112,6 +128,7 @@ private:
 
     ContactStore store_;
     ContactsFormLogic logic_;
+    DocumentCommands docs_;
     QHash<QWidget*, QString> fieldOf_;
     bool syncing_ = false;
     QComboBox* ComboContactType = nullptr;
@@ -129,6 +146,7 @@ private:
     QCheckBox* CheckAdressesIdentiques = nullptr;
     QRadioButton* OptionAchats = nullptr;
     QRadioButton* OptionPaiements = nullptr;
+    QProgressBar* TransferStatusBar = nullptr;
 };
 
 } // namespace quorvane::contacts

@@ -41,6 +41,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -378,10 +379,10 @@ void ContactsForm::buildCard()
     card->addWidget(admin, 6, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout;
-    const char* const row1[] = {"CmdSave",        "CmdSuivis(0)",    "cmdProfilRH", "cmdAgenda",
-                                "cmdDownload",    "cmdUpload",       "cmdFTPlog",   "cmdListPO",
-                                "CmdListCheques", "CmdListFactures", "CmdFacture",  "CmdCheque",
-                                "CmdCommandes",   "cmdPrintScreen"};
+    const char* const row1[] = {
+        "CmdSave",    "CmdSuivis(0)", "cmdProfilRH", "cmdAgenda",      "cmdDownload",
+        "cmdUpload",  "cmdFTPlog",    "cmdListPO",   "CmdListCheques", "CmdListFactures",
+        "CmdFacture", "CmdEncaisser", "CmdCheque",   "CmdCommandes",   "cmdPrintScreen"};
     for (const char* n : row1) {
         auto* b = button(QString::fromLatin1(n), FrameDetail);
         buttons->addWidget(b);
@@ -399,13 +400,25 @@ void ContactsForm::buildCard()
             &ContactsForm::cmdProfilRH_Click);
     connect(findChild<QPushButton*>(QStringLiteral("cmdPrintScreen")), &QPushButton::clicked, this,
             &ContactsForm::cmdPrintScreen_Click);
-    // Commands of the commercial history and the document files, which are later pieces.
-    for (const char* n : {"cmdDownload", "cmdUpload", "cmdFTPlog", "cmdListPO", "CmdListCheques",
-                          "CmdListFactures", "CmdCheque", "CmdCommandes"})
+    connect(findChild<QPushButton*>(QStringLiteral("cmdUpload")), &QPushButton::clicked, this,
+            &ContactsForm::cmdUpload_Click);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdDownload")), &QPushButton::clicked, this,
+            &ContactsForm::cmdDownload_Click);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdFTPlog")), &QPushButton::clicked, this,
+            &ContactsForm::cmdFTPlog_Click);
+    TransferStatusBar = new QProgressBar(FrameDetail);
+    TransferStatusBar->setObjectName(QStringLiteral("TransferStatusBar"));
+    TransferStatusBar->setRange(0, 100);
+    TransferStatusBar->hide();
+    // Commands of the commercial history, which are later pieces.
+    for (const char* n :
+         {"cmdListPO", "CmdListCheques", "CmdListFactures", "CmdCheque", "CmdCommandes"})
         connect(findChild<QPushButton*>(QString::fromLatin1(n)), &QPushButton::clicked, this,
                 []() { core::ShowAvailableSoon(); });
     connect(findChild<QPushButton*>(QStringLiteral("CmdFacture")), &QPushButton::clicked, this,
             &ContactsForm::CmdFacture_Click);
+    connect(findChild<QPushButton*>(QStringLiteral("CmdEncaisser")), &QPushButton::clicked, this,
+            &ContactsForm::CmdEncaisser_Click);
     top->addWidget(FrameDetail);
 
     // Working controls that the user never sees: the open-card inputs and the switches of the

@@ -26,7 +26,7 @@ SqlStatement AssetStore::listQuery(const QString& contactNumber) const
     // engines; the key keeps items of one date and name in one order.
     return SqlStatement(QStringLiteral("SELECT * FROM Assets WHERE NoOrganisme = ? AND "
                                        "ContactNumber = ? ORDER BY WarrantyEndDate DESC, "
-                                       "AssetName ASC, ID ASC"),
+                                       "quor_key(AssetName) COLLATE quor_bytes ASC, ID ASC"),
                         {FieldValue(session_.CurrentTeam), FieldValue(contactNumber)});
 }
 

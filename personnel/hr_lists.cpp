@@ -148,7 +148,7 @@ HrSection SectionOfItem(const QString& item)
 int OpeningItem(const QStringList& items)
 {
     for (int i = int(items.size()) - 1; i >= 0; --i)
-        if (IsRecordSection(SectionOfItem(items.at(i))))
+        if (SectionOfItem(items.at(i)) != HrSection::None)
             return i;
     return int(items.size()) - 1;
 }

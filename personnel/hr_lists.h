@@ -30,8 +30,8 @@ int StoredPosition(const core::FieldValue& stored);
 // empty for position 0 or a position the list lacks.
 QString StoredItemText(PickList list, const core::FieldValue& stored, const QString& uiLanguage);
 
-// The sections of the personnel file. The last three belong to the personnel hierarchy and are
-// not offered yet.
+// The sections of the personnel file: five record sections, then the hierarchy, the groupings
+// and the equipment.
 enum class HrSection {
     Education,
     Jobs,

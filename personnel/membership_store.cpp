@@ -23,8 +23,8 @@ core::SqlStatement MembershipStore::sectionQuery(const QString& contactNumber) c
             "FROM GroupMembers LEFT JOIN Groups ON Groups.GroupNumber = GroupMembers.GroupNumber "
             "WHERE GroupMembers.ContactNumber = ? AND GroupMembers.Deleted = 0 AND "
             "GroupMembers.GroupType = ? AND GroupMembers.NoOrganisme = ? AND Groups.NoOrganisme "
-            "= ? AND Groups.Obsolete = 0 AND Groups.IsGrouping <> 0 ORDER BY Groups.GroupNumber "
-            "ASC, Groups.RecordID ASC"),
+            "= ? AND Groups.Obsolete = 0 AND Groups.IsGrouping <> 0 ORDER BY "
+            "quor_key(Groups.GroupNumber) COLLATE quor_bytes ASC, Groups.RecordID ASC"),
         {FieldValue(contactNumber), FieldValue(kGroupingType), FieldValue(session_.CurrentTeam),
          FieldValue(session_.CurrentTeam)});
 }

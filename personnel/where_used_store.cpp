@@ -70,9 +70,10 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
         st.text += QStringLiteral("(Contacts.ContactType IN (") + marks.join(QStringLiteral(", ")) +
                    QStringLiteral("))");
     }
-    // The link's ID after the number, so that both engines give the rows in one order.
-    st.text +=
-        QStringLiteral(" ORDER BY Inventory_WhereUsed.Item_Number ASC, Inventory_WhereUsed.ID ASC");
+    // By the number's case-insensitive key, then the link's ID: one order on both engines.
+    st.text += QStringLiteral(
+        " ORDER BY quor_key(Inventory_WhereUsed.Item_Number) COLLATE quor_bytes ASC, "
+        "Inventory_WhereUsed.ID ASC");
     return st;
 }
 
@@ -173,7 +174,8 @@ SqlStatement WhereUsedStore::componentsQuery(const QString& assemblyItem) const
                        "Inventory_WhereUsed.Item_Number AND Inventory.NoOrganisme = "
                        "Inventory_WhereUsed.NoOrganisme WHERE Inventory_WhereUsed.Item_WhereUsed "
                        "= ? AND Inventory_WhereUsed.NoOrganisme = ? ORDER BY "
-                       "Inventory_WhereUsed.Item_Number ASC, Inventory_WhereUsed.ID ASC"),
+                       "quor_key(Inventory_WhereUsed.Item_Number) COLLATE quor_bytes ASC, "
+                       "Inventory_WhereUsed.ID ASC"),
         {FieldValue(assemblyItem), FieldValue(session_.CurrentTeam)});
 }
 
@@ -192,7 +194,8 @@ SqlStatement WhereUsedStore::whereUsedQuery(const QString& item) const
                        "Inventory_WhereUsed.Item_Number AND Inventory.NoOrganisme = "
                        "Inventory_WhereUsed.NoOrganisme WHERE Inventory_WhereUsed.Item_Number = ? "
                        "AND Inventory_WhereUsed.NoOrganisme = ? ORDER BY "
-                       "Inventory_WhereUsed.Item_Number ASC, Inventory_WhereUsed.ID ASC"),
+                       "quor_key(Inventory_WhereUsed.Item_Number) COLLATE quor_bytes ASC, "
+                       "Inventory_WhereUsed.ID ASC"),
         {FieldValue(item), FieldValue(session_.CurrentTeam)});
 }
 

@@ -1,7 +1,6 @@
 #include "purchasing/inventory_frm.h"
 
 #include "contacts/contacts_session.h"
-#include "core/frame/press_command.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
@@ -10,6 +9,7 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
+#include "personnel/where_used_store.h"
 #include "purchasing/inventory_frm_texts.h"
 #include "purchasing/purchasing_session.h"
 
@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,19 +54,27 @@ void setTextColour(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
-// The links of Inventory_WhereUsed read through the data road.
+// The item links of Inventory_WhereUsed, read by the personnel hierarchy's store.
 class StoreBomReader : public BomReader
 {
 public:
     std::optional<core::Recordset> whereUsed(const QString& itemNumber) override
     {
-        return InventoryStore(Session()).whereUsed(itemNumber);
+        return personnel::WhereUsedStore(Session()).ReadWhereUsed(itemNumber);
     }
     std::optional<core::Recordset> components(const QString& assembly) override
     {
-        return InventoryStore(Session()).components(assembly);
+        return personnel::WhereUsedStore(Session()).ReadComponents(assembly);
     }
 };
+
+// Presses another window's command as a click would; its handler runs at once.
+void press(QWidget* window, const QString& command)
+{
+    if (auto* b = window->findChild<QAbstractButton*>(command))
+        if (b->isEnabled())
+            b->click();
+}
 
 ColumnSpec spec(const char* column, const char* caption, int width, Qt::Alignment align)
 {
@@ -174,6 +183,11 @@ void InventoryFrm::playDefault()
 void InventoryFrm::Form_Load()
 {
     resize(core::TwipsToPixels(10740), core::TwipsToPixels(5490));
+    // The bottom right corner of the main window's client area.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            sub->move(std::max(0, area->width() - sub->width()),
+                      std::max(0, area->height() - sub->height()));
     listModel_->setColumnSpecs({});
     listModel_->setColumnSpecs(
         {spec("Item_Number", "No d'Item", 1800, Qt::AlignHCenter),
@@ -402,6 +416,10 @@ void InventoryFrm::CmdShowDetails_Click()
             cardIsNew_ = true;
             clearCard();
             setCardEditable(true);
+            // The emptied card is shown, wherever the number was typed.
+            FrameFind->hide();
+            FrameInventory->show();
+            cmdShowDetail_Click();
             changed_ = false;
             CmdShowDetails->setEnabled(true);
             return;
@@ -515,7 +533,7 @@ void InventoryFrm::supplierDoubleClicked()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (auto* number = card->findChild<QLineEdit*>(QStringLiteral("TxtContactNumber")))
         number->setText(cmdRefreshClientName->property("tag").toString());
-    core::PressCommand(card, QStringLiteral("CmdShowDetails"));
+    press(card, QStringLiteral("CmdShowDetails"));
     card->raise();
 }
 
@@ -551,7 +569,7 @@ bool InventoryFrm::eventFilter(QObject* watched, QEvent* event)
                 CmdChercher_Click();
                 return true;
             }
-        } else if (watched == ComboItemNumber && enter) {
+        } else if (watched == ComboItemNumber->lineEdit() && enter) {
             const QString t = ComboItemNumber->currentText();
             const qsizetype cut = t.indexOf(QLatin1String(" /"));
             txtItemNumber->setText(cut < 0 ? t : t.left(cut));
@@ -866,7 +884,7 @@ void InventoryFrm::openOrderCell(const QModelIndex& index)
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (auto* box = po->findChild<QLineEdit*>(QStringLiteral("TxtPOnumber")))
                 box->setText(number);
-            core::PressCommand(po, QStringLiteral("CmdShowDetails"));
+            press(po, QStringLiteral("CmdShowDetails"));
             po->raise();
         }
     }
@@ -1017,7 +1035,7 @@ void InventoryFrm::CmdInvoiceThisItem_Click()
             items->click();
     if (auto* reference = invoice->findChild<QLineEdit*>(QStringLiteral("TxtReference")))
         reference->setText(txtItemNumber->text());
-    core::PressCommand(invoice, QStringLiteral("cmdRefreshItemData"));
+    press(invoice, QStringLiteral("cmdRefreshItemData"));
     invoice->raise();
 }
 
@@ -1032,7 +1050,7 @@ void InventoryFrm::CmdOrderThisItem_Click()
         return;
     if (auto* number = order->findChild<QComboBox*>(QStringLiteral("ComboItemNumber")))
         number->setEditText(txtItemNumber->text());
-    core::PressCommand(order, QStringLiteral("cmdRefreshItemData"));
+    press(order, QStringLiteral("cmdRefreshItemData"));
     order->raise();
 }
 

@@ -65,7 +65,7 @@ void InventoryFrm::buildControls()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
 
-    // ---- Search view ----
+    // ---- Search view (the header is added above it below) ----
     FrameFind = named(new QFrame, "FrameFind");
     auto* find = new QGridLayout(FrameFind);
     TxtFindPartNumber = named(new QLineEdit, "TxtFindPartNumber");
@@ -87,7 +87,6 @@ void InventoryFrm::buildControls()
     find->addWidget(CheckInactiveItems, 0, 4);
     find->addWidget(cmdRefreshItems, 0, 5);
     find->addWidget(gridInventory, 1, 0, 1, 6);
-    outer->addWidget(FrameFind, 1);
 
     // ---- Item view ----
     FrameInventory = named(new QFrame, "FrameInventory");
@@ -100,7 +99,7 @@ void InventoryFrm::buildControls()
     ComboItemNumber->setEditable(true);
     ComboItemNumber->setInsertPolicy(QComboBox::NoInsert);
     ComboItemNumber->setMinimumWidth(core::TwipsToPixels(3000));
-    ComboItemNumber->installEventFilter(this);
+    ComboItemNumber->lineEdit()->installEventFilter(this);
     cmdShowDetail = named(new QPushButton, "cmdShowDetail");
     cmdVentes = named(new QPushButton, "cmdVentes");
     cmdShowPO = named(new QPushButton, "cmdShowPO");
@@ -119,7 +118,10 @@ void InventoryFrm::buildControls()
     header->addWidget(txtItemNumber);
     header->addWidget(CmdShowDetails);
     header->addWidget(txtMode);
-    inv->addLayout(header);
+    // The item number and the view buttons stay within reach above both views, so that an
+    // item can be typed or added from the search view too.
+    outer->addLayout(header);
+    outer->addWidget(FrameFind, 1);
 
     // The card.
     FrameDetail = named(new QFrame, "FrameDetail");

@@ -60,16 +60,16 @@ bool keptAsTyped(const QString& column)
 
 SqlStatement InventoryStore::itemTableStatement() const
 {
-    // Numbers sort by their case-insensitive keys, byte by byte, the same on both engines; the
-    // supplier is looked for in the team's own contacts only.
+    // Numbers sort without regard to case as both engines compare them, read in the order of the
+    // team's unique key on them (no two numbers differ by case alone); the supplier is looked for
+    // in the team's own contacts only, by the keys their index holds.
     return SqlStatement(
         QStringLiteral("SELECT ") + itemColumnList() +
             QStringLiteral(", Contacts.ContactName, Contacts.FirstName FROM Inventory LEFT "
-                           "JOIN Contacts ON Contacts.ContactNumber = "
-                           "Inventory.SupplierNumber AND Contacts.NoOrganisme = "
-                           "Inventory.NoOrganisme WHERE Inventory.NoOrganisme = ? ORDER BY "
-                           "quor_key(Inventory.Item_Number) COLLATE quor_bytes, "
-                           "Inventory.Item_Number COLLATE quor_bytes"),
+                           "JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
+                           "quor_key(Inventory.SupplierNumber) AND quor_key(Contacts.NoOrganisme) "
+                           "= quor_key(Inventory.NoOrganisme) WHERE Inventory.NoOrganisme = ? "
+                           "ORDER BY Inventory.NoOrganisme, Inventory.Item_Number"),
         {session_.CurrentTeam});
 }
 
@@ -193,45 +193,6 @@ SqlStatement InventoryStore::salesLinesStatement(const QString& itemNumber) cons
 std::optional<Recordset> InventoryStore::salesLines(const QString& itemNumber)
 {
     return read(session_, QStringLiteral("cmdVentes"), salesLinesStatement(itemNumber));
-}
-
-SqlStatement InventoryStore::whereUsedStatement(const QString& itemNumber) const
-{
-    return SqlStatement(
-        QStringLiteral(
-            "SELECT Inventory_WhereUsed.Item_Number, Inventory_WhereUsed.Item_WhereUsed, "
-            "Inventory_WhereUsed.Item_WhereUsedQty, Inventory.Description FROM "
-            "Inventory_WhereUsed LEFT JOIN Inventory ON Inventory.Item_Number = "
-            "Inventory_WhereUsed.Item_Number AND Inventory.NoOrganisme = "
-            "Inventory_WhereUsed.NoOrganisme WHERE Inventory_WhereUsed.Item_Number = ? "
-            "AND Inventory_WhereUsed.NoOrganisme = ? ORDER BY "
-            "Inventory_WhereUsed.Item_Number, Inventory_WhereUsed.ID"),
-        {ItemNumberKey(itemNumber), session_.CurrentTeam});
-}
-
-std::optional<Recordset> InventoryStore::whereUsed(const QString& itemNumber)
-{
-    return read(session_, QStringLiteral("OptionWhereUsed"), whereUsedStatement(itemNumber));
-}
-
-SqlStatement InventoryStore::componentsStatement(const QString& assembly) const
-{
-    return SqlStatement(
-        QStringLiteral(
-            "SELECT Inventory_WhereUsed.Item_Number, Inventory_WhereUsed.Item_WhereUsed, "
-            "Inventory_WhereUsed.Item_WhereUsedQty, Inventory.Description, "
-            "Inventory.Category FROM Inventory_WhereUsed INNER JOIN Inventory ON "
-            "Inventory.Item_Number = Inventory_WhereUsed.Item_Number AND "
-            "Inventory.NoOrganisme = Inventory_WhereUsed.NoOrganisme WHERE "
-            "Inventory_WhereUsed.Item_WhereUsed = ? AND Inventory_WhereUsed.NoOrganisme "
-            "= ? ORDER BY quor_key(Inventory_WhereUsed.Item_Number) COLLATE quor_bytes, "
-            "Inventory_WhereUsed.ID"),
-        {ItemNumberKey(assembly), session_.CurrentTeam});
-}
-
-std::optional<Recordset> InventoryStore::components(const QString& assembly)
-{
-    return read(session_, QStringLiteral("SSTree1"), componentsStatement(assembly));
 }
 
 } // namespace quorvane::purchasing

@@ -64,14 +64,6 @@ public:
     core::SqlStatement salesLinesStatement(const QString& itemNumber) const;
     std::optional<core::Recordset> salesLines(const QString& itemNumber);
 
-    // The assemblies that use an item, with the item's own description.
-    core::SqlStatement whereUsedStatement(const QString& itemNumber) const;
-    std::optional<core::Recordset> whereUsed(const QString& itemNumber);
-    // The components of an assembly that have an item row, with their description and
-    // category, by component number.
-    core::SqlStatement componentsStatement(const QString& assembly) const;
-    std::optional<core::Recordset> components(const QString& assembly);
-
 private:
     core::SessionState& session_;
 };

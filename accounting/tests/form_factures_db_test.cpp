@@ -4,6 +4,7 @@
 #include "accounting/form_factures.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/tests/invoice_fixture.h"
+#include "shared_windows/sticky_note_logic.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -121,6 +123,12 @@ TEST_F(InvoiceWindow, APersonBillsACustomerIssuesAndFindsTheInvoiceUnpaid)
     // 10.00, 5 % of it and 9.975 % of both.
     EXPECT_EQ(w->lblTotalWithTax->text(), "11.55  ");
     EXPECT_EQ(w->LblStatut->text(), " Incomplete");
+    // Out of balance: refused, nothing written, the changes still to save.
+    press(w->CmdSave);
+    EXPECT_EQ(messages.back().text,
+              "This invoice cannot be memorized because it is out of balance.");
+    EXPECT_EQ(db->probe().count("Transactions"), 0);
+    EXPECT_EQ(w->CmdSave->text(), "Save this Invoice");
     addLine(w, "10");
     EXPECT_EQ(w->lblTotalWithTax->text(), "23.10  ");
     EXPECT_EQ(w->LblStatut->text(), " ToBeIssued");
@@ -202,6 +210,82 @@ TEST_F(InvoiceWindow, AUserWhoMayInvoiceNoTypeIsRefusedEveryInvoice)
                                                 "Type' level."));
     EXPECT_EQ(messages.back().icon, core::MsgIcon::Warning);
     EXPECT_FALSE(host->FindChildWindow("FormFactures"));
+}
+
+TEST_F(InvoiceWindow, TheContactCardStartsAnInvoiceForItsContact)
+{
+    QWidget* card = host->ShowChildWindow("ContactsForm");
+    ASSERT_TRUE(card);
+    processEvents();
+    auto* number = find<QLineEdit>(card, "TxtContactNumber");
+    ASSERT_TRUE(number);
+    number->setText(contactNumber("Client", "0042"));
+    find<QPushButton>(card, "CmdShowDetails")->click();
+    processEvents();
+    // The card's new-invoice command (its menu right lies outside this test's frame).
+    find<QPushButton>(card, "CmdFacture")->click();
+    processEvents();
+    auto* w = qobject_cast<FormFactures*>(host->FindChildWindow("FormFactures"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
+    EXPECT_EQ(w->LblContactNumber->text(), contactNumber("Client", "0042"));
+    EXPECT_EQ(w->LblContactName->text(), " Roy");
+    EXPECT_EQ(w->LblStatut->text(), " Incomplete");
+    EXPECT_TRUE(w->TxtTransaction_Number->text().isEmpty());
+    EXPECT_TRUE(w->txtInvoice_Total->isVisibleTo(w));
+    EXPECT_EQ(w->txtTrx_Date->text(), QDate::currentDate().toString(Qt::ISODate));
+}
+
+TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
+{
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+                       "Status, Obsolete, Trx_Number, Trx_Date, Invoice_Total, Trx_Amount, "
+                       "ContactType, ContactNumber, ContactName) VALUES ('ACME', 'F0000000005', "
+                       "'AR', 'À Recevoir', 0, 'Z-5', '2026-11-02', 11.55, 0, 'Client', ?, "
+                       "'Roy')"),
+        {contactNumber("Client", "0042")}));
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                       "Revision, Line_Number, CreditGLAccount, CreditAmount, Tax1Amount, "
+                       "Tax2Amount, Qty_Paid, Description1, Deleted) VALUES ('ACME', "
+                       "'F0000000005', 'AR', 0, 1, '4000', 10, 0.5, 1.05, 0, 'Conseil', 0)")));
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    w->TxtTransaction_Number->setText("F0000000005");
+    w->CmdShowDetails->click();
+    processEvents();
+    ASSERT_TRUE(w->FrameDetail->isVisibleTo(w));
+    EXPECT_EQ(w->TxtTrx_Number->text(), "Z-5");
+    EXPECT_EQ(w->LblStatut->text(), " UnPaid");
+    EXPECT_EQ(w->txtInvoice_Total->text(), "11.55");
+    // A stored quantity of 0 shows as 1, the unit price as the amount.
+    EXPECT_EQ(column(w->gridDetail, 2), QStringList({"1.00 "}));
+    EXPECT_EQ(column(w->gridDetail, 3), QStringList({"10.00"}));
+    EXPECT_TRUE(w->CmdCancelCheck->isVisibleTo(w));
+
+    // The note beside it is typed and saved from its own window.
+    QWidget* note = host->FindChildWindow(
+        shared_windows::StickyNoteLogic::WindowName(shared_windows::StickyKind::Invoice));
+    ASSERT_TRUE(note);
+    auto* text = find<QPlainTextEdit>(note, "txtYellowSticker");
+    ASSERT_TRUE(text);
+    text->setFocus();
+    typeKeys(text, QString::fromUtf8("Rappeler l'été"));
+    find<QPushButton>(note, "cmdSaveYellowSticker")->click();
+    processEvents();
+    EXPECT_EQ(header("F0000000005", "YellowSticker"), QString::fromUtf8("Rappeler l'été"));
+
+    messages.clear();
+    w->TxtTransaction_Number->setText("F0000000099");
+    w->CmdShowDetails->click();
+    processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "This Invoice was not found in the database.");
+    EXPECT_EQ(w->TxtTransaction_Number->text(), "F0000000005");
+    EXPECT_EQ(w->TxtTrx_Number->text(), "Z-5");
+    EXPECT_EQ(w->gridDetail->model()->rowCount(), 1);
+    EXPECT_EQ(w->lblTotalWithTax->text(), "11.55  ");
 }
 
 } // namespace

@@ -112,6 +112,11 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
+        // The invoice register lists one status of the team in number order.
+        Index(QStringLiteral("IX_Transactions_TeamStatusNumber"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+               QStringLiteral("Status"), QStringLiteral("Trx_Number"),
+               QStringLiteral("Transaction_Number")}),
         // An invoice number once typed names one non-obsolete invoice of the team.
         Unique(QStringLiteral("UX_Transactions_InvoiceNumber"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")},
@@ -193,6 +198,9 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
         Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
+        // The inventory lists an item's order lines by item and its invoice lines by reference.
+        Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
+        Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),
         // The financial statements sum every line of a kind up to a day from this index alone.
         Index("IX_TrxDetail_TeamKindDate",
               {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",

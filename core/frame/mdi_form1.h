@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/frame/frame.h"
-#include "core/frame/press_command.h"
+#include "core/ui/press_command.h"
 #include "core/ui/window_registry.h"
 
 class QMdiArea;

@@ -180,7 +180,8 @@ LoginResult SessionFilling::run(LoginAttempt& a)
     session_.DocDatabaseName = store.databaseName;
     session_.DocFtpRootURL = store.ftpRootUrl;
     session_.DocFtpUserID = store.ftpUserId;
-    session_.DocFtpPassword = store.ftpPassword;
+    // Held protected; a transfer decrypts it for its own use only.
+    session_.DocFtpPassword = ProtectCredential(store.ftpPassword);
     for (int i = 1; i <= 3; ++i)
         session_.TeamWebRoots[size_t(i)] =
             login::trimmed(p(QStringLiteral("WebRoot") + QString::number(i)));

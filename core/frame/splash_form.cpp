@@ -3,7 +3,7 @@
 #include "core/frame/browser_form.h"
 #include "core/frame/frame.h"
 #include "core/frame/login_texts.h"
-#include "core/frame/press_command.h"
+#include "core/ui/press_command.h"
 #include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"

@@ -151,8 +151,8 @@ TEST_F(PersonnelWindow, APersonKeepsAFileFromTheCardInBothLanguages)
     EXPECT_EQ(core::Session().CurrentWindowName, QStringLiteral("HR"));
     EXPECT_EQ(form->ListHR->count(), 8);
     // Opened on the last section offered.
-    EXPECT_EQ(form->ListHR->currentItem()->text(), QStringLiteral("Entourage"));
-    EXPECT_TRUE(form->findChild<QFrame*>("FrameEmergency")->isVisible());
+    EXPECT_EQ(form->ListHR->currentItem()->text(), QStringLiteral("Équipements"));
+    EXPECT_TRUE(form->findChild<QFrame*>("FrameAssets")->isVisible());
 
     chooseItem(form, QStringLiteral("Scolarité"));
     ASSERT_TRUE(form->findChild<QFrame*>("FrameEducation")->isVisible());

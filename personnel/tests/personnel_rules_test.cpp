@@ -37,7 +37,7 @@ const QString kFrLong[] = {QStringLiteral("Hiérarchie"),
 
 const ListRow kListRows[] = {
     {"FrenchUnmatched", "FRENCH", "", "ACME", QStringList(std::begin(kFrLong), std::end(kFrLong)),
-     "Entourage"},
+     "Équipements"},
     {"FrenchPrefix",
      "FRENCH",
      "AC*",
@@ -50,7 +50,7 @@ const ListRow kListRows[] = {
      "ACME",
      {"Hierarchy", "Groups", "Education", "Experience", "References", "Addresses", "Entourage",
       "Equipment"},
-     "Entourage"},
+     "Equipment"},
     {"EnglishPrefix",
      "ENGLISH",
      "AC*",
@@ -70,14 +70,14 @@ const ListRow kListRows[] = {
      "ACME",
      {"Hierarchy", "Groups", "Education", "Experience", "References", "Addresses", "Entourage",
       "Equipment"},
-     "Entourage"},
+     "Equipment"},
     {"TeamShorterThanPrefix",
      "ENGLISH",
      "ACMEX*",
      "ACME",
      {"Hierarchy", "Groups", "Education", "Experience", "References", "Addresses", "Entourage",
       "Equipment"},
-     "Entourage"},
+     "Equipment"},
 };
 
 class SectionListRows : public ::testing::TestWithParam<ListRow>

@@ -1,7 +1,5 @@
 // The card's save: what each save writes to the item row and the stock history, where a new
 // item lands in the item table, and the saves that must write nothing.
-#include "core/data/sql_data_server.h"
-#include "core/testing/window_fixture.h"
 #include "purchasing/inventory_frm_logic.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/tests/inventory_support.h"
@@ -17,23 +15,9 @@ namespace pt = quorvane::purchasing::testing;
 namespace
 {
 
-class ItemSaving : public quorvane::testing::WindowFixture
+class ItemSaving : public pt::InventoryDbTest
 {
 protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        pt::RegisterTables();
-        db = std::make_unique<quorvane::testing::TestDatabase>();
-        ASSERT_TRUE(db->probe().ensureSchema()) << db->probe().lastError().toStdString();
-    }
-    void TearDown() override
-    {
-        core::SqlDataServer::closeThreadConnections();
-        Session().dataServer.reset();
-        db.reset();
-        WindowFixture::TearDown();
-    }
     void signIn(const QString& user = "BUYER", int rights = 7)
     {
         ASSERT_TRUE(pt::SignIn(*db, user, rights));
@@ -68,7 +52,6 @@ protected:
             out.append(p.ItemTable.text(r, element::kItemNumber));
         return out;
     }
-    std::unique_ptr<quorvane::testing::TestDatabase> db;
 };
 
 TEST_F(ItemSaving, ANewItemWritesItsNumberTheAlwaysSavedColumnsAndWhatWasTyped)

@@ -6,14 +6,18 @@
 #include "contacts/contact_tables.h"
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"
+#include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
+#include "core/testing/window_fixture.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+#include "personnel/personnel_tables.h"
 #include "purchasing/purchasing_tables.h"
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace quorvane::purchasing::testing
 {
@@ -24,6 +28,7 @@ inline void RegisterTables()
 {
     contacts::RegisterContactTables(core::Schema::instance());
     accounting::RegisterAccountingTables(core::Schema::instance());
+    personnel::RegisterPersonnelTables(core::Schema::instance());
     RegisterPurchasingTables(core::Schema::instance());
 }
 
@@ -66,5 +71,26 @@ inline void AddContact(core::DatabaseProbe& probe, const QString& number, const 
                            {team, number, number, name, first}))
         << probe.lastError().toStdString();
 }
+
+// A test on a fresh database with a buyer signed in to the team.
+class InventoryDbTest : public quorvane::testing::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        RegisterTables();
+        db = std::make_unique<quorvane::testing::TestDatabase>();
+        ASSERT_TRUE(SignIn(*db));
+    }
+    void TearDown() override
+    {
+        core::SqlDataServer::closeThreadConnections();
+        core::Session().dataServer.reset();
+        db.reset();
+        WindowFixture::TearDown();
+    }
+    std::unique_ptr<quorvane::testing::TestDatabase> db;
+};
 
 } // namespace quorvane::purchasing::testing

@@ -1,7 +1,5 @@
 // The item table as the inventory, invoice and order windows share it: one read of the team's
 // items with their suppliers, in item-number order, and the exact lookup.
-#include "core/data/sql_data_server.h"
-#include "core/testing/window_fixture.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/tests/inventory_support.h"
 
@@ -15,23 +13,9 @@ namespace pt = quorvane::purchasing::testing;
 namespace
 {
 
-class ItemTableLoad : public quorvane::testing::WindowFixture
+class ItemTableLoad : public pt::InventoryDbTest
 {
 protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        pt::RegisterTables();
-        db = std::make_unique<quorvane::testing::TestDatabase>();
-        ASSERT_TRUE(pt::SignIn(*db));
-    }
-    void TearDown() override
-    {
-        core::SqlDataServer::closeThreadConnections();
-        Session().dataServer.reset();
-        db.reset();
-        WindowFixture::TearDown();
-    }
     PurchasingSession& items() { return Purchasing(Session()); }
     QStringList numbers()
     {
@@ -40,7 +24,6 @@ protected:
             out.append(items().ItemTable.text(r, element::kItemNumber));
         return out;
     }
-    std::unique_ptr<quorvane::testing::TestDatabase> db;
 };
 
 TEST_F(ItemTableLoad, AnEmptyTeamLoadsNoRowAndEveryLookupFails)

@@ -13,6 +13,7 @@
 #include "personnel/where_used_store.h"
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
+#include "tools/benchmarks/number_series.h"
 #include "tools/benchmarks/raw_reader.h"
 
 #include <QCoreApplication>
@@ -35,11 +36,7 @@ constexpr int kChildren = 2000;
 
 void layOut(TestDatabase& db)
 {
-    const bool pg = CurrentEngine() == TestEngine::Postgres;
-    const QString series =
-        pg ? QStringLiteral("SELECT generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
-           : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT ? UNION ALL SELECT "
-                            "n + 1 FROM s WHERE n < ?) SELECT n FROM s");
+    const QString series = bench::NumberSeries(CurrentEngine() == TestEngine::Postgres);
     auto exec = [&](const QString& sql, const QList<FieldValue>& values = {}) {
         if (!db.probe().exec(sql, values))
             qFatal("set-up: %s", qPrintable(db.probe().lastError()));

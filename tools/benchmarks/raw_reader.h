@@ -97,7 +97,91 @@ public:
         return pg_ ? readPg(s.text, values) : readSqlite(s.text, values, s.params);
     }
 
+    // Statements in one transaction, each prepared once and kept; on PostgreSQL one pipeline,
+    // one round trip. False when a statement failed (the transaction is then rolled back).
+    bool execBatch(const core::SqlBatch& batch) { return pg_ ? execPg(batch) : execSqlite(batch); }
+
 private:
+    bool execSqlite(const core::SqlBatch& batch)
+    {
+        bool ok = sqlite3_exec(lite_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const core::SqlStatement& s : batch) {
+            sqlite3_stmt*& st = kept_[s.text.toStdString()];
+            if (!st && sqlite3_prepare_v3(lite_, s.text.toUtf8().constData(), -1,
+                                          SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+                qFatal("raw prepare: %s", sqlite3_errmsg(lite_));
+            std::vector<std::string> texts;
+            texts.reserve(size_t(s.params.size()));
+            for (int i = 0; i < s.params.size(); ++i) {
+                const core::FieldValue& v = s.params[i];
+                texts.push_back(v.toText().toStdString());
+                if (v.isNull())
+                    sqlite3_bind_null(st, i + 1);
+                else if (v.kind() == core::FieldValue::Kind::Integer)
+                    sqlite3_bind_int64(st, i + 1, v.toInteger());
+                else if (v.kind() == core::FieldValue::Kind::Real)
+                    sqlite3_bind_double(st, i + 1, v.real());
+                else
+                    sqlite3_bind_text(st, i + 1, texts.back().data(), int(texts.back().size()),
+                                      SQLITE_TRANSIENT);
+            }
+            ok = ok && sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+        const char* end = ok ? "COMMIT" : "ROLLBACK";
+        return sqlite3_exec(lite_, end, nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    }
+
+    bool execPg(const core::SqlBatch& batch)
+    {
+        std::vector<std::vector<std::string>> values;
+        std::vector<const std::string*> names;
+        for (const core::SqlStatement& s : batch) {
+            std::string& name = named_[s.text.toStdString()];
+            if (name.empty()) {
+                name = "raw" + std::to_string(named_.size());
+                std::string sql = s.text.toStdString();
+                for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
+                    sql.replace(at, 1, "$" + std::to_string(i));
+                pg_result* p = PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr);
+                if (PQresultStatus(p) != PGRES_COMMAND_OK)
+                    qFatal("raw prepare: %s", PQerrorMessage(conn_));
+                PQclear(p);
+            }
+            names.push_back(&name);
+            std::vector<std::string> v;
+            for (const core::FieldValue& f : s.params)
+                v.push_back(f.kind() == core::FieldValue::Kind::Real
+                                ? QString::number(f.real(), 'g', 17).toStdString()
+                                : f.toText().toStdString());
+            values.push_back(std::move(v));
+        }
+        PQenterPipelineMode(conn_);
+        PQsendQueryParams(conn_, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        for (size_t k = 0; k < values.size(); ++k) {
+            std::vector<const char*> p;
+            for (size_t i = 0; i < values[k].size(); ++i)
+                p.push_back(batch[int(k)].params[int(i)].isNull() ? nullptr : values[k][i].c_str());
+            PQsendQueryPrepared(conn_, names[k]->c_str(), int(p.size()), p.data(), nullptr, nullptr,
+                                0);
+        }
+        PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        PQpipelineSync(conn_);
+        bool ok = true;
+        for (size_t i = 0; i < values.size() + 2; ++i) {
+            while (pg_result* r = PQgetResult(conn_)) {
+                ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
+                PQclear(r);
+            }
+        }
+        pg_result* sync = PQgetResult(conn_);
+        ok = ok && PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+        PQclear(sync);
+        PQexitPipelineMode(conn_);
+        return ok;
+    }
+
     core::Recordset readSqlite(const QString& text, const std::vector<std::string>& values,
                                const QList<core::FieldValue>& params)
     {

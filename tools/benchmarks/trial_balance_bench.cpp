@@ -114,7 +114,10 @@ void layOut(TestDatabase& db)
                  .arg(series, day),
              {team, 0, kDocumentLines - 1});
     }
-    db.probe().exec(QStringLiteral("ANALYZE"));
+    // As the server's own vacuum leaves a table at rest: its pages marked visible, so that the
+    // index alone answers.
+    db.probe().exec(CurrentEngine() == TestEngine::Postgres ? QStringLiteral("VACUUM ANALYZE")
+                                                            : QStringLiteral("ANALYZE"));
 }
 
 accounting::StatementAccounts listed(TestDatabase& db)

@@ -1,4 +1,5 @@
 #include "core/frame/server_list_notice.h"
+#include "core/testing/ftp_test_server.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
@@ -7,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -30,53 +30,29 @@ const QString kPrimaryPassword = QStringLiteral("pr1m@ry:pass/w%rd");
 const QString kPrimaryPasswordEncoded = QStringLiteral("pr1m%40ry%3Apass%2Fw%25rd");
 const QString kFallbackPassword = QStringLiteral("fallback-secret");
 
-// One real FTP server on 127.0.0.1 for the whole suite (tools/ftp-test-server), with two
-// accounts whose home folders the tests fill.
+// One real FTP server on 127.0.0.1 for the whole suite, with two read-only accounts whose
+// home folders the tests fill.
 class FtpServer
 {
 public:
     // stallOnQuit: the server never answers the closing QUIT.
     bool start(bool stallOnQuit = false)
     {
-        const QString script =
-            QStringLiteral(QUORVANE_SOURCE_DIR) + QStringLiteral("/tools/ftp-test-server");
-        QDir(home_.path()).mkpath(QStringLiteral("primary/Setup"));
-        QDir(home_.path()).mkpath(QStringLiteral("fallback/Setup"));
-        process_.setProgram(script);
-        QStringList arguments = {"--account", "primary",  kPrimaryPassword,  home("primary"),
-                                 "--account", "fallback", kFallbackPassword, home("fallback")};
-        if (stallOnQuit)
-            arguments.prepend(QStringLiteral("--stall-on-quit"));
-        process_.setArguments(arguments);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-        if (!process_.waitForStarted(10000))
+        quorvane::testing::FtpTestServer::Options o;
+        o.accounts = {{QStringLiteral("primary"), kPrimaryPassword},
+                      {QStringLiteral("fallback"), kFallbackPassword}};
+        o.writable = false;
+        o.stallOnQuit = stallOnQuit;
+        if (!server_.start(o))
             return false;
-        QElapsedTimer t;
-        t.start();
-        QByteArray line;
-        while (!line.contains('\n') && t.elapsed() < 10000) {
-            process_.waitForReadyRead(500);
-            line += process_.readAllStandardOutput();
-        }
-        if (!line.startsWith("PORT "))
-            return false;
-        port_ = line.mid(5).trimmed().toInt();
-        return port_ > 0;
+        QDir(home("primary")).mkpath(QStringLiteral("Setup"));
+        QDir(home("fallback")).mkpath(QStringLiteral("Setup"));
+        return true;
     }
-    void stop()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.closeWriteChannel(); // the server ends when its input closes
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
+    void stop() { server_.stop(); }
 
-    int port() const { return port_; }
-    QString home(const QString& account) const { return home_.path() + '/' + account; }
+    int port() const { return server_.port(); }
+    QString home(const QString& account) const { return server_.home(account); }
     void publish(const QString& account, const QByteArray& content)
     {
         QFile f(home(account) + QStringLiteral("/Setup/LastServerIP.txt"));
@@ -89,9 +65,7 @@ public:
     }
 
 private:
-    QTemporaryDir home_;
-    QProcess process_;
-    int port_ = 0;
+    quorvane::testing::FtpTestServer server_;
 };
 
 FtpServer* server = nullptr;

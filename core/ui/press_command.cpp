@@ -1,4 +1,4 @@
-#include "core/frame/press_command.h"
+#include "core/ui/press_command.h"
 
 #include <QAbstractButton>
 #include <QWidget>

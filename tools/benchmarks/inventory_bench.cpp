@@ -1,0 +1,201 @@
+// The inventory window's reads among 500,000 Inventory rows of ten teams (50,000 items a team,
+// a thousand suppliers each), 1,000,000 TrxDetail lines and an item with 10,000 stock rows: the
+// item table's load with its suppliers through the data road against the same statement through
+// the engine's own C API, a search over the loaded table, an item's order lines and its stock
+// view. The engine comes from QUORVANE_TEST_ENGINE.
+#include "accounting/accounting_tables.h"
+#include "contacts/contact_tables.h"
+#include "core/data/schema.h"
+#include "core/testing/session_builder.h"
+#include "core/testing/test_database.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
+#include "personnel/personnel_tables.h"
+#include "purchasing/inventory_frm_logic.h"
+#include "purchasing/inventory_store.h"
+#include "purchasing/purchasing_session.h"
+#include "purchasing/purchasing_tables.h"
+#include "tools/benchmarks/median_time.h"
+#include "tools/benchmarks/raw_reader.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+using namespace quorvane;
+using namespace quorvane::core;
+using namespace quorvane::purchasing;
+using quorvane::bench::MedianMs;
+using quorvane::bench::RawReader;
+using quorvane::testing::CurrentEngine;
+using quorvane::testing::SessionBuilder;
+using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
+
+namespace
+{
+
+constexpr int kItems = 500000;
+constexpr int kTeams = 10;
+constexpr int kSuppliers = 1000;
+constexpr int kLines = 1000000;
+constexpr int kOrders = 100000;
+constexpr int kStockRows = 10000;
+
+void layOut(TestDatabase& db)
+{
+    const bool pg = CurrentEngine() == TestEngine::Postgres;
+    const QString series =
+        pg ? QStringLiteral("SELECT generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
+           : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT ? UNION ALL SELECT "
+                            "n + 1 FROM s WHERE n < ?) SELECT n FROM s");
+    auto exec = [&](const QString& sql, const QList<FieldValue>& values = {}) {
+        if (!db.probe().exec(sql, values))
+            qFatal("set-up: %s", qPrintable(db.probe().lastError()));
+    };
+    const QString team = QStringLiteral("'T' || CAST(n % 10 AS TEXT)");
+    constexpr int kSlice = 100000;
+    exec(QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                        "ContactName, FirstName) SELECT %1, 'Fournisseur', CAST(n AS TEXT), %1 "
+                        "|| ' Fournisseur ' || CAST(n AS TEXT), 'Supplier ' || CAST(n AS TEXT), "
+                        "CASE WHEN n % 2 = 0 THEN 'Anne' ELSE '' END FROM (%2) AS g")
+             .arg(team, series),
+         {0, kSuppliers * kTeams - 1});
+    for (int first = 0; first < kItems; first += kSlice)
+        exec(QStringLiteral(
+                 "INSERT INTO Inventory (NoOrganisme, Item_Number, Description, Category, "
+                 "SupplierNumber, SellingPrice0, TargetPrice, Measure, GLaccountBuy, "
+                 "GLaccountSell0, Comments, LastUpdatedBy, LastUpdatedDate) SELECT %1, "
+                 "'IT-' || CAST(n / 10 AS TEXT), 'Item number ' || CAST(n AS TEXT), 'Pièce "
+                 "Achetée', %1 || ' Fournisseur ' || CAST((n / 10) % %2 * 10 + n % 10 AS TEXT), "
+                 "12.5, 3.25, 'chacun', '5100', '4100', 'Made by someone', 'SETUP', "
+                 "'2020-01-01 00:00:00' FROM (%3) AS g")
+                 .arg(team)
+                 .arg(kSuppliers)
+                 .arg(series),
+             {first, first + kSlice - 1});
+    exec(QStringLiteral(
+             "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+             "Status, Trx_Date, ContactNumber, ContactName) SELECT %1, 'PP-' || "
+             "CAST(n AS TEXT), CASE WHEN (n / 10) % 2 = 1 THEN 'AR' ELSE 'PO' END, 'Engagé', "
+             "'2025-' || CAST(10 + n % 3 AS TEXT) || '-15', 'C', 'Supplier' FROM (%2) "
+             "AS g")
+             .arg(team, series),
+         {0, kOrders - 1});
+    for (int first = 0; first < kLines; first += kSlice)
+        exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                            "Item_Number, Reference, Qty_Ordered, Qty_Received, Qty_Paid, "
+                            "CreditAmount, UnitPrice, Obsolete) SELECT %1, 'PP-' || CAST(n % %2 "
+                            "AS TEXT), 'PO', 'IT-' || CAST((n / 10) % %3 AS TEXT), 'IT-' || "
+                            "CAST((n / 10) % %3 AS TEXT), 4, 2, 3, 30, 2.5, 0 FROM (%4) AS g")
+                 .arg(team)
+                 .arg(kOrders)
+                 .arg(kItems / kTeams)
+                 .arg(series),
+             {first, first + kSlice - 1});
+    exec(QStringLiteral("INSERT INTO Inventory_OnHand (NoOrganisme, Item_Number, Location, Bin, "
+                        "OnHandQty, ReservedQty, Obsolete, LastUpdatedBy, LastUpdatedDate) "
+                        "SELECT 'T3', 'IT-4242', 'L' || CAST(n % 50 AS TEXT), CAST(n % 7 AS "
+                        "TEXT), n % 13, 1, 0, 'SETUP', '2025-01-01 00:00:00' FROM (%1) AS g")
+             .arg(series),
+         {0, kStockRows - 1});
+    exec(QStringLiteral("ANALYZE"));
+}
+
+void report(const char* what, int rows, double road, double engine)
+{
+    std::printf("inventory, %d items of %d teams, %d lines: %s, %d rows: data road %.2f ms, "
+                "engine C API %.2f ms, ratio %.2f\n",
+                kItems, kTeams, kLines, what, rows, road, engine, engine > 0 ? road / engine : 0.0);
+}
+
+void figure(const char* what, int rows, double ms)
+{
+    std::printf("inventory, %d items of %d teams, %d lines: %s, %d rows: %.2f ms\n", kItems, kTeams,
+                kLines, what, rows, ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Schema& schema = Schema::instance();
+    contacts::RegisterContactTables(schema);
+    accounting::RegisterAccountingTables(schema);
+    personnel::RegisterPersonnelTables(schema);
+    RegisterPurchasingTables(schema);
+    TestDatabase db;
+    if (!SessionBuilder(db).team(QStringLiteral("T3")).user(QStringLiteral("BUYER")).logIn())
+        qFatal("no session");
+    layOut(db);
+    SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
+    Session().CurrentWindowName = QStringLiteral("Inventory");
+    RawReader raw(db);
+    if (CurrentEngine() == TestEngine::Sqlite)
+        raw.read(SqlStatement(QStringLiteral("PRAGMA synchronous=NORMAL")));
+    InventoryStore store(Session());
+
+    // The item table: one request for the team's items with their suppliers' names.
+    const double load = MedianMs(11, [&] {
+        if (!LoadItemTable(Session()))
+            qFatal("item table load failed");
+    });
+    const SqlStatement loadQuery = store.itemTableStatement();
+    int rows = 0;
+    const double rawLoad = MedianMs(11, [&] { rows = raw.read(loadQuery).rowCount(); });
+    report("item table load", Purchasing(Session()).ItemCount, load, rawLoad);
+    if (rows != Purchasing(Session()).ItemCount)
+        qFatal("the raw read found %d rows", rows);
+
+    // Searches over the loaded table: a part of the number, a description word.
+    PurchasingSession& p = Purchasing(Session());
+    for (const ItemSearch& s :
+         {ItemSearch{"12", "", "", false}, ItemSearch{"", "number 9", "", false}}) {
+        int found = 0;
+        const double ms =
+            MedianMs(21, [&] { found = int(SearchItems(p.ItemTable, p.ItemCount, s).size()); });
+        figure(s.number.isEmpty() ? "search by description" : "search by number", found, ms);
+    }
+
+    // Two items whose lines stand on an order and on an invoice.
+    const QString item = QStringLiteral("IT-4242");
+    const QString sold = QStringLiteral("IT-4243");
+    for (bool open : {true, false}) {
+        int lines = 0;
+        const double road = MedianMs(21, [&] {
+            const auto rs = store.orderLines(item, open);
+            if (!rs)
+                qFatal("order lines failed");
+            lines = rs->rowCount();
+        });
+        const SqlStatement q = store.orderLinesStatement(item, open);
+        const double engine = MedianMs(21, [&] { raw.read(q); });
+        report(open ? "order lines of an item, issued orders" : "order lines of an item", lines,
+               road, engine);
+    }
+    {
+        int lines = 0;
+        const double road = MedianMs(21, [&] {
+            const auto rs = store.salesLines(sold);
+            if (!rs)
+                qFatal("sales lines failed");
+            lines = rs->rowCount();
+        });
+        const SqlStatement q = store.salesLinesStatement(sold);
+        const double engine = MedianMs(21, [&] { raw.read(q); });
+        report("invoice lines of an item", lines, road, engine);
+    }
+    {
+        int places = 0;
+        const double road = MedianMs(21, [&] {
+            const auto rs = store.stockRows(item);
+            if (!rs)
+                qFatal("stock read failed");
+            places = int(InventoryView(StockRowsFrom(*rs)).size());
+        });
+        const SqlStatement q = store.stockStatement(item);
+        const double engine = MedianMs(21, [&] { raw.read(q); });
+        report("stock view of an item with 10,000 rows (read and built)", places, road, engine);
+    }
+    return 0;
+}

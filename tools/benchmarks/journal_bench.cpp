@@ -1,0 +1,180 @@
+// Journal entries and customer receipts on a team's books among ten teams: a 500-line entry and
+// its reversal posted in one call, the entry read back to be shown, and the unpaid invoices of a
+// customer with 2,000 of them among 300,000 headers, each through the data road against the same
+// statements through the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on both engines
+// and prints their ratio.
+#include "accounting/accounting_tables.h"
+#include "accounting/journal_lines.h"
+#include "accounting/journal_store.h"
+#include "accounting/receipt_store.h"
+#include "core/data/schema.h"
+#include "core/data/server_call.h"
+#include "core/testing/counting_data_server.h"
+#include "core/testing/session_builder.h"
+#include "core/testing/test_database.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
+#include "tools/benchmarks/engine_runs.h"
+#include "tools/benchmarks/median_time.h"
+#include "tools/benchmarks/number_series.h"
+#include "tools/benchmarks/raw_reader.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <cstdio>
+
+using namespace quorvane;
+using namespace quorvane::core;
+using quorvane::bench::MedianMs;
+using quorvane::bench::RawReader;
+using quorvane::testing::CurrentEngine;
+using quorvane::testing::SessionBuilder;
+using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
+
+namespace
+{
+
+constexpr int kTeams = 10;
+constexpr int kHeadersPerTeam = 30000;
+constexpr int kCustomerInvoices = 2000;
+constexpr int kEntryLines = 500;
+const QString kCustomer = QStringLiteral("ACME Client C0001");
+
+void layOut(TestDatabase& db)
+{
+    const bool pg = CurrentEngine() == TestEngine::Postgres;
+    for (int t = 0; t < kTeams; ++t) {
+        const QString team = t == 0 ? QStringLiteral("ACME") : QStringLiteral("TEAM%1").arg(t);
+        // Invoices, a tenth of them unpaid, spread over a hundred customers; the first team's
+        // first customer holds 2,000 of them, all unpaid.
+        const QString insert = QStringLiteral(
+            "INSERT INTO Transactions (NoOrganisme, Transaction_Number, Trx_Number, RecordType, "
+            "Status, Invoice_Total, Trx_Amount, Trx_Date, ContactNumber, Invoice_Number) ");
+        const QString select = QStringLiteral(
+            "SELECT ?, 'F' || SUBSTR('0000000000' || CAST(n AS TEXT), -10), CAST(n AS TEXT), 'AR', "
+            "CASE WHEN n % 10 = 0 OR n <= ? THEN 'À Recevoir' ELSE 'Encaissé' END, 100 + n % 50, "
+            "CASE WHEN n % 10 = 0 OR n <= ? THEN NULL ELSE 100 + n % 50 END, '2024-01-15', "
+            "? || CASE WHEN n <= ? THEN 'C0001' ELSE 'C' || CAST(n % 100 + 2 AS TEXT) END, 'N/A'");
+        const int own = t == 0 ? kCustomerInvoices : 0;
+        const QList<FieldValue> values{team, own, own, team + QStringLiteral(" Client "), own};
+        if (!db.probe().exec(bench::SeriesInsert(pg, insert, select),
+                             bench::SeriesValues(pg, values, 1, kHeadersPerTeam)))
+            qFatal("set-up: %s", qPrintable(db.probe().lastError()));
+        // Journal lines, ten to an entry.
+        const QString lines = QStringLiteral(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, Reference, RecordType, "
+            "Line_Number, DebitAmount, CreditAmount, DebitGLAccount, CreditGLAccount, "
+            "EffectiveDate, Description1) ");
+        const QString lineSelect = QStringLiteral(
+            "SELECT ?, 'G' || SUBSTR('000000' || CAST(n / 10 AS TEXT), -6), 'G', 'GL', n % 10 + "
+            "1, 10, 0, '5000', '', '2024-01-15 00:00:00', 'Setup'");
+        if (!db.probe().exec(bench::SeriesInsert(pg, lines, lineSelect),
+                             bench::SeriesValues(pg, {team}, 10, kHeadersPerTeam)))
+            qFatal("set-up: %s", qPrintable(db.probe().lastError()));
+    }
+    db.probe().exec(QStringLiteral("ANALYZE"));
+}
+
+void report(const char* what, int calls, int rows, double road, double engine)
+{
+    std::printf("journal and receipts: %s, %d call(s), %d rows: data road %.2f ms, engine C API "
+                "%.2f ms, ratio %.2f\n",
+                what, calls, rows, road, engine, engine > 0 ? road / engine : 0.0);
+    quorvane::bench::Figure(QStringLiteral("journal and receipts, %1").arg(QLatin1String(what)),
+                            road);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (const int code = quorvane::bench::RunOnEachEngine(); code >= 0)
+        return code;
+    accounting::RegisterAccountingTables(Schema::instance());
+    TestDatabase db;
+    if (!SessionBuilder(db).team(QStringLiteral("ACME")).user(QStringLiteral("BOSS")).logIn())
+        qFatal("no session");
+    layOut(db);
+    SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
+    Session().CurrentWindowName = QStringLiteral("Ecritures");
+    auto counting = std::make_shared<core::testing::CountingDataServer>(Session().dataServer);
+    Session().dataServer = counting;
+    RawReader raw(db);
+
+    // A 500-line entry with a reversal date: 1,000 rows in one batch.
+    accounting::JournalLines lines;
+    for (int i = 0; i < kEntryLines; ++i) {
+        accounting::JournalLine l;
+        l.accountNumber = i % 2 ? QStringLiteral("1000") : QStringLiteral("5000");
+        l.debitText = i % 2 ? QString() : QStringLiteral("12.50 ");
+        l.creditText = i % 2 ? QStringLiteral("12.50 ") : QString();
+        l.debitAccount = i % 2 ? QString() : l.accountNumber;
+        l.creditAccount = i % 2 ? l.accountNumber : QString();
+        lines.add(l);
+    }
+    accounting::JournalStore store(Session());
+    const accounting::JournalEntryHeader header{
+        QStringLiteral("Bench"), QStringLiteral("2024-04-30"), QStringLiteral("2024-05-01")};
+    int entry = 900000, calls = 0;
+    const double post = MedianMs(11, [&] {
+        const SqlBatch batch = store.postStatements(QStringLiteral("G%1").arg(++entry), header,
+                                                    lines, QDateTime::currentDateTime());
+        counting->reset();
+        if (!store.post(batch))
+            qFatal("post failed");
+        calls = counting->calls();
+    });
+    const double postRaw = MedianMs(11, [&] {
+        if (!raw.execBatch(store.postStatements(QStringLiteral("G%1").arg(++entry), header, lines,
+                                                QDateTime::currentDateTime())))
+            qFatal("raw post failed");
+    });
+    report("a 500-line entry and its reversal posted", calls, 2 * kEntryLines, post, postRaw);
+
+    // The entry shown again: its "GL" lines in line order.
+    const QString shown = QStringLiteral("G%1").arg(entry);
+    int rows = 0;
+    const double show = MedianMs(11, [&] {
+        counting->reset();
+        rows = store.readEntry(shown)->rowCount();
+        calls = counting->calls();
+    });
+    const SqlStatement showQuery(
+        QStringLiteral("SELECT * FROM TrxDetail WHERE NoOrganisme = ? AND Transaction_Number = ? "
+                       "AND RecordType = 'GL' ORDER BY Line_Number ASC, ID ASC"),
+        {Session().CurrentTeam, shown});
+    const double showRaw = MedianMs(11, [&] { raw.read(showQuery); });
+    report("the 500-line entry read to be shown", calls, rows, show, showRaw);
+
+    // The customer's unpaid invoices, as the receipt window lists them.
+    Session().CurrentWindowName = QStringLiteral("EncaisseFactures");
+    accounting::ReceiptStore receipts(Session());
+    const double unpaid = MedianMs(11, [&] {
+        counting->reset();
+        rows = int(receipts.unpaidInvoices(kCustomer)->size());
+        calls = counting->calls();
+    });
+    const SqlStatement unpaidQuery(
+        QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
+                       "Invoice_Total, Trx_Amount FROM Transactions WHERE NoOrganisme = ? AND "
+                       "ContactNumber = ? AND (Invoice_Total <> Trx_Amount OR Trx_Amount IS NULL) "
+                       "AND Status <> ? AND Status <> ? AND Status <> ? AND RecordType = 'AR' "
+                       "ORDER BY Transaction_Number ASC, ID ASC"),
+        {Session().CurrentTeam, kCustomer, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
+         QStringLiteral("Deleted")});
+    const double unpaidRaw = MedianMs(11, [&] { raw.read(unpaidQuery); });
+    report("a customer's 2,000 unpaid invoices among 300,000 headers, read and listed", calls, rows,
+           unpaid, unpaidRaw);
+    // The read alone, as the engine's C API does it.
+    const double unpaidRead = MedianMs(11, [&] {
+        ServerCallRetry call(Session(), QStringLiteral("Bench"));
+        rows = call.ReturnRs(unpaidQuery)->rowCount();
+    });
+    report("the same unpaid invoices, the read alone", 1, rows, unpaidRead, unpaidRaw);
+    SetMessageHandler({});
+    return 0;
+}
