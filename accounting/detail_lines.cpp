@@ -1,5 +1,7 @@
 #include "accounting/detail_lines.h"
 
+#include "accounting/line_taxes.h"
+
 #include <algorithm>
 
 namespace quorvane::accounting
@@ -141,13 +143,8 @@ LineDecimal Divide(Money amount, LineDecimal q)
 
 void ComputeForward(LineEditorValues& v, const SalesTaxes& taxes)
 {
-    const LineDecimal hundredth = LineDecimal::fromUnits(LineDecimal::kScale / 100);
-    auto rate = [&](LineDecimal percent) {
-        return LineDecimal::fromUnits(
-            Clamp(RoundDiv(__int128(percent.units()) * hundredth.units(), LineDecimal::kScale)));
-    };
-    v.tax1 = v.tax1Applies ? Times(v.amount, rate(taxes.rate1Percent)) : Money();
-    v.tax2 = v.tax2Applies ? Times(v.amount + v.tax1, rate(taxes.rate2Percent)) : Money();
+    v.tax1 = v.tax1Applies ? TaxAt(v.amount, taxes.rate1Percent) : Money();
+    v.tax2 = v.tax2Applies ? TaxAt(v.amount + v.tax1, taxes.rate2Percent) : Money();
     v.lineTotal = v.amount + v.tax1 + v.tax2;
 }
 

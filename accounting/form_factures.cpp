@@ -1,5 +1,6 @@
 #include "accounting/form_factures.h"
 
+#include "accounting/document_balance.h"
 #include "accounting/form_factures_texts.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/invoice_pages.h"
@@ -828,36 +829,25 @@ void FormFactures::ApplyLocking()
 
 void FormFactures::ComputeTotals()
 {
+    // Summed unrounded from the line table; the amount is compared to the cent.
     const DocumentTotals t = logic_->totals();
-    const QString two = QStringLiteral("  ");
-    lblTotalNoTax->setText(t.noTax.toText() + two);
-    lblTotalTax1->setText(t.tax1.toText() + two);
-    lblTotalTax2->setText(t.tax2.toText() + two);
-    lblTotalWithTax->setText(t.withTax.toText() + two);
+    lblTotalNoTax->setText(TotalLabelText(t.noTax));
+    lblTotalTax1->setText(TotalLabelText(t.tax1));
+    lblTotalTax2->setText(TotalLabelText(t.tax2));
+    lblTotalWithTax->setText(TotalLabelText(t.withTax));
     if (CheckComputeAmount->isVisible() && CheckComputeAmount->isChecked()) {
         isLoading_ = true;
-        txtInvoice_Total->setText(t.withTax.toText() + QLatin1Char(' '));
+        txtInvoice_Total->setText(t.withTax.toLocalText() + QLatin1Char(' '));
         isLoading_ = false;
     }
-    const QString l = lang();
-    const Money total = Money::fromText(txtInvoice_Total->text());
-    const QString label = LblStatut->text();
-    if (label == QLatin1String(" Invisible") ||
-        !Within(label, QStringLiteral(" Incomplete À Émettre ToBeIssued")))
-        return;
-    if (logic_->lines.count() == 0 && total.isZero()) {
-        setStatus(T::kStatusIncomplete.in(l));
-        return;
-    }
-    if (total == t.withTax) {
-        LblMessage->clear();
-        if (!total.isZero() && Within(label, QStringLiteral(" Incomplete")))
-            setStatus(T::kStatusToBeIssued.in(l));
-    } else {
-        LblMessage->setText(T::kBalanceMessage.in(l));
-        if (Within(label, QStringLiteral(" À Émettre ToBeIssued")))
-            setStatus(T::kStatusIncomplete.in(l));
-    }
+    const BalanceOutcome b =
+        ComputeBalance(DocumentWindow::Invoice, Money::fromText(txtInvoice_Total->text()),
+                       Money::fromText(lblTotalWithTax->text()), logic_->lines.count(),
+                       LblStatut->text(), Session().isFrench());
+    if (b.setsMessage)
+        LblMessage->setText(b.message);
+    if (b.status != LblStatut->text())
+        setStatus(b.status);
 }
 
 void FormFactures::gridDetailReset()

@@ -211,7 +211,8 @@ void FormFactures::buildControls()
     side->addStretch();
     linesRow->addLayout(side, 1);
     detail->addLayout(linesRow, 1);
-    FrameTrxDetail_ = new FrameTrxDetail(FrameDetail);
+    FrameTrxDetail_ = new FrameTrxDetail(FrameDetail, DocumentWindow::Invoice);
+    FrameTrxDetail_->setStatusSource([this] { return LblStatut->text(); });
     detail->addWidget(FrameTrxDetail_);
     FrameEncaisse = Named(new QFrame(FrameDetail), QStringLiteral("FrameEncaisse"));
     auto* pays = new QVBoxLayout(FrameEncaisse);

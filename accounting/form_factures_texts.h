@@ -93,9 +93,6 @@ inline const BilingualText kStatusToBeIssued{QStringLiteral(" À Émettre"),
 inline const BilingualText kStatusUnpaid{QStringLiteral(" À Recevoir"), QStringLiteral(" UnPaid")};
 inline const BilingualText kIssuedOn{QStringLiteral("Émis le "), QStringLiteral("Issued on ")};
 inline const BilingualText kInvoiceTo{QStringLiteral("Facture à "), QStringLiteral("Invoice to ")};
-inline const BilingualText kBalanceMessage{
-    QStringLiteral("Le total des lignes ne balance pas avec le montant facturé."),
-    QStringLiteral("The lines do not balance with the invoice amount.")};
 inline const BilingualText kLineCannotErase{QStringLiteral("Cette ligne ne peut pas être effacée."),
                                             QStringLiteral("This line cannot be erased.")};
 inline const BilingualText kNoAccount{

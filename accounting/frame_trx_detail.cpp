@@ -1,12 +1,16 @@
 #include "accounting/frame_trx_detail.h"
 
 #include "accounting/form_factures_logic.h"
+#include "accounting/line_taxes.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace quorvane::accounting
@@ -17,6 +21,18 @@ using core::Money;
 namespace
 {
 
+// An amount as the editor writes it: "#0.00" in the regional decimal mark.
+QString AmountText(Money m)
+{
+    return m.toLocalText();
+}
+
+void SetText(QLineEdit* e, const QString& text)
+{
+    if (e->text() != text)
+        e->setText(text);
+}
+
 template <class T> T* Named(T* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
@@ -25,7 +41,7 @@ template <class T> T* Named(T* w, const char* name)
 
 } // namespace
 
-FrameTrxDetail::FrameTrxDetail(QWidget* parent) : QFrame(parent)
+FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent), kind_(kind)
 {
     setObjectName(QStringLiteral("FrameTrxDetail"));
     setFrameShape(QFrame::StyledPanel);
@@ -91,14 +107,24 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent) : QFrame(parent)
     buttons->addWidget(CmdEffacerImputation);
     grid->addLayout(buttons, 9, 0, 1, 5);
 
-    connect(txtFindGL, &QLineEdit::textChanged, this, &FrameTrxDetail::RefreshGLaccounts);
+    connect(txtFindGL, &QLineEdit::textChanged, this, &FrameTrxDetail::txtFindGL_Change);
+    txtFindGL->installEventFilter(this);
+    ComboGLReference->installEventFilter(this);
     connect(ComboGLReference, qOverload<int>(&QComboBox::activated), this,
             &FrameTrxDetail::ComboGLReference_Click);
     for (QLineEdit* e : {TxtQty_Paid, txtUnitPrice})
-        connect(e, &QLineEdit::textEdited, this, &FrameTrxDetail::quantityOrPriceChanged);
-    connect(txtNoTaxAmount, &QLineEdit::textEdited, this, &FrameTrxDetail::amountChanged);
-    for (QCheckBox* c : {CheckTAX1applies, CheckTAX2applies})
-        connect(c, &QCheckBox::toggled, this, &FrameTrxDetail::taxesChanged);
+        connect(e, &QLineEdit::textChanged, this, &FrameTrxDetail::quantityOrPriceChanged);
+    connect(txtNoTaxAmount, &QLineEdit::textChanged, this, &FrameTrxDetail::amountChanged);
+    connect(TxtTAX1amount, &QLineEdit::textChanged, this, &FrameTrxDetail::tax1Changed);
+    connect(TxtTAX2amount, &QLineEdit::textChanged, this, &FrameTrxDetail::tax2Changed);
+    connect(txtLineAmount, &QLineEdit::textChanged, this, &FrameTrxDetail::totalChanged);
+    connect(CheckTAX1applies, &QCheckBox::toggled, this,
+            [this] { taxBoxClicked(CheckTAX1applies, TxtTAX1amount); });
+    connect(CheckTAX2applies, &QCheckBox::toggled, this,
+            [this] { taxBoxClicked(CheckTAX2applies, TxtTAX2amount); });
+    for (QLineEdit* e :
+         {TxtQty_Paid, txtUnitPrice, txtNoTaxAmount, TxtTAX1amount, TxtTAX2amount, txtLineAmount})
+        e->installEventFilter(this);
     connect(CmdCancel, &QPushButton::clicked, this, &FrameTrxDetail::reset);
     setLanguage(language_);
 }
@@ -146,15 +172,86 @@ void FrameTrxDetail::RefreshGLaccounts()
     lblGLReference->clear();
 }
 
+void FrameTrxDetail::txtFindGL_Change()
+{
+    // Loading a line of an issued document writes here too: no list is rebuilt then.
+    const QString status = status_ ? status_() : QString();
+    if (!status.isEmpty() && !QStringLiteral(" Incomplete À Émettre ToBeIssued").contains(status))
+        return;
+    RefreshGLaccounts();
+}
+
+int FrameTrxDetail::entryAccount(int index) const
+{
+    if (index < 0 || index >= ComboGLReference->count())
+        return -1;
+    const QString entry = ComboGLReference->itemText(index);
+    for (int k = 0; k < accounts_.size(); ++k)
+        if (entry.startsWith(accounts_[k].number + QStringLiteral(" - ")))
+            return k;
+    return -1;
+}
+
+void FrameTrxDetail::takeAccount(int k)
+{
+    const ChartAccount& a = accounts_[k];
+    txtPosteGL->setText(a.number);
+    lblGLReference->setText(QLatin1Char(' ') + a.name);
+    // The asset number is asked only of asset accounts (in cheques, bank accounts are not).
+    bool asset = !a.type.isEmpty() && QStringLiteral("Actif Asset").contains(a.type);
+    if (kind_ == WindowKind::Cheque && a.code.startsWith(QStringLiteral("Ba")))
+        asset = false;
+    TxtAssetNumber->setReadOnly(!asset);
+    TxtAssetNumber->setFocusPolicy(asset ? Qt::StrongFocus : Qt::NoFocus);
+    QPalette pal = TxtAssetNumber->palette();
+    pal.setColor(QPalette::Base,
+                 asset ? TxtDescription1->palette().color(QPalette::Base) : QColor(224, 224, 224));
+    TxtAssetNumber->setPalette(pal);
+    if (kind_ == WindowKind::Cheque && LineDecimal::fromText(TxtQty_Paid->text()).isZero())
+        TxtQty_Paid->setText(QStringLiteral("1"));
+    (kind_ == WindowKind::Cheque ? txtNoTaxAmount : TxtQty_Paid)->setFocus();
+}
+
 void FrameTrxDetail::ComboGLReference_Click(int index)
 {
-    const QString number = ComboGLReference->itemData(index).toString();
-    for (const ChartAccount& a : accounts_)
-        if (a.number == number) {
-            txtPosteGL->setText(a.number);
-            lblGLReference->setText(QLatin1Char(' ') + a.name);
+    if (ignoreNextClick_) {
+        ignoreNextClick_ = false;
+        return;
+    }
+    const int k = entryAccount(index);
+    if (k >= 0)
+        takeAccount(k);
+}
+
+void FrameTrxDetail::searchChoice()
+{
+    const int n = ComboGLReference->count();
+    if (n == 0) {
+        ComboGLReference->setCurrentIndex(-1);
+        txtPosteGL->clear();
+        lblGLReference->clear();
+        txtNoTaxAmount->setFocus();
+    } else if (n == 1) {
+        const int k = entryAccount(0);
+        if (k < 0)
             return;
-        }
+        ComboGLReference->setCurrentIndex(0);
+        takeAccount(k);
+    } else {
+        ComboGLReference->setFocus();
+    }
+}
+
+void FrameTrxDetail::leaveList()
+{
+    ignoreNextClick_ = false;
+    if (ComboGLReference->count() == 0)
+        return;
+    if (ComboGLReference->currentIndex() < 0)
+        ComboGLReference->setCurrentIndex(0);
+    const int k = entryAccount(ComboGLReference->currentIndex());
+    if (k >= 0)
+        takeAccount(k);
 }
 
 bool FrameTrxDetail::hasAccount() const
@@ -237,63 +334,193 @@ LineEditorValues FrameTrxDetail::values() const
     return v;
 }
 
-void FrameTrxDetail::showForward(const LineEditorValues& v)
-{
-    loading_ = true;
-    TxtTAX1amount->setText(v.tax1Applies ? v.tax1.toText() : QString());
-    TxtTAX2amount->setText(v.tax2Applies ? v.tax2.toText() : QString());
-    txtLineAmount->setText(v.lineTotal.toText());
-    loading_ = false;
-}
-
 void FrameTrxDetail::quantityOrPriceChanged()
 {
     if (loading_)
         return;
-    LineEditorValues v = values();
-    const LineDecimal qty =
-        TxtQty_Paid->text().trimmed().isEmpty() ? LineDecimal::fromInt(1) : v.quantity;
-    v.amount = Times(qty, v.unitPrice);
-    loading_ = true;
-    txtNoTaxAmount->setText(v.amount.toText());
-    loading_ = false;
-    ComputeForward(v, taxes_);
-    showForward(v);
+    const Money p = Extension(LineDecimal::fromText(TxtQty_Paid->text()),
+                              LineDecimal::fromText(txtUnitPrice->text()));
+    // An empty, zero or unreadable factor leaves the amount as it is.
+    if (!p.isZero())
+        SetText(txtNoTaxAmount, AmountText(p));
+}
+
+void FrameTrxDetail::writeTotal()
+{
+    const Money sum = Money::fromText(txtNoTaxAmount->text()) +
+                      Money::fromText(TxtTAX1amount->text()) +
+                      Money::fromText(TxtTAX2amount->text());
+    SetText(txtLineAmount, sum.isZero() ? QString() : AmountText(sum));
 }
 
 void FrameTrxDetail::amountChanged()
 {
     if (loading_)
         return;
-    LineEditorValues v = values();
-    const LineDecimal qty = v.quantity.isZero() ? LineDecimal::fromInt(1) : v.quantity;
     loading_ = true;
-    if (TxtQty_Paid->text().trimmed().isEmpty())
-        TxtQty_Paid->setText(QStringLiteral("1"));
-    txtUnitPrice->setText(Divide(v.amount, qty).toText4());
+    const Money b = Money::fromText(txtNoTaxAmount->text());
+    const LineDecimal q = LineDecimal::fromText(TxtQty_Paid->text());
+    if (!q.isZero())
+        SetText(txtUnitPrice, UnitPriceText(b, q, QLocale().decimalPoint().front()));
+    SetText(TxtTAX1amount,
+            CheckTAX1applies->isChecked() ? AmountText(TaxAt(b, taxes_.rate1Percent)) : QString());
+    const Money t1 = Money::fromText(TxtTAX1amount->text());
+    SetText(TxtTAX2amount, CheckTAX2applies->isChecked()
+                               ? AmountText(TaxAt(b + t1, taxes_.rate2Percent))
+                               : QString());
+    writeTotal();
     loading_ = false;
-    ComputeForward(v, taxes_);
-    showForward(v);
 }
 
-void FrameTrxDetail::taxesChanged()
+void FrameTrxDetail::tax1Changed()
 {
     if (loading_)
         return;
-    LineEditorValues v = values();
-    ComputeForward(v, taxes_);
-    showForward(v);
+    loading_ = true;
+    const Money b = Money::fromText(txtNoTaxAmount->text());
+    const Money t1 = Money::fromText(TxtTAX1amount->text());
+    SetText(TxtTAX2amount, CheckTAX2applies->isChecked()
+                               ? AmountText(TaxAt(b + t1, taxes_.rate2Percent))
+                               : QString());
+    writeTotal();
+    loading_ = false;
+}
+
+void FrameTrxDetail::tax2Changed()
+{
+    if (loading_)
+        return;
+    loading_ = true;
+    writeTotal();
+    loading_ = false;
+}
+
+void FrameTrxDetail::totalChanged()
+{
+    if (loading_)
+        return;
+    loading_ = true;
+    const BackwardAmounts back =
+        ComputeBackward(Money::fromText(txtLineAmount->text()), CheckTAX1applies->isChecked(),
+                        CheckTAX2applies->isChecked(), taxes_);
+    SetText(TxtTAX2amount, CheckTAX2applies->isChecked() ? AmountText(back.tax2) : QString());
+    SetText(TxtTAX1amount, CheckTAX1applies->isChecked() ? AmountText(back.tax1) : QString());
+    SetText(txtNoTaxAmount, back.amount.isZero() ? QString() : AmountText(back.amount));
+    loading_ = false;
+}
+
+void FrameTrxDetail::taxBoxClicked(QCheckBox* box, QLineEdit* field)
+{
+    const bool on = box->isChecked();
+    field->setReadOnly(!on);
+    // White when the tax applies, light grey (192, 192, 192) when it does not.
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, on ? QColor(Qt::white) : QColor(192, 192, 192));
+    field->setPalette(pal);
+    if (!on)
+        field->clear();
+    amountChanged();
+}
+
+void FrameTrxDetail::rewriteAmount(QLineEdit* e)
+{
+    const Money m = Money::fromText(e->text());
+    SetText(e, e == txtLineAmount && m.isZero() ? QString() : AmountText(m));
+}
+
+bool FrameTrxDetail::amountKey(QLineEdit* e, int key)
+{
+    // Up and down walk the column of amounts.
+    QLineEdit* const column[] = {txtNoTaxAmount, TxtTAX1amount, TxtTAX2amount, txtLineAmount};
+    const int at = int(std::find(std::begin(column), std::end(column), e) - std::begin(column));
+    if (at == 4)
+        return false;
+    QLineEdit* target = nullptr;
+    if (key == Qt::Key_Up)
+        target = at == 0 ? txtLineAmount : column[at - 1];
+    else if (key == Qt::Key_Down && at < 3)
+        target = column[at + 1];
+    if (target && target->isEnabled() && target->isVisible() && !target->isReadOnly())
+        target->setFocus();
+    return target != nullptr;
+}
+
+bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ComboGLReference) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ignoreNextClick_ = false;
+                TxtDescription1->setFocus();
+                return true;
+            }
+            ignoreNextClick_ = true;
+        } else if (event->type() == QEvent::FocusOut && !ComboGLReference->view()->isVisible()) {
+            leaveList();
+        }
+        return QFrame::eventFilter(watched, event);
+    }
+    if (watched == txtFindGL) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (kind_ == WindowKind::Cheque)
+                    focusNextChild();
+                else
+                    searchChoice();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut && kind_ == WindowKind::Cheque) {
+            searchChoice();
+        }
+        return QFrame::eventFilter(watched, event);
+    }
+    auto* e = qobject_cast<QLineEdit*>(watched);
+    if (!e)
+        return QFrame::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        QMetaObject::invokeMethod(
+            e, [e] { e->selectAll(); }, Qt::QueuedConnection);
+        break;
+    case QEvent::FocusOut:
+        if (e != TxtQty_Paid && e != txtUnitPrice && !e->isReadOnly())
+            rewriteAmount(e);
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            break;
+        const bool cheque = kind_ == WindowKind::Cheque;
+        if (e == TxtTAX1amount || e == TxtTAX2amount) {
+            if (cheque)
+                (e == TxtTAX1amount ? static_cast<QWidget*>(TxtTAX2amount) : TxtReference)
+                    ->setFocus();
+        } else if (e == txtLineAmount && cheque) {
+            TxtReference->setFocus();
+        } else {
+            focusNextChild();
+        }
+        return true;
+    }
+    case QEvent::KeyRelease:
+        amountKey(e, static_cast<QKeyEvent*>(event)->key());
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void FrameTrxDetail::zeroAmounts()
 {
-    loading_ = true;
+    // Written without the loading guard: the recomputations run on the zeros.
     TxtQty_Paid->setText(QStringLiteral("0"));
-    txtNoTaxAmount->setText(QStringLiteral("0.00"));
-    TxtTAX1amount->setText(QStringLiteral("0.00"));
-    TxtTAX2amount->setText(QStringLiteral("0.00"));
-    txtLineAmount->setText(QStringLiteral("0.00"));
-    loading_ = false;
+    txtNoTaxAmount->setText(AmountText(Money()));
+    TxtTAX1amount->setText(AmountText(Money()));
+    TxtTAX2amount->setText(AmountText(Money()));
+    txtLineAmount->setText(AmountText(Money()));
 }
 
 void FrameTrxDetail::setLocked(bool locked)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "accounting/detail_lines.h"
+#include "accounting/document_balance.h"
 
 #include <QFrame>
 #include <QList>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -23,12 +25,17 @@ class FrameTrxDetail : public QFrame
 {
     Q_OBJECT
 public:
-    explicit FrameTrxDetail(QWidget* parent = nullptr);
+    // The invoice and the cheque windows share the editor; they differ in a few keys.
+    using WindowKind = DocumentWindow;
+    explicit FrameTrxDetail(QWidget* parent = nullptr, WindowKind kind = WindowKind::Invoice);
+    WindowKind kind() const { return kind_; }
 
     // The chart the picker offers (already filtered by the window) and the two taxes.
     void setChart(const QList<ChartAccount>& accounts, const SalesTaxes& taxes,
                   const QString& tax1Name, const QString& tax2Name);
     void setLanguage(const QString& uiLanguage);
+    // The document's status caption: the search runs only while it allows editing.
+    void setStatusSource(std::function<QString()> status) { status_ = std::move(status); }
     // CmdCancel: an empty editor in adding mode, the taxes ticked where they apply.
     void reset();
     // A stored line into the editor, in changing mode.
@@ -65,16 +72,36 @@ public:
 private:
     void RefreshGLaccounts();
     void ComboGLReference_Click(int index);
+    void txtFindGL_Change();
+    // Enter in the search box (invoice) or leaving it (cheque): none, one or several entries.
+    void searchChoice();
+    // The account of a list entry: the first whose number and " - " begin its text.
+    int entryAccount(int index) const;
+    void takeAccount(int k);
+    void leaveList();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The recomputations, each run by a change of its field's text unless loading_ is set.
     void quantityOrPriceChanged();
     void amountChanged();
-    void taxesChanged();
-    void showForward(const LineEditorValues& v);
+    void tax1Changed();
+    void tax2Changed();
+    void totalChanged();
+    void taxBoxClicked(QCheckBox* box, QLineEdit* field);
+    void writeTotal();
+    // Leaving an amount: its value in two decimals (a zero total emptied).
+    void rewriteAmount(QLineEdit* e);
+    bool amountKey(QLineEdit* e, int key);
 
+    WindowKind kind_;
     QList<ChartAccount> accounts_;
     SalesTaxes taxes_;
     QString language_ = QStringLiteral("ENGLISH");
     QList<QLabel*> captions_;
     bool loading_ = false;
+    // Set by a key in the list so that the keyboard only moves the highlight; kept apart from
+    // loading_ so that a key that moves nothing never leaves the amounts dead.
+    bool ignoreNextClick_ = false;
+    std::function<QString()> status_;
 };
 
 } // namespace quorvane::accounting

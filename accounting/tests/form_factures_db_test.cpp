@@ -80,12 +80,14 @@ protected:
         next->setFocus();
         processEvents();
     }
-    // Picks the first account offered, types the amount and adds the line.
+    // Picks the first account offered (a key moves the highlight, Enter takes it), types the
+    // amount and adds the line.
     static void addLine(FormFactures* w, const QString& amount)
     {
         accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
         ed->ComboGLReference->setFocus();
         QTest::keyClick(ed->ComboGLReference, Qt::Key_Down);
+        QTest::keyClick(ed->ComboGLReference, Qt::Key_Return);
         processEvents();
         ASSERT_FALSE(ed->txtPosteGL->text().isEmpty());
         ed->txtNoTaxAmount->setFocus();
