@@ -192,6 +192,16 @@ int FrameTrxDetail::entryAccount(int index) const
     return -1;
 }
 
+void FrameTrxDetail::setAssetOpen(bool open)
+{
+    TxtAssetNumber->setReadOnly(!open);
+    TxtAssetNumber->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);
+    QPalette pal = TxtAssetNumber->palette();
+    pal.setColor(QPalette::Base,
+                 open ? TxtDescription1->palette().color(QPalette::Base) : QColor(224, 224, 224));
+    TxtAssetNumber->setPalette(pal);
+}
+
 void FrameTrxDetail::takeAccount(int k)
 {
     const ChartAccount& a = accounts_[k];
@@ -201,12 +211,7 @@ void FrameTrxDetail::takeAccount(int k)
     bool asset = !a.type.isEmpty() && QStringLiteral("Actif Asset").contains(a.type);
     if (kind_ == WindowKind::Cheque && a.code.startsWith(QStringLiteral("Ba")))
         asset = false;
-    TxtAssetNumber->setReadOnly(!asset);
-    TxtAssetNumber->setFocusPolicy(asset ? Qt::StrongFocus : Qt::NoFocus);
-    QPalette pal = TxtAssetNumber->palette();
-    pal.setColor(QPalette::Base,
-                 asset ? TxtDescription1->palette().color(QPalette::Base) : QColor(224, 224, 224));
-    TxtAssetNumber->setPalette(pal);
+    setAssetOpen(asset);
     if (kind_ == WindowKind::Cheque && LineDecimal::fromText(TxtQty_Paid->text()).isZero())
         TxtQty_Paid->setText(QStringLiteral("1"));
     (kind_ == WindowKind::Cheque ? txtNoTaxAmount : TxtQty_Paid)->setFocus();
@@ -292,20 +297,29 @@ void FrameTrxDetail::reset()
 void FrameTrxDetail::load(const LineEditorValues& v)
 {
     loading_ = true;
-    txtPosteGL->setText(v.account);
-    lblGLReference->setText(QLatin1Char(' ') + v.accountName);
+    // A line whose account is no longer listed loads without one: it must be chosen again.
+    const auto listed = std::find_if(accounts_.begin(), accounts_.end(),
+                                     [&](const ChartAccount& a) { return a.number == v.account; });
+    txtPosteGL->setText(listed == accounts_.end() ? QString() : listed->number);
+    lblGLReference->setText(listed == accounts_.end() ? QString()
+                                                      : QLatin1Char(' ') + listed->name);
     TxtReference->setText(v.reference);
     TxtDescription1->setText(v.description);
     TxtComment->setText(v.comment);
     TxtAssetNumber->setText(v.assetNumber);
-    TxtQty_Paid->setText(v.quantity.toText4());
-    txtUnitPrice->setText(v.unitPrice.toText4());
-    txtNoTaxAmount->setText(v.amount.toText());
-    TxtTAX1amount->setText(v.tax1.isZero() ? QString() : v.tax1.toText());
-    TxtTAX2amount->setText(v.tax2.isZero() ? QString() : v.tax2.toText());
-    txtLineAmount->setText(v.lineTotal.toText());
+    const QChar mark = QLocale().decimalPoint().front();
+    TxtTAX1amount->setText(v.tax1.isZero() ? QString() : AmountText(v.tax1));
+    TxtTAX2amount->setText(v.tax2.isZero() ? QString() : AmountText(v.tax2));
+    txtNoTaxAmount->setText(AmountText(v.amount));
+    txtLineAmount->setText(AmountText(v.lineTotal));
     CheckTAX1applies->setChecked(v.tax1Applies);
     CheckTAX2applies->setChecked(v.tax2Applies);
+    txtUnitPrice->setText(GeneralText(v.unitPrice, mark));
+    TxtQty_Paid->setText(GeneralText(v.quantity, mark));
+    // The asset number of the picked line: open for asset accounts (or an unknown type).
+    const QString type = listed == accounts_.end() ? QString() : listed->type;
+    const bool asset = QStringLiteral("Actif Asset").contains(type);
+    setAssetOpen(asset);
     const bool fr = language_ == QLatin1String("FRENCH");
     CmdAddDetailLine->setText(fr ? QStringLiteral("Modifier") : QStringLiteral("Modify"));
     loading_ = false;

@@ -78,6 +78,8 @@ private:
     // The account of a list entry: the first whose number and " - " begin its text.
     int entryAccount(int index) const;
     void takeAccount(int k);
+    // Asset accounts ask for an asset number; other accounts lock and grey it.
+    void setAssetOpen(bool open);
     void leaveList();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The recomputations, each run by a change of its field's text unless loading_ is set.

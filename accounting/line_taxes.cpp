@@ -117,4 +117,17 @@ QString UnitPriceText(Money amount, LineDecimal quantity, QChar decimalMark)
     return negative ? QLatin1Char('-') + text : text;
 }
 
+QString GeneralText(LineDecimal value, QChar decimalMark)
+{
+    const qint64 u = value.units();
+    const quint64 mag = u < 0 ? quint64(0) - quint64(u) : quint64(u);
+    QString frac = QStringLiteral("%1").arg(mag % LineDecimal::kScale, 6, 10, QLatin1Char('0'));
+    while (frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    QString text = QString::number(mag / LineDecimal::kScale);
+    if (!frac.isEmpty())
+        text += decimalMark + frac;
+    return u < 0 ? QLatin1Char('-') + text : text;
+}
+
 } // namespace quorvane::accounting

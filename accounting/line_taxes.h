@@ -26,6 +26,9 @@ BackwardAmounts ComputeBackward(core::Money total, bool tax1Applies, bool tax2Ap
 // ("10", "3.33333333333333"), with the given decimal mark. An empty text for a quantity of 0.
 QString UnitPriceText(core::Money amount, LineDecimal quantity, QChar decimalMark);
 
+// A quantity or a unit price in general number form: no fixed decimals ("2", "12.5").
+QString GeneralText(LineDecimal value, QChar decimalMark);
+
 // quantity × unit price, rounded to the cent.
 inline core::Money Extension(LineDecimal quantity, LineDecimal unitPrice)
 {

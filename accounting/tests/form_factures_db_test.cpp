@@ -341,4 +341,72 @@ TEST_F(InvoiceWindow, TheStatusHelpGoesAwayWhenTheMouseMovesOverAFrame)
     }
 }
 
+TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
+{
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    press(w->CmdNewDuplicate);
+    fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
+    press(w->CmdFindBeneficiaire);
+    clickRow(w->gridContacts, 0);
+    fill(w->TxtTrx_Number, "b-7", w->txtReason);
+    fill(w->txtInvoice_Total, "23,10", w->txtReason);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    // Found by part of its number, then a total with taxes typed.
+    auto line = [&](const char* search, const char* total) {
+        ed->txtFindGL->setFocus();
+        typeKeys(ed->txtFindGL, search);
+        QTest::keyClick(ed->txtFindGL, Qt::Key_Return);
+        processEvents();
+        fill(ed->txtLineAmount, total, ed->TxtReference);
+        press(ed->CmdAddDetailLine);
+    };
+    line("41", "11,55");
+    line("40", "10");
+    line("41", "5");
+    ASSERT_EQ(w->gridDetail->model()->rowCount(), 3);
+    EXPECT_EQ(column(w->gridDetail, 1), QStringList({"4100", "4000", "4100"}));
+    EXPECT_EQ(column(w->gridDetail, 4), QStringList({"10.00", "8.66", "4.33"}));
+    EXPECT_EQ(column(w->gridDetail, 7), QStringList({"0.50", "0.43", "0.22"}));
+    EXPECT_EQ(column(w->gridDetail, 8), QStringList({"1.05", "0.91", "0.45"}));
+    EXPECT_EQ(w->lblTotalWithTax->text(), "26.55  ");
+    EXPECT_EQ(w->LblMessage->text(),
+              "This invoice cannot be issued. It is out of balance by $3.45");
+
+    // The second line is clicked and changed; a keyboard move in the grid before Modify does
+    // not redirect the change to another row.
+    clickRow(w->gridDetail, 1);
+    EXPECT_EQ(ed->CmdAddDetailLine->text(), "Modify");
+    EXPECT_EQ(ed->txtPosteGL->text(), "4000");
+    EXPECT_EQ(ed->txtLineAmount->text(), "10.00");
+    w->gridDetail->setFocus();
+    QTest::keyClick(w->gridDetail, Qt::Key_Down);
+    processEvents();
+    fill(ed->txtLineAmount, "11.55", ed->TxtReference);
+    press(ed->CmdAddDetailLine);
+    EXPECT_EQ(column(w->gridDetail, 9), QStringList({"11.55", "11.55", "5.00"}));
+
+    // The third is erased: the lines now balance the invoice.
+    clickRow(w->gridDetail, 2);
+    press(ed->CmdEffacerImputation);
+    EXPECT_EQ(w->lblTotalWithTax->text(), "23.10  ");
+    EXPECT_EQ(w->LblMessage->text(), "");
+    EXPECT_EQ(w->LblStatut->text(), " ToBeIssued");
+    press(w->CmdSave);
+    const QString tn = w->TxtTransaction_Number->text();
+    ASSERT_FALSE(tn.isEmpty());
+
+    FormFactures* again = open();
+    ASSERT_TRUE(again);
+    again->TxtTransaction_Number->setText(tn);
+    again->CmdShowDetails->click();
+    processEvents();
+    EXPECT_EQ(again->gridDetail->model()->rowCount(), 2);
+    EXPECT_EQ(column(again->gridDetail, 9), QStringList({"11.55", "11.55"}));
+    EXPECT_EQ(again->lblTotalNoTax->text(), "20.00  ");
+    EXPECT_EQ(again->lblTotalTax1->text(), "1.00  ");
+    EXPECT_EQ(again->lblTotalTax2->text(), "2.10  ");
+    EXPECT_EQ(again->lblTotalWithTax->text(), "23.10  ");
+}
+
 } // namespace
