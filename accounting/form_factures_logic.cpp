@@ -49,15 +49,6 @@ std::optional<ListType> ListTypeOf(const QString& entry)
     return std::nullopt;
 }
 
-bool OffersAccount(const ChartAccount& a, const QString& search)
-{
-    if (!a.number.toUpper().contains(search.toUpper()))
-        return false;
-    if (a.type.isEmpty() || !Within(a.type, QStringLiteral("Asset Actif Revenue")))
-        return false;
-    return a.code.isEmpty() || !Within(a.code.left(3), QStringLiteral("TAX CAP CAR Bank Banque"));
-}
-
 FormFacturesLogic::FormFacturesLogic(core::SessionState& session) : session_(session) {}
 
 QStringList FormFacturesLogic::allowedFrench() const
@@ -76,25 +67,15 @@ void FormFacturesLogic::readAccounts()
     taxes_ = {};
     tax1Name_.clear();
     tax2Name_.clear();
+    // A failed read leaves the lists empty and both taxes not applying.
     if (!rs)
         return;
     core::SyncServerClock(session_, *rs);
-    for (int r = 0; r < rs->rowCount(); ++r) {
-        ChartAccount a{Text(*rs, r, "PosteGL"), Text(*rs, r, "Description"), Text(*rs, r, "Type"),
-                       Text(*rs, r, "Code")};
-        if (a.number.trimmed().isEmpty())
-            continue;
-        accounts_.append(a);
-        if (a.code == QLatin1String("TAX1")) {
-            taxes_.rate1Percent = LineDecimal::fromText(Text(*rs, r, "GL_CAP"));
-            taxes_.account1 = a.number;
-            tax1Name_ = a.name;
-        } else if (a.code == QLatin1String("TAX2")) {
-            taxes_.rate2Percent = LineDecimal::fromText(Text(*rs, r, "GL_CAP"));
-            taxes_.account2 = a.number;
-            tax2Name_ = a.name;
-        }
-    }
+    ChartLists chart = ReadChartLists(*rs);
+    accounts_ = std::move(chart.accounts);
+    taxes_ = chart.taxes;
+    tax1Name_ = chart.tax1Name;
+    tax2Name_ = chart.tax2Name;
 }
 
 void FormFacturesLogic::firstActivation()

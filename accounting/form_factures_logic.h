@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/chart_lists.h"
 #include "accounting/detail_lines.h"
 #include "accounting/invoice_document.h"
 #include "accounting/register_shell.h"
@@ -21,14 +22,6 @@ namespace quorvane::accounting
 enum class ListType { ToBeIssued, UnPaid, Paid, Cancelled };
 // The list type of an entry of the list-type list, in either language.
 std::optional<ListType> ListTypeOf(const QString& entry);
-
-// One account of the team's active chart, as the line editor offers it.
-struct ChartAccount {
-    QString number, name, type, code;
-};
-// Whether the invoice line editor offers the account (revenue and asset accounts, no tax,
-// control or bank account), its number holding the search text.
-bool OffersAccount(const ChartAccount& a, const QString& search);
 
 struct Payment {
     QString reference, date, account, accountName;

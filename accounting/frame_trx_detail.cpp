@@ -163,7 +163,7 @@ void FrameTrxDetail::RefreshGLaccounts()
 {
     ComboGLReference->clear();
     for (const ChartAccount& a : accounts_)
-        if (OffersAccount(a, txtFindGL->text()))
+        if (OffersAccount(kind_, a, txtFindGL->text()))
             ComboGLReference->addItem(a.number + QStringLiteral(" - ") + a.type +
                                           QStringLiteral(" - ") + a.name,
                                       a.number);

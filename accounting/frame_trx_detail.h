@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/chart_lists.h"
 #include "accounting/detail_lines.h"
 #include "accounting/document_balance.h"
 
@@ -15,8 +16,6 @@ class QPushButton;
 
 namespace quorvane::accounting
 {
-
-struct ChartAccount;
 
 // The line editor of a document window: an account picked from the window's chart, the
 // quantity, unit price and amount with the two sales taxes computed forward, and the texts of

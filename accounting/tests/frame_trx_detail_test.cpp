@@ -158,7 +158,9 @@ TEST_F(LineEditor, AStrayKeyInTheListLeavesTheAmountsAlive)
 
 TEST_F(LineEditor, NoSearchWhileTheDocumentCannotChange)
 {
-    ed->load({"1500", "Équipement"});
+    LineEditorValues v;
+    v.account = QStringLiteral("1500");
+    ed->load(v);
     for (const char* s : {" Invisible", " UnPaid"}) {
         status = QString::fromUtf8(s);
         ed->txtFindGL->setText(QStringLiteral("jean"));
