@@ -161,12 +161,14 @@ void FrameTrxDetail::setChart(const QList<ChartAccount>& accounts, const SalesTa
 
 void FrameTrxDetail::RefreshGLaccounts()
 {
-    ComboGLReference->clear();
+    // Built in memory at every keystroke and handed to the list in one call.
+    const QString search = txtFindGL->text();
+    QStringList entries;
     for (const ChartAccount& a : accounts_)
-        if (OffersAccount(kind_, a, txtFindGL->text()))
-            ComboGLReference->addItem(a.number + QStringLiteral(" - ") + a.type +
-                                          QStringLiteral(" - ") + a.name,
-                                      a.number);
+        if (OffersAccount(kind_, a, search))
+            entries << a.number + QStringLiteral(" - ") + a.type + QStringLiteral(" - ") + a.name;
+    ComboGLReference->clear();
+    ComboGLReference->addItems(entries);
     ComboGLReference->setCurrentIndex(-1);
     txtPosteGL->clear();
     lblGLReference->clear();
