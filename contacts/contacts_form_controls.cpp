@@ -411,8 +411,8 @@ void ContactsForm::buildCard()
     TransferStatusBar->setRange(0, 100);
     TransferStatusBar->hide();
     // Commands of the commercial history, which are later pieces.
-    for (const char* n : {"cmdListPO", "CmdListCheques", "CmdListFactures", "CmdCheque",
-                          "CmdCommandes"})
+    for (const char* n :
+         {"cmdListPO", "CmdListCheques", "CmdListFactures", "CmdCheque", "CmdCommandes"})
         connect(findChild<QPushButton*>(QString::fromLatin1(n)), &QPushButton::clicked, this,
                 []() { core::ShowAvailableSoon(); });
     connect(findChild<QPushButton*>(QStringLiteral("CmdFacture")), &QPushButton::clicked, this,

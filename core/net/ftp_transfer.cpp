@@ -1,10 +1,11 @@
 #include "core/net/ftp_transfer.h"
 
+#include "core/values/curl_api.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
-#include <curl/curl.h>
 #include <memory>
 #include <sys/socket.h>
 
@@ -14,10 +15,10 @@ namespace quorvane::core
 namespace
 {
 
-void initCurlOnce()
+// Reached only once a handle was made, which loaded the library.
+const core::CurlApi& lib()
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(initialised);
+    return *core::Curl();
 }
 
 bool isHostName(const QString& host)
@@ -96,31 +97,31 @@ size_t discard(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
-using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using CurlHandle = std::unique_ptr<CURL, void (*)(CURL*)>;
 
 // The settings both directions share.
 void configure(CURL* h, const QByteArray& url, const QByteArray& user, const QByteArray& password,
                const FtpLimits& limits, char* errorText)
 {
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
-    curl_easy_setopt(h, CURLOPT_FTPPORT, static_cast<char*>(nullptr)); // passive
-    curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);                     // binary
-    curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
+    lib().easy_setopt(h, CURLOPT_URL, url.constData());
+    lib().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    lib().easy_setopt(h, CURLOPT_USERNAME, user.constData());
+    lib().easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    lib().easy_setopt(h, CURLOPT_PROXY, "");
+    lib().easy_setopt(h, CURLOPT_FTPPORT, static_cast<char*>(nullptr)); // passive
+    lib().easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);                     // binary
+    lib().easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
     // The whole path on one command: no folder is entered or made on the way.
-    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
-    curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                     std::max(1L, long((limits.response.count() + 999) / 1000)));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(limits.lowSpeedTime.count()));
-    curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    lib().easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    lib().easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    lib().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    lib().easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+    lib().easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                      std::max(1L, long((limits.response.count() + 999) / 1000)));
+    lib().easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    lib().easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(limits.lowSpeedTime.count()));
+    lib().easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+    lib().easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 }
 
 // Ends the control connection without waiting for the answer to QUIT, which a hostile server
@@ -128,14 +129,14 @@ void configure(CURL* h, const QByteArray& url, const QByteArray& user, const QBy
 void cutControlConnection(CURL* h)
 {
     curl_socket_t control = CURL_SOCKET_BAD;
-    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) == CURLE_OK &&
+    if (lib().easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) == CURLE_OK &&
         control != CURL_SOCKET_BAD)
         ::shutdown(control, SHUT_RDWR);
 }
 
 QString describe(CURLcode code, const char* errorText)
 {
-    QString text = QString::fromLatin1(curl_easy_strerror(code));
+    QString text = QString::fromLatin1(lib().easy_strerror(code));
     if (errorText[0] != '\0')
         text += QStringLiteral(" (") + QString::fromLatin1(errorText).trimmed() + QLatin1Char(')');
     return text;
@@ -169,7 +170,7 @@ FtpFailure classify(CURL* h, CURLcode code, bool moved)
     if (!moved) {
         // A wait that ended before the data connection opened belongs to the connection.
         curl_off_t pretransfer = 0;
-        if (curl_easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &pretransfer) == CURLE_OK &&
+        if (lib().easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &pretransfer) == CURLE_OK &&
             pretransfer == 0)
             return FtpFailure::Connect;
     }
@@ -182,8 +183,13 @@ class Exchange
 {
 public:
     Exchange(const FtpEndpoint& endpoint, const QString& remotePath, const FtpLimits& limits)
-        : curl_(curl_easy_init(), &curl_easy_cleanup)
+        : curl_(core::Curl() ? lib().easy_init() : nullptr,
+                core::Curl() ? lib().easy_cleanup : nullptr)
     {
+        if (QString why; !core::Curl(&why)) {
+            refused_ = why;
+            return;
+        }
         if (!isHostName(endpoint.host)) {
             refused_ = QStringLiteral("\"%1\" is not a host name").arg(endpoint.host);
             return;
@@ -213,7 +219,7 @@ public:
     }
     CURLcode run()
     {
-        const CURLcode code = curl_easy_perform(curl_.get());
+        const CURLcode code = lib().easy_perform(curl_.get());
         cutControlConnection(curl_.get());
         password_.fill('\0');
         return code;
@@ -252,7 +258,6 @@ QByteArray FtpUrl(const FtpEndpoint& endpoint, const QString& remotePath)
 FtpResult FtpUpload(const FtpEndpoint& endpoint, const QString& remotePath, QIODevice& source,
                     const FtpLimits& limits, const FtpProgress& progress, int blockSize)
 {
-    initCurlOnce();
     FtpResult result;
     Exchange x(endpoint, remotePath, limits);
     if (x.refused(result))
@@ -262,10 +267,10 @@ FtpResult FtpUpload(const FtpEndpoint& endpoint, const QString& remotePath, QIOD
     st.progress = &progress;
     st.blockSize = std::max(1, blockSize);
     CURL* h = x.handle();
-    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size() - source.pos()));
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, &readBlock);
-    curl_easy_setopt(h, CURLOPT_READDATA, &st);
+    lib().easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    lib().easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size() - source.pos()));
+    lib().easy_setopt(h, CURLOPT_READFUNCTION, &readBlock);
+    lib().easy_setopt(h, CURLOPT_READDATA, &st);
     const CURLcode code = x.run();
     result.bytes = st.sent;
     result.failure = st.readFailed ? FtpFailure::LocalFile : classify(h, code, st.sent > 0);
@@ -278,7 +283,6 @@ FtpResult FtpDownload(const FtpEndpoint& endpoint, const QString& remotePath, QI
                       qint64 maxBytes, const FtpLimits& limits, const FtpProgress& progress,
                       int blockSize)
 {
-    initCurlOnce();
     FtpResult result;
     Exchange x(endpoint, remotePath, limits);
     if (x.refused(result))
@@ -289,8 +293,8 @@ FtpResult FtpDownload(const FtpEndpoint& endpoint, const QString& remotePath, QI
     st.blockSize = std::max(1, blockSize);
     st.maxBytes = maxBytes;
     CURL* h = x.handle();
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBlocks);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &st);
+    lib().easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBlocks);
+    lib().easy_setopt(h, CURLOPT_WRITEDATA, &st);
     const CURLcode code = x.run();
     result.bytes = st.received;
     if (st.tooLarge)
@@ -308,16 +312,15 @@ FtpResult FtpDownload(const FtpEndpoint& endpoint, const QString& remotePath, QI
 FtpResult FtpFileExists(const FtpEndpoint& endpoint, const QString& remotePath,
                         const FtpLimits& limits)
 {
-    initCurlOnce();
     FtpResult result;
     Exchange x(endpoint, remotePath, limits);
     if (x.refused(result))
         return result;
     CURL* h = x.handle();
-    curl_easy_setopt(h, CURLOPT_NOBODY, 1L); // SIZE only, no data connection
+    lib().easy_setopt(h, CURLOPT_NOBODY, 1L); // SIZE only, no data connection
     // What libcurl reports of the file as headers is not wanted.
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &discard);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &discard);
+    lib().easy_setopt(h, CURLOPT_WRITEFUNCTION, &discard);
+    lib().easy_setopt(h, CURLOPT_HEADERFUNCTION, &discard);
     const CURLcode code = x.run();
     result.failure = classify(h, code, false);
     if (!result.ok())
