@@ -165,6 +165,14 @@ void FormFactures::wireControls()
         w->installEventFilter(this);
     LblStatut->setMouseTracking(true);
     LblStatutLbl->setMouseTracking(true);
+    // A move over any of the frames puts the status help away.
+    for (QWidget* frame : std::initializer_list<QWidget*>{
+             FrameFind, FrameDetail, findChild<QWidget*>(QStringLiteral("FrameCheque")), FramePayTo,
+             FrameTrxDetail_}) {
+        frame->setMouseTracking(true);
+        frame->setProperty("hidesStatusHelp", true);
+        frame->installEventFilter(this);
+    }
 }
 
 void FormFactures::Form_Language()
@@ -1062,7 +1070,9 @@ bool FormFactures::eventFilter(QObject* watched, QEvent* event)
             box->raise();
             box->show();
         }
-    } else if (event->type() == QEvent::Enter && watched == LblStatutLbl) {
+    } else if ((event->type() == QEvent::Enter && watched == LblStatutLbl) ||
+               (event->type() == QEvent::MouseMove &&
+                watched->property("hidesStatusHelp").toBool())) {
         txtStatusTooltip[0]->hide();
         txtStatusTooltip[1]->hide();
     }

@@ -437,20 +437,9 @@ void FormEncaisseFactures::CmdEncaisser_Click()
         tell(T::kNotRecorded.text() + failed.join(QStringLiteral(", ")), MsgIcon::Critical);
         return;
     }
-    refreshCard();
+    // The card's invoice list is read again by its history, which answers "available soon"
+    // for now: nothing to refresh yet.
     host().CloseChildWindow(this);
-}
-
-void FormEncaisseFactures::refreshCard()
-{
-    // The card lists the contact's invoices again when it shows this customer.
-    QWidget* card = host().FindChildWindow(QStringLiteral("ContactsForm"));
-    if (!card)
-        return;
-    auto* number = card->findChild<QLineEdit*>(QStringLiteral("txtContactNumber"));
-    auto* list = card->findChild<QPushButton*>(QStringLiteral("CmdListFactures"));
-    if (number && list && number->text() == txtContactNumber->text())
-        list->click();
 }
 
 void FormEncaisseFactures::CmdClearAll_Click()

@@ -86,8 +86,6 @@ private:
     bool dateLeft();
     // The table row a screen row shows, -1 past the table.
     int tableRowOf(int k) const;
-    // The card that shows this customer lists its invoices again, when it can.
-    void refreshCard();
 
     ReceiptStore store_;
     QList<TableRow> table_;

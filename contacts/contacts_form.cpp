@@ -390,6 +390,23 @@ void ContactsForm::CmdFacture_Click()
         total->setFocus();
 }
 
+// The customer's deposit, in the receipt window's entry sequence.
+void ContactsForm::CmdEncaisser_Click()
+{
+    QWidget* w = openRelated(QStringLiteral("FormEncaisseFactures"));
+    if (!w)
+        return;
+    w->raise();
+    const QString first =
+        core::TrimBlanks(findChild<QLineEdit*>(QStringLiteral("txtFirstName(0)"))->text());
+    const QString name = findChild<QLineEdit*>(QStringLiteral("TxtContactName(0)"))->text();
+    writeText(w, QStringLiteral("txtFullContactName"), (first + QLatin1Char(' ') + name).trimmed());
+    writeText(w, QStringLiteral("txtContactNumber"), logic_.TxtContactNumber);
+    press(w, QStringLiteral("cmdShowUnpaidInvoices"));
+    if (auto* total = w->findChild<QWidget*>(QStringLiteral("txtTotalAmountPaid")))
+        total->setFocus();
+}
+
 void ContactsForm::cmdProfilRH_Click()
 {
     QWidget* w = openRelated(QStringLiteral("FormHR"));

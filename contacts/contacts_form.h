@@ -50,6 +50,7 @@ public slots:
     void CmdSuivis_Click();
     void cmdAgenda_Click();
     void CmdFacture_Click();
+    void CmdEncaisser_Click();
     void cmdProfilRH_Click();
     void txtEmail_DblClick(int block);
     void txtWebSite_DblClick();

@@ -379,10 +379,10 @@ void ContactsForm::buildCard()
     card->addWidget(admin, 6, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout;
-    const char* const row1[] = {"CmdSave",        "CmdSuivis(0)",    "cmdProfilRH", "cmdAgenda",
-                                "cmdDownload",    "cmdUpload",       "cmdFTPlog",   "cmdListPO",
-                                "CmdListCheques", "CmdListFactures", "CmdFacture",  "CmdCheque",
-                                "CmdCommandes",   "cmdPrintScreen"};
+    const char* const row1[] = {
+        "CmdSave",    "CmdSuivis(0)", "cmdProfilRH", "cmdAgenda",      "cmdDownload",
+        "cmdUpload",  "cmdFTPlog",    "cmdListPO",   "CmdListCheques", "CmdListFactures",
+        "CmdFacture", "CmdEncaisser", "CmdCheque",   "CmdCommandes",   "cmdPrintScreen"};
     for (const char* n : row1) {
         auto* b = button(QString::fromLatin1(n), FrameDetail);
         buttons->addWidget(b);
@@ -417,6 +417,8 @@ void ContactsForm::buildCard()
                 []() { core::ShowAvailableSoon(); });
     connect(findChild<QPushButton*>(QStringLiteral("CmdFacture")), &QPushButton::clicked, this,
             &ContactsForm::CmdFacture_Click);
+    connect(findChild<QPushButton*>(QStringLiteral("CmdEncaisser")), &QPushButton::clicked, this,
+            &ContactsForm::CmdEncaisser_Click);
     top->addWidget(FrameDetail);
 
     // Working controls that the user never sees: the open-card inputs and the switches of the

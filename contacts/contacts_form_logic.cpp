@@ -243,6 +243,9 @@ void ContactsFormLogic::ApplySecurity()
     screen_.setControlVisible(QStringLiteral("CmdCommandes"), r.newPurchaseOrder);
     screen_.setControlVisible(QStringLiteral("CmdListFactures"), r.invoiceList);
     screen_.setControlVisible(QStringLiteral("CmdFacture"), r.newInvoice);
+    // Payments are recorded where the invoices are listed, by those who may handle invoices.
+    screen_.setControlVisible(QStringLiteral("CmdEncaisser"),
+                              r.invoiceList && menus_.invoicesEnabled);
     CanCreateInvoices = r.newInvoice;
     screen_.setControlVisible(QStringLiteral("CmdListCheques"), r.chequeList);
     screen_.setControlVisible(QStringLiteral("CmdCheque"), r.newCheque);

@@ -194,6 +194,7 @@ const QList<Caption>& captions()
         {"LblContactName(7)", {"$", "$"}},
         {"cmdPrintScreen", {"Print Screen", "Print Screen"}},
         {"CmdFacture", {"Faire une &Facture", "Make an Invoice"}},
+        {"CmdEncaisser", {"Encaisser Factures", "Apply Payments"}},
         {"CmdCheque", {"Faire un &Chèque", "Make a Check"}},
         {"CmdCommandes", {"Faire une &Commande", "Purchase Order"}},
         {"CheckAdressesIdentiques",

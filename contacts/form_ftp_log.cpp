@@ -303,6 +303,7 @@ void FormFTPlog::cmdReport_Click()
         shared_windows::CloseHtmlReport();
     }
     QGuiApplication::restoreOverrideCursor();
+    lastReportPath_ = opened ? path : QString();
     if (opened)
         shared_windows::ShowHtmlReport(host(), path, title);
 }

@@ -30,6 +30,8 @@ public:
     // The card's entry: shows the log of that document.
     void showLogOf(const QString& contactNumber);
     bool fetching() const { return fetching_; }
+    // The file the last report was written to ("" before any).
+    const QString& lastReportPath() const { return lastReportPath_; }
 
 public slots:
     void CmdRefresh_Click();
@@ -61,6 +63,7 @@ private:
     bool RowClickArmed = false;
     bool fetching_ = false;
     bool wired_ = false;
+    QString lastReportPath_;
     int currentRow_ = -1;
 };
 

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,6 +183,11 @@ void InventoryFrm::playDefault()
 void InventoryFrm::Form_Load()
 {
     resize(core::TwipsToPixels(10740), core::TwipsToPixels(5490));
+    // The bottom right corner of the main window's client area.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            sub->move(std::max(0, area->width() - sub->width()),
+                      std::max(0, area->height() - sub->height()));
     listModel_->setColumnSpecs({});
     listModel_->setColumnSpecs(
         {spec("Item_Number", "No d'Item", 1800, Qt::AlignHCenter),

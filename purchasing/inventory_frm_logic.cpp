@@ -168,19 +168,20 @@ std::vector<StockRow> StockRowsFrom(const Recordset& rs)
 {
     std::vector<StockRow> rows;
     rows.reserve(size_t(rs.rowCount()));
-    const auto num = [&](int r, const char* c) {
-        return ItemDecimal::fromStored(rs.value(r, QString::fromLatin1(c)));
-    };
-    const auto txt = [&](int r, const char* c) {
-        return core::NullToEmpty(rs.value(r, QString::fromLatin1(c))).toText();
-    };
+    // The columns are found once: a lookup by name folds its case.
+    const auto col = [&](const char* c) { return rs.columnIndex(QString::fromLatin1(c)); };
+    const int id = col("ID"), stamp = col("LastUpdatedDate"), by = col("LastUpdatedBy"),
+              location = col("Location"), bin = col("Bin"), onHand = col("OnHandQty"),
+              adjustment = col("AdjustmentQty"), reserved = col("ReservedQty"),
+              onOrder = col("OnOrderQty"), backOrder = col("BackOrderQty"),
+              point = col("ReorderPoint"), quantity = col("ReorderQty"), remark = col("Remark");
+    const auto num = [&](int r, int c) { return ItemDecimal::fromStored(rs.value(r, c)); };
+    const auto txt = [&](int r, int c) { return core::NullToEmpty(rs.value(r, c)).toText(); };
     for (int r = 0; r < rs.rowCount(); ++r) {
-        rows.push_back(StockRow{rs.value(r, QStringLiteral("ID")),
-                                rs.value(r, QStringLiteral("LastUpdatedDate")),
-                                txt(r, "LastUpdatedBy"), txt(r, "Location"), txt(r, "Bin"),
-                                num(r, "OnHandQty"), num(r, "AdjustmentQty"), num(r, "ReservedQty"),
-                                num(r, "OnOrderQty"), num(r, "BackOrderQty"),
-                                num(r, "ReorderPoint"), num(r, "ReorderQty"), txt(r, "Remark")});
+        rows.push_back(StockRow{rs.value(r, id), rs.value(r, stamp), txt(r, by), txt(r, location),
+                                txt(r, bin), num(r, onHand), num(r, adjustment), num(r, reserved),
+                                num(r, onOrder), num(r, backOrder), num(r, point), num(r, quantity),
+                                txt(r, remark)});
     }
     return rows;
 }

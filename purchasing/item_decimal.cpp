@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace quorvane::purchasing
@@ -37,6 +38,48 @@ std::string digitsOf(__int128 v)
         v /= 10;
     }
     return s;
+}
+
+// The shortest text of a double ("12.5", "-3", "1e-05") read straight from its ASCII form.
+bool parseShortest(const char* p, const char* end, __int128& units, int& scale)
+{
+    bool negative = false;
+    if (p < end && *p == '-') {
+        negative = true;
+        ++p;
+    }
+    units = 0;
+    scale = 0;
+    int digits = 0;
+    bool point = false;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++digits > kMaxDigits)
+                return false;
+            units = units * 10 + (*p - '0');
+            if (point)
+                ++scale;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (p < end && *p == 'e') {
+        const int exponent = std::atoi(p + 1);
+        scale -= exponent;
+    }
+    while (scale < 0) {
+        if (++digits > kMaxDigits)
+            return false;
+        units *= 10;
+        ++scale;
+    }
+    if (scale > kMaxScale)
+        return false;
+    if (negative)
+        units = -units;
+    return true;
 }
 
 } // namespace
@@ -140,7 +183,13 @@ ItemDecimal ItemDecimal::fromStored(const core::FieldValue& stored)
             return {};
         char buf[64];
         const auto res = std::to_chars(buf, buf + sizeof buf, v);
-        return parse(QString::fromLatin1(buf, res.ptr - buf));
+        __int128 units = 0;
+        int scale = 0;
+        if (!parseShortest(buf, res.ptr, units, scale))
+            return {};
+        ItemDecimal out(units, scale);
+        out.trim();
+        return out;
     }
     return parse(stored);
 }

@@ -280,3 +280,23 @@ TEST_F(Statements, BranchesAreCheckedAndCancelDoesNothing)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Statements, AUserHeldToABranchGetsThatBranchBeforeTheListIsFilled)
+{
+    Session().BranchContactType = QStringLiteral("Succursale");
+    Session().CanViewAllBranches = false;
+    Session().SessionBranch = QStringLiteral("S2");
+    auto* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->ComboSuccursale->count(), 0);
+    answers = {MsgAnswer::No};
+    w->CmdTrialBalance_Click();
+    EXPECT_TRUE(
+        QFile::exists(statementsFolder() +
+                      QStringLiteral("ACME - Balance de Verification pour la Succursale S2.htm")));
+}
+
+} // namespace

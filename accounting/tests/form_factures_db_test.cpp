@@ -4,6 +4,7 @@
 #include "accounting/form_factures.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/tests/invoice_fixture.h"
+#include "shared_windows/sticky_note_logic.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QCheckBox>
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -234,6 +237,35 @@ TEST_F(InvoiceWindow, TheContactCardStartsAnInvoiceForItsContact)
     EXPECT_EQ(w->txtTrx_Date->text(), QDate::currentDate().toString(Qt::ISODate));
 }
 
+TEST_F(InvoiceWindow, TheContactCardRecordsACustomersDeposit)
+{
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+                       "Status, Obsolete, Trx_Number, Trx_Date, Invoice_Total, ContactType, "
+                       "ContactNumber, Invoice_Number) VALUES ('ACME', 'F0000000007', 'AR', "
+                       "'À Recevoir', 0, 'Z-7', '2026-11-02', 80, 'Client', ?, 'N/A')"),
+        {contactNumber("Client", "0042")}));
+    QWidget* card = host->ShowChildWindow("ContactsForm");
+    ASSERT_TRUE(card);
+    processEvents();
+    find<QLineEdit>(card, "TxtContactNumber")->setText(contactNumber("Client", "0042"));
+    find<QPushButton>(card, "CmdShowDetails")->click();
+    processEvents();
+    // The card's receipt command (its menu right lies outside this test's frame), for a user
+    // who may handle invoices.
+    core::Session().UserPermissions = core::WithRightsChar(
+        core::Session().UserPermissions, core::kAccountingPosition, core::kAccountingInvoices);
+    find<QPushButton>(card, "CmdEncaisser")->click();
+    processEvents();
+    QWidget* receipt = host->FindChildWindow("FormEncaisseFactures");
+    ASSERT_TRUE(receipt);
+    EXPECT_TRUE(find<QLineEdit>(receipt, "txtFullContactName")->text().endsWith("Roy"));
+    EXPECT_EQ(find<QLineEdit>(receipt, "txtNoFacture(1)")->text(), "Z-7");
+    EXPECT_TRUE(find<QLineEdit>(receipt, "txtNoFacture(2)")->text().isEmpty());
+    EXPECT_TRUE(find<QLineEdit>(receipt, "txtTotalAmountPaid")->hasFocus() ||
+                !receipt->isActiveWindow());
+}
+
 TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
 {
     ASSERT_TRUE(db->probe().exec(
@@ -262,6 +294,18 @@ TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
     EXPECT_EQ(column(w->gridDetail, 3), QStringList({"10.00"}));
     EXPECT_TRUE(w->CmdCancelCheck->isVisibleTo(w));
 
+    // The note beside it is typed and saved from its own window.
+    QWidget* note = host->FindChildWindow(
+        shared_windows::StickyNoteLogic::WindowName(shared_windows::StickyKind::Invoice));
+    ASSERT_TRUE(note);
+    auto* text = find<QPlainTextEdit>(note, "txtYellowSticker");
+    ASSERT_TRUE(text);
+    text->setFocus();
+    typeKeys(text, QString::fromUtf8("Rappeler l'été"));
+    find<QPushButton>(note, "cmdSaveYellowSticker")->click();
+    processEvents();
+    EXPECT_EQ(header("F0000000005", "YellowSticker"), QString::fromUtf8("Rappeler l'été"));
+
     messages.clear();
     w->TxtTransaction_Number->setText("F0000000099");
     w->CmdShowDetails->click();
@@ -272,6 +316,27 @@ TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
     EXPECT_EQ(w->TxtTrx_Number->text(), "Z-5");
     EXPECT_EQ(w->gridDetail->model()->rowCount(), 1);
     EXPECT_EQ(w->lblTotalWithTax->text(), "11.55  ");
+}
+
+TEST_F(InvoiceWindow, TheStatusHelpGoesAwayWhenTheMouseMovesOverAFrame)
+{
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    w->CheckShowHelp->setChecked(true);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w->LblStatut, &enter);
+    QLabel* help = w->txtStatusTooltip[0];
+    EXPECT_TRUE(help->isVisibleTo(w));
+    for (QWidget* frame :
+         {static_cast<QWidget*>(w->FrameFind), w->findChild<QWidget*>("FrameCheque"),
+          static_cast<QWidget*>(w->FramePayTo)}) {
+        ASSERT_TRUE(frame);
+        help->show();
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), frame->mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &move);
+        EXPECT_FALSE(help->isVisibleTo(w)) << frame->objectName().toStdString();
+    }
 }
 
 } // namespace

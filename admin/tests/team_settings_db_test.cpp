@@ -7,6 +7,7 @@
 #include "core/data/sql_data_server.h"
 #include "core/testing/test_database.h"
 #include "core/values/deployment_settings.h"
+#include "core/values/password_protection.h"
 #include "core/values/session_state.h"
 
 #include "core/data/database_probe.h"
@@ -94,6 +95,11 @@ TEST_F(TeamSettingsDb, SavedSettingsReadBackAndThePasswordIsNeverStoredInClear)
     EXPECT_EQ(back->ftpRootUrl, QStringLiteral("ftp://docs.acme.test/root"));
     EXPECT_EQ(back->ftpUserId, QStringLiteral("o'brien"));
     EXPECT_EQ(back->ftpPassword, QStringLiteral("S3cret pass"));
+    // The session keeps the password protected; a transfer reads it back for itself.
+    SessionState s;
+    TeamSettingsStore::applyToSession(s, *back);
+    EXPECT_FALSE(s.DocFtpPassword.contains(QStringLiteral("S3cret")));
+    EXPECT_EQ(UnprotectCredential(s.DocFtpPassword), QStringLiteral("S3cret pass"));
     EXPECT_EQ(back->accountingPeriodEnd, QDate(2026, 3, 31));
     // The employer number is kept as typed, its blanks included.
     EXPECT_EQ(back->employerNumber, QStringLiteral(" 123-45 "));

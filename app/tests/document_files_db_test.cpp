@@ -332,6 +332,79 @@ TEST_F(DocumentFiles, AVersionNeverReplacesAnother)
     }
 }
 
+// The log in French: caption, headings, the operation reworded, heading sorts with their
+// colours and tie-breaks, and the report's file.
+TEST_F(DocumentFiles, TheLogInFrenchSortsAndReports)
+{
+    core::Session().UiLanguage = QStringLiteral("FRENCH");
+    const QString number = QStringLiteral("ACME DocumentsA 00123");
+    for (const char* who : {"Zoé", "Anne"}) {
+        core::Session().UserFullName = QString::fromUtf8(who);
+        ASSERT_TRUE(
+            DocumentLog(core::Session()).logUpload(number, {"DocumentsA/v.zip", 5, "a.doc"}));
+    }
+    ASSERT_TRUE(db->probe().exec(
+        "UPDATE FollowUps SET FollowUpDate = ?, LastUpdatedDate = ? WHERE ReferredToName = ?",
+        {"2006-06-14 10:35:20", "2006-06-14 10:35:20", "Zoé"}));
+    ASSERT_TRUE(db->probe().exec(
+        "UPDATE FollowUps SET FollowUpDate = ?, LastUpdatedDate = ? WHERE ReferredToName = ?",
+        {"2006-06-14 10:35:20", "2006-06-14 10:35:21", "Anne"}));
+    core::Session().UserFullName = QStringLiteral("Jeanne O'Doe");
+    ASSERT_TRUE(DocumentLog(core::Session()).logDownload(number, {"DocumentsA/v.zip", 5, "a.doc"}));
+
+    auto* log = qobject_cast<FormFTPlog*>(host->ShowChildWindow("FormFTPlog"));
+    ASSERT_TRUE(log);
+    log->activate();
+    EXPECT_EQ(core::Session().CurrentWindowName, QStringLiteral("FTPlog"));
+    log->showLogOf(number);
+    EXPECT_EQ(log->windowTitle(), QStringLiteral("Téléchargements pour le document 00123"));
+    auto* grid = log->findChild<QTableView*>("gridFTPlog");
+    auto* model = grid->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    QStringList headings;
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            headings << model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headings, (QStringList{"Date et Heure", "Fait par", "Opération", "Nom du Fichier"}));
+    // Newest first after a load, the date marked descending in blue.
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("Jeanne O'Doe"));
+    EXPECT_EQ(model->index(0, 2).data().toString(), QStringLiteral("Recevoir"));
+    EXPECT_EQ(model->index(2, 2).data().toString(), QStringLiteral("Envoyer"));
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+              QColor(0, 0, 255));
+
+    auto* header = grid->horizontalHeader();
+    const auto clickHeading = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, 5));
+    };
+    // Oldest first, red; equal dates in name order.
+    clickHeading(0);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+              QColor(255, 0, 0));
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("Anne"));
+    EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("Zoé"));
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("2006-06-14  10:35"));
+    clickHeading(0);
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("Jeanne O'Doe"));
+    // By name: ascending.
+    clickHeading(1);
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("Anne"));
+    EXPECT_EQ(model->index(2, 1).data().toString(), QStringLiteral("Zoé"));
+    // A sort never fetches.
+    EXPECT_TRUE(messages.empty());
+
+    log->findChild<QPushButton*>("cmdReport")->click();
+    EXPECT_TRUE(log->lastReportPath().endsWith(
+        QStringLiteral("/Telechargements/ACME - Telechargements pour le document 00123.htm")))
+        << log->lastReportPath().toStdString();
+    EXPECT_TRUE(QFile::exists(log->lastReportPath()));
+    // Only the width may change.
+    const int height = log->height();
+    log->resize(log->width() + 100, height + 200);
+    EXPECT_EQ(log->height(), height);
+}
+
 TEST_F(DocumentFiles, NoVersionYetSaysSoAndLogsNothing)
 {
     ContactsForm* form = newDocument();

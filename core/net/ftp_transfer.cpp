@@ -15,12 +15,6 @@ namespace quorvane::core
 namespace
 {
 
-// Reached only once a handle was made, which loaded the library.
-const core::CurlApi& lib()
-{
-    return *core::Curl();
-}
-
 bool isHostName(const QString& host)
 {
     static const QRegularExpression name(
@@ -36,29 +30,24 @@ struct UploadState {
     bool readFailed = false;
 };
 
-// Fills libcurl's buffer block by block: each block is read from the file and counted on its
-// own, while the network takes the whole buffer in one write.
+// Fills libcurl's buffer with as many whole blocks as it holds, read in one piece, and counts
+// each block on its own; the network takes the whole buffer in one write.
 size_t readBlock(char* buffer, size_t size, size_t count, void* user)
 {
     auto* st = static_cast<UploadState*>(user);
     const qint64 room = qint64(size * count);
-    qint64 filled = 0;
-    while (room - filled >= std::min(room, st->blockSize)) {
-        const qint64 n = st->source->read(buffer + filled, std::min(st->blockSize, room - filled));
-        if (n < 0) {
-            st->readFailed = true;
-            return CURL_READFUNC_ABORT;
-        }
-        if (n == 0)
-            break;
-        filled += n;
-        st->sent += n;
+    const qint64 want = room < st->blockSize ? room : room - room % st->blockSize;
+    const qint64 n = st->source->read(buffer, want);
+    if (n < 0) {
+        st->readFailed = true;
+        return CURL_READFUNC_ABORT;
+    }
+    for (qint64 at = 0; at < n; at += st->blockSize) {
+        st->sent += std::min(st->blockSize, n - at);
         if (*st->progress)
             (*st->progress)(st->sent);
-        if (n < st->blockSize)
-            break; // the file's last block
     }
-    return size_t(filled);
+    return size_t(n);
 }
 
 struct DownloadState {
@@ -97,53 +86,51 @@ size_t discard(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
-using CurlHandle = std::unique_ptr<CURL, void (*)(CURL*)>;
-
 // The settings both directions share.
-void configure(CURL* h, const QByteArray& url, const QByteArray& user, const QByteArray& password,
-               const FtpLimits& limits, char* errorText)
+void configure(const CurlApi& lib, CURL* h, const QByteArray& url, const QByteArray& user,
+               const QByteArray& password, const FtpLimits& limits, char* errorText)
 {
-    lib().easy_setopt(h, CURLOPT_URL, url.constData());
-    lib().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    lib().easy_setopt(h, CURLOPT_USERNAME, user.constData());
-    lib().easy_setopt(h, CURLOPT_PASSWORD, password.constData());
-    lib().easy_setopt(h, CURLOPT_PROXY, "");
-    lib().easy_setopt(h, CURLOPT_FTPPORT, static_cast<char*>(nullptr)); // passive
-    lib().easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);                     // binary
-    lib().easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
+    lib.easy_setopt(h, CURLOPT_URL, url.constData());
+    lib.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    lib.easy_setopt(h, CURLOPT_USERNAME, user.constData());
+    lib.easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    lib.easy_setopt(h, CURLOPT_PROXY, "");
+    lib.easy_setopt(h, CURLOPT_FTPPORT, static_cast<char*>(nullptr)); // passive
+    lib.easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);                     // binary
+    lib.easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
     // The whole path on one command: no folder is entered or made on the way.
-    lib().easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
-    lib().easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-    lib().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    lib().easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
-    lib().easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                      std::max(1L, long((limits.response.count() + 999) / 1000)));
-    lib().easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
-    lib().easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(limits.lowSpeedTime.count()));
-    lib().easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
-    lib().easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    lib.easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    lib.easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    lib.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+    lib.easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                    std::max(1L, long((limits.response.count() + 999) / 1000)));
+    lib.easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    lib.easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(limits.lowSpeedTime.count()));
+    lib.easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+    lib.easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 }
 
 // Ends the control connection without waiting for the answer to QUIT, which a hostile server
 // may never give.
-void cutControlConnection(CURL* h)
+void cutControlConnection(const CurlApi& lib, CURL* h)
 {
     curl_socket_t control = CURL_SOCKET_BAD;
-    if (lib().easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) == CURLE_OK &&
+    if (lib.easy_getinfo(h, CURLINFO_ACTIVESOCKET, &control) == CURLE_OK &&
         control != CURL_SOCKET_BAD)
         ::shutdown(control, SHUT_RDWR);
 }
 
-QString describe(CURLcode code, const char* errorText)
+QString describe(const CurlApi& lib, CURLcode code, const char* errorText)
 {
-    QString text = QString::fromLatin1(lib().easy_strerror(code));
+    QString text = QString::fromLatin1(lib.easy_strerror(code));
     if (errorText[0] != '\0')
         text += QStringLiteral(" (") + QString::fromLatin1(errorText).trimmed() + QLatin1Char(')');
     return text;
 }
 
 // Where libcurl's answer leaves the exchange; `moved` tells whether any file byte went.
-FtpFailure classify(CURL* h, CURLcode code, bool moved)
+FtpFailure classify(const CurlApi& lib, CURL* h, CURLcode code, bool moved)
 {
     switch (code) {
     case CURLE_OK:
@@ -170,7 +157,7 @@ FtpFailure classify(CURL* h, CURLcode code, bool moved)
     if (!moved) {
         // A wait that ended before the data connection opened belongs to the connection.
         curl_off_t pretransfer = 0;
-        if (lib().easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &pretransfer) == CURLE_OK &&
+        if (lib.easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &pretransfer) == CURLE_OK &&
             pretransfer == 0)
             return FtpFailure::Connect;
     }
@@ -183,17 +170,15 @@ class Exchange
 {
 public:
     Exchange(const FtpEndpoint& endpoint, const QString& remotePath, const FtpLimits& limits)
-        : curl_(core::Curl() ? lib().easy_init() : nullptr,
-                core::Curl() ? lib().easy_cleanup : nullptr)
     {
-        if (QString why; !core::Curl(&why)) {
-            refused_ = why;
-            return;
-        }
         if (!isHostName(endpoint.host)) {
             refused_ = QStringLiteral("\"%1\" is not a host name").arg(endpoint.host);
             return;
         }
+        lib_ = Curl(&refused_);
+        if (!lib_)
+            return;
+        curl_ = lib_->easy_init();
         if (!curl_) {
             refused_ = QStringLiteral("the FTP client could not be started");
             return;
@@ -201,33 +186,44 @@ public:
         url_ = FtpUrl(endpoint, remotePath);
         user_ = endpoint.user.toUtf8();
         password_ = endpoint.password.toUtf8();
-        configure(curl_.get(), url_, user_, password_, limits, errorText_);
+        configure(*lib_, curl_, url_, user_, password_, limits, errorText_);
     }
-    ~Exchange() { password_.fill('\0'); }
+    ~Exchange()
+    {
+        password_.fill('\0');
+        if (curl_)
+            lib_->easy_cleanup(curl_);
+    }
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
 
-    CURL* handle() const { return curl_.get(); }
+    const CurlApi& api() const { return *lib_; }
+    CURL* handle() const { return curl_; }
     // A refusal before anything was sent: no host name, no client.
     bool refused(FtpResult& result) const
     {
-        if (refused_.isEmpty())
+        if (curl_)
             return false;
         result.failure = FtpFailure::Connect;
-        result.error = refused_;
+        result.error = refused_.isEmpty() ? QStringLiteral("no FTP client") : refused_;
         return true;
     }
     CURLcode run()
     {
-        const CURLcode code = lib().easy_perform(curl_.get());
-        cutControlConnection(curl_.get());
+        const CURLcode code = lib_->easy_perform(curl_);
+        cutControlConnection(*lib_, curl_);
         password_.fill('\0');
         return code;
     }
-    QString error(CURLcode code) const { return describe(code, errorText_); }
+    FtpFailure failure(CURLcode code, bool moved) const
+    {
+        return classify(*lib_, curl_, code, moved);
+    }
+    QString error(CURLcode code) const { return describe(*lib_, code, errorText_); }
 
 private:
-    CurlHandle curl_;
+    const CurlApi* lib_ = nullptr;
+    CURL* curl_ = nullptr;
     QByteArray url_;
     QByteArray user_;
     QByteArray password_;
@@ -267,13 +263,14 @@ FtpResult FtpUpload(const FtpEndpoint& endpoint, const QString& remotePath, QIOD
     st.progress = &progress;
     st.blockSize = std::max(1, blockSize);
     CURL* h = x.handle();
-    lib().easy_setopt(h, CURLOPT_UPLOAD, 1L);
-    lib().easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size() - source.pos()));
-    lib().easy_setopt(h, CURLOPT_READFUNCTION, &readBlock);
-    lib().easy_setopt(h, CURLOPT_READDATA, &st);
+    const CurlApi& lib = x.api();
+    lib.easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    lib.easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(source.size() - source.pos()));
+    lib.easy_setopt(h, CURLOPT_READFUNCTION, &readBlock);
+    lib.easy_setopt(h, CURLOPT_READDATA, &st);
     const CURLcode code = x.run();
     result.bytes = st.sent;
-    result.failure = st.readFailed ? FtpFailure::LocalFile : classify(h, code, st.sent > 0);
+    result.failure = st.readFailed ? FtpFailure::LocalFile : x.failure(code, st.sent > 0);
     if (!result.ok())
         result.error = x.error(code);
     return result;
@@ -293,8 +290,9 @@ FtpResult FtpDownload(const FtpEndpoint& endpoint, const QString& remotePath, QI
     st.blockSize = std::max(1, blockSize);
     st.maxBytes = maxBytes;
     CURL* h = x.handle();
-    lib().easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBlocks);
-    lib().easy_setopt(h, CURLOPT_WRITEDATA, &st);
+    const CurlApi& lib = x.api();
+    lib.easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBlocks);
+    lib.easy_setopt(h, CURLOPT_WRITEDATA, &st);
     const CURLcode code = x.run();
     result.bytes = st.received;
     if (st.tooLarge)
@@ -302,7 +300,7 @@ FtpResult FtpDownload(const FtpEndpoint& endpoint, const QString& remotePath, QI
     else if (st.writeFailed)
         result.failure = FtpFailure::LocalFile;
     else
-        result.failure = classify(h, code, st.received > 0);
+        result.failure = x.failure(code, st.received > 0);
     if (!result.ok())
         result.error =
             st.tooLarge ? QStringLiteral("more than %1 bytes came").arg(maxBytes) : x.error(code);
@@ -317,12 +315,13 @@ FtpResult FtpFileExists(const FtpEndpoint& endpoint, const QString& remotePath,
     if (x.refused(result))
         return result;
     CURL* h = x.handle();
-    lib().easy_setopt(h, CURLOPT_NOBODY, 1L); // SIZE only, no data connection
+    const CurlApi& lib = x.api();
+    lib.easy_setopt(h, CURLOPT_NOBODY, 1L); // SIZE only, no data connection
     // What libcurl reports of the file as headers is not wanted.
-    lib().easy_setopt(h, CURLOPT_WRITEFUNCTION, &discard);
-    lib().easy_setopt(h, CURLOPT_HEADERFUNCTION, &discard);
+    lib.easy_setopt(h, CURLOPT_WRITEFUNCTION, &discard);
+    lib.easy_setopt(h, CURLOPT_HEADERFUNCTION, &discard);
     const CURLcode code = x.run();
-    result.failure = classify(h, code, false);
+    result.failure = x.failure(code, false);
     if (!result.ok())
         result.error = x.error(code);
     return result;

@@ -54,8 +54,8 @@ using FtpProgress = std::function<void(qint64 done)>;
 QByteArray FtpUrl(const FtpEndpoint& endpoint, const QString& remotePath);
 
 // Passive, binary, no proxy, TLS when the server offers it; no folder is ever created. The file
-// is read in blocks of `blockSize` bytes, one progress call per block; the network takes as many
-// blocks at a time as libcurl's buffer holds.
+// goes in blocks of `blockSize` bytes with one progress call per block, as many whole blocks at a
+// time as libcurl's buffer holds.
 FtpResult FtpUpload(const FtpEndpoint& endpoint, const QString& remotePath, QIODevice& source,
                     const FtpLimits& limits, const FtpProgress& progress, int blockSize = 1024);
 // Writes what arrives into the sink as it arrives, with one progress call per block of at most
