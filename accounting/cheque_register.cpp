@@ -272,6 +272,29 @@ ChequeRow ChequeRowAt(const Recordset& rows, int row)
     return r;
 }
 
+namespace
+{
+bool Before(const QString& monthEnd, const QString& date)
+{
+    return !date.isEmpty() && monthEnd.left(10) < date;
+}
+} // namespace
+
+ChequeGuard GuardCash(const ChequeRow& row, const QString& monthEnd)
+{
+    if (Before(monthEnd, row.printedDate))
+        return ChequeGuard::RefusedNotYetPrinted;
+    if (Before(monthEnd, row.chequeDate))
+        return ChequeGuard::AskChequeDate;
+    return ChequeGuard::Allowed;
+}
+
+ChequeGuard GuardCancel(const ChequeRow& row, const QString& monthEnd)
+{
+    return Before(monthEnd, row.printedDate) ? ChequeGuard::RefusedNotYetPrinted
+                                             : ChequeGuard::Allowed;
+}
+
 WriteStamp ChequeRegister::stamp() const
 {
     return {session_.CurrentTeam, session_.CurrentUserID, session_.SessionMachineID,

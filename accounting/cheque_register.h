@@ -80,6 +80,12 @@ struct ChequeRow {
 };
 ChequeRow ChequeRowAt(const core::Recordset& rows, int row);
 
+// What a click on one cheque may do before it cashes or cancels it. Dates compare as
+// "yyyy-mm-dd" texts, earlier meaning strictly earlier; an empty date never stops an action.
+enum class ChequeGuard { Allowed, RefusedNotYetPrinted, AskChequeDate };
+ChequeGuard GuardCash(const ChequeRow& row, const QString& monthEnd);
+ChequeGuard GuardCancel(const ChequeRow& row, const QString& monthEnd);
+
 // How a reconciliation action ended: the list as now stored (nullopt when it could not be
 // read), whether the change went through, and how many cheques were left as they were because
 // they no longer had the list's status.

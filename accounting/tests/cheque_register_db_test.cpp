@@ -180,6 +180,32 @@ TEST(NextChequeNumber, GrowsByValue)
             << c.stored.join(',').toStdString();
 }
 
+TEST(ChequeGuards, PrintDateRefusesAndChequeDateAsks)
+{
+    struct Case {
+        const char* printed;
+        const char* dated;
+        const char* monthEnd;
+        ChequeGuard cash, cancel;
+    } cases[] = {
+        {"2024-02-03", "2024-01-10", "2024-01-31", ChequeGuard::RefusedNotYetPrinted,
+         ChequeGuard::RefusedNotYetPrinted},
+        {"2024-01-31", "2024-01-31", "2024-01-31", ChequeGuard::Allowed, ChequeGuard::Allowed},
+        {"2024-01-20", "2024-02-15", "2024-01-31", ChequeGuard::AskChequeDate,
+         ChequeGuard::Allowed},
+        {"", "", "2024-01-31", ChequeGuard::Allowed, ChequeGuard::Allowed},
+        {"", "2024-02-01", "2024-01-31  Janvier", ChequeGuard::AskChequeDate, ChequeGuard::Allowed},
+    };
+    for (const Case& c : cases) {
+        ChequeRow r;
+        r.printedDate = QString::fromLatin1(c.printed);
+        r.chequeDate = QString::fromLatin1(c.dated);
+        const QString monthEnd = QString::fromUtf8(c.monthEnd);
+        EXPECT_EQ(GuardCash(r, monthEnd), c.cash) << c.printed << " " << c.dated;
+        EXPECT_EQ(GuardCancel(r, monthEnd), c.cancel) << c.printed << " " << c.dated;
+    }
+}
+
 TEST_F(ChequeRegisterDb, NextNumberFromTheTeamsOrTheBanksChequeRows)
 {
     ChequeRegister reg(Session());
