@@ -1,5 +1,6 @@
 #include "accounting/invoice_document.h"
 
+#include "accounting/register_shell.h"
 #include "core/data/insert.h"
 #include "core/data/update.h"
 #include "core/values/value_routines.h"
@@ -29,30 +30,6 @@ bool IsFrench(const QString& lang)
 QString Text(const core::Recordset& rs, const char* column)
 {
     return core::NullToEmpty(rs.value(0, QString::fromLatin1(column))).toText();
-}
-
-// The condition on the invoice's contact type: only the allowed types, none when there is none.
-void AddTypeCondition(SqlStatement& st, const QStringList& allowedFrench)
-{
-    if (allowedFrench.isEmpty()) {
-        st.text += QStringLiteral(" AND ContactType = ?");
-        st.params << FieldValue(QStringLiteral("None Exist"));
-        return;
-    }
-    QStringList parts;
-    for (const QString& t : allowedFrench) {
-        parts << QStringLiteral("ContactType = ?");
-        st.params << FieldValue(t.trimmed());
-    }
-    st.text += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
-
-void AddBranchCondition(SqlStatement& st, const QString& branch)
-{
-    if (branch.isEmpty())
-        return;
-    st.text += QStringLiteral(" AND Succursale = ?");
-    st.params << FieldValue(branch);
 }
 
 const char* const kListColumns =

@@ -114,4 +114,27 @@ QString BranchCondition(const BranchList& list, int chosen, const QString& sessi
     return chosen > 0 ? list.entries[chosen] : QString();
 }
 
+void AddTypeCondition(core::SqlStatement& st, const QStringList& allowedFrench)
+{
+    if (allowedFrench.isEmpty()) {
+        st.text += QStringLiteral(" AND ContactType = ?");
+        st.params << core::FieldValue(QStringLiteral("None Exist"));
+        return;
+    }
+    QStringList parts;
+    for (const QString& t : allowedFrench) {
+        parts << QStringLiteral("ContactType = ?");
+        st.params << core::FieldValue(t.trimmed());
+    }
+    st.text += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+void AddBranchCondition(core::SqlStatement& st, const QString& branch)
+{
+    if (branch.isEmpty())
+        return;
+    st.text += QStringLiteral(" AND Succursale = ?");
+    st.params << core::FieldValue(branch);
+}
+
 } // namespace quorvane::accounting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/sql_statement.h"
 #include "core/values/bilingual_text.h"
 
 #include <QDate>
@@ -52,5 +53,10 @@ BranchList BranchListStart(const core::SessionState& session);
 void FillBranches(BranchList& list, const QStringList& numbers, const QString& sessionBranch);
 // The branch a list query is held to: empty for none.
 QString BranchCondition(const BranchList& list, int chosen, const QString& sessionBranch);
+
+// The register's condition on the contact type: only the allowed types, none when there is none.
+void AddTypeCondition(core::SqlStatement& st, const QStringList& allowedFrench);
+// The condition on the branch; none for an empty branch.
+void AddBranchCondition(core::SqlStatement& st, const QString& branch);
 
 } // namespace quorvane::accounting
