@@ -1,6 +1,6 @@
 #include "followups/mail_relay.h"
 
-#include "core/data/curl_api.h"
+#include "core/values/curl_api.h"
 #include "core/values/shell_services.h"
 
 #include <QCoreApplication>

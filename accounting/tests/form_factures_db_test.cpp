@@ -3,6 +3,7 @@
 // viewer, and the invoice found again in the unpaid list.
 #include "accounting/form_factures.h"
 #include "accounting/frame_trx_detail.h"
+#include "accounting/postes_gl_form.h"
 #include "accounting/tests/invoice_fixture.h"
 #include "shared_windows/sticky_note_logic.h"
 #include "shared_windows/tests/test_window_host.h"
@@ -337,6 +338,47 @@ TEST_F(InvoiceWindow, TheStatusHelpGoesAwayWhenTheMouseMovesOverAFrame)
         QApplication::sendEvent(frame, &move);
         EXPECT_FALSE(help->isVisibleTo(w)) << frame->objectName().toStdString();
     }
+}
+
+TEST_F(InvoiceWindow, TheLedgerOpensTheInvoiceOfItsRow)
+{
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+                       "Status, Obsolete, Trx_Number, Trx_Date, Invoice_Total, Trx_Amount, "
+                       "ContactType, ContactNumber, ContactName, Invoice_Number) VALUES ('ACME', "
+                       "'F0000000005', 'AR', 'À Recevoir', 0, 'Z-5', '2026-11-02', 11.55, 0, "
+                       "'Client', ?, 'Roy', 'N/A')"),
+        {contactNumber("Client", "0042")}));
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                       "Revision, Line_Number, InvoiceNumber, CreditGLAccount, CreditAmount, "
+                       "Tax1Amount, Tax2Amount, Qty_Paid, Description1, EffectiveDate, Deleted) "
+                       "VALUES ('ACME', 'F0000000005', 'AR', 0, 1, 'N/A', '4000', 10, 0.5, 1.05, "
+                       "1, 'Conseil', '2026-11-02', 0)")));
+    auto* chart = qobject_cast<accounting::PostesGLForm*>(host->ShowChildWindow("PostesGLForm"));
+    ASSERT_TRUE(chart);
+    chart->activate();
+    processEvents();
+    const auto* accounts = chart->gridPosteGL->model();
+    int row = -1;
+    for (int r = 0; r < accounts->rowCount(); ++r)
+        if (accounts->index(r, 0).data().toString() == "4000")
+            row = r;
+    ASSERT_GE(row, 0);
+    clickRow(chart->gridPosteGL, row);
+    chart->tabPostesGL->setCurrentIndex(2);
+    ASSERT_EQ(chart->tabPostesGL->currentIndex(), 2);
+    fill(chart->txtDateDebut, "20260101", chart->txtDateFin);
+    chart->txtDateFin->setFocus();
+    type(chart->txtDateFin, "20261231");
+    QTest::keyClick(chart->txtDateFin, Qt::Key_Return);
+    processEvents();
+    ASSERT_EQ(chart->gridImputations->model()->rowCount(), 1);
+    clickRow(chart->gridImputations, 0);
+    auto* w = qobject_cast<FormFactures*>(host->FindChildWindow("FormFactures"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
+    EXPECT_EQ(w->TxtTrx_Number->text(), "Z-5");
 }
 
 } // namespace

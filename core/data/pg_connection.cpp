@@ -77,7 +77,7 @@ bool lostState(const char* sqlstate)
     return s.rfind("08", 0) == 0 || s == "57P01" || s == "57P02" || s == "57P03";
 }
 
-enum class Decode { Integer, Real, Boolean, Date, Text };
+enum class Decode { Integer, Real, Numeric, Boolean, Date, Text };
 
 Decode decodeOf(Oid type)
 {
@@ -87,10 +87,11 @@ Decode decodeOf(Oid type)
     case 23: // int4
     case 26: // oid
         return Decode::Integer;
-    case 700:  // float4
-    case 701:  // float8
-    case 1700: // numeric
+    case 700: // float4
+    case 701: // float8
         return Decode::Real;
+    case 1700: // numeric
+        return Decode::Numeric;
     case 16:
         return Decode::Boolean;
     case 1082: // date
@@ -100,6 +101,27 @@ Decode decodeOf(Oid type)
     default:
         return Decode::Text;
     }
+}
+
+// A numeric as SQLite's numeric columns hand it back: a whole value ("12", "12.00") as an
+// integer, any other as a real. The engines then give the same values, and the recordset keeps
+// whole amounts, zeros above all, in its cells rather than its side table.
+void appendNumeric(Recordset& rs, const char* v, int len)
+{
+    int i = v[0] == '-' ? 1 : 0;
+    const int digitsFrom = i;
+    qint64 whole = 0;
+    while (i < len && v[i] >= '0' && v[i] <= '9' && i - digitsFrom < 10)
+        whole = whole * 10 + (v[i++] - '0');
+    bool integral = i > digitsFrom && (i == len || v[i] == '.');
+    if (integral && i < len)
+        for (int k = i + 1; k < len; ++k)
+            integral = integral && v[k] == '0';
+    if (integral && whole <= INT32_MAX) {
+        rs.appendInteger(v[0] == '-' ? -whole : whole);
+        return;
+    }
+    rs.appendReal(std::strtod(v, nullptr));
 }
 
 } // namespace
@@ -696,6 +718,9 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
                         break;
                     case Decode::Real:
                         rs.appendReal(std::strtod(v, nullptr));
+                        break;
+                    case Decode::Numeric:
+                        appendNumeric(rs, v, len);
                         break;
                     case Decode::Boolean:
                         rs.appendValue(FieldValue(v[0] == 't'));

@@ -1,7 +1,7 @@
 #include "core/data/remote_data_server.h"
 
-#include "core/data/curl_api.h"
 #include "core/data/request_envelope.h"
+#include "core/values/curl_api.h"
 
 #include <algorithm>
 #include <string>

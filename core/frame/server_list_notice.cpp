@@ -1,11 +1,11 @@
 #include "core/frame/server_list_notice.h"
 
-#include "core/data/curl_api.h"
+#include "core/values/curl_api.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
+#include "core/values/network_api.h"
 #include "core/values/session_state.h"
 
-#include <QHostAddress>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QUrl>
@@ -90,6 +90,13 @@ bool isPort(const QString& text)
     return port >= 1 && port <= 65535;
 }
 
+// 4 or 6 for an IP address of that kind; 0 for anything else, and without the network plugin.
+int addressProtocol(const QString& host)
+{
+    const NetworkApi* network = Network();
+    return network ? network->addressProtocol(host) : 0;
+}
+
 // What the login may put after "http://": a host name, an IPv4 address or a bracketed IPv6
 // address, optionally followed by ":" and a port. Nothing else (no user, path or query) can
 // slip into the address that way.
@@ -110,8 +117,7 @@ bool isServerAddress(const QString& text)
             if (!isPort(port))
                 return false;
         }
-        QHostAddress address;
-        return address.setAddress(host) && address.protocol() == QAbstractSocket::IPv6Protocol;
+        return addressProtocol(host) == 6;
     }
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     if (colon >= 0) {
@@ -124,9 +130,7 @@ bool isServerAddress(const QString& text)
     for (const QChar c : host)
         digitsAndDots = digitsAndDots && (c.isDigit() || c == QLatin1Char('.'));
     if (digitsAndDots) {
-        QHostAddress address;
-        return host.count(QLatin1Char('.')) == 3 && address.setAddress(host) &&
-               address.protocol() == QAbstractSocket::IPv4Protocol;
+        return host.count(QLatin1Char('.')) == 3 && addressProtocol(host) == 4;
     }
     return isHostName(host);
 }

@@ -1,6 +1,6 @@
 #include "core/net/ftp_transfer.h"
 
-#include "core/data/curl_api.h"
+#include "core/values/curl_api.h"
 
 #include <QIODevice>
 #include <QRegularExpression>

@@ -1,7 +1,8 @@
 #include "core/values/machine_identification.h"
 
+#include "core/values/network_api.h"
+
 #include <QFile>
-#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QSysInfo>
 
@@ -114,13 +115,9 @@ QString FirstAdapterAddress(const QList<AdapterInfo>& adapters)
 
 QString GetMacAddress()
 {
-    QList<AdapterInfo> adapters;
-    for (const QNetworkInterface& ni : QNetworkInterface::allInterfaces()) {
-        const bool loopback = ni.flags().testFlag(QNetworkInterface::IsLoopBack) ||
-                              ni.type() == QNetworkInterface::Loopback;
-        adapters.append({loopback, ni.hardwareAddress()});
-    }
-    return FirstAdapterAddress(adapters);
+    // Without the network plugin no adapter is known, as on a machine without one.
+    const NetworkApi* network = Network();
+    return FirstAdapterAddress(network ? network->adapters() : QList<AdapterInfo>());
 }
 
 MachineFacts ReadMachineFacts(const QString& computerName)

@@ -1,11 +1,9 @@
 #include "core/values/password_protection.h"
 
+#include "core/values/crypto_api.h"
 #include "core/values/deployment_settings.h"
 
 #include <QRegularExpression>
-
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <memory>
 
@@ -18,11 +16,17 @@ constexpr int kNonceBytes = 12;
 constexpr int kTagBytes = 16;
 constexpr int kKeyBytes = 32;
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+// Reached only after the entry point checked that the library could be loaded.
+const CryptoApi& lib()
+{
+    return *Crypto();
+}
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)>;
 
 CipherContext newContext()
 {
-    return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    return CipherContext(lib().EVP_CIPHER_CTX_new(), lib().EVP_CIPHER_CTX_free);
 }
 
 // The 32 key bytes of CredentialKey; empty unless it is exactly 64 hexadecimal digits.
@@ -55,12 +59,12 @@ int digitAt(const QString& text, int index)
 QByteArray DerivePbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
                               int length)
 {
-    if (iterations < 1 || length < 1)
+    if (iterations < 1 || length < 1 || !Crypto())
         return {};
     QByteArray out(length, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(password.constData(), static_cast<int>(password.size()), bytes(salt),
-                          static_cast<int>(salt.size()), iterations, EVP_sha256(), length,
-                          bytes(out)) != 1)
+    if (lib().PKCS5_PBKDF2_HMAC(password.constData(), static_cast<int>(password.size()),
+                                bytes(salt), static_cast<int>(salt.size()), iterations,
+                                lib().EVP_sha256(), length, bytes(out)) != 1)
         return {};
     return out;
 }
@@ -90,24 +94,26 @@ QString ProtectCredential(const QString& clearText)
     if (clearText.isEmpty())
         return {};
     QByteArray key = credentialKey();
-    if (key.size() != kKeyBytes)
+    if (key.size() != kKeyBytes || !Crypto())
         return {};
     const QByteArray plain = clearText.toUtf8();
     QByteArray nonce(kNonceBytes, Qt::Uninitialized);
-    if (RAND_bytes(bytes(nonce), kNonceBytes) != 1)
+    if (lib().RAND_bytes(bytes(nonce), kNonceBytes) != 1)
         return {};
     CipherContext ctx = newContext();
     QByteArray cipher(plain.size(), Qt::Uninitialized);
     QByteArray tag(kTagBytes, Qt::Uninitialized);
     int written = 0;
     int finalWritten = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1 ||
-        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), bytes(cipher), &written, bytes(plain),
-                          static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + written, &finalWritten) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, bytes(tag)) != 1)
+    if (!ctx ||
+        lib().EVP_EncryptInit_ex(ctx.get(), lib().EVP_aes_256_gcm(), nullptr, nullptr, nullptr) !=
+            1 ||
+        lib().EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1 ||
+        lib().EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1 ||
+        lib().EVP_EncryptUpdate(ctx.get(), bytes(cipher), &written, bytes(plain),
+                                static_cast<int>(plain.size())) != 1 ||
+        lib().EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + written, &finalWritten) != 1 ||
+        lib().EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, bytes(tag)) != 1)
         return {};
     cipher.truncate(written + finalWritten);
     return QString::fromLatin1((nonce + cipher + tag).toBase64());
@@ -119,7 +125,7 @@ QString UnprotectCredential(const QString& protectedText)
     if (text.isEmpty())
         return {};
     QByteArray key = credentialKey();
-    if (key.size() != kKeyBytes)
+    if (key.size() != kKeyBytes || !Crypto())
         return {};
     const auto decoded =
         QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
@@ -136,13 +142,15 @@ QString UnprotectCredential(const QString& protectedText)
     CipherContext ctx = newContext();
     int written = 0;
     int finalWritten = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1 ||
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), bytes(plain), &written, bytes(cipher),
-                          static_cast<int>(cipher.size())) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes, bytes(tag)) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + written, &finalWritten) != 1)
+    if (!ctx ||
+        lib().EVP_DecryptInit_ex(ctx.get(), lib().EVP_aes_256_gcm(), nullptr, nullptr, nullptr) !=
+            1 ||
+        lib().EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) != 1 ||
+        lib().EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) != 1 ||
+        lib().EVP_DecryptUpdate(ctx.get(), bytes(plain), &written, bytes(cipher),
+                                static_cast<int>(cipher.size())) != 1 ||
+        lib().EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes, bytes(tag)) != 1 ||
+        lib().EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + written, &finalWritten) != 1)
         return {};
     plain.truncate(written + finalWritten);
     return QString::fromUtf8(plain);

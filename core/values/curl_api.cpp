@@ -1,4 +1,4 @@
-#include "core/data/curl_api.h"
+#include "core/values/curl_api.h"
 
 #include "core/values/plugin_file.h"
 

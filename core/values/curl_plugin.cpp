@@ -1,5 +1,5 @@
 // The transfer-library plugin: libcurl's functions as one table (see curl_api.h).
-#include "core/data/curl_api.h"
+#include "core/values/curl_api.h"
 
 extern "C" __attribute__((visibility("default"))) const quorvane::core::CurlApi* quorvane_curl_api()
 {
