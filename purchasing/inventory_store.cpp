@@ -6,6 +6,7 @@
 #include "core/data/update.h"
 #include "core/values/session_state.h"
 #include "purchasing/item_rows.h"
+#include "purchasing/store_calls.h"
 
 #include <QStringList>
 
@@ -29,24 +30,6 @@ QString itemColumnList()
             columns.append(QStringLiteral("Inventory.") + c);
     }
     return columns.join(QStringLiteral(", "));
-}
-
-// A batch's failure names the statement first ("SQLno = 2 ErrorNo = ..."); the key violation is
-// read after it.
-bool keyViolation(const QString& debugInfo)
-{
-    const int at = debugInfo.indexOf(QLatin1String("ErrorNo = "));
-    return core::IsUniqueKeyViolation(at >= 0 ? debugInfo.mid(at) : debugInfo);
-}
-
-std::optional<Recordset> read(core::SessionState& session, const QString& step,
-                              const SqlStatement& st)
-{
-    ServerCallRetry call(session, step);
-    auto rs = call.ReturnRs(st);
-    if (!call.ok() || !rs)
-        return std::nullopt;
-    return rs;
 }
 
 // Texts the stock row keeps as typed: a trailing blank makes another place.
@@ -75,16 +58,16 @@ SqlStatement InventoryStore::itemTableStatement() const
 
 std::optional<Recordset> InventoryStore::itemTableRows()
 {
-    return read(session_, QStringLiteral("cmdRefreshItems"), itemTableStatement());
+    return ReadRows(session_, QStringLiteral("cmdRefreshItems"), itemTableStatement());
 }
 
 std::optional<Recordset> InventoryStore::lookup(const QString& itemNumber)
 {
-    return read(session_, QStringLiteral("cmdSave"),
-                SqlStatement(QStringLiteral("SELECT ID, ") + itemColumnList() +
-                                 QStringLiteral(" FROM Inventory WHERE NoOrganisme = ? AND "
-                                                "Item_Number = ?"),
-                             {session_.CurrentTeam, ItemNumberKey(itemNumber)}));
+    return ReadRows(session_, QStringLiteral("cmdSave"),
+                    SqlStatement(QStringLiteral("SELECT ID, ") + itemColumnList() +
+                                     QStringLiteral(" FROM Inventory WHERE NoOrganisme = ? AND "
+                                                    "Item_Number = ?"),
+                                 {session_.CurrentTeam, ItemNumberKey(itemNumber)}));
 }
 
 core::SqlBatch InventoryStore::saveBatch(const ItemSave& save) const
@@ -119,9 +102,9 @@ core::SqlBatch InventoryStore::saveBatch(const ItemSave& save) const
 SaveOutcome InventoryStore::save(const ItemSave& save)
 {
     ServerCallRetry call(session_, QStringLiteral("cmdSave"));
-    call.endTriesOn(keyViolation);
+    call.endTriesOn(KeyViolation);
     const int changed = call.ExecuteSQL(saveBatch(save));
-    if (keyViolation(call.status().debugInfo))
+    if (KeyViolation(call.status().debugInfo))
         return SaveOutcome::NumberTaken;
     if (!call.ok() || changed < 1)
         return SaveOutcome::Failed;
@@ -142,7 +125,7 @@ SqlStatement InventoryStore::stockStatement(const QString& itemNumber) const
 
 std::optional<Recordset> InventoryStore::stockRows(const QString& itemNumber)
 {
-    return read(session_, QStringLiteral("cmdShowInventory"), stockStatement(itemNumber));
+    return ReadRows(session_, QStringLiteral("cmdShowInventory"), stockStatement(itemNumber));
 }
 
 SqlStatement InventoryStore::orderLinesStatement(const QString& itemNumber, bool openOnly) const
@@ -167,7 +150,8 @@ SqlStatement InventoryStore::orderLinesStatement(const QString& itemNumber, bool
 
 std::optional<Recordset> InventoryStore::orderLines(const QString& itemNumber, bool openOnly)
 {
-    return read(session_, QStringLiteral("cmdShowPO"), orderLinesStatement(itemNumber, openOnly));
+    return ReadRows(session_, QStringLiteral("cmdShowPO"),
+                    orderLinesStatement(itemNumber, openOnly));
 }
 
 SqlStatement InventoryStore::salesLinesStatement(const QString& itemNumber) const
@@ -192,7 +176,7 @@ SqlStatement InventoryStore::salesLinesStatement(const QString& itemNumber) cons
 
 std::optional<Recordset> InventoryStore::salesLines(const QString& itemNumber)
 {
-    return read(session_, QStringLiteral("cmdVentes"), salesLinesStatement(itemNumber));
+    return ReadRows(session_, QStringLiteral("cmdVentes"), salesLinesStatement(itemNumber));
 }
 
 } // namespace quorvane::purchasing

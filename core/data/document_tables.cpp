@@ -201,6 +201,11 @@ TableDecl TrxDetailTable()
         // The inventory lists an item's order lines by item and its invoice lines by reference.
         Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
         Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),
+        // A numbered purchase-order line has one current version: a stale supersede cannot add a
+        // second.
+        Unique("UX_TrxDetail_CurrentOrderLine",
+               {"NoOrganisme", "Transaction_Number", "Line_Number"},
+               "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
         // The financial statements sum every line of a kind up to a day from this index alone.
         Index("IX_TrxDetail_TeamKindDate",
               {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",

@@ -1,0 +1,156 @@
+#include "purchasing/po_store.h"
+
+#include "core/data/insert.h"
+#include "core/data/server_call.h"
+#include "core/data/unique_key_error.h"
+#include "core/values/session_state.h"
+#include "purchasing/store_calls.h"
+
+namespace quorvane::purchasing
+{
+
+using core::FieldValue;
+using core::Recordset;
+using core::ServerCallRetry;
+using core::SqlStatement;
+
+namespace
+{
+
+// Whether the text after the prefix is digits only, in SQL both engines run.
+QString digitsOnly(const QString& expr)
+{
+    QString stripped = expr;
+    for (char d = '0'; d <= '9'; ++d)
+        stripped = QStringLiteral("REPLACE(%1, '%2', '')").arg(stripped).arg(QChar::fromLatin1(d));
+    return stripped + QStringLiteral(" = ''");
+}
+
+} // namespace
+
+QString FormatPONumber(qint64 value)
+{
+    return QString::fromLatin1(kPOPrefix) +
+           QStringLiteral("%1").arg(value, 6, 10, QLatin1Char('0'));
+}
+
+SqlStatement POStore::highestNumberStatement() const
+{
+    // Up to 18 digits, so that the value fits a 64-bit integer on both engines.
+    const QString suffix = QStringLiteral("SUBSTR(Transaction_Number, 4)");
+    return SqlStatement(
+        QStringLiteral("SELECT MAX(CAST(%1 AS BIGINT)) AS Highest FROM Transactions WHERE "
+                       "NoOrganisme = ? AND RecordType IN ('PO', 'XX') AND "
+                       "SUBSTR(Transaction_Number, 1, 3) = ? AND LENGTH(Transaction_Number) "
+                       "BETWEEN 4 AND 21 AND %2")
+            .arg(suffix, digitsOnly(suffix)),
+        {session_.CurrentTeam, QString::fromLatin1(kPOPrefix)});
+}
+
+SqlStatement POStore::reserveStatement(const QString& number, const NewPOHeader& header) const
+{
+    const QString stamp = core::ServerNow(session_).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return core::Insert(QStringLiteral("Transactions"), session_.CurrentTeam)
+        .value(QStringLiteral("Transaction_Number"), number)
+        .value(QStringLiteral("Trx_Number"), number)
+        .value(QStringLiteral("RecordType"), QStringLiteral("XX"))
+        .value(QStringLiteral("ContactNumber"), header.supplier)
+        .value(QStringLiteral("Invoice_Number"), QStringLiteral("N/A"))
+        .value(QStringLiteral("Ordered_By"), session_.UserFullName)
+        .value(QStringLiteral("Status"), header.status)
+        .value(QStringLiteral("Revision"), qint64(0))
+        .value(QStringLiteral("Obsolete"), qint64(0))
+        .value(QStringLiteral("LastUpdatedDate"), stamp)
+        .value(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+        .value(QStringLiteral("MachineID"), session_.SessionMachineID)
+        .statement();
+}
+
+QString POStore::reserveNumber(const NewPOHeader& header)
+{
+    for (int attempt = 0; attempt < kReserveTries; ++attempt) {
+        const auto highest =
+            ReadRows(session_, QStringLiteral("GetPONumber"), highestNumberStatement());
+        if (!highest)
+            return QString();
+        const FieldValue top = highest->rowCount() ? highest->value(0, 0) : FieldValue();
+        const QString number = FormatPONumber((top.isNull() ? 0 : top.toInteger()) + 1);
+        ServerCallRetry call(session_, QStringLiteral("AddPOHeader"));
+        call.endTriesOn(KeyViolation);
+        const int added = call.ExecuteSQL(reserveStatement(number, header));
+        if (call.ok() && added == 1)
+            return number;
+        // Only a number taken meanwhile is worth another try.
+        if (!KeyViolation(call.status().debugInfo))
+            return QString();
+    }
+    return QString();
+}
+
+SqlStatement POStore::findStatement(const POFindFilters& f) const
+{
+    QString sql = QStringLiteral(
+        "SELECT Transaction_Number, Trx_Number, Status, ContactType, Requisition_Number, "
+        "Requisition_By, NoOrganisme, DataOwner, LastUpdatedDate, LastUpdatedBy, ContactNumber, "
+        "RecordType, MachineID, PaymentTerms, Trx_Type, Trx_Date, Trx_Printed_Date, Trx_Amount, "
+        "Trx_Cashed_Date, ContactName, PaymentMode, AddressA, AddressB, AddressC, State, "
+        "Postal_Code, Country, Reason, ContactPerson, Phone, Langue, Succursale, Revision FROM "
+        "Transactions WHERE RecordType = 'PO' AND NoOrganisme = ?");
+    QList<FieldValue> params{session_.CurrentTeam};
+    if (!f.showClosed) {
+        sql += QStringLiteral(" AND Status <> ?");
+        params.append(po_status::kClosed);
+    }
+    const auto beginsWith = [&](const QString& column, const QString& typed) {
+        if (typed.trimmed().isEmpty())
+            return;
+        sql += QStringLiteral(" AND ") + column + QStringLiteral(" LIKE ?");
+        params.append(typed.trimmed() + QLatin1Char('%'));
+    };
+    beginsWith(QStringLiteral("Requisition_Number"), f.requisitionNumber);
+    beginsWith(QStringLiteral("Transaction_Number"), f.poNumber);
+    if (!f.requester.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND Requisition_By = ?");
+        params.append(f.requester.trimmed());
+    }
+    if (!f.branch.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND Succursale = ?");
+        params.append(f.branch.trimmed());
+    }
+    sql += QStringLiteral(" ORDER BY Transaction_Number, ID");
+    return SqlStatement(sql, params);
+}
+
+std::optional<Recordset> POStore::find(const POFindFilters& filters)
+{
+    return ReadRows(session_, QStringLiteral("CmdChercher"), findStatement(filters));
+}
+
+SqlStatement POStore::headerStatement(const QString& number) const
+{
+    return SqlStatement(QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime "
+                                       "FROM Transactions WHERE RecordType = 'PO' AND "
+                                       "Transaction_Number = ? AND NoOrganisme = ?"),
+                        {number.trimmed(), session_.CurrentTeam});
+}
+
+std::optional<Recordset> POStore::header(const QString& number)
+{
+    return ReadRows(session_, QStringLiteral("CmdShowDetails"), headerStatement(number));
+}
+
+SqlStatement POStore::currentLinesStatement(const QString& number) const
+{
+    return SqlStatement(QStringLiteral("SELECT * FROM TrxDetail WHERE Obsolete = 0 AND "
+                                       "Transaction_Number = ? AND NoOrganisme = ? "
+                                       "ORDER BY Line_Number, ID"),
+                        {number.trimmed(), session_.CurrentTeam});
+}
+
+std::optional<Recordset> POStore::currentLines(const QString& number)
+{
+    return ReadRows(session_, QStringLiteral("CmdShowDetails Lines"),
+                    currentLinesStatement(number));
+}
+
+} // namespace quorvane::purchasing

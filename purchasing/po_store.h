@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/data/recordset.h"
+#include "core/data/sql_statement.h"
+
+#include <QString>
+#include <optional>
+
+namespace quorvane::core
+{
+struct SessionState;
+}
+
+namespace quorvane::purchasing
+{
+
+// The order series: "PP-" and at least six digits.
+inline constexpr char kPOPrefix[] = "PP-";
+// The placeholder number whose lines show an empty grid for a new order; no order carries it.
+inline constexpr char kNoPONumber[] = "XX-000000";
+
+// "PP-" and the value written with at least six digits, zero-padded.
+QString FormatPONumber(qint64 value);
+
+// What the header of a new order holds when its number is reserved.
+struct NewPOHeader {
+    QString supplier; // the supplier's ContactNumber
+    QString status;   // the status the first line stores
+};
+
+// The find list's boxes, as typed; blank boxes filter nothing.
+struct POFindFilters {
+    bool showClosed = false;
+    QString poNumber;          // orders whose number begins with it
+    QString requisitionNumber; // orders whose requisition number begins with it
+    QString requester;         // exactly that requester
+    QString branch;            // exactly that branch; empty for every branch
+};
+
+// The order words of the records, stored in French whatever the interface language.
+namespace po_status
+{
+inline const QString kStored = QString::fromUtf8("Mémorisé");
+inline const QString kIssued = QString::fromUtf8("Engagé");
+inline const QString kComplete = QStringLiteral("Complet");
+inline const QString kClosed = QString::fromUtf8("Fermé");
+inline const QString kNew = QStringLiteral("Incomplet");
+} // namespace po_status
+
+// The statements on purchase-order headers and line versions. Every value is bound and every
+// statement filters on the session's team.
+class POStore
+{
+public:
+    explicit POStore(core::SessionState& session) : session_(session) {}
+
+    // The team's highest order number of the series by its numeric value, over the headers of
+    // stored orders and the "XX" headers of orders being numbered.
+    core::SqlStatement highestNumberStatement() const;
+    core::SqlStatement reserveStatement(const QString& number, const NewPOHeader& header) const;
+    // Numbers the order by inserting its "XX" header under the next number: the unique key on
+    // team and number refuses a number another session took meanwhile, and the next one is
+    // tried. Empty when the reservation failed.
+    QString reserveNumber(const NewPOHeader& header);
+
+    // The team's orders that the find boxes select, by order number.
+    core::SqlStatement findStatement(const POFindFilters& filters) const;
+    std::optional<core::Recordset> find(const POFindFilters& filters);
+
+    // Every header column of the team's order with the server's clock as ServerConnectTime.
+    core::SqlStatement headerStatement(const QString& number) const;
+    std::optional<core::Recordset> header(const QString& number);
+    // The order's current line versions, ordered and received, by line number.
+    core::SqlStatement currentLinesStatement(const QString& number) const;
+    std::optional<core::Recordset> currentLines(const QString& number);
+
+    // Tries of the reservation against numbers taken by other sessions.
+    static constexpr int kReserveTries = 20;
+
+private:
+    core::SessionState& session_;
+};
+
+} // namespace quorvane::purchasing

@@ -1,0 +1,25 @@
+#include "purchasing/store_calls.h"
+
+#include "core/data/server_call.h"
+#include "core/data/unique_key_error.h"
+
+namespace quorvane::purchasing
+{
+
+bool KeyViolation(const QString& debugInfo)
+{
+    const int at = debugInfo.indexOf(QLatin1String("ErrorNo = "));
+    return core::IsUniqueKeyViolation(at >= 0 ? debugInfo.mid(at) : debugInfo);
+}
+
+std::optional<core::Recordset> ReadRows(core::SessionState& session, const QString& step,
+                                        const core::SqlStatement& statement)
+{
+    core::ServerCallRetry call(session, step);
+    auto rs = call.ReturnRs(statement);
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    return rs;
+}
+
+} // namespace quorvane::purchasing

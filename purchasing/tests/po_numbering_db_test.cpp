@@ -1,0 +1,228 @@
+// Numbering a new order: the next number of the team's series by value, the "XX" header that
+// reserves it, and two sessions numbering at the same moment.
+#include "purchasing/po_store.h"
+#include "purchasing/tests/inventory_support.h"
+
+#include <barrier>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace quorvane;
+using namespace quorvane::purchasing;
+using core::FieldValue;
+using core::Session;
+namespace pt = quorvane::purchasing::testing;
+
+namespace
+{
+
+class PONumbering : public pt::InventoryDbTest
+{
+protected:
+    void header(const QString& number, const QString& type = "PO", const QString& team = "ACME")
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                           "RecordType, Status) VALUES (?, ?, ?, 'Engagé')"),
+            {team, number, type}))
+            << db->probe().lastError().toStdString();
+    }
+    QString reserve(core::SessionState& session = Session())
+    {
+        return POStore(session).reserveNumber({"F-1", QString::fromUtf8("Mémorisé")});
+    }
+};
+
+struct Case {
+    const char* name;
+    QList<QPair<QString, QString>> stored; // number, record type, of team ACME
+    QList<QString> otherTeam;
+    const char* next;
+};
+
+TEST_F(PONumbering, TheNextNumberIsOneAboveTheTeamsHighestByValue)
+{
+    const QList<Case> cases = {
+        {"first of the team", {}, {}, "PP-000001"},
+        {"after 41", {{"PP-000041", "PO"}, {"PP-000007", "PO"}}, {}, "PP-000042"},
+        {"other teams and types do not count",
+         {{"PP-000041", "PO"}, {"PP-000900", "AR"}, {"PP-000950", "CK"}},
+         {"PP-000800"},
+         "PP-000042"},
+        {"an XX header counts", {{"PP-000041", "PO"}, {"PP-000043", "XX"}}, {}, "PP-000044"},
+        {"past six digits", {{"PP-999999", "PO"}}, {}, "PP-1000000"},
+        {"by value, not text order", {{"PP-999999", "PO"}, {"PP-1000000", "PO"}}, {}, "PP-1000001"},
+        {"other forms do not count",
+         {{"PP-000041", "PO"},
+          {"PP-00005A", "PO"},
+          {"PP-9'9", "PO"},
+          {"PX-000090", "PO"},
+          {"PP-", "PO"}},
+         {},
+         "PP-000042"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db->probe().exec("DELETE FROM Transactions", {}));
+        for (const auto& s : c.stored)
+            header(s.first, s.second);
+        for (const QString& n : c.otherTeam)
+            header(n, "PO", "OTHER");
+        EXPECT_EQ(reserve(), QString::fromLatin1(c.next));
+    }
+}
+
+TEST_F(PONumbering, TheReservationStoresTheOrdersXXHeader)
+{
+    header("PP-000041");
+    ASSERT_EQ(reserve(), "PP-000042");
+    // Given again only once the header stands: the next order takes the one after.
+    EXPECT_EQ(reserve(), "PP-000043");
+
+    const core::Recordset rs = db->probe().rows(
+        "SELECT * FROM Transactions WHERE NoOrganisme = 'ACME' AND Transaction_Number = ?",
+        {FieldValue(QStringLiteral("PP-000042"))});
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0, "RecordType").toText(), "XX");
+    EXPECT_EQ(rs.value(0, "Trx_Number").toText(), "PP-000042");
+    EXPECT_EQ(rs.value(0, "ContactNumber").toText(), "F-1");
+    EXPECT_EQ(rs.value(0, "Invoice_Number").toText(), "N/A");
+    EXPECT_EQ(rs.value(0, "Ordered_By").toText(), Session().UserFullName);
+    EXPECT_EQ(rs.value(0, "Status").toText(), QString::fromUtf8("Mémorisé"));
+    EXPECT_EQ(rs.value(0, "Revision").toInteger(), 0);
+    EXPECT_EQ(rs.value(0, "Obsolete").toInteger(), 0);
+    EXPECT_EQ(rs.value(0, "LastUpdatedBy").toText(), Session().CurrentUserID);
+    EXPECT_FALSE(rs.value(0, "LastUpdatedDate").toText().isEmpty());
+}
+
+TEST_F(PONumbering, TheTeamAndNumberKeyRefusesASecondHeader)
+{
+    header("PP-000041");
+    EXPECT_FALSE(db->probe().exec(
+        "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType) VALUES "
+        "('ACME', 'PP-000041', 'XX')",
+        {}));
+    // Another team may hold the same number.
+    header("PP-000041", "PO", "OTHER");
+}
+
+TEST_F(PONumbering, TwoSessionsNumberingAtOnceGetTwoNumbers)
+{
+    header("PP-000041");
+    constexpr int kEach = 8;
+    core::SessionState first = Session();
+    core::SessionState second = Session();
+    second.CurrentUserID = "EVE";
+    std::barrier ready(2);
+    QStringList got[2];
+    const auto run = [&](core::SessionState* s, QStringList* out) {
+        ready.arrive_and_wait();
+        for (int i = 0; i < kEach; ++i)
+            out->append(reserve(*s));
+        core::SqlDataServer::closeThreadConnections();
+    };
+    std::thread a(run, &first, &got[0]);
+    std::thread b(run, &second, &got[1]);
+    a.join();
+    b.join();
+
+    QStringList all = got[0] + got[1];
+    EXPECT_FALSE(all.contains(QString()));
+    all.sort();
+    QStringList expected;
+    for (int n = 42; n < 42 + 2 * kEach; ++n)
+        expected.append(FormatPONumber(n));
+    EXPECT_EQ(all, expected);
+}
+
+} // namespace
+
+namespace
+{
+
+class POFinding : public pt::InventoryDbTest
+{
+protected:
+    void order(const QString& number, const QString& status, const QString& requisition,
+               const QString& requester, const QString& branch, const QString& type = "PO",
+               const QString& team = "ACME")
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                           "RecordType, Status, Requisition_Number, Requisition_By, Succursale) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {team, number, type, status, requisition, requester, branch}))
+            << db->probe().lastError().toStdString();
+    }
+    QStringList found(const POFindFilters& f)
+    {
+        const auto rs = POStore(Session()).find(f);
+        EXPECT_TRUE(rs.has_value());
+        QStringList out;
+        for (int r = 0; rs && r < rs->rowCount(); ++r)
+            out.append(rs->value(r, "Transaction_Number").toText());
+        return out;
+    }
+};
+
+TEST_F(POFinding, TheBoxesFilterTheTeamsOrders)
+{
+    order("PP-000003", po_status::kIssued, "R-10", "O'Brien", "MTL");
+    order("PP-000001", po_status::kStored, "R-20", "Alice", "QC");
+    order("PP-000002", po_status::kClosed, "R-11", "Alice", "MTL");
+    order("PP-000012", po_status::kComplete, "X-1", "Bob", "");
+    order("PP-000004", po_status::kStored, "R-1", "Alice", "MTL", "XX");
+    order("PP-000005", po_status::kStored, "R-1", "Alice", "MTL", "PO", "OTHER");
+
+    struct Row {
+        const char* name;
+        POFindFilters filters;
+        QStringList expected;
+    };
+    const QList<Row> rows = {
+        {"none: closed, XX headers and other teams left out",
+         {},
+         {"PP-000001", "PP-000003", "PP-000012"}},
+        {"closed asked for",
+         {true, "", "", "", ""},
+         {"PP-000001", "PP-000002", "PP-000003", "PP-000012"}},
+        {"number begins with", {false, "PP-00001", "", "", ""}, {"PP-000012"}},
+        {"blank boxes filter nothing",
+         {false, "   ", "  ", " ", " "},
+         {"PP-000001", "PP-000003", "PP-000012"}},
+        {"requisition begins with", {true, "", "R-1", "", ""}, {"PP-000002", "PP-000003"}},
+        {"requester with an apostrophe", {false, "", "", "O'Brien", ""}, {"PP-000003"}},
+        {"branch", {true, "", "", "", "MTL"}, {"PP-000002", "PP-000003"}},
+        {"an apostrophe in the number", {false, "PP-'", "", "", ""}, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(found(r.filters), r.expected);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+using POLineVersions = pt::InventoryDbTest;
+
+TEST_F(POLineVersions, ALineHasOneCurrentVersion)
+{
+    const auto line = [&](int obsolete, const QString& type, const QString& team = "ACME") {
+        return db->probe().exec(
+            QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                           "Line_Number, Obsolete) VALUES (?, 'PP-000001', ?, 3, ?)"),
+            {team, type, obsolete});
+    };
+    ASSERT_TRUE(line(-1, "PO"));
+    ASSERT_TRUE(line(0, "PO"));
+    EXPECT_TRUE(line(-1, "PO")) << "superseded versions stay";
+    EXPECT_FALSE(line(0, "PO"));
+    EXPECT_FALSE(line(0, "SH")) << "a receipt version is the current one too";
+    EXPECT_TRUE(line(0, "PO", "OTHER"));
+    EXPECT_TRUE(line(0, "AR")) << "other documents' lines are not versions";
+}
+
+} // namespace
