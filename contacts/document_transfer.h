@@ -50,7 +50,7 @@ using ReceiveProgress = std::function<void(double percent)>;
 
 // Fetches a version by its stored name: on a share the file where it lies (inside the root), by
 // FTP into a temporary file renamed to DownloadWorkFile.zip once complete and of the logged
-// size. Every failure is shown (the Parts' messages) and gives ok false.
+// size. Every failure is shown, with its own message, and gives ok false.
 ReceivedArchive ReceiveVersion(core::SessionState& session, const StoreRoot& root,
                                const DocumentVersion& version, const QString& workFolder,
                                const ReceiveProgress& progress);
