@@ -19,6 +19,7 @@
 #include "shared_windows/view_report_grid.h"
 #include "shared_windows/window_print.h"
 
+#include "accounting/ecritures_form_helpers.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -45,65 +46,7 @@ using core::MsgButtons;
 using core::MsgIcon;
 using core::Session;
 
-namespace
-{
-const char* const kSavedValue = "SavedValueTag";
-
-// The table's columns as the grid holds them.
-enum Column {
-    LineNumber,
-    AccountNumber,
-    AccountName,
-    DebitText,
-    CreditText,
-    DebitAccount,
-    CreditAccount,
-    LineDescription,
-    AccountType,
-    LineBranch,
-    ColumnCount
-};
-
-QString saved(const QLineEdit* box)
-{
-    return box->property(kSavedValue).toString();
-}
-
-bool isDate(const QString& text)
-{
-    return text.size() == 10 && QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
-}
-
-bool isEnter(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// The window's own messages play no sound.
-MsgAnswer tell(const core::BilingualText& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok)
-{
-    return core::ShowMessage(text.text(), icon, buttons);
-}
-
-// The journal entries right of the session's user.
-bool HasJournalRight()
-{
-    const core::SessionState& s = Session();
-    return core::ReadRightsChar(core::PermissionAt(s.UserPermissions, core::kAccountingPosition),
-                                core::RightsField::Accounting) &
-           core::kAccountingJournalEntries;
-}
-
-class BusyCursor
-{
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-} // namespace
+using namespace ecritures_helpers;
 
 EcrituresForm::EcrituresForm(core::WindowHost& host, QWidget* parent)
     : core::ModuleWindow(QString::fromLatin1(kWindowName), host, parent), store_(Session())
@@ -701,136 +644,6 @@ void EcrituresForm::cmdReset_Click()
     txtDate->setToolTip(QString());
     txtReversalDate->setToolTip(QString());
     CmdCancel_Click();
-}
-
-// ---- Showing a posted entry ----
-
-void EcrituresForm::DisplayData(const core::Recordset& rs)
-{
-    QList<JournalLine> lines;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const core::RowReader row(rs, r);
-        JournalLine l;
-        l.debitAccount = row.trimmed(QStringLiteral("DebitGLAccount"));
-        l.creditAccount = row.trimmed(QStringLiteral("CreditGLAccount"));
-        l.debitText = row.money(QStringLiteral("DebitAmount")).toText() + QLatin1Char(' ');
-        l.creditText = row.money(QStringLiteral("CreditAmount")).toText() + QLatin1Char(' ');
-        l.accountNumber = l.creditAccount.isEmpty() ? l.debitAccount : l.creditAccount;
-        const int index = accountOfNumber(l.accountNumber);
-        if (index >= 0) {
-            l.accountName = accounts_[index].name;
-            l.accountType = JournalShownType(accounts_[index].type, english());
-        }
-        l.lineDescription = QStringLiteral(" ");
-        l.lineBranch = row.text(QStringLiteral("Succursale"));
-        lines << l;
-    }
-    lines_.assign(lines);
-    setVariance();
-    refreshGrid();
-}
-
-void EcrituresForm::cmdShowCopy_Click()
-{
-    const QString number = txtCopyOf->text();
-    if (number.trimmed().isEmpty())
-        return;
-    std::optional<core::Recordset> rs;
-    {
-        BusyCursor busy;
-        rs = store_.readEntry(number);
-    }
-    if (!rs)
-        return;
-    if (rs->rowCount() == 0) {
-        lines_.clear();
-        refreshGrid();
-        setVariance();
-        txtCommentaires->clear();
-        CmdCancel_Click();
-        tell(T::kNoSuchEntry, MsgIcon::None);
-        return;
-    }
-    DisplayData(*rs);
-    CmdRapport->setEnabled(true);
-    const core::RowReader first(*rs, 0);
-    savedDate_ = first.dateText(QStringLiteral("EffectiveDate")).left(10);
-    savedReversalDate_ = first.dateText(QStringLiteral("ReversedDate")).left(10);
-    txtDate->setProperty(kSavedValue, savedDate_);
-    txtReversalDate->setProperty(kSavedValue, savedReversalDate_);
-    const auto tip = [&](const QString& date) {
-        return T::kDateTip.text() + number + T::kDateTipIs.text() + date + QLatin1Char(' ');
-    };
-    txtDate->setToolTip(savedDate_.isEmpty() ? QString() : tip(savedDate_));
-    txtReversalDate->setToolTip(savedReversalDate_.isEmpty()
-                                    ? T::kNoReversalTip.text() + number + QLatin1Char(' ')
-                                    : tip(savedReversalDate_));
-    txtCommentaires->setText(first.text(QStringLiteral("Description1")));
-    txtCommentaires->setFocus();
-}
-
-void EcrituresForm::txtCopyOf_Enter()
-{
-    cmdShowCopy_Click();
-    focusNextChild();
-}
-
-void EcrituresForm::txtReference_Enter()
-{
-    const auto moveOn = [this] {
-        focusNextChild();
-        if (!txtCopyOf->text().trimmed().isEmpty())
-            focusNextChild();
-    };
-    const QString number = txtReference->text();
-    if (number.trimmed().isEmpty()) {
-        moveOn();
-        return;
-    }
-    const std::optional<core::Recordset> rs = store_.readEntry(number);
-    if (!rs || rs->rowCount() == 0) {
-        moveOn();
-        return;
-    }
-    if (tell(T::kAlreadyUsed, MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes) {
-        txtCopyOf->setText(number);
-        txtCommentaires->setText(core::RowReader(*rs, 0).text(QStringLiteral("Description1")));
-        DisplayData(*rs);
-    }
-    txtReference->clear();
-}
-
-// ---- Report and print ----
-
-void EcrituresForm::CmdRapport_Click()
-{
-    const core::SessionState& s = Session();
-    QString path;
-    QString title;
-    {
-        BusyCursor busy;
-        title = T::kReportTitle.text() + txtCopyOf->text() + T::kReportTitleTeam.text() +
-                s.CurrentTeam + QLatin1Char('\'');
-        QString subTitle = T::kReportDate.text() + savedDate_;
-        subTitle += savedReversalDate_.isEmpty()
-                        ? T::kReportNoReversal.text()
-                        : T::kReportReverse.text() + savedReversalDate_ + QStringLiteral("' ");
-        path = shared_windows::ReportFilePath(
-            shared_windows::UserOutputFolder(shared_windows::report_folders::kGlEntries), title,
-            QStringLiteral(" - ") + subTitle);
-        if (!shared_windows::OpenHtmlReport(path, title, subTitle))
-            return;
-        shared_windows::WriteGridHtml(shared_windows::ReportGridOf(*gridImputations, footer_));
-        shared_windows::WriteHtml(QStringLiteral("</tr></table>"));
-        shared_windows::CloseHtmlReport();
-    }
-    if (!path.isEmpty())
-        shared_windows::ShowHtmlReport(host(), path, title);
-}
-
-void EcrituresForm::cmdPrintScreen_Click()
-{
-    shared_windows::PrintWindowImage(*this, shared_windows::report_folders::kGlEntries);
 }
 
 // ---- Field events ----

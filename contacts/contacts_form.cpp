@@ -23,6 +23,7 @@
 #include "shared_windows/program_printer.h"
 #include "shared_windows/savoir_form.h"
 
+#include "contacts/contacts_form_helpers.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -52,55 +53,7 @@
 namespace quorvane::contacts
 {
 
-namespace
-{
-QString at(const QString& name, int i)
-{
-    return ContactsFormLogic::blockField(name, i);
-}
-
-// The index in brackets at the end of a control name, or -1.
-int indexOf(const QString& name)
-{
-    const int open = name.indexOf(QLatin1Char('('));
-    return open < 0 ? -1 : name.mid(open + 1, name.size() - open - 2).toInt();
-}
-
-QString baseOf(const QString& name)
-{
-    const int open = name.indexOf(QLatin1Char('('));
-    return open < 0 ? name : name.left(open);
-}
-
-// Presses a command of another window as a click would: its handler runs at once.
-bool press(QWidget* window, const QString& command)
-{
-    auto* b = window ? window->findChild<QAbstractButton*>(command) : nullptr;
-    if (!b)
-        return false;
-    b->click();
-    return true;
-}
-
-void writeText(QWidget* window, const QString& box, const QString& text)
-{
-    if (auto* e = window->findChild<QLineEdit*>(box))
-        e->setText(text);
-}
-
-bool menuVisible(core::WindowHost& host, QLatin1String entry)
-{
-    QAction* a = host.menuEntry(QString(entry));
-    return a && a->isVisible();
-}
-
-bool menuEnabled(core::WindowHost& host, QLatin1String entry)
-{
-    QAction* a = host.menuEntry(QString(entry));
-    return a && a->isEnabled();
-}
-
-} // namespace
+using namespace contacts_helpers;
 
 ContactsForm::ContactsForm(core::WindowHost& host, QWidget* parent)
     : core::ModuleWindow(QString::fromLatin1(kWindowName), host, parent), store_(core::Session()),
@@ -294,134 +247,6 @@ QString ContactsForm::askNewNumber(const NewNumberRequest& request)
     dialog.raise();
     dialog.exec();
     return dialog.number();
-}
-
-// ---- Related windows ----
-
-bool ContactsForm::saveBeforeOpening()
-{
-    if (logic_.txtMode != QLatin1String("AJOUTER"))
-        return true;
-    const SaveOutcome outcome = logic_.cmdSave_Click();
-    TxtContactNumber->setText(logic_.TxtContactNumber);
-    letEventsRun();
-    // A refused or failed save leaves no stored contact to open the window on.
-    return outcome == SaveOutcome::Saved;
-}
-
-QWidget* ContactsForm::openRelated(const QString& windowName)
-{
-    if (!core::Windows().has(windowName) && !host().FindChildWindow(windowName)) {
-        core::ShowAvailableSoon();
-        return nullptr;
-    }
-    if (!saveBeforeOpening())
-        return nullptr;
-    QWidget* w = host().ShowChildWindow(windowName);
-    if (w)
-        letEventsRun();
-    return w;
-}
-
-void ContactsForm::CmdSuivis_Click()
-{
-    QWidget* w = openRelated(QStringLiteral("FollowUpForm"));
-    if (!w)
-        return;
-    setBusy(true);
-    const QString type = logic_.txtContactType;
-    QString name = logic_.text(QStringLiteral("TxtContactName(0)"));
-    const QString first = core::TrimBlanks(logic_.text(QStringLiteral("txtFirstName(0)")));
-    if (!first.isEmpty())
-        name = first + QLatin1Char(' ') + name;
-    logic_.CaptionName = name;
-    writeText(w, QStringLiteral("txtSelectedContact"),
-              ContactsTextIn(ContactsText::FollowUpTitle) + type + QStringLiteral(" '") +
-                  logic_.txtNumero + QStringLiteral(" - ") + name + QLatin1Char('\''));
-    if (auto* only = w->findChild<QCheckBox*>(QStringLiteral("CheckCurrentContactOnly"))) {
-        only->setVisible(true);
-        only->setText(ContactsTextIn(ContactsText::FollowUpCheckHead) + type +
-                      QStringLiteral(" '") + name +
-                      ContactsTextIn(ContactsText::FollowUpCheckTail));
-        only->setProperty("tag", logic_.TxtContactNumber);
-        if (auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtContactNumber"))) {
-            number->setText(logic_.TxtContactNumber);
-            number->setProperty("tag", name);
-        }
-        if (only->isChecked())
-            press(w, QStringLiteral("CmdRefeshFollowUps"));
-        else
-            only->click();
-    }
-    setBusy(false);
-}
-
-void ContactsForm::cmdAgenda_Click()
-{
-    QWidget* w = openRelated(QStringLiteral("FormAgendaCedule"));
-    if (!w)
-        return;
-    if (auto* only = w->findChild<QCheckBox*>(QStringLiteral("CheckAboutContactOnly")))
-        only->setChecked(false);
-    writeText(w, QStringLiteral("txtAboutContactNumber"), logic_.TxtContactNumber);
-    if (auto* name = w->findChild<QLineEdit*>(QStringLiteral("txtAboutContactName"))) {
-        name->setProperty("tag", logic_.CaptionName);
-        name->setText(logic_.CaptionName);
-    }
-    if (!core::Session().moduleState<agenda::AgendaSession>().AgendaLoaded)
-        press(w, QStringLiteral("CmdChercher"));
-    press(w, QStringLiteral("cmdReset"));
-    w->raise();
-}
-
-// A new invoice for the card's contact, in the invoice window's entry sequence.
-void ContactsForm::CmdFacture_Click()
-{
-    QWidget* w = openRelated(QStringLiteral("FormFactures"));
-    if (!w)
-        return;
-    w->raise();
-    press(w, QStringLiteral("CmdNew"));
-    if (auto* number = w->findChild<QLabel*>(QStringLiteral("LblContactNumber")))
-        number->setText(logic_.TxtContactNumber);
-    press(w, QStringLiteral("CmdResetContactInformation"));
-    press(w, QStringLiteral("CmdCancel"));
-    if (auto* total = w->findChild<QWidget*>(QStringLiteral("txtInvoice_Total")))
-        total->setFocus();
-}
-
-// The customer's deposit, in the receipt window's entry sequence.
-void ContactsForm::CmdEncaisser_Click()
-{
-    QWidget* w = openRelated(QStringLiteral("FormEncaisseFactures"));
-    if (!w)
-        return;
-    w->raise();
-    const QString first =
-        core::TrimBlanks(findChild<QLineEdit*>(QStringLiteral("txtFirstName(0)"))->text());
-    const QString name = findChild<QLineEdit*>(QStringLiteral("TxtContactName(0)"))->text();
-    writeText(w, QStringLiteral("txtFullContactName"), (first + QLatin1Char(' ') + name).trimmed());
-    writeText(w, QStringLiteral("txtContactNumber"), logic_.TxtContactNumber);
-    press(w, QStringLiteral("cmdShowUnpaidInvoices"));
-    if (auto* total = w->findChild<QWidget*>(QStringLiteral("txtTotalAmountPaid")))
-        total->setFocus();
-}
-
-void ContactsForm::cmdProfilRH_Click()
-{
-    QWidget* w = openRelated(QStringLiteral("FormHR"));
-    if (!w)
-        return;
-    const QString key =
-        ContactTypeLookup(core::Session()).firstKeyIgnoringCase(logic_.txtContactType);
-    w->setWindowTitle(QStringLiteral("Profil de ") + logic_.CaptionName);
-    writeText(w, QStringLiteral("TxtContactNumber"), logic_.TxtContactNumber);
-    writeText(w, QStringLiteral("txtDBContactType"), key);
-    writeText(w, QStringLiteral("TxtContactType"), logic_.txtContactType.toUpper());
-    writeText(w, QStringLiteral("TxtNumero"), logic_.txtNumero);
-    writeText(w, QStringLiteral("TxtFullName"), logic_.CaptionName);
-    press(w, QStringLiteral("CmdRefreshData"));
-    w->raise();
 }
 
 // ---- Actions on the contact ----

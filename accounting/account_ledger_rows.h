@@ -1,0 +1,119 @@
+#pragma once
+// Helpers shared by the files of one window.
+
+#include "accounting/account_codes.h"
+
+#include "core/data/recordset.h"
+#include "core/data/row_reader.h"
+#include "core/data/server_call.h"
+#include "core/values/deployment_settings.h"
+#include "core/values/session_state.h"
+#include "core/values/value_routines.h"
+
+#include <QDate>
+#include <QHash>
+#include <QTime>
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace quorvane::accounting::ledger_rows
+{
+
+using core::FieldValue;
+using core::Money;
+using core::Recordset;
+using core::RowReader;
+using core::SqlStatement;
+const QString kPeriod = QStringLiteral("Revenue Dépense Expense");
+const QString kCancelled = QStringLiteral("Annulé");
+
+inline QString lastTwo(const QString& code)
+{
+    return code.size() < 2 ? code : code.right(2);
+}
+
+// The day after the end date: a stored stamp of the end day (journal lines carry the hour) is
+// then inside the period on both engines, and the date index still serves the bound.
+inline QString dayAfter(const QString& endDate)
+{
+    const QDate d = QDate::fromString(endDate, QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : endDate;
+}
+
+// The number written with `count` digits at `at`, or -1.
+inline int digitsAt(const QString& t, int at, int count)
+{
+    int n = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+// The stored date as the ledgers show it (FormatDateSql, cut to the day). A ledger reads a few
+// dates a row over hundreds of thousands of rows, so the two stored forms, "yyyy-mm-dd" and
+// "yyyy-mm-dd hh:nn:ss", are read here without a date parser; anything else takes the shared
+// routine.
+inline QString dateOf(const RowReader& row, const QString& column)
+{
+    const FieldValue v = row.value(column);
+    if (v.isText()) {
+        const QString& t = v.text();
+        const bool stamp = t.size() == 19 && t[10] == u' ' && t[13] == u':' && t[16] == u':';
+        if ((t.size() == 10 || stamp) && t[4] == u'-' && t[7] == u'-') {
+            const int y = digitsAt(t, 0, 4);
+            const int m = digitsAt(t, 5, 2);
+            const int d = digitsAt(t, 8, 2);
+            const int h = stamp ? digitsAt(t, 11, 2) : 0;
+            const int mi = stamp ? digitsAt(t, 14, 2) : 0;
+            const int sec = stamp ? digitsAt(t, 17, 2) : 0;
+            if (y >= 0 && QDate::isValid(y, m, d) && QTime::isValid(h, mi, sec)) {
+                // The blank dates show blank at midnight, as everywhere.
+                const bool midnight = h == 0 && mi == 0 && sec == 0;
+                if (midnight &&
+                    ((y == 1900 && m == 1 && d == 1) || (y == 1899 && m == 12 && d == 30)))
+                    return QString();
+                return t.left(10);
+            }
+        }
+    }
+    return row.dateText(column).left(10);
+}
+
+inline bool isDateText(const QString& text)
+{
+    return text.size() == 10 && text[4] == u'-' && text[7] == u'-' && digitsAt(text, 0, 4) >= 0 &&
+           QDate::isValid(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+}
+
+inline bool before(const QString& date, const QString& start)
+{
+    return !start.isEmpty() && date < start;
+}
+
+// The five columns that follow TrxDetail.* in each half of the other accounts' statement.
+inline QString namedColumns(const char* inv, const char* effet, const char* statut,
+                            const char* cashed, const char* trno)
+{
+    return QStringLiteral(", %1 AS InvNumber, %2 AS EffetNumber, %3 AS Statut, %4 AS CashedDate, "
+                          "%5 AS TRno")
+        .arg(QLatin1String(inv), QLatin1String(effet), QLatin1String(statut), QLatin1String(cashed),
+             QLatin1String(trno));
+}
+
+inline QString kindWord(const QString& recordType, bool english)
+{
+    if (recordType == QLatin1String("AP"))
+        return english ? QStringLiteral("Check") : QStringLiteral("Chèque");
+    if (recordType == QLatin1String("AR"))
+        return english ? QStringLiteral("Invoice") : QStringLiteral("Facture");
+    if (recordType.startsWith(QLatin1String("GL")))
+        return english ? QStringLiteral("GLentry") : QStringLiteral("Écriture");
+    return QString();
+}
+} // namespace quorvane::accounting::ledger_rows
