@@ -585,13 +585,13 @@ void EcrituresForm::CmdMemorise_Click()
         tell(T::kEnterDescription, MsgIcon::Critical);
         return;
     }
-    if (!isDate(txtDate->text().trimmed())) {
+    if (!core::IsSqlDate(txtDate->text().trimmed())) {
         txtDate->setFocus();
         tell(T::kEnterDate, MsgIcon::Critical);
         return;
     }
     const QString reversal = txtReversalDate->text().trimmed();
-    if (!reversal.isEmpty() && !isDate(reversal)) {
+    if (!reversal.isEmpty() && !core::IsSqlDate(reversal)) {
         txtReversalDate->setFocus();
         tell(T::kFixReversalDate, MsgIcon::Critical);
         return;
@@ -696,7 +696,7 @@ bool EcrituresForm::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::MouseButtonDblClick && (watched == txtDate || watched == txtReversalDate)) {
         const QString picked = shared_windows::PickedDate(host());
-        if (isDate(picked))
+        if (core::IsSqlDate(picked))
             box->setText(picked);
         return true;
     }

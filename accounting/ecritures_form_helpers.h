@@ -67,11 +67,6 @@ inline QString saved(const QLineEdit* box)
     return box->property(kSavedValue).toString();
 }
 
-inline bool isDate(const QString& text)
-{
-    return text.size() == 10 && QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
-}
-
 inline bool isEnter(const QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)

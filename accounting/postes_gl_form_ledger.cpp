@@ -51,11 +51,6 @@ QString shownAmount(Money m)
     return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
 }
 
-bool isDate(const QString& text)
-{
-    return text.size() == 10 && QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
-}
-
 QString normalized(const QString& trimmed)
 {
     return core::NormalizeDate(core::FieldValue(trimmed));
@@ -180,9 +175,10 @@ void PostesGLForm::ShowImputations()
     q.type = cmbType->currentText();
     q.code = cmbCode->currentText();
     const QString end = core::TrimBlanks(txtDateFin->text());
-    q.endDate = isDate(end) ? end : QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    q.endDate =
+        core::IsSqlDate(end) ? end : QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const QString start = core::TrimBlanks(txtDateDebut->text());
-    q.startDate = !txtDateDebut->isHidden() && isDate(start) ? start : QString();
+    q.startDate = !txtDateDebut->isHidden() && core::IsSqlDate(start) ? start : QString();
     q.branch = chosenBranch();
     q.includeToBeIssued = CheckIncludeAEmettre->isChecked();
     q.excludeNotCashed = CheckExclureCheques->isChecked();
@@ -282,7 +278,7 @@ bool PostesGLForm::ledgerEvent(QObject* watched, QEvent* event)
         }
         const QString text = core::TrimBlanks(txtDateFin->text());
         const QString result = text.isEmpty() ? QString() : normalized(text);
-        if (text.isEmpty() || isDate(result)) {
+        if (text.isEmpty() || core::IsSqlDate(result)) {
             txtDateFin->setText(result);
             txtDateDebut->setText(core::FiscalYearStart(core::FieldValue(result)));
             ShowImputations();
@@ -301,7 +297,7 @@ bool PostesGLForm::ledgerEvent(QObject* watched, QEvent* event)
             return false;
         }
         const QString result = normalized(text);
-        if (!isDate(result)) {
+        if (!core::IsSqlDate(result)) {
             checkingDate_ = true;
             if (!box->isHidden())
                 box->setFocus();

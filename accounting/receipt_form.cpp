@@ -66,11 +66,6 @@ QString rowAmount(Money m)
     return m.isZero() ? QStringLiteral(" ") : m.toLocalText();
 }
 
-bool isDate(const QString& text)
-{
-    return text.size() == 10 && QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
-}
-
 bool hasInvoiceRight()
 {
     const core::SessionState& s = Session();
@@ -371,7 +366,7 @@ void FormEncaisseFactures::CmdEncaisser_Click()
     }
     const QString typedDate = txtDateDepot->text();
     const QString date = typedDate.trimmed();
-    if (!isDate(date)) {
+    if (!core::IsSqlDate(date)) {
         tell(T::kBadDepositDate.text(), MsgIcon::Critical);
         return;
     }
@@ -475,7 +470,7 @@ bool FormEncaisseFactures::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == txtDateDepot && type == QEvent::MouseButtonDblClick) {
         const QString picked = shared_windows::PickedDate(host());
-        if (isDate(picked))
+        if (core::IsSqlDate(picked))
             txtDateDepot->setText(picked);
         return true;
     }
@@ -495,7 +490,7 @@ bool FormEncaisseFactures::eventFilter(QObject* watched, QEvent* event)
         if (typed.isEmpty())
             return true;
         const QString normal = core::NormalizeDate(typed);
-        if (isDate(normal))
+        if (core::IsSqlDate(normal))
             txtDateDepot->setText(normal);
         else
             tell(T::kInvalidDateEnter.text(), MsgIcon::Critical);

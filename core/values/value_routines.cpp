@@ -298,6 +298,11 @@ QString TrimBlanks(const QString& text)
 
 // ---- Dates and time stamps ----
 
+bool IsSqlDate(const QString& text)
+{
+    return text.size() == 10 && QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
+}
+
 QString FormatDateSql(const FieldValue& value)
 {
     if (value.isNull())

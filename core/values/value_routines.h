@@ -50,6 +50,8 @@ QString TrimBlanks(const QString& text);
 // "yyyy-mm-dd"; the empty text for Null, the number 0, 1899-12-30 00:00:00 and
 // 1900-01-01 00:00:00.
 QString FormatDateSql(const FieldValue& value);
+// Whether the text is a whole valid date in the stored form "yyyy-mm-dd".
+bool IsSqlDate(const QString& text);
 // "yyyy-mm-dd - hh:nn"; the empty text for Null and 1900-01-01 00:00:00.
 QString FormatDateTimeHM(const FieldValue& value);
 // "yyyy-mm-dd hh:nn:ss"; the empty text for Null and 1900-01-01 00:00:00.
