@@ -255,6 +255,27 @@ int ItemDecimal::compare(const ItemDecimal& o) const
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+ItemDecimal ItemDecimal::operator+(const ItemDecimal& o) const
+{
+    const int s = std::max(scale_, o.scale_);
+    ItemDecimal out(units_ * pow10(s - scale_) + o.units_ * pow10(s - o.scale_), s);
+    out.trim();
+    return out;
+}
+
+ItemDecimal ItemDecimal::operator-(const ItemDecimal& o) const
+{
+    return *this + ItemDecimal(-o.units_, o.scale_);
+}
+
+ItemDecimal ItemDecimal::operator*(const ItemDecimal& o) const
+{
+    ItemDecimal out(units_ * o.units_, scale_ + o.scale_);
+    out.trim();
+    // Far more decimals than any price, rate or quantity carries: rounded back to what is kept.
+    return out.scale_ > kMaxScale ? out.rounded(kMaxScale) : out;
+}
+
 QString ItemDecimal::fixed(int decimals) const
 {
     const ItemDecimal r = rounded(decimals);

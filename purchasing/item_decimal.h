@@ -34,6 +34,12 @@ public:
     bool isZero() const { return units_ == 0; }
     bool isNegative() const { return units_ < 0; }
     int compare(const ItemDecimal& other) const;
+    bool operator==(const ItemDecimal& other) const { return compare(other) == 0; }
+
+    // Exact sums and products (the scale of a product is the sum of the scales, trimmed).
+    ItemDecimal operator+(const ItemDecimal& other) const;
+    ItemDecimal operator-(const ItemDecimal& other) const;
+    ItemDecimal operator*(const ItemDecimal& other) const;
 
     // "#0.0000" for four: at least one digit before the mark, exactly that many after it.
     QString fixed(int decimals) const;

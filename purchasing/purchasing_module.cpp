@@ -4,6 +4,8 @@
 #include "core/ui/window_registry.h"
 #include "core/values/session_state.h"
 #include "purchasing/inventory_frm.h"
+#include "purchasing/po_entry.h"
+#include "purchasing/po_form.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/purchasing_tables.h"
 
@@ -15,6 +17,9 @@ void RegisterModule(core::ModuleRegistry& registry)
     RegisterPurchasingTables(registry.schema);
     registry.windows.add(QString::fromLatin1(InventoryFrm::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new InventoryFrm(host); });
+    registry.windows.add(QString::fromLatin1(POform::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new POform(host); });
+    registry.entries.add(QStringLiteral("OpenPurchaseOrder"), OpenPurchaseOrder);
     registry.onSession([](core::SessionState& s, core::SessionMoment moment) {
         if (moment == core::SessionMoment::LoginAttemptStarted) {
             PurchasingSession& p = Purchasing(s);
