@@ -715,9 +715,11 @@ void POform::ResetToBlack()
     for (QLineEdit* box :
          {TxtContactPerson, TxtFAB, TxtRequisition_Date, TxtRequisition_Number, TxtReason})
         setSaved(box, box->text());
+    // What was written stays the stored value: a list left alone wrote the stored one.
     for (QComboBox* box : {cmbRequisition_By, ComboShipVia, ComboPaymentTerms}) {
+        if (box->currentText() != savedOf(box))
+            box->setProperty("StoredValue", box->currentText());
         box->setProperty("SavedValueTag", box->currentText());
-        box->setProperty("StoredValue", box->currentText());
     }
 }
 

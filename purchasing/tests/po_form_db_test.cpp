@@ -520,4 +520,176 @@ TEST_F(POWindow, OtherWindowsReachItOnlyWithThePurchaseOrderRight)
     EXPECT_EQ(w->LblStatus->text(), kStored);
 }
 
+TEST_F(POWindow, HeaderListsSaveOnlyWhatTheUserChose)
+{
+    order("PP-000001", kStored, "Alice");
+    line("PP-000001", 1, 1, 100);
+    ASSERT_TRUE(db->probe().exec("UPDATE Contacts SET PaymentTerms = 'Net 30'", {}));
+    pt::AddContact(db->probe(), "F-1", "Acme Supply");
+    ASSERT_TRUE(db->probe().exec("UPDATE Contacts SET ShippedVia = 'Truck', PaymentTerms = "
+                                 "'Net 10'",
+                                 {}));
+    POform* w = open();
+    ASSERT_TRUE(w);
+    type(w->TxtPOnumber, "PP-000001");
+    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+    processEvents();
+    const auto stamp = [&] {
+        return db->probe()
+            .value("SELECT LastUpdatedDate || Shipped_Via || Requisition_By FROM "
+                   "Transactions")
+            .toText();
+    };
+    const auto choose = [&](QComboBox* box, const QString& text) {
+        box->setCurrentIndex(box->findText(text));
+        emit box->activated(box->currentIndex());
+        processEvents();
+    };
+    const QString shown = stamp();
+    choose(w->cmbRequisition_By, "Alice");
+    EXPECT_EQ(stamp(), shown) << "the same entry saves nothing";
+    EXPECT_EQ(w->ComboShipVia->currentText(), "") << "a stored carrier the list lacks";
+    choose(w->ComboShipVia, "Truck");
+    EXPECT_EQ(db->probe().value("SELECT Shipped_Via FROM Transactions").toText(), "Truck");
+    EXPECT_EQ(db->probe().value("SELECT PaymentTerms FROM Transactions").toText(), "Net 30")
+        << "the terms the user did not change stay as stored";
+
+    // A requester typed in is added to both lists once saved, and only once.
+    w->cmbRequisition_By->setEditText("O'Neil");
+    typeAndLeave(w->TxtRequisition_Number, "R-77", w->TxtFAB);
+    EXPECT_EQ(db->probe().value("SELECT Requisition_By FROM Transactions").toText(), "O'Neil");
+    EXPECT_EQ(db->probe().value("SELECT Requisition_Number FROM Transactions").toText(), "R-77");
+    EXPECT_EQ(w->cmbRequisition_By->findText("O'Neil") >= 0, true);
+    EXPECT_EQ(w->ComboRequerant->findText("O'Neil") >= 0, true);
+    const int listed = w->ComboRequerant->count();
+    typeAndLeave(w->TxtFAB, "Laval", w->TxtContactPerson);
+    EXPECT_EQ(w->ComboRequerant->count(), listed);
+
+    // A requisition date: six digits complete it, an impossible one is refused unsaved.
+    messages.clear();
+    typeAndLeave(w->TxtRequisition_Date, "3102", w->TxtFAB);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, Session().MsgInvalidDate);
+    EXPECT_EQ(db->probe().value("SELECT Requisition_Date FROM Transactions").toText(), "");
+    typeAndLeave(w->TxtRequisition_Date, "123105", w->TxtFAB);
+    EXPECT_EQ(db->probe().value("SELECT Requisition_Date FROM Transactions").toText(),
+              "2005-12-31");
+
+    // Issuing: refused with an unsaved line, and Cancel changes nothing.
+    clickRow(w->gridTrxDetail, 0, 2);
+    typeAndLeave(w->TxtLineQty, "abc", w->txtUnitprice);
+    messages.clear();
+    w->cmdSave->click();
+    processEvents();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text,
+              QString::fromUtf8("Veuillez mémoriser ou annuler vos changements, puis essayez à "
+                                "nouveau."));
+    w->CmdLineUpdate->click();
+    processEvents();
+    EXPECT_EQ(db->probe().value("SELECT Qty_Ordered FROM TrxDetail").real(), 0)
+        << "a quantity that is not a number is stored as 0";
+    answers.push_back(MsgAnswer::Cancel);
+    w->cmdSave->click();
+    processEvents();
+    EXPECT_EQ(db->probe().value("SELECT Status FROM Transactions").toText(), kStored);
+}
+
+TEST_F(POWindow, TypedQuantitiesAndPricesAreReadAsTheValueRoutinesReadThem)
+{
+    order("PP-000001", kStored);
+    line("PP-000001", 1, 1, 1);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    type(w->TxtPOnumber, "PP-000001");
+    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+    processEvents();
+    struct Row {
+        const char* qty;
+        const char* price;
+        double storedQty;
+        double storedPrice;
+        const char* shownPrice;
+    };
+    const Row rows[] = {{"5-", "12,5", 5, 12.5, "12.5000"},
+                        {"-3", "2.25", -3, 2.25, "2.2500"},
+                        {"1.5", "abc", 1.5, 0, "0.0000"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.qty);
+        clickRow(w->gridTrxDetail, 0, 2);
+        typeAndLeave(w->TxtLineQty, r.qty, w->txtUnitprice);
+        typeAndLeave(w->txtUnitprice, r.price, w->txtPosteGL);
+        EXPECT_EQ(w->txtUnitprice->text(), r.shownPrice);
+        w->CmdLineUpdate->click();
+        processEvents();
+        EXPECT_NEAR(db->probe().value("SELECT Qty_Ordered FROM TrxDetail").real(), r.storedQty,
+                    1e-9);
+        EXPECT_NEAR(db->probe().value("SELECT UnitPrice FROM TrxDetail").real(), r.storedPrice,
+                    1e-9);
+    }
+}
+
+TEST_F(POWindow, AnItemFillsTheLineFromTheCatalogue)
+{
+    pt::AddContact(db->probe(), "F-2", "Other", "Ann");
+    pt::AddItem(db->probe(), "BOLT-1", "Hex bolt", "F-2");
+    pt::AddItem(db->probe(), "NUT-1", "Nut", "F-1");
+    ASSERT_TRUE(db->probe().exec("UPDATE Inventory SET GLaccountBuy = '9999'", {}));
+    order("PP-000001", kStored);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    type(w->TxtPOnumber, "PP-000001");
+    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+    processEvents();
+
+    // Usually bought elsewhere: No fills nothing.
+    messages.clear();
+    answers.push_back(MsgAnswer::No);
+    w->ComboItemNumber->setEditText("BOLT-1");
+    w->cmdRefreshItemData->click();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text,
+              "This item is usually supplied by 'Ann Other'. Do you really want to order this "
+              "item from ' Acme Supply' ?");
+    EXPECT_EQ(w->TxtDescription1->text(), "");
+    EXPECT_EQ(w->ComboItemNumber->currentText(), "BOLT-1");
+
+    // The order's own supplier asks nothing; an unknown account is left for the user.
+    messages.clear();
+    w->ComboItemNumber->setEditText("nut-1");
+    w->cmdRefreshItemData->click();
+    processEvents();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(w->TxtDescription1->text(), "Nut");
+    EXPECT_EQ(w->txtPosteGL->text(), "");
+    EXPECT_TRUE(isRed(w->TxtDescription1));
+}
+
+TEST_F(POWindow, TheInventoryWindowOrdersAnItemOnlyIntoAnOpenOrder)
+{
+    pt::AddItem(db->probe(), "NUT-1", "Nut", "F-1");
+    auto* inventory = qobject_cast<InventoryFrm*>(host->ShowChildWindow("InventoryFrm"));
+    ASSERT_TRUE(inventory);
+    processEvents();
+    inventory->txtItemNumber->setText("NUT-1");
+    inventory->CmdShowDetails->click();
+    processEvents();
+    EXPECT_EQ(inventory->CmdOrderThisItem->text(), "Order");
+    messages.clear();
+    inventory->CmdOrderThisItem->click();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, "Please open a Purchase Order, then try again.");
+
+    order("PP-000001", kStored);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    type(w->TxtPOnumber, "PP-000001");
+    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+    processEvents();
+    inventory->CmdOrderThisItem->click();
+    processEvents();
+    EXPECT_EQ(w->ComboItemNumber->currentText(), "NUT-1");
+    EXPECT_EQ(w->TxtDescription1->text(), "Nut");
+}
+
 } // namespace
