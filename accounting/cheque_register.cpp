@@ -204,6 +204,26 @@ SqlStatement ChequeNumbers(const QString& team, const QString& bank)
     return st;
 }
 
+SqlStatement BankAccounts(const QString& team)
+{
+    return SqlStatement(QStringLiteral("SELECT PosteGL, Description, quor_now() AS "
+                                       "ServerConnectTime FROM PostesGL WHERE Code = 'Banque' AND "
+                                       "NoOrganisme = ? AND Obsolete = 0 ORDER BY PosteGL ASC"),
+                        {team});
+}
+
+SqlStatement Find(const QString& team, const QStringList& allowedFrench, const QString& branch,
+                  const QString& number)
+{
+    SqlStatement st(QStringLiteral("SELECT * FROM Transactions WHERE Trx_Number = ? AND "
+                                   "Obsolete = 0 AND RecordType = 'AP' AND NoOrganisme = ?"),
+                    {number, team});
+    AddTypeCondition(st, allowedFrench);
+    AddBranchCondition(st, branch);
+    st.text += QStringLiteral(" ORDER BY ID ASC");
+    return st;
+}
+
 SqlStatement Cash(const WriteStamp& w, qint64 id, const QString& transactionNumber,
                   const QString& monthEnd, Money amount)
 {
