@@ -146,6 +146,8 @@ TEST(NextChequeNumber, GrowsByValue)
         {{"999", "1000"}, "1001"},
         {{"CHQ"}, "CHQ1"},
         {{"C-9", "C-10"}, "C-11"},
+        // Equal values: the first in text order, whatever order the engine gave.
+        {{"B-099", "A-99"}, "A-100"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NextChequeNumber(c.stored), QString::fromUtf8(c.next))

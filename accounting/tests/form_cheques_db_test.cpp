@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -287,6 +288,40 @@ TEST_F(ChequeWindow, AClickIsGuardedByThePrintAndChequeDates)
     press(w->CmdAdvanced);
     EXPECT_EQ(column("C1", "Status"), QString::fromUtf8("Encaissé"));
     EXPECT_EQ(messages.size(), before);
+}
+
+TEST_F(ChequeWindow, AHeadingClickSortsTheRowsAndActsOnNoCheque)
+{
+    outstanding("C1", "0101", 300);
+    outstanding("C2", "0102", 100);
+    outstanding("C3", "0103", 200);
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    press(w->OptionEncaisser);
+    QHeaderView* heading = w->gridTransactions->horizontalHeader();
+    const int amount = 2;
+    ASSERT_EQ(w->gridTransactions->model()->headerData(amount, Qt::Horizontal).toString(),
+              "Check Amount");
+    const auto clickHeading = [&](int section) {
+        QTest::mouseClick(
+            heading->viewport(), Qt::LeftButton, {},
+            QPoint(heading->sectionViewportPosition(section) + 5, heading->height() / 2));
+        processEvents();
+    };
+    // The column the search sorted: a first click sorts it descending.
+    clickHeading(0);
+    EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0103", "0102", "0101"}));
+    EXPECT_EQ(db->probe().count("Transactions", "Status = ?", {QString::fromUtf8("Encaissé")}), 0);
+    // A click acts on the cheque shown in that row, and the re-read keeps the order.
+    clickRow(w->gridTransactions, 0);
+    EXPECT_EQ(column("C3", "Status"), QString::fromUtf8("Encaissé"));
+    EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0102", "0101"}));
+    // Another column sorts ascending, by amount.
+    clickHeading(amount);
+    EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0102", "0101"}));
+    clickHeading(amount);
+    EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0101", "0102"}));
+    EXPECT_EQ(column("C1", "Status"), "En Circulation");
 }
 
 TEST_F(ChequeWindow, PutBackKeepsTheAmountAndEmptiesTheDate)
