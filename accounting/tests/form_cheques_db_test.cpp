@@ -4,6 +4,7 @@
 // user, a second user's change, the find by number and the bank accounts.
 #include "accounting/form_cheques.h"
 #include "accounting/tests/cheque_fixture.h"
+#include "core/testing/forwarding_data_server.h"
 #include "core/ui/recordset_model.h"
 #include "shared_windows/tests/test_window_host.h"
 
@@ -25,6 +26,21 @@ using quorvane::testing::Cheque;
 
 namespace
 {
+
+// An engine that refuses every change, as one whose table is locked would.
+class ChangesRefused : public core::testing::ForwardingDataServer
+{
+public:
+    using ForwardingDataServer::ForwardingDataServer;
+    int ExecuteBatch(const core::SessionState& s, const core::SqlBatch& b, int& ms,
+                     const QString& c, QString& debug) override
+    {
+        core::SqlBatch spoiled;
+        for (int i = 0; i < b.size(); ++i)
+            spoiled << core::SqlStatement("UPDATE Transactions SET NoSuchColumn = 1");
+        return ForwardingDataServer::ExecuteBatch(s, spoiled, ms, c, debug);
+    }
+};
 
 const QDate kToday = QDate::currentDate();
 const QDate kMonthEnd = QDate(kToday.year(), kToday.month(), 1).addMonths(1).addDays(-1);
@@ -381,6 +397,31 @@ TEST_F(ChequeWindow, AChequeAnotherUserChangedIsLeftAndTheUserTold)
     EXPECT_EQ(column("C1", "Status"), QString::fromUtf8("Annulé"));
     // The list shows what is stored.
     EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0102"}));
+}
+
+TEST_F(ChequeWindow, AChangeThatFailedIsToldAndTheListShowsWhatIsStored)
+{
+    outstanding("C1", "0101", 100);
+    outstanding("C2", "0102", 200);
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    Session().dataServer = std::make_shared<ChangesRefused>(Session().dataServer);
+    const QString failed =
+        "This change could not be saved. The list shows the checks as they are stored.";
+    press(w->OptionEncaisser);
+    clickRow(w->gridTransactions, 0);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, failed);
+    press(w->CheckMultipleMode);
+    clickRow(w->gridTransactions, 0);
+    clickRow(w->gridTransactions, 1, Qt::ControlModifier);
+    messages.clear();
+    press(w->CmdAdvanced);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, failed);
+    for (const char* tn : {"C1", "C2"})
+        EXPECT_EQ(column(tn, "Status"), "En Circulation") << tn;
+    EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0101", "0102"}));
 }
 
 TEST_F(ChequeWindow, FindByNumberInTheListAndInTheWholeTable)

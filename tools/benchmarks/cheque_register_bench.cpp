@@ -14,6 +14,7 @@
 #include "core/values/session_state.h"
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
+#include "tools/benchmarks/number_series.h"
 #include "tools/benchmarks/raw_reader.h"
 
 #include <QApplication>
@@ -41,11 +42,7 @@ constexpr int kSelection = 500;
 // two years; numbered 000001 upwards, on two bank accounts.
 void layOut(TestDatabase& db)
 {
-    const bool pg = CurrentEngine() == TestEngine::Postgres;
-    const QString series =
-        pg ? QStringLiteral("SELECT generate_series(CAST(? AS INTEGER), CAST(? AS INTEGER)) AS n")
-           : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT ? UNION ALL SELECT "
-                            "n + 1 FROM s WHERE n < ?) SELECT n FROM s");
+    const QString series = quorvane::bench::NumberSeries(CurrentEngine() == TestEngine::Postgres);
     for (int t = 0; t < kTeams; ++t) {
         const QString team = t == 0 ? QStringLiteral("ACME") : QStringLiteral("TEAM%1").arg(t);
         if (!db.probe().exec(
