@@ -118,6 +118,13 @@ protected:
         processEvents();
     }
 
+    // The search again, as the filters and the return from a cheque press it.
+    static void CmdChercherAgain(FormCheques* w)
+    {
+        w->CmdChercher->click();
+        processEvents();
+    }
+
     std::unique_ptr<quorvane::testing::TestWindowHost> host;
 };
 
@@ -498,6 +505,35 @@ TEST_F(ChequeWindow, TwoBankAccountsFilterTheListAndTheNextNumber)
     EXPECT_EQ(w->LblTotalDue->text(), "1.00");
     choose(w->ComboBanqueCopy, Qt::Key_Up);
     EXPECT_EQ(w->txtNextCheckNumber->text(), "1001");
+}
+
+TEST_F(ChequeWindow, OnlyAListedBranchFiltersNeverTypedText)
+{
+    Session().BranchContactType = QStringLiteral("Succursale");
+    addContact("Succursale", "O'B", "Ouest", "");
+    addContact("Succursale", "N1", "Nord", "");
+    outstanding("C1", "0101", 100);
+    outstanding("C2", "0102", 200);
+    ASSERT_TRUE(db->probe().exec(QStringLiteral("UPDATE Transactions SET Succursale = ? WHERE "
+                                                "Transaction_Number = 'C2'"),
+                                 {QStringLiteral("O'B")}));
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->ComboSuccursale->isVisibleTo(w));
+    EXPECT_EQ(w->ComboSuccursale->count(), 3);
+    EXPECT_EQ(w->ComboSuccursale->currentText(), "All");
+    EXPECT_EQ(shown(w->gridTransactions, "Branch"), QStringList({"", "O'B"}));
+    w->ComboSuccursale->setCurrentIndex(w->ComboSuccursale->findText("O'B"));
+    processEvents();
+    EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0102"}));
+    // Text typed into the list is neither an entry nor a condition.
+    w->ComboSuccursale->setFocus();
+    type(w->ComboSuccursale->lineEdit(), "x' OR '1'='1");
+    QTest::keyClick(w->ComboSuccursale->lineEdit(), Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(w->ComboSuccursale->count(), 3);
+    CmdChercherAgain(w);
+    EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0102"}));
 }
 
 TEST_F(ChequeWindow, AUserWhoMayPayNoTypeIsRefusedTheWindow)
