@@ -404,6 +404,12 @@ TEST_F(ChequeWindow, AChequeAnotherUserChangedIsLeftAndTheUserTold)
     EXPECT_EQ(column("C1", "Status"), QString::fromUtf8("Annulé"));
     // The list shows what is stored.
     EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0102"}));
+    // No row selected: nothing written, nothing told, the mode left.
+    press(w->CheckMultipleMode);
+    press(w->CmdAdvanced);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(column("C2", "Status"), "En Circulation");
+    EXPECT_FALSE(w->CheckMultipleMode->isChecked());
 }
 
 TEST_F(ChequeWindow, AChangeThatFailedIsToldAndTheListShowsWhatIsStored)
