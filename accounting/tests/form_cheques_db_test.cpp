@@ -42,6 +42,21 @@ public:
     }
 };
 
+// An engine that refuses the read of the cheque numbers.
+class NumbersRefused : public core::testing::ForwardingDataServer
+{
+public:
+    using ForwardingDataServer::ForwardingDataServer;
+    std::optional<core::Recordset> ReturnRs(const QString& sql, int& ms, const QString& c,
+                                            QString& debug) override
+    {
+        QString spoiled = sql;
+        spoiled.replace(QStringLiteral("Trx_Number IS NOT NULL"),
+                        QStringLiteral("NoSuchColumn IS NOT NULL"));
+        return ForwardingDataServer::ReturnRs(spoiled, ms, c, debug);
+    }
+};
+
 const QDate kToday = QDate::currentDate();
 const QDate kMonthEnd = QDate(kToday.year(), kToday.month(), 1).addMonths(1).addDays(-1);
 const QByteArray kFirst = QDate(kToday.year(), kToday.month(), 1).toString(Qt::ISODate).toUtf8();
@@ -540,6 +555,18 @@ TEST_F(ChequeWindow, OnlyAListedBranchFiltersNeverTypedText)
     EXPECT_EQ(w->ComboSuccursale->count(), 3);
     CmdChercherAgain(w);
     EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0102"}));
+}
+
+TEST_F(ChequeWindow, ANextNumberThatCouldNotBeReadIsNotProposed)
+{
+    add({"C1", "0041", "En Circulation", 100});
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    Session().dataServer = std::make_shared<NumbersRefused>(Session().dataServer);
+    choose(w->ComboListType, Qt::Key_Up);
+    ASSERT_TRUE(w->txtNextCheckNumber->isVisibleTo(w));
+    EXPECT_EQ(w->txtNextCheckNumber->text(), "");
+    EXPECT_FALSE(messages.empty());
 }
 
 TEST_F(ChequeWindow, AUserWhoMayPayNoTypeIsRefusedTheWindow)
