@@ -247,25 +247,25 @@ double ItemDecimal::toDouble() const
     return general().toDouble();
 }
 
+ItemDecimal ItemDecimal::plus(const ItemDecimal& o) const
+{
+    const int s = std::max(scale_, o.scale_);
+    ItemDecimal sum(units_ * pow10(s - scale_) + o.units_ * pow10(s - o.scale_), s);
+    sum.trim();
+    return sum;
+}
+
+ItemDecimal ItemDecimal::minus(const ItemDecimal& o) const
+{
+    return plus(ItemDecimal(-o.units_, o.scale_));
+}
+
 int ItemDecimal::compare(const ItemDecimal& o) const
 {
     const int s = std::max(scale_, o.scale_);
     const __int128 a = units_ * pow10(s - scale_);
     const __int128 b = o.units_ * pow10(s - o.scale_);
     return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-ItemDecimal ItemDecimal::operator+(const ItemDecimal& o) const
-{
-    const int s = std::max(scale_, o.scale_);
-    ItemDecimal out(units_ * pow10(s - scale_) + o.units_ * pow10(s - o.scale_), s);
-    out.trim();
-    return out;
-}
-
-ItemDecimal ItemDecimal::operator-(const ItemDecimal& o) const
-{
-    return *this + ItemDecimal(-o.units_, o.scale_);
 }
 
 ItemDecimal ItemDecimal::operator*(const ItemDecimal& o) const

@@ -27,6 +27,9 @@ public:
     static ItemDecimal fromStored(const core::FieldValue& stored);
 
     ItemDecimal rounded(int decimals) const;
+    // Exact sums and differences.
+    ItemDecimal plus(const ItemDecimal& other) const;
+    ItemDecimal minus(const ItemDecimal& other) const;
     // This number divided by another, rounded to that many decimals; nullopt for a zero divisor.
     std::optional<ItemDecimal> dividedBy(const ItemDecimal& divisor, int decimals) const;
     // The nearest double, for a value that is only sorted or carried on (never shown from it).
@@ -36,9 +39,9 @@ public:
     int compare(const ItemDecimal& other) const;
     bool operator==(const ItemDecimal& other) const { return compare(other) == 0; }
 
-    // Exact sums and products (the scale of a product is the sum of the scales, trimmed).
-    ItemDecimal operator+(const ItemDecimal& other) const;
-    ItemDecimal operator-(const ItemDecimal& other) const;
+    ItemDecimal operator+(const ItemDecimal& other) const { return plus(other); }
+    ItemDecimal operator-(const ItemDecimal& other) const { return minus(other); }
+    // The exact product (its scale the sum of the two, trimmed).
     ItemDecimal operator*(const ItemDecimal& other) const;
 
     // "#0.0000" for four: at least one digit before the mark, exactly that many after it.

@@ -8,6 +8,7 @@
 #include "purchasing/po_form.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/purchasing_tables.h"
+#include "purchasing/reception_frm.h"
 
 namespace quorvane::purchasing
 {
@@ -20,6 +21,8 @@ void RegisterModule(core::ModuleRegistry& registry)
     registry.windows.add(QString::fromLatin1(POform::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new POform(host); });
     registry.entries.add(QStringLiteral("OpenPurchaseOrder"), OpenPurchaseOrder);
+    registry.windows.add(QString::fromLatin1(ReceptionFrm::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new ReceptionFrm(host); });
     registry.onSession([](core::SessionState& s, core::SessionMoment moment) {
         if (moment == core::SessionMoment::LoginAttemptStarted) {
             PurchasingSession& p = Purchasing(s);
