@@ -1,6 +1,7 @@
 #include "purchasing/po_form.h"
 
 #include "admin/form_succursale.h"
+#include "contacts/contact_card_entry.h"
 #include "core/data/server_call.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -134,14 +135,8 @@ void POform::wire()
         else
             core::ShowAvailableSoon();
     });
-    connect(CmdFiche, &QPushButton::clicked, this, [this] {
-        if (QWidget* card = host().ShowChildWindow(QStringLiteral("ContactsForm"))) {
-            if (auto* box = card->findChild<QLineEdit*>(QStringLiteral("TxtContactNumber")))
-                box->setText(TxtContactNumber->text());
-            inventory_helpers::press(card, QStringLiteral("CmdShowDetails"));
-            card->raise();
-        }
-    });
+    connect(CmdFiche, &QPushButton::clicked, this,
+            [this] { contacts::OpenContactCard(host(), TxtContactNumber->text()); });
     connect(cmdRefreshItems, &QPushButton::clicked, this, &POform::cmdRefreshItems_Click);
     connect(cmdRefreshItemData, &QPushButton::clicked, this, &POform::cmdRefreshItemData_Click);
     connect(cmdShowItemDetails, &QPushButton::clicked, this, &POform::cmdShowItemDetails_Click);
