@@ -692,4 +692,30 @@ TEST_F(POWindow, TheInventoryWindowOrdersAnItemOnlyIntoAnOpenOrder)
     EXPECT_EQ(w->TxtDescription1->text(), "Nut");
 }
 
+TEST_F(POWindow, AFailedSaveKeepsTheEditsAndSaysSo)
+{
+    order("PP-000001", kStored, "Alice", "R-1", {100, 5, 7.88, 112.88});
+    line("PP-000001", 1, 1, 100);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    type(w->TxtPOnumber, "PP-000001");
+    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+    processEvents();
+    clickRow(w->gridTrxDetail, 0, 2);
+    typeAndLeave(w->TxtLineQty, "4", w->txtUnitprice);
+    // The lines' table is out of reach when the line is saved.
+    ASSERT_TRUE(db->probe().exec("ALTER TABLE TrxDetail RENAME TO TrxDetailAway", {}));
+    messages.clear();
+    w->CmdLineUpdate->click();
+    processEvents();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, "The save failed. Your changes were not saved.");
+    EXPECT_TRUE(isRed(w->TxtLineQty));
+    EXPECT_TRUE(w->CmdLineUpdate->isEnabled());
+    ASSERT_TRUE(db->probe().exec("ALTER TABLE TrxDetailAway RENAME TO TrxDetail", {}));
+    EXPECT_EQ(count("SELECT Qty_Ordered FROM TrxDetail"), 1);
+    EXPECT_NEAR(db->probe().value("SELECT Invoice_Total FROM Transactions").real(), 112.88, 1e-9)
+        << "the header of the same batch is not written either";
+}
+
 } // namespace
