@@ -89,6 +89,11 @@ POform::POform(core::WindowHost& host, QWidget* parent)
 {
     buildControls();
     wire();
+    // Shown by the first activation for a team with branches.
+    FramePO->hide();
+    ComboSuccursale->hide();
+    lblSuccursale1->hide();
+    lblSuccursale0->hide();
 }
 
 POform::~POform() = default;
@@ -239,11 +244,6 @@ void POform::Form_Load()
         if (QMdiArea* area = sub->mdiArea())
             sub->move(std::max(0, (area->width() - sub->width()) / 2),
                       std::max(0, (area->height() - sub->height()) / 2));
-    FramePO->hide();
-    FrameFind->show();
-    ComboSuccursale->hide();
-    lblSuccursale1->hide();
-    lblSuccursale0->hide();
     gridPOReset();
     gridPOlinesReset();
     connect(gridPO->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -263,11 +263,11 @@ void POform::Form_Activate()
     core::SessionState& s = Session();
     POStore store(s);
     if (!s.BranchContactType.isEmpty()) {
+        Loading = true;
         ComboSuccursale->clear();
         ComboSuccursale->show();
         lblSuccursale1->show();
         lblSuccursale0->show();
-        Loading = true;
         if (!s.SessionBranch.isEmpty() && !s.CanViewAllBranches) {
             ComboSuccursale->addItem(s.SessionBranch);
             ComboSuccursale->setCurrentIndex(0);

@@ -718,4 +718,52 @@ TEST_F(POWindow, AFailedSaveKeepsTheEditsAndSaysSo)
         << "the header of the same batch is not written either";
 }
 
+TEST_F(POWindow, TheBranchBoxFollowsTheUsersBranchRight)
+{
+    for (const char* branch : {"QC", "MTL"})
+        ASSERT_TRUE(db->probe().exec("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, "
+                                     "ContactNumber) VALUES ('ACME', 'Succursale', ?, ?)",
+                                     {QString::fromLatin1(branch), QString::fromLatin1(branch)}));
+    order("PP-000001", kStored);
+    order("PP-000002", kStored);
+    order("PP-000003", kStored);
+    ASSERT_TRUE(db->probe().exec("UPDATE Transactions SET Succursale = CASE Transaction_Number "
+                                 "WHEN 'PP-000001' THEN 'MTL' WHEN 'PP-000002' THEN 'QC' ELSE "
+                                 "'' END",
+                                 {}));
+    Session().BranchContactType = "Succursale";
+    Session().SessionBranch = "MTL";
+
+    struct Row {
+        const char* name;
+        bool allBranches;
+        QStringList entries;
+        QStringList listed;
+    };
+    const Row rows[] = {
+        {"restricted to his branch", false, {"MTL"}, {"PP-000001"}},
+        {"all branches, his own chosen", true, {"All", "MTL", "QC"}, {"PP-000001"}}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Session().CanViewAllBranches = r.allBranches;
+        POform* w = open();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->ComboSuccursale->isVisible());
+        QStringList entries;
+        for (int i = 0; i < w->ComboSuccursale->count(); ++i)
+            entries.append(w->ComboSuccursale->itemText(i));
+        EXPECT_EQ(entries, r.entries);
+        EXPECT_EQ(w->ComboSuccursale->currentText(), "MTL");
+        EXPECT_EQ(column(w->gridPO, 0), r.listed);
+        EXPECT_FALSE(w->gridPO->isColumnHidden(6)) << "the branch column";
+        if (r.allBranches) {
+            w->ComboSuccursale->setCurrentIndex(0);
+            processEvents();
+            EXPECT_EQ(column(w->gridPO, 0), QStringList({"PP-000001", "PP-000002", "PP-000003"}));
+        }
+        ASSERT_TRUE(host->CloseChildWindow(w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace
