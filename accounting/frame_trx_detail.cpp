@@ -53,6 +53,9 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
     txtPosteGL->setReadOnly(true);
     lblGLReference = Named(new QLabel(this), "lblGLReference");
     TxtReference = Named(new QLineEdit(this), "TxtReference");
+    CheckItems = Named(new QCheckBox(QStringLiteral("Items"), this), "CheckItems");
+    cmdRefreshItemData = Named(new QPushButton(this), "cmdRefreshItemData");
+    cmdRefreshItemData->hide();
     TxtDescription1 = Named(new QLineEdit(this), "TxtDescription1");
     TxtComment = Named(new QLineEdit(this), "TxtComment");
     TxtAssetNumber = Named(new QLineEdit(this), "TxtAssetNumber");
@@ -79,6 +82,8 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
     grid->addWidget(LblFindGL, 0, 0);
     grid->addWidget(txtFindGL, 0, 1);
     grid->addWidget(ComboGLReference, 0, 2, 1, 3);
+    grid->addWidget(CheckItems, 1, 0);
+    CheckItems->setVisible(kind == WindowKind::Invoice);
     grid->addWidget(txtPosteGL, 1, 1);
     grid->addWidget(lblGLReference, 1, 2, 1, 3);
     grid->addWidget(caption("lblReference"), 2, 0);
@@ -127,6 +132,32 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
         e->installEventFilter(this);
     connect(CmdCancel, &QPushButton::clicked, this, &FrameTrxDetail::reset);
     setLanguage(language_);
+    if (kind == WindowKind::Invoice)
+        setReferenceOpen(false);
+}
+
+void FrameTrxDetail::setReferenceOpen(bool open)
+{
+    TxtReference->setReadOnly(!open);
+    QPalette pal = TxtReference->palette();
+    pal.setColor(QPalette::Base, open ? QColor(Qt::white) : QColor(192, 192, 192));
+    TxtReference->setPalette(pal);
+}
+
+bool FrameTrxDetail::takeAccountNumber(const QString& number)
+{
+    const QString wanted = number.toUpper();
+    for (int k = 0; k < accounts_.size(); ++k) {
+        if (accounts_[k].number.toUpper() != wanted)
+            continue;
+        ComboGLReference->setCurrentIndex(-1);
+        for (int i = 0; i < ComboGLReference->count(); ++i)
+            if (entryAccount(i) == k)
+                ComboGLReference->setCurrentIndex(i);
+        takeAccount(k);
+        return true;
+    }
+    return false;
 }
 
 void FrameTrxDetail::setLanguage(const QString& uiLanguage)
@@ -550,6 +581,9 @@ void FrameTrxDetail::setLocked(bool locked)
          {txtFindGL, TxtQty_Paid, txtUnitPrice, txtLineAmount, txtNoTaxAmount, TxtTAX1amount,
           TxtTAX2amount, TxtDescription1, TxtComment, TxtAssetNumber, TxtReference})
         e->setReadOnly(locked);
+    // An invoice's reference stays locked outside item mode.
+    if (kind_ == WindowKind::Invoice && !locked)
+        setReferenceOpen(CheckItems->isChecked());
     CmdCancel->setVisible(!locked);
     CmdAddDetailLine->setVisible(!locked);
     lblGLReference->setVisible(locked || !txtPosteGL->text().isEmpty());

@@ -5,6 +5,7 @@
 #include "accounting/frame_trx_detail.h"
 #include "accounting/postes_gl_form.h"
 #include "accounting/tests/invoice_fixture.h"
+#include "core/ui/entry_functions.h"
 #include "shared_windows/sticky_note_logic.h"
 #include "shared_windows/tests/test_window_host.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -60,12 +62,18 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
         processEvents();
     }
+    // A click on the row's first shown cell.
     static void clickRow(QTableView* g, int row)
     {
-        const QRect cell = g->visualRect(g->model()->index(row, 0));
+        int first = 0;
+        while (g->isColumnHidden(g->horizontalHeader()->logicalIndex(first)))
+            ++first;
+        const QRect cell =
+            g->visualRect(g->model()->index(row, g->horizontalHeader()->logicalIndex(first)));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
         processEvents();
     }
+    // Column c of a line grid holds element c + 1 of the line table.
     static QStringList column(QTableView* g, int c)
     {
         QStringList out;
@@ -293,8 +301,8 @@ TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
     EXPECT_EQ(w->LblStatut->text(), " UnPaid");
     EXPECT_EQ(w->txtInvoice_Total->text(), "11.55");
     // A stored quantity of 0 shows as 1, the unit price as the amount.
-    EXPECT_EQ(column(w->gridDetail, 2), QStringList({"1.00 "}));
-    EXPECT_EQ(column(w->gridDetail, 3), QStringList({"10.00"}));
+    EXPECT_EQ(column(w->gridDetail, 17), QStringList({"1.00 "}));
+    EXPECT_EQ(column(w->gridDetail, 20), QStringList({"10.00"}));
     EXPECT_TRUE(w->CmdCancelCheck->isVisibleTo(w));
 
     // The note beside it is typed and saved from its own window.
@@ -366,10 +374,10 @@ TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
     line("40", "10");
     line("41", "5");
     ASSERT_EQ(w->gridDetail->model()->rowCount(), 3);
-    EXPECT_EQ(column(w->gridDetail, 1), QStringList({"4100", "4000", "4100"}));
-    EXPECT_EQ(column(w->gridDetail, 4), QStringList({"10.00", "8.66", "4.33"}));
-    EXPECT_EQ(column(w->gridDetail, 7), QStringList({"0.50", "0.43", "0.22"}));
-    EXPECT_EQ(column(w->gridDetail, 8), QStringList({"1.05", "0.91", "0.45"}));
+    EXPECT_EQ(column(w->gridDetail, 4), QStringList({"4100", "4000", "4100"}));
+    EXPECT_EQ(column(w->gridDetail, 6), QStringList({"10.00", "8.66", "4.33"}));
+    EXPECT_EQ(column(w->gridDetail, 11), QStringList({"0.50", "0.43", "0.22"}));
+    EXPECT_EQ(column(w->gridDetail, 12), QStringList({"1.05", "0.91", "0.45"}));
     EXPECT_EQ(w->lblTotalWithTax->text(), "26.55  ");
     EXPECT_EQ(w->LblMessage->text(),
               "This invoice cannot be issued. It is out of balance by $3.45");
@@ -385,7 +393,7 @@ TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
     processEvents();
     fill(ed->txtLineAmount, "11.55", ed->TxtReference);
     press(ed->CmdAddDetailLine);
-    EXPECT_EQ(column(w->gridDetail, 9), QStringList({"11.55", "11.55", "5.00"}));
+    EXPECT_EQ(column(w->gridDetail, 21), QStringList({"11.55", "11.55", "5.00"}));
 
     // The third is erased: the lines now balance the invoice.
     clickRow(w->gridDetail, 2);
@@ -403,7 +411,7 @@ TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
     again->CmdShowDetails->click();
     processEvents();
     EXPECT_EQ(again->gridDetail->model()->rowCount(), 2);
-    EXPECT_EQ(column(again->gridDetail, 9), QStringList({"11.55", "11.55"}));
+    EXPECT_EQ(column(again->gridDetail, 21), QStringList({"11.55", "11.55"}));
     EXPECT_EQ(again->lblTotalNoTax->text(), "20.00  ");
     EXPECT_EQ(again->lblTotalTax1->text(), "1.00  ");
     EXPECT_EQ(again->lblTotalTax2->text(), "2.10  ");
@@ -449,6 +457,126 @@ TEST_F(InvoiceWindow, TheLedgerOpensTheInvoiceOfItsRow)
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
     EXPECT_EQ(w->TxtTrx_Number->text(), "Z-5");
+}
+
+// The inventory side, as its entry functions answer: one item, priced for groups 2 and 4.
+class InvoiceItems : public InvoiceWindow
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceWindow::SetUp();
+        core::Entries().add("SaleItemCount",
+                            [](core::WindowHost&, const QVariantMap&) { return QVariant(1); });
+        core::Entries().add("SaleItem", [this](core::WindowHost&, const QVariantMap& a) {
+            asked << a.value("number").toString();
+            if (a.value("number").toString() != "VIS-10")
+                return QVariant();
+            return QVariant(
+                QVariantMap{{"number", "VIS-10"},
+                            {"description", "Vis à bois"},
+                            {"accounts", QStringList{"4000", "", "4999", "", "4100", ""}},
+                            {"groups", QStringList{"", "Detail", "", "Club", ""}},
+                            {"prices", QStringList{"10", "", "8.5", "", "6.25", ""}}});
+        });
+    }
+    void TearDown() override
+    {
+        core::Entries().add("SaleItemCount", {});
+        core::Entries().add("SaleItem", {});
+        InvoiceWindow::TearDown();
+    }
+    FormFactures* invoiceFor(const char* groupe)
+    {
+        EXPECT_TRUE(db->probe().exec("UPDATE Contacts SET Groupe = ? WHERE Numero = '0042'",
+                                     {QString::fromUtf8(groupe)}));
+        FormFactures* w = open();
+        if (!w)
+            return nullptr;
+        press(w->CmdNewDuplicate);
+        fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
+        press(w->CmdFindBeneficiaire);
+        clickRow(w->gridContacts, 0);
+        fill(w->txtInvoice_Total, "0", w->txtReason);
+        EXPECT_TRUE(w->FrameTrxDetail_->isVisibleTo(w));
+        return w;
+    }
+    // On the box itself, as a person clicks it.
+    static void clickBox(QCheckBox* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        processEvents();
+    }
+    static void enterReference(accounting::FrameTrxDetail* ed, const QString& text)
+    {
+        ed->TxtReference->setFocus();
+        ed->TxtReference->selectAll();
+        QTest::keyClick(ed->TxtReference, Qt::Key_Delete);
+        typeKeys(ed->TxtReference, text);
+        QTest::keyClick(ed->TxtReference, Qt::Key_Return);
+        processEvents();
+    }
+    QStringList asked;
+};
+
+TEST_F(InvoiceItems, AnItemFillsTheLineAtTheCustomersHighestGroupPrice)
+{
+    FormFactures* w = invoiceFor(" Detail Club ");
+    ASSERT_TRUE(w);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    // Outside item mode the reference is grey and locked.
+    EXPECT_TRUE(ed->TxtReference->isReadOnly());
+    EXPECT_EQ(ed->TxtReference->palette().color(QPalette::Base), QColor(192, 192, 192));
+    clickBox(ed->CheckItems);
+    processEvents();
+    ASSERT_TRUE(ed->CheckItems->isChecked());
+    EXPECT_FALSE(ed->TxtReference->isReadOnly());
+    EXPECT_EQ(ed->TxtReference->palette().color(QPalette::Base), QColor(Qt::white));
+
+    // Enter finds an item only as it is stored, in the same case.
+    messages.clear();
+    enterReference(ed, "vis-10");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "This item was not found in the database. Here is a list of similar items.");
+    EXPECT_TRUE(ed->txtUnitPrice->text().isEmpty());
+
+    enterReference(ed, "VIS-10");
+    EXPECT_EQ(ed->txtUnitPrice->text(), "6.2500");
+    EXPECT_EQ(ed->TxtDescription1->text(), QString::fromUtf8("Vis à bois"));
+    EXPECT_EQ(ed->txtPosteGL->text(), "4100");
+    EXPECT_EQ(ed->lblGLReference->text(), " Services");
+    EXPECT_EQ(QApplication::focusWidget(), ed->TxtQty_Paid);
+    typeKeys(ed->TxtQty_Paid, "3");
+    EXPECT_EQ(ed->txtNoTaxAmount->text(), "18.75");
+    press(ed->CmdAddDetailLine);
+    ASSERT_EQ(w->gridDetail->model()->rowCount(), 1);
+    EXPECT_EQ(column(w->gridDetail, 7), QStringList({"VIS-10"}));
+    EXPECT_EQ(column(w->gridDetail, 20), QStringList({"6.25"}));
+
+    // Unchecking locks the reference and keeps its text.
+    ed->TxtReference->setText("VIS-10");
+    clickBox(ed->CheckItems);
+    EXPECT_TRUE(ed->TxtReference->isReadOnly());
+    EXPECT_EQ(ed->TxtReference->text(), "VIS-10");
+}
+
+TEST_F(InvoiceItems, AnAccountNotInTheChartLeavesTheSearchToThePerson)
+{
+    // Group 2 names an account the invoice's chart does not offer.
+    FormFactures* w = invoiceFor("Detailant");
+    ASSERT_TRUE(w);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    clickBox(ed->CheckItems);
+    ed->TxtReference->setText("vis-10");
+    ed->cmdRefreshItemData->click();
+    processEvents();
+    // The fill upper-cases the reference.
+    EXPECT_EQ(asked.last(), "VIS-10");
+    EXPECT_EQ(ed->txtUnitPrice->text(), "8.5000");
+    EXPECT_EQ(ed->TxtDescription1->text(), QString::fromUtf8("Vis à bois"));
+    EXPECT_TRUE(ed->txtPosteGL->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), ed->txtFindGL);
 }
 
 } // namespace
