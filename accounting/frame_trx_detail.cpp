@@ -114,6 +114,9 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
 
     connect(txtFindGL, &QLineEdit::textChanged, this, &FrameTrxDetail::txtFindGL_Change);
     txtFindGL->installEventFilter(this);
+    TxtDescription1->installEventFilter(this);
+    if (kind == WindowKind::Cheque)
+        TxtReference->installEventFilter(this);
     ComboGLReference->installEventFilter(this);
     connect(ComboGLReference, qOverload<int>(&QComboBox::activated), this,
             &FrameTrxDetail::ComboGLReference_Click);
@@ -520,6 +523,20 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
             }
         } else if (event->type() == QEvent::FocusOut && kind_ == WindowKind::Cheque) {
             searchChoice();
+        }
+        return QFrame::eventFilter(watched, event);
+    }
+    if (watched == TxtDescription1 || (watched == TxtReference && kind_ == WindowKind::Cheque)) {
+        // Enter moves on like Tab and never adds the line; the description is selected whole.
+        if (event->type() == QEvent::FocusIn && watched == TxtDescription1) {
+            QMetaObject::invokeMethod(
+                TxtDescription1, [this] { TxtDescription1->selectAll(); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
         }
         return QFrame::eventFilter(watched, event);
     }

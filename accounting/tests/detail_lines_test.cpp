@@ -77,6 +77,31 @@ TEST(LineStates, AddChangeAndUnchangedModify)
     EXPECT_EQ(other.rows()[0].EffectiveDate, "2026-12-01");
 }
 
+TEST(LineStates, TheChequesAmountWithTaxesIsItsSum)
+{
+    const QString date = QStringLiteral("2026-11-02");
+    for (const DocumentWindow window : {DocumentWindow::Invoice, DocumentWindow::Cheque}) {
+        const bool cheque = window == DocumentWindow::Cheque;
+        DetailLines lines = Read({1});
+        DetailLine stored = lines.rows()[0];
+        stored.Revision = 3;
+        lines.setLoaded({stored});
+        // Only the total shown in the editor differs from the read line.
+        LineEditorValues v = lines.editorValues(1);
+        v.lineTotal = Money::fromCents(9900);
+        lines.apply(v, 1, date, "BOSS", window);
+        EXPECT_EQ(lines.rows()[0].LineState, cheque ? 0 : 1);
+        EXPECT_EQ(lines.rows()[0].Revision, cheque ? 3 : 0);
+        // An added line: a typed amount is held to the cent ("12.3456" is 12.35).
+        v.amount = Money::fromText(QStringLiteral("12.3456"));
+        v.tax1 = Money::fromCents(62);
+        lines.apply(v, 0, date, "BOSS", window);
+        EXPECT_EQ(lines.rows()[1].CreditAmount, Money::fromCents(1235));
+        EXPECT_EQ(lines.rows()[1].LineTotal,
+                  cheque ? Money::fromCents(1297) : Money::fromCents(9900));
+    }
+}
+
 TEST(LineStates, ShortTextsCutToFiftyLongOnesKeptWhole)
 {
     DetailLines lines;

@@ -9,6 +9,8 @@
 #include "shared_windows/sticky_note_logic.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -577,6 +579,33 @@ TEST_F(InvoiceItems, AnAccountNotInTheChartLeavesTheSearchToThePerson)
     EXPECT_EQ(ed->TxtDescription1->text(), QString::fromUtf8("Vis à bois"));
     EXPECT_TRUE(ed->txtPosteGL->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), ed->txtFindGL);
+}
+
+// A main window whose inventory entry the user's rights hide.
+class HiddenInventoryHost : public quorvane::testing::TestWindowHost
+{
+public:
+    HiddenInventoryHost() { inventory.setVisible(false); }
+    QAction* menuEntry(const QString& name) const override
+    {
+        return name == "menuInventory" ? const_cast<QAction*>(&inventory) : nullptr;
+    }
+    QAction inventory;
+};
+
+TEST_F(InvoiceItems, AUserWithoutTheInventoryCannotTurnItemModeOn)
+{
+    host = std::make_unique<HiddenInventoryHost>();
+    FormFactures* w = invoiceFor("");
+    ASSERT_TRUE(w);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    messages.clear();
+    clickBox(ed->CheckItems);
+    EXPECT_FALSE(ed->CheckItems->isChecked());
+    EXPECT_TRUE(ed->TxtReference->isReadOnly());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "You must be authorised to use the 'Inventory Management' window "
+                                "to use this function.");
 }
 
 } // namespace

@@ -169,4 +169,16 @@ TEST_F(LineEditor, NoSearchWhileTheDocumentCannotChange)
     }
 }
 
+TEST_F(LineEditor, EnterInTheDescriptionMovesOnLikeTab)
+{
+    ed->TxtDescription1->setText(QStringLiteral("Conseil"));
+    ed->TxtDescription1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ed->TxtDescription1->selectedText(), "Conseil");
+    key(ed->TxtDescription1, Qt::Key_Return);
+    EXPECT_FALSE(ed->TxtDescription1->hasFocus());
+    EXPECT_EQ(ed->TxtDescription1->text(), "Conseil");
+    EXPECT_TRUE(ed->addingMode());
+}
+
 } // namespace
