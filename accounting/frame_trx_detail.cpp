@@ -375,10 +375,10 @@ LineEditorValues FrameTrxDetail::values() const
     v.assetNumber = TxtAssetNumber->text();
     v.quantity = LineDecimal::fromText(TxtQty_Paid->text());
     v.unitPrice = LineDecimal::fromText(txtUnitPrice->text());
-    v.amount = Money::fromText(txtNoTaxAmount->text());
-    v.tax1 = Money::fromText(TxtTAX1amount->text());
-    v.tax2 = Money::fromText(TxtTAX2amount->text());
-    v.lineTotal = Money::fromText(txtLineAmount->text());
+    v.amount = LineAmount(txtNoTaxAmount->text());
+    v.tax1 = LineAmount(TxtTAX1amount->text());
+    v.tax2 = LineAmount(TxtTAX2amount->text());
+    v.lineTotal = LineAmount(txtLineAmount->text());
     v.tax1Applies = CheckTAX1applies->isChecked();
     v.tax2Applies = CheckTAX2applies->isChecked();
     return v;
@@ -397,9 +397,8 @@ void FrameTrxDetail::quantityOrPriceChanged()
 
 void FrameTrxDetail::writeTotal()
 {
-    const Money sum = Money::fromText(txtNoTaxAmount->text()) +
-                      Money::fromText(TxtTAX1amount->text()) +
-                      Money::fromText(TxtTAX2amount->text());
+    const Money sum = LineAmount(txtNoTaxAmount->text()) + LineAmount(TxtTAX1amount->text()) +
+                      LineAmount(TxtTAX2amount->text());
     SetText(txtLineAmount, sum.isZero() ? QString() : AmountText(sum));
 }
 
@@ -408,13 +407,13 @@ void FrameTrxDetail::amountChanged()
     if (loading_)
         return;
     loading_ = true;
-    const Money b = Money::fromText(txtNoTaxAmount->text());
+    const Money b = LineAmount(txtNoTaxAmount->text());
     const LineDecimal q = LineDecimal::fromText(TxtQty_Paid->text());
     if (!q.isZero())
         SetText(txtUnitPrice, UnitPriceText(b, q, QLocale().decimalPoint().front()));
     SetText(TxtTAX1amount,
             CheckTAX1applies->isChecked() ? AmountText(TaxAt(b, taxes_.rate1Percent)) : QString());
-    const Money t1 = Money::fromText(TxtTAX1amount->text());
+    const Money t1 = LineAmount(TxtTAX1amount->text());
     SetText(TxtTAX2amount, CheckTAX2applies->isChecked()
                                ? AmountText(TaxAt(b + t1, taxes_.rate2Percent))
                                : QString());
@@ -427,8 +426,8 @@ void FrameTrxDetail::tax1Changed()
     if (loading_)
         return;
     loading_ = true;
-    const Money b = Money::fromText(txtNoTaxAmount->text());
-    const Money t1 = Money::fromText(TxtTAX1amount->text());
+    const Money b = LineAmount(txtNoTaxAmount->text());
+    const Money t1 = LineAmount(TxtTAX1amount->text());
     SetText(TxtTAX2amount, CheckTAX2applies->isChecked()
                                ? AmountText(TaxAt(b + t1, taxes_.rate2Percent))
                                : QString());
@@ -451,7 +450,7 @@ void FrameTrxDetail::totalChanged()
         return;
     loading_ = true;
     const BackwardAmounts back =
-        ComputeBackward(Money::fromText(txtLineAmount->text()), CheckTAX1applies->isChecked(),
+        ComputeBackward(LineAmount(txtLineAmount->text()), CheckTAX1applies->isChecked(),
                         CheckTAX2applies->isChecked(), taxes_);
     SetText(TxtTAX2amount, CheckTAX2applies->isChecked() ? AmountText(back.tax2) : QString());
     SetText(TxtTAX1amount, CheckTAX1applies->isChecked() ? AmountText(back.tax1) : QString());
@@ -474,7 +473,7 @@ void FrameTrxDetail::taxBoxClicked(QCheckBox* box, QLineEdit* field)
 
 void FrameTrxDetail::rewriteAmount(QLineEdit* e)
 {
-    const Money m = Money::fromText(e->text());
+    const Money m = LineAmount(e->text());
     SetText(e, e == txtLineAmount && m.isZero() ? QString() : AmountText(m));
 }
 

@@ -420,6 +420,47 @@ TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
     EXPECT_EQ(again->lblTotalWithTax->text(), "23.10  ");
 }
 
+TEST_F(InvoiceWindow, TheApplyCommandRefusesALineItCannotStoreAndIgnoresASecondPress)
+{
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    press(w->CmdNewDuplicate);
+    fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
+    press(w->CmdFindBeneficiaire);
+    clickRow(w->gridContacts, 0);
+    fill(w->txtInvoice_Total, "10", w->txtReason);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+
+    // No amount: refused before anything else, the focus in the total.
+    messages.clear();
+    press(ed->CmdAddDetailLine);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Le montant est nul. SVP corriger cette erreur.");
+    EXPECT_EQ(QApplication::focusWidget(), ed->txtLineAmount);
+
+    // An amount without an account is refused and kept as typed; a second press while the
+    // first one's message is up is ignored.
+    fill(ed->txtNoTaxAmount, "10", ed->TxtDescription1);
+    messages.clear();
+    core::SetMessageHandler([&](const core::MessageRequest& r) {
+        messages.push_back(r);
+        if (messages.size() == 1)
+            ed->CmdAddDetailLine->click();
+        return core::MsgAnswer::Ok;
+    });
+    press(ed->CmdAddDetailLine);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Please enter a GL Account, then try again.");
+    EXPECT_EQ(ed->txtNoTaxAmount->text(), "10.00");
+    EXPECT_EQ(ed->txtLineAmount->text(), "11.55");
+    EXPECT_EQ(w->gridDetail->model()->rowCount(), 0);
+
+    // Chosen now, the same line is added once.
+    addLine(w, "");
+    EXPECT_EQ(w->gridDetail->model()->rowCount(), 1);
+    EXPECT_EQ(column(w->gridDetail, 21), QStringList({"11.55"}));
+}
+
 TEST_F(InvoiceWindow, TheLedgerOpensTheInvoiceOfItsRow)
 {
     ASSERT_TRUE(db->probe().exec(
