@@ -91,6 +91,18 @@ protected:
         next->setFocus();
         processEvents();
     }
+    // A new invoice for the customer found by "roy", as a person starts one.
+    FormFactures* newInvoiceForRoy()
+    {
+        FormFactures* w = open();
+        if (!w)
+            return nullptr;
+        press(w->CmdNewDuplicate);
+        fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
+        press(w->CmdFindBeneficiaire);
+        clickRow(w->gridContacts, 0);
+        return w;
+    }
     // Picks the first account offered (a key moves the highlight, Enter takes it), types the
     // amount and adds the line.
     static void addLine(FormFactures* w, const QString& amount)
@@ -354,12 +366,8 @@ TEST_F(InvoiceWindow, TheStatusHelpGoesAwayWhenTheMouseMovesOverAFrame)
 
 TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
 {
-    FormFactures* w = open();
+    FormFactures* w = newInvoiceForRoy();
     ASSERT_TRUE(w);
-    press(w->CmdNewDuplicate);
-    fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
-    press(w->CmdFindBeneficiaire);
-    clickRow(w->gridContacts, 0);
     fill(w->TxtTrx_Number, "b-7", w->txtReason);
     fill(w->txtInvoice_Total, "23,10", w->txtReason);
     accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
@@ -422,12 +430,8 @@ TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
 
 TEST_F(InvoiceWindow, TheApplyCommandRefusesALineItCannotStoreAndIgnoresASecondPress)
 {
-    FormFactures* w = open();
+    FormFactures* w = newInvoiceForRoy();
     ASSERT_TRUE(w);
-    press(w->CmdNewDuplicate);
-    fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
-    press(w->CmdFindBeneficiaire);
-    clickRow(w->gridContacts, 0);
     fill(w->txtInvoice_Total, "10", w->txtReason);
     accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
 
@@ -533,13 +537,9 @@ protected:
     {
         EXPECT_TRUE(db->probe().exec("UPDATE Contacts SET Groupe = ? WHERE Numero = '0042'",
                                      {QString::fromUtf8(groupe)}));
-        FormFactures* w = open();
+        FormFactures* w = newInvoiceForRoy();
         if (!w)
             return nullptr;
-        press(w->CmdNewDuplicate);
-        fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
-        press(w->CmdFindBeneficiaire);
-        clickRow(w->gridContacts, 0);
         fill(w->txtInvoice_Total, "0", w->txtReason);
         EXPECT_TRUE(w->FrameTrxDetail_->isVisibleTo(w));
         return w;
