@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace quorvane::accounting
@@ -21,6 +23,23 @@ namespace quorvane::accounting
 
 namespace T = factures_texts;
 using namespace factures_helpers;
+
+namespace
+{
+
+// A child window in front of the others, through its frame's client area when it has one.
+void BringToFront(core::WindowHost& host, QWidget* window)
+{
+    QWidget* frame = window;
+    while (frame && !qobject_cast<QMdiSubWindow*>(frame))
+        frame = frame->parentWidget();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && host.mdiArea())
+        host.mdiArea()->setActiveSubWindow(sub);
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
 
 SaleItem SaleItem::fromMap(const QVariantMap& map)
 {
@@ -95,8 +114,7 @@ void FormFactures::CheckItems_Click()
     ed->setReferenceOpen(on);
     if (on) {
         host().ShowChildWindow(QStringLiteral("InventoryFrm"));
-        raise();
-        activateWindow();
+        BringToFront(host(), this);
         LetEventsRun();
     }
     ed->TxtReference->setFocus();
@@ -137,8 +155,7 @@ void FormFactures::txtReference_Enter()
             find->setText(reference);
         if (auto* search = inventory->findChild<QPushButton*>(QStringLiteral("CmdChercher")))
             search->click();
-        inventory->raise();
-        inventory->activateWindow();
+        BringToFront(host(), inventory);
     }
     LetEventsRun();
     Tell(T::kItemNotFound.in(lang()), MsgIcon::Critical);
