@@ -229,6 +229,16 @@ TEST_F(InventoryWindow, InvoicingAnItemFillsTheLineOfTheOpenInvoiceAtTheCustomer
     EXPECT_EQ(ed->txtUnitPrice->text(), "7.5000");
     EXPECT_EQ(ed->TxtDescription1->text(), "Vis");
     EXPECT_EQ(ed->txtPosteGL->text(), "4010");
+
+    // A part of a number typed with Enter: the inventory window lists the similar items.
+    ed->TxtReference->setFocus();
+    ed->TxtReference->setText("VIS");
+    QTest::keyClick(ed->TxtReference, Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(texts(), QStringList{"This item was not found in the database. Here is a list of "
+                                   "similar items."});
+    EXPECT_EQ(w->TxtFindPartNumber->text(), "VIS");
+    ASSERT_EQ(w->gridInventory->model()->rowCount(), 1);
 }
 
 TEST_F(InventoryWindow, BillsOfMaterialsOpenOneLevelAtATime)
