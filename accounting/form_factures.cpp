@@ -690,9 +690,14 @@ void FormFactures::gridDetail_Pick(int row)
         Within(LblStatut->text(), QStringLiteral(" À Recevoir Encaissé UnPaid Paid"));
     if (logic_->isLocked)
         FrameTrxDetail_->txtFindGL->setText(logic_->lines.rows()[row - 1].LastUpdatedBy);
-    FrameTrxDetail_->show();
     FrameTrxDetail_->CmdEffacerImputation->setVisible(!logic_->isLocked);
+    // Shown for viewing too; a locked invoice's fields stay read-only.
+    FrameTrxDetail_->txtPosteGL->show();
+    FrameTrxDetail_->show();
+    FrameEncaisse->hide();
     gridDetail->setCurrentIndex(detailModel_->index(row - 1, 0));
+    LetEventsRun();
+    FrameTrxDetail_->TxtReference->setFocus();
 }
 
 void FormFactures::CmdAddDetailLine_Click()

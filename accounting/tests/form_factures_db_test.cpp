@@ -303,8 +303,9 @@ TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
     ASSERT_TRUE(db->probe().exec(
         QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
                        "Revision, Line_Number, CreditGLAccount, CreditAmount, Tax1Amount, "
-                       "Tax2Amount, Qty_Paid, Description1, Deleted) VALUES ('ACME', "
-                       "'F0000000005', 'AR', 0, 1, '4000', 10, 0.5, 1.05, 0, 'Conseil', 0)")));
+                       "Tax2Amount, Qty_Paid, Description1, Deleted, LastUpdatedBy) VALUES "
+                       "('ACME', 'F0000000005', 'AR', 0, 1, '4000', 10, 0.5, 1.05, 0, 'Conseil', "
+                       "0, 'ANNE')")));
     FormFactures* w = open();
     ASSERT_TRUE(w);
     w->TxtTransaction_Number->setText("F0000000005");
@@ -318,6 +319,16 @@ TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
     EXPECT_EQ(column(w->gridDetail, 17), QStringList({"1.00 "}));
     EXPECT_EQ(column(w->gridDetail, 20), QStringList({"10.00"}));
     EXPECT_TRUE(w->CmdCancelCheck->isVisibleTo(w));
+    // Its line is shown for viewing, with who entered it in the search box.
+    clickRow(w->gridDetail, 0);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    EXPECT_TRUE(ed->isVisibleTo(w));
+    EXPECT_FALSE(w->FrameEncaisse->isVisibleTo(w));
+    EXPECT_EQ(ed->txtFindGL->text(), "ANNE");
+    EXPECT_EQ(ed->LblFindGL->text(), "by");
+    EXPECT_EQ(ed->txtLineAmount->text(), "11.55");
+    EXPECT_FALSE(ed->CmdEffacerImputation->isVisibleTo(w));
+    EXPECT_FALSE(ed->CmdAddDetailLine->isVisibleTo(w));
 
     // The note beside it is typed and saved from its own window.
     QWidget* note = host->FindChildWindow(
