@@ -71,7 +71,6 @@ void LineGridPick::currentChanged(const QModelIndex& current)
 
 bool LineGridPick::eventFilter(QObject* watched, QEvent* event)
 {
-    // The selection model changes with the model: it is followed anew at each press.
     if (watched == grid_->horizontalHeader()->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
             armed_ = false;
@@ -84,6 +83,7 @@ bool LineGridPick::eventFilter(QObject* watched, QEvent* event)
         pressedRow_ = -1;
         if (me->button() != Qt::LeftButton || !at.isValid())
             break;
+        // A new model brings a new selection model: the one in use is followed from here on.
         QItemSelectionModel* selection = grid_->selectionModel();
         if (selection && !selection->property("followed").toBool()) {
             connect(selection, &QItemSelectionModel::currentChanged, this,
