@@ -1,6 +1,6 @@
 #include "accounting/accounting_export.h"
 
-#include "contacts/contact_export.h"
+#include "contacts/contact_type_lookup.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/data/unknown_column.h"
@@ -12,10 +12,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QTime>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -102,6 +104,21 @@ bool plainStoredDay(const char* p, std::size_t n)
     return true;
 }
 
+// What a file's values depend on beyond their row.
+struct ExtractContext {
+    QString team;
+    bool administrator = false;
+    // Titles in English ("Mr.", "Ms.").
+    bool english = false;
+    // The contact-type names, for the contacts file.
+    const core::SessionState* session = nullptr;
+};
+
+bool blank(char c)
+{
+    return c == ' ';
+}
+
 // Writes the values of one row of a large extract straight into the file: columns found by
 // position once per file, stored texts converted from their own bytes, numbers without a
 // QString. Whatever takes no shortcut is read through the value routines, so both ways give
@@ -109,7 +126,10 @@ bool plainStoredDay(const char* p, std::size_t n)
 class ExtractRow
 {
 public:
-    ExtractRow(const Recordset& rs, CsvWriter& file) : rs_(rs), f_(file) {}
+    ExtractRow(const Recordset& rs, CsvWriter& file, const ExtractContext& context)
+        : rs_(rs), f_(file), context_(context)
+    {
+    }
 
     int column(const char* name) const
     {
@@ -121,17 +141,72 @@ public:
     void setRow(int row) { row_ = row; }
 
     // The stored value unchanged, a number in its plain form; Null gives "".
-    void text(int c)
+    void text(int c, bool quoted = true)
     {
         const char* p = nullptr;
         std::size_t n = 0;
-        if (rs_.textBytesAt(row_, c, p, n) && f_.addUtf8(p, n))
+        if (bytes(c, p, n) && f_.addUtf8(p, n, quoted))
             return;
         const FieldValue v = rs_.value(row_, c);
         if (v.kind() == FieldValue::Kind::Integer)
-            number(v.integer());
+            number(v.integer(), quoted);
         else
-            f_.add(v.toText());
+            f_.add(v.toText(), quoted);
+    }
+    // NullToEmptyTrim: without leading and trailing blanks.
+    void trimmed(int c)
+    {
+        const char* p = nullptr;
+        std::size_t n = 0;
+        if (trimmedBytes(c, p, n) && f_.addUtf8(p, n))
+            return;
+        f_.add(core::NullToEmptyTrim(rs_.value(row_, c)));
+    }
+    // The first name, a blank and the name, each trimmed; either alone when the other is empty.
+    void fullName(int first, int last)
+    {
+        const char* a = nullptr;
+        const char* b = nullptr;
+        std::size_t an = 0;
+        std::size_t bn = 0;
+        if (trimmedBytes(first, a, an) && trimmedBytes(last, b, bn)) {
+            scratch_.assign(a, an);
+            if (an > 0 && bn > 0)
+                scratch_.push_back(' ');
+            scratch_.append(b, bn);
+            if (f_.addUtf8(scratch_.data(), scratch_.size()))
+                return;
+        }
+        const QString f = core::NullToEmptyTrim(rs_.value(row_, first));
+        const QString l = core::NullToEmptyTrim(rs_.value(row_, last));
+        f_.add(f.isEmpty() ? l : core::TrimBlanks(f + QLatin1Char(' ') + l));
+    }
+    // Sexe trimmed; in English "Monsieur" and "Madame" become "Mr." and "Ms.".
+    void title(int c)
+    {
+        const char* p = nullptr;
+        std::size_t n = 0;
+        if (context_.english && trimmedBytes(c, p, n)) {
+            const std::string_view t(p, n);
+            if (t == "Monsieur")
+                return f_.addAscii("Mr.");
+            if (t == "Madame")
+                return f_.addAscii("Ms.");
+        }
+        trimmed(c);
+    }
+    // The display name of the stored type in the session's table; the stored text when no slot
+    // names it. Looked up once per distinct type.
+    void typeName(int c)
+    {
+        const QString stored = rs_.value(row_, c).toText();
+        auto it = typeNames_.find(stored);
+        if (it == typeNames_.end()) {
+            const QString display =
+                contacts::ContactTypeLookup(*context_.session).displayOfStoredType(stored);
+            it = typeNames_.insert(stored, display.isEmpty() ? stored : display);
+        }
+        f_.add(*it);
     }
     // Reason: Null is written 0, an empty text empty.
     void remark(int c)
@@ -142,8 +217,8 @@ public:
             text(c);
     }
     // A whole number; Null gives 0.
-    void whole(int c) { number(rs_.value(row_, c).toInteger()); }
-    void ascii(std::string_view s) { f_.addAscii(s); }
+    void whole(int c) { number(rs_.value(row_, c).toInteger(), true); }
+    void ascii(std::string_view s, bool quoted = true) { f_.addAscii(s, quoted); }
     // Two decimals with "."; Null gives 0.00.
     void amount(int c, bool quoted = true)
     {
@@ -171,7 +246,7 @@ public:
     {
         const char* p = nullptr;
         std::size_t n = 0;
-        if (rs_.textBytesAt(row_, c, p, n) && plainStoredDay(p, n)) {
+        if (bytes(c, p, n) && plainStoredDay(p, n)) {
             f_.addAscii(std::string_view(p, 10));
             return;
         }
@@ -182,9 +257,8 @@ public:
     {
         const char* p = nullptr;
         std::size_t n = 0;
-        if (rs_.textBytesAt(row_, c, p, n) &&
-            (n < 2 || (static_cast<unsigned char>(p[0]) < 0x80 &&
-                       static_cast<unsigned char>(p[1]) < 0x80))) {
+        if (bytes(c, p, n) && (n < 2 || (static_cast<unsigned char>(p[0]) < 0x80 &&
+                                         static_cast<unsigned char>(p[1]) < 0x80))) {
             f_.addUtf8(p, std::min<std::size_t>(n, 2));
             return n >= 2 && p[0] == 'G' && p[1] == 'L';
         }
@@ -197,7 +271,7 @@ public:
     {
         const char* p = nullptr;
         std::size_t n = 0;
-        if (rs_.textBytesAt(row_, c, p, n)) {
+        if (bytes(c, p, n)) {
             if (const char* w = writtenStatus(p, n))
                 f_.addAscii(w);
             else if (!f_.addUtf8(p, n))
@@ -208,22 +282,52 @@ public:
     }
 
 private:
-    void number(qint64 v)
+    bool bytes(int c, const char*& p, std::size_t& n) const
+    {
+        return rs_.textBytesAt(row_, c, p, n);
+    }
+    // A stored text's bytes without its leading and trailing blanks (one byte each in UTF-8);
+    // Null gives none. False for any other value.
+    bool trimmedBytes(int c, const char*& p, std::size_t& n) const
+    {
+        if (!bytes(c, p, n)) {
+            if (!rs_.value(row_, c).isNull())
+                return false;
+            p = "";
+            n = 0;
+            return true;
+        }
+        while (n > 0 && blank(*p)) {
+            ++p;
+            --n;
+        }
+        while (n > 0 && blank(p[n - 1]))
+            --n;
+        return true;
+    }
+    void number(qint64 v, bool quoted)
     {
         char buffer[24];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-        f_.addAscii(std::string_view(buffer, std::size_t(end - buffer)));
+        f_.addAscii(std::string_view(buffer, std::size_t(end - buffer)), quoted);
     }
 
     const Recordset& rs_;
     CsvWriter& f_;
+    const ExtractContext& context_;
     int row_ = 0;
+    std::string scratch_;
+    QHash<QString, QString> typeNames_;
 };
 
 // How a column's stored value is written.
 enum class Form {
     Team,       // the session's team
     Text,       // as stored
+    Trimmed,    // without leading and trailing blanks
+    FullName,   // first name (this column) and name (the next one)
+    Title,      // trimmed, in English "Mr." and "Ms."
+    TypeName,   // the contact type's display name
     Whole,      // a whole number, Null 0
     Amount,     // two decimals
     Rate,       // two decimals, Null and 0 as 1.00
@@ -235,15 +339,18 @@ enum class Form {
 };
 
 // One column of a file: its name in the header line, the selected column it comes from, its
-// form.
+// form; bare values stand without quotes, restricted ones carry a fixed value for a user who
+// may not administer users (an empty date, 0, 0.00).
 struct FileColumn {
     const char* title;
     const char* column;
     Form form;
+    bool bare = false;
+    bool restricted = false;
 };
 
 // The header line, then one line per row in the recordset's order.
-CsvWriter extractFile(const Recordset& rs, const QString& team,
+CsvWriter extractFile(const Recordset& rs, const ExtractContext& context,
                       std::initializer_list<FileColumn> columns)
 {
     CsvWriter f;
@@ -252,26 +359,56 @@ CsvWriter extractFile(const Recordset& rs, const QString& team,
     for (const FileColumn& c : columns)
         f.addAscii(c.title);
     f.endLine();
-    ExtractRow row(rs, f);
-    std::vector<std::pair<int, Form>> plan;
-    for (const FileColumn& c : columns)
-        plan.emplace_back(c.column ? row.column(c.column) : -1, c.form);
+    ExtractRow row(rs, f, context);
+    struct Step {
+        int column;
+        int next;
+        Form form;
+        bool quoted;
+        bool fixed;
+    };
+    std::vector<Step> plan;
+    for (const FileColumn& c : columns) {
+        const int column = c.column ? row.column(c.column) : -1;
+        const int next = c.form == Form::FullName ? row.column("ContactName") : -1;
+        plan.push_back({column, next, c.form, !c.bare, c.restricted && !context.administrator});
+    }
     for (int r = 0; r < rs.rowCount(); ++r) {
         row.setRow(r);
         bool journal = false;
-        for (const auto& [c, form] : plan) {
-            switch (form) {
+        for (const Step& s : plan) {
+            const int c = s.column;
+            if (s.fixed) {
+                row.ascii(s.form == Form::Amount  ? "0.00"
+                          : s.form == Form::Whole ? "0"
+                                                  : "",
+                          s.quoted);
+                continue;
+            }
+            switch (s.form) {
             case Form::Team:
-                f.add(team);
+                f.add(context.team);
                 break;
             case Form::Text:
-                row.text(c);
+                row.text(c, s.quoted);
+                break;
+            case Form::Trimmed:
+                row.trimmed(c);
+                break;
+            case Form::FullName:
+                row.fullName(c, s.next);
+                break;
+            case Form::Title:
+                row.title(c);
+                break;
+            case Form::TypeName:
+                row.typeName(c);
                 break;
             case Form::Whole:
                 row.whole(c);
                 break;
             case Form::Amount:
-                row.amount(c);
+                row.amount(c, s.quoted);
                 break;
             case Form::Rate:
                 row.rate(c);
@@ -300,6 +437,14 @@ CsvWriter extractFile(const Recordset& rs, const QString& team,
         f.endLine();
     }
     return f;
+}
+
+ExtractContext contextOf(const AccountingExportScope& scope)
+{
+    ExtractContext c;
+    c.team = scope.team;
+    c.administrator = scope.administrator;
+    return c;
 }
 
 } // namespace
@@ -389,7 +534,7 @@ SqlStatement AccountingExport::ContactsQuery(const AccountingExportScope& scope)
 
 CsvWriter AccountingExport::TrxDetailFile(const Recordset& rs, const AccountingExportScope& scope)
 {
-    return extractFile(rs, scope.team,
+    return extractFile(rs, contextOf(scope),
                        {{"NoOrganisme", nullptr, Form::Team},
                         {"TransactionNumber", "Transaction_Number", Form::Text},
                         {"Obsolete", "Obsolete", Form::Whole},
@@ -424,7 +569,7 @@ CsvWriter AccountingExport::TrxDetailFile(const Recordset& rs, const AccountingE
 CsvWriter AccountingExport::TransactionsFile(const Recordset& rs,
                                              const AccountingExportScope& scope)
 {
-    return extractFile(rs, scope.team,
+    return extractFile(rs, contextOf(scope),
                        {{"NoOrganisme", nullptr, Form::Team},
                         {"TransactionNumber", "Transaction_Number", Form::Text},
                         {"Obsolete", "Obsolete", Form::Whole},
@@ -453,15 +598,47 @@ CsvWriter AccountingExport::TransactionsFile(const Recordset& rs,
 CsvWriter AccountingExport::ContactsFile(const Recordset& rs, const AccountingExportScope& scope,
                                          const core::SessionState& session)
 {
-    // The desktop contact database's file has these very columns: one writer for both. It
-    // writes the session's team, the one the query selected.
-    const contacts::ContactExport exporter(session, scope.administrator);
-    CsvWriter f;
-    f.reserve(qsizetype(rs.rowCount() + 1) * 400);
-    f.addLine(contacts::ContactExport::header());
-    for (int r = 0; r < rs.rowCount(); ++r)
-        exporter.addRow(core::RowReader(rs, r), f);
-    return f;
+    ExtractContext context = contextOf(scope);
+    context.english = session.isEnglish();
+    context.session = &session;
+    // The columns of the desktop contact database's own file, read by position.
+    return extractFile(rs, context,
+                       {{"Inactive", "Inactive", Form::Text, true},
+                        {"ContactNumber", "ContactNumber", Form::Text},
+                        {"QuorNumber", nullptr, Form::Team},
+                        {"ContactType", "ContactType", Form::TypeName},
+                        {"Number", "Numero", Form::Text},
+                        {"FullContactName", "FirstName", Form::FullName},
+                        {"Title", "Sexe", Form::Title},
+                        {"FirstName", "FirstName", Form::Trimmed},
+                        {"ContactName", "ContactName", Form::Trimmed},
+                        {"AddressA", "AddressA", Form::Text},
+                        {"AddressB", "AddressB", Form::Text},
+                        {"AddressC", "AddressC", Form::Text},
+                        {"State", "State", Form::Text},
+                        {"PostalCode", "Postal_Code", Form::Text},
+                        {"Country", "Country", Form::Text},
+                        {"Phone", "Phone", Form::Text},
+                        {"Fax", "Fax", Form::Text},
+                        {"ContactPerson", "ContactPerson", Form::Text},
+                        {"ContactReferenceNo", "ContactReferenceNo", Form::Text},
+                        {"Email", "Email", Form::Text},
+                        {"Group", "Groupe", Form::Text},
+                        {"DateA", "Date1", Form::Date},
+                        {"DateB", "Date2", Form::Date},
+                        {"YesNoA", "YesNo1", Form::Whole},
+                        {"DollarA", "Dollar1", Form::Amount, true},
+                        {"DollarB", "Dollar2", Form::Amount, true},
+                        {"DateC", "Date3", Form::Date, false, true},
+                        {"DateD", "Date4", Form::Date, false, true},
+                        {"YesNoB", "YesNo2", Form::Whole, false, true},
+                        {"DollarC", "Dollar3", Form::Amount, true, true},
+                        {"DollarD", "Dollar4", Form::Amount, true, true},
+                        {"DateE", "Date5", Form::Date, false, true},
+                        {"DateF", "Date6", Form::Date, false, true},
+                        {"YesNoC", "YesNo3", Form::Whole, false, true},
+                        {"DollarE", "Dollar5", Form::Amount, true, true},
+                        {"DollarF", "Dollar6", Form::Amount, true, true}});
 }
 
 AccountingExport::AccountingExport(core::SessionState& session)
