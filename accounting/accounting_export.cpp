@@ -16,6 +16,8 @@
 #include <QTime>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -102,6 +104,52 @@ bool plainStoredDay(const char* p, std::size_t n)
             return false;
     }
     return true;
+}
+
+// FormatFieldAmount of a real below 10^13 into out, without a string between: its 15
+// significant digits (as the value routines read a double), the decimals beyond the third
+// dropped, then half away from zero on the third. 0 for any other value, which then takes the
+// value routines' own way.
+std::size_t twoDecimals(double v, char* out)
+{
+    const double magnitude = std::fabs(v);
+    if (!std::isfinite(v) || magnitude >= 1e13)
+        return 0;
+    if (magnitude == 0.0) {
+        std::memcpy(out, "0.00", 4);
+        return 4;
+    }
+    char sci[32];
+    const char* end =
+        std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 14).ptr;
+    // "d.dddddddddddddde±xx": the fifteen digits as one number, and the exponent.
+    std::uint64_t digits = std::uint64_t(sci[0] - '0');
+    for (int i = 2; i < 16; ++i)
+        digits = digits * 10 + std::uint64_t(sci[i] - '0');
+    int exponent = 0;
+    std::from_chars(sci[17] == '+' ? sci + 18 : sci + 17, end, exponent);
+    // Thousandths: the digits times 10^(exponent - 11), cut.
+    const int shift = exponent - 11;
+    std::uint64_t thousandths = 0;
+    if (shift >= 0) {
+        thousandths = digits;
+        for (int i = 0; i < shift; ++i)
+            thousandths *= 10;
+    } else if (shift > -19) {
+        std::uint64_t divisor = 1;
+        for (int i = 0; i < -shift; ++i)
+            divisor *= 10;
+        thousandths = digits / divisor;
+    }
+    std::uint64_t cents = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
+    char* p = out;
+    if (cents > 0 && v < 0)
+        *p++ = '-';
+    p = std::to_chars(p, p + 20, cents / 100).ptr;
+    *p++ = '.';
+    *p++ = char('0' + cents % 100 / 10);
+    *p++ = char('0' + cents % 10);
+    return std::size_t(p - out);
 }
 
 // What a file's values depend on beyond their row.
@@ -230,7 +278,13 @@ public:
             f_.addAscii(std::string_view(buffer, std::size_t(end + 3 - buffer)), quoted);
             return;
         }
-        f_.add(core::FormatFieldAmount(v), quoted);
+        char buffer[32];
+        const std::size_t n =
+            v.kind() == FieldValue::Kind::Real ? twoDecimals(v.real(), buffer) : 0;
+        if (n > 0)
+            f_.addAscii(std::string_view(buffer, n), quoted);
+        else
+            f_.add(core::FormatFieldAmount(v), quoted);
     }
     // Like an amount; Null and 0 give 1.00.
     void rate(int c)
