@@ -97,11 +97,12 @@ protected:
                   const char* debitAccount, const char* creditAccount, double amount, int revision,
                   bool header = true)
     {
-        if (header)
+        if (header) {
             ASSERT_TRUE(db->probe().exec(
                 "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
                 "Trx_Date, Invoice_Number, BankAccountGL) VALUES (?, ?, ?, ?, ?, 'N/A', '1000')",
                 {u(kTeam), u(number), u(type), u(status), u(date)}));
+        }
         ASSERT_TRUE(db->probe().exec(
             "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, InvoiceNumber, "
             "EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, CreditAmount, "
@@ -292,6 +293,26 @@ TEST_F(Statements, AnExportThatFailsIsNamedAndTheOthersAreWritten)
     EXPECT_EQ(held.readAll(), QByteArray("earlier"));
     for (const char* name : {"GLaccounts.csv", "TrxDetail.csv", "AccountingContacts.csv"})
         EXPECT_TRUE(QFile::exists(folder + QLatin1String(name))) << name;
+}
+
+TEST_F(Statements, ASecondPressWhileTheStatementsRunStartsNothing)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    int asked = 0;
+    // The button pressed again while the first command waits for its answer.
+    core::SetMessageHandler([&](const core::MessageRequest&) {
+        if (++asked == 1)
+            QTest::mouseClick(w->CmdTrialBalance, Qt::LeftButton);
+        return MsgAnswer::Yes;
+    });
+    QTest::mouseClick(w->CmdTrialBalance, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFile::exists(programFolder() + QStringLiteral("/ACCESS/TrxDetail.csv")));
+    // Once it has ended, the button works again.
+    QTest::mouseClick(w->CmdTrialBalance, Qt::LeftButton);
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(Statements, BranchesAreCheckedAndCancelDoesNothing)
