@@ -339,6 +339,22 @@ TEST_F(AccountingExtracts, AgentsStayOutOnlyForATeamListedByItsWholeCode)
                                              kAdministratorTail)}));
 }
 
+TEST_F(AccountingExtracts, LinesOfOneDayComeByContactWhateverItsLetterCase)
+{
+    document("ACME", "C-1", "AP", "Encaissé", kNull, kNull, 10.0, "", "", "X");
+    Line l;
+    l.number = "C-1";
+    l.contact = "ACME B 1";
+    line(l);
+    l.line = 2;
+    l.contact = "ACME a 2";
+    line(l);
+    exportAll();
+    const std::string lines = file(AccountingExport::kTrxDetailFile);
+    ASSERT_NE(lines.find("ACME B 1"), std::string::npos);
+    EXPECT_LT(lines.find("ACME a 2"), lines.find("ACME B 1"));
+}
+
 TEST_F(AccountingExtracts, AFailedExportKeepsTheEarlierFileAndSaysWhy)
 {
     fill();

@@ -66,4 +66,28 @@ TEST(AccountingExtractAmounts, ReadAsTheValueRoutinesWriteThem)
     }
 }
 
+TEST(AccountingExtractStatuses, TheStoredWordsAreTranslatedExactlyAndOthersPass)
+{
+    const struct {
+        const char* stored;
+        const char* written;
+    } cases[] = {{"À Imprimer", "ToBeIssued"},
+                 {"En Circulation", "NotCashed"},
+                 {"Encaissé", "Cashed"},
+                 {"Annulé", "Cancelled"},
+                 {"À Émettre", "ToBeIssued"},
+                 {"Payé", "Paid"},
+                 {"À Recevoir", "UnPaid"},
+                 {"Incomplet", "Incomplet"},
+                 {"Deleted", "Deleted"},
+                 {"Destroyed", "Destroyed"},
+                 {"annulé", "annulé"},
+                 {"Annule", "Annule"},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AccountingExport::StatusWord(QString::fromUtf8(c.stored)),
+                  QString::fromUtf8(c.written))
+            << c.stored;
+}
+
 } // namespace
