@@ -50,10 +50,7 @@ constexpr char kLineColumns[] =
     "d.PORevNo, d.ContactNumber, d.ContactType, d.Succursale, d.Currency, d.ExchangeRate, "
     "d.DebitAmount, d.CreditAmount, d.UnitPrice, d.Tax1Amount, d.Tax2Amount, d.TAX1applies, "
     "d.TAX2applies, d.Tax1GLaccount, d.Tax2GLaccount, d.DebitGLAccount, d.CreditGLAccount, "
-    "d.EffectiveDate, d.Reference, d.InvoiceNumber, d.AssetNumber, "
-    // The contact's case-insensitive key, sorted by its bytes: one order on both engines, and
-    // plain texts to sort rather than case-insensitive ones.
-    "quor_key(d.ContactNumber) COLLATE quor_bytes AS ContactKey";
+    "d.EffectiveDate, d.Reference, d.InvoiceNumber, d.AssetNumber";
 
 struct StatusEntry {
     const char* stored; // UTF-8
@@ -557,7 +554,7 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
                        "UNION ALL "
                        "SELECT %1, d.LastUpdatedBy AS LineStatus, d.LastUpdatedDate AS LineDate "
                        "FROM TrxDetail d WHERE d.NoOrganisme = ? AND d.RecordType = 'GL' "
-                       "ORDER BY EffectiveDate, ContactKey, ID")
+                       "ORDER BY EffectiveDate, ContactNumber, ID")
             .arg(columns, agentCondition(scope, "d.")),
         {scope.team, scope.team, scope.team});
 }
@@ -570,7 +567,7 @@ SqlStatement AccountingExport::TransactionsQuery(const AccountingExportScope& sc
                        "Trx_Amount, Trx_Date, Trx_Printed_Date, Trx_Cashed_Date, BankAccountGL, "
                        "ContactName, AddressA, AddressB, AddressC, State, Postal_Code, Country "
                        "FROM Transactions WHERE NoOrganisme = ?%1 "
-                       "ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes, ID")
+                       "ORDER BY Transaction_Number, ID")
             .arg(agentCondition(scope, "")),
         {scope.team});
 }
@@ -585,7 +582,7 @@ SqlStatement AccountingExport::ContactsQuery(const AccountingExportScope& scope)
             "Dollar2, Date3, Date4, YesNo2, Dollar3, Dollar4, Date5, Date6, YesNo3, Dollar5, "
             "Dollar6 FROM Contacts WHERE NoOrganisme = ? "
             "AND COALESCE(ContactType, '') NOT LIKE 'Documents%'%1 "
-            "ORDER BY quor_key(ContactNumber) COLLATE quor_bytes, ID")
+            "ORDER BY ContactNumber, ID")
             .arg(agentCondition(scope, "")),
         {scope.team});
 }
