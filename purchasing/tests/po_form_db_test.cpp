@@ -766,4 +766,39 @@ TEST_F(POWindow, TheBranchBoxFollowsTheUsersBranchRight)
     }
 }
 
+TEST_F(POWindow, FrenchCaptionsAndStoredStatusWords)
+{
+    Session().UiLanguage = "FRENCH";
+    order("PP-000001", kStored);
+    order("PP-000002", kIssued);
+    // A line not yet received: an issued order without one would count as complete.
+    line("PP-000002", 1, 1, 100);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Liste des Bons de Commande");
+    EXPECT_EQ(w->CheckShowClosedPO->text(),
+              QString::fromUtf8("Inclure les Bons de Commande 'Fermés'"));
+    struct Row {
+        const char* number;
+        QString status;
+        const char* save;
+        QString date;
+    };
+    const Row rows[] = {{"PP-000001", kStored, "Engager", QString::fromUtf8("Mémorisé le")},
+                        {"PP-000002", kIssued, "Imprimer", QString::fromUtf8("Engagé le")}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.number);
+        type(w->TxtPOnumber, r.number);
+        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+        processEvents();
+        EXPECT_EQ(w->LblStatus->text(), r.status);
+        EXPECT_EQ(w->cmdSave->text(), r.save);
+        EXPECT_EQ(w->LblStatusDate->text(), r.date);
+        EXPECT_EQ(w->windowTitle(),
+                  QString::fromUtf8("Bon de Commande à:  Acme Supply - Acheteur: Bob"));
+    }
+    EXPECT_EQ(w->cmdShowSupplierItems->text(),
+              QString::fromUtf8("Items déjà commandés à ce Fournisseur"));
+}
+
 } // namespace
