@@ -4,6 +4,7 @@
 #include "core/ui/window_registry.h"
 #include "core/values/session_state.h"
 #include "purchasing/inventory_frm.h"
+#include "purchasing/pay_request_frm.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/purchasing_tables.h"
 #include "purchasing/reception_frm.h"
@@ -18,6 +19,9 @@ void RegisterModule(core::ModuleRegistry& registry)
                          [](core::WindowHost& host) -> QWidget* { return new InventoryFrm(host); });
     registry.windows.add(QString::fromLatin1(ReceptionFrm::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new ReceptionFrm(host); });
+    registry.windows.add(
+        QString::fromLatin1(PayRequestFrm::kWindowName),
+        [](core::WindowHost& host) -> QWidget* { return new PayRequestFrm(host); });
     registry.onSession([](core::SessionState& s, core::SessionMoment moment) {
         if (moment == core::SessionMoment::LoginAttemptStarted) {
             PurchasingSession& p = Purchasing(s);
