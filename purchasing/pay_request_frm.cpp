@@ -65,6 +65,14 @@ void selectEqual(QComboBox* box, const QString& value)
     box->setCurrentIndex(found);
 }
 
+// The focus leaves a field for another control of the window; another window or a menu taking
+// it is not leaving the field.
+bool leavesField(QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 } // namespace
 
 PayRequestFrm::PayRequestFrm(core::WindowHost& host, QWidget* parent)
@@ -614,7 +622,7 @@ bool PayRequestFrm::eventFilter(QObject* watched, QEvent* event)
              {txtQuantity, TxtMontant, txtTPS, txtTVP, TxtGLaccount, TxtFindPOnumber})
             if (watched == f)
                 QMetaObject::invokeMethod(f, &QLineEdit::selectAll, Qt::QueuedConnection);
-    } else if (type == QEvent::FocusOut && !checkingField_) {
+    } else if (type == QEvent::FocusOut && !checkingField_ && leavesField(event)) {
         checkingField_ = true;
         if (watched == TxtGLaccount) {
             txtGLaccount_LostFocus();

@@ -274,10 +274,18 @@ TEST_F(PayRequestWindow, TheEditorChecksAccountsDatesAndAddedLines)
     order("PP-000003", po_status::kStored);
     line("PP-000003", 1, 1, 1, 1);
     ASSERT_TRUE(db->probe().exec("INSERT INTO Location_GL (compte_gl) VALUES ('51''00')"));
+    order("PP-000001");
+    line("PP-000001", 1, 2, 1, 2);
     signInAs(kPaymentClerk, "PAYER");
     auto* w = open<PayRequestFrm>("PayRequestFrm");
     w->setToday(QDate(2026, 12, 16));
-    EXPECT_EQ(column(w->gridPO, 0), QStringList({"PP-000002"}));
+    EXPECT_EQ(column(w->gridPO, 0), QStringList({"PP-000001", "PP-000002"}));
+    // The number heading shows the list's ascending order: its click sorts descending, and
+    // opens nothing.
+    clickHeading(w->gridPO, 0);
+    EXPECT_EQ(column(w->gridPO, 0), QStringList({"PP-000002", "PP-000001"}));
+    EXPECT_EQ(headingColour(w->gridPO, 0), QColor(0, 0, 255));
+    EXPECT_TRUE(w->FrameFind->isVisible());
 
     // A stored order is not found by its number; the list stays on screen, empty.
     w->TxtFindPOnumber->setText("PP-000003");
@@ -364,8 +372,9 @@ TEST_F(PayRequestWindow, TheEditorChecksAccountsDatesAndAddedLines)
         leave(w->TxtDateFacture, w->TxtNoFacture);
         EXPECT_EQ(w->TxtDateFacture->text(), QString::fromLatin1(d.shown));
         ASSERT_EQ(messages.size(), d.message ? 1u : 0u);
-        if (d.message && *d.message)
+        if (d.message && *d.message) {
             EXPECT_EQ(messages.back().text, QString::fromUtf8(d.message));
+        }
     }
 
     // Added lines: a zero amount or a zero quantity is refused, then one is added.
@@ -451,6 +460,23 @@ TEST_F(PayRequestWindow, AnOrdersChequesSortWithTheirTotal)
     clickRow(w->gridCheck, 1);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.back().text, "This function will be available soon.");
+
+    // An order whose supplier is gone pays to an empty address without taxes, and says so.
+    order("PP-000006");
+    line("PP-000006", 1, 5, 10, 5);
+    ASSERT_TRUE(db->probe().exec("UPDATE Transactions SET ContactNumber = 'ACME Fournisseur "
+                                 "F-9' WHERE Transaction_Number = 'PP-000006'"));
+    messages.clear();
+    w->TxtPOnumber->setText("PP-000006");
+    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+    processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back().icon, core::MsgIcon::Warning);
+    EXPECT_EQ(w->lblStatus->text(), po_status::kIssued);
+    EXPECT_TRUE(w->TxtContactName->text().isEmpty());
+    EXPECT_EQ(totals(w).mid(0, 4), QStringList({"50.00 ", "0.00 ", "0.00 ", "50.00 "}));
+    EXPECT_EQ(w->gridCheck->model()->rowCount(), 0);
+    EXPECT_EQ(w->gridCheckFooter->text(2), "0.00 ");
 }
 
 TEST_F(PayRequestWindow, TextsFitInBothLanguages)
