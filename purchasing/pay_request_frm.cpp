@@ -65,6 +65,18 @@ void selectEqual(QComboBox* box, const QString& value)
     box->setCurrentIndex(found);
 }
 
+// The rows read, or no rows in the grid's columns when the read failed.
+core::Recordset rowsOrNone(const std::optional<core::Recordset>& rs,
+                           const core::RecordsetModel& model)
+{
+    if (rs)
+        return *rs;
+    QStringList columns;
+    for (const core::ColumnSpec& spec : model.columnSpecs())
+        columns.append(spec.column);
+    return core::Recordset(columns);
+}
+
 // The focus leaves a field for another control of the window; another window or a menu taking
 // it is not leaving the field.
 bool leavesField(QEvent* event)
@@ -179,7 +191,7 @@ void PayRequestFrm::CmdChercher_Click()
     const auto rs = PayRequestStore(Session()).list(typed);
     if (!rs)
         core::ShowMessage(t::kReadFailed.text(), MsgIcon::Critical);
-    listModel_->setRecordset(rs ? *rs : core::Recordset());
+    listModel_->setRecordset(rowsOrNone(rs, *listModel_));
     listModel_->setSort(core::GridSort({{QStringLiteral("Transaction_Number"), false}}));
     gridPOReset();
     FindGridClicked = false;
@@ -570,7 +582,9 @@ void PayRequestFrm::TxtDateFacture_LostFocus()
 void PayRequestFrm::DisplayChecks()
 {
     const auto rs = PayRequestStore(Session()).cheques(TxtPOnumber->text());
-    chequesModel_->setRecordset(rs ? *rs : core::Recordset());
+    if (!rs)
+        core::ShowMessage(t::kChequesReadFailed.text(), MsgIcon::Critical);
+    chequesModel_->setRecordset(rowsOrNone(rs, *chequesModel_));
     chequesModel_->setSort(core::GridSort({{QStringLiteral("Trx_Date"), true}}));
     gridCheckReset();
     ItemDecimal total;

@@ -94,6 +94,9 @@ inline const QString kZeroQuantity =
 inline const BilingualText kReadFailed{
     QStringLiteral("Les bons de commande n'ont pas pu être lus."),
     QStringLiteral("The purchase orders could not be read.")};
+inline const BilingualText kChequesReadFailed{
+    QStringLiteral("Les chèques de ce bon de commande n'ont pas pu être lus."),
+    QStringLiteral("The cheques of this purchase order could not be read.")};
 inline const BilingualText kNoSupplier{
     QStringLiteral("Le fournisseur de ce bon de commande n'existe plus: l'adresse est vide et "
                    "aucune taxe n'est calculée."),
