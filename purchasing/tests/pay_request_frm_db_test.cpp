@@ -297,10 +297,13 @@ TEST_F(PayRequestWindow, TheEditorChecksAccountsDatesAndAddedLines)
     EXPECT_EQ(w->gridPO->model()->rowCount(), 0);
 
     messages.clear();
+    Session().ContactTypeNamesFr[20] = "Fournisseur";
+    Session().ContactTypeNames[20] = "Supplier";
     w->TxtFindPOnumber->setText("PP-000002");
     QTest::keyClick(w->TxtFindPOnumber, Qt::Key_Return);
     processEvents();
     ASSERT_TRUE(w->FramePO->isVisible());
+    EXPECT_EQ(w->LblContactNumber->text(), "Supplier F-1") << "the type's display name";
     EXPECT_EQ(w->TxtContactName->text(), "Quincaillerie O'Neil") << "the first block";
     EXPECT_EQ(w->TxtState->text(), "QC");
     EXPECT_EQ(w->ComboLangue->currentText(), QString::fromUtf8("Français"));
