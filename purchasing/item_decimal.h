@@ -30,6 +30,8 @@ public:
     // Exact sums and differences.
     ItemDecimal plus(const ItemDecimal& other) const;
     ItemDecimal minus(const ItemDecimal& other) const;
+    // The exact product; 0 when it holds more digits than the type keeps.
+    ItemDecimal times(const ItemDecimal& other) const;
     // This number divided by another, rounded to that many decimals; nullopt for a zero divisor.
     std::optional<ItemDecimal> dividedBy(const ItemDecimal& divisor, int decimals) const;
     // The nearest double, for a value that is only sorted or carried on (never shown from it).
