@@ -8,6 +8,7 @@
 #include "core/data/database_probe.h"
 #include "core/data/row_reader.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/fake_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/ui/recordset_model.h"
@@ -346,6 +347,29 @@ TEST_F(History, TheLineFrameFromTheInvoicesAndBack)
     form->findChild<QPushButton*>("CmdList")->click();
     EXPECT_TRUE(form->findChild<QFrame*>("FrameFactures")->isVisibleTo(form));
     EXPECT_FALSE(lines->isVisibleTo(form));
+}
+
+TEST_F(History, AFailedReadShowsAnEmptyListAndBlankTotals)
+{
+    header("ACME", "F1", "AR", "À Recevoir", "2026-01-05", 100.0);
+    header("ACME", "C1", "AP", "Encaissé", "2026-01-05", 50.0);
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    form->findChild<QPushButton*>("CmdListFactures")->click();
+    QTableView* g = form->history().grid(ContactHistoryPanel::Factures);
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    ASSERT_FALSE(form->findChild<QLineEdit*>("txt306090(5)")->text().isEmpty());
+    // Every attempt of the next reads fails.
+    core::Session().dataServer = std::make_shared<core::testing::FakeDataServer>();
+    form->findChild<QPushButton*>("CmdListFactures")->click();
+    EXPECT_TRUE(form->findChild<QFrame*>("FrameFactures")->isVisibleTo(form));
+    EXPECT_EQ(g->model()->rowCount(), 0);
+    for (const char* box :
+         {"txt306090(0)", "txt306090(5)", "TxtTotalInvoicedCurrent", "txtTotalUnPrinted"})
+        EXPECT_TRUE(form->findChild<QLineEdit*>(box)->text().isEmpty()) << box;
+    form->findChild<QPushButton*>("CmdListCheques")->click();
+    EXPECT_EQ(form->history().grid(ContactHistoryPanel::Cheques)->model()->rowCount(), 0);
+    EXPECT_TRUE(form->findChild<QLineEdit*>("txtEncaisse")->text().isEmpty());
 }
 
 } // namespace
