@@ -51,10 +51,41 @@ SqlStatement headerStatement(const HistoryScope& scope, const QString& recordTyp
     return SqlStatement(sql, values);
 }
 
-// The year text of a row: the first four characters of its date as stored dates show.
-QString yearOf(const core::RowReader& row)
+// A row's date and its year text: the first four characters of the date as stored dates show
+// (empty for the blank dates). A stored day is read straight; anything else as dates are shown.
+struct Day {
+    QString year;
+    QDate date;
+};
+
+Day dayOf(const FieldValue& v)
 {
-    return row.dateText(QStringLiteral("Trx_Date")).left(4);
+    const QString stored = v.isNull() ? QString() : v.toText();
+    if (stored.size() >= 10) {
+        const QDate d = QDate::fromString(QStringView(stored).left(10), Qt::ISODate);
+        if (d.isValid() && d != QDate(1900, 1, 1) && d != QDate(1899, 12, 30))
+            return {stored.left(4), d};
+    }
+    const QString shown = core::FormatDateSql(v);
+    return {shown.left(4), QDate::fromString(shown, Qt::ISODate)};
+}
+
+// The columns the totals read, found once for the whole walk.
+struct TotalColumns {
+    int status, date, total, paid;
+    explicit TotalColumns(const core::Recordset& rs)
+        : status(rs.columnIndex(QStringLiteral("Status"))),
+          date(rs.columnIndex(QStringLiteral("Trx_Date"))),
+          total(rs.columnIndex(QStringLiteral("Invoice_Total"))),
+          paid(rs.columnIndex(QStringLiteral("Trx_Amount")))
+    {
+    }
+};
+
+QString textAt(const core::Recordset& rs, int r, int c)
+{
+    const FieldValue v = rs.value(r, c);
+    return v.isNull() ? QString() : v.toText();
 }
 
 template <class Figures>
@@ -195,21 +226,22 @@ InvoiceFigures SumInvoices(const core::Recordset& rs, const QDate& today)
     InvoiceFigures f;
     const QString current = fourDigits(today.year());
     const QString previous = fourDigits(today.year() - 1);
+    const TotalColumns c(rs);
     for (int r = 0; r < rs.rowCount(); ++r) {
-        const core::RowReader row(rs, r);
-        const QString status = row.text(QStringLiteral("Status"));
-        const Money amount = row.money(QStringLiteral("Invoice_Total"));
+        const QString status = textAt(rs, r, c.status);
+        const Money amount = Money::fromValue(rs.value(r, c.total));
         if (status == kCancelled)
             continue;
         if (status == kIssue) {
             f.toBeIssued += amount;
             continue;
         }
-        addYearly(f, yearOf(row), current, previous, amount);
+        const Day day = dayOf(rs.value(r, c.date));
+        addYearly(f, day.year, current, previous, amount);
         // A stored date that is no date counts from day 0, as a missing one does.
-        const int bucket = AgeingBucket(AgeInDays(row.date(QStringLiteral("Trx_Date")), today));
+        const int bucket = AgeingBucket(AgeInDays(day.date, today));
         if (bucket >= 0)
-            f.buckets[size_t(bucket)] += amount - row.money(QStringLiteral("Trx_Amount"));
+            f.buckets[size_t(bucket)] += amount - Money::fromValue(rs.value(r, c.paid));
     }
     return f;
 }
@@ -219,10 +251,10 @@ ChequeFigures SumCheques(const core::Recordset& rs, int currentYear)
     ChequeFigures f;
     const QString current = fourDigits(currentYear);
     const QString previous = fourDigits(currentYear - 1);
+    const TotalColumns c(rs);
     for (int r = 0; r < rs.rowCount(); ++r) {
-        const core::RowReader row(rs, r);
-        const QString status = row.text(QStringLiteral("Status"));
-        const Money amount = row.money(QStringLiteral("Invoice_Total"));
+        const QString status = textAt(rs, r, c.status);
+        const Money amount = Money::fromValue(rs.value(r, c.total));
         if (status == QLatin1String("En Circulation"))
             f.inCirculation += amount;
         else if (status == QStringLiteral("Encaissé"))
@@ -235,7 +267,7 @@ ChequeFigures SumCheques(const core::Recordset& rs, int currentYear)
             f.cancelled += amount;
             continue;
         }
-        addYearly(f, yearOf(row), current, previous, amount);
+        addYearly(f, dayOf(rs.value(r, c.date)).year, current, previous, amount);
     }
     return f;
 }

@@ -5,6 +5,7 @@
 // both engines and prints their ratio.
 #include "contacts/contact_history.h"
 #include "core/data/schema.h"
+#include "core/data/server_call.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/values/messages.h"
@@ -117,6 +118,11 @@ int main(int argc, char** argv)
         contacts::InvoiceHistoryStatement(contacts::HistoryScope::of(Session(), kCustomer));
     const double invoicesRaw = MedianMs(11, [&] { raw.read(invoiceQuery); });
     report("a customer's invoices with totals and ageing", rows, invoices, invoicesRaw);
+    const double invoicesRead = MedianMs(11, [&] {
+        ServerCallRetry call(Session());
+        rows = call.ReturnRs(invoiceQuery)->rowCount();
+    });
+    report("a customer's invoices, the read alone", rows, invoicesRead, invoicesRaw);
 
     const QString from = QStringLiteral("2025-01-01"), to = QStringLiteral("2025-12-31");
     const double lines = MedianMs(11, [&] {
@@ -129,6 +135,19 @@ int main(int argc, char** argv)
         contacts::LineHistoryStatement(contacts::HistoryScope::of(Session(), kCustomer),
                                        contacts::LineKind::Invoices, QString(), from, to);
     const double linesRaw = MedianMs(11, [&] { raw.read(lineQuery); });
+    // The engine's plan, when asked for.
+    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
+        const bool pg = CurrentEngine() == TestEngine::Postgres;
+        for (const SqlStatement* st : {&invoiceQuery, &lineQuery}) {
+            const Recordset plan = db.probe().rows(
+                (pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                    st->text,
+                st->params);
+            for (int r = 0; r < plan.rowCount(); ++r)
+                std::printf("plan: %s\n",
+                            qPrintable(plan.value(r, plan.columnCount() - 1).toText()));
+        }
+    }
     report("a customer's invoice lines over a year", rows, lines, linesRaw);
     SetMessageHandler({});
     return 0;
