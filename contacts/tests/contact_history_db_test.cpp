@@ -372,4 +372,22 @@ TEST_F(History, AFailedReadShowsAnEmptyListAndBlankTotals)
     EXPECT_TRUE(form->findChild<QLineEdit*>("txtEncaisse")->text().isEmpty());
 }
 
+TEST_F(History, ARefusedSaveOfANewContactStopsTheListsAndNewDocuments)
+{
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    core::Session().CurrentUserID = QStringLiteral("READONLY");
+    form->CmdNew_Click();
+    ASSERT_EQ(form->logic().txtMode, QStringLiteral("AJOUTER"));
+    for (const char* command : {"CmdListFactures", "CmdListCheques", "cmdListPO", "CmdFacture"}) {
+        const size_t before = messages.size();
+        form->findChild<QPushButton*>(command)->click();
+        QApplication::processEvents();
+        EXPECT_GT(messages.size(), before) << command; // the read-only notice
+        for (const char* f : {"FrameFactures", "FrameCheques", "FrameCommandes"})
+            EXPECT_FALSE(form->findChild<QFrame*>(f)->isVisibleTo(form)) << command;
+    }
+    EXPECT_FALSE(host->FindChildWindow("FormFactures"));
+}
+
 } // namespace
