@@ -43,6 +43,25 @@ protected:
                            "'Client', ?, 'Roy', 'N/A')"),
             {number, trxNumber, total, contactNumber("Client", "0042")}));
     }
+    // The customer's card, for a user who may handle the team's invoices, and a click on its
+    // invoice list.
+    contacts::ContactsForm* openInvoices()
+    {
+        core::Session().UserPermissions = core::WithRightsChar(
+            core::Session().UserPermissions, core::kAccountingPosition, core::kAccountingInvoices);
+        auto* card = qobject_cast<contacts::ContactsForm*>(host->ShowChildWindow("ContactsForm"));
+        if (!card)
+            return nullptr;
+        processEvents();
+        find<QLineEdit>(card, "TxtContactNumber")->setText(contactNumber("Client", "0042"));
+        find<QPushButton>(card, "CmdShowDetails")->click();
+        processEvents();
+        auto* list = find<QPushButton>(card, "CmdListFactures");
+        EXPECT_TRUE(list->isVisibleTo(card));
+        QTest::mouseClick(list, Qt::LeftButton);
+        processEvents();
+        return card;
+    }
     std::unique_ptr<quorvane::testing::TestWindowHost> host;
 };
 
@@ -51,19 +70,8 @@ TEST_F(CardHistory, APersonSortsACustomersInvoicesByAmountAndOpensOne)
     invoice("F0000000007", "Z-7", 80.0);
     invoice("F0000000008", "Z-8", 20.0);
     invoice("F0000000009", "Z-9", 45.5);
-    // A user who may handle the team's invoices.
-    core::Session().UserPermissions = core::WithRightsChar(
-        core::Session().UserPermissions, core::kAccountingPosition, core::kAccountingInvoices);
-    auto* card = qobject_cast<contacts::ContactsForm*>(host->ShowChildWindow("ContactsForm"));
+    contacts::ContactsForm* card = openInvoices();
     ASSERT_TRUE(card);
-    processEvents();
-    find<QLineEdit>(card, "TxtContactNumber")->setText(contactNumber("Client", "0042"));
-    find<QPushButton>(card, "CmdShowDetails")->click();
-    processEvents();
-    auto* list = find<QPushButton>(card, "CmdListFactures");
-    ASSERT_TRUE(list->isVisibleTo(card));
-    QTest::mouseClick(list, Qt::LeftButton);
-    processEvents();
 
     QTableView* g = card->history().grid(contacts::ContactHistoryPanel::Factures);
     ASSERT_TRUE(g->isVisibleTo(card));
@@ -90,15 +98,8 @@ TEST_F(CardHistory, APersonSortsACustomersInvoicesByAmountAndOpensOne)
 TEST_F(CardHistory, ADepositForTheCardsContactReadsItsInvoicesAgain)
 {
     invoice("F0000000007", "Z-7", 80.0);
-    core::Session().UserPermissions = core::WithRightsChar(
-        core::Session().UserPermissions, core::kAccountingPosition, core::kAccountingInvoices);
-    auto* card = qobject_cast<contacts::ContactsForm*>(host->ShowChildWindow("ContactsForm"));
+    contacts::ContactsForm* card = openInvoices();
     ASSERT_TRUE(card);
-    processEvents();
-    find<QLineEdit>(card, "TxtContactNumber")->setText(contactNumber("Client", "0042"));
-    find<QPushButton>(card, "CmdShowDetails")->click();
-    processEvents();
-    find<QPushButton>(card, "CmdListFactures")->click();
     auto* pay = find<QPushButton>(card, "CmdEncaisser");
     ASSERT_TRUE(pay->isVisibleTo(card));
     QTest::mouseClick(pay, Qt::LeftButton);

@@ -146,7 +146,7 @@ protected:
     std::unique_ptr<TestDatabase> db;
 };
 
-TEST_F(History, AnotherTeamsDocumentsForTheSameNumberShowNowhere)
+TEST_F(History, AnotherTeamsDocumentsAndReservedNumbersShowNowhere)
 {
     for (const char* team : {"ACME", "OTHER"}) {
         const QString t = QString::fromLatin1(team);
@@ -156,6 +156,10 @@ TEST_F(History, AnotherTeamsDocumentsForTheSameNumberShowNowhere)
         line(team, qPrintable("F" + t), "AR", "2026-01-05", "1000", "4000");
         line(team, qPrintable("P" + t), "PO", "2026-01-05", "", "", "papier");
     }
+    // A reserved number and a spoiled cheque are listed nowhere.
+    header("ACME", "FDEL", "AR", "Deleted", "2026-01-05", 1.0);
+    header("ACME", "CDES", "AP", "Destroyed", "2026-01-05", 1.0);
+    header("ACME", "PDES", "PO", "Destroyed", "2026-01-05", 1.0);
     ContactHistory h(core::Session());
     ASSERT_EQ(h.ShowFactures(kCustomer), HistoryRead::Read);
     EXPECT_EQ(column(h.FactureData, "Transaction_Number"), QStringList{"FACME"});
