@@ -4,6 +4,7 @@
 #include "contacts/contacts_session.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/ui/heading_fit.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
@@ -152,6 +153,7 @@ QTableView* ContactHistoryPanel::makeGrid(Grid g, QWidget* parent, const QString
     view->horizontalHeader()->setSectionsMovable(false);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     view->viewport()->installEventFilter(this);
+    new core::HeadingFit(view->horizontalHeader());
     // A heading click disarms before the sort moves the current row.
     connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this,
             [this, g](int) { armed_[g] = false; });

@@ -381,9 +381,8 @@ void ContactsForm::buildCard()
     card->addWidget(admin, 6, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout;
-    const char* const row1[] = {"CmdSave",        "CmdSuivis(0)",    "cmdProfilRH",   "cmdAgenda",
-                                "cmdDownload",    "cmdUpload",       "cmdFTPlog",     "cmdListPO",
-                                "CmdListCheques", "CmdListFactures", "cmdPrintScreen"};
+    const char* const row1[] = {"CmdSave",     "CmdSuivis(0)", "cmdProfilRH", "cmdAgenda",
+                                "cmdDownload", "cmdUpload",    "cmdFTPlog",   "cmdPrintScreen"};
     for (const char* n : row1) {
         auto* b = button(QString::fromLatin1(n), FrameDetail);
         buttons->addWidget(b);
@@ -391,6 +390,15 @@ void ContactsForm::buildCard()
             b->hide();
     }
     card->addLayout(buttons, 7, 0, 1, 4);
+    // The history's list buttons have a row of their own below.
+    auto* listRow = new QHBoxLayout;
+    listRow->addStretch(1);
+    for (const char* n : {"cmdListPO", "CmdListCheques", "CmdListFactures"}) {
+        auto* b = button(QString::fromLatin1(n), FrameDetail);
+        listRow->addWidget(b);
+        b->hide();
+    }
+    card->addLayout(listRow, 8, 0, 1, 4);
     connect(findChild<QPushButton*>(QStringLiteral("CmdSave")), &QPushButton::clicked, this,
             &ContactsForm::cmdSave_Click);
     connect(findChild<QPushButton*>(QStringLiteral("CmdSuivis(0)")), &QPushButton::clicked, this,

@@ -11,6 +11,7 @@
 #include "core/testing/fake_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
+#include "core/testing/window_fit.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/rights_string.h"
 #include "shared_windows/tests/test_window_host.h"
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -392,6 +394,32 @@ TEST_F(History, ARefusedSaveOfANewContactStopsTheListsAndNewDocuments)
             EXPECT_FALSE(form->findChild<QFrame*>(f)->isVisibleTo(form)) << command;
     }
     EXPECT_FALSE(host->FindChildWindow("FormFactures"));
+}
+
+// The history frames and the card beneath them; the search bar above is the list side's.
+TEST_F(History, EveryFrameShowsItsTextsWholeInBothLanguages)
+{
+    header("ACME", "F1", "AR", "À Recevoir", "2026-01-05", 100.0);
+    QStringList problems;
+    for (const char* language : {"FRENCH", "ENGLISH"}) {
+        core::Session().UiLanguage = QString::fromLatin1(language);
+        ContactsForm* form = openCard();
+        ASSERT_TRUE(form);
+        for (const char* command :
+             {"CmdListFactures", "CmdListCheques", "cmdListPO", "CmdShowIncome"}) {
+            form->history().CmdSummary_Click();
+            form->findChild<QPushButton*>(command)->click();
+            QApplication::processEvents();
+            QWidget* client = host->mdiArea()->viewport();
+            for (const QString& p : quorvane::testing::WindowFitProblems(
+                     form, QRect(client->mapToGlobal(QPoint(0, 0)), client->size())))
+                if (p.startsWith(QLatin1String("Frame")))
+                    problems << QString::fromLatin1(language) + " " + command + ": " + p;
+        }
+        host->CloseChildWindow(form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
