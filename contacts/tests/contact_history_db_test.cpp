@@ -38,13 +38,13 @@ namespace
 
 const QString kCustomer = QStringLiteral("ACME Client CT1");
 
-// Stands for the invoice window: its entry commands record the documents asked for.
 QStringList gOpened;
 
-QWidget* makeInvoiceWindow(core::WindowHost&)
+// Stands for a document window: its entry commands record the documents asked for.
+QWidget* makeDocumentWindow(const QString& name)
 {
     auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("FormFactures"));
+    w->setObjectName(name);
     auto* number = new QLineEdit(w);
     number->setObjectName(QStringLiteral("TxtTransaction_Number"));
     auto* find = new QFrame(w);
@@ -63,7 +63,10 @@ protected:
         SharedWindowsFixture::SetUp();
         core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
         contacts::RegisterModule(registry);
-        core::Windows().add(QStringLiteral("FormFactures"), makeInvoiceWindow);
+        for (const char* name : {"FormFactures", "FormCheques"})
+            core::Windows().add(QString::fromLatin1(name), [name](core::WindowHost&) {
+                return makeDocumentWindow(QString::fromLatin1(name));
+            });
         gOpened.clear();
         db = std::make_unique<TestDatabase>();
         QString rights = core::WithRightsChar(core::NewTeamAdministratorRights(), 10, 127);
@@ -420,6 +423,29 @@ TEST_F(History, EveryFrameShowsItsTextsWholeInBothLanguages)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(History, AChequeOpenedFromItsLineCarriesNoInvoiceFilter)
+{
+    header("ACME", "C1", "AP", "En Circulation", "2025-01-10", 10.0);
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("UPDATE Transactions SET Invoice_Number = 'INV-9' WHERE Transaction_Number "
+                       "= 'C1'")));
+    line("ACME", "C1", "AP", "2025-01-10", "5100", "1000");
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    form->findChild<QPushButton*>("CmdListCheques")->click();
+    QTableView* cheques = form->history().grid(ContactHistoryPanel::Cheques);
+    clickCell(cheques, 0, 1);
+    EXPECT_EQ(gOpened, QStringList{"C1"});
+    auto& handOver = core::Session().moduleState<ContactsSession>().ChequeInvoiceFilter;
+    EXPECT_EQ(handOver, "INV-9");
+    form->findChild<QLineEdit*>("txtDateDebut")->setText("2025-01-01");
+    form->findChild<QLineEdit*>("txtDateFin")->setText("2025-12-31");
+    form->findChild<QPushButton*>("CmdShowExpenses")->click();
+    clickCell(form->history().grid(ContactHistoryPanel::Lignes), 0, 1);
+    EXPECT_EQ(gOpened, (QStringList{"C1", "C1"}));
+    EXPECT_EQ(handOver, "N/A");
 }
 
 } // namespace
