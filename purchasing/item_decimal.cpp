@@ -286,10 +286,7 @@ int ItemDecimal::compare(const ItemDecimal& o) const
 
 ItemDecimal ItemDecimal::operator*(const ItemDecimal& o) const
 {
-    ItemDecimal out(units_ * o.units_, scale_ + o.scale_);
-    out.trim();
-    // Far more decimals than any price, rate or quantity carries: rounded back to what is kept.
-    return out.scale_ > kMaxScale ? out.rounded(kMaxScale) : out;
+    return times(o);
 }
 
 QString ItemDecimal::fixed(int decimals) const

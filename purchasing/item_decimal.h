@@ -43,7 +43,7 @@ public:
 
     ItemDecimal operator+(const ItemDecimal& other) const { return plus(other); }
     ItemDecimal operator-(const ItemDecimal& other) const { return minus(other); }
-    // The exact product (its scale the sum of the two, trimmed).
+    // times().
     ItemDecimal operator*(const ItemDecimal& other) const;
 
     // "#0.0000" for four: at least one digit before the mark, exactly that many after it.
