@@ -11,9 +11,12 @@
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "shared_windows/printer_dialog_form.h"
+#include "shared_windows/program_printer.h"
 #include "shared_windows/user_output_folder.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -282,6 +285,20 @@ std::optional<QStringList> ReadChequeTemplate(const QString& path)
 std::unique_ptr<ChequePageSink> PrinterPageSink(QPrinter& printer)
 {
     return std::make_unique<PainterSink>(printer);
+}
+
+std::unique_ptr<ChequePageSink> ChooseChequePrinter(QWidget* parent)
+{
+    shared_windows::ProgramPrinter& printer = shared_windows::ProgramPrinter::instance();
+    if (printer.installed().isEmpty()) {
+        const QString stamp =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss"));
+        printer.chooseFile(
+            core::ProgramPath(QStringLiteral("Cheques ") + stamp + QStringLiteral(".pdf")));
+    } else if (!shared_windows::ChoosePrinter(parent)) {
+        return nullptr;
+    }
+    return PrinterPageSink(shared_windows::ProgramPrinter::printer());
 }
 
 // ---------------------------------------------------------------- the list of payments

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QPrinter;
+class QWidget;
 
 namespace quorvane::core
 {
@@ -72,6 +73,9 @@ public:
 };
 // Draws the lines in a fixed-pitch face, 11 points bold, one under the other.
 std::unique_ptr<ChequePageSink> PrinterPageSink(QPrinter& printer);
+// The shared printer chooser, then the printer chosen; where no printer is installed, a PDF
+// file of the program folder instead. Null when the chooser was cancelled.
+std::unique_ptr<ChequePageSink> ChooseChequePrinter(QWidget* parent);
 
 // ---------------------------------------------------------------- the list of payments
 
