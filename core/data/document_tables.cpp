@@ -121,6 +121,10 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status"), QStringLiteral("Trx_Number"),
                QStringLiteral("Transaction_Number")}),
+        // The cheque register lists one bank account's cheques of a status.
+        Index(QStringLiteral("IX_Transactions_TeamBank"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+               QStringLiteral("Status"), QStringLiteral("BankAccountGL")}),
         // An invoice number once typed names one non-obsolete invoice of the team.
         Unique(QStringLiteral("UX_Transactions_InvoiceNumber"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")},
@@ -193,7 +197,9 @@ TableDecl TrxDetailTable()
         Flag("Deleted"),
     });
     t.indexes({
-        Index("IX_TrxDetail_TeamNumber", {"NoOrganisme", "Transaction_Number", "RecordType"}),
+        // A document's lines, read in their number order.
+        Index("IX_TrxDetail_TeamNumberLine",
+              {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number"}),
         Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
         Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
