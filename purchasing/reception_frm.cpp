@@ -373,6 +373,14 @@ bool ReceptionFrm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == gridPO->viewport()) {
             FindGridClicked = true;
+            // A click on the row already current changes no row: it opens that order itself,
+            // so that a list of one order can be opened too.
+            const QModelIndex at =
+                gridPO->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (at.isValid() && at.row() == gridPO->currentIndex().row())
+                QMetaObject::invokeMethod(
+                    this, [this, row = at.row()] { listRowChanged(listModel_->index(row, 0)); },
+                    Qt::QueuedConnection);
         } else if (watched == gridTrxDetail->viewport()) {
             if (Activated)
                 core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));

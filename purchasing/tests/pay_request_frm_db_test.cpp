@@ -259,10 +259,13 @@ TEST_F(PayRequestWindow, AReceiptIsPreparedForPaymentUntilTheOrderIsComplete)
     EXPECT_FALSE(w->TxtNoFacture->isVisible());
     EXPECT_FALSE(w->CmdSave->isVisible());
     EXPECT_EQ(w->LblTotalPrevu->text(), "62.50 ");
-    // Without a purchase-order window, showing the order gives the notice.
+    // The purchase-order window opens on the order shown.
     w->CmdDisplayPO->click();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.back().text, "This function will be available soon.");
+    processEvents();
+    QWidget* po = host->FindChildWindow("POform");
+    ASSERT_TRUE(po);
+    EXPECT_EQ(po->findChild<QLineEdit*>("TxtPOnumber")->text(), "PP-000001");
+    EXPECT_TRUE(po->findChild<QWidget*>("FramePO")->isVisible());
 }
 
 TEST_F(PayRequestWindow, TheEditorChecksAccountsDatesAndAddedLines)

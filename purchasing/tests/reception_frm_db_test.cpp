@@ -255,6 +255,26 @@ TEST_F(ReceptionWindow, TypedNumbersLinesAndTheReadOnlyUser)
     EXPECT_TRUE(po->findChild<QWidget*>("FramePO")->isVisible());
 }
 
+TEST_F(ReceptionWindow, AListOfOneOrderOpensOnAClick)
+{
+    signInAs(kClerk);
+    order("PP-000001");
+    line("PP-000001", 1, 5);
+    ReceptionFrm* w = open();
+    ASSERT_EQ(w->gridPO->model()->rowCount(), 1);
+    // Whether or not the grid made its only row current when it took the focus.
+    w->gridPO->setFocus();
+    processEvents();
+    clickRow(w->gridPO, 0);
+    EXPECT_TRUE(w->FramePO->isVisible());
+    EXPECT_EQ(w->TxtPOnumber->text(), "PP-000001");
+    w->CmdChercher->click();
+    processEvents();
+    w->gridPO->setCurrentIndex(w->gridPO->model()->index(0, 0));
+    clickRow(w->gridPO, 0);
+    EXPECT_TRUE(w->FramePO->isVisible()) << "the current row opens on a click";
+}
+
 TEST_F(ReceptionWindow, TheListSortsOnItsHeadingsWithoutOpening)
 {
     signInAs(kClerk);
