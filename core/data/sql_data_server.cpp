@@ -248,7 +248,6 @@ public:
     {
         if (conn_)
             return conn_.get();
-        const ConnectionString cs = ConnectionString::parse(connectionString_);
         key_ = connectionString_.toStdString();
         while (std::unique_ptr<EngineConnection> kept = keptConnections().take(key_)) {
             if (!kept->isBroken()) {
@@ -259,6 +258,8 @@ public:
             }
         }
 
+        // Only a new connection needs the string's parts.
+        const ConnectionString cs = ConnectionString::parse(connectionString_);
         EngineError error;
         std::unique_ptr<EngineConnection> conn = openEngine(options_, cs, error);
         if (!conn) {
