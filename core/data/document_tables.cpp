@@ -108,6 +108,10 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status")}),
         Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
+        // A contact's documents of one kind, newest number first (the card's history).
+        Index(QStringLiteral("IX_Transactions_TeamContactType"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+               QStringLiteral("RecordType"), QStringLiteral("Transaction_Number")}),
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
@@ -198,6 +202,9 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
         Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
+        // A contact's lines of one kind over a period (the card's line history).
+        Index("IX_TrxDetail_TeamContactDate",
+              {"NoOrganisme", "ContactNumber", "RecordType", "EffectiveDate"}),
         // The inventory lists an item's order lines by item and its invoice lines by reference.
         Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
         Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),
