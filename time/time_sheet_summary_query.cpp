@@ -129,7 +129,7 @@ SqlStatement TimeSheetSummaryQuery::employees() const
 
 SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const
 {
-    QString sql = QStringLiteral("SELECT ") + answerFields().join(QStringLiteral(", "));
+    QString sql;
     QList<FieldValue> params{FieldValue(team_)};
     // A period list keeps only the sheets whose owner's viewer list names the acting user, so a
     // sheet without its person never shows and the team's people can lead: each person's viewer
@@ -137,7 +137,9 @@ SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const
     // weeks of namesakes still need sorting. SQLite keeps the tables of a CROSS JOIN in the
     // order written. An empty role's pattern would match a missing person's blank list, so it
     // keeps the sheet-led form.
-    if (choice.listType >= HaveSigned && choice.listType < FirstEmployeeEntry && !role_.isEmpty()) {
+    const bool byPeople =
+        choice.listType >= HaveSigned && choice.listType < FirstEmployeeEntry && !role_.isEmpty();
+    if (byPeople) {
         sql += QStringLiteral(" FROM Employes CROSS JOIN TimeSheets WHERE Employes.NoOrganisme = ? "
                               "AND TimeSheets.NoOrganisme = ? AND TimeSheets.ContactNumber = "
                               "Employes.eContactNumber AND TimeSheets.Adjustment = 0");
@@ -183,8 +185,30 @@ SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const
         params << FieldValue(team_ + QStringLiteral(" QuorMember ") + choice.userID.trimmed());
         break;
     }
-    sql += QStringLiteral(" ORDER BY Employes.eContactName ASC, TimeSheets.PeriodStart ASC");
-    return SqlStatement(sql, params);
+    // By the names' case-insensitive keys in byte order, the order the name column itself
+    // gives on both engines: PostgreSQL folds both sides of every comparison of a case-blind
+    // column, which made sorting a year of a team's sheets cost more than reading them.
+    const QString fields = answerFields().join(QStringLiteral(", "));
+    if (!byPeople)
+        return SqlStatement(QStringLiteral("SELECT ") + fields + sql +
+                                QStringLiteral(" ORDER BY quor_key(Employes.eContactName) COLLATE "
+                                               "quor_bytes ASC, TimeSheets.PeriodStart ASC"),
+                            params);
+    // A period list is sorted on narrow rows (the sheet's number, its sort keys and the few
+    // person fields), and each sheet's whole row is then read by its number in that order: a
+    // year of whole rows made PostgreSQL sort on disk.
+    return SqlStatement(
+        QStringLiteral("SELECT ") + fields +
+            QStringLiteral(" FROM (SELECT TimeSheets.RecordID AS SheetID, "
+                           "quor_key(Employes.eContactName) COLLATE quor_bytes AS NameKey, "
+                           "TimeSheets.PeriodStart AS Week, Employes.UserID, Employes.eFirstName, "
+                           "Employes.eContactName, Employes.Succursale, Employes.TimeSheetViewers, "
+                           "Employes.Permissions") +
+            sql +
+            QStringLiteral(" ORDER BY NameKey ASC, Week ASC) AS Employes CROSS JOIN TimeSheets "
+                           "WHERE TimeSheets.RecordID = Employes.SheetID ORDER BY "
+                           "Employes.NameKey ASC, Employes.Week ASC"),
+        params);
 }
 
 int RefundBits(const FieldValue& permissions)

@@ -11,4 +11,11 @@ int DataServer::ExecuteBatch(const SessionState& session, const SqlBatch& batch,
     return ExecuteSQL(PackSQL(session, batch), ElapsedMSec, ContactNumber, DebugInfo);
 }
 
+std::optional<Recordset> DataServer::ReturnQuery(const SessionState& session,
+                                                 const SqlStatement& query, int& ElapsedMSec,
+                                                 const QString& ContactNumber, QString& DebugInfo)
+{
+    return ReturnRs(PackSQL(session, query), ElapsedMSec, ContactNumber, DebugInfo);
+}
+
 } // namespace quorvane::core

@@ -55,6 +55,12 @@ public:
     virtual std::optional<Recordset> ReturnRs(const QString& strSQL, int& ElapsedMSec,
                                               const QString& ContactNumber, QString& DebugInfo) = 0;
 
+    // ReturnRs of the envelope the session would write for query, in the way ExecuteBatch
+    // stands for ExecuteSQL: by default the envelope is written and handed to ReturnRs.
+    virtual std::optional<Recordset> ReturnQuery(const SessionState& session,
+                                                 const SqlStatement& query, int& ElapsedMSec,
+                                                 const QString& ContactNumber, QString& DebugInfo);
+
     // Runs execSQL (one command, committed), then returns the rows of rsetSQL.
     virtual std::optional<Recordset> ExecSQLReturnRs(const QString& execSQL, const QString& rsetSQL,
                                                      int& ElapsedMSec, const QString& ContactNumber,

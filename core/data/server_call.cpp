@@ -240,8 +240,8 @@ std::optional<Recordset> ServerCallRetry::ReturnRs(const SqlStatement& query)
 {
     std::optional<Recordset> result;
     run([&](int& elapsed, QString& label) {
-        result = session_.dataServer->ReturnRs(PackSQL(session_, query), elapsed,
-                                               session_.UserContactNumber, label);
+        result = session_.dataServer->ReturnQuery(session_, query, elapsed,
+                                                  session_.UserContactNumber, label);
     });
     if (!status_.ok)
         return std::nullopt;

@@ -248,7 +248,6 @@ public:
     {
         if (conn_)
             return conn_.get();
-        const ConnectionString cs = ConnectionString::parse(connectionString_);
         key_ = connectionString_.toStdString();
         while (std::unique_ptr<EngineConnection> kept = keptConnections().take(key_)) {
             if (!kept->isBroken()) {
@@ -259,6 +258,8 @@ public:
             }
         }
 
+        // Only a new connection needs the string's parts.
+        const ConnectionString cs = ConnectionString::parse(connectionString_);
         EngineError error;
         std::unique_ptr<EngineConnection> conn = openEngine(options_, cs, error);
         if (!conn) {
@@ -548,15 +549,22 @@ bool carriedAsIs(const SqlBatch& batch)
     return asIs;
 }
 
+// Whether the session writes its envelopes as they are ("LAN" mode) behind a prefix that is the
+// connection part and its end mark, nothing after.
+bool asIsPrefix(const SessionState& session)
+{
+    const QString& prefix = session.RequestPrefix;
+    return session.ConnectionMode == QLatin1String("LAN") &&
+           prefix.indexOf(QLatin1String(";;")) == prefix.size() - 2;
+}
+
 } // namespace
 
 int SqlDataServer::ExecuteBatch(const SessionState& session, const SqlBatch& batch,
                                 int& ElapsedMSec, const QString& ContactNumber, QString& DebugInfo)
 {
-    // A prefix is the connection part and its end mark, nothing after.
     const QString& prefix = session.RequestPrefix;
-    if (session.ConnectionMode != QLatin1String("LAN") ||
-        prefix.indexOf(QLatin1String(";;")) != prefix.size() - 2 || !carriedAsIs(batch))
+    if (!asIsPrefix(session) || !carriedAsIs(batch))
         return DataServer::ExecuteBatch(session, batch, ElapsedMSec, ContactNumber, DebugInfo);
     Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
     callsServed().fetch_add(1, std::memory_order_relaxed);
@@ -667,6 +675,31 @@ std::optional<Recordset> SqlDataServer::ReturnRs(const QString& strSQL, int& Ela
     call.startClock();
     std::optional<Recordset> rs;
     if (!call.open() || !call.query(batch.value(0), rs)) {
+        call.fail(false);
+        return std::nullopt;
+    }
+    call.succeed();
+    return rs;
+}
+
+std::optional<Recordset> SqlDataServer::ReturnQuery(const SessionState& session,
+                                                    const SqlStatement& query, int& ElapsedMSec,
+                                                    const QString& ContactNumber,
+                                                    QString& DebugInfo)
+{
+    const QString& prefix = session.RequestPrefix;
+    if (!asIsPrefix(session) || !carriedAsIs(SqlBatch{query}))
+        return DataServer::ReturnQuery(session, query, ElapsedMSec, ContactNumber, DebugInfo);
+    Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
+    callsServed().fetch_add(1, std::memory_order_relaxed);
+    QString body;
+    if (!call.unpack(prefix, body)) {
+        call.fail(false);
+        return std::nullopt;
+    }
+    call.startClock();
+    std::optional<Recordset> rs;
+    if (!call.open() || !call.query(query, rs)) {
         call.fail(false);
         return std::nullopt;
     }

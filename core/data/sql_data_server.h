@@ -49,6 +49,10 @@ public:
                                      const QString& ContactNumber, QString& DebugInfo) override;
     std::optional<Recordset> ReturnRs(const QString& strSQL, int& ElapsedMSec,
                                       const QString& ContactNumber, QString& DebugInfo) override;
+    // Reads the query as it is, under the same conditions as ExecuteBatch; otherwise as ReturnRs.
+    std::optional<Recordset> ReturnQuery(const SessionState& session, const SqlStatement& query,
+                                         int& ElapsedMSec, const QString& ContactNumber,
+                                         QString& DebugInfo) override;
     std::optional<Recordset> ExecSQLReturnRs(const QString& execSQL, const QString& rsetSQL,
                                              int& ElapsedMSec, const QString& ContactNumber,
                                              QString& DebugInfo) override;

@@ -241,6 +241,39 @@ TEST_F(Summary, APeriodListGoesByNameThenWeekForNamesakesToo)
     EXPECT_EQ(logic.footer(16), "15h00");
 }
 
+// Names in mixed case, with accents, empty or missing, sort alike on both engines and in both
+// list shapes: missing first, then by the case-folded name, a case-only namesake by week.
+TEST_F(Summary, NamesSortByTheirCaseFoldedFormWithTheMissingFirst)
+{
+    signInAs("BOB", "Bob Smith");
+    const std::pair<const char*, FieldValue> people[] = {
+        {"P1", FieldValue("zoé")},     {"P2", FieldValue("Éric")}, {"P3", FieldValue("Zola")},
+        {"P4", FieldValue(QString())}, {"P5", FieldValue("")},     {"P6", FieldValue("eric")},
+        {"P7", FieldValue("ERIC")}};
+    for (const auto& [id, name] : people) {
+        addUser(id, FieldValue(" $BOB "));
+        ASSERT_TRUE(db->probe().exec("UPDATE Employes SET eContactName = ? WHERE UserID = ?",
+                                     {name, FieldValue(id)}));
+        addSheet(id, QString(id) == "P7" ? "2026-05-31" : "2026-06-07");
+    }
+    ASSERT_TRUE(db->probe().exec(
+        "UPDATE TimeSheets SET Signed = 1, Approved = 0 WHERE NoOrganisme = 'ACME'"));
+    const QStringList expected{"P4", "P5", "P7", "P6", "P3", "P1", "P2"};
+    for (const int list : {int(HaveSigned), int(ToApprove)}) {
+        FormTimeSheetSummaryLogic logic(core::Session(), screen);
+        logic.load(QDate(2026, 6, 17));
+        ASSERT_TRUE(logic.start());
+        logic.chooseList(list);
+        logic.choice().startDate = "2026-05-31";
+        logic.choice().weeks = 2;
+        ASSERT_TRUE(logic.showTimeSummary());
+        QStringList ids;
+        for (int i = 0; i < logic.rows().rowCount(); ++i)
+            ids << logic.rows().value(i, "UserID").toText();
+        EXPECT_EQ(ids, expected) << "list " << list;
+    }
+}
+
 TEST_F(Summary, ApprovalWritesOneChequeAndARepeatWritesNone)
 {
     const auto [paid, plain] = annRepaidCalNot();

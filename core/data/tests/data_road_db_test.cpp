@@ -64,6 +64,16 @@ protected:
         return query(SqlStatement(QStringLiteral("SELECT ContactNumber, DebugInfo, SQLstatement, "
                                                  "ErrorDescription FROM SQLerrorLog ORDER BY ID")));
     }
+    // The error log's rows as one text, to compare two ways of making the same call.
+    QString errorLogText()
+    {
+        QString text;
+        const Recordset log = errorLog();
+        for (int r = 0; r < log.rowCount(); ++r)
+            for (int c = 0; c < log.columnCount(); ++c)
+                text += log.value(r, c).toText() + QLatin1Char('|');
+        return text;
+    }
 
     TestDatabase db;
     SessionState session;
@@ -541,10 +551,7 @@ TEST_F(DataRoad, BatchAsStatementsAnswersAsItsEnvelope)
         for (int r = 0; r < trx.rowCount(); ++r)
             for (int c = 0; c < trx.columnCount(); ++c)
                 o.kept += trx.value(r, c).toText() + QLatin1Char('|');
-        const Recordset log = errorLog();
-        for (int r = 0; r < log.rowCount(); ++r)
-            for (int c = 0; c < log.columnCount(); ++c)
-                o.log += log.value(r, c).toText() + QLatin1Char('|');
+        o.log = errorLogText();
         int e = 0;
         QString d = QStringLiteral("Clean");
         session.dataServer->ExecuteSQL(
@@ -582,4 +589,61 @@ TEST_F(DataRoad, BatchAsStatementsAnswersAsItsEnvelope)
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
     EXPECT_NO_THROW(envelope({insertTrx("N2", QString::fromUtf8("a\xF0\x9F\x98\x80b"))}));
+}
+
+// A query handed over as a statement reads what its envelope reads: the same rows and values,
+// the same DebugInfo and error-log row, run as it is or through the envelope's own reading.
+TEST_F(DataRoad, QueryAsStatementAnswersAsItsEnvelope)
+{
+    QString setUp;
+    ASSERT_EQ(exec({insertTrx("Q1", QStringLiteral("Élodie O'Neil")), insertTrx("Q2")}, setUp), 1);
+    const auto reason = [](const char* tail, const QList<FieldValue>& values) {
+        return SqlStatement(QStringLiteral("SELECT Transaction_Number, Reason, ? AS Echo FROM "
+                                           "Transactions WHERE ") +
+                                QLatin1String(tail),
+                            values);
+    };
+    const struct {
+        const char* name;
+        SqlStatement query;
+        bool answers;
+    } cases[] = {
+        {"bound text",
+         reason("Reason = ? ORDER BY ID", {FieldValue(7), QStringLiteral("élodie o'neil")}), true},
+        {"null and number",
+         reason("Transaction_Number = ? ORDER BY ID", {FieldValue::null(), QStringLiteral("Q2")}),
+         true},
+        {"date-time value",
+         reason("Transaction_Number > ? ORDER BY ID",
+                {FieldValue(QDateTime(QDate(2006, 5, 1), QTime(10, 20, 30, 456))),
+                 QStringLiteral("Q")}),
+         true},
+        // The envelope cuts the text at its batch mark: both ways fail alike.
+        {"marker in the text", reason("Reason <> 'a>%!%<b' ORDER BY ID", {FieldValue(1.5)}), false},
+        {"refused", SqlStatement(QStringLiteral("SELECT * FROM NoSuchTable")), false},
+    };
+    const auto text = [&](const std::optional<Recordset>& rs, const QString& debug) {
+        QString t = debug + QLatin1Char('#');
+        if (rs)
+            for (int r = 0; r < rs->rowCount(); ++r)
+                for (int c = 0; c < rs->columnCount(); ++c)
+                    t += rs->columns().at(c) + QLatin1Char('=') + rs->value(r, c).toText() +
+                         QLatin1Char('|');
+        t += errorLogText();
+        QString cleared;
+        exec({SqlStatement(QStringLiteral("DELETE FROM SQLerrorLog"))}, cleared);
+        return t;
+    };
+    for (const auto& c : cases) {
+        int elapsed = 0;
+        QString debug = QStringLiteral("Contacts Find");
+        const auto viaEnvelope = session.dataServer->ReturnRs(
+            envelope(c.query), elapsed, QStringLiteral("TEAM QuorMember ME"), debug);
+        const QString expected = text(viaEnvelope, debug);
+        debug = QStringLiteral("Contacts Find");
+        const auto direct = session.dataServer->ReturnQuery(
+            session, c.query, elapsed, QStringLiteral("TEAM QuorMember ME"), debug);
+        EXPECT_EQ(text(direct, debug), expected) << c.name;
+        EXPECT_EQ(direct.has_value(), c.answers) << c.name;
+    }
 }
