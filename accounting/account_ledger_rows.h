@@ -2,10 +2,12 @@
 // Helpers shared by the files of one window.
 
 #include "accounting/account_codes.h"
+#include "accounting/account_ledger.h"
 
 #include "core/data/recordset.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/data/unknown_column.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
@@ -59,9 +61,8 @@ inline int digitsAt(const QString& t, int at, int count)
 // dates a row over hundreds of thousands of rows, so the two stored forms, "yyyy-mm-dd" and
 // "yyyy-mm-dd hh:nn:ss", are read here without a date parser; anything else takes the shared
 // routine.
-inline QString dateOf(const RowReader& row, const QString& column)
+inline QString dateOf(const FieldValue& v)
 {
-    const FieldValue v = row.value(column);
     if (v.isText()) {
         const QString& t = v.text();
         const bool stamp = t.size() == 19 && t[10] == u' ' && t[13] == u':' && t[16] == u':';
@@ -82,8 +83,42 @@ inline QString dateOf(const RowReader& row, const QString& column)
             }
         }
     }
-    return row.dateText(column).left(10);
+    return core::FormatDateSql(v).left(10);
 }
+
+// A section's recordset read by position: each column is found by name once, since a lookup by
+// name may fold its case, and a ledger reads a dozen values a row over a hundred thousand rows.
+class Cells
+{
+public:
+    explicit Cells(const Recordset& rs) : rs_(rs) {}
+
+    int rowCount() const { return rs_.rowCount(); }
+    // Raises UnknownColumn for a name the statement did not select.
+    int column(const char* name) const
+    {
+        const QString n = QString::fromLatin1(name);
+        const int c = rs_.columnIndex(n);
+        if (c < 0)
+            throw core::UnknownColumn(n);
+        return c;
+    }
+    FieldValue value(int r, int c) const { return rs_.value(r, c); }
+    QString text(int r, int c) const { return rs_.value(r, c).toText(); }
+    QString trimmed(int r, int c) const { return core::NullToEmptyTrim(rs_.value(r, c)); }
+    Money money(int r, int c) const { return Money::fromValue(rs_.value(r, c)); }
+    qint64 integer(int r, int c) const { return rs_.value(r, c).toInteger(); }
+    // Null or never assigned.
+    bool isNull(int r, int c) const
+    {
+        const FieldValue v = rs_.value(r, c);
+        return v.isNull() || v.isEmpty();
+    }
+    QString date(int r, int c) const { return dateOf(rs_.value(r, c)); }
+
+private:
+    const Recordset& rs_;
+};
 
 inline bool isDateText(const QString& text)
 {
@@ -96,7 +131,22 @@ inline bool before(const QString& date, const QString& start)
     return !start.isEmpty() && date < start;
 }
 
-// The five columns that follow TrxDetail.* in each half of the other accounts' statement.
+// Adds a row's amounts to the totals before the period or to the period's; true when the row
+// lies in the period, and so is listed.
+inline bool bookInPeriod(LedgerTotals& t, const QString& date, Money debit, Money credit,
+                         const QString& start)
+{
+    if (before(date, start)) {
+        t.priorDebits += debit;
+        t.priorCredits += credit;
+        return false;
+    }
+    t.periodDebits += debit;
+    t.periodCredits += credit;
+    return true;
+}
+
+// The five columns that follow the line's own in each half of the other accounts' statement.
 inline QString namedColumns(const char* inv, const char* effet, const char* statut,
                             const char* cashed, const char* trno)
 {
