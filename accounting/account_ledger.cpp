@@ -153,6 +153,8 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
     values << FieldValue(team) << FieldValue(QStringLiteral("G")) << FieldValue(q.account)
            << FieldValue(q.account);
     sql += bounds();
+    const QString next = dayAfter(q.endDate);
+    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, team, q.account, next, values);
 
     sql += QStringLiteral(" UNION ") + lineColumns +
            namedColumns("Transactions.Invoice_Number", "Transactions.Trx_Number",
@@ -172,6 +174,7 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
     values << FieldValue(QStringLiteral("Deleted")) << FieldValue(QStringLiteral("Destroyed"))
            << FieldValue(q.account) << FieldValue(q.account);
     sql += bounds();
+    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, team, q.account, next, values);
     if (excludesAgents()) {
         sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
         values << FieldValue(QStringLiteral("Agent"));
@@ -314,6 +317,10 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
     for (int i = 0; i < 5; ++i)
         values << FieldValue(q.account);
     values << FieldValue(next);
+    // The tax columns' indexes hold no date.
+    sql += postedLines(
+        {"CreditGLAccount", "DebitGLAccount", "Tax1GLaccount", "Tax2GLaccount", "Tax3GLaccount"},
+        session_.CurrentTeam, q.account, QString(), values);
     if (excludesAgents()) {
         sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
         values << FieldValue(QStringLiteral("Agent"));
@@ -436,20 +443,39 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
     sql += QStringLiteral(" AND ((SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?"
                           " AND ((TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0)"
                           " OR (TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0)))"
-                          " OR (Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
-    values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account)
-           << FieldValue(session_.CurrentTeam) << FieldValue(QStringLiteral("Deleted"));
-    if (payableRules(q.code)) {
-        sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
-        values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(next);
-    }
-    if (receivableRules(q.code)) {
-        sql += QStringLiteral(" AND Transactions.Status <> ? AND Transactions.Status <> ?"
-                              " AND Transactions.Trx_Date < ?");
-        values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(kCancelled)
-               << FieldValue(next);
-    }
-    sql += QStringLiteral("))");
+                          " OR (");
+    values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account);
+    // The documents' lines: their header's conditions.
+    const auto headers = [&](QList<FieldValue>& v) {
+        QString h = QStringLiteral("Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
+        v << FieldValue(session_.CurrentTeam) << FieldValue(QStringLiteral("Deleted"));
+        if (payableRules(q.code)) {
+            h += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
+            v << FieldValue(QStringLiteral("À Émettre")) << FieldValue(next);
+        }
+        if (receivableRules(q.code)) {
+            h += QStringLiteral(" AND Transactions.Status <> ? AND Transactions.Status <> ?"
+                                " AND Transactions.Trx_Date < ?");
+            v << FieldValue(QStringLiteral("À Émettre")) << FieldValue(kCancelled)
+              << FieldValue(next);
+        }
+        return h;
+    };
+    sql += headers(values) + QStringLiteral("))");
+    // The same lines found from both ends: the journal lines through the account's indexes, the
+    // documents' lines from the team's headers, instead of every line of the team.
+    QList<FieldValue> documentValues;
+    const QString documentLines =
+        QStringLiteral("SELECT TrxDetail.ID FROM Transactions JOIN TrxDetail"
+                       " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+                       " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
+                       " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number WHERE ") +
+        headers(documentValues) +
+        QStringLiteral(" AND TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
+    documentValues << FieldValue(session_.CurrentTeam) << FieldValue(next);
+    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, session_.CurrentTeam, q.account, next,
+                       values, {documentLines});
+    values << documentValues;
     sql +=
         QStringLiteral(" ORDER BY TrxDetail.EffectiveDate ASC, COALESCE(Transactions.Trx_Number, "
                        "'') ASC, TrxDetail.ID ASC");

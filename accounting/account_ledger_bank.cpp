@@ -41,6 +41,8 @@ SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
     QList<FieldValue> values{FieldValue(session_.CurrentTeam), FieldValue(QStringLiteral("GL")),
                              FieldValue(q.account), FieldValue(q.account),
                              FieldValue(dayAfter(q.endDate))};
+    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, session_.CurrentTeam, q.account,
+                       dayAfter(q.endDate), values);
     if (!q.branch.isEmpty()) {
         sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
         values << FieldValue(q.branch);

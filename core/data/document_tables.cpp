@@ -197,6 +197,9 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamTax1", {"NoOrganisme", "Tax1GLaccount"}),
         Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
         Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
+        // An account's ledger reads the lines posted to it up to a day, on either side.
+        Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
         // The inventory lists an item's order lines by item and its invoice lines by reference.
         Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
