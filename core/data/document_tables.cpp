@@ -117,6 +117,13 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status"), QStringLiteral("Trx_Number"),
                QStringLiteral("Transaction_Number")}),
+        // A line's header found and tested from this index alone: the financial statements' and
+        // the ledgers' joins.
+        Index(QStringLiteral("IX_Transactions_TeamNumberHeader"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number"),
+               QStringLiteral("Invoice_Number"), QStringLiteral("Status"),
+               QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
+               QStringLiteral("BankAccountGL"), QStringLiteral("RecordType")}),
         // An invoice number once typed names one non-obsolete invoice of the team.
         Unique(QStringLiteral("UX_Transactions_InvoiceNumber"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")},
@@ -210,6 +217,10 @@ TableDecl TrxDetailTable()
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
                "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
         // The financial statements sum every line of a kind up to a day from this index alone.
+        // The journal's sums by pair of accounts come in the order of this index, without a sort.
+        Index("IX_TrxDetail_TeamAccountsKind",
+              {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate",
+               "DebitAmount", "CreditAmount", "Succursale"}),
         Index("IX_TrxDetail_TeamKindDate",
               {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",
                "Revision", "DebitAmount", "CreditAmount", "Tax1Amount", "Tax2Amount",

@@ -193,6 +193,14 @@ int main(int argc, char** argv)
                    {"invoices and receipts", tb.invoicesStatement(cutoff)},
                    {"journal lines", tb.journalStatement(cutoff)}};
     for (const auto& q : queries) {
+        // The engine's plan, so that a slow one shows beside its time.
+        SqlStatement plan = q.statement;
+        plan.text.prepend(CurrentEngine() == TestEngine::Postgres
+                              ? QStringLiteral("EXPLAIN ")
+                              : QStringLiteral("EXPLAIN QUERY PLAN "));
+        if (const auto rs = ServerCallRetry(Session()).ReturnRs(plan))
+            for (int i = 0; i < rs->rowCount(); ++i)
+                std::printf("plan: %s\n", qPrintable(rs->value(i, rs->columnCount() - 1).toText()));
         int roadRows = 0;
         int rawRows = 0;
         const quorvane::bench::Interleaved times = quorvane::bench::Interleave(
