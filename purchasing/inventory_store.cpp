@@ -133,7 +133,7 @@ namespace
 
 // Stock rows read by stamp and ID, put by stamp, location, bin (each by its bytes, null first)
 // and ID, ascending.
-Recordset stockRowsInPlaceOrder(const Recordset& rs)
+void putInPlaceOrder(Recordset& rs)
 {
     const int stamp = rs.columnIndex(QStringLiteral("LastUpdatedDate"));
     const int location = rs.columnIndex(QStringLiteral("Location"));
@@ -156,20 +156,28 @@ Recordset stockRowsInPlaceOrder(const Recordset& rs)
         return c != 0 ? c : (a.size < b.size ? -1 : (a.size > b.size ? 1 : 0));
     };
     const int rows = rs.rowCount();
+    struct Place {
+        Key stamp, location, bin;
+    };
+    std::vector<Place> places;
+    places.reserve(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        places.push_back({keyOf(r, stamp), keyOf(r, location), keyOf(r, bin)});
+    const auto before = [&](int a, int b) {
+        const Place& x = places[size_t(a)];
+        const Place& y = places[size_t(b)];
+        const int c = compare(x.location, y.location);
+        return c != 0 ? c < 0 : compare(x.bin, y.bin) < 0;
+    };
     std::vector<int> order(static_cast<size_t>(rows));
     std::iota(order.begin(), order.end(), 0);
     bool moved = false;
     // Each run of one stamp, as the engine ordered the stamps, by location and bin; rows of one
     // place keep the order they were saved in.
     for (int first = 0; first < rows;) {
-        const Key runStamp = keyOf(first, stamp);
         int end = first + 1;
-        while (end < rows && compare(keyOf(end, stamp), runStamp) == 0)
+        while (end < rows && compare(places[size_t(end)].stamp, places[size_t(first)].stamp) == 0)
             ++end;
-        const auto before = [&](int a, int b) {
-            const int c = compare(keyOf(a, location), keyOf(b, location));
-            return c != 0 ? c < 0 : compare(keyOf(a, bin), keyOf(b, bin)) < 0;
-        };
         if (!std::is_sorted(order.begin() + first, order.begin() + end, before)) {
             std::stable_sort(order.begin() + first, order.begin() + end, before);
             moved = true;
@@ -177,12 +185,12 @@ Recordset stockRowsInPlaceOrder(const Recordset& rs)
         first = end;
     }
     if (!moved)
-        return rs;
+        return;
     Recordset out(rs.columns());
     out.reserve(rs.valueCount(), rs.textBytes());
     for (int r : order)
         out.appendRowsFrom(rs, r, 1);
-    return out;
+    rs = std::move(out);
 }
 
 } // namespace
@@ -191,7 +199,7 @@ std::optional<Recordset> InventoryStore::stockRows(const QString& itemNumber)
 {
     auto rows = ReadRows(session_, QStringLiteral("cmdShowInventory"), stockStatement(itemNumber));
     if (rows)
-        rows = stockRowsInPlaceOrder(*rows);
+        putInPlaceOrder(*rows);
     return rows;
 }
 

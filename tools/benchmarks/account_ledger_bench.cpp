@@ -108,10 +108,14 @@ void layOut(TestDatabase& db)
             "'1', 'Client', 'SETUP'")
             .arg(dayOf(pg, QStringLiteral("n")));
     const int perOther = (kAllLines - kJournal - kCheques - kInvoices - kPayments) / (kTeams - 1);
+    // In slices, each well within the server's statement time limit on a loaded machine.
+    constexpr int kSlice = 50000;
     for (int t = 0; t < kTeams; ++t) {
         const QString team = t == 0 ? QStringLiteral("ACME") : QStringLiteral("TEAM%1").arg(t);
-        run(db, SeriesInsert(pg, journal, journalRows),
-            SeriesValues(pg, {team}, 1, (t == 0 ? kJournal : perOther) / scale));
+        const int last = (t == 0 ? kJournal : perOther) / scale;
+        for (int first = 1; first <= last; first += kSlice)
+            run(db, SeriesInsert(pg, journal, journalRows),
+                SeriesValues(pg, {team}, first, std::min(last, first + kSlice - 1)));
     }
 
     // Cheques drawn on the bank, outstanding, cashed or cancelled in turn; each has one line
