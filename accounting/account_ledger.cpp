@@ -200,8 +200,8 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
               cDescription = cells.column("Description1"), cTrno = cells.column("TRno"),
               cBranch = cells.column("Succursale");
 
-    // First pass: the totals and the number of rows.
-    int count = 0;
+    // Most lines make one row; a cancelled one makes two.
+    result.rows.reserve(result.rows.size() + cells.rowCount());
     for (int r = 0; r < cells.rowCount(); ++r) {
         const QString date = cells.date(r, cDate);
         const Money debit = cells.money(r, cDebit);
@@ -212,30 +212,22 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
         } else {
             t.periodDebits += debit;
             t.periodCredits += credit;
-            ++count;
         }
-        if (cells.text(r, cStatut) != kCancelled)
-            continue;
-        const QString cancelled = cells.date(r, cCashed);
-        if (before(cancelled, start)) {
-            if (!period) {
-                t.priorDebits -= debit;
-                t.priorCredits -= credit;
-            }
-        } else if (cancelled <= end) {
-            ++count;
-            t.periodDebits -= debit;
-            t.periodCredits -= credit;
-        }
-    }
-
-    // Second pass: the rows, the array sized once.
-    result.rows.reserve(result.rows.size() + count);
-    for (int r = 0; r < cells.rowCount(); ++r) {
-        const QString date = cells.date(r, cDate);
         const QString recordType = cells.text(r, cType);
         const QString statut = cells.text(r, cStatut);
         const bool isCancelled = statut == kCancelled;
+        const QString cancelled = isCancelled ? cells.date(r, cCashed) : QString();
+        if (isCancelled) {
+            if (before(cancelled, start)) {
+                if (!period) {
+                    t.priorDebits -= debit;
+                    t.priorCredits -= credit;
+                }
+            } else if (cancelled <= end) {
+                t.periodDebits -= debit;
+                t.periodCredits -= credit;
+            }
+        }
         result.chequeInvoiceFilter = cells.text(r, cInvoice);
 
         QString shown = statut;
@@ -247,8 +239,8 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
         LedgerRow line;
         line.kind = kindWord(recordType, en);
         line.date = date;
-        line.debit = cells.money(r, cDebit);
-        line.credit = cells.money(r, cCredit);
+        line.debit = debit;
+        line.credit = credit;
         line.docNumber = cells.text(r, cEffet);
         line.description = cells.trimmed(r, cDescription);
         line.invoiceNumber = result.chequeInvoiceFilter;
@@ -260,17 +252,14 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
             line.number = int(result.rows.size()) + 1;
             result.rows << line;
         }
-        if (!isCancelled)
-            continue;
-        const QString cancelled = cells.date(r, cCashed);
-        if (!before(cancelled, start) && cancelled <= end) {
-            LedgerRow reversal = line;
+        if (isCancelled && !before(cancelled, start) && cancelled <= end) {
+            LedgerRow reversal = std::move(line);
             reversal.number = int(result.rows.size()) + 1;
             reversal.date = cancelled;
-            reversal.debit = -line.debit;
-            reversal.credit = -line.credit;
+            reversal.debit = -debit;
+            reversal.credit = -credit;
             reversal.status = ShownStatus(kCancelled, recordType, en);
-            result.rows << reversal;
+            result.rows << std::move(reversal);
         }
     }
 }
