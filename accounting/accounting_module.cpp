@@ -2,6 +2,7 @@
 
 #include "accounting/accounting_tables.h"
 #include "accounting/ecritures_form.h"
+#include "accounting/form_cheques.h"
 #include "accounting/form_factures.h"
 #include "accounting/postes_gl_form.h"
 #include "accounting/receipt_form.h"
@@ -37,6 +38,9 @@ void RegisterModule(core::ModuleRegistry& registry)
     // "Comptes Clients - FACTURES" opens it and presses cmdFormLoad.
     registry.windows.add(QString::fromLatin1(FormFactures::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new FormFactures(host); });
+    // "Comptes Fournisseurs - CHÈQUES" opens it and presses cmdFormLoad.
+    registry.windows.add(QString::fromLatin1(FormCheques::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new FormCheques(host); });
 }
 
 } // namespace quorvane::accounting

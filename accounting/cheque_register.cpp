@@ -148,6 +148,8 @@ QString NextChequeNumber(const QStringList& storedNumbers)
             numbers << n.trimmed();
     if (numbers.isEmpty())
         return QStringLiteral("0001");
+    // Among numbers of equal value the first in text order wins, whatever order they came in.
+    numbers.sort();
     const QString highest = contacts::HighestByValue(numbers);
     return contacts::NextContactNumber(&highest, QString());
 }
@@ -192,15 +194,37 @@ SqlStatement Totals(const ListParams& p)
 
 SqlStatement ChequeNumbers(const QString& team, const QString& bank)
 {
-    SqlStatement st(QStringLiteral("SELECT DISTINCT Trx_Number FROM Transactions WHERE "
-                                   "SUBSTR(Transaction_Number, 1, 1) = 'C' AND NoOrganisme = ? "
-                                   "AND Trx_Number IS NOT NULL AND Trx_Number <> ''"),
+    // The range lets the engine walk the team's "C" numbers alone; no order is asked, the
+    // highest by value being found on the client whatever order the rows come in.
+    SqlStatement st(QStringLiteral("SELECT Trx_Number FROM Transactions WHERE NoOrganisme = ? "
+                                   "AND Transaction_Number >= 'C' AND Transaction_Number < 'D' "
+                                   "AND SUBSTR(Transaction_Number, 1, 1) = 'C' AND Trx_Number "
+                                   "IS NOT NULL AND Trx_Number <> ''"),
                     {team});
     if (!bank.isEmpty()) {
         st.text += QStringLiteral(" AND BankAccountGL = ?");
         st.params << FieldValue(bank);
     }
-    st.text += QStringLiteral(" ORDER BY Trx_Number ASC");
+    return st;
+}
+
+SqlStatement BankAccounts(const QString& team)
+{
+    return SqlStatement(QStringLiteral("SELECT PosteGL, Description, quor_now() AS "
+                                       "ServerConnectTime FROM PostesGL WHERE Code = 'Banque' AND "
+                                       "NoOrganisme = ? AND Obsolete = 0 ORDER BY PosteGL ASC"),
+                        {team});
+}
+
+SqlStatement Find(const QString& team, const QStringList& allowedFrench, const QString& branch,
+                  const QString& number)
+{
+    SqlStatement st(QStringLiteral("SELECT * FROM Transactions WHERE Trx_Number = ? AND "
+                                   "Obsolete = 0 AND RecordType = 'AP' AND NoOrganisme = ?"),
+                    {number, team});
+    AddTypeCondition(st, allowedFrench);
+    AddBranchCondition(st, branch);
+    st.text += QStringLiteral(" ORDER BY ID ASC");
     return st;
 }
 

@@ -44,8 +44,14 @@ core::SqlStatement ListQuery(const ListParams& p);
 core::SqlStatement List(const ListParams& p, const QString& sortColumn, bool descending);
 QString DefaultSort(ChequeList type);
 core::SqlStatement Totals(const ListParams& p);
-// Every cheque number of the team's (or the bank account's) "C" rows.
+// Every cheque number of the team's (or the bank account's) "C" rows, in no set order.
 core::SqlStatement ChequeNumbers(const QString& team, const QString& bank);
+// The team's active bank accounts in number order, with the server's clock.
+core::SqlStatement BankAccounts(const QString& team);
+// The team's supplier cheques carrying that number, of an allowed type (and branch), whatever
+// their status, month or bank account.
+core::SqlStatement Find(const QString& team, const QStringList& allowedFrench,
+                        const QString& branch, const QString& number);
 
 // The reconciliation's statements: each changes a row of the team only from `fromStatus`, the
 // status the list shown filters on.

@@ -232,19 +232,10 @@ void FormFactures::Form_Activate()
     FrameFind->show();
     FrameDetail->hide();
     logic_->firstActivation();
-    ComboContactType->clear();
-    for (const AllowedType& t : logic_->allowed())
-        ComboContactType->addItem(t.display);
-    if (ComboContactType->count() > 0)
-        ComboContactType->setCurrentIndex(0);
+    ShowAllowedTypes(*ComboContactType, logic_->allowed());
     FrameTrxDetail_->setChart(logic_->accounts(), logic_->taxes(), logic_->taxName(1),
                               logic_->taxName(2));
-    const BranchList& b = logic_->branches();
-    ComboSuccursale->clear();
-    ComboSuccursale->addItems(b.entries);
-    ComboSuccursale->setCurrentIndex(b.selected);
-    ComboSuccursale->setVisible(b.shown);
-    lblSuccursale1->setVisible(b.shown);
+    ShowBranches(*ComboSuccursale, *lblSuccursale1, logic_->branches());
     isLoading_ = false;
     CmdChercher_Click();
     QGuiApplication::restoreOverrideCursor();
@@ -258,10 +249,7 @@ bool FormFactures::Form_Unload()
 
 void FormFactures::cmdFormLoad_Click()
 {
-    if (ComboContactType->count() > 0)
-        return;
-    Tell(Traits(RegisterKind::Invoices).noRightMessage.in(lang()), MsgIcon::Warning);
-    host().CloseChildWindow(this);
+    RefuseWithoutTypes(*this, *ComboContactType, RegisterKind::Invoices);
 }
 
 // ---------------------------------------------------------------- the invoice shown

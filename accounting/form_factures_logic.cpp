@@ -82,17 +82,7 @@ void FormFacturesLogic::firstActivation()
 {
     readAccounts();
     allowed_ = AllowedContactTypes(session_, RegisterKind::Invoices);
-    branches_ = BranchListStart(session_);
-    if (branches_.asksServer) {
-        core::ServerCallRetry call(session_, QStringLiteral("Get Succursales"));
-        if (const auto rs = call.ReturnRs(
-                invoice_sql::Branches(session_.CurrentTeam, session_.BranchContactType))) {
-            QStringList numbers;
-            for (int r = 0; r < rs->rowCount(); ++r)
-                numbers << core::NullToEmptyTrim(rs->value(r, QStringLiteral("Numero")));
-            FillBranches(branches_, numbers, session_.SessionBranch);
-        }
-    }
+    branches_ = ReadBranchList(session_);
 }
 
 QString FormFacturesLogic::heldBranch() const

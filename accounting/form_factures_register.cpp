@@ -71,58 +71,43 @@ void FormFactures::gridTransactionsReset()
             return QStringLiteral("Cancelled");
         return s;
     };
-    auto own = [](const core::RowReader& r) {
-        return ContactOwnNumber(r.text(QStringLiteral("ContactNumber")));
-    };
     const auto centre = Qt::AlignCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    QList<core::ColumnSpec> specs{{.column = "Trx_Number",
-                                   .caption = {"Numéro de Facture", "Invoice Number"},
-                                   .widthTwips = 1110,
-                                   .alignment = centre},
-                                  {.column = "Status",
-                                   .caption = {"Statut de la Facture", "Invoice Status"},
-                                   .widthTwips = 1110,
-                                   .alignment = centre,
-                                   .cellText = status},
-                                  {.column = "Trx_Date",
-                                   .caption = {"Date de la Facture", "Invoice Date"},
-                                   .widthTwips = 1110,
-                                   .format = core::ColumnFormat::Date,
-                                   .alignment = centre},
-                                  {.column = "Invoice_Total",
-                                   .caption = {"Montant Facturé", "Invoiced Amount"},
-                                   .widthTwips = 1200,
-                                   .format = core::ColumnFormat::Money,
-                                   .alignment = right},
-                                  {.column = "Trx_Amount",
-                                   .caption = {"Montant À Recevoir", "UnPaid Amount"},
-                                   .widthTwips = 1200,
-                                   .alignment = right,
-                                   .visible = unpaid,
-                                   .cellText = balance},
-                                  {.column = "Trx_Cashed_Date",
-                                   .caption = {" Date  Encaissé", "Date Paid"},
-                                   .widthTwips = 1110,
-                                   .format = core::ColumnFormat::Date,
-                                   .alignment = centre,
-                                   .visible = paid},
-                                  {.column = "ContactNumber",
-                                   .caption = {"No de Contact", "Contact Number"},
-                                   .widthTwips = 1200,
-                                   .alignment = centre,
-                                   .cellText = own},
-                                  {.column = "Succursale",
-                                   .caption = {"Succursale", "Branch"},
-                                   .widthTwips = 990,
-                                   .alignment = centre,
-                                   .visible = !Session().BranchContactType.isEmpty()},
-                                  {.column = "ContactName",
-                                   .caption = {"Nom du Contact", "Contact Name"},
-                                   .widthTwips = 900}};
-    listModel_->setColumnSpecs(specs);
-    listModel_->setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
-    listModel_->applyTo(*gridTransactions);
+    QList<core::ColumnSpec> specs{
+        {.column = "Trx_Number",
+         .caption = {"Numéro de Facture", "Invoice Number"},
+         .widthTwips = 1110,
+         .alignment = centre},
+        {.column = "Status",
+         .caption = {"Statut de la Facture", "Invoice Status"},
+         .widthTwips = 1110,
+         .alignment = centre,
+         .cellText = status},
+        {.column = "Trx_Date",
+         .caption = {"Date de la Facture", "Invoice Date"},
+         .widthTwips = 1110,
+         .format = core::ColumnFormat::Date,
+         .alignment = centre},
+        {.column = "Invoice_Total",
+         .caption = {"Montant Facturé", "Invoiced Amount"},
+         .widthTwips = 1200,
+         .format = core::ColumnFormat::Money,
+         .alignment = right},
+        {.column = "Trx_Amount",
+         .caption = {"Montant À Recevoir", "UnPaid Amount"},
+         .widthTwips = 1200,
+         .alignment = right,
+         .visible = unpaid,
+         .cellText = balance},
+        {.column = "Trx_Cashed_Date",
+         .caption = {" Date  Encaissé", "Date Paid"},
+         .widthTwips = 1110,
+         .format = core::ColumnFormat::Date,
+         .alignment = centre,
+         .visible = paid},
+    };
+    specs << ContactColumns(Session(), {"No de Contact", "Contact Number"});
+    LayOutRegisterGrid(*listModel_, *gridTransactions, std::move(specs));
 }
 
 void FormFactures::CmdChercher_Click()

@@ -1,7 +1,18 @@
 #include "accounting/register_shell.h"
 
+#include "accounting/invoice_document.h"
+#include "core/data/server_call.h"
+#include "core/ui/module_window.h"
+#include "core/ui/recordset_model.h"
+#include "core/ui/window_host.h"
+#include "core/values/messages.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+#include "core/values/value_routines.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
 
 namespace quorvane::accounting
 {
@@ -78,6 +89,18 @@ QStringList PeriodEntries(const QDate& today, const QString& uiLanguage)
     return out;
 }
 
+QStringList MonthEndEntries(const QDate& today, const QString& uiLanguage)
+{
+    QStringList out;
+    for (const QString& period : PeriodEntries(today, uiLanguage)) {
+        const QDate first =
+            QDate::fromString(period.left(7) + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+        out << first.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd")) +
+                   period.mid(7);
+    }
+    return out;
+}
+
 BranchList BranchListStart(const core::SessionState& session)
 {
     BranchList list;
@@ -103,6 +126,22 @@ void FillBranches(BranchList& list, const QStringList& numbers, const QString& s
     for (int i = 1; i < list.entries.size(); ++i)
         if (list.entries[i] == sessionBranch)
             list.selected = i;
+}
+
+BranchList ReadBranchList(core::SessionState& session)
+{
+    BranchList list = BranchListStart(session);
+    if (!list.asksServer)
+        return list;
+    core::ServerCallRetry call(session, QStringLiteral("Get Succursales"));
+    if (const auto rs =
+            call.ReturnRs(invoice_sql::Branches(session.CurrentTeam, session.BranchContactType))) {
+        QStringList numbers;
+        for (int r = 0; r < rs->rowCount(); ++r)
+            numbers << core::NullToEmptyTrim(rs->value(r, QStringLiteral("Numero")));
+        FillBranches(list, numbers, session.SessionBranch);
+    }
+    return list;
 }
 
 QString BranchCondition(const BranchList& list, int chosen, const QString& sessionBranch)
@@ -135,6 +174,63 @@ void AddBranchCondition(core::SqlStatement& st, const QString& branch)
         return;
     st.text += QStringLiteral(" AND Succursale = ?");
     st.params << core::FieldValue(branch);
+}
+
+QList<core::ColumnSpec> ContactColumns(const core::SessionState& session,
+                                       const core::BilingualText& numberCaption)
+{
+    auto own = [](const core::RowReader& r) {
+        return ContactOwnNumber(r.text(QStringLiteral("ContactNumber")));
+    };
+    return {{.column = "ContactNumber",
+             .caption = numberCaption,
+             .widthTwips = 1200,
+             .alignment = Qt::AlignCenter,
+             .cellText = own},
+            {.column = "Succursale",
+             .caption = {"Succursale", "Branch"},
+             .widthTwips = 990,
+             .alignment = Qt::AlignCenter,
+             .visible = !session.BranchContactType.isEmpty()},
+            {.column = "ContactName",
+             .caption = {"Nom du Contact", "Contact Name"},
+             .widthTwips = 900}};
+}
+
+void LayOutRegisterGrid(core::RecordsetModel& model, QTableView& view,
+                        QList<core::ColumnSpec> specs)
+{
+    model.setColumnSpecs(std::move(specs));
+    model.setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
+    model.applyTo(view);
+}
+
+void ShowBranches(QComboBox& list, QLabel& label, const BranchList& branches)
+{
+    list.clear();
+    list.addItems(branches.entries);
+    list.setCurrentIndex(branches.selected);
+    list.setVisible(branches.shown);
+    label.setVisible(branches.shown);
+}
+
+void ShowAllowedTypes(QComboBox& list, const QList<AllowedType>& types)
+{
+    list.clear();
+    for (const AllowedType& t : types)
+        list.addItem(t.display);
+    if (list.count() > 0)
+        list.setCurrentIndex(0);
+}
+
+void RefuseWithoutTypes(core::ModuleWindow& window, const QComboBox& types, RegisterKind kind)
+{
+    if (types.count() > 0)
+        return;
+    // These windows' own message boxes play no sound.
+    core::ShowMessage(Traits(kind).noRightMessage.in(core::Session().UiLanguage),
+                      core::MsgIcon::Warning);
+    window.host().CloseChildWindow(&window);
 }
 
 } // namespace quorvane::accounting

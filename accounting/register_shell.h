@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/sql_statement.h"
+#include "core/ui/column_spec.h"
 #include "core/values/bilingual_text.h"
 
 #include <QDate>
@@ -8,10 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
+class QLabel;
+class QTableView;
+
 namespace quorvane::core
 {
+class ModuleWindow;
+class RecordsetModel;
 struct SessionState;
-}
+} // namespace quorvane::core
 
 namespace quorvane::accounting
 {
@@ -40,6 +47,8 @@ QList<AllowedType> AllowedContactTypes(const core::SessionState& session, Regist
 
 // "yyyy-mm  Name" for every month from January 1990 to the month of `today`.
 QStringList PeriodEntries(const QDate& today, const QString& uiLanguage);
+// "yyyy-mm-dd  Name", the last day of each of the same months.
+QStringList MonthEndEntries(const QDate& today, const QString& uiLanguage);
 
 // The branch list: empty without branches; the user's branch alone for a user held to it
 // (asksServer false); else "Toutes"/"All" followed by the branches the server lists.
@@ -51,6 +60,9 @@ struct BranchList {
 };
 BranchList BranchListStart(const core::SessionState& session);
 void FillBranches(BranchList& list, const QStringList& numbers, const QString& sessionBranch);
+// The branch list of the first activation, asking the server for the team's branches when the
+// user is not held to one (a failed call leaves "Toutes"/"All" alone).
+BranchList ReadBranchList(core::SessionState& session);
 // The branch a list query is held to: empty for none.
 QString BranchCondition(const BranchList& list, int chosen, const QString& sessionBranch);
 
@@ -58,5 +70,22 @@ QString BranchCondition(const BranchList& list, int chosen, const QString& sessi
 void AddTypeCondition(core::SqlStatement& st, const QStringList& allowedFrench);
 // The condition on the branch; none for an empty branch.
 void AddBranchCondition(core::SqlStatement& st, const QString& branch);
+
+// ---- What both windows show alike ----
+
+// The register grid's last columns: the contact's own number, the branch when the team has
+// branches, and the contact's name.
+QList<core::ColumnSpec> ContactColumns(const core::SessionState& session,
+                                       const core::BilingualText& numberCaption);
+// The grid laid out anew with the columns; the sorted heading red ascending, blue descending.
+void LayOutRegisterGrid(core::RecordsetModel& model, QTableView& view,
+                        QList<core::ColumnSpec> specs);
+// The branch list and its label, shown only when the team has branches.
+void ShowBranches(QComboBox& list, QLabel& label, const BranchList& branches);
+// The allowed contact types, the first one selected.
+void ShowAllowedTypes(QComboBox& list, const QList<AllowedType>& types);
+// The main menu's entry check: the no-right message and the window closed when no contact type
+// is allowed.
+void RefuseWithoutTypes(core::ModuleWindow& window, const QComboBox& types, RegisterKind kind);
 
 } // namespace quorvane::accounting

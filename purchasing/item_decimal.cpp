@@ -247,6 +247,19 @@ double ItemDecimal::toDouble() const
     return general().toDouble();
 }
 
+ItemDecimal ItemDecimal::plus(const ItemDecimal& o) const
+{
+    const int s = std::max(scale_, o.scale_);
+    ItemDecimal sum(units_ * pow10(s - scale_) + o.units_ * pow10(s - o.scale_), s);
+    sum.trim();
+    return sum;
+}
+
+ItemDecimal ItemDecimal::minus(const ItemDecimal& o) const
+{
+    return plus(ItemDecimal(-o.units_, o.scale_));
+}
+
 int ItemDecimal::compare(const ItemDecimal& o) const
 {
     const int s = std::max(scale_, o.scale_);

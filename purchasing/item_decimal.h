@@ -27,6 +27,9 @@ public:
     static ItemDecimal fromStored(const core::FieldValue& stored);
 
     ItemDecimal rounded(int decimals) const;
+    // Exact sums and differences.
+    ItemDecimal plus(const ItemDecimal& other) const;
+    ItemDecimal minus(const ItemDecimal& other) const;
     // This number divided by another, rounded to that many decimals; nullopt for a zero divisor.
     std::optional<ItemDecimal> dividedBy(const ItemDecimal& divisor, int decimals) const;
     // The nearest double, for a value that is only sorted or carried on (never shown from it).

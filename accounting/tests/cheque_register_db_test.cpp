@@ -2,7 +2,7 @@
 // next cheque number by value, and the reconciliation's changes guarded by the status shown.
 #include "accounting/cheque_register.h"
 #include "accounting/register_shell.h"
-#include "accounting/tests/invoice_fixture.h"
+#include "accounting/tests/cheque_fixture.h"
 #include "core/testing/forwarding_data_server.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +14,6 @@ using core::Session;
 
 namespace
 {
-
-// The supplier rows of these tests; a null amount is -1 cents.
-struct Cheque {
-    const char* tn;
-    const char* number;
-    const char* status;
-    int cents = 0;
-    const char* cashed = "";
-    const char* bank = "1000";
-    const char* printed = "";
-    const char* team = "ACME";
-    const char* type = "Fournisseur";
-};
 
 // Spoils the third statement of each batch, as an engine refusing it would.
 class ThirdStatementFails : public core::testing::ForwardingDataServer
@@ -43,25 +30,11 @@ public:
     }
 };
 
-class ChequeRegisterDb : public quorvane::testing::InvoiceFixture
+using quorvane::testing::Cheque;
+
+class ChequeRegisterDb : public quorvane::testing::ChequeFixture
 {
 protected:
-    void add(const Cheque& c)
-    {
-        const core::FieldValue total =
-            c.cents < 0 ? core::FieldValue() : core::FieldValue(c.cents / 100.0);
-        ASSERT_TRUE(db->probe().exec(
-            QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
-                           "Status, Obsolete, Trx_Number, Trx_Cashed_Date, Trx_Date, "
-                           "Trx_Printed_Date, Invoice_Total, Trx_Amount, ContactType, "
-                           "ContactNumber, BankAccountGL) VALUES (?, ?, 'AP', ?, 0, ?, ?, "
-                           "'2024-01-10', ?, ?, 0, ?, ?, ?)"),
-            {QString::fromUtf8(c.team), QString::fromUtf8(c.tn), QString::fromUtf8(c.status),
-             QString::fromUtf8(c.number), QString::fromUtf8(c.cashed), QString::fromUtf8(c.printed),
-             total, QString::fromUtf8(c.type), contactNumber(c.type, "0044", c.team),
-             QString::fromUtf8(c.bank)}))
-            << db->probe().lastError().toStdString();
-    }
     cheque_sql::ListParams params(ChequeList type, const char* month = "2024-01")
     {
         cheque_sql::ListParams p;
@@ -87,7 +60,6 @@ protected:
             {QString::fromUtf8(tn)});
         return ChequeRowAt(rs, 0);
     }
-    QString column(const char* tn, const char* col) { return header(QString::fromUtf8(tn), col); }
 };
 
 TEST_F(ChequeRegisterDb, ListsTheirTotalsAndOrder)
@@ -174,6 +146,8 @@ TEST(NextChequeNumber, GrowsByValue)
         {{"999", "1000"}, "1001"},
         {{"CHQ"}, "CHQ1"},
         {{"C-9", "C-10"}, "C-11"},
+        // Equal values: the first in text order, whatever order the engine gave.
+        {{"B-099", "A-99"}, "A-100"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NextChequeNumber(c.stored), QString::fromUtf8(c.next))
