@@ -1,19 +1,15 @@
 #include "accounting/gl_accounts_export.h"
 
-#include "core/values/deployment_settings.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "accounting/accounting_export.h"
+#include "contacts/contact_export.h"
 
 namespace quorvane::accounting
 {
 
 QString GLAccountsExport::AccessFolder()
 {
-    QString folder = core::ProgramFolder();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder.append(QLatin1Char('/'));
-    return folder + QStringLiteral("ACCESS/");
+    // The desktop databases share one folder.
+    return contacts::ContactExport::AccessFolder();
 }
 
 core::CsvWriter GLAccountsExport::File(const StatementAccounts& accounts, const QString& team,
@@ -39,20 +35,8 @@ bool GLAccountsExport::ExportTrialBalance(const StatementAccounts& accounts, con
                                           const QString& startText, const QString& endText,
                                           const QString& folder, QString* error)
 {
-    const QString path = folder + QLatin1String(kFileName);
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("cannot create the folder");
-        return false;
-    }
-    // A file marked read-only is not replaced behind the user's back, whoever runs the program.
-    const QFileInfo existing(path);
-    if (existing.exists() && !(existing.permissions() & QFile::WriteOwner)) {
-        if (error)
-            *error = QStringLiteral("the file is read-only");
-        return false;
-    }
-    return File(accounts, team, startText, endText).save(path, error);
+    return AccountingExport::SaveFile(File(accounts, team, startText, endText), folder, kFileName,
+                                      error);
 }
 
 } // namespace quorvane::accounting

@@ -1,5 +1,6 @@
 #include "accounting/trial_balance_command.h"
 
+#include "accounting/accounting_export.h"
 #include "accounting/gl_accounts_export.h"
 #include "accounting/postes_gl_form_texts.h"
 #include "accounting/trial_balance_texts.h"
@@ -17,6 +18,12 @@ namespace quorvane::accounting
 {
 
 using core::Money;
+
+namespace
+{
+// One statements command at a time in the program.
+bool running = false;
+} // namespace
 
 QString StatementDate(const QString& boxText)
 {
@@ -105,19 +112,28 @@ void TrialBalanceCommand::exportData()
 {
     const QString& lang = session_.UiLanguage;
     const QString folder = GLAccountsExport::AccessFolder();
-    QString error;
+    QStringList failed;
+    const auto note = [&](bool written, const char* name) {
+        if (!written)
+            failed << folder + QLatin1String(name);
+    };
     screen_.setBusy(true);
-    const bool written = GLAccountsExport::ExportTrialBalance(
-        accounts_, session_.CurrentTeam, screen_.startText(), screen_.endText(), folder, &error);
+    note(GLAccountsExport::ExportTrialBalance(accounts_, session_.CurrentTeam, screen_.startText(),
+                                              screen_.endText(), folder),
+         GLAccountsExport::kFileName);
+    // Each file stands alone: one that failed keeps its earlier content and the others go on.
+    AccountingExport exports(session_);
+    note(exports.ExportTrxDetail(folder), AccountingExport::kTrxDetailFile);
+    note(exports.ExportTransactions(folder), AccountingExport::kTransactionsFile);
+    note(exports.ExportContacts(folder), AccountingExport::kContactsFile);
     screen_.setBusy(false);
-    if (!written) {
-        core::ShowMessage(statement_texts::kNotWritten.in(lang) + QLatin1Char('\n') + folder +
-                              QLatin1String(GLAccountsExport::kFileName),
+    if (!failed.isEmpty()) {
+        const core::BilingualText& lead =
+            failed.size() == 1 ? statement_texts::kNotWritten : statement_texts::kNotExported;
+        core::ShowMessage(lead.in(lang) + QLatin1Char('\n') + failed.join(QLatin1Char('\n')),
                           core::MsgIcon::Critical);
         return;
     }
-    // The document lines, headers and accounting contacts come with the commercial export.
-    core::ShowAvailableSoon();
     const QString database = folder + QLatin1String(GLAccountsExport::kDatabaseName);
     if (!QFileInfo::exists(database))
         return;
@@ -129,6 +145,14 @@ void TrialBalanceCommand::exportData()
 
 bool TrialBalanceCommand::CmdTrialBalance_Click()
 {
+    // The messages and the pages' showing let events through: a second press meanwhile would
+    // compute and export again over files still being written.
+    if (running)
+        return false;
+    running = true;
+    const struct Done {
+        ~Done() { running = false; }
+    } done;
     const QString& lang = session_.UiLanguage;
     BranchScope scope = BranchScope::None;
     QString branch;

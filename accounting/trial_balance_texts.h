@@ -19,5 +19,8 @@ inline const core::BilingualText kNotComputed{
                    "every request.")};
 inline const core::BilingualText kNotWritten{QStringLiteral("Ce fichier n'a pas pu être écrit :"),
                                              QStringLiteral("This file could not be written:")};
+inline const core::BilingualText kNotExported{
+    QStringLiteral("Ces fichiers n'ont pas pu être écrits :"),
+    QStringLiteral("These files could not be written:")};
 
 } // namespace quorvane::accounting::statement_texts

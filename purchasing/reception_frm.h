@@ -16,7 +16,7 @@ namespace quorvane::core
 {
 class RecordsetModel;
 class RowReader;
-}
+} // namespace quorvane::core
 
 namespace quorvane::purchasing
 {

@@ -180,6 +180,36 @@ TEST(ChequeGuards, PrintDateRefusesAndChequeDateAsks)
     }
 }
 
+// Stored numbers read through the data road give the next number by value, trimmed.
+TEST_F(ChequeRegisterDb, StoredNumbersGiveTheNextByValue)
+{
+    struct Case {
+        QStringList stored;
+        const char* next;
+    } cases[] = {
+        {{"  "}, "0001"},
+        {{"A-0099"}, "A-0100"},
+        {{"999", "1000"}, "1001"},
+        {{"1000", "0999", "00000999"}, "1001"},
+        {{"CHQ", "BBB"}, "BBB1"},
+        {{"CHQ", "7"}, "8"},
+        {{"C-9", "C-10"}, "C-11"},
+        {{"B-099", "A-99"}, "A-100"},
+        {{"12A", "0000012"}, "0000013"},
+        {{" 41 ", "x0041"}, "42"},
+        {{"999999999999999999999999999999", "5"}, "1000000000000000000000000000000"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.join(',').toStdString());
+        ASSERT_TRUE(db->probe().exec(QStringLiteral("DELETE FROM Transactions")));
+        for (const QString& number : c.stored)
+            add({qPrintable(QStringLiteral("C%1").arg(++n)), qPrintable(number), "Encaissé", 100});
+        EXPECT_EQ(ChequeRegister(Session()).nextNumber(QString()), QString::fromUtf8(c.next));
+        EXPECT_EQ(NextChequeNumber(c.stored), QString::fromUtf8(c.next)) << "the client's rule";
+    }
+}
+
 TEST_F(ChequeRegisterDb, NextNumberFromTheTeamsOrTheBanksChequeRows)
 {
     ChequeRegister reg(Session());

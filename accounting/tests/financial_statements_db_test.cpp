@@ -3,6 +3,7 @@
 // trial balance read in the viewer and its links followed, the export file found.
 #include "accounting/accounting_module.h"
 #include "accounting/postes_gl_form.h"
+#include "contacts/contact_tables.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -53,6 +54,7 @@ protected:
         core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
         accounting::RegisterModule(registry);
         shared_windows::RegisterModule(registry);
+        contacts::RegisterContactTables(registry.schema);
         db = std::make_unique<quorvane::testing::TestDatabase>();
         quorvane::testing::SessionBuilder b(*db);
         ASSERT_TRUE(b.team(kTeam).user("BOSS").logIn()) << b.error().toStdString();
@@ -95,11 +97,12 @@ protected:
                   const char* debitAccount, const char* creditAccount, double amount, int revision,
                   bool header = true)
     {
-        if (header)
+        if (header) {
             ASSERT_TRUE(db->probe().exec(
                 "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
                 "Trx_Date, Invoice_Number, BankAccountGL) VALUES (?, ?, ?, ?, ?, 'N/A', '1000')",
                 {u(kTeam), u(number), u(type), u(status), u(date)}));
+        }
         ASSERT_TRUE(db->probe().exec(
             "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, InvoiceNumber, "
             "EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, CreditAmount, "
@@ -206,8 +209,12 @@ TEST_F(Statements, TheTrialBalanceIsShownAndLinksToTheOtherPages)
     EXPECT_EQ(w->txtPosteGL->text(), "4000");
 }
 
-TEST_F(Statements, ExportWritesTheAccountsFileAndOffersTheDesktopDatabase)
+TEST_F(Statements, ExportWritesTheFourFilesAndOffersTheDesktopDatabase)
 {
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO Contacts (NoOrganisme, ContactNumber, ContactType, Numero, ContactName, "
+        "Inactive) "
+        "VALUES ('ACME', 'ACME Client 1', 'Client', '1', 'Roy', 0)"));
     auto* w = open();
     ASSERT_TRUE(w);
     w->txtDateDebut->setText(QString());
@@ -217,35 +224,95 @@ TEST_F(Statements, ExportWritesTheAccountsFileAndOffersTheDesktopDatabase)
         opened << url;
         return true;
     });
+    messages.clear();
     answers = {MsgAnswer::Yes};
-    w->CmdTrialBalance_Click();
+    QTest::mouseClick(w->CmdTrialBalance, Qt::LeftButton);
     processEvents();
-    const QString csv = programFolder() + QStringLiteral("/ACCESS/GLaccounts.csv");
-    QFile f(csv);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    ASSERT_GE(lines.size(), 6);
-    EXPECT_EQ(lines[4], QByteArray("\"ACME\",\"4000\",\"Revenu\",\"\",\"2100\",\"1100\",\"Ventes & "
-                                   "<b>Services</b>\",\"\",\"0.00\",\"0.00\",\"100.00\","
-                                   "\"100.00\",\"2024-12-31\"\r"));
+    const QString folder = programFolder() + QStringLiteral("/ACCESS/");
+    const auto lines = [&](const char* name) {
+        QFile f(folder + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+    };
+    const QList<QByteArray> accounts = lines("GLaccounts.csv");
+    ASSERT_GE(accounts.size(), 6);
+    EXPECT_EQ(accounts[4],
+              QByteArray("\"ACME\",\"4000\",\"Revenu\",\"\",\"2100\",\"1100\",\"Ventes & "
+                         "<b>Services</b>\",\"\",\"0.00\",\"0.00\",\"100.00\","
+                         "\"100.00\",\"2024-12-31\"\r"));
     // The rent of the year before is in the books since there is no start date.
-    EXPECT_TRUE(lines[5].startsWith("\"ACME\",\"5000\",\"D\xE9pense\",\"\",\"2100\""));
-    // No desktop database yet: the other exports' notice and no question.
-    EXPECT_EQ(messages.back().text.left(10), QStringLiteral("Cette fonc").left(10))
-        << texts().join('\n').toStdString();
+    EXPECT_TRUE(accounts[5].startsWith("\"ACME\",\"5000\",\"D\xE9pense\",\"\",\"2100\""));
+    // The three lines by date, the two documents by number, the one contact; each file ends
+    // with its last line's CR LF.
+    const QList<QByteArray> trx = lines("TrxDetail.csv");
+    ASSERT_EQ(trx.size(), 5);
+    EXPECT_TRUE(trx[1].startsWith("\"ACME\",\"C1\",\"0\",\"AP\",\"Cashed\""));
+    EXPECT_TRUE(trx[2].startsWith("\"ACME\",\"F1\",\"0\",\"AR\",\"Cashed\""));
+    EXPECT_TRUE(trx[3].contains("\"2024-03-01\",\"2024-03-05\""));
+    const QList<QByteArray> documents = lines("Transactions.csv");
+    ASSERT_EQ(documents.size(), 4);
+    EXPECT_TRUE(documents[1].startsWith("\"ACME\",\"C1\""));
+    const QList<QByteArray> contacts = lines("AccountingContacts.csv");
+    ASSERT_EQ(contacts.size(), 3);
+    EXPECT_TRUE(contacts[1].startsWith("0,\"ACME Client 1\",\"ACME\""));
+    // No desktop database yet: no question after the export's own.
+    EXPECT_EQ(messages.size(), 1u) << texts().join('\n').toStdString();
     EXPECT_TRUE(opened.isEmpty());
 
-    QFile mdb(programFolder() + QStringLiteral("/ACCESS/QuorvaneAccountingData.mdb"));
+    QFile mdb(folder + QStringLiteral("QuorvaneAccountingData.mdb"));
     ASSERT_TRUE(mdb.open(QIODevice::WriteOnly));
     mdb.close();
     messages.clear();
-    answers = {MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Yes};
-    w->CmdTrialBalance_Click();
+    answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    QTest::mouseClick(w->CmdTrialBalance, Qt::LeftButton);
     processEvents();
     EXPECT_EQ(messages.back().text,
               "Voulez-vous démarrer votre base de données Access pour la Comptabilité?");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].toLocalFile(), mdb.fileName());
+}
+
+TEST_F(Statements, AnExportThatFailsIsNamedAndTheOthersAreWritten)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    const QString folder = programFolder() + QStringLiteral("/ACCESS/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile held(folder + QStringLiteral("Transactions.csv"));
+    ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+    held.write("earlier");
+    held.close();
+    held.setPermissions(QFile::ReadOwner);
+    messages.clear();
+    answers = {MsgAnswer::Yes};
+    QTest::mouseClick(w->CmdTrialBalance, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(messages.size(), 2u) << texts().join('\n').toStdString();
+    EXPECT_EQ(messages[1].text, "Ce fichier n'a pas pu être écrit :\n" + held.fileName());
+    EXPECT_EQ(messages[1].icon, core::MsgIcon::Critical);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    EXPECT_EQ(held.readAll(), QByteArray("earlier"));
+    for (const char* name : {"GLaccounts.csv", "TrxDetail.csv", "AccountingContacts.csv"})
+        EXPECT_TRUE(QFile::exists(folder + QLatin1String(name))) << name;
+}
+
+TEST_F(Statements, ASecondPressWhileTheStatementsRunStartsNothing)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    int asked = 0;
+    // The button pressed again while the first command waits for its answer.
+    core::SetMessageHandler([&](const core::MessageRequest&) {
+        if (++asked == 1)
+            QTest::mouseClick(w->CmdTrialBalance, Qt::LeftButton);
+        return MsgAnswer::Yes;
+    });
+    QTest::mouseClick(w->CmdTrialBalance, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFile::exists(programFolder() + QStringLiteral("/ACCESS/TrxDetail.csv")));
+    // Once it has ended, the button works again.
+    QTest::mouseClick(w->CmdTrialBalance, Qt::LeftButton);
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(Statements, BranchesAreCheckedAndCancelDoesNothing)
