@@ -138,8 +138,13 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
         QStringLiteral(" AND ((TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0)"
                        " OR (TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0))");
 
+    // The line's columns the section shows; its ID keeps every line apart, so that the UNION
+    // removes only what it removed with every column.
+    const QString lineColumns = QStringLiteral(
+        "SELECT TrxDetail.ID, TrxDetail.EffectiveDate, TrxDetail.RecordType, TrxDetail.DebitAmount,"
+        " TrxDetail.CreditAmount, TrxDetail.Description1, TrxDetail.Succursale");
     QString sql =
-        QStringLiteral("SELECT TrxDetail.*") +
+        lineColumns +
         namedColumns("TrxDetail.InvoiceNumber", "TrxDetail.Reference", "TrxDetail.ContactType",
                      "TrxDetail.LastUpdatedDate", "TrxDetail.LastUpdatedBy") +
         QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
@@ -148,8 +153,10 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
     values << FieldValue(team) << FieldValue(QStringLiteral("G")) << FieldValue(q.account)
            << FieldValue(q.account);
     sql += bounds();
+    const QString next = dayAfter(q.endDate);
+    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, team, q.account, next, values);
 
-    sql += QStringLiteral(" UNION SELECT TrxDetail.*") +
+    sql += QStringLiteral(" UNION ") + lineColumns +
            namedColumns("Transactions.Invoice_Number", "Transactions.Trx_Number",
                         "Transactions.Status", "Transactions.Trx_Cashed_Date",
                         "Transactions.Transaction_Number") +
@@ -167,6 +174,7 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
     values << FieldValue(QStringLiteral("Deleted")) << FieldValue(QStringLiteral("Destroyed"))
            << FieldValue(q.account) << FieldValue(q.account);
     sql += bounds();
+    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, team, q.account, next, values);
     if (excludesAgents()) {
         sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
         values << FieldValue(QStringLiteral("Agent"));
@@ -184,47 +192,43 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
     const QString start = q.startDate;
     const QString end = q.endDate;
     LedgerTotals& t = result.totals;
+    const Cells cells(rs);
+    const int cDate = cells.column("EffectiveDate"), cDebit = cells.column("DebitAmount"),
+              cCredit = cells.column("CreditAmount"), cStatut = cells.column("Statut"),
+              cCashed = cells.column("CashedDate"), cType = cells.column("RecordType"),
+              cInvoice = cells.column("InvNumber"), cEffet = cells.column("EffetNumber"),
+              cDescription = cells.column("Description1"), cTrno = cells.column("TRno"),
+              cBranch = cells.column("Succursale");
 
-    // First pass: the totals and the number of rows.
-    int count = 0;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const RowReader row(rs, r);
-        const QString date = dateOf(row, QStringLiteral("EffectiveDate"));
-        const Money debit = row.money(QStringLiteral("DebitAmount"));
-        const Money credit = row.money(QStringLiteral("CreditAmount"));
+    // Most lines make one row; a cancelled one makes two.
+    result.rows.reserve(result.rows.size() + cells.rowCount());
+    for (int r = 0; r < cells.rowCount(); ++r) {
+        const QString date = cells.date(r, cDate);
+        const Money debit = cells.money(r, cDebit);
+        const Money credit = cells.money(r, cCredit);
         if (!period && before(date, start)) {
             t.priorDebits += debit;
             t.priorCredits += credit;
         } else {
             t.periodDebits += debit;
             t.periodCredits += credit;
-            ++count;
         }
-        if (row.text(QStringLiteral("Statut")) != kCancelled)
-            continue;
-        const QString cancelled = dateOf(row, QStringLiteral("CashedDate"));
-        if (before(cancelled, start)) {
-            if (!period) {
-                t.priorDebits -= debit;
-                t.priorCredits -= credit;
-            }
-        } else if (cancelled <= end) {
-            ++count;
-            t.periodDebits -= debit;
-            t.periodCredits -= credit;
-        }
-    }
-
-    // Second pass: the rows, the array sized once.
-    result.rows.reserve(result.rows.size() + count);
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const RowReader row(rs, r);
-        const QString date = dateOf(row, QStringLiteral("EffectiveDate"));
-        const QString recordType = row.text(QStringLiteral("RecordType"));
-        const QString statut = row.text(QStringLiteral("Statut"));
+        const QString recordType = cells.text(r, cType);
+        const QString statut = cells.text(r, cStatut);
         const bool isCancelled = statut == kCancelled;
-        const QString cancelled = dateOf(row, QStringLiteral("CashedDate"));
-        result.chequeInvoiceFilter = row.text(QStringLiteral("InvNumber"));
+        const QString cancelled = isCancelled ? cells.date(r, cCashed) : QString();
+        if (isCancelled) {
+            if (before(cancelled, start)) {
+                if (!period) {
+                    t.priorDebits -= debit;
+                    t.priorCredits -= credit;
+                }
+            } else if (cancelled <= end) {
+                t.periodDebits -= debit;
+                t.periodCredits -= credit;
+            }
+        }
+        result.chequeInvoiceFilter = cells.text(r, cInvoice);
 
         QString shown = statut;
         if (isCancelled && recordType == QLatin1String("AP"))
@@ -235,27 +239,27 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
         LedgerRow line;
         line.kind = kindWord(recordType, en);
         line.date = date;
-        line.debit = row.money(QStringLiteral("DebitAmount"));
-        line.credit = row.money(QStringLiteral("CreditAmount"));
-        line.docNumber = row.text(QStringLiteral("EffetNumber"));
-        line.description = row.trimmed(QStringLiteral("Description1"));
+        line.debit = debit;
+        line.credit = credit;
+        line.docNumber = cells.text(r, cEffet);
+        line.description = cells.trimmed(r, cDescription);
         line.invoiceNumber = result.chequeInvoiceFilter;
-        line.transactionNumber = row.text(QStringLiteral("TRno"));
+        line.transactionNumber = cells.text(r, cTrno);
         line.status = ShownStatus(shown, recordType, en);
-        line.branch = row.text(QStringLiteral("Succursale"));
+        line.branch = cells.text(r, cBranch);
         // For period accounts the statement reads nothing before the start.
         if (!before(date, start)) {
             line.number = int(result.rows.size()) + 1;
             result.rows << line;
         }
         if (isCancelled && !before(cancelled, start) && cancelled <= end) {
-            LedgerRow reversal = line;
+            LedgerRow reversal = std::move(line);
             reversal.number = int(result.rows.size()) + 1;
             reversal.date = cancelled;
-            reversal.debit = -line.debit;
-            reversal.credit = -line.credit;
+            reversal.debit = -debit;
+            reversal.credit = -credit;
             reversal.status = ShownStatus(kCancelled, recordType, en);
-            result.rows << reversal;
+            result.rows << std::move(reversal);
         }
     }
 }
@@ -302,6 +306,10 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
     for (int i = 0; i < 5; ++i)
         values << FieldValue(q.account);
     values << FieldValue(next);
+    // The tax columns' indexes hold no date.
+    sql += postedLines(
+        {"CreditGLAccount", "DebitGLAccount", "Tax1GLaccount", "Tax2GLaccount", "Tax3GLaccount"},
+        session_.CurrentTeam, q.account, QString(), values);
     if (excludesAgents()) {
         sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
         values << FieldValue(QStringLiteral("Agent"));
@@ -319,35 +327,41 @@ void AccountLedger::readTax(const LedgerQuery& q, const Recordset& rs, LedgerRes
     const bool en = english();
     const QString& a = q.account;
     LedgerTotals& t = result.totals;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const RowReader row(rs, r);
-        const QString kind = row.text(QStringLiteral("RecordType")).left(2);
+    const Cells cells(rs);
+    const int cType = cells.column("RecordType"), cDb = cells.column("DbAmount"),
+              cCr = cells.column("CrAmount"), cDebitAccount = cells.column("DebitGLAccount"),
+              cEffect = cells.column("DateInEffect"), cTrxDate = cells.column("Trx_Date"),
+              cTrNumber = cells.column("Tr_Number"), cTrxNumber = cells.column("Trx_Number"),
+              cDescription = cells.column("Description1"),
+              cInvoice = cells.column("Invoice_Number"), cBranch = cells.column("Succursale");
+    const int cTaxAccount[] = {cells.column("Tax1GLAccount"), cells.column("Tax2GLAccount"),
+                               cells.column("Tax3GLAccount")};
+    const int cTaxAmount[] = {cells.column("Tax1Amount"), cells.column("Tax2Amount"),
+                              cells.column("Tax3Amount")};
+    for (int r = 0; r < cells.rowCount(); ++r) {
+        const QString kind = cells.text(r, cType).left(2);
         const bool journal = kind == QLatin1String("GL");
         Money debit;
         Money credit;
         if (journal) {
-            debit = row.money(QStringLiteral("DbAmount"));
-            credit = row.money(QStringLiteral("CrAmount"));
+            debit = cells.money(r, cDb);
+            credit = cells.money(r, cCr);
         } else if (kind == QLatin1String("AP")) {
             // A later match replaces an earlier one: a line naming the account twice shows
             // its last tax only.
-            if (row.text(QStringLiteral("DebitGLAccount")) == a)
-                debit = -row.money(QStringLiteral("DbAmount"));
-            for (const char* n : {"1", "2", "3"})
-                if (row.text(QStringLiteral("Tax%1GLAccount").arg(QLatin1String(n))) == a)
-                    debit = row.money(QStringLiteral("Tax%1Amount").arg(QLatin1String(n)));
+            if (cells.text(r, cDebitAccount) == a)
+                debit = -cells.money(r, cDb);
+            for (int n = 0; n < 3; ++n)
+                if (cells.text(r, cTaxAccount[n]) == a)
+                    debit = cells.money(r, cTaxAmount[n]);
         } else if (kind == QLatin1String("AR")) {
-            for (const char* n : {"1", "2", "3"})
-                if (row.text(QStringLiteral("Tax%1GLAccount").arg(QLatin1String(n))) == a)
-                    credit = row.money(QStringLiteral("Tax%1Amount").arg(QLatin1String(n)));
+            for (int n = 0; n < 3; ++n)
+                if (cells.text(r, cTaxAccount[n]) == a)
+                    credit = cells.money(r, cTaxAmount[n]);
         }
-        const QString date = journal ? dateOf(row, QStringLiteral("DateInEffect"))
-                                     : dateOf(row, QStringLiteral("Trx_Date"));
-        if (before(date, q.startDate)) {
-            t.priorDebits += debit;
-            t.priorCredits += credit;
+        const QString date = journal ? cells.date(r, cEffect) : cells.date(r, cTrxDate);
+        if (!bookInPeriod(t, date, debit, credit, q.startDate))
             continue;
-        }
         LedgerRow line;
         line.number = int(result.rows.size()) + 1;
         if (journal)
@@ -359,15 +373,13 @@ void AccountLedger::readTax(const LedgerQuery& q, const Recordset& rs, LedgerRes
         line.date = date;
         line.debit = debit;
         line.credit = credit;
-        line.transactionNumber = row.text(QStringLiteral("Tr_Number"));
+        line.transactionNumber = cells.text(r, cTrNumber);
         // A journal line's entry number is what its drill-down opens.
-        line.docNumber = journal ? line.transactionNumber : row.text(QStringLiteral("Trx_Number"));
-        line.description = row.trimmed(QStringLiteral("Description1"));
-        line.invoiceNumber = row.text(QStringLiteral("Invoice_Number"));
+        line.docNumber = journal ? line.transactionNumber : cells.text(r, cTrxNumber);
+        line.description = cells.trimmed(r, cDescription);
+        line.invoiceNumber = cells.text(r, cInvoice);
         result.chequeInvoiceFilter = line.invoiceNumber;
-        line.branch = row.text(QStringLiteral("Succursale"));
-        t.periodDebits += debit;
-        t.periodCredits += credit;
+        line.branch = cells.text(r, cBranch);
         result.rows << line;
     }
 }
@@ -395,7 +407,12 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
 {
     const QString next = dayAfter(q.endDate);
     QString sql = QStringLiteral(
-        "SELECT TrxDetail.*, Transactions.Trx_Number, Transactions.Trx_Cashed_Date, "
+        "SELECT TrxDetail.ID, TrxDetail.RecordType, TrxDetail.Revision, TrxDetail.DebitGLAccount, "
+        "TrxDetail.CreditGLAccount, TrxDetail.DebitAmount, TrxDetail.CreditAmount, "
+        "TrxDetail.Tax1Amount, TrxDetail.Tax2Amount, TrxDetail.EffectiveDate, "
+        "TrxDetail.Description1, TrxDetail.Succursale, TrxDetail.Reference, "
+        "TrxDetail.InvoiceNumber, TrxDetail.LastUpdatedBy, TrxDetail.ContactType, "
+        "Transactions.Trx_Number, Transactions.Trx_Cashed_Date, "
         "Transactions.Invoice_Number, Transactions.Trx_Date, Transactions.Transaction_Number AS "
         "TRno FROM TrxDetail LEFT JOIN Transactions"
         " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
@@ -415,53 +432,43 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
     sql += QStringLiteral(" AND ((SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?"
                           " AND ((TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0)"
                           " OR (TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0)))"
-                          " OR (Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
-    values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account)
-           << FieldValue(session_.CurrentTeam) << FieldValue(QStringLiteral("Deleted"));
-    if (payableRules(q.code)) {
-        sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
-        values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(next);
-    }
-    if (receivableRules(q.code)) {
-        sql += QStringLiteral(" AND Transactions.Status <> ? AND Transactions.Status <> ?"
-                              " AND Transactions.Trx_Date < ?");
-        values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(kCancelled)
-               << FieldValue(next);
-    }
-    sql += QStringLiteral("))");
+                          " OR (");
+    values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account);
+    // The documents' lines: their header's conditions.
+    const auto headers = [&](QList<FieldValue>& v) {
+        QString h = QStringLiteral("Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
+        v << FieldValue(session_.CurrentTeam) << FieldValue(QStringLiteral("Deleted"));
+        if (payableRules(q.code)) {
+            h += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
+            v << FieldValue(QStringLiteral("À Émettre")) << FieldValue(next);
+        }
+        if (receivableRules(q.code)) {
+            h += QStringLiteral(" AND Transactions.Status <> ? AND Transactions.Status <> ?"
+                                " AND Transactions.Trx_Date < ?");
+            v << FieldValue(QStringLiteral("À Émettre")) << FieldValue(kCancelled)
+              << FieldValue(next);
+        }
+        return h;
+    };
+    sql += headers(values) + QStringLiteral("))");
+    // The same lines found from both ends: the journal lines through the account's indexes, the
+    // documents' lines from the team's headers, instead of every line of the team.
+    QList<FieldValue> documentValues;
+    const QString documentLines =
+        QStringLiteral("SELECT TrxDetail.ID FROM Transactions JOIN TrxDetail"
+                       " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+                       " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
+                       " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number WHERE ") +
+        headers(documentValues) +
+        QStringLiteral(" AND TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
+    documentValues << FieldValue(session_.CurrentTeam) << FieldValue(next);
+    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, session_.CurrentTeam, q.account, next,
+                       values, {documentLines});
+    values << documentValues;
     sql +=
         QStringLiteral(" ORDER BY TrxDetail.EffectiveDate ASC, COALESCE(Transactions.Trx_Number, "
                        "'') ASC, TrxDetail.ID ASC");
     return SqlStatement(sql, values);
-}
-
-void AccountLedger::readControlJournalLine(const LedgerQuery& q, const RowReader& row,
-                                           LedgerResult& result) const
-{
-    const bool en = english();
-    LedgerRow line;
-    line.kind = en ? QStringLiteral("GLentry") : QStringLiteral("Écriture");
-    line.date = dateOf(row, QStringLiteral("EffectiveDate"));
-    line.debit = row.money(QStringLiteral("DebitAmount"));
-    line.credit = row.money(QStringLiteral("CreditAmount"));
-    LedgerTotals& t = result.totals;
-    if (before(line.date, q.startDate)) {
-        t.priorDebits += line.debit;
-        t.priorCredits += line.credit;
-        return;
-    }
-    line.number = int(result.rows.size()) + 1;
-    line.docNumber = row.text(QStringLiteral("Reference"));
-    line.description = row.trimmed(QStringLiteral("Description1"));
-    line.invoiceNumber = row.text(QStringLiteral("InvoiceNumber"));
-    result.chequeInvoiceFilter = line.invoiceNumber;
-    line.transactionNumber = row.text(QStringLiteral("LastUpdatedBy"));
-    line.status = ShownStatus(row.text(QStringLiteral("ContactType")),
-                              row.text(QStringLiteral("RecordType")), en);
-    line.branch = row.text(QStringLiteral("Succursale"));
-    t.periodDebits += line.debit;
-    t.periodCredits += line.credit;
-    result.rows << line;
 }
 
 void AccountLedger::readControl(const LedgerQuery& q, const Recordset& chart, const Recordset& rs,
@@ -475,44 +482,74 @@ void AccountLedger::readControl(const LedgerQuery& q, const Recordset& chart, co
     QHash<QString, std::pair<QString, QString>> controls;
     QString firstReceivable;
     bool haveFirst = false;
-    for (int r = 0; r < chart.rowCount(); ++r) {
-        const RowReader row(chart, r);
-        const QString number = row.text(QStringLiteral("PosteGL"));
-        if (!controls.contains(number))
-            controls.insert(
-                number, {row.text(QStringLiteral("GL_CAP")), row.text(QStringLiteral("GL_CAR"))});
-        if (!haveFirst && row.text(QStringLiteral("Code")).endsWith(QLatin1String("AR"))) {
-            firstReceivable = number;
-            haveFirst = true;
+    {
+        const Cells accounts(chart);
+        const int cNumber = accounts.column("PosteGL"), cCode = accounts.column("Code"),
+                  cCap = accounts.column("GL_CAP"), cCar = accounts.column("GL_CAR");
+        for (int r = 0; r < accounts.rowCount(); ++r) {
+            const QString number = accounts.text(r, cNumber);
+            if (!controls.contains(number))
+                controls.insert(number, {accounts.text(r, cCap), accounts.text(r, cCar)});
+            if (!haveFirst && accounts.text(r, cCode).endsWith(QLatin1String("AR"))) {
+                firstReceivable = number;
+                haveFirst = true;
+            }
         }
     }
     const QString& a = q.account;
     const bool en = english();
     LedgerTotals& t = result.totals;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const RowReader row(rs, r);
-        if (row.isNull(QStringLiteral("TRno"))) {
-            readControlJournalLine(q, row, result);
+    const Cells cells(rs);
+    const int cTrno = cells.column("TRno"), cRevision = cells.column("Revision"),
+              cDebitAccount = cells.column("DebitGLAccount"),
+              cCreditAccount = cells.column("CreditGLAccount"), cType = cells.column("RecordType"),
+              cDebit = cells.column("DebitAmount"), cCredit = cells.column("CreditAmount"),
+              cTax1 = cells.column("Tax1Amount"), cTax2 = cells.column("Tax2Amount"),
+              cEffect = cells.column("EffectiveDate"), cTrxDate = cells.column("Trx_Date"),
+              cCashed = cells.column("Trx_Cashed_Date"), cTrxNumber = cells.column("Trx_Number"),
+              cDescription = cells.column("Description1"),
+              cInvoice = cells.column("Invoice_Number"), cBranch = cells.column("Succursale"),
+              cReference = cells.column("Reference"), cLineInvoice = cells.column("InvoiceNumber"),
+              cBy = cells.column("LastUpdatedBy"), cContactType = cells.column("ContactType");
+    for (int r = 0; r < cells.rowCount(); ++r) {
+        if (cells.isNull(r, cTrno)) {
+            // A journal line posted to the control account itself.
+            LedgerRow line;
+            line.kind = en ? QStringLiteral("GLentry") : QStringLiteral("Écriture");
+            line.date = cells.date(r, cEffect);
+            line.debit = cells.money(r, cDebit);
+            line.credit = cells.money(r, cCredit);
+            if (!bookInPeriod(t, line.date, line.debit, line.credit, q.startDate))
+                continue;
+            line.number = int(result.rows.size()) + 1;
+            line.docNumber = cells.text(r, cReference);
+            line.description = cells.trimmed(r, cDescription);
+            line.invoiceNumber = cells.text(r, cLineInvoice);
+            result.chequeInvoiceFilter = line.invoiceNumber;
+            line.transactionNumber = cells.text(r, cBy);
+            line.status = ShownStatus(cells.text(r, cContactType), cells.text(r, cType), en);
+            line.branch = cells.text(r, cBranch);
+            result.rows << line;
             continue;
         }
-        const bool isPayment = row.integer(QStringLiteral("Revision")) == -1;
+        const bool isPayment = cells.integer(r, cRevision) == -1;
         bool belongs = false;
         if (payable) {
-            const auto it = controls.constFind(row.text(QStringLiteral("DebitGLAccount")));
+            const auto it = controls.constFind(cells.text(r, cDebitAccount));
             belongs = it != controls.constEnd() && it->first == a;
         }
         if (receivable && !belongs) {
-            const auto it = controls.constFind(row.text(QStringLiteral("CreditGLAccount")));
+            const auto it = controls.constFind(cells.text(r, cCreditAccount));
             belongs = (it != controls.constEnd() && it->second == a) ||
                       (isPayment && haveFirst && firstReceivable == a);
         }
         if (!belongs)
             continue;
-        const QString type = row.text(QStringLiteral("RecordType"));
-        const Money debitAmount = row.money(QStringLiteral("DebitAmount"));
-        const Money creditAmount = row.money(QStringLiteral("CreditAmount"));
+        const QString type = cells.text(r, cType);
+        const Money debitAmount = cells.money(r, cDebit);
+        const Money creditAmount = cells.money(r, cCredit);
         LedgerRow line;
-        line.date = dateOf(row, QStringLiteral("EffectiveDate"));
+        line.date = cells.date(r, cEffect);
         if (type == QLatin1String("AP")) {
             line.kind = en ? QStringLiteral("Check") : QStringLiteral("Chèque");
             line.status = en ? QStringLiteral("ToBeIssued") : QStringLiteral("À Émettre");
@@ -522,31 +559,25 @@ void AccountLedger::readControl(const LedgerQuery& q, const Recordset& chart, co
             line.kind = en ? QStringLiteral("Invoice") : QStringLiteral("Facture");
             line.status = en ? QStringLiteral("UnPaid") : QStringLiteral("À Recevoir");
             if (!isPayment)
-                line.date = dateOf(row, QStringLiteral("Trx_Date"));
+                line.date = cells.date(r, cTrxDate);
             line.debit = creditAmount;
-            line.credit = debitAmount - row.money(QStringLiteral("Tax1Amount")) -
-                          row.money(QStringLiteral("Tax2Amount"));
+            line.credit = debitAmount - cells.money(r, cTax1) - cells.money(r, cTax2);
         } else {
             line.debit = debitAmount;
             line.credit = creditAmount;
         }
-        const QString cashed = dateOf(row, QStringLiteral("Trx_Cashed_Date"));
+        const QString cashed = cells.date(r, cCashed);
         if (isDateText(cashed) && cashed <= q.endDate)
             line.status = en ? QStringLiteral("Cashed") : QStringLiteral("Encaissé");
-        if (before(line.date, q.startDate)) {
-            t.priorDebits += line.debit;
-            t.priorCredits += line.credit;
+        if (!bookInPeriod(t, line.date, line.debit, line.credit, q.startDate))
             continue;
-        }
         line.number = int(result.rows.size()) + 1;
-        line.docNumber = row.text(QStringLiteral("Trx_Number"));
-        line.description = row.trimmed(QStringLiteral("Description1"));
-        line.invoiceNumber = row.text(QStringLiteral("Invoice_Number"));
+        line.docNumber = cells.text(r, cTrxNumber);
+        line.description = cells.trimmed(r, cDescription);
+        line.invoiceNumber = cells.text(r, cInvoice);
         result.chequeInvoiceFilter = line.invoiceNumber;
-        line.transactionNumber = row.text(QStringLiteral("TRno"));
-        line.branch = row.text(QStringLiteral("Succursale"));
-        t.periodDebits += line.debit;
-        t.periodCredits += line.credit;
+        line.transactionNumber = cells.text(r, cTrno);
+        line.branch = cells.text(r, cBranch);
         result.rows << line;
     }
 }

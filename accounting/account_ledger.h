@@ -128,8 +128,6 @@ public:
                   const core::Recordset& documents, LedgerResult& result) const;
 
 private:
-    void readControlJournalLine(const LedgerQuery& query, const core::RowReader& row,
-                                LedgerResult& result) const;
     bool excludesAgents() const;
     bool english() const;
     std::optional<core::Recordset> read(const core::SqlStatement& statement);

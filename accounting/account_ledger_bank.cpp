@@ -41,6 +41,8 @@ SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
     QList<FieldValue> values{FieldValue(session_.CurrentTeam), FieldValue(QStringLiteral("GL")),
                              FieldValue(q.account), FieldValue(q.account),
                              FieldValue(dayAfter(q.endDate))};
+    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, session_.CurrentTeam, q.account,
+                       dayAfter(q.endDate), values);
     if (!q.branch.isEmpty()) {
         sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
         values << FieldValue(q.branch);
@@ -53,29 +55,39 @@ SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
 SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
 {
     const QString team = session_.CurrentTeam;
-    QString sql = QStringLiteral(
-        "SELECT Transactions.*, Transactions.Trx_Number AS Refer, TrxDetail.ReversedDate AS "
-        "DateCancelled, TrxDetail.EffectiveDate AS DateInEffect, TrxDetail.RecordType AS "
-        "RecType, TrxDetail.DebitAmount AS DbAmount, TrxDetail.CreditAmount AS CrAmount, "
-        "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.ID AS RecID"
-        " FROM TrxDetail JOIN Transactions ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
-        " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
-        " WHERE TrxDetail.NoOrganisme = ? AND (TrxDetail.RecordType = ? AND TrxDetail.Revision "
-        "= -1) AND TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0"
-        " AND TrxDetail.EffectiveDate < ?");
+    // The header columns the section shows, the same in both halves.
+    const QString header = QStringLiteral(
+        "SELECT Transactions.RecordType, Transactions.Status, Transactions.Trx_Number, "
+        "Transactions.Invoice_Number, Transactions.Trx_Cashed_Date, Transactions.ContactName, "
+        "Transactions.Succursale, Transactions.Trx_Number AS Refer, ");
+    QString sql =
+        header +
+        QStringLiteral(
+            "TrxDetail.ReversedDate AS DateCancelled, TrxDetail.EffectiveDate AS DateInEffect, "
+            "TrxDetail.RecordType AS RecType, TrxDetail.DebitAmount AS DbAmount, "
+            "TrxDetail.CreditAmount AS CrAmount, "
+            "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.ID AS RecID"
+            " FROM TrxDetail JOIN Transactions ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+            " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
+            " WHERE TrxDetail.NoOrganisme = ? AND (TrxDetail.RecordType = ? AND TrxDetail.Revision "
+            "= -1) AND TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0"
+            " AND TrxDetail.EffectiveDate < ?");
     QList<FieldValue> values{FieldValue(team), FieldValue(QStringLiteral("AR")),
                              FieldValue(q.account), FieldValue(dayAfter(q.endDate))};
     if (!q.branch.isEmpty()) {
         sql += QStringLiteral(" AND Transactions.Succursale = ?");
         values << FieldValue(q.branch);
     }
-    sql += QStringLiteral(
-        " UNION SELECT Transactions.*, Transactions.Trx_Number AS Refer, "
-        "Transactions.Trx_Cashed_Date AS DateCancelled, Transactions.Trx_Date AS DateInEffect, "
-        "Transactions.RecordType AS RecType, Transactions.Invoice_Total AS DbAmount, "
-        "Transactions.Trx_Amount AS CrAmount, Transactions.Transaction_Number AS Tr_Number, "
-        "Transactions.ID AS RecID FROM Transactions WHERE Transactions.NoOrganisme = ?"
-        " AND Transactions.RecordType = ?");
+    // Each row of the first half is one payment line (RecID) under one header, each of the
+    // second one cheque header, of another kind: the halves hold no duplicate to remove.
+    sql +=
+        QStringLiteral(" UNION ALL ") + header +
+        QStringLiteral(
+            "Transactions.Trx_Cashed_Date AS DateCancelled, Transactions.Trx_Date AS DateInEffect, "
+            "Transactions.RecordType AS RecType, Transactions.Invoice_Total AS DbAmount, "
+            "Transactions.Trx_Amount AS CrAmount, Transactions.Transaction_Number AS Tr_Number, "
+            "Transactions.ID AS RecID FROM Transactions WHERE Transactions.NoOrganisme = ?"
+            " AND Transactions.RecordType = ?");
     values << FieldValue(team) << FieldValue(QStringLiteral("AP"));
     if (q.excludeNotCashed) {
         sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Status = ?)");
@@ -108,48 +120,51 @@ void AccountLedger::readBank(const LedgerQuery& q, const Recordset& journal,
     LedgerTotals& t = result.totals;
     const int first = int(result.rows.size());
 
-    for (int r = 0; r < journal.rowCount(); ++r) {
-        const RowReader row(journal, r);
-        const QString date = dateOf(row, QStringLiteral("DateInEffect"));
-        const Money debit = row.money(QStringLiteral("DbAmount"));
-        const Money credit = row.money(QStringLiteral("CrAmount"));
-        if (before(date, start)) {
-            t.priorDebits += debit;
-            t.priorCredits += credit;
+    const Cells lines(journal);
+    const int jDate = lines.column("DateInEffect"), jDebit = lines.column("DbAmount"),
+              jCredit = lines.column("CrAmount"), jNumber = lines.column("Tr_Number"),
+              jDescription = lines.column("Description1"), jBranch = lines.column("Succursale");
+    for (int r = 0; r < lines.rowCount(); ++r) {
+        const QString date = lines.date(r, jDate);
+        const Money debit = lines.money(r, jDebit);
+        const Money credit = lines.money(r, jCredit);
+        if (!bookInPeriod(t, date, debit, credit, start))
             continue;
-        }
         LedgerRow line;
         line.number = int(result.rows.size()) + 1;
         line.kind = en ? QStringLiteral("GL Entry") : QStringLiteral("Écriture");
         line.date = date;
         line.debit = debit;
         line.credit = credit;
-        line.docNumber = row.text(QStringLiteral("Tr_Number"));
+        line.docNumber = lines.text(r, jNumber);
         line.transactionNumber = line.docNumber;
-        line.description = row.trimmed(QStringLiteral("Description1"));
-        line.branch = row.text(QStringLiteral("Succursale"));
-        t.periodDebits += debit;
-        t.periodCredits += credit;
+        line.description = lines.trimmed(r, jDescription);
+        line.branch = lines.text(r, jBranch);
         result.rows << line;
     }
 
-    for (int r = 0; r < documents.rowCount(); ++r) {
-        const RowReader row(documents, r);
-        const QString date = dateOf(row, QStringLiteral("DateInEffect"));
-        const QString cancelled = dateOf(row, QStringLiteral("DateCancelled"));
-        const QString kind = row.text(QStringLiteral("RecordType"));
-        const QString status = row.text(QStringLiteral("Status"));
+    const Cells docs(documents);
+    const int dDate = docs.column("DateInEffect"), dCancelled = docs.column("DateCancelled"),
+              dKind = docs.column("RecordType"), dStatus = docs.column("Status"),
+              dDebit = docs.column("DbAmount"), dCredit = docs.column("CrAmount"),
+              dInvoice = docs.column("Invoice_Number"), dCashed = docs.column("Trx_Cashed_Date"),
+              dRefer = docs.column("Refer"), dName = docs.column("ContactName"),
+              dNumber = docs.column("Tr_Number"), dBranch = docs.column("Succursale");
+    for (int r = 0; r < docs.rowCount(); ++r) {
+        const QString date = docs.date(r, dDate);
+        const QString cancelled = docs.date(r, dCancelled);
+        const QString kind = docs.text(r, dKind);
+        const QString status = docs.text(r, dStatus);
         const bool cheque = kind == QLatin1String("AP");
-        const Money debit =
-            kind == QLatin1String("AR") ? row.money(QStringLiteral("DbAmount")) : Money();
-        const Money credit = cheque ? row.money(QStringLiteral("CrAmount")) : Money();
-        result.chequeInvoiceFilter = row.text(QStringLiteral("Invoice_Number"));
+        const Money debit = kind == QLatin1String("AR") ? docs.money(r, dDebit) : Money();
+        const Money credit = cheque ? docs.money(r, dCredit) : Money();
+        result.chequeInvoiceFilter = docs.text(r, dInvoice);
 
         QString shown = status;
         if (cheque && status == kCancelled)
             shown = QStringLiteral("En Circulation");
         else if (kind == QLatin1String("AR") && status == QStringLiteral("Encaissé") &&
-                 dateOf(row, QStringLiteral("Trx_Cashed_Date")) > end)
+                 docs.date(r, dCashed) > end)
             shown = QStringLiteral("À Recevoir");
 
         LedgerRow doc;
@@ -158,18 +173,13 @@ void AccountLedger::readBank(const LedgerQuery& q, const Recordset& journal,
         doc.date = date;
         doc.debit = debit;
         doc.credit = credit;
-        doc.docNumber = row.text(QStringLiteral("Refer"));
-        doc.description = row.trimmed(QStringLiteral("ContactName"));
+        doc.docNumber = docs.text(r, dRefer);
+        doc.description = docs.trimmed(r, dName);
         doc.invoiceNumber = result.chequeInvoiceFilter;
-        doc.transactionNumber = row.text(QStringLiteral("Tr_Number"));
+        doc.transactionNumber = docs.text(r, dNumber);
         doc.status = ShownStatus(shown, kind, en);
-        doc.branch = row.text(QStringLiteral("Succursale"));
-        if (before(date, start)) {
-            t.priorDebits += debit;
-            t.priorCredits += credit;
-        } else {
-            t.periodDebits += debit;
-            t.periodCredits += credit;
+        doc.branch = docs.text(r, dBranch);
+        if (bookInPeriod(t, date, debit, credit, start)) {
             doc.number = int(result.rows.size()) + 1;
             result.rows << doc;
         }

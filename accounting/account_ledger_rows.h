@@ -2,10 +2,12 @@
 // Helpers shared by the files of one window.
 
 #include "accounting/account_codes.h"
+#include "accounting/account_ledger.h"
 
 #include "core/data/recordset.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/data/unknown_column.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
@@ -14,6 +16,7 @@
 #include <QHash>
 #include <QTime>
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -55,35 +58,105 @@ inline int digitsAt(const QString& t, int at, int count)
     return n;
 }
 
-// The stored date as the ledgers show it (FormatDateSql, cut to the day). A ledger reads a few
-// dates a row over hundreds of thousands of rows, so the two stored forms, "yyyy-mm-dd" and
-// "yyyy-mm-dd hh:nn:ss", are read here without a date parser; anything else takes the shared
-// routine.
-inline QString dateOf(const RowReader& row, const QString& column)
+// How a stored date text reads, its characters handed by unit(i): -1 when it is not one of the
+// two stored forms "yyyy-mm-dd" and "yyyy-mm-dd hh:nn:ss", 0 for a blank date (1900-01-01 or
+// 1899-12-30 at midnight, which show blank as everywhere), 1 for a date shown as its first ten
+// characters. A ledger reads a few dates a row over hundreds of thousands of rows, so the forms
+// are read here without a date parser.
+template <class Unit> int storedDateForm(Unit unit, qsizetype size)
 {
-    const FieldValue v = row.value(column);
+    const auto digits = [&unit](qsizetype at, qsizetype count) {
+        int n = 0;
+        for (qsizetype i = at; i < at + count; ++i) {
+            const char16_t c = unit(i);
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const bool stamp = size == 19 && unit(10) == u' ' && unit(13) == u':' && unit(16) == u':';
+    if ((size != 10 && !stamp) || unit(4) != u'-' || unit(7) != u'-')
+        return -1;
+    const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+    const int h = stamp ? digits(11, 2) : 0, mi = stamp ? digits(14, 2) : 0,
+              sec = stamp ? digits(17, 2) : 0;
+    if (y < 0 || !QDate::isValid(y, m, d) || !QTime::isValid(h, mi, sec))
+        return -1;
+    const bool midnight = h == 0 && mi == 0 && sec == 0;
+    return midnight && ((y == 1900 && m == 1 && d == 1) || (y == 1899 && m == 12 && d == 30)) ? 0
+                                                                                              : 1;
+}
+
+// The stored date as the ledgers show it (FormatDateSql, cut to the day).
+inline QString dateOf(const FieldValue& v)
+{
     if (v.isText()) {
         const QString& t = v.text();
-        const bool stamp = t.size() == 19 && t[10] == u' ' && t[13] == u':' && t[16] == u':';
-        if ((t.size() == 10 || stamp) && t[4] == u'-' && t[7] == u'-') {
-            const int y = digitsAt(t, 0, 4);
-            const int m = digitsAt(t, 5, 2);
-            const int d = digitsAt(t, 8, 2);
-            const int h = stamp ? digitsAt(t, 11, 2) : 0;
-            const int mi = stamp ? digitsAt(t, 14, 2) : 0;
-            const int sec = stamp ? digitsAt(t, 17, 2) : 0;
-            if (y >= 0 && QDate::isValid(y, m, d) && QTime::isValid(h, mi, sec)) {
-                // The blank dates show blank at midnight, as everywhere.
-                const bool midnight = h == 0 && mi == 0 && sec == 0;
-                if (midnight &&
-                    ((y == 1900 && m == 1 && d == 1) || (y == 1899 && m == 12 && d == 30)))
-                    return QString();
-                return t.left(10);
-            }
-        }
+        const int form = storedDateForm([&t](qsizetype i) { return t[i].unicode(); }, t.size());
+        if (form == 0)
+            return QString();
+        if (form == 1)
+            return t.left(10);
     }
-    return row.dateText(column).left(10);
+    return core::FormatDateSql(v).left(10);
 }
+
+// A section's recordset read by position: each column is found by name once, since a lookup by
+// name may fold its case, and a ledger reads a dozen values a row over a hundred thousand rows.
+class Cells
+{
+public:
+    explicit Cells(const Recordset& rs) : rs_(rs) {}
+
+    int rowCount() const { return rs_.rowCount(); }
+    // Raises UnknownColumn for a name the statement did not select.
+    int column(const char* name) const
+    {
+        const QString n = QString::fromLatin1(name);
+        const int c = rs_.columnIndex(n);
+        if (c < 0)
+            throw core::UnknownColumn(n);
+        return c;
+    }
+    FieldValue value(int r, int c) const { return rs_.value(r, c); }
+    QString text(int r, int c) const { return rs_.value(r, c).toText(); }
+    QString trimmed(int r, int c) const { return core::NullToEmptyTrim(rs_.value(r, c)); }
+    Money money(int r, int c) const
+    {
+        // A stored number as Money::fromValue reads it, without making a value first.
+        double number = 0;
+        if (rs_.numberAt(r, c, number))
+            return Money::fromDouble(number);
+        return Money::fromValue(rs_.value(r, c));
+    }
+    qint64 integer(int r, int c) const { return rs_.value(r, c).toInteger(); }
+    // Null or never assigned.
+    bool isNull(int r, int c) const
+    {
+        const FieldValue v = rs_.value(r, c);
+        return v.isNull() || v.isEmpty();
+    }
+    QString date(int r, int c) const
+    {
+        // The stored forms are read from their bytes, without making a text first.
+        const char* bytes = nullptr;
+        size_t size = 0;
+        if (rs_.textBytesAt(r, c, bytes, size)) {
+            const int form = storedDateForm(
+                [bytes](qsizetype i) { return char16_t(static_cast<unsigned char>(bytes[i])); },
+                qsizetype(size));
+            if (form == 0)
+                return QString();
+            if (form == 1)
+                return QString::fromLatin1(bytes, 10);
+        }
+        return dateOf(rs_.value(r, c));
+    }
+
+private:
+    const Recordset& rs_;
+};
 
 inline bool isDateText(const QString& text)
 {
@@ -96,7 +169,47 @@ inline bool before(const QString& date, const QString& start)
     return !start.isEmpty() && date < start;
 }
 
-// The five columns that follow TrxDetail.* in each half of the other accounts' statement.
+// Adds a row's amounts to the totals before the period or to the period's; true when the row
+// lies in the period, and so is listed.
+inline bool bookInPeriod(LedgerTotals& t, const QString& date, Money debit, Money credit,
+                         const QString& start)
+{
+    if (before(date, start)) {
+        t.priorDebits += debit;
+        t.priorCredits += credit;
+        return false;
+    }
+    t.periodDebits += debit;
+    t.periodCredits += credit;
+    return true;
+}
+
+// A condition that every line a section keeps meets already, written so that the engines find
+// those lines through the indexes on the team and one account column: the team's lines (before
+// the day `next`, unless it is empty) that name the account in one of the columns. Across an OR
+// of several columns the planners read every line of the team instead. Further sets of lines
+// (a statement's own subquery texts, their values already in `values`) may be added to it.
+inline QString postedLines(std::initializer_list<const char*> columns, const QString& team,
+                           const QString& account, const QString& next, QList<FieldValue>& values,
+                           const QStringList& more = {})
+{
+    QStringList sets;
+    for (const char* c : columns) {
+        QString set = QStringLiteral("SELECT ID FROM TrxDetail WHERE NoOrganisme = ? AND %1 = ?")
+                          .arg(QLatin1String(c));
+        values << FieldValue(team) << FieldValue(account);
+        if (!next.isEmpty()) {
+            set += QStringLiteral(" AND EffectiveDate < ?");
+            values << FieldValue(next);
+        }
+        sets << set;
+    }
+    sets << more;
+    return QStringLiteral(" AND TrxDetail.ID IN (") + sets.join(QStringLiteral(" UNION ALL ")) +
+           QLatin1Char(')');
+}
+
+// The five columns that follow the line's own in each half of the other accounts' statement.
 inline QString namedColumns(const char* inv, const char* effet, const char* statut,
                             const char* cashed, const char* trno)
 {

@@ -14,12 +14,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 
 namespace quorvane::accounting
 {
+
+class LedgerGridModel;
 
 // The chart of accounts window: the account list with its search tools above, the account card
 // and the ledger page below. Its rules live in PostesGLFormLogic.
@@ -172,7 +173,7 @@ private:
     // A press in the list whose click is still to come.
     bool pressed_ = false;
     int busy_ = 0;
-    QStandardItemModel* ledgerModel_ = nullptr;
+    LedgerGridModel* ledgerModel_ = nullptr;
     QList<LedgerRow> ledgerRows_;
     QString chequeInvoiceFilter_;
     bool branchesFilled_ = false;

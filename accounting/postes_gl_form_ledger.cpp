@@ -2,6 +2,7 @@
 // account's movements with its balances, the drill-down and the HTML report.
 #include "accounting/account_ledger.h"
 #include "accounting/ecritures_form.h"
+#include "accounting/ledger_grid_model.h"
 #include "accounting/postes_gl_form.h"
 #include "accounting/postes_gl_form_texts.h"
 #include "admin/branch_list.h"
@@ -24,9 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -41,14 +40,11 @@ namespace
 {
 const char* const kSavedValue = "SavedValueTag";
 constexpr int kLedgerTab = 2;
-// Grid columns in display order; the branch column comes before the description.
-enum LedgerColumn { Kind, Number, Status, Date, Debit, Credit, Branch, Description, Count };
+using LedgerColumn = LedgerGridModel::Column;
 
-// "#0.00" with the computer's decimal mark.
 QString shownAmount(Money m)
 {
-    QString text = m.toText();
-    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    return ShownLedgerAmount(m);
 }
 
 QString normalized(const QString& trimmed)
@@ -59,7 +55,7 @@ QString normalized(const QString& trimmed)
 
 void PostesGLForm::wireLedger()
 {
-    ledgerModel_ = new QStandardItemModel(0, LedgerColumn::Count, this);
+    ledgerModel_ = new LedgerGridModel(this);
     gridImputations->setModel(ledgerModel_);
     gridImputations->setSortingEnabled(false);
     gridImputations->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,24 +93,7 @@ void PostesGLForm::gridImputationsReset()
 
 void PostesGLForm::fillLedgerGrid()
 {
-    ledgerModel_->removeRows(0, ledgerModel_->rowCount());
-    ledgerModel_->setRowCount(int(ledgerRows_.size()));
-    const auto put = [this](int r, int c, const QString& text, Qt::Alignment align) {
-        auto* item = new QStandardItem(text);
-        item->setTextAlignment(align | Qt::AlignVCenter);
-        ledgerModel_->setItem(r, c, item);
-    };
-    for (int r = 0; r < ledgerRows_.size(); ++r) {
-        const LedgerRow& row = ledgerRows_[r];
-        put(r, Kind, row.kind, Qt::AlignHCenter);
-        put(r, Number, row.docNumber, Qt::AlignHCenter);
-        put(r, Status, row.status, Qt::AlignHCenter);
-        put(r, Date, core::FormatDateSql(core::FieldValue(row.date)).left(10), Qt::AlignHCenter);
-        put(r, Debit, shownAmount(row.debit), Qt::AlignRight);
-        put(r, Credit, shownAmount(row.credit), Qt::AlignRight);
-        put(r, Branch, row.branch, Qt::AlignHCenter);
-        put(r, Description, row.description, Qt::AlignLeft);
-    }
+    ledgerModel_->setRows(ledgerRows_);
     gridImputationsReset();
 }
 

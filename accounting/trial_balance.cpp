@@ -308,9 +308,9 @@ SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
                   centsSum("CreditAmount", "TotalCredits") +
                   QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
                                  " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
-                                 // The same lines as a range the kind's index can serve.
-                                 " AND TrxDetail.RecordType >= 'GL' AND TrxDetail.RecordType < 'GM'"
                                  " AND TrxDetail.EffectiveDate < ?");
+    // The team's lines are read in the order of the index on their two accounts, which gives
+    // the groups without a sort.
     sql += conditions(v, false);
     sql += QStringLiteral(" GROUP BY TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount");
     return SqlStatement(sql, v);

@@ -52,7 +52,7 @@ public:
     // variant): nothing is written then.
     SaveOutcome save(const ItemSave& save);
 
-    // The item's stock rows by stamp, place and ID, ascending.
+    // The item's stock rows by stamp and ID; stockRows puts them by stamp, place and ID.
     core::SqlStatement stockStatement(const QString& itemNumber) const;
     std::optional<core::Recordset> stockRows(const QString& itemNumber);
 

@@ -121,6 +121,13 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status"), QStringLiteral("Trx_Number"),
                QStringLiteral("Transaction_Number")}),
+        // A line's header found and tested from this index alone: the financial statements' and
+        // the ledgers' joins.
+        Index(QStringLiteral("IX_Transactions_TeamNumberHeader"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number"),
+               QStringLiteral("Invoice_Number"), QStringLiteral("Status"),
+               QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
+               QStringLiteral("BankAccountGL"), QStringLiteral("RecordType")}),
         // The cheque register lists one bank account's cheques of a status.
         Index(QStringLiteral("IX_Transactions_TeamBank"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
@@ -207,6 +214,9 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamTax1", {"NoOrganisme", "Tax1GLaccount"}),
         Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
         Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
+        // An account's ledger reads the lines posted to it up to a day, on either side.
+        Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
         // A contact's lines of one kind over a period (the card's line history).
         Index("IX_TrxDetail_TeamContactDate",
@@ -220,6 +230,10 @@ TableDecl TrxDetailTable()
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
                "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
         // The financial statements sum every line of a kind up to a day from this index alone.
+        // The journal's sums by pair of accounts come in the order of this index, without a sort.
+        Index("IX_TrxDetail_TeamAccountsKind",
+              {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate",
+               "DebitAmount", "CreditAmount", "Succursale"}),
         Index("IX_TrxDetail_TeamKindDate",
               {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",
                "Revision", "DebitAmount", "CreditAmount", "Tax1Amount", "Tax2Amount",

@@ -108,10 +108,14 @@ void layOut(TestDatabase& db)
             "'1', 'Client', 'SETUP'")
             .arg(dayOf(pg, QStringLiteral("n")));
     const int perOther = (kAllLines - kJournal - kCheques - kInvoices - kPayments) / (kTeams - 1);
+    // In slices, each well within the server's statement time limit on a loaded machine.
+    constexpr int kSlice = 50000;
     for (int t = 0; t < kTeams; ++t) {
         const QString team = t == 0 ? QStringLiteral("ACME") : QStringLiteral("TEAM%1").arg(t);
-        run(db, SeriesInsert(pg, journal, journalRows),
-            SeriesValues(pg, {team}, 1, (t == 0 ? kJournal : perOther) / scale));
+        const int last = (t == 0 ? kJournal : perOther) / scale;
+        for (int first = 1; first <= last; first += kSlice)
+            run(db, SeriesInsert(pg, journal, journalRows),
+                SeriesValues(pg, {team}, first, std::min(last, first + kSlice - 1)));
     }
 
     // Cheques drawn on the bank, outstanding, cashed or cancelled in turn; each has one line
@@ -197,6 +201,44 @@ QList<SqlStatement> statementsOf(accounting::AccountLedger& ledger, accounting::
     return {};
 }
 
+// The engine's plan of each statement, printed once, so that a slow plan shows beside its time.
+void printPlans(const QList<SqlStatement>& statements)
+{
+    const bool pg = CurrentEngine() == TestEngine::Postgres;
+    for (const SqlStatement& s : statements) {
+        SqlStatement plan = s;
+        plan.text.prepend(pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN "));
+        ServerCallRetry call(Session(), QStringLiteral("ShowImputations1"));
+        const auto rs = call.ReturnRs(plan);
+        if (!call.ok() || !rs)
+            qFatal("plan read failed");
+        for (int i = 0; i < rs->rowCount(); ++i)
+            std::printf("plan: %s\n", qPrintable(rs->value(i, rs->columnCount() - 1).toText()));
+    }
+}
+
+// The section's rows and totals built from recordsets already read, as the ledger builds them.
+void buildRows(accounting::AccountLedger& ledger, accounting::LedgerSection s,
+               const accounting::LedgerQuery& q, const QList<Recordset>& read)
+{
+    using S = accounting::LedgerSection;
+    accounting::LedgerResult result;
+    switch (s) {
+    case S::Tax:
+        ledger.readTax(q, read[0], result);
+        break;
+    case S::Bank:
+        ledger.readBank(q, read[0], read[1], result);
+        break;
+    case S::Control:
+        ledger.readControl(q, read[0], read[1], result);
+        break;
+    case S::Other:
+        ledger.readOtherAccounts(q, read[0], result);
+        break;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -247,6 +289,11 @@ int main(int argc, char** argv)
         });
 
         const QList<SqlStatement> statements = statementsOf(ledger, c.section, q);
+        printPlans(statements);
+        QList<Recordset> read;
+        for (const SqlStatement& s : statements)
+            read << raw.read(s);
+        const double built = MedianMs(5, [&] { buildRows(ledger, c.section, q, read); });
         int roadRows = 0;
         int rawRows = 0;
         const auto reads = Interleave(
@@ -268,13 +315,16 @@ int main(int argc, char** argv)
             });
         std::printf("ledger of the %s account %s: %d rows, whole ledger %.1f ms (limit %.0f ms); "
                     "its reads (%d rows, reference %d): data road %s, engine C API %s, ratio "
-                    "%.2f (limit 1.30)\n",
+                    "%.2f (limit 1.30); its rows built from the reads %.1f ms\n",
                     c.what, c.account, int(result.rows.size()), whole, c.limitMs, roadRows, rawRows,
-                    reads.road.text().c_str(), reads.reference.text().c_str(), reads.ratio());
+                    reads.road.text().c_str(), reads.reference.text().c_str(), reads.ratio(),
+                    built);
         quorvane::bench::Figure(QStringLiteral("%1 ledger, whole").arg(QLatin1String(c.what)),
                                 whole);
         quorvane::bench::Figure(QStringLiteral("%1 ledger, reads").arg(QLatin1String(c.what)),
                                 reads.road);
+        quorvane::bench::Figure(QStringLiteral("%1 ledger, rows built").arg(QLatin1String(c.what)),
+                                built);
         if (CurrentEngine() == TestEngine::Sqlite && scale == 1 &&
             (whole > c.limitMs || reads.ratio() > 1.3))
             withinLimits = false;

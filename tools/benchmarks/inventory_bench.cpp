@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <optional>
 
 using namespace quorvane;
 using namespace quorvane::core;
@@ -196,6 +197,14 @@ int main(int argc, char** argv)
         const SqlStatement q = store.stockStatement(item);
         const double engine = MedianMs(21, [&] { raw.read(q); });
         report("stock view of an item with 10,000 rows (read and built)", places, road, engine);
+        // The two halves of that figure: the store's read (the statement and the rows put in
+        // place order), then the window's rows and view built from it.
+        std::optional<Recordset> held;
+        const double read = MedianMs(21, [&] { held = store.stockRows(item); });
+        const double built =
+            MedianMs(21, [&] { places = int(InventoryView(StockRowsFrom(*held)).size()); });
+        figure("stock rows of an item read by the store", held->rowCount(), read);
+        figure("stock view built from those rows", places, built);
     }
     return 0;
 }

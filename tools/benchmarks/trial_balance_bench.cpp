@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 using namespace quorvane;
@@ -41,6 +42,7 @@ constexpr int kJournalLines = 300000;
 constexpr int kDocumentLines = 100000;
 // Lines per cheque or invoice.
 constexpr int kLinesPerDocument = 4;
+constexpr int kSlice = 50000;
 
 void exec(TestDatabase& db, const QString& sql, const QList<FieldValue>& values)
 {
@@ -72,19 +74,24 @@ void layOut(TestDatabase& db)
                  "0 FROM (%1) AS g")
                  .arg(series),
              {team, 0, kAccounts - 1});
-        // Journal entries of two lines, every tenth with its reversal.
-        exec(db,
-             QStringLiteral(
-                 "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
-                 "EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, CreditAmount, "
-                 "Succursale, ContactType) SELECT ?, 'G' || CAST(n / 2 AS TEXT), CASE WHEN n % 20 "
-                 "< 2 THEN 'GL reversed' ELSE 'GL' END, %2 || ' 00:00:00', CASE WHEN n % 2 = 0 "
-                 "THEN CAST(1005 + n % 190 AS TEXT) ELSE '' END, CASE WHEN n % 2 = 0 THEN (n % "
-                 "997) + 0.25 ELSE 0 END, CASE WHEN n % 2 = 1 THEN CAST(1005 + (n + 7) % 190 AS "
-                 "TEXT) ELSE '' END, CASE WHEN n % 2 = 1 THEN ((n - 1) % 997) + 0.25 ELSE 0 END, "
-                 "'S1', 'Client' FROM (%1) AS g")
-                 .arg(series, day),
-             {team, 0, kJournalLines - 1});
+        // Journal entries of two lines, every tenth with its reversal, in slices, each well
+        // within the server's statement time limit on a loaded machine.
+        for (int first = 0; first < kJournalLines; first += kSlice)
+            exec(
+                db,
+                QStringLiteral(
+                    "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                    "EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, CreditAmount, "
+                    "Succursale, ContactType) SELECT ?, 'G' || CAST(n / 2 AS TEXT), CASE WHEN n % "
+                    "20 "
+                    "< 2 THEN 'GL reversed' ELSE 'GL' END, %2 || ' 00:00:00', CASE WHEN n % 2 = 0 "
+                    "THEN CAST(1005 + n % 190 AS TEXT) ELSE '' END, CASE WHEN n % 2 = 0 THEN (n % "
+                    "997) + 0.25 ELSE 0 END, CASE WHEN n % 2 = 1 THEN CAST(1005 + (n + 7) % 190 AS "
+                    "TEXT) ELSE '' END, CASE WHEN n % 2 = 1 THEN ((n - 1) % 997) + 0.25 ELSE 0 "
+                    "END, "
+                    "'S1', 'Client' FROM (%1) AS g")
+                    .arg(series, day),
+                {team, first, std::min(kJournalLines, first + kSlice) - 1});
         // Cheques and invoices in turn, in every status, with their lines.
         exec(db,
              QStringLiteral(
@@ -97,22 +104,31 @@ void layOut(TestDatabase& db)
                  "END, %2, %2, 'N/A', '1000' FROM (%1) AS g")
                  .arg(series, day),
              {team, 0, documents - 1});
-        exec(db,
-             QStringLiteral(
-                 "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
-                 "InvoiceNumber, EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, "
-                 "CreditAmount, Tax1Amount, Tax2Amount, Revision, Succursale, ContactType) SELECT "
-                 "?, CASE WHEN (n / 4) % 2 = 0 THEN 'C' ELSE 'F' END || CAST(n / 4 AS TEXT), CASE "
-                 "WHEN (n / 4) % 2 = 0 THEN 'AP' ELSE 'AR' END, 'N/A', %2, CASE WHEN (n / 4) % 2 = "
-                 "0 THEN CAST(1005 + 4 * (n % 45) AS TEXT) WHEN n % 4 = 3 THEN '1000' ELSE '' END, "
-                 "CASE WHEN (n / 4) % 2 = 0 OR n % 4 = 3 THEN (n % 503) + 0.10 ELSE 0 END, CASE "
-                 "WHEN (n / 4) % 2 = 1 AND n % 4 <> 3 THEN CAST(1006 + 4 * (n % 45) AS TEXT) ELSE "
-                 "'' END, CASE WHEN (n / 4) % 2 = 1 AND n % 4 <> 3 THEN (n % 503) + 0.10 ELSE 0 "
-                 "END, ((n % 503) + 0.10) * 0.05, ((n % 503) + 0.10) * 0.09975, CASE WHEN (n / 4) "
-                 "% 2 = 1 AND n % 4 = 3 THEN -1 ELSE 0 END, 'S1', CASE WHEN n % 9 = 0 THEN 'Agent' "
-                 "ELSE 'Client' END FROM (%1) AS g")
-                 .arg(series, day),
-             {team, 0, kDocumentLines - 1});
+        for (int first = 0; first < kDocumentLines; first += kSlice)
+            exec(
+                db,
+                QStringLiteral(
+                    "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                    "InvoiceNumber, EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, "
+                    "CreditAmount, Tax1Amount, Tax2Amount, Revision, Succursale, ContactType) "
+                    "SELECT "
+                    "?, CASE WHEN (n / 4) % 2 = 0 THEN 'C' ELSE 'F' END || CAST(n / 4 AS TEXT), "
+                    "CASE "
+                    "WHEN (n / 4) % 2 = 0 THEN 'AP' ELSE 'AR' END, 'N/A', %2, CASE WHEN (n / 4) % "
+                    "2 = "
+                    "0 THEN CAST(1005 + 4 * (n % 45) AS TEXT) WHEN n % 4 = 3 THEN '1000' ELSE '' "
+                    "END, "
+                    "CASE WHEN (n / 4) % 2 = 0 OR n % 4 = 3 THEN (n % 503) + 0.10 ELSE 0 END, CASE "
+                    "WHEN (n / 4) % 2 = 1 AND n % 4 <> 3 THEN CAST(1006 + 4 * (n % 45) AS TEXT) "
+                    "ELSE "
+                    "'' END, CASE WHEN (n / 4) % 2 = 1 AND n % 4 <> 3 THEN (n % 503) + 0.10 ELSE 0 "
+                    "END, ((n % 503) + 0.10) * 0.05, ((n % 503) + 0.10) * 0.09975, CASE WHEN (n / "
+                    "4) "
+                    "% 2 = 1 AND n % 4 = 3 THEN -1 ELSE 0 END, 'S1', CASE WHEN n % 9 = 0 THEN "
+                    "'Agent' "
+                    "ELSE 'Client' END FROM (%1) AS g")
+                    .arg(series, day),
+                {team, first, std::min(kDocumentLines, first + kSlice) - 1});
     }
     // As the server's own vacuum leaves a table at rest: its pages marked visible, so that the
     // index alone answers.
@@ -193,6 +209,14 @@ int main(int argc, char** argv)
                    {"invoices and receipts", tb.invoicesStatement(cutoff)},
                    {"journal lines", tb.journalStatement(cutoff)}};
     for (const auto& q : queries) {
+        // The engine's plan, so that a slow one shows beside its time.
+        SqlStatement plan = q.statement;
+        plan.text.prepend(CurrentEngine() == TestEngine::Postgres
+                              ? QStringLiteral("EXPLAIN ")
+                              : QStringLiteral("EXPLAIN QUERY PLAN "));
+        if (const auto rs = ServerCallRetry(Session()).ReturnRs(plan))
+            for (int i = 0; i < rs->rowCount(); ++i)
+                std::printf("plan: %s\n", qPrintable(rs->value(i, rs->columnCount() - 1).toText()));
         int roadRows = 0;
         int rawRows = 0;
         const quorvane::bench::Interleaved times = quorvane::bench::Interleave(
