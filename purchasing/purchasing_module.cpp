@@ -5,6 +5,9 @@
 #include "core/values/session_state.h"
 #include "purchasing/inventory_frm.h"
 #include "purchasing/item_decimal.h"
+#include "purchasing/pay_request_frm.h"
+#include "purchasing/po_entry.h"
+#include "purchasing/po_form.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/purchasing_tables.h"
 #include "purchasing/reception_frm.h"
@@ -55,8 +58,14 @@ void RegisterModule(core::ModuleRegistry& registry)
     RegisterPurchasingTables(registry.schema);
     registry.windows.add(QString::fromLatin1(InventoryFrm::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new InventoryFrm(host); });
+    registry.windows.add(QString::fromLatin1(POform::kWindowName),
+                         [](core::WindowHost& host) -> QWidget* { return new POform(host); });
+    registry.entries.add(QStringLiteral("OpenPurchaseOrder"), OpenPurchaseOrder);
     registry.windows.add(QString::fromLatin1(ReceptionFrm::kWindowName),
                          [](core::WindowHost& host) -> QWidget* { return new ReceptionFrm(host); });
+    registry.windows.add(
+        QString::fromLatin1(PayRequestFrm::kWindowName),
+        [](core::WindowHost& host) -> QWidget* { return new PayRequestFrm(host); });
     registry.onSession([](core::SessionState& s, core::SessionMoment moment) {
         if (moment == core::SessionMoment::LoginAttemptStarted) {
             PurchasingSession& p = Purchasing(s);
