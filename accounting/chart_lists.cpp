@@ -1,6 +1,12 @@
 #include "accounting/chart_lists.h"
 
+#include "core/data/utf8_text.h"
 #include "core/values/value_routines.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorvane::accounting
 {
@@ -8,10 +14,41 @@ namespace quorvane::accounting
 namespace
 {
 
+// A text cell read straight from its stored bytes, without a FieldValue between.
 QString Text(const core::Recordset& rs, int row, int column)
 {
+    const char* bytes = nullptr;
+    size_t size = 0;
+    if (rs.textBytesAt(row, column, bytes, size))
+        return core::Utf8Text::decode(bytes, size);
     return core::NullToEmpty(rs.value(row, column)).toText();
 }
+
+// A column of few distinct words (account types and codes): each word is decoded once and
+// shared by every account that carries it.
+class Words
+{
+public:
+    QString at(const core::Recordset& rs, int row, int column)
+    {
+        const char* bytes = nullptr;
+        size_t size = 0;
+        if (!rs.textBytesAt(row, column, bytes, size))
+            return Text(rs, row, column);
+        const std::string_view key(bytes, size);
+        for (const auto& [seen, word] : seen_)
+            if (seen == key)
+                return word;
+        QString word = core::Utf8Text::decode(bytes, size);
+        if (seen_.size() < kMost)
+            seen_.emplace_back(std::string(key), word);
+        return word;
+    }
+
+private:
+    static constexpr size_t kMost = 32;
+    std::vector<std::pair<std::string, QString>> seen_;
+};
 
 } // namespace
 
@@ -24,10 +61,12 @@ ChartLists ReadChartLists(const core::Recordset& rs)
     const int type = rs.columnIndex(QStringLiteral("Type"));
     const int code = rs.columnIndex(QStringLiteral("Code"));
     const int rate = rs.columnIndex(QStringLiteral("GL_CAP"));
-    out.accounts.reserve(rs.rowCount());
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const ChartAccount a{Text(rs, r, number), Text(rs, r, name), Text(rs, r, type),
-                             Text(rs, r, code)};
+    Words types, codes;
+    const int rows = rs.rowCount();
+    out.accounts.reserve(rows);
+    for (int r = 0; r < rows; ++r) {
+        ChartAccount a{Text(rs, r, number), Text(rs, r, name), types.at(rs, r, type),
+                       codes.at(rs, r, code)};
         // A tax account fills its slot even when its number is blank.
         if (a.code == QLatin1String("TAX1")) {
             out.taxes.rate1Percent = LineDecimal::fromText(Text(rs, r, rate));
@@ -39,7 +78,7 @@ ChartLists ReadChartLists(const core::Recordset& rs)
             out.tax2Name = a.name;
         }
         if (!a.number.trimmed().isEmpty())
-            out.accounts.append(a);
+            out.accounts.append(std::move(a));
     }
     return out;
 }

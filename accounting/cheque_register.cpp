@@ -2,6 +2,7 @@
 
 #include "accounting/register_shell.h"
 #include "contacts/contact_type_lookup.h"
+#include "core/data/document_tables.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/values/session_state.h"
@@ -194,18 +195,34 @@ SqlStatement Totals(const ListParams& p)
 
 SqlStatement ChequeNumbers(const QString& team, const QString& bank)
 {
-    // The range lets the engine walk the team's "C" numbers alone; no order is asked, the
-    // highest by value being found on the client whatever order the rows come in.
-    SqlStatement st(QStringLiteral("SELECT Trx_Number FROM Transactions WHERE NoOrganisme = ? "
-                                   "AND Transaction_Number >= 'C' AND Transaction_Number < 'D' "
-                                   "AND SUBSTR(Transaction_Number, 1, 1) = 'C' AND Trx_Number "
-                                   "IS NOT NULL AND Trx_Number <> ''"),
-                    {team});
+    // The width expression and the row conditions are those of the index on cheque numbers,
+    // so that the engine seeks the widest numbers instead of reading the team's cheques.
+    static const core::IndexDecl index = [] {
+        for (const core::IndexDecl& i : core::TransactionsTable().indexes)
+            if (i.name == QLatin1String("IX_Transactions_ChequeDigits"))
+                return i;
+        return core::IndexDecl{};
+    }();
+    const QString width = index.columns.value(1);
+    QString rows =
+        QStringLiteral("FROM Transactions WHERE NoOrganisme = ? AND Trx_Number IS NOT NULL AND ") +
+        index.where;
+    QList<FieldValue> params{team};
     if (!bank.isEmpty()) {
-        st.text += QStringLiteral(" AND BankAccountGL = ?");
-        st.params << FieldValue(bank);
+        rows += QStringLiteral(" AND BankAccountGL = ?");
+        params << FieldValue(bank);
     }
-    return st;
+    // Only numbers that can reach the highest value come back. The bound is the widest
+    // significant-digit count among the numbers made of digits alone, whose value is at least
+    // 10^(bound - 1); a number of digits alone with fewer significant digits, or any other
+    // number shorter than the bound, is of a lower value and cannot even tie. A bound of 0 keeps
+    // every row, so the client's rule decides as it would over them all.
+    return SqlStatement(QStringLiteral("SELECT Trx_Number ") + rows + QStringLiteral(" AND ") +
+                            width + QStringLiteral(" >= COALESCE((SELECT ") + width +
+                            QLatin1Char(' ') + rows +
+                            QStringLiteral(" AND LTRIM(Trx_Number, '0123456789') = '' ORDER BY ") +
+                            width + QStringLiteral(" DESC LIMIT 1), 0)"),
+                        params + params);
 }
 
 SqlStatement BankAccounts(const QString& team)
@@ -351,8 +368,9 @@ std::optional<QString> ChequeRegister::nextNumber(const QString& bank)
     if (!rs)
         return std::nullopt;
     QStringList numbers;
+    numbers.reserve(rs->rowCount());
     for (int r = 0; r < rs->rowCount(); ++r)
-        numbers << core::NullToEmpty(rs->value(r, QStringLiteral("Trx_Number"))).toText();
+        numbers << core::NullToEmpty(rs->value(r, 0)).toText();
     return NextChequeNumber(numbers);
 }
 

@@ -44,7 +44,8 @@ core::SqlStatement ListQuery(const ListParams& p);
 core::SqlStatement List(const ListParams& p, const QString& sortColumn, bool descending);
 QString DefaultSort(ChequeList type);
 core::SqlStatement Totals(const ListParams& p);
-// Every cheque number of the team's (or the bank account's) "C" rows, in no set order.
+// The cheque numbers of the team's (or the bank account's) "C" rows that can hold the highest
+// trailing number by value, in no set order.
 core::SqlStatement ChequeNumbers(const QString& team, const QString& bank);
 // The team's active bank accounts in number order, with the server's clock.
 core::SqlStatement BankAccounts(const QString& team);

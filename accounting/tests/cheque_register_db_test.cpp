@@ -198,6 +198,12 @@ TEST_F(ChequeRegisterDb, StoredNumbersGiveTheNextByValue)
         {{"12A", "0000012"}, "0000013"},
         {{" 41 ", "x0041"}, "42"},
         {{"999999999999999999999999999999", "5"}, "1000000000000000000000000000000"},
+        // Numbers of digits alone bound which rows the engine sends; the others still count.
+        {{"100", "00100", "99"}, "00101"},
+        {{"CHQ99999", "1000", "0999"}, "CHQ100000"},
+        {{" 12345", "999"}, "12346"},
+        {{"9 ", "10", "000"}, "11"},
+        {{"000", "CHQ"}, "001"},
     };
     int n = 0;
     for (const Case& c : cases) {

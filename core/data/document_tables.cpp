@@ -8,6 +8,12 @@ namespace quorvane::core
 namespace
 {
 
+// At most as many digits as the trailing number of a cheque number has significant ones: the
+// significant digits of a number of digits alone, the length of any other.
+constexpr char kChequeNumberWidth[] =
+    "(CASE WHEN LTRIM(Trx_Number, '0123456789') = '' THEN LENGTH(LTRIM(Trx_Number, '0')) ELSE "
+    "LENGTH(Trx_Number) END)";
+
 // A text column without a width of its own, as wide as the headers' texts.
 ColumnDecl Text(const char* name)
 {
@@ -116,6 +122,13 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
+        // The next cheque number seeks the widest numbers of the team's cheque rows (the
+        // expression is the one that statement orders and bounds on).
+        {QStringLiteral("IX_Transactions_ChequeDigits"),
+         {QStringLiteral("NoOrganisme"), QLatin1String(kChequeNumberWidth),
+          QStringLiteral("BankAccountGL"), QStringLiteral("Trx_Number")},
+         false,
+         QStringLiteral("SUBSTR(Transaction_Number, 1, 1) = 'C' AND Trx_Number <> ''")},
         // The invoice register lists one status of the team in number order.
         Index(QStringLiteral("IX_Transactions_TeamStatusNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
