@@ -252,14 +252,17 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
 {
     // Journal lines have no document: they come from the second half alone, with the line's
     // author in the status's place and its last update as the transaction date. The line's own
-    // ID breaks ties, so both engines give one order.
+    // ID breaks ties, so both engines give one order. The conditions on Null stand apart from the
+    // comparisons: PostgreSQL cannot estimate a comparison of a COALESCE, takes most lines for
+    // deleted and would then look each document up one line at a time.
     const QString columns = QString::fromLatin1(kLineColumns);
     return SqlStatement(
         QStringLiteral("SELECT %1, t.Status AS LineStatus, t.Trx_Date AS LineDate "
                        "FROM TrxDetail d INNER JOIN Transactions t "
                        "ON t.Transaction_Number = d.Transaction_Number "
                        "WHERE d.NoOrganisme = ? AND t.NoOrganisme = ? "
-                       "AND COALESCE(d.Deleted, 0) = 0 AND COALESCE(t.Status, '') <> 'Deleted'%2 "
+                       "AND (d.Deleted = 0 OR d.Deleted IS NULL) "
+                       "AND (t.Status <> 'Deleted' OR t.Status IS NULL)%2 "
                        "UNION ALL "
                        "SELECT %1, d.LastUpdatedBy AS LineStatus, d.LastUpdatedDate AS LineDate "
                        "FROM TrxDetail d WHERE d.NoOrganisme = ? AND d.RecordType = 'GL' "
