@@ -156,8 +156,9 @@ void DetailLines::setLoaded(QList<DetailLine> rows)
 }
 
 int DetailLines::apply(const LineEditorValues& v, int row, const QString& date,
-                       const QString& userId)
+                       const QString& userId, DocumentWindow window)
 {
+    const bool cheque = window == DocumentWindow::Cheque;
     DetailLine* line = nullptr;
     if (row <= 0 || row > rows_.size()) {
         DetailLine added;
@@ -181,14 +182,15 @@ int DetailLines::apply(const LineEditorValues& v, int row, const QString& date,
                 line->Tax1Amount != v.tax1 || line->Tax2Amount != v.tax2 ||
                 (line->TAX1applies != 0) != v.tax1Applies ||
                 (line->TAX2applies != 0) != v.tax2Applies || line->Qty_Paid != v.quantity ||
-                line->UnitPrice != v.unitPrice || line->LineTotal != v.lineTotal;
+                (!cheque && (line->UnitPrice != v.unitPrice || line->LineTotal != v.lineTotal));
             if (!differs && line->LineState == 0)
                 return line->RowNumber;
             line->LineState = 1;
         }
     }
     line->EffectiveDate = date;
-    line->Revision = 0;
+    if (!cheque)
+        line->Revision = 0;
     line->CreditGLAccount = v.account.left(50);
     line->GLaccountName = v.accountName.left(50);
     line->CreditAmount = v.amount;
@@ -203,7 +205,7 @@ int DetailLines::apply(const LineEditorValues& v, int row, const QString& date,
     line->Qty_Paid = v.quantity;
     line->LastUpdatedBy = userId;
     line->UnitPrice = v.unitPrice;
-    line->LineTotal = v.lineTotal;
+    line->LineTotal = cheque ? v.amount + v.tax1 + v.tax2 : v.lineTotal;
     return line->RowNumber;
 }
 

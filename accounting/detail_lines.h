@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/document_balance.h"
 #include "core/values/field_value.h"
 #include "core/values/money.h"
 
@@ -126,8 +127,11 @@ public:
     // erased line's number is never given again.
     void setHighestStoredNumber(int n) { highestStored_ = n; }
     // Adds a line (state 2) or writes over row `row` (1-based), marking it changed when it
-    // differs. Returns the row number written.
-    int apply(const LineEditorValues& v, int row, const QString& date, const QString& userId);
+    // differs. A cheque line's amount with taxes is the sum of its amount and taxes, whatever
+    // the editor shows, and neither it nor the unit price counts as a change; its revision is
+    // kept. Returns the row number written.
+    int apply(const LineEditorValues& v, int row, const QString& date, const QString& userId,
+              DocumentWindow window = DocumentWindow::Invoice);
     void setState(int row, int state) { rows_[row - 1].LineState = state; }
     void setQuantity(int row, LineDecimal q) { rows_[row - 1].Qty_Paid = q; }
     bool anyPending() const;

@@ -1,5 +1,6 @@
 #include "accounting/form_factures.h"
 
+#include "accounting/detail_lines_grid.h"
 #include "accounting/document_balance.h"
 #include "accounting/form_factures_texts.h"
 #include "accounting/frame_trx_detail.h"
@@ -53,9 +54,10 @@ FormFactures::FormFactures(core::WindowHost& host, QWidget* parent)
     buildControls();
     listModel_ = new core::RecordsetModel(Session(), this);
     contactModel_ = new core::RecordsetModel(Session(), this);
-    detailModel_ = new QStandardItemModel(this);
+    detailModel_ = new DetailLinesModel(logic_->lines, this);
     paymentModel_ = new QStandardItemModel(this);
     gridDetail->setModel(detailModel_);
+    detailPick_ = new LineGridPick(gridDetail);
     gridEncaisse->setModel(paymentModel_);
     wireControls();
 }
@@ -95,6 +97,11 @@ void FormFactures::wireControls()
             &FormFactures::CmdEffacerImputation_Click);
     connect(CheckDisplayComments, &QCheckBox::toggled, this,
             &FormFactures::CheckDisplayComments_Click);
+    connect(FrameTrxDetail_->CheckItems, &QCheckBox::toggled, this,
+            &FormFactures::CheckItems_Click);
+    connect(FrameTrxDetail_->cmdRefreshItemData, &QPushButton::clicked, this,
+            &FormFactures::cmdRefreshItemData_Click);
+    FrameTrxDetail_->TxtReference->installEventFilter(this);
     for (QComboBox* c : {ComboListType, ComboMois, ComboSuccursale})
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
             if (!isLoading_)
@@ -110,12 +117,13 @@ void FormFactures::wireControls()
         contactsGridClicked_ = true;
         gridContacts_Pick(i.row());
     });
-    connect(gridDetail, &QTableView::clicked, this, [this](const QModelIndex& i) {
-        detailGridClicked_ = true;
-        gridDetail_Pick(i.row());
+    connect(detailPick_, &LineGridPick::clicked, this, [this] {
+        if (isActivated_)
+            core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
     });
-    connect(gridDetail->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this] { detailGridClicked_ = false; });
+    connect(detailPick_, &LineGridPick::picked, this, &FormFactures::gridDetail_Pick);
+    connect(FrameTrxDetail_->CmdCancel, &QPushButton::clicked, detailPick_,
+            &LineGridPick::clearHighlight);
     connect(TxtFindBeneficiaire, &QLineEdit::textEdited, TxtFindNumero, &QLineEdit::clear);
     connect(TxtFindNumero, &QLineEdit::textEdited, TxtFindBeneficiaire, &QLineEdit::clear);
     connect(TxtFindBeneficiaire, &QLineEdit::returnPressed, this,
@@ -625,35 +633,28 @@ void FormFactures::ComputeTotals()
 
 void FormFactures::gridDetailReset()
 {
-    const bool fr = Session().isFrench();
-    const bool details = CheckDisplayComments->isChecked();
-    detailModel_->clear();
-    const QStringList heads =
-        fr ? QStringList{"Référence", "Poste GL",    "Quantitée",       "$ unitaire",
-                         "Montant",   "Description", "Nom du Poste GL", "TPS",
-                         "TVP",       "avec Taxes",  "Commentaire"}
-           : QStringList{"Reference", "GL Account",  "Quantity",        "Unit Price",
-                         "Amount",    "Description", "GL Account name", "GST",
-                         "QST",       "with Taxes",  "Comment"};
-    detailModel_->setHorizontalHeaderLabels(heads);
-    const int widths[] = {1080, 990, 1005, 1095, 1110, 1500, 2370, 1005, 1095, 1110, 1050};
-    for (const DetailLine& l : logic_->lines.rows()) {
-        QList<QStandardItem*> cells;
-        for (const QString& text :
-             {l.Reference, l.CreditGLAccount, l.Qty_Paid.toText4() + QLatin1Char(' '),
-              l.UnitPrice.toText4(), l.CreditAmount.toText(), l.Description1, l.GLaccountName,
-              l.Tax1Amount.toText(), l.Tax2Amount.toText(), l.LineTotal.toText(), l.Comment})
-            cells << new QStandardItem(text);
-        for (int c : {2, 3, 4, 7, 8, 9})
-            cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (int c = 6; c < 11; ++c)
-            cells[c]->setBackground(QColor(0xE0, 0xE0, 0xE0));
-        detailModel_->appendRow(cells);
-    }
-    for (int c = 0; c < 11; ++c) {
-        gridDetail->setColumnHidden(c, c >= 6 && !details);
-        gridDetail->setColumnWidth(c, core::TwipsToPixels(widths[c]));
-    }
+    const Qt::Alignment centre = Qt::AlignCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const QColor grey(0xE0, 0xE0, 0xE0);
+    using F = LineFormat;
+    const QVector<LineGridColumn> base{
+        {8, "Référence", "Reference", 1080, centre, F::None, {}},
+        {5, "Poste GL", "GL Account", 990, centre, F::None, {}},
+        {18, "Quantitée", "Quantity", 1005, right, F::DecimalsPad, {}},
+        {21, "$ unitaire", "Unit Price", 1095, right, F::Decimals, {}},
+        {7, "Montant", "Amount", 1110, right, F::Amount, {}},
+        {9, "Description", "Description", 1500, left, F::None, {}}};
+    const QVector<LineGridColumn> details{
+        {6, "Nom du Poste GL", "GL Account name", 2370, left, F::None, grey},
+        {12, "TPS", "GST", 1005, right, F::Amount, grey},
+        {13, "TVP", "QST", 1095, right, F::Amount, grey},
+        {22, "avec Taxes", "with Taxes", 1110, right, F::Amount, grey},
+        {11, "Commentaire", "Comment", 1050, left, F::None, grey}};
+    detailModel_->refresh();
+    LayOutLineGrid(gridDetail, detailModel_,
+                   CheckDisplayComments->isChecked() ? base + details : base, base + details,
+                   Session().isFrench());
 }
 
 void FormFactures::gridEncaisseReset()
@@ -681,21 +682,22 @@ void FormFactures::CheckDisplayComments_Click()
 
 void FormFactures::gridDetail_Pick(int row)
 {
-    if (!detailGridClicked_)
+    if (row < 1 || row > logic_->lines.count())
         return;
-    detailGridClicked_ = false;
-    if (row < 0 || row >= logic_->lines.count())
-        return;
-    if (isActivated_)
-        core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
-    pickedRow_ = row + 1;
+    pickedRow_ = row;
     FrameTrxDetail_->load(logic_->lines.editorValues(pickedRow_));
     logic_->isLocked =
         Within(LblStatut->text(), QStringLiteral(" À Recevoir Encaissé UnPaid Paid"));
     if (logic_->isLocked)
-        FrameTrxDetail_->txtFindGL->setText(logic_->lines.rows()[row].LastUpdatedBy);
-    FrameTrxDetail_->show();
+        FrameTrxDetail_->txtFindGL->setText(logic_->lines.rows()[row - 1].LastUpdatedBy);
     FrameTrxDetail_->CmdEffacerImputation->setVisible(!logic_->isLocked);
+    // Shown for viewing too; a locked invoice's fields stay read-only.
+    FrameTrxDetail_->txtPosteGL->show();
+    FrameTrxDetail_->show();
+    FrameEncaisse->hide();
+    gridDetail->setCurrentIndex(detailModel_->index(row - 1, 0));
+    LetEventsRun();
+    FrameTrxDetail_->TxtReference->setFocus();
 }
 
 void FormFactures::CmdAddDetailLine_Click()
@@ -726,6 +728,7 @@ void FormFactures::CmdAddDetailLine_Click()
         if (logic_->lines.anyPending())
             CmdSave->setText(T::kSaveCaption.in(l));
         FrameTrxDetail_->reset();
+        detailPick_->clearHighlight();
     }
     add->setProperty("busy", false);
 }
@@ -818,6 +821,10 @@ bool FormFactures::eventFilter(QObject* watched, QEvent* event)
             }
             if (watched == txtTrx_Date) {
                 FrameTrxDetail_->TxtReference->setFocus();
+                return true;
+            }
+            if (watched == FrameTrxDetail_->TxtReference) {
+                txtReference_Enter();
                 return true;
             }
             if (watched == TxtTrx_Number || watched == txtReason) {

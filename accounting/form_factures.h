@@ -24,7 +24,9 @@ class RecordsetModel;
 namespace quorvane::accounting
 {
 
+class DetailLinesModel;
 class FrameTrxDetail;
+class LineGridPick;
 
 // The customer invoice window: the register (FrameFind) and one invoice (FrameDetail). Its
 // rules live in FormFacturesLogic; this class moves values between the controls and it.
@@ -140,6 +142,8 @@ public slots:
     void CmdAddDetailLine_Click();
     void CmdEffacerImputation_Click();
     void CheckDisplayComments_Click();
+    void CheckItems_Click();
+    void cmdRefreshItemData_Click();
 
 protected:
     void Form_Load() override;
@@ -168,10 +172,12 @@ private:
     void txtFindCheckNumber_Enter();
     void gridTransactions_Pick(int row);
     void gridContacts_Pick(int row);
+    // Row 1 to the line count, once a click armed the pick.
     void gridDetail_Pick(int row);
     void TxtTrx_Number_LostFocus();
     void txtTrx_Date_LostFocus();
     void txtInvoice_Total_LostFocus();
+    void txtReference_Enter();
     void showStickyNote();
     void printScreen();
     bool SaveInvoice(bool issuing);
@@ -180,13 +186,13 @@ private:
     std::unique_ptr<FormFacturesLogic> logic_;
     core::RecordsetModel* listModel_ = nullptr;
     core::RecordsetModel* contactModel_ = nullptr;
-    QStandardItemModel* detailModel_ = nullptr;
+    DetailLinesModel* detailModel_ = nullptr;
+    LineGridPick* detailPick_ = nullptr;
     QStandardItemModel* paymentModel_ = nullptr;
     bool isLoading_ = false;
     bool isActivated_ = false;
     bool reloadAfterPrint_ = false;
     bool transactionsGridClicked_ = false;
-    bool detailGridClicked_ = false;
     bool contactsGridClicked_ = false;
     int pickedRow_ = 0;
     QString savedTrxNumber_, savedDate_, savedTotal_;

@@ -124,5 +124,15 @@ inline const BilingualText kNoteFailed{
 inline const BilingualText kPageFailed{
     QStringLiteral("La page de facture n'a pas pu être écrite: %1"),
     QStringLiteral("The invoice page could not be written: %1")};
+inline const BilingualText kItemsCaption{QStringLiteral("Items"), QStringLiteral("Items")};
+inline const BilingualText kNoInventoryRight{
+    QStringLiteral("Vous devez avoir accès à la fonction 'Gestion des Inventaires' pour pouvoir "
+                   "utiliser cette fonction."),
+    QStringLiteral("You must be authorised to use the 'Inventory Management' window to use this "
+                   "function.")};
+inline const BilingualText kItemNotFound{
+    QStringLiteral("Cet item n'existe pas dans la base de données. Voici la liste des items "
+                   "similaires."),
+    QStringLiteral("This item was not found in the database. Here is a list of similar items.")};
 
 } // namespace quorvane::accounting::factures_texts

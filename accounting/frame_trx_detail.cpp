@@ -53,6 +53,9 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
     txtPosteGL->setReadOnly(true);
     lblGLReference = Named(new QLabel(this), "lblGLReference");
     TxtReference = Named(new QLineEdit(this), "TxtReference");
+    CheckItems = Named(new QCheckBox(QStringLiteral("Items"), this), "CheckItems");
+    cmdRefreshItemData = Named(new QPushButton(this), "cmdRefreshItemData");
+    cmdRefreshItemData->hide();
     TxtDescription1 = Named(new QLineEdit(this), "TxtDescription1");
     TxtComment = Named(new QLineEdit(this), "TxtComment");
     TxtAssetNumber = Named(new QLineEdit(this), "TxtAssetNumber");
@@ -79,6 +82,8 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
     grid->addWidget(LblFindGL, 0, 0);
     grid->addWidget(txtFindGL, 0, 1);
     grid->addWidget(ComboGLReference, 0, 2, 1, 3);
+    grid->addWidget(CheckItems, 1, 0);
+    CheckItems->setVisible(kind == WindowKind::Invoice);
     grid->addWidget(txtPosteGL, 1, 1);
     grid->addWidget(lblGLReference, 1, 2, 1, 3);
     grid->addWidget(caption("lblReference"), 2, 0);
@@ -109,6 +114,9 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
 
     connect(txtFindGL, &QLineEdit::textChanged, this, &FrameTrxDetail::txtFindGL_Change);
     txtFindGL->installEventFilter(this);
+    TxtDescription1->installEventFilter(this);
+    if (kind == WindowKind::Cheque)
+        TxtReference->installEventFilter(this);
     ComboGLReference->installEventFilter(this);
     connect(ComboGLReference, qOverload<int>(&QComboBox::activated), this,
             &FrameTrxDetail::ComboGLReference_Click);
@@ -127,6 +135,32 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
         e->installEventFilter(this);
     connect(CmdCancel, &QPushButton::clicked, this, &FrameTrxDetail::reset);
     setLanguage(language_);
+    if (kind == WindowKind::Invoice)
+        setReferenceOpen(false);
+}
+
+void FrameTrxDetail::setReferenceOpen(bool open)
+{
+    TxtReference->setReadOnly(!open);
+    QPalette pal = TxtReference->palette();
+    pal.setColor(QPalette::Base, open ? QColor(Qt::white) : QColor(192, 192, 192));
+    TxtReference->setPalette(pal);
+}
+
+bool FrameTrxDetail::takeAccountNumber(const QString& number)
+{
+    const QString wanted = number.toUpper();
+    for (int k = 0; k < accounts_.size(); ++k) {
+        if (accounts_[k].number.toUpper() != wanted)
+            continue;
+        ComboGLReference->setCurrentIndex(-1);
+        for (int i = 0; i < ComboGLReference->count(); ++i)
+            if (entryAccount(i) == k)
+                ComboGLReference->setCurrentIndex(i);
+        takeAccount(k);
+        return true;
+    }
+    return false;
 }
 
 void FrameTrxDetail::setLanguage(const QString& uiLanguage)
@@ -341,10 +375,10 @@ LineEditorValues FrameTrxDetail::values() const
     v.assetNumber = TxtAssetNumber->text();
     v.quantity = LineDecimal::fromText(TxtQty_Paid->text());
     v.unitPrice = LineDecimal::fromText(txtUnitPrice->text());
-    v.amount = Money::fromText(txtNoTaxAmount->text());
-    v.tax1 = Money::fromText(TxtTAX1amount->text());
-    v.tax2 = Money::fromText(TxtTAX2amount->text());
-    v.lineTotal = Money::fromText(txtLineAmount->text());
+    v.amount = LineAmount(txtNoTaxAmount->text());
+    v.tax1 = LineAmount(TxtTAX1amount->text());
+    v.tax2 = LineAmount(TxtTAX2amount->text());
+    v.lineTotal = LineAmount(txtLineAmount->text());
     v.tax1Applies = CheckTAX1applies->isChecked();
     v.tax2Applies = CheckTAX2applies->isChecked();
     return v;
@@ -363,9 +397,8 @@ void FrameTrxDetail::quantityOrPriceChanged()
 
 void FrameTrxDetail::writeTotal()
 {
-    const Money sum = Money::fromText(txtNoTaxAmount->text()) +
-                      Money::fromText(TxtTAX1amount->text()) +
-                      Money::fromText(TxtTAX2amount->text());
+    const Money sum = LineAmount(txtNoTaxAmount->text()) + LineAmount(TxtTAX1amount->text()) +
+                      LineAmount(TxtTAX2amount->text());
     SetText(txtLineAmount, sum.isZero() ? QString() : AmountText(sum));
 }
 
@@ -374,13 +407,13 @@ void FrameTrxDetail::amountChanged()
     if (loading_)
         return;
     loading_ = true;
-    const Money b = Money::fromText(txtNoTaxAmount->text());
+    const Money b = LineAmount(txtNoTaxAmount->text());
     const LineDecimal q = LineDecimal::fromText(TxtQty_Paid->text());
     if (!q.isZero())
         SetText(txtUnitPrice, UnitPriceText(b, q, QLocale().decimalPoint().front()));
     SetText(TxtTAX1amount,
             CheckTAX1applies->isChecked() ? AmountText(TaxAt(b, taxes_.rate1Percent)) : QString());
-    const Money t1 = Money::fromText(TxtTAX1amount->text());
+    const Money t1 = LineAmount(TxtTAX1amount->text());
     SetText(TxtTAX2amount, CheckTAX2applies->isChecked()
                                ? AmountText(TaxAt(b + t1, taxes_.rate2Percent))
                                : QString());
@@ -393,8 +426,8 @@ void FrameTrxDetail::tax1Changed()
     if (loading_)
         return;
     loading_ = true;
-    const Money b = Money::fromText(txtNoTaxAmount->text());
-    const Money t1 = Money::fromText(TxtTAX1amount->text());
+    const Money b = LineAmount(txtNoTaxAmount->text());
+    const Money t1 = LineAmount(TxtTAX1amount->text());
     SetText(TxtTAX2amount, CheckTAX2applies->isChecked()
                                ? AmountText(TaxAt(b + t1, taxes_.rate2Percent))
                                : QString());
@@ -417,7 +450,7 @@ void FrameTrxDetail::totalChanged()
         return;
     loading_ = true;
     const BackwardAmounts back =
-        ComputeBackward(Money::fromText(txtLineAmount->text()), CheckTAX1applies->isChecked(),
+        ComputeBackward(LineAmount(txtLineAmount->text()), CheckTAX1applies->isChecked(),
                         CheckTAX2applies->isChecked(), taxes_);
     SetText(TxtTAX2amount, CheckTAX2applies->isChecked() ? AmountText(back.tax2) : QString());
     SetText(TxtTAX1amount, CheckTAX1applies->isChecked() ? AmountText(back.tax1) : QString());
@@ -440,7 +473,7 @@ void FrameTrxDetail::taxBoxClicked(QCheckBox* box, QLineEdit* field)
 
 void FrameTrxDetail::rewriteAmount(QLineEdit* e)
 {
-    const Money m = Money::fromText(e->text());
+    const Money m = LineAmount(e->text());
     SetText(e, e == txtLineAmount && m.isZero() ? QString() : AmountText(m));
 }
 
@@ -489,6 +522,20 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
             }
         } else if (event->type() == QEvent::FocusOut && kind_ == WindowKind::Cheque) {
             searchChoice();
+        }
+        return QFrame::eventFilter(watched, event);
+    }
+    if (watched == TxtDescription1 || (watched == TxtReference && kind_ == WindowKind::Cheque)) {
+        // Enter moves on like Tab and never adds the line; the description is selected whole.
+        if (event->type() == QEvent::FocusIn && watched == TxtDescription1) {
+            QMetaObject::invokeMethod(
+                TxtDescription1, [this] { TxtDescription1->selectAll(); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
         }
         return QFrame::eventFilter(watched, event);
     }
@@ -550,6 +597,9 @@ void FrameTrxDetail::setLocked(bool locked)
          {txtFindGL, TxtQty_Paid, txtUnitPrice, txtLineAmount, txtNoTaxAmount, TxtTAX1amount,
           TxtTAX2amount, TxtDescription1, TxtComment, TxtAssetNumber, TxtReference})
         e->setReadOnly(locked);
+    // An invoice's reference stays locked outside item mode.
+    if (kind_ == WindowKind::Invoice && !locked)
+        setReferenceOpen(CheckItems->isChecked());
     CmdCancel->setVisible(!locked);
     CmdAddDetailLine->setVisible(!locked);
     lblGLReference->setVisible(locked || !txtPosteGL->text().isEmpty());

@@ -46,6 +46,12 @@ public:
     // The erase command: zero quantity and amounts.
     void zeroAmounts();
     void setLocked(bool locked);
+    // Takes the chart's account whose number equals the given one, upper-cased both; false
+    // when the chart has none.
+    bool takeAccountNumber(const QString& number);
+    // The invoice's reference takes an item number only in item mode: white and editable then,
+    // light grey and locked otherwise.
+    void setReferenceOpen(bool open);
 
     QLabel* LblFindGL;
     QLineEdit* txtFindGL;
@@ -53,6 +59,9 @@ public:
     QLineEdit* txtPosteGL;
     QLabel* lblGLReference;
     QLineEdit* TxtReference;
+    // Invoice item mode, and the hidden command that fills the line from the item.
+    QCheckBox* CheckItems;
+    QPushButton* cmdRefreshItemData;
     QLineEdit* TxtDescription1;
     QLineEdit* TxtComment;
     QLineEdit* TxtAssetNumber;

@@ -1,5 +1,6 @@
 #include "accounting/line_taxes.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quorvane::accounting
@@ -128,6 +129,13 @@ QString GeneralText(LineDecimal value, QChar decimalMark)
     if (!frac.isEmpty())
         text += decimalMark + frac;
     return u < 0 ? QLatin1Char('-') + text : text;
+}
+
+core::Money LineAmount(const QString& typed)
+{
+    constexpr qint64 kLimit = 99999999999999; // cents
+    const qint64 c = core::Money::fromText(typed).cents();
+    return core::Money::fromCents(std::clamp(c, -kLimit, kLimit));
 }
 
 } // namespace quorvane::accounting

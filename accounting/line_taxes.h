@@ -29,6 +29,11 @@ QString UnitPriceText(core::Money amount, LineDecimal quantity, QChar decimalMar
 // A quantity or a unit price in general number form: no fixed decimals ("2", "12.5").
 QString GeneralText(LineDecimal value, QChar decimalMark);
 
+// An amount typed into a line, read as ParseNumber reads it and held within
+// ±999,999,999,999.99, so that the taxes and the total built on it stay exact (a longer number
+// would otherwise wrap around to a wrong sign).
+core::Money LineAmount(const QString& typed);
+
 // quantity × unit price, rounded to the cent.
 inline core::Money Extension(LineDecimal quantity, LineDecimal unitPrice)
 {

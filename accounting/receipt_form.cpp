@@ -3,6 +3,7 @@
 #include "accounting/receipt_form_texts.h"
 #include "core/data/server_call.h"
 #include "core/ui/out_of_sight.h"
+#include "core/ui/press_command.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
 #include "core/values/rights_string.h"
@@ -432,8 +433,11 @@ void FormEncaisseFactures::CmdEncaisser_Click()
         tell(T::kNotRecorded.text() + failed.join(QStringLiteral(", ")), MsgIcon::Critical);
         return;
     }
-    // The card's invoice list is read again by its history, which answers "available soon"
-    // for now: nothing to refresh yet.
+    // The card showing this contact reads its invoice list again.
+    if (QWidget* card = host().FindChildWindow(QStringLiteral("ContactsForm")))
+        if (auto* n = card->findChild<QLineEdit*>(QStringLiteral("TxtContactNumber"));
+            n && n->text() == txtContactNumber->text())
+            core::PressCommand(card, QStringLiteral("CmdListFactures"));
     host().CloseChildWindow(this);
 }
 

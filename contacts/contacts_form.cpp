@@ -2,6 +2,7 @@
 
 #include "agenda/agenda_session.h"
 #include "contacts/contact_envelope.h"
+#include "contacts/contact_history_panel.h"
 #include "contacts/contact_list_panel.h"
 #include "contacts/contact_search_texts.h"
 #include "contacts/contact_type_lookup.h"
@@ -116,6 +117,8 @@ void ContactsForm::Form_Language()
             w->setToolTip(findChild<QWidget*>(at(QStringLiteral("txtUserDate"), 1))->toolTip());
     if (auto* w = findChild<QWidget*>(at(QStringLiteral("txtUserAmount"), 2)))
         w->setToolTip(findChild<QWidget*>(at(QStringLiteral("txtUserAmount"), 1))->toolTip());
+    if (history_)
+        history_->Form_Language();
 }
 
 void ContactsForm::Form_Load()
@@ -145,6 +148,7 @@ void ContactsForm::Form_Activate()
             frame->show();
     }
     logic_.Form_Activate();
+    history_->firstActivation();
 }
 
 bool ContactsForm::Form_Unload()
@@ -160,6 +164,7 @@ bool ContactsForm::Form_Unload()
 void ContactsForm::CmdShowDetails_Click()
 {
     logic_.TxtContactNumber = TxtContactNumber->text();
+    history_->cardShown();
     logic_.CmdShowDetails_Click();
     TxtContactNumber->setText(logic_.TxtContactNumber);
     if (auto* n = findChild<QLineEdit*>(QStringLiteral("txtNumero")))

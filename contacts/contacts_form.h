@@ -21,6 +21,7 @@ namespace quorvane::contacts
 {
 
 class ContactListPanel;
+class ContactHistoryPanel;
 
 // The contact window. Its card side shows one contact in two name-and-address blocks with its
 // descriptive, commercial, administrative and free fields, under the rights of its type; its
@@ -35,6 +36,7 @@ public:
     explicit ContactsForm(core::WindowHost& host, QWidget* parent = nullptr);
 
     ContactsFormLogic& logic() { return logic_; }
+    ContactHistoryPanel& history() { return *history_; }
 
 public slots:
     // Entry commands, pressed by other windows and by the main menu.
@@ -51,6 +53,8 @@ public slots:
     void cmdAgenda_Click();
     void CmdFacture_Click();
     void CmdEncaisser_Click();
+    void CmdCheque_Click();
+    void CmdCommandes_Click();
     void cmdProfilRH_Click();
     void txtEmail_DblClick(int block);
     void txtWebSite_DblClick();
@@ -109,6 +113,7 @@ private:
     bool saveCard() override;
 
     void buildCard();
+    void buildHistory(QFrame* const frames[4]);
     QWidget* buildBlock(int block);
     QLineEdit* edit(const QString& name, int maxLength, QWidget* parent);
     QLabel* label(const QString& name, QWidget* parent);
@@ -121,6 +126,7 @@ private:
     // offered yet. Saves a contact still being added first; false means the opener stops.
     QWidget* openRelated(const QString& windowName);
     bool saveBeforeOpening();
+    void startDocument(const QString& windowName);
     // The list search on what the search bar shows; unsaved card changes are offered for
     // saving first.
     void runSearch();
@@ -135,6 +141,7 @@ private:
     QFrame* FrameDetail = nullptr;
     QFrame* FrameFind = nullptr;
     ContactListPanel* listPanel_ = nullptr;
+    ContactHistoryPanel* history_ = nullptr;
     QFrame* FrameSupplier[2] = {nullptr, nullptr};
     QFrame* FrameName_Updated = nullptr;
     QFrame* FrameAddr_Updated = nullptr;

@@ -3,6 +3,7 @@
 
 #include "agenda/agenda_session.h"
 #include "contacts/contact_envelope.h"
+#include "contacts/contact_history_panel.h"
 #include "contacts/contact_list_panel.h"
 #include "contacts/contact_type_lookup.h"
 #include "contacts/contact_web_link.h"
@@ -243,12 +244,13 @@ void ContactsForm::buildCard()
         return bar;
     };
     top->addWidget(FrameFind);
-    for (const char* name :
-         {"FrameFactures", "FrameCheques", "FrameCommandes", "FrameImputations"}) {
-        auto* history = new QFrame(this);
-        history->setObjectName(QString::fromLatin1(name));
-        history->hide();
-        top->addWidget(history);
+    QFrame* history[4] = {};
+    const char* const historyNames[] = {"FrameFactures", "FrameCheques", "FrameCommandes",
+                                        "FrameImputations"};
+    for (int i = 0; i < 4; ++i) {
+        history[i] = new QFrame(this);
+        history[i]->setObjectName(QString::fromLatin1(historyNames[i]));
+        history[i]->hide();
     }
 
     FrameDetail = new QFrame(this);
@@ -379,10 +381,8 @@ void ContactsForm::buildCard()
     card->addWidget(admin, 6, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout;
-    const char* const row1[] = {
-        "CmdSave",    "CmdSuivis(0)", "cmdProfilRH", "cmdAgenda",      "cmdDownload",
-        "cmdUpload",  "cmdFTPlog",    "cmdListPO",   "CmdListCheques", "CmdListFactures",
-        "CmdFacture", "CmdEncaisser", "CmdCheque",   "CmdCommandes",   "cmdPrintScreen"};
+    const char* const row1[] = {"CmdSave",     "CmdSuivis(0)", "cmdProfilRH", "cmdAgenda",
+                                "cmdDownload", "cmdUpload",    "cmdFTPlog",   "cmdPrintScreen"};
     for (const char* n : row1) {
         auto* b = button(QString::fromLatin1(n), FrameDetail);
         buttons->addWidget(b);
@@ -390,6 +390,15 @@ void ContactsForm::buildCard()
             b->hide();
     }
     card->addLayout(buttons, 7, 0, 1, 4);
+    // The history's list buttons have a row of their own below.
+    auto* listRow = new QHBoxLayout;
+    listRow->addStretch(1);
+    for (const char* n : {"cmdListPO", "CmdListCheques", "CmdListFactures"}) {
+        auto* b = button(QString::fromLatin1(n), FrameDetail);
+        listRow->addWidget(b);
+        b->hide();
+    }
+    card->addLayout(listRow, 8, 0, 1, 4);
     connect(findChild<QPushButton*>(QStringLiteral("CmdSave")), &QPushButton::clicked, this,
             &ContactsForm::cmdSave_Click);
     connect(findChild<QPushButton*>(QStringLiteral("CmdSuivis(0)")), &QPushButton::clicked, this,
@@ -410,16 +419,14 @@ void ContactsForm::buildCard()
     TransferStatusBar->setObjectName(QStringLiteral("TransferStatusBar"));
     TransferStatusBar->setRange(0, 100);
     TransferStatusBar->hide();
-    // Commands of the commercial history, which are later pieces.
-    for (const char* n :
-         {"cmdListPO", "CmdListCheques", "CmdListFactures", "CmdCheque", "CmdCommandes"})
-        connect(findChild<QPushButton*>(QString::fromLatin1(n)), &QPushButton::clicked, this,
-                []() { core::ShowAvailableSoon(); });
-    connect(findChild<QPushButton*>(QStringLiteral("CmdFacture")), &QPushButton::clicked, this,
-            &ContactsForm::CmdFacture_Click);
-    connect(findChild<QPushButton*>(QStringLiteral("CmdEncaisser")), &QPushButton::clicked, this,
-            &ContactsForm::CmdEncaisser_Click);
-    top->addWidget(FrameDetail);
+    // The history frames lie over the card, in its place.
+    auto* place = new QGridLayout;
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(FrameDetail, 0, 0);
+    for (QFrame* f : history)
+        place->addWidget(f, 0, 0);
+    top->addLayout(place, 1);
+    buildHistory(history);
 
     // Working controls that the user never sees: the open-card inputs and the switches of the
     // address blocks that lie outside the card.
@@ -459,6 +466,43 @@ void ContactsForm::buildCard()
             OptionPaiements_Click();
     });
     resize(core::TwipsToPixels(9495), core::TwipsToPixels(5995));
+}
+
+void ContactsForm::buildHistory(QFrame* const frames[4])
+{
+    HistoryCard card;
+    card.contactNumber = [this] { return TxtContactNumber->text(); };
+    card.saveIfNew = [this] { return saveBeforeOpening(); };
+    card.shown = [this](const QString& control) {
+        const CardRights& r = logic_.rights();
+        if (control == QLatin1String("CmdListCheques"))
+            return r.chequeList;
+        if (control == QLatin1String("CmdListFactures"))
+            return r.invoiceList;
+        if (control == QLatin1String("cmdListPO"))
+            return r.commercialFields;
+        if (control == QLatin1String("CmdCheque"))
+            return r.newCheque;
+        if (control == QLatin1String("CmdFacture"))
+            return r.newInvoice;
+        if (control == QLatin1String("CmdCommandes"))
+            return r.newPurchaseOrder;
+        return r.followUps;
+    };
+    card.followUps = [this] { CmdSuivis_Click(); };
+    card.newInvoice = [this] { CmdFacture_Click(); };
+    card.newCheque = [this] { CmdCheque_Click(); };
+    card.newOrder = [this] { CmdCommandes_Click(); };
+    card.receipt = [this] { CmdEncaisser_Click(); };
+    history_ = new ContactHistoryPanel(this, host(), core::Session(), std::move(card));
+    history_->build(frames[0], frames[1], frames[2], frames[3]);
+    const std::pair<const char*, void (ContactHistoryPanel::*)()> lists[] = {
+        {"cmdListPO", &ContactHistoryPanel::cmdListPO_Click},
+        {"CmdListCheques", &ContactHistoryPanel::CmdListCheques_Click},
+        {"CmdListFactures", &ContactHistoryPanel::CmdListFactures_Click}};
+    for (const auto& [name, slot] : lists)
+        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, history_,
+                slot);
 }
 
 // ---- Moments of the window ----

@@ -133,12 +133,17 @@ void ContactsForm::cmdAgenda_Click()
     w->raise();
 }
 
-// A new invoice for the card's contact, in the invoice window's entry sequence.
-void ContactsForm::CmdFacture_Click()
+// A new invoice or cheque for the card's contact, in the document window's entry sequence.
+void ContactsForm::startDocument(const QString& windowName)
 {
-    QWidget* w = openRelated(QStringLiteral("FormFactures"));
+    QWidget* w = openRelated(windowName);
     if (!w)
         return;
+    // A document window whose entry commands are not offered yet.
+    if (!w->findChild<QAbstractButton*>(QStringLiteral("CmdNew"))) {
+        core::ShowAvailableSoon();
+        return;
+    }
     w->raise();
     press(w, QStringLiteral("CmdNew"));
     if (auto* number = w->findChild<QLabel*>(QStringLiteral("LblContactNumber")))
@@ -147,6 +152,66 @@ void ContactsForm::CmdFacture_Click()
     press(w, QStringLiteral("CmdCancel"));
     if (auto* total = w->findChild<QWidget*>(QStringLiteral("txtInvoice_Total")))
         total->setFocus();
+}
+
+void ContactsForm::CmdFacture_Click()
+{
+    startDocument(QStringLiteral("FormFactures"));
+}
+
+void ContactsForm::CmdCheque_Click()
+{
+    startDocument(QStringLiteral("FormCheques"));
+}
+
+// A new purchase order for the supplier on the card; nothing is saved first.
+void ContactsForm::CmdCommandes_Click()
+{
+    const QString name = QStringLiteral("POform");
+    if (!core::Windows().has(name) && !host().FindChildWindow(name)) {
+        core::ShowAvailableSoon();
+        return;
+    }
+    QWidget* w = host().ShowChildWindow(name);
+    if (!w)
+        return;
+    letEventsRun();
+    w->raise();
+    writeText(w, QStringLiteral("TxtContactNumber"), logic_.TxtContactNumber);
+    auto caption = [w](const char* label, const QString& text) {
+        if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(label)))
+            l->setText(text);
+    };
+    auto tag = [w](const char* control, const QString& text) {
+        if (auto* c = w->findChild<QWidget*>(QString::fromLatin1(control)))
+            c->setProperty("tag", text);
+    };
+    const QString blank = QStringLiteral(" ");
+    QString fullName = logic_.text(QStringLiteral("TxtContactName(0)"));
+    const QString first = core::TrimBlanks(logic_.text(QStringLiteral("txtFirstName(0)")));
+    if (!first.isEmpty())
+        fullName = core::TrimBlanks(first + blank + fullName);
+    caption("LblContactName", blank + fullName);
+    caption("LblAddressA", blank + logic_.text(QStringLiteral("TxtAddressA(0)")));
+    caption("LblAddressB", blank + logic_.text(QStringLiteral("TxtAddressB(0)")));
+    caption("LblAddressC", blank + logic_.text(QStringLiteral("TxtAddressC(0)")));
+    caption("LblState", logic_.text(QStringLiteral("TxtState(0)")));
+    caption("lblZip", blank + logic_.text(QStringLiteral("TxtPostalCode(0)")));
+    caption("lblCountry", logic_.text(QStringLiteral("TxtCountry(0)")));
+    caption("LblDevise", logic_.text(QStringLiteral("ComboDevise")));
+    const auto* langue = findChild<QComboBox*>(QStringLiteral("ComboLangue(0)"));
+    const QStringList french = {QStringLiteral("Français"), QStringLiteral("Anglais"),
+                                QStringLiteral("Espagnol"), QStringLiteral("Autre")};
+    const int chosen = langue ? langue->currentIndex() : -1;
+    caption("lblLangue", chosen >= 0 && chosen < french.size() ? french[chosen] : QString());
+    writeText(w, QStringLiteral("txtTPSnumber"), logic_.text(QStringLiteral("txtTPSnumber")));
+    writeText(w, QStringLiteral("txtTVPnumber"), logic_.text(QStringLiteral("txtTVPnumber")));
+    tag("TxtContactPerson", logic_.text(QStringLiteral("TxtContactPerson(0)")));
+    tag("txtPhone", logic_.text(QStringLiteral("txtPhone(0)")));
+    tag("TxtFAB", logic_.text(QStringLiteral("TxtFAB")));
+    tag("ComboPaymentTerms", logic_.text(QStringLiteral("ComboPaymentTerms")));
+    tag("ComboShipVia", logic_.text(QStringLiteral("ComboShipVia")));
+    press(w, QStringLiteral("CmdAddNewPO"));
 }
 
 // The customer's deposit, in the receipt window's entry sequence.

@@ -14,6 +14,8 @@ struct ContactsSession {
     // The contact whose ratings LastContactSkills holds, so that they are never written into
     // another contact's row.
     QString LastContactSkillsOwner;
+    // The invoice number a cheque opened from the history must carry, or "N/A" for any.
+    QString ChequeInvoiceFilter;
 };
 
 } // namespace quorvane::contacts

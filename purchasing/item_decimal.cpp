@@ -260,12 +260,33 @@ ItemDecimal ItemDecimal::minus(const ItemDecimal& o) const
     return plus(ItemDecimal(-o.units_, o.scale_));
 }
 
+ItemDecimal ItemDecimal::times(const ItemDecimal& o) const
+{
+    const __int128 a = units_ < 0 ? -units_ : units_;
+    const __int128 b = o.units_ < 0 ? -o.units_ : o.units_;
+    if (a == 0 || b == 0)
+        return {};
+    if (digitsOf(a).size() + digitsOf(b).size() > size_t(kMaxDigits))
+        return {};
+    ItemDecimal product(units_ * o.units_, scale_ + o.scale_);
+    // Fraction digits beyond what the type keeps are rounded away.
+    if (product.scale_ > kMaxScale)
+        product = product.rounded(kMaxScale);
+    product.trim();
+    return product;
+}
+
 int ItemDecimal::compare(const ItemDecimal& o) const
 {
     const int s = std::max(scale_, o.scale_);
     const __int128 a = units_ * pow10(s - scale_);
     const __int128 b = o.units_ * pow10(s - o.scale_);
     return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+ItemDecimal ItemDecimal::operator*(const ItemDecimal& o) const
+{
+    return times(o);
 }
 
 QString ItemDecimal::fixed(int decimals) const

@@ -30,6 +30,8 @@ public:
     // Exact sums and differences.
     ItemDecimal plus(const ItemDecimal& other) const;
     ItemDecimal minus(const ItemDecimal& other) const;
+    // The exact product; 0 when it holds more digits than the type keeps.
+    ItemDecimal times(const ItemDecimal& other) const;
     // This number divided by another, rounded to that many decimals; nullopt for a zero divisor.
     std::optional<ItemDecimal> dividedBy(const ItemDecimal& divisor, int decimals) const;
     // The nearest double, for a value that is only sorted or carried on (never shown from it).
@@ -37,6 +39,12 @@ public:
     bool isZero() const { return units_ == 0; }
     bool isNegative() const { return units_ < 0; }
     int compare(const ItemDecimal& other) const;
+    bool operator==(const ItemDecimal& other) const { return compare(other) == 0; }
+
+    ItemDecimal operator+(const ItemDecimal& other) const { return plus(other); }
+    ItemDecimal operator-(const ItemDecimal& other) const { return minus(other); }
+    // times().
+    ItemDecimal operator*(const ItemDecimal& other) const;
 
     // "#0.0000" for four: at least one digit before the mark, exactly that many after it.
     QString fixed(int decimals) const;

@@ -1,10 +1,14 @@
 #include "purchasing/po_store.h"
 
 #include "core/data/insert.h"
+#include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/data/unique_key_error.h"
+#include "core/data/update.h"
 #include "core/values/session_state.h"
 #include "purchasing/store_calls.h"
+
+#include <algorithm>
 
 namespace quorvane::purchasing
 {
@@ -151,6 +155,152 @@ std::optional<Recordset> POStore::currentLines(const QString& number)
 {
     return ReadRows(session_, QStringLiteral("CmdShowDetails Lines"),
                     currentLinesStatement(number));
+}
+
+SqlStatement POStore::headerSaveStatement(const QString& number, const QString& shownStatus,
+                                          const POColumns& columns) const
+{
+    core::Update u(QStringLiteral("Transactions"), session_.CurrentTeam);
+    for (const auto& c : columns)
+        u.set(c.first, c.second);
+    u.where(QStringLiteral("Transaction_Number"), number)
+        .where(QStringLiteral("Status"), shownStatus);
+    SqlStatement st = u.statement();
+    // The number reserved for a new order holds an "XX" header until its first line.
+    st.text += QStringLiteral(" AND RecordType IN ('PO', 'XX')");
+    return st;
+}
+
+SqlStatement POStore::newLineStatement(const QString& number, const QString& supplier,
+                                       int lineNumber, const POColumns& columns) const
+{
+    core::Insert ins(QStringLiteral("TrxDetail"), session_.CurrentTeam);
+    ins.value(QStringLiteral("Transaction_Number"), number)
+        .value(QStringLiteral("ContactNumber"), supplier)
+        .value(QStringLiteral("Line_Number"), qint64(lineNumber))
+        .value(QStringLiteral("Revision"), qint64(0))
+        .value(QStringLiteral("RecordType"), QStringLiteral("PO"))
+        .value(QStringLiteral("InvoiceNumber"), QStringLiteral("N/A"))
+        .value(QStringLiteral("Obsolete"), qint64(0));
+    for (const auto& c : columns)
+        ins.value(c.first, c.second);
+    return ins.statement();
+}
+
+SqlStatement POStore::lineUpdateStatement(qint64 id, const POColumns& columns) const
+{
+    core::Update u(QStringLiteral("TrxDetail"), session_.CurrentTeam);
+    for (const auto& c : columns)
+        u.set(c.first, c.second);
+    return u.where(QStringLiteral("ID"), id).where(QStringLiteral("Obsolete"), qint64(0));
+}
+
+core::SqlBatch POStore::reviseStatements(qint64 id, const QString& stamp, int newRevision,
+                                         const POColumns& columns) const
+{
+    const SqlStatement supersede = core::Update(QStringLiteral("TrxDetail"), session_.CurrentTeam)
+                                       .set(QStringLiteral("LastUpdatedDate"), stamp)
+                                       .set(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+                                       .set(QStringLiteral("MachineID"), session_.SessionMachineID)
+                                       .set(QStringLiteral("Obsolete"), qint64(-1))
+                                       .where(QStringLiteral("ID"), id)
+                                       .where(QStringLiteral("Obsolete"), qint64(0));
+
+    POColumns overrides = columns;
+    overrides.append({QStringLiteral("Obsolete"), qint64(0)});
+    overrides.append({QStringLiteral("Revision"), qint64(newRevision)});
+    overrides.append({QStringLiteral("EffectiveDate"), stamp});
+    const core::TableDecl& table = core::Schema::instance().require(QStringLiteral("TrxDetail"));
+    QStringList names;
+    QStringList sources;
+    QList<FieldValue> params;
+    for (const core::ColumnDecl& c : table.columns) {
+        if (c.type == core::ColumnType::Identity)
+            continue;
+        names.append(c.name);
+        const auto given = std::find_if(overrides.cbegin(), overrides.cend(), [&](const auto& o) {
+            return o.first.compare(c.name, Qt::CaseInsensitive) == 0;
+        });
+        if (given == overrides.cend()) {
+            sources.append(c.name);
+        } else {
+            sources.append(QStringLiteral("?"));
+            params.append(c.fit(given->second));
+        }
+    }
+    for (const auto& o : overrides)
+        table.requireColumn(o.first);
+    params.append(id);
+    params.append(session_.CurrentTeam);
+    const SqlStatement copy(
+        QStringLiteral("INSERT INTO TrxDetail (%1) SELECT %2 FROM TrxDetail "
+                       "WHERE ID = ? AND NoOrganisme = ?")
+            .arg(names.join(QStringLiteral(", ")), sources.join(QStringLiteral(", "))),
+        params);
+    return {supersede, copy};
+}
+
+SqlStatement POStore::lineVersionsStatement(const QString& number, int lineNumber,
+                                            const QString& recordType) const
+{
+    const bool receipts = recordType == QLatin1String("SH");
+    return SqlStatement(
+        QStringLiteral("SELECT %1 FROM TrxDetail WHERE Transaction_Number = ? AND "
+                       "NoOrganisme = ? AND RecordType = ? AND Line_Number = ? ORDER BY %2")
+            .arg(receipts ? QStringLiteral("ID, Line_Number, Revision, Qty_Received_Today, "
+                                           "Qty_Received, EffectiveDate, Date_Reception, "
+                                           "Date_Promise, LastUpdatedBy")
+                          : QStringLiteral("*"),
+                 receipts ? QStringLiteral("Date_Reception, ID") : QStringLiteral("ID")),
+        {number.trimmed(), session_.CurrentTeam, recordType, qint64(lineNumber)});
+}
+
+SqlStatement POStore::supplierItemsStatement(const QString& supplier) const
+{
+    return SqlStatement(
+        QStringLiteral("SELECT DISTINCT Item_Number, Measure, UnitPrice, DebitGLAccount, "
+                       "Vendor_Item_Number FROM TrxDetail WHERE ContactNumber = ? AND "
+                       "NoOrganisme = ? AND RecordType = 'PO' ORDER BY Item_Number, "
+                       "Vendor_Item_Number, Measure, UnitPrice, DebitGLAccount"),
+        {supplier.trimmed(), session_.CurrentTeam});
+}
+
+SqlStatement POStore::branchesStatement(const QString& branchType) const
+{
+    return SqlStatement(QStringLiteral("SELECT Numero, ContactNumber FROM Contacts WHERE "
+                                       "ContactType = ? AND NoOrganisme = ? ORDER BY Numero, ID"),
+                        {branchType, session_.CurrentTeam});
+}
+
+SqlStatement POStore::requestersStatement() const
+{
+    return SqlStatement(QStringLiteral("SELECT DISTINCT Requisition_By FROM Transactions WHERE "
+                                       "NoOrganisme = ? AND RecordType = 'PO' AND Requisition_By "
+                                       "IS NOT NULL ORDER BY Requisition_By"),
+                        {session_.CurrentTeam});
+}
+
+SqlStatement POStore::paymentTermsStatement() const
+{
+    return SqlStatement(QStringLiteral("SELECT DISTINCT PaymentTerms FROM Contacts WHERE "
+                                       "NoOrganisme = ? AND PaymentTerms IS NOT NULL ORDER BY "
+                                       "PaymentTerms"),
+                        {session_.CurrentTeam});
+}
+
+SqlStatement POStore::carriersStatement() const
+{
+    return SqlStatement(QStringLiteral("SELECT DISTINCT ShippedVia FROM Contacts WHERE "
+                                       "NoOrganisme = ? AND ShippedVia IS NOT NULL ORDER BY "
+                                       "ShippedVia"),
+                        {session_.CurrentTeam});
+}
+
+SqlStatement POStore::chartStatement() const
+{
+    return SqlStatement(QStringLiteral("SELECT * FROM PostesGL WHERE NoOrganisme = ? AND "
+                                       "Obsolete = 0 ORDER BY PosteGL, ID"),
+                        {session_.CurrentTeam});
 }
 
 } // namespace quorvane::purchasing

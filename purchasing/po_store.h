@@ -3,6 +3,8 @@
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -36,6 +38,9 @@ struct POFindFilters {
     QString requester;         // exactly that requester
     QString branch;            // exactly that branch; empty for every branch
 };
+
+// Columns and their values, in the order they are set.
+using POColumns = QList<QPair<QString, core::FieldValue>>;
 
 // The order words of the records, stored in French whatever the interface language.
 namespace po_status
@@ -73,6 +78,37 @@ public:
     // The order's current line versions, ordered and received, by line number.
     core::SqlStatement currentLinesStatement(const QString& number) const;
     std::optional<core::Recordset> currentLines(const QString& number);
+
+    // The header save: every column given, on the team's order as long as it still stands in the
+    // status it was shown with, so that a stale window never moves another's status back.
+    core::SqlStatement headerSaveStatement(const QString& number, const QString& shownStatus,
+                                           const POColumns& columns) const;
+
+    // A new line of the order: its first version.
+    core::SqlStatement newLineStatement(const QString& number, const QString& supplier,
+                                        int lineNumber, const POColumns& columns) const;
+    // The line's current version rewritten in place; no row when it is no longer current.
+    core::SqlStatement lineUpdateStatement(qint64 id, const POColumns& columns) const;
+    // A revision: the current version superseded, then copied column by column as the table
+    // declares them into a new current version carrying the overrides. Run together: when
+    // another window superseded the version first, the copy meets that window's current version
+    // under the one-current-version key and the whole batch is refused.
+    core::SqlBatch reviseStatements(qint64 id, const QString& stamp, int newRevision,
+                                    const POColumns& columns) const;
+
+    // Every version of one line of one kind ('PO' revisions, 'SH' receipts), as written.
+    core::SqlStatement lineVersionsStatement(const QString& number, int lineNumber,
+                                             const QString& recordType) const;
+    // The distinct item lines ordered from the supplier on the team's orders.
+    core::SqlStatement supplierItemsStatement(const QString& supplier) const;
+
+    // The lists of the first activation: the team's branches of that contact type, the
+    // requesters of its orders, its contacts' payment terms and carriers, its active accounts.
+    core::SqlStatement branchesStatement(const QString& branchType) const;
+    core::SqlStatement requestersStatement() const;
+    core::SqlStatement paymentTermsStatement() const;
+    core::SqlStatement carriersStatement() const;
+    core::SqlStatement chartStatement() const;
 
     // Tries of the reservation against numbers taken by other sessions.
     static constexpr int kReserveTries = 20;

@@ -83,12 +83,24 @@ core::TableDecl onHandTable()
     return t;
 }
 
+// The GL accounts accepted on payment lines: shared by every team, kept outside the program,
+// only read here.
+core::TableDecl locationGLTable()
+{
+    core::TableDecl t;
+    t.name = QStringLiteral("Location_GL");
+    t.columns = {Txt(QStringLiteral("compte_gl"), 50)};
+    t.indexes = {Index(QStringLiteral("IX_Location_GL_Account"), {"compte_gl"})};
+    return t;
+}
+
 } // namespace
 
 void RegisterPurchasingTables(core::Schema& schema)
 {
     schema.add(inventoryTable());
     schema.add(onHandTable());
+    schema.add(locationGLTable());
 }
 
 } // namespace quorvane::purchasing

@@ -8,7 +8,8 @@ class Schema;
 namespace quorvane::purchasing
 {
 
-// Declares the item catalogue (Inventory) and its stock history (Inventory_OnHand).
+// Declares the item catalogue (Inventory), its stock history (Inventory_OnHand) and the GL
+// accounts accepted on payment lines (Location_GL).
 void RegisterPurchasingTables(core::Schema& schema);
 
 } // namespace quorvane::purchasing

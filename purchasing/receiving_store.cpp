@@ -99,13 +99,15 @@ ReceiptLine ReceiptLine::fromRow(const core::RowReader& row)
 
 SqlStatement ReceivingStore::listStatement(const QDate& today) const
 {
+    // One row per order: the order is kept at its first current line with something to
+    // receive or received today, without reading its other lines.
     return SqlStatement(
         QStringLiteral(
-            "SELECT DISTINCT t.Transaction_Number, t.Trx_Date, t.ContactName FROM Transactions t "
-            "JOIN TrxDetail d ON d.Transaction_Number = t.Transaction_Number AND "
-            "d.NoOrganisme = t.NoOrganisme WHERE t.RecordType = 'PO' AND t.NoOrganisme = ? AND "
-            "t.Status = ? AND d.Obsolete = 0 AND (d.Qty_ToBe_Received > 0 OR d.Date_Reception "
-            "= ?) ORDER BY t.Transaction_Number DESC"),
+            "SELECT t.Transaction_Number, t.Trx_Date, t.ContactName FROM Transactions t WHERE "
+            "t.RecordType = 'PO' AND t.NoOrganisme = ? AND t.Status = ? AND EXISTS (SELECT 1 "
+            "FROM TrxDetail d WHERE d.NoOrganisme = t.NoOrganisme AND d.Transaction_Number = "
+            "t.Transaction_Number AND d.Obsolete = 0 AND (d.Qty_ToBe_Received > 0 OR "
+            "d.Date_Reception = ?)) ORDER BY t.Transaction_Number DESC"),
         {session_.CurrentTeam, po_status::kIssued, today.toString(QStringLiteral("yyyy-MM-dd"))});
 }
 

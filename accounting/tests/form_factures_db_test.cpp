@@ -5,13 +5,17 @@
 #include "accounting/frame_trx_detail.h"
 #include "accounting/postes_gl_form.h"
 #include "accounting/tests/invoice_fixture.h"
+#include "core/ui/entry_functions.h"
 #include "shared_windows/sticky_note_logic.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -60,12 +64,18 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
         processEvents();
     }
+    // A click on the row's first shown cell.
     static void clickRow(QTableView* g, int row)
     {
-        const QRect cell = g->visualRect(g->model()->index(row, 0));
+        int first = 0;
+        while (g->isColumnHidden(g->horizontalHeader()->logicalIndex(first)))
+            ++first;
+        const QRect cell =
+            g->visualRect(g->model()->index(row, g->horizontalHeader()->logicalIndex(first)));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
         processEvents();
     }
+    // Column c of a line grid holds element c + 1 of the line table.
     static QStringList column(QTableView* g, int c)
     {
         QStringList out;
@@ -80,6 +90,18 @@ protected:
         type(e, text);
         next->setFocus();
         processEvents();
+    }
+    // A new invoice for the customer found by "roy", as a person starts one.
+    FormFactures* newInvoiceForRoy()
+    {
+        FormFactures* w = open();
+        if (!w)
+            return nullptr;
+        press(w->CmdNewDuplicate);
+        fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
+        press(w->CmdFindBeneficiaire);
+        clickRow(w->gridContacts, 0);
+        return w;
     }
     // Picks the first account offered (a key moves the highlight, Enter takes it), types the
     // amount and adds the line.
@@ -281,8 +303,9 @@ TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
     ASSERT_TRUE(db->probe().exec(
         QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
                        "Revision, Line_Number, CreditGLAccount, CreditAmount, Tax1Amount, "
-                       "Tax2Amount, Qty_Paid, Description1, Deleted) VALUES ('ACME', "
-                       "'F0000000005', 'AR', 0, 1, '4000', 10, 0.5, 1.05, 0, 'Conseil', 0)")));
+                       "Tax2Amount, Qty_Paid, Description1, Deleted, LastUpdatedBy) VALUES "
+                       "('ACME', 'F0000000005', 'AR', 0, 1, '4000', 10, 0.5, 1.05, 0, 'Conseil', "
+                       "0, 'ANNE')")));
     FormFactures* w = open();
     ASSERT_TRUE(w);
     w->TxtTransaction_Number->setText("F0000000005");
@@ -293,9 +316,19 @@ TEST_F(InvoiceWindow, ANumberNotFoundLeavesTheInvoiceOnScreenWhole)
     EXPECT_EQ(w->LblStatut->text(), " UnPaid");
     EXPECT_EQ(w->txtInvoice_Total->text(), "11.55");
     // A stored quantity of 0 shows as 1, the unit price as the amount.
-    EXPECT_EQ(column(w->gridDetail, 2), QStringList({"1.00 "}));
-    EXPECT_EQ(column(w->gridDetail, 3), QStringList({"10.00"}));
+    EXPECT_EQ(column(w->gridDetail, 17), QStringList({"1.00 "}));
+    EXPECT_EQ(column(w->gridDetail, 20), QStringList({"10.00"}));
     EXPECT_TRUE(w->CmdCancelCheck->isVisibleTo(w));
+    // Its line is shown for viewing, with who entered it in the search box.
+    clickRow(w->gridDetail, 0);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    EXPECT_TRUE(ed->isVisibleTo(w));
+    EXPECT_FALSE(w->FrameEncaisse->isVisibleTo(w));
+    EXPECT_EQ(ed->txtFindGL->text(), "ANNE");
+    EXPECT_EQ(ed->LblFindGL->text(), "by");
+    EXPECT_EQ(ed->txtLineAmount->text(), "11.55");
+    EXPECT_FALSE(ed->CmdEffacerImputation->isVisibleTo(w));
+    EXPECT_FALSE(ed->CmdAddDetailLine->isVisibleTo(w));
 
     // The note beside it is typed and saved from its own window.
     QWidget* note = host->FindChildWindow(
@@ -344,12 +377,8 @@ TEST_F(InvoiceWindow, TheStatusHelpGoesAwayWhenTheMouseMovesOverAFrame)
 
 TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
 {
-    FormFactures* w = open();
+    FormFactures* w = newInvoiceForRoy();
     ASSERT_TRUE(w);
-    press(w->CmdNewDuplicate);
-    fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
-    press(w->CmdFindBeneficiaire);
-    clickRow(w->gridContacts, 0);
     fill(w->TxtTrx_Number, "b-7", w->txtReason);
     fill(w->txtInvoice_Total, "23,10", w->txtReason);
     accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
@@ -366,10 +395,10 @@ TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
     line("40", "10");
     line("41", "5");
     ASSERT_EQ(w->gridDetail->model()->rowCount(), 3);
-    EXPECT_EQ(column(w->gridDetail, 1), QStringList({"4100", "4000", "4100"}));
-    EXPECT_EQ(column(w->gridDetail, 4), QStringList({"10.00", "8.66", "4.33"}));
-    EXPECT_EQ(column(w->gridDetail, 7), QStringList({"0.50", "0.43", "0.22"}));
-    EXPECT_EQ(column(w->gridDetail, 8), QStringList({"1.05", "0.91", "0.45"}));
+    EXPECT_EQ(column(w->gridDetail, 4), QStringList({"4100", "4000", "4100"}));
+    EXPECT_EQ(column(w->gridDetail, 6), QStringList({"10.00", "8.66", "4.33"}));
+    EXPECT_EQ(column(w->gridDetail, 11), QStringList({"0.50", "0.43", "0.22"}));
+    EXPECT_EQ(column(w->gridDetail, 12), QStringList({"1.05", "0.91", "0.45"}));
     EXPECT_EQ(w->lblTotalWithTax->text(), "26.55  ");
     EXPECT_EQ(w->LblMessage->text(),
               "This invoice cannot be issued. It is out of balance by $3.45");
@@ -385,7 +414,7 @@ TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
     processEvents();
     fill(ed->txtLineAmount, "11.55", ed->TxtReference);
     press(ed->CmdAddDetailLine);
-    EXPECT_EQ(column(w->gridDetail, 9), QStringList({"11.55", "11.55", "5.00"}));
+    EXPECT_EQ(column(w->gridDetail, 21), QStringList({"11.55", "11.55", "5.00"}));
 
     // The third is erased: the lines now balance the invoice.
     clickRow(w->gridDetail, 2);
@@ -403,11 +432,48 @@ TEST_F(InvoiceWindow, APersonEntersChangesAndErasesLinesAndFindsTwoAfterSaving)
     again->CmdShowDetails->click();
     processEvents();
     EXPECT_EQ(again->gridDetail->model()->rowCount(), 2);
-    EXPECT_EQ(column(again->gridDetail, 9), QStringList({"11.55", "11.55"}));
+    EXPECT_EQ(column(again->gridDetail, 21), QStringList({"11.55", "11.55"}));
     EXPECT_EQ(again->lblTotalNoTax->text(), "20.00  ");
     EXPECT_EQ(again->lblTotalTax1->text(), "1.00  ");
     EXPECT_EQ(again->lblTotalTax2->text(), "2.10  ");
     EXPECT_EQ(again->lblTotalWithTax->text(), "23.10  ");
+}
+
+TEST_F(InvoiceWindow, TheApplyCommandRefusesALineItCannotStoreAndIgnoresASecondPress)
+{
+    FormFactures* w = newInvoiceForRoy();
+    ASSERT_TRUE(w);
+    fill(w->txtInvoice_Total, "10", w->txtReason);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+
+    // No amount: refused before anything else, the focus in the total.
+    messages.clear();
+    press(ed->CmdAddDetailLine);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Le montant est nul. SVP corriger cette erreur.");
+    EXPECT_EQ(QApplication::focusWidget(), ed->txtLineAmount);
+
+    // An amount without an account is refused and kept as typed; a second press while the
+    // first one's message is up is ignored.
+    fill(ed->txtNoTaxAmount, "10", ed->TxtDescription1);
+    messages.clear();
+    core::SetMessageHandler([&](const core::MessageRequest& r) {
+        messages.push_back(r);
+        if (messages.size() == 1)
+            ed->CmdAddDetailLine->click();
+        return core::MsgAnswer::Ok;
+    });
+    press(ed->CmdAddDetailLine);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Please enter a GL Account, then try again.");
+    EXPECT_EQ(ed->txtNoTaxAmount->text(), "10.00");
+    EXPECT_EQ(ed->txtLineAmount->text(), "11.55");
+    EXPECT_EQ(w->gridDetail->model()->rowCount(), 0);
+
+    // Chosen now, the same line is added once.
+    addLine(w, "");
+    EXPECT_EQ(w->gridDetail->model()->rowCount(), 1);
+    EXPECT_EQ(column(w->gridDetail, 21), QStringList({"11.55"}));
 }
 
 TEST_F(InvoiceWindow, TheLedgerOpensTheInvoiceOfItsRow)
@@ -449,6 +515,149 @@ TEST_F(InvoiceWindow, TheLedgerOpensTheInvoiceOfItsRow)
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
     EXPECT_EQ(w->TxtTrx_Number->text(), "Z-5");
+}
+
+// The inventory side, as its entry functions answer: one item, priced for groups 2 and 4.
+class InvoiceItems : public InvoiceWindow
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceWindow::SetUp();
+        core::Entries().add("SaleItemCount",
+                            [](core::WindowHost&, const QVariantMap&) { return QVariant(1); });
+        core::Entries().add("SaleItem", [this](core::WindowHost&, const QVariantMap& a) {
+            asked << a.value("number").toString();
+            if (a.value("number").toString() != "VIS-10")
+                return QVariant();
+            return QVariant(
+                QVariantMap{{"number", "VIS-10"},
+                            {"description", "Vis à bois"},
+                            {"accounts", QStringList{"4000", "", "4999", "", "4100", ""}},
+                            {"groups", QStringList{"", "Detail", "", "Club", ""}},
+                            {"prices", QStringList{"10", "", "8.5", "", "6.25", ""}}});
+        });
+    }
+    void TearDown() override
+    {
+        core::Entries().add("SaleItemCount", {});
+        core::Entries().add("SaleItem", {});
+        InvoiceWindow::TearDown();
+    }
+    FormFactures* invoiceFor(const char* groupe)
+    {
+        EXPECT_TRUE(db->probe().exec("UPDATE Contacts SET Groupe = ? WHERE Numero = '0042'",
+                                     {QString::fromUtf8(groupe)}));
+        FormFactures* w = newInvoiceForRoy();
+        if (!w)
+            return nullptr;
+        fill(w->txtInvoice_Total, "0", w->txtReason);
+        EXPECT_TRUE(w->FrameTrxDetail_->isVisibleTo(w));
+        return w;
+    }
+    // On the box itself, as a person clicks it.
+    static void clickBox(QCheckBox* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        processEvents();
+    }
+    static void enterReference(accounting::FrameTrxDetail* ed, const QString& text)
+    {
+        ed->TxtReference->setFocus();
+        ed->TxtReference->selectAll();
+        QTest::keyClick(ed->TxtReference, Qt::Key_Delete);
+        typeKeys(ed->TxtReference, text);
+        QTest::keyClick(ed->TxtReference, Qt::Key_Return);
+        processEvents();
+    }
+    QStringList asked;
+};
+
+TEST_F(InvoiceItems, AnItemFillsTheLineAtTheCustomersHighestGroupPrice)
+{
+    FormFactures* w = invoiceFor(" Detail Club ");
+    ASSERT_TRUE(w);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    // Outside item mode the reference is grey and locked.
+    EXPECT_TRUE(ed->TxtReference->isReadOnly());
+    EXPECT_EQ(ed->TxtReference->palette().color(QPalette::Base), QColor(192, 192, 192));
+    clickBox(ed->CheckItems);
+    processEvents();
+    ASSERT_TRUE(ed->CheckItems->isChecked());
+    EXPECT_FALSE(ed->TxtReference->isReadOnly());
+    EXPECT_EQ(ed->TxtReference->palette().color(QPalette::Base), QColor(Qt::white));
+
+    // Enter finds an item only as it is stored, in the same case.
+    messages.clear();
+    enterReference(ed, "vis-10");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "This item was not found in the database. Here is a list of similar items.");
+    EXPECT_TRUE(ed->txtUnitPrice->text().isEmpty());
+
+    enterReference(ed, "VIS-10");
+    EXPECT_EQ(ed->txtUnitPrice->text(), "6.2500");
+    EXPECT_EQ(ed->TxtDescription1->text(), QString::fromUtf8("Vis à bois"));
+    EXPECT_EQ(ed->txtPosteGL->text(), "4100");
+    EXPECT_EQ(ed->lblGLReference->text(), " Services");
+    EXPECT_EQ(QApplication::focusWidget(), ed->TxtQty_Paid);
+    typeKeys(ed->TxtQty_Paid, "3");
+    EXPECT_EQ(ed->txtNoTaxAmount->text(), "18.75");
+    press(ed->CmdAddDetailLine);
+    ASSERT_EQ(w->gridDetail->model()->rowCount(), 1);
+    EXPECT_EQ(column(w->gridDetail, 7), QStringList({"VIS-10"}));
+    EXPECT_EQ(column(w->gridDetail, 20), QStringList({"6.25"}));
+
+    // Unchecking locks the reference and keeps its text.
+    ed->TxtReference->setText("VIS-10");
+    clickBox(ed->CheckItems);
+    EXPECT_TRUE(ed->TxtReference->isReadOnly());
+    EXPECT_EQ(ed->TxtReference->text(), "VIS-10");
+}
+
+TEST_F(InvoiceItems, AnAccountNotInTheChartLeavesTheSearchToThePerson)
+{
+    // Group 2 names an account the invoice's chart does not offer.
+    FormFactures* w = invoiceFor("Detailant");
+    ASSERT_TRUE(w);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    clickBox(ed->CheckItems);
+    ed->TxtReference->setText("vis-10");
+    ed->cmdRefreshItemData->click();
+    processEvents();
+    // The fill upper-cases the reference.
+    EXPECT_EQ(asked.last(), "VIS-10");
+    EXPECT_EQ(ed->txtUnitPrice->text(), "8.5000");
+    EXPECT_EQ(ed->TxtDescription1->text(), QString::fromUtf8("Vis à bois"));
+    EXPECT_TRUE(ed->txtPosteGL->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), ed->txtFindGL);
+}
+
+// A main window whose inventory entry the user's rights hide.
+class HiddenInventoryHost : public quorvane::testing::TestWindowHost
+{
+public:
+    HiddenInventoryHost() { inventory.setVisible(false); }
+    QAction* menuEntry(const QString& name) const override
+    {
+        return name == "menuInventory" ? const_cast<QAction*>(&inventory) : nullptr;
+    }
+    QAction inventory;
+};
+
+TEST_F(InvoiceItems, AUserWithoutTheInventoryCannotTurnItemModeOn)
+{
+    host = std::make_unique<HiddenInventoryHost>();
+    FormFactures* w = invoiceFor("");
+    ASSERT_TRUE(w);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    messages.clear();
+    clickBox(ed->CheckItems);
+    EXPECT_FALSE(ed->CheckItems->isChecked());
+    EXPECT_TRUE(ed->TxtReference->isReadOnly());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "You must be authorised to use the 'Inventory Management' window "
+                                "to use this function.");
 }
 
 } // namespace

@@ -169,4 +169,40 @@ TEST_F(LineEditor, NoSearchWhileTheDocumentCannotChange)
     }
 }
 
+TEST_F(LineEditor, EnterInTheDescriptionMovesOnLikeTab)
+{
+    ed->TxtDescription1->setText(QStringLiteral("Conseil"));
+    ed->TxtDescription1->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ed->TxtDescription1->selectedText(), "Conseil");
+    key(ed->TxtDescription1, Qt::Key_Return);
+    EXPECT_FALSE(ed->TxtDescription1->hasFocus());
+    EXPECT_EQ(ed->TxtDescription1->text(), "Conseil");
+    EXPECT_TRUE(ed->addingMode());
+}
+
+TEST_F(LineEditor, BadAmountsReadAsTheirLeadingNumber)
+{
+    struct Case {
+        const char* typed;
+        QStringList taxesAndTotal;
+    };
+    const Case cases[] = {
+        {"1 234,5", {"61.73", "129.62", "1425.85"}}, // blanks ignored, comma as the mark
+        {"12,34,56", {"0.62", "1.30", "14.26"}},     // the second comma ends the number
+        {"abc", {"0.00", "0.00", ""}},
+        {"-0", {"0.00", "0.00", ""}},
+        // Held at the largest amount a line takes, never wrapped to a wrong sign.
+        {"123456789012345678901234567890",
+         {"50000000000.00", "105000000000.00", "1154999999999.99"}},
+    };
+    for (const Case& c : cases) {
+        typeInto(ed->txtNoTaxAmount, QString::fromLatin1(c.typed));
+        EXPECT_EQ(fields(), c.taxesAndTotal) << c.typed;
+    }
+    ed->TxtReference->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ed->txtNoTaxAmount->text(), "999999999999.99");
+}
+
 } // namespace

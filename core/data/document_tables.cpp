@@ -108,6 +108,10 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status")}),
         Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
+        // A contact's documents of one kind, newest number first (the card's history).
+        Index(QStringLiteral("IX_Transactions_TeamContactType"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+               QStringLiteral("RecordType"), QStringLiteral("Transaction_Number")}),
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
@@ -117,6 +121,10 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status"), QStringLiteral("Trx_Number"),
                QStringLiteral("Transaction_Number")}),
+        // The cheque register lists one bank account's cheques of a status.
+        Index(QStringLiteral("IX_Transactions_TeamBank"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+               QStringLiteral("Status"), QStringLiteral("BankAccountGL")}),
         // An invoice number once typed names one non-obsolete invoice of the team.
         Unique(QStringLiteral("UX_Transactions_InvoiceNumber"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")},
@@ -189,7 +197,9 @@ TableDecl TrxDetailTable()
         Flag("Deleted"),
     });
     t.indexes({
-        Index("IX_TrxDetail_TeamNumber", {"NoOrganisme", "Transaction_Number", "RecordType"}),
+        // A document's lines, read in their number order.
+        Index("IX_TrxDetail_TeamNumberLine",
+              {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number"}),
         Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
         Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
@@ -198,6 +208,9 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
         Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
+        // A contact's lines of one kind over a period (the card's line history).
+        Index("IX_TrxDetail_TeamContactDate",
+              {"NoOrganisme", "ContactNumber", "RecordType", "EffectiveDate"}),
         // The inventory lists an item's order lines by item and its invoice lines by reference.
         Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
         Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),

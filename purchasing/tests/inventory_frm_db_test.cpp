@@ -1,11 +1,16 @@
 // The inventory window offscreen, as a buyer uses it: an item added with prices typed with a
 // comma, found again by part of its number, its stock recorded at a place, changed, and the
 // place's history shown.
+#include "accounting/accounting_module.h"
+#include "accounting/form_factures.h"
+#include "accounting/frame_trx_detail.h"
+#include "contacts/contacts_module.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "purchasing/inventory_frm.h"
 #include "purchasing/purchasing_module.h"
 #include "purchasing/tests/inventory_support.h"
+#include "shared_windows/shared_windows_module.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QCheckBox>
@@ -178,6 +183,62 @@ TEST_F(InventoryWindow, TheSendingButtonsAnswerWhenNoTargetIsOpen)
     EXPECT_EQ(texts(), (QStringList{"Please open an invoice, then try again.",
                                     "Please open a Purchase Order, then try again.",
                                     "This function will be available soon."}));
+}
+
+TEST_F(InventoryWindow, InvoicingAnItemFillsTheLineOfTheOpenInvoiceAtTheCustomersPrice)
+{
+    core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
+    accounting::RegisterModule(registry);
+    contacts::RegisterModule(registry);
+    shared_windows::RegisterModule(registry);
+    Session().UserPermissions = core::WithRightsChar(Session().UserPermissions, 10,
+                                                     core::kContactView | core::kContactInvoices);
+    for (const char* account : {"4000", "4010"})
+        ASSERT_TRUE(db->probe().exec("INSERT INTO PostesGL (NoOrganisme, PosteGL, Description, "
+                                     "Type, Code, GL_CAP, Obsolete) VALUES ('ACME', ?, 'Ventes', "
+                                     "'Revenu', '', '', 0)",
+                                     {QString::fromLatin1(account)}));
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, ContactName, "
+        "FirstName, Groupe, Inactive, Obsolete) VALUES ('ACME', 'Client', '0042', "
+        "'ACME Client 0042', 'Roy', 'Anne', ' Golf Club ', 0, 0)"));
+    pt::AddItem(db->probe(), "VIS-10", "Vis", QString(), 10);
+    ASSERT_TRUE(db->probe().exec("UPDATE Inventory SET GLaccountSell0 = '4000', ClientGroup2 = "
+                                 "'Club', SellingPrice2 = 7.5, GLaccountSell2 = '4010'"));
+
+    auto* invoice = qobject_cast<accounting::FormFactures*>(host->ShowChildWindow("FormFactures"));
+    ASSERT_TRUE(invoice);
+    invoice->activate();
+    processEvents();
+    invoice->CmdNewDuplicate->click();
+    invoice->LblContactNumber->setText("ACME Client 0042");
+    invoice->CmdResetContactInformation->click();
+    processEvents();
+    ASSERT_EQ(invoice->LblContactNumber->text(), "ACME Client 0042");
+
+    InventoryFrm* w = open();
+    ASSERT_TRUE(w);
+    clickRow(w->gridInventory, 0);
+    messages.clear();
+    QTest::mouseClick(w->CmdInvoiceThisItem, Qt::LeftButton);
+    processEvents();
+    EXPECT_TRUE(messages.empty());
+    accounting::FrameTrxDetail* ed = invoice->FrameTrxDetail_;
+    EXPECT_TRUE(ed->CheckItems->isChecked());
+    EXPECT_EQ(ed->TxtReference->text(), "VIS-10");
+    EXPECT_EQ(ed->txtUnitPrice->text(), "7.5000");
+    EXPECT_EQ(ed->TxtDescription1->text(), "Vis");
+    EXPECT_EQ(ed->txtPosteGL->text(), "4010");
+
+    // A part of a number typed with Enter: the inventory window lists the similar items.
+    ed->TxtReference->setFocus();
+    ed->TxtReference->setText("VIS");
+    QTest::keyClick(ed->TxtReference, Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(texts(), QStringList{"This item was not found in the database. Here is a list of "
+                                   "similar items."});
+    EXPECT_EQ(w->TxtFindPartNumber->text(), "VIS");
+    ASSERT_EQ(w->gridInventory->model()->rowCount(), 1);
 }
 
 TEST_F(InventoryWindow, BillsOfMaterialsOpenOneLevelAtATime)

@@ -1,5 +1,6 @@
 // Numbering a new order: the next number of the team's series by value, the "XX" header that
 // reserves it, and two sessions numbering at the same moment.
+#include "core/data/server_call.h"
 #include "purchasing/po_store.h"
 #include "purchasing/tests/inventory_support.h"
 
@@ -223,6 +224,76 @@ TEST_F(POLineVersions, ALineHasOneCurrentVersion)
     EXPECT_FALSE(line(0, "SH")) << "a receipt version is the current one too";
     EXPECT_TRUE(line(0, "PO", "OTHER"));
     EXPECT_TRUE(line(0, "AR")) << "other documents' lines are not versions";
+}
+
+} // namespace
+
+namespace
+{
+
+class PORevisions : public pt::InventoryDbTest
+{
+protected:
+    qint64 currentLine()
+    {
+        EXPECT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Line_Number, "
+            "Revision, Obsolete, Qty_Ordered, Qty_Received, Comment, Reference) VALUES ('ACME', "
+            "'PP-000001', 'SH', 3, 1, 0, 10, 4, 'kept', 'R-9')",
+            {}));
+        return db->probe().value("SELECT MAX(ID) FROM TrxDetail").toInteger();
+    }
+    core::SqlBatch revise(qint64 id)
+    {
+        return POStore(Session()).reviseStatements(
+            id, "2026-12-16 10:00:00", 2, {{"Qty_Ordered", FieldValue(QStringLiteral("12"))}});
+    }
+    int run(const core::SqlBatch& batch)
+    {
+        core::ServerCallRetry call(Session(), "test");
+        call.endTriesOn([](const QString&) { return true; });
+        const int n = call.ExecuteSQL(batch);
+        return call.ok() ? n : -2;
+    }
+};
+
+TEST_F(PORevisions, ARevisionSupersedesAndCopiesByColumnName)
+{
+    const qint64 id = currentLine();
+    EXPECT_EQ(run(revise(id)), 1);
+    const core::Recordset rs =
+        db->probe().rows("SELECT * FROM TrxDetail WHERE Line_Number = 3 ORDER BY ID", {});
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.value(0, "Obsolete").toInteger(), -1);
+    EXPECT_EQ(rs.value(0, "LastUpdatedBy").toText(), Session().CurrentUserID);
+    EXPECT_EQ(rs.value(1, "Obsolete").toInteger(), 0);
+    EXPECT_EQ(rs.value(1, "Revision").toInteger(), 2);
+    EXPECT_EQ(rs.value(1, "RecordType").toText(), "SH") << "a received line stays a receipt";
+    EXPECT_EQ(rs.value(1, "EffectiveDate").toText(), "2026-12-16 10:00:00");
+    EXPECT_EQ(rs.value(1, "Qty_Ordered").toInteger(), 12);
+    EXPECT_EQ(rs.value(1, "Qty_Received").toInteger(), 4);
+    EXPECT_EQ(rs.value(1, "Comment").toText(), "kept");
+    EXPECT_EQ(rs.value(1, "Reference").toText(), "R-9");
+}
+
+TEST_F(PORevisions, AFailureAfterTheSupersedeKeepsTheCurrentVersion)
+{
+    const qint64 id = currentLine();
+    struct Row {
+        const char* name;
+        core::SqlBatch batch;
+    };
+    core::SqlBatch failing = revise(id);
+    failing.append(core::SqlStatement("INSERT INTO NoSuchTable (X) VALUES (1)"));
+    core::SqlBatch twice = revise(id);
+    twice.append(revise(id).last());
+    for (const Row& r :
+         {Row{"a later statement fails", failing}, Row{"a second current version", twice}}) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(run(r.batch), -2);
+        EXPECT_EQ(db->probe().value("SELECT COUNT(*) FROM TrxDetail").toInteger(), 1);
+        EXPECT_EQ(db->probe().value("SELECT Obsolete FROM TrxDetail").toInteger(), 0);
+    }
 }
 
 } // namespace

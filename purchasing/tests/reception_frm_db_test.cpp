@@ -246,10 +246,13 @@ TEST_F(ReceptionWindow, TypedNumbersLinesAndTheReadOnlyUser)
     EXPECT_EQ(w->TxtQty->text(), "2");
     EXPECT_EQ(db->probe().count("TrxDetail", "RecordType = 'SH'"), 0);
 
-    // Without a purchase-order window, showing the order gives the notice.
-    messages.clear();
+    // The purchase-order window opens on the order shown.
     w->CmdDisplayPO->click();
-    EXPECT_EQ(messages.size(), 1u);
+    processEvents();
+    QWidget* po = host->FindChildWindow("POform");
+    ASSERT_TRUE(po);
+    EXPECT_EQ(po->findChild<QLineEdit*>("TxtPOnumber")->text(), "PP-000001");
+    EXPECT_TRUE(po->findChild<QWidget*>("FramePO")->isVisible());
 }
 
 TEST_F(ReceptionWindow, TheListSortsOnItsHeadingsWithoutOpening)

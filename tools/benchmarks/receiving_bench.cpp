@@ -1,6 +1,7 @@
-// The receiving window among 20,000 purchase orders of a team (2,000 of them issued) with
-// 400,000 current lines, in 2,000,000 TrxDetail rows with superseded versions and other teams'
-// lines: the list of orders to receive, one request, and a receipt's batch, each through the
+// The receiving and payment-request windows among 20,000 purchase orders of a team (2,000 of
+// them issued) with 400,000 current lines, in 2,000,000 TrxDetail rows with superseded versions
+// and other teams' lines: the list of orders to receive, the list of lines to pay, one request,
+// and a receipt's batch, each through the
 // data road against the same statements through the engine's own C API. Without
 // QUORVANE_TEST_ENGINE it runs on SQLite, then on PostgreSQL.
 #include "accounting/accounting_tables.h"
@@ -12,6 +13,7 @@
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "personnel/personnel_tables.h"
+#include "purchasing/pay_request_store.h"
 #include "purchasing/po_store.h"
 #include "purchasing/purchasing_tables.h"
 #include "purchasing/receiving_store.h"
@@ -61,19 +63,23 @@ void layOut(TestDatabase& db)
                  .arg(kOrders)
                  .arg(kIssuedEvery)),
          bench::SeriesValues(pg, {}, 0, 2 * kOrders - 1));
-    // Rows k: the first 400,000 the team's current lines (half of them still to receive), the
-    // next 400,000 their superseded versions, the rest another team's lines.
+    // Rows k: the first 400,000 the team's current lines (half of them still to receive, one in
+    // four received and not invoiced), the next 400,000 their superseded versions, the rest
+    // another team's lines.
     const int current = kOrders * kLinesAnOrder;
     for (int first = 0; first < kRows; first += kSlice)
         exec(bench::SeriesInsert(
                  pg,
                  QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, "
                                 "RecordType, Line_Number, Obsolete, Qty_Ordered, Qty_Received, "
-                                "Qty_ToBe_Received, Item_Number, Description1, InvoiceNumber) "),
-                 QStringLiteral("SELECT CASE WHEN n < %2 THEN 'ACME' ELSE 'ZETA' END, %1, 'PO', "
-                                "n % %3 + 1, CASE WHEN n < %4 THEN 0 ELSE -1 END, 10, CASE WHEN "
-                                "n % 2 = 0 THEN 10 ELSE 4 END, CASE WHEN n % 2 = 0 THEN 0 ELSE 6 "
-                                "END, 'IT-' || CAST(n % 5000 AS TEXT), 'Part', 'N/A'")
+                                "Qty_ToBe_Received, Qty_ToBe_Invoiced, Item_Number, Description1, "
+                                "InvoiceNumber) "),
+                 QStringLiteral(
+                     "SELECT CASE WHEN n < %2 THEN 'ACME' ELSE 'ZETA' END, %1, 'PO', "
+                     "n % %3 + 1, CASE WHEN n < %4 THEN 0 ELSE -1 END, 10, CASE WHEN "
+                     "n % 2 = 0 THEN 10 ELSE 4 END, CASE WHEN n % 2 = 0 THEN 0 ELSE 6 "
+                     "END, CASE WHEN n % 4 = 1 THEN 4 ELSE 0 END, 'IT-' || CAST(n % 5000 AS "
+                     "TEXT), 'Part', 'N/A'")
                      .arg(number.arg(
                          QStringLiteral("(n / %1) % %2").arg(kLinesAnOrder).arg(kOrders)))
                      .arg(2 * current)
@@ -126,6 +132,19 @@ int main(int argc, char** argv)
         },
         [&] { raw.read(listQuery); });
     report("orders to receive", listed, list);
+
+    PayRequestStore payments(Session());
+    const SqlStatement paymentQuery = payments.listStatement(QString());
+    const bench::Interleaved toPay = bench::Interleave(
+        11,
+        [&] {
+            const auto rs = payments.list(QString());
+            if (!rs)
+                qFatal("payment list failed");
+            listed = rs->rowCount();
+        },
+        [&] { raw.read(paymentQuery); });
+    report("lines to pay", listed, toPay);
 
     // Receipts of 0.5 on one line of an issued order, road and reference in turns; the line is
     // read again after each, as the window reads it.

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/data/recordset.h"
+#include "purchasing/item_decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace quorvane::purchasing
+{
+
+// The chart of accounts as the order window reads it once: the four parallel account lists
+// and the ten tax slots of the codes "TAX0" to "TAX9".
+struct POChart {
+    struct TaxSlot {
+        QString name;
+        QString account;
+        QString rateText;
+    };
+    QStringList accounts;
+    QStringList descriptions;
+    QStringList types;
+    QStringList codes;
+    std::array<TaxSlot, 10> taxSlots{};
+    // The rate texts divided by 100, exactly; 0 for a missing account or an empty rate.
+    ItemDecimal rate1;
+    ItemDecimal rate2;
+};
+
+// The team's active accounts in account-number order. A code is a tax code only as four
+// characters beginning with "TAX" in capitals; the last account of a code wins.
+POChart ReadPOChart(const core::Recordset& accounts);
+
+// A line as the editor shows it: the base taken to the cent, the first tax on the base and the
+// second on the base with the first tax, each to the cent.
+struct POLineAmounts {
+    ItemDecimal base;
+    ItemDecimal tax1;
+    ItemDecimal tax2;
+    ItemDecimal total;
+};
+POLineAmounts LineAmounts(const ItemDecimal& quantity, const ItemDecimal& price,
+                          const POChart& chart, bool tax1, bool tax2);
+
+// The order's current lines added up: exact products, each tax taken to the cent line by line.
+struct POTotals {
+    ItemDecimal noTax; // exact; shown and stored to the cent
+    ItemDecimal tax1;
+    ItemDecimal tax2;
+    int highestLine = 0;
+    // Every line invoiced as ordered and as received (true for an order without lines).
+    bool allComplete = true;
+    // The three totals as shown, added.
+    ItemDecimal withTax() const { return noTax.rounded(2) + tax1 + tax2; }
+};
+POTotals OrderTotals(const core::Recordset& lines, const POChart& chart);
+
+// "#0.00 ", the amount labels' form.
+QString AmountLabel(const ItemDecimal& amount);
+
+// A date typed into an order: four digits are MMDD of this year, six MMDDYY, whose two-digit
+// year means 20yy up to twenty years beyond this year and 19yy beyond that; any other text is
+// kept as typed.
+QString ExpandOrderDate(const QString& typed, const QDate& today);
+
+enum class LineDateCheck { Blank, Invalid, Past, Saturday, Sunday, Accepted };
+struct CheckedDate {
+    LineDateCheck check = LineDateCheck::Blank;
+    QString text; // the expanded text
+};
+// The rules of a line's date fields when they are left: blank passes, then a date, not past,
+// not a weekend day.
+CheckedDate CheckLineDate(const QString& typed, const QDate& today);
+
+} // namespace quorvane::purchasing
