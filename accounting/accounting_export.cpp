@@ -1,27 +1,16 @@
 #include "accounting/accounting_export.h"
 
-#include "contacts/contact_type_lookup.h"
-#include "core/data/row_reader.h"
+#include "contacts/contact_csv_row.h"
+#include "core/data/csv_row.h"
 #include "core/data/server_call.h"
-#include "core/data/unknown_column.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
-#include "core/values/value_routines.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QTime>
 #include <array>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <cstring>
-#include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace quorvane::accounting
@@ -74,237 +63,24 @@ const char* writtenStatus(const char* bytes, std::size_t size)
     return nullptr;
 }
 
-// The number of n decimal digits at p; -1 when any of them is not a digit.
-int digits(const char* p, int n)
-{
-    int v = -1;
-    const auto [end, ec] = std::from_chars(p, p + n, v);
-    return ec == std::errc() && end == p + n && p[0] != '-' ? v : -1;
-}
-
-// The day of a stored "yyyy-mm-dd" or "yyyy-mm-dd hh:nn:ss" that names a real day and time and
-// is none of the blank dates; false for any other text, which FormatDateSql then reads.
-bool plainStoredDay(const char* p, std::size_t n)
-{
-    if ((n != 10 && n != 19) || p[4] != '-' || p[7] != '-')
-        return false;
-    const int y = digits(p, 4);
-    const int m = digits(p + 5, 2);
-    const int d = digits(p + 8, 2);
-    // The blank dates (1899-12-30, 1900-01-01) take the general way.
-    if (y < 1901 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
-        return false;
-    if (n == 19) {
-        if (p[10] != ' ' || p[13] != ':' || p[16] != ':')
-            return false;
-        const int h = digits(p + 11, 2);
-        const int mi = digits(p + 14, 2);
-        const int s = digits(p + 17, 2);
-        if (h < 0 || mi < 0 || s < 0 || !QTime::isValid(h, mi, s))
-            return false;
-    }
-    return true;
-}
-
-// FormatFieldAmount of a real below 10^13 into out, without a string between: its 15
-// significant digits (as the value routines read a double), the decimals beyond the third
-// dropped, then half away from zero on the third. 0 for any other value, which then takes the
-// value routines' own way.
-std::size_t twoDecimals(double v, char* out)
-{
-    const double magnitude = std::fabs(v);
-    if (!std::isfinite(v) || magnitude >= 1e13)
-        return 0;
-    if (magnitude == 0.0) {
-        std::memcpy(out, "0.00", 4);
-        return 4;
-    }
-    char sci[32];
-    const char* end =
-        std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 14).ptr;
-    // "d.dddddddddddddde±xx": the fifteen digits as one number, and the exponent.
-    std::uint64_t digits = std::uint64_t(sci[0] - '0');
-    for (int i = 2; i < 16; ++i)
-        digits = digits * 10 + std::uint64_t(sci[i] - '0');
-    int exponent = 0;
-    std::from_chars(sci[17] == '+' ? sci + 18 : sci + 17, end, exponent);
-    // Thousandths: the digits times 10^(exponent - 11), cut.
-    const int shift = exponent - 11;
-    std::uint64_t thousandths = 0;
-    if (shift >= 0) {
-        thousandths = digits;
-        for (int i = 0; i < shift; ++i)
-            thousandths *= 10;
-    } else if (shift > -19) {
-        std::uint64_t divisor = 1;
-        for (int i = 0; i < -shift; ++i)
-            divisor *= 10;
-        thousandths = digits / divisor;
-    }
-    std::uint64_t cents = thousandths / 10 + (thousandths % 10 >= 5 ? 1 : 0);
-    char* p = out;
-    if (cents > 0 && v < 0)
-        *p++ = '-';
-    p = std::to_chars(p, p + 20, cents / 100).ptr;
-    *p++ = '.';
-    *p++ = char('0' + cents % 100 / 10);
-    *p++ = char('0' + cents % 10);
-    return std::size_t(p - out);
-}
-
 // What a file's values depend on beyond their row.
 struct ExtractContext {
     QString team;
-    bool administrator = false;
-    // Titles in English ("Mr.", "Ms.").
-    bool english = false;
-    // The contact-type names, for the contacts file.
-    const core::SessionState* session = nullptr;
 };
 
-bool blank(char c)
-{
-    return c == ' ';
-}
-
-// Writes the values of one row of a large extract straight into the file: columns found by
-// position once per file, stored texts converted from their own bytes, numbers without a
-// QString. Whatever takes no shortcut is read through the value routines, so both ways give
-// the same bytes.
-class ExtractRow
+// The extract's own forms on top of the shared by-position row writer.
+class ExtractRow : public core::CsvRow
 {
 public:
-    ExtractRow(const Recordset& rs, CsvWriter& file, const ExtractContext& context)
-        : rs_(rs), f_(file), context_(context)
-    {
-    }
+    using CsvRow::CsvRow;
 
-    int column(const char* name) const
-    {
-        const int c = rs_.columnIndex(QString::fromLatin1(name));
-        if (c < 0)
-            throw core::UnknownColumn(QString::fromLatin1(name));
-        return c;
-    }
-    void setRow(int row) { row_ = row; }
-
-    // The stored value unchanged, a number in its plain form; Null gives "".
-    void text(int c, bool quoted = true)
-    {
-        const char* p = nullptr;
-        std::size_t n = 0;
-        if (bytes(c, p, n) && f_.addUtf8(p, n, quoted))
-            return;
-        const FieldValue v = rs_.value(row_, c);
-        if (v.kind() == FieldValue::Kind::Integer)
-            number(v.integer(), quoted);
-        else
-            f_.add(v.toText(), quoted);
-    }
-    // NullToEmptyTrim: without leading and trailing blanks.
-    void trimmed(int c)
-    {
-        const char* p = nullptr;
-        std::size_t n = 0;
-        if (trimmedBytes(c, p, n) && f_.addUtf8(p, n))
-            return;
-        f_.add(core::NullToEmptyTrim(rs_.value(row_, c)));
-    }
-    // The first name, a blank and the name, each trimmed; either alone when the other is empty.
-    void fullName(int first, int last)
-    {
-        const char* a = nullptr;
-        const char* b = nullptr;
-        std::size_t an = 0;
-        std::size_t bn = 0;
-        if (trimmedBytes(first, a, an) && trimmedBytes(last, b, bn)) {
-            scratch_.assign(a, an);
-            if (an > 0 && bn > 0)
-                scratch_.push_back(' ');
-            scratch_.append(b, bn);
-            if (f_.addUtf8(scratch_.data(), scratch_.size()))
-                return;
-        }
-        const QString f = core::NullToEmptyTrim(rs_.value(row_, first));
-        const QString l = core::NullToEmptyTrim(rs_.value(row_, last));
-        f_.add(f.isEmpty() ? l : core::TrimBlanks(f + QLatin1Char(' ') + l));
-    }
-    // Sexe trimmed; in English "Monsieur" and "Madame" become "Mr." and "Ms.".
-    void title(int c)
-    {
-        const char* p = nullptr;
-        std::size_t n = 0;
-        if (context_.english && trimmedBytes(c, p, n)) {
-            const std::string_view t(p, n);
-            if (t == "Monsieur")
-                return f_.addAscii("Mr.");
-            if (t == "Madame")
-                return f_.addAscii("Ms.");
-        }
-        trimmed(c);
-    }
-    // The display name of the stored type in the session's table; the stored text when no slot
-    // names it. Looked up once per distinct type.
-    void typeName(int c)
-    {
-        const QString stored = rs_.value(row_, c).toText();
-        auto it = typeNames_.find(stored);
-        if (it == typeNames_.end()) {
-            const QString display =
-                contacts::ContactTypeLookup(*context_.session).displayOfStoredType(stored);
-            it = typeNames_.insert(stored, display.isEmpty() ? stored : display);
-        }
-        f_.add(*it);
-    }
     // Reason: Null is written 0, an empty text empty.
     void remark(int c)
     {
-        if (rs_.value(row_, c).isNull())
-            f_.addAscii("0");
+        if (value(c).isNull())
+            ascii("0");
         else
             text(c);
-    }
-    // A whole number; Null gives 0.
-    void whole(int c) { number(rs_.value(row_, c).toInteger(), true); }
-    void ascii(std::string_view s, bool quoted = true) { f_.addAscii(s, quoted); }
-    // Two decimals with "."; Null gives 0.00.
-    void amount(int c, bool quoted = true)
-    {
-        const FieldValue v = rs_.value(row_, c);
-        if (v.kind() == FieldValue::Kind::Integer) {
-            char buffer[32];
-            char* end = std::to_chars(buffer, buffer + 24, v.integer()).ptr;
-            std::memcpy(end, ".00", 3);
-            f_.addAscii(std::string_view(buffer, std::size_t(end + 3 - buffer)), quoted);
-            return;
-        }
-        char buffer[32];
-        const std::size_t n =
-            v.kind() == FieldValue::Kind::Real ? twoDecimals(v.real(), buffer) : 0;
-        if (n > 0)
-            f_.addAscii(std::string_view(buffer, n), quoted);
-        else
-            f_.add(core::FormatFieldAmount(v), quoted);
-    }
-    // Like an amount; Null and 0 give 1.00.
-    void rate(int c)
-    {
-        const FieldValue v = rs_.value(row_, c);
-        if (v.isNull() || v.isEmpty() || (v.isNumber() && v.real() == 0.0))
-            f_.addAscii("1.00");
-        else
-            amount(c);
-    }
-    // FormatDateSql: "yyyy-mm-dd", blank for the blank dates, any other text as stored.
-    void date(int c)
-    {
-        const char* p = nullptr;
-        std::size_t n = 0;
-        if (bytes(c, p, n) && plainStoredDay(p, n)) {
-            f_.addAscii(std::string_view(p, 10));
-            return;
-        }
-        f_.add(core::FormatDateSql(rs_.value(row_, c)));
     }
     // The first two characters of the record type; whether they are "GL".
     bool recordKind(int c)
@@ -313,11 +89,11 @@ public:
         std::size_t n = 0;
         if (bytes(c, p, n) && (n < 2 || (static_cast<unsigned char>(p[0]) < 0x80 &&
                                          static_cast<unsigned char>(p[1]) < 0x80))) {
-            f_.addUtf8(p, std::min<std::size_t>(n, 2));
+            file().addUtf8(p, std::min<std::size_t>(n, 2));
             return n >= 2 && p[0] == 'G' && p[1] == 'L';
         }
-        const QString kind = rs_.value(row_, c).toText().left(2);
-        f_.add(kind);
+        const QString kind = value(c).toText().left(2);
+        file().add(kind);
         return kind == QLatin1String("GL");
     }
     // The status word translated.
@@ -327,61 +103,19 @@ public:
         std::size_t n = 0;
         if (bytes(c, p, n)) {
             if (const char* w = writtenStatus(p, n))
-                f_.addAscii(w);
-            else if (!f_.addUtf8(p, n))
-                f_.add(rs_.value(row_, c).toText());
+                ascii(w);
+            else if (!file().addUtf8(p, n))
+                file().add(value(c).toText());
             return;
         }
-        f_.add(AccountingExport::StatusWord(rs_.value(row_, c).toText()));
+        file().add(AccountingExport::StatusWord(value(c).toText()));
     }
-
-private:
-    bool bytes(int c, const char*& p, std::size_t& n) const
-    {
-        return rs_.textBytesAt(row_, c, p, n);
-    }
-    // A stored text's bytes without its leading and trailing blanks (one byte each in UTF-8);
-    // Null gives none. False for any other value.
-    bool trimmedBytes(int c, const char*& p, std::size_t& n) const
-    {
-        if (!bytes(c, p, n)) {
-            if (!rs_.value(row_, c).isNull())
-                return false;
-            p = "";
-            n = 0;
-            return true;
-        }
-        while (n > 0 && blank(*p)) {
-            ++p;
-            --n;
-        }
-        while (n > 0 && blank(p[n - 1]))
-            --n;
-        return true;
-    }
-    void number(qint64 v, bool quoted)
-    {
-        char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-        f_.addAscii(std::string_view(buffer, std::size_t(end - buffer)), quoted);
-    }
-
-    const Recordset& rs_;
-    CsvWriter& f_;
-    const ExtractContext& context_;
-    int row_ = 0;
-    std::string scratch_;
-    QHash<QString, QString> typeNames_;
 };
 
 // How a column's stored value is written.
 enum class Form {
     Team,       // the session's team
     Text,       // as stored
-    Trimmed,    // without leading and trailing blanks
-    FullName,   // first name (this column) and name (the next one)
-    Title,      // trimmed, in English "Mr." and "Ms."
-    TypeName,   // the contact type's display name
     Whole,      // a whole number, Null 0
     Amount,     // two decimals
     Rate,       // two decimals, Null and 0 as 1.00
@@ -393,14 +127,12 @@ enum class Form {
 };
 
 // One column of a file: its name in the header line, the selected column it comes from, its
-// form; bare values stand without quotes, restricted ones carry a fixed value for a user who
-// may not administer users (an empty date, 0, 0.00).
+// form; bare values stand without quotes.
 struct FileColumn {
     const char* title;
     const char* column;
     Form form;
     bool bare = false;
-    bool restricted = false;
 };
 
 // The header line, then one line per row in the recordset's order.
@@ -413,50 +145,28 @@ CsvWriter extractFile(const Recordset& rs, const ExtractContext& context,
     for (const FileColumn& c : columns)
         f.addAscii(c.title);
     f.endLine();
-    ExtractRow row(rs, f, context);
+    ExtractRow row(rs, f);
     struct Step {
         int column;
-        int next;
         Form form;
         bool quoted;
-        bool fixed;
     };
     std::vector<Step> plan;
     for (const FileColumn& c : columns) {
         const int column = c.column ? row.column(c.column) : -1;
-        const int next = c.form == Form::FullName ? row.column("ContactName") : -1;
-        plan.push_back({column, next, c.form, !c.bare, c.restricted && !context.administrator});
+        plan.push_back({column, c.form, !c.bare});
     }
     for (int r = 0; r < rs.rowCount(); ++r) {
         row.setRow(r);
         bool journal = false;
         for (const Step& s : plan) {
             const int c = s.column;
-            if (s.fixed) {
-                row.ascii(s.form == Form::Amount  ? "0.00"
-                          : s.form == Form::Whole ? "0"
-                                                  : "",
-                          s.quoted);
-                continue;
-            }
             switch (s.form) {
             case Form::Team:
                 f.add(context.team);
                 break;
             case Form::Text:
                 row.text(c, s.quoted);
-                break;
-            case Form::Trimmed:
-                row.trimmed(c);
-                break;
-            case Form::FullName:
-                row.fullName(c, s.next);
-                break;
-            case Form::Title:
-                row.title(c);
-                break;
-            case Form::TypeName:
-                row.typeName(c);
                 break;
             case Form::Whole:
                 row.whole(c);
@@ -497,7 +207,6 @@ ExtractContext contextOf(const AccountingExportScope& scope)
 {
     ExtractContext c;
     c.team = scope.team;
-    c.administrator = scope.administrator;
     return c;
 }
 
@@ -543,14 +252,17 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
 {
     // Journal lines have no document: they come from the second half alone, with the line's
     // author in the status's place and its last update as the transaction date. The line's own
-    // ID breaks ties, so both engines give one order.
+    // ID breaks ties, so both engines give one order. The conditions on Null stand apart from the
+    // comparisons: PostgreSQL cannot estimate a comparison of a COALESCE, takes most lines for
+    // deleted and would then look each document up one line at a time.
     const QString columns = QString::fromLatin1(kLineColumns);
     return SqlStatement(
         QStringLiteral("SELECT %1, t.Status AS LineStatus, t.Trx_Date AS LineDate "
                        "FROM TrxDetail d INNER JOIN Transactions t "
                        "ON t.Transaction_Number = d.Transaction_Number "
                        "WHERE d.NoOrganisme = ? AND t.NoOrganisme = ? "
-                       "AND COALESCE(d.Deleted, 0) = 0 AND COALESCE(t.Status, '') <> 'Deleted'%2 "
+                       "AND (d.Deleted = 0 OR d.Deleted IS NULL) "
+                       "AND (t.Status <> 'Deleted' OR t.Status IS NULL)%2 "
                        "UNION ALL "
                        "SELECT %1, d.LastUpdatedBy AS LineStatus, d.LastUpdatedDate AS LineDate "
                        "FROM TrxDetail d WHERE d.NoOrganisme = ? AND d.RecordType = 'GL' "
@@ -653,47 +365,11 @@ CsvWriter AccountingExport::TransactionsFile(const Recordset& rs,
 CsvWriter AccountingExport::ContactsFile(const Recordset& rs, const AccountingExportScope& scope,
                                          const core::SessionState& session)
 {
-    ExtractContext context = contextOf(scope);
-    context.english = session.isEnglish();
-    context.session = &session;
-    // The columns of the desktop contact database's own file, read by position.
-    return extractFile(rs, context,
-                       {{"Inactive", "Inactive", Form::Text, true},
-                        {"ContactNumber", "ContactNumber", Form::Text},
-                        {"QuorNumber", nullptr, Form::Team},
-                        {"ContactType", "ContactType", Form::TypeName},
-                        {"Number", "Numero", Form::Text},
-                        {"FullContactName", "FirstName", Form::FullName},
-                        {"Title", "Sexe", Form::Title},
-                        {"FirstName", "FirstName", Form::Trimmed},
-                        {"ContactName", "ContactName", Form::Trimmed},
-                        {"AddressA", "AddressA", Form::Text},
-                        {"AddressB", "AddressB", Form::Text},
-                        {"AddressC", "AddressC", Form::Text},
-                        {"State", "State", Form::Text},
-                        {"PostalCode", "Postal_Code", Form::Text},
-                        {"Country", "Country", Form::Text},
-                        {"Phone", "Phone", Form::Text},
-                        {"Fax", "Fax", Form::Text},
-                        {"ContactPerson", "ContactPerson", Form::Text},
-                        {"ContactReferenceNo", "ContactReferenceNo", Form::Text},
-                        {"Email", "Email", Form::Text},
-                        {"Group", "Groupe", Form::Text},
-                        {"DateA", "Date1", Form::Date},
-                        {"DateB", "Date2", Form::Date},
-                        {"YesNoA", "YesNo1", Form::Whole},
-                        {"DollarA", "Dollar1", Form::Amount, true},
-                        {"DollarB", "Dollar2", Form::Amount, true},
-                        {"DateC", "Date3", Form::Date, false, true},
-                        {"DateD", "Date4", Form::Date, false, true},
-                        {"YesNoB", "YesNo2", Form::Whole, false, true},
-                        {"DollarC", "Dollar3", Form::Amount, true, true},
-                        {"DollarD", "Dollar4", Form::Amount, true, true},
-                        {"DateE", "Date5", Form::Date, false, true},
-                        {"DateF", "Date6", Form::Date, false, true},
-                        {"YesNoC", "YesNo3", Form::Whole, false, true},
-                        {"DollarE", "Dollar5", Form::Amount, true, true},
-                        {"DollarF", "Dollar6", Form::Amount, true, true}});
+    CsvWriter f;
+    f.reserve(qsizetype(rs.rowCount() + 1) * 360 + 1024);
+    f.addLine(contacts::ContactCsvRow::header());
+    contacts::ContactCsvRow(session, scope.administrator).addRows(rs, f);
+    return f;
 }
 
 AccountingExport::AccountingExport(core::SessionState& session)

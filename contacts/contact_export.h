@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/sql_statement.h"
+#include "contacts/contact_csv_row.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,10 +15,8 @@ class RowReader;
 namespace quorvane::contacts
 {
 
-// The lines of MyContacts.csv, for the desktop contact database: one per listed contact, the
-// flag and the amounts bare, every other field quoted. The restricted fields (dates 3 to 6,
-// flags 2 and 3, amounts 3 to 6) carry the contact's values only for a user who sees the
-// user-administration menu; for anyone else they hold an empty date, 0 and 0.00.
+// The lines of MyContacts.csv, for the desktop contact database: one per listed contact, in the
+// columns of ContactCsvRow.
 class ContactExport
 {
 public:
@@ -35,8 +33,8 @@ public:
     static QString AccessFolder();
 
 private:
-    const core::SessionState& s_;
-    bool restricted_;
+    // Keeps the column positions and type names found for earlier rows.
+    mutable ContactCsvRow row_;
 };
 
 } // namespace quorvane::contacts
