@@ -12,6 +12,7 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "purchasing/order_window_helpers.h"
 #include "purchasing/pay_request_frm_texts.h"
 #include "purchasing/pay_request_store.h"
 #include "purchasing/po_store.h"
@@ -285,20 +286,7 @@ void PayRequestFrm::CmdShowDetails_Click()
 void PayRequestFrm::showSupplierLabel(const QString& contactNumber)
 {
     supplierNumber_ = contactNumber;
-    LblContactNumber->clear();
-    const core::SessionState& s = Session();
-    // The number is the team, a blank, the type word, a blank and the contact's own number.
-    const QString part = contactNumber.mid(s.CurrentTeam.size() + 1, 99);
-    const qsizetype blank = part.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return;
-    const QString word = part.left(blank).toUpper();
-    for (int slot = 10; slot <= 150 && slot < int(s.ContactTypeNamesFr.size()); ++slot) {
-        if (!s.ContactTypeNamesFr[slot].isEmpty() && s.ContactTypeNamesFr[slot].toUpper() == word) {
-            LblContactNumber->setText(s.ContactTypeNames[slot] + part.mid(blank));
-            return;
-        }
-    }
+    LblContactNumber->setText(SupplierTypeAndNumber(Session(), contactNumber));
 }
 
 void PayRequestFrm::showRemitTo(const std::optional<core::Recordset>& contact)
@@ -371,20 +359,7 @@ void PayRequestFrm::openSupplier()
 
 void PayRequestFrm::CmdDisplayPO_Click()
 {
-    const QString name = QStringLiteral("POform");
-    if (!core::Windows().has(name) && !host().FindChildWindow(name)) {
-        core::ShowAvailableSoon();
-        return;
-    }
-    QWidget* order = host().ShowChildWindow(name);
-    if (!order)
-        return;
-    QCoreApplication::processEvents();
-    if (auto* number = order->findChild<QLineEdit*>(QStringLiteral("TxtPOnumber")))
-        number->setText(TxtPOnumber->text());
-    if (auto* show = order->findChild<QPushButton*>(QStringLiteral("CmdShowDetails")))
-        show->click();
-    order->raise();
+    ShowOrderInPurchaseOrderWindow(host(), TxtPOnumber->text());
 }
 
 void PayRequestFrm::cmdSave_Click()

@@ -12,6 +12,7 @@
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "purchasing/item_decimal.h"
+#include "purchasing/order_window_helpers.h"
 #include "purchasing/po_store.h"
 #include "purchasing/receiving_store.h"
 #include "purchasing/reception_frm_texts.h"
@@ -207,20 +208,7 @@ void ReceptionFrm::showHeader(const RowReader& h)
 void ReceptionFrm::showSupplierLabel(const QString& contactNumber)
 {
     supplierNumber_ = contactNumber;
-    LblContactNumber->clear();
-    const core::SessionState& s = Session();
-    // The number is the team, a blank, the type word, a blank and the contact's own number.
-    const QString part = contactNumber.mid(s.CurrentTeam.size() + 1, 99);
-    const qsizetype blank = part.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return;
-    const QString word = part.left(blank).toUpper();
-    for (int slot = 10; slot <= 150 && slot < int(s.ContactTypeNamesFr.size()); ++slot) {
-        if (!s.ContactTypeNamesFr[slot].isEmpty() && s.ContactTypeNamesFr[slot].toUpper() == word) {
-            LblContactNumber->setText(s.ContactTypeNames[slot] + part.mid(blank));
-            return;
-        }
-    }
+    LblContactNumber->setText(SupplierTypeAndNumber(Session(), contactNumber));
 }
 
 void ReceptionFrm::openSupplier()
@@ -232,20 +220,7 @@ void ReceptionFrm::openSupplier()
 
 void ReceptionFrm::CmdDisplayPO_Click()
 {
-    const QString name = QStringLiteral("POform");
-    if (!core::Windows().has(name) && !host().FindChildWindow(name)) {
-        core::ShowAvailableSoon();
-        return;
-    }
-    QWidget* order = host().ShowChildWindow(name);
-    if (!order)
-        return;
-    QCoreApplication::processEvents();
-    if (auto* number = order->findChild<QLineEdit*>(QStringLiteral("TxtPOnumber")))
-        number->setText(TxtPOnumber->text());
-    if (auto* show = order->findChild<QPushButton*>(QStringLiteral("CmdShowDetails")))
-        show->click();
-    order->raise();
+    ShowOrderInPurchaseOrderWindow(host(), TxtPOnumber->text());
 }
 
 // ---- Lines and receipts ----

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane::core
+{
+struct SessionState;
+class WindowHost;
+} // namespace quorvane::core
+
+namespace quorvane::purchasing
+{
+
+// A supplier's contact number as the receiving and payment windows label it: the contact
+// type's display name and the contact's own number ("Fournisseur FS001" for the number "ACME
+// Fournisseur FS001"); empty when the number holds no type word a slot knows.
+QString SupplierTypeAndNumber(const core::SessionState& session, const QString& contactNumber);
+
+// Shows the order in the purchase-order window through its entry command: the window shown,
+// the number written into its TxtPOnumber and its CmdShowDetails pressed; the "available soon"
+// notice where the window is not registered.
+void ShowOrderInPurchaseOrderWindow(core::WindowHost& host, const QString& orderNumber);
+
+} // namespace quorvane::purchasing
