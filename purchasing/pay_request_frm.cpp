@@ -15,6 +15,7 @@
 #include "purchasing/order_window_helpers.h"
 #include "purchasing/pay_request_frm_texts.h"
 #include "purchasing/pay_request_store.h"
+#include "purchasing/po_entry.h"
 #include "purchasing/po_store.h"
 
 #include <QApplication>
@@ -157,11 +158,7 @@ void PayRequestFrm::Form_Load()
     Activated = false;
     CheckGridClicked = false;
     // Only a user who may write purchase orders opens one from here.
-    const bool orders = core::ReadRightsChar(core::PermissionAt(Session().UserPermissions,
-                                                                core::kProcurementPosition),
-                                             core::RightsField::Procurement) &
-                        core::kProcurementPurchaseOrders;
-    CmdDisplayPO->setEnabled(orders);
+    CmdDisplayPO->setEnabled(MayOpenPurchaseOrders());
 }
 
 void PayRequestFrm::Form_Activate()

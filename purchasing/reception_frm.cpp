@@ -13,6 +13,7 @@
 #include "core/values/value_routines.h"
 #include "purchasing/item_decimal.h"
 #include "purchasing/order_window_helpers.h"
+#include "purchasing/po_entry.h"
 #include "purchasing/po_store.h"
 #include "purchasing/receiving_store.h"
 #include "purchasing/reception_frm_texts.h"
@@ -98,11 +99,7 @@ void ReceptionFrm::Form_Load()
     LineGridClicked = false;
     Activated = false;
     // Only a user who may write purchase orders opens one from here.
-    const bool orders = core::ReadRightsChar(core::PermissionAt(Session().UserPermissions,
-                                                                core::kProcurementPosition),
-                                             core::RightsField::Procurement) &
-                        core::kProcurementPurchaseOrders;
-    CmdDisplayPO->setEnabled(orders);
+    CmdDisplayPO->setEnabled(MayOpenPurchaseOrders());
 }
 
 void ReceptionFrm::Form_Activate()
