@@ -1,6 +1,7 @@
 #include "core/data/document_tables.h"
 
 #include "core/data/team_table.h"
+#include "core/data/upgrade_context.h"
 
 namespace quorvane::core
 {
@@ -188,7 +189,8 @@ TableDecl TrxDetailTable()
         Txt("Comment", 250),
         Text50("AssetNumber"),
         Num("Qty_Paid"),
-        Amount("UnitPrice"),
+        // A price to four decimals ("#0.0000" on purchase orders), not an amount to the cent.
+        core::RateCol(QStringLiteral("UnitPrice")),
         Text50("Item_Number"),
         Text50("Vendor_Item_Number"),
         Text50("Measure"),
@@ -259,6 +261,17 @@ void RegisterDocumentTables(Schema& schema)
 {
     schema.add(TransactionsTable());
     schema.add(TrxDetailTable());
+    // Databases made before unit prices kept four decimals held them to the cent on
+    // PostgreSQL; SQLite's numbers never had a scale.
+    schema.addStep({1,
+                    QStringLiteral("Unit prices of document lines keep four decimals"),
+                    {},
+                    [](UpgradeContext& c) {
+                        return c.engine() != Engine::Postgres ||
+                               c.exec(SqlStatement(QStringLiteral(
+                                   "ALTER TABLE TrxDetail ALTER COLUMN UnitPrice TYPE "
+                                   "NUMERIC(19,4)")));
+                    }});
 }
 
 } // namespace quorvane::core

@@ -93,6 +93,8 @@ public:
         return db_.columnsOf(table).contains(column, Qt::CaseInsensitive);
     }
 
+    Engine engine() const override { return db_.engine(); }
+
 private:
     EngineConnection& db_;
     QString& error_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/engine.h"
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 
@@ -23,6 +24,8 @@ public:
     // Whether the database's table has the column (a step on a column that an older
     // program may not have made).
     virtual bool hasColumn(const QString& table, const QString& column) = 0;
+    // The engine the database runs on, for a change only one engine's statements can make.
+    virtual Engine engine() const = 0;
 };
 
 } // namespace quorvane::core

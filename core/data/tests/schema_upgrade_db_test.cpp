@@ -1,5 +1,6 @@
 // The upgrade of an older database on a real engine: columns added by a later layout,
 // numbered steps run exactly once, all of it in one transaction.
+#include "core/data/document_tables.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
 #include "core/data/sql_dialect.h"
@@ -173,4 +174,32 @@ TEST_F(SchemaUpgrade, AFailedStepUndoesTheWholeUpgrade)
     mended.addStep({2, "Mended", {SqlStatement("UPDATE Widgets SET Caption = 'x'")}, {}});
     ASSERT_EQ(open(mended), "");
     EXPECT_EQ(stepsDone(), QList<int>({1, 2}));
+}
+
+TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
+{
+    // The lines as an older program declared them: the unit price an amount to the cent.
+    Schema first(false);
+    TableDecl old = TrxDetailTable();
+    for (ColumnDecl& c : old.columns)
+        if (c.name == QLatin1String("UnitPrice"))
+            c.type = ColumnType::Money;
+    first.add(TransactionsTable());
+    first.add(old);
+    ASSERT_EQ(open(first), "");
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 1.5)"));
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    EXPECT_EQ(stepsDone(), QList<int>({1}));
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
+                                   "UnitPrice > 10"))
+                  .toString(),
+              "12.3456");
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT UnitPrice FROM TrxDetail WHERE UnitPrice < 10")).toDouble(),
+        1.5)
+        << "the rows written before keep their prices";
 }
