@@ -4,6 +4,7 @@
 #include "core/values/twips.h"
 #include "purchasing/inventory_frm.h"
 #include "purchasing/inventory_frm_texts.h"
+#include "purchasing/order_window_helpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,14 +35,8 @@ template <class W> W* named(W* w, const char* name)
 QTableView* grid(const char* name, bool wholeRow)
 {
     auto* g = named(new QTableView, name);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(wholeRow ? QAbstractItemView::SelectRows
-                                     : QAbstractItemView::SelectItems);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
+    SetUpGrid(g, wholeRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     g->setTabKeyNavigation(false);
-    g->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(255, 255, "
-                                    "192); selection-color: black; }"));
     return g;
 }
 } // namespace

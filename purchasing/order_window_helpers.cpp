@@ -5,9 +5,12 @@
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QWidget>
 
 namespace quorvane::purchasing
@@ -43,6 +46,23 @@ void ShowOrderInPurchaseOrderWindow(core::WindowHost& host, const QString& order
     if (auto* show = order->findChild<QPushButton*>(QStringLiteral("CmdShowDetails")))
         show->click();
     order->raise();
+}
+
+void SetUpGrid(QTableView* grid, QAbstractItemView::SelectionBehavior behaviour,
+               QAbstractItemView::SelectionMode mode)
+{
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(behaviour);
+    grid->setSelectionMode(mode);
+    grid->verticalHeader()->hide();
+    grid->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(255, 255, "
+                                       "192); selection-color: black; }"));
+}
+
+void RestoreCursor()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 } // namespace quorvane::purchasing

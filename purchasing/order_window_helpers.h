@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QString>
+
+class QTableView;
 
 namespace quorvane::core
 {
@@ -20,5 +23,13 @@ QString SupplierTypeAndNumber(const core::SessionState& session, const QString& 
 // the number written into its TxtPOnumber and its CmdShowDetails pressed; the "available soon"
 // notice where the window is not registered.
 void ShowOrderInPurchaseOrderWindow(core::WindowHost& host, const QString& orderNumber);
+
+// A grid of the purchasing windows: read-only, without row selectors, its highlighted cells
+// drawn black on light yellow.
+void SetUpGrid(QTableView* grid, QAbstractItemView::SelectionBehavior behaviour,
+               QAbstractItemView::SelectionMode mode = QAbstractItemView::SingleSelection);
+
+// The normal mouse pointer again, however many times the hourglass was set.
+void RestoreCursor();
 
 } // namespace quorvane::purchasing

@@ -40,12 +40,6 @@ using core::Session;
 namespace
 {
 
-void restoreCursor()
-{
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
-
 // The window's refusals: French, without a sound.
 void refuse(const QString& text, MsgIcon icon = MsgIcon::Critical, const QString& title = {})
 {
@@ -228,7 +222,7 @@ void PayRequestFrm::CmdShowDetails_Click()
     POStore orders(Session());
     const auto header = orders.header(TxtPOnumber->text());
     if (!header || header->rowCount() == 0) {
-        restoreCursor();
+        RestoreCursor();
         if (header)
             refuse(t::kOrderNotFound);
         else
@@ -275,7 +269,7 @@ void PayRequestFrm::CmdShowDetails_Click()
     DisplayChecks();
     CmdSave->setEnabled(true);
     cmdAddOrUpdateTrxDetail->setEnabled(true);
-    restoreCursor();
+    RestoreCursor();
     if (TxtNoFacture->isVisible())
         TxtNoFacture->setFocus();
 }

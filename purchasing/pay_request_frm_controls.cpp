@@ -6,6 +6,7 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "purchasing/item_decimal.h"
+#include "purchasing/order_window_helpers.h"
 #include "purchasing/pay_request_frm.h"
 #include "purchasing/pay_request_frm_texts.h"
 
@@ -83,16 +84,6 @@ QPushButton* button(QWidget* parent, const char* name)
     return b;
 }
 
-void highlightRows(QTableView* grid)
-{
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(255, 255, "
-                                       "192); selection-color: black; }"));
-}
-
 // Widths narrower than their headings grow to them: the drawn widths were made for a narrower
 // font, and a layout made during a click is not seen by the main window's own fitting.
 void fitHeadings(QTableView* grid)
@@ -139,7 +130,7 @@ void PayRequestFrm::buildControls()
     findTop->addWidget(TxtFindPOnumber);
     gridPO = new QTableView(FrameFind);
     gridPO->setObjectName(QStringLiteral("gridPO"));
-    highlightRows(gridPO);
+    SetUpGrid(gridPO, QAbstractItemView::SelectRows);
     find->addLayout(findTop);
     find->addWidget(gridPO, 1);
     outer->addWidget(FrameFind, 1);
@@ -251,7 +242,7 @@ void PayRequestFrm::buildControls()
 
     gridTrxDetail = new QTableView(FramePO);
     gridTrxDetail->setObjectName(QStringLiteral("gridTrxDetail"));
-    highlightRows(gridTrxDetail);
+    SetUpGrid(gridTrxDetail, QAbstractItemView::SelectRows);
     order->addWidget(gridTrxDetail, 1);
 
     // The line editor.
@@ -334,7 +325,7 @@ void PayRequestFrm::buildControls()
     cheques->addWidget(label(FramePO, "Label36"));
     gridCheck = new QTableView(FramePO);
     gridCheck->setObjectName(QStringLiteral("gridCheck"));
-    highlightRows(gridCheck);
+    SetUpGrid(gridCheck, QAbstractItemView::SelectRows);
     gridCheck->setMinimumHeight(core::TwipsToPixels(1100));
     cheques->addWidget(gridCheck, 1);
     gridCheckFooter = new core::GridFooter(*gridCheck, FramePO);

@@ -1,6 +1,7 @@
 // The construction of the purchase-order window's controls.
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
+#include "purchasing/order_window_helpers.h"
 #include "purchasing/po_form.h"
 
 #include <QCheckBox>
@@ -29,14 +30,9 @@ template <class W> W* named(W* w, const char* name)
 QTableView* grid(const char* name, bool marksRow)
 {
     auto* g = named(new QTableView, name);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(marksRow ? QAbstractItemView::SingleSelection
-                                 : QAbstractItemView::NoSelection);
-    g->verticalHeader()->hide();
+    SetUpGrid(g, QAbstractItemView::SelectRows,
+              marksRow ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
     g->setTabKeyNavigation(false);
-    g->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(255, 255, "
-                                    "192); selection-color: black; }"));
     return g;
 }
 

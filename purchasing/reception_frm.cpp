@@ -40,12 +40,6 @@ using core::Session;
 namespace
 {
 
-void restoreCursor()
-{
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
-
 // A refused receipt: French only, without a sound.
 void refuse(const QString& text)
 {
@@ -142,7 +136,7 @@ void ReceptionFrm::listRowChanged(const QModelIndex& index)
         return;
     FindGridClicked = false;
     if (!index.isValid() || index.row() >= listModel_->rowCount()) {
-        restoreCursor();
+        RestoreCursor();
         return;
     }
     const QString number = listModel_->row(index.row()).text(QStringLiteral("Transaction_Number"));
@@ -162,7 +156,7 @@ void ReceptionFrm::CmdShowDetails_Click()
     const QString typed = TxtPOnumber->text();
     const auto header = store.header(typed);
     if (!header || header->rowCount() == 0) {
-        restoreCursor();
+        RestoreCursor();
         if (header)
             core::ShowMessage(t::kNotFound, MsgIcon::Critical, MsgButtons::Ok, QString(),
                               t::kNotFoundTitle);
@@ -186,7 +180,7 @@ void ReceptionFrm::CmdShowDetails_Click()
     QCoreApplication::processEvents();
     LineGridClicked = true;
     lineRowChanged();
-    restoreCursor();
+    RestoreCursor();
 }
 
 void ReceptionFrm::showHeader(const RowReader& h)
@@ -252,7 +246,7 @@ void ReceptionFrm::lineRowChanged()
     LineGridClicked = false;
     const int row = currentLineRow();
     if (row < 0) {
-        restoreCursor();
+        RestoreCursor();
         return;
     }
     const RowReader line = linesModel_->row(row);
@@ -319,7 +313,7 @@ void ReceptionFrm::cmdSave_Click()
     const int lineNumber = int(line.integer(QStringLiteral("Line_Number")));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ReceiptResult result = ReceivingStore(Session()).receive(read, q, today());
-    restoreCursor();
+    RestoreCursor();
     switch (result.outcome) {
     case ReceiptOutcome::Recorded:
         break;

@@ -3,6 +3,7 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "purchasing/item_decimal.h"
+#include "purchasing/order_window_helpers.h"
 #include "purchasing/receiving_store.h"
 #include "purchasing/reception_frm.h"
 #include "purchasing/reception_frm_texts.h"
@@ -58,21 +59,6 @@ QLabel* value(QWidget* parent, const char* name)
     return l;
 }
 
-void highlightRows(QTableView* grid)
-{
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(255, 255, "
-                                       "192); selection-color: black; }"));
-}
-
-QString plainOrCents(const ItemDecimal& d)
-{
-    return ReceivingQuantityText(d);
-}
-
 } // namespace
 
 void ReceptionFrm::buildControls()
@@ -91,7 +77,7 @@ void ReceptionFrm::buildControls()
     LblSupplierGrid->setFont(title);
     gridPO = new QTableView(FrameFind);
     gridPO->setObjectName(QStringLiteral("gridPO"));
-    highlightRows(gridPO);
+    SetUpGrid(gridPO, QAbstractItemView::SelectRows);
     find->addWidget(LblSupplierGrid);
     find->addWidget(gridPO, 1);
     outer->addWidget(FrameFind, 1);
@@ -214,7 +200,7 @@ void ReceptionFrm::buildControls()
     order->addLayout(moves);
     gridTrxDetail = new QTableView(FramePO);
     gridTrxDetail->setObjectName(QStringLiteral("gridTrxDetail"));
-    highlightRows(gridTrxDetail);
+    SetUpGrid(gridTrxDetail, QAbstractItemView::SelectRows);
     order->addWidget(gridTrxDetail, 1);
     outer->addWidget(FramePO, 1);
 
@@ -279,7 +265,7 @@ void ReceptionFrm::gridPOlinesReset()
     ColumnSpec due = column("Qty_Ordered", t::kDue, 870, Qt::AlignHCenter);
     due.cellText = [](const RowReader& row) {
         // Not floored: a line ordered below what it received shows the difference.
-        return plainOrCents(
+        return ReceivingQuantityText(
             ItemDecimal::fromStored(row.value(QStringLiteral("Qty_Ordered")))
                 .minus(ItemDecimal::fromStored(row.value(QStringLiteral("Qty_Received")))));
     };
