@@ -170,20 +170,6 @@ QList<std::pair<const char*, QString>> SnapshotColumns(const PayeeSnapshot& p)
 namespace
 {
 
-// A stored amount: a number within a millionth of a whole count of cents is that count, as its
-// written form rounds it; any other value is read as the money type reads it.
-Money StoredMoney(const Recordset& rs, const ledger_rows::Cells& c, int row, int column)
-{
-    double number = 0;
-    if (rs.numberAt(row, column, number)) {
-        const double cents = number * 100;
-        const double whole = std::round(cents);
-        if (std::fabs(cents - whole) < 1e-6 && std::fabs(whole) < 1e15)
-            return Money::fromCents(qint64(whole));
-    }
-    return c.money(row, column);
-}
-
 // A stored quantity, whole ones without a text between.
 LineDecimal StoredQuantity(const Recordset& rs, const ledger_rows::Cells& c, int row, int column)
 {
@@ -218,14 +204,14 @@ QList<ChequeLine> ChequeLinesFrom(const Recordset& rs)
         l.EffectiveDate = c.date(row, cDate);
         l.DebitGLAccount = c.text(row, cAccount);
         l.GLaccountName = c.text(row, cAccountName);
-        l.DebitAmount = StoredMoney(rs, c, row, cDebit);
+        l.DebitAmount = core::StoredMoney(rs, row, cDebit);
         l.Reference = c.text(row, cReference);
         l.Description1 = c.trimmed(row, cDescription);
         l.AssetNumber = c.text(row, cAsset);
         l.Comment = c.trimmed(row, cComment);
-        l.Tax1Amount = StoredMoney(rs, c, row, cTax1);
-        l.Tax2Amount = StoredMoney(rs, c, row, cTax2);
-        l.TAX3amount = StoredMoney(rs, c, row, cTax3);
+        l.Tax1Amount = core::StoredMoney(rs, row, cTax1);
+        l.Tax2Amount = core::StoredMoney(rs, row, cTax2);
+        l.TAX3amount = core::StoredMoney(rs, row, cTax3);
         l.TAX1applies = c.integer(row, cApplies1) != 0 ? 1 : 0;
         l.TAX2applies = c.integer(row, cApplies2) != 0 ? 1 : 0;
         l.TAX3applies = c.integer(row, cApplies3) != 0 ? 1 : 0;
