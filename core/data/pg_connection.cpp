@@ -217,8 +217,11 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     const std::string db = Utf8Text::encode(s.database);
     const std::string user = Utf8Text::encode(s.user);
     const std::string password = Utf8Text::encode(s.password);
+    // No statement of the program gains from compiling its plan: JIT only adds its start-up time
+    // to the large reads.
     const std::string options = "-c statement_timeout=" + std::to_string(s.statementTimeoutMs) +
-                                " -c lock_timeout=" + std::to_string(s.lockTimeoutMs);
+                                " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) +
+                                " -c jit=off";
     // Keepalives find a server that went away; the user timeout, one that stopped reading.
     const char* keys[] = {"host",
                           "port",
