@@ -55,7 +55,7 @@ void FormCheques::wireControls()
     connect(cmdFormLoad, &QPushButton::clicked, this, &FormCheques::cmdFormLoad_Click);
     connect(CmdChercher, &QPushButton::clicked, this, &FormCheques::CmdChercher_Click);
     connect(CmdShowDetails, &QPushButton::clicked, this, &FormCheques::CmdShowDetails_Click);
-    connect(CmdPrintAll, &QPushButton::clicked, this, &FormCheques::CmdPrintAll_Click);
+    wirePrintRun();
     connect(CmdAdvanced, &QPushButton::clicked, this, &FormCheques::CmdAdvanced_Click);
     connect(CmdSetFocusOnFilter, &QPushButton::clicked, this, [this] {
         if (ComboContactType->isVisible() && ComboContactType->isEnabled())
@@ -104,7 +104,7 @@ void FormCheques::Form_Language()
     lblSelectBank->setText(T::kBankLabel.in(l));
     lblSuccursale1->setText(T::kBranchLabel.in(l));
     lblFindCheckNumber->setText(T::kFindLabel.in(l));
-    CmdPrintAll->setText(T::kPrintAll.in(l));
+    printRunLanguage();
     CheckMultiplePrint->setText(T::kMultiple.in(l));
     lblNextCheckNumber->setText(T::kNextNumber.in(l));
     lblLastCheckNumber->setText(T::kLastNumber.in(l));
@@ -197,11 +197,6 @@ void FormCheques::cmdFormLoad_Click()
 
 // The cheque document is not on this window yet.
 void FormCheques::CmdShowDetails_Click()
-{
-    core::ShowAvailableSoon();
-}
-
-void FormCheques::CmdPrintAll_Click()
 {
     core::ShowAvailableSoon();
 }
