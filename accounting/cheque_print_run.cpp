@@ -9,6 +9,7 @@
 #include "core/data/update.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/printer_dialog_form.h"
@@ -247,6 +248,11 @@ public:
             y_ = 0;
         }
         const QFontMetrics metrics(font_, &printer_);
+        // A template longer than the form goes on over further pages rather than off its edge.
+        if (y_ > 0 && y_ + metrics.lineSpacing() > printer_.height()) {
+            printer_.newPage();
+            y_ = 0;
+        }
         painter_.drawText(0, y_ + metrics.ascent(), line);
         y_ += metrics.lineSpacing();
     }
@@ -409,6 +415,11 @@ QStringList WritePaymentListPages(const QString& templatePath, const QString& fo
 
 // ---------------------------------------------------------------- the run
 
+bool HasChequeRight(const core::SessionState& session)
+{
+    return core::DecodeRights(session.UserPermissions, QString(), QString()).cheques;
+}
+
 ListedCheque ListedChequeAt(const core::Recordset& rs, int row)
 {
     const RowReader r(rs, row);
@@ -551,11 +562,17 @@ PrintRunResult ChequePrintRun::run(const QList<ListedCheque>& selection, const Q
                                    const QString& last)
 {
     PrintRunResult result{next, last, {}, {}, 0, {}, {}};
+    result.commonEnd = false;
     if (session_.CurrentUserID == QLatin1String("READONLY")) {
         core::ShowReadOnlyNotice();
         return result;
     }
     const QString lang = session_.UiLanguage;
+    if (!HasChequeRight(session_)) {
+        core::ShowMessage(T::kNoChequeRight.in(lang), MsgIcon::Critical);
+        return result;
+    }
+    result.commonEnd = true;
     auto tell = [&](const QString& text, MsgIcon icon) { core::ShowMessage(text, icon); };
     auto ask = [&](const QString& text) {
         return core::ShowMessage(text, MsgIcon::Information, MsgButtons::YesNo) == MsgAnswer::Yes;
@@ -567,6 +584,7 @@ PrintRunResult ChequePrintRun::run(const QList<ListedCheque>& selection, const Q
             toIssue << c;
     if (toIssue.isEmpty()) {
         tell(T::kNoCheques.in(lang), MsgIcon::Critical);
+        result.commonEnd = false;
         return result;
     }
     if (ask(T::kAskList.in(lang))) {
@@ -620,8 +638,10 @@ PrintRunResult ChequePrintRun::run(const QList<ListedCheque>& selection, const Q
                                        ChequeRangeEnd(first, count) + T::kInstallEnd.in(lang),
                       MsgIcon::None);
     std::unique_ptr<ChequePageSink> sink = screen_.choosePrinter();
-    if (!sink)
+    if (!sink) {
+        result.commonEnd = false;
         return result;
+    }
     for (const ListedCheque& c : toIssue) {
         if (!printOne(c, nextNumber, *templateLines, *sink)) {
             // The number stays for the next cheque.

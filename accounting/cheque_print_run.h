@@ -133,7 +133,13 @@ struct PrintRunResult {
     int reverted = 0;             // cheques put back to print
     QStringList notReverted;      // spoiled cheques whose batch failed
     QStringList paymentPages;     // the list of payments, when it was asked for
+    // False where the run ended at once (no cheque to print, the printer chooser cancelled):
+    // the window then leaves its mode and selection as they were.
+    bool commonEnd = true;
 };
+
+// The cheques right of the session's user (what the print command needs).
+bool HasChequeRight(const core::SessionState& session);
 
 // One print run: the list of payments, or the cheques printed, confirmed and the spoiled ones
 // put back, as the register's print command runs it.

@@ -8,6 +8,12 @@ namespace quorvane::accounting::cheque_print_texts
 
 using core::BilingualText;
 
+inline const BilingualText kPrintSelections{QStringLiteral("&Imprimer mes sélections"),
+                                            QStringLiteral("&Print my selections")};
+inline const BilingualText kReport{QStringLiteral("Rapport HTML"), QStringLiteral("HTML Report")};
+inline const BilingualText kNoChequeRight{
+    QStringLiteral("Votre profil de sécurité ne vous permet pas d'imprimer des chèques."),
+    QStringLiteral("Your security profile does not allow you to print checks.")};
 inline const BilingualText kNoCheques{QStringLiteral("Il n'y a pas de chèques à imprimer"),
                                       QStringLiteral("There are no checks to print.")};
 inline const BilingualText kAskList{

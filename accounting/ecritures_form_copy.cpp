@@ -52,23 +52,13 @@ using namespace ecritures_helpers;
 
 void EcrituresForm::DisplayData(const core::Recordset& rs)
 {
-    QList<JournalLine> lines;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const core::RowReader row(rs, r);
-        JournalLine l;
-        l.debitAccount = row.trimmed(QStringLiteral("DebitGLAccount"));
-        l.creditAccount = row.trimmed(QStringLiteral("CreditGLAccount"));
-        l.debitText = row.money(QStringLiteral("DebitAmount")).toText() + QLatin1Char(' ');
-        l.creditText = row.money(QStringLiteral("CreditAmount")).toText() + QLatin1Char(' ');
-        l.accountNumber = l.creditAccount.isEmpty() ? l.debitAccount : l.creditAccount;
+    QList<JournalLine> lines = JournalStore::shownLines(rs);
+    for (JournalLine& l : lines) {
         const int index = accountOfNumber(l.accountNumber);
         if (index >= 0) {
             l.accountName = accounts_[index].name;
             l.accountType = JournalShownType(accounts_[index].type, english());
         }
-        l.lineDescription = QStringLiteral(" ");
-        l.lineBranch = row.text(QStringLiteral("Succursale"));
-        lines << l;
     }
     lines_.assign(lines);
     setVariance();

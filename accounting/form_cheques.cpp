@@ -61,7 +61,7 @@ void FormCheques::wireControls()
     connect(cmdFormLoad, &QPushButton::clicked, this, &FormCheques::cmdFormLoad_Click);
     connect(CmdChercher, &QPushButton::clicked, this, &FormCheques::CmdChercher_Click);
     connect(CmdShowDetails, &QPushButton::clicked, this, &FormCheques::CmdShowDetails_Click);
-    connect(CmdPrintAll, &QPushButton::clicked, this, &FormCheques::CmdPrintAll_Click);
+    wirePrintRun();
     connect(CmdAdvanced, &QPushButton::clicked, this, &FormCheques::CmdAdvanced_Click);
     connect(CmdSetFocusOnFilter, &QPushButton::clicked, this, [this] {
         if (ComboContactType->isVisible() && ComboContactType->isEnabled())
@@ -110,7 +110,7 @@ void FormCheques::Form_Language()
     lblSelectBank->setText(T::kBankLabel.in(l));
     lblSuccursale1->setText(T::kBranchLabel.in(l));
     lblFindCheckNumber->setText(T::kFindLabel.in(l));
-    CmdPrintAll->setText(T::kPrintAll.in(l));
+    printRunLanguage();
     CheckMultiplePrint->setText(T::kMultiple.in(l));
     lblNextCheckNumber->setText(T::kNextNumber.in(l));
     lblLastCheckNumber->setText(T::kLastNumber.in(l));
@@ -231,11 +231,6 @@ bool FormCheques::Form_Unload()
 void FormCheques::cmdFormLoad_Click()
 {
     RefuseWithoutTypes(*this, *ComboContactType, RegisterKind::Cheques);
-}
-
-void FormCheques::CmdPrintAll_Click()
-{
-    core::ShowAvailableSoon();
 }
 
 ChequeList FormCheques::listShown() const

@@ -159,6 +159,13 @@ public:
     QPushButton* cmdSaveYellowSticker;
     QLineEdit* txtYellowSticker;
 
+    // ---- The print run and the register's report (form_cheques_print.cpp).
+    QPushButton* cmdgridTransactionsReport = nullptr;
+
+public slots:
+    void CheckMultiplePrint_Click();
+    void cmdgridTransactionsReport_Click();
+
 public slots:
     void cmdFormLoad_Click();
     void CmdChercher_Click();
@@ -188,6 +195,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void wirePrintRun();
+    void printRunLanguage();
+    // ---- End of the print run's members.
+
     void buildControls();
     void buildDocumentControls();
     void wireControls();

@@ -92,7 +92,7 @@ void FormCheques::gridTransactions_Click(int row)
         return;
     transactionsGridClicked_ = false;
     // In multiple-selection mode a click builds the selection; the action button acts on it.
-    if (CheckMultipleMode->isChecked())
+    if (CheckMultipleMode->isChecked() || CheckMultiplePrint->isChecked())
         return;
     if (row < 0 || row >= listModel_->rowCount())
         return;

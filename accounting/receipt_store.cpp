@@ -1,5 +1,7 @@
 #include "accounting/receipt_store.h"
 
+#include "accounting/account_ledger_rows.h"
+
 #include "core/data/insert.h"
 #include "core/data/recordset.h"
 #include "core/data/row_reader.h"
@@ -45,16 +47,23 @@ std::optional<QList<ReceiptInvoice>> ReceiptStore::unpaidInvoices(const QString&
          QStringLiteral("Deleted")}));
     if (!call.ok() || !rs)
         return std::nullopt;
+    // A customer may hold thousands: each column is found by name once, not once a row.
+    const ledger_rows::Cells cells(*rs);
+    const int number = cells.column("Trx_Number");
+    const int transaction = cells.column("Transaction_Number");
+    const int branch = cells.column("Succursale");
+    const int date = cells.column("Trx_Date");
+    const int total = cells.column("Invoice_Total");
+    const int received = cells.column("Trx_Amount");
     QList<ReceiptInvoice> invoices;
-    for (int r = 0; r < rs->rowCount(); ++r) {
-        const core::RowReader row(*rs, r);
-        invoices << ReceiptInvoice{row.text(QStringLiteral("Trx_Number")),
-                                   row.text(QStringLiteral("Transaction_Number")),
-                                   row.trimmed(QStringLiteral("Succursale")),
-                                   row.dateText(QStringLiteral("Trx_Date")).left(10),
-                                   row.money(QStringLiteral("Invoice_Total")),
-                                   row.money(QStringLiteral("Trx_Amount"))};
-    }
+    invoices.reserve(cells.rowCount());
+    for (int r = 0; r < cells.rowCount(); ++r)
+        invoices << ReceiptInvoice{cells.text(r, number),
+                                   cells.text(r, transaction),
+                                   cells.trimmed(r, branch),
+                                   cells.date(r, date),
+                                   core::StoredMoney(*rs, r, total),
+                                   core::StoredMoney(*rs, r, received)};
     return invoices;
 }
 

@@ -68,10 +68,16 @@ constexpr const char* kSourceNames[] = {"Inactive",
                                         "Dollar5",
                                         "Dollar6"};
 static_assert(std::size(kSourceNames) == Dollar6 + 1);
+
+// A yes/no value as a yes/no column reads it: a true boolean or any number but 0.
+bool isSet(const core::FieldValue& v)
+{
+    return v.isBoolean() ? v.boolean() : v.toInteger() != 0;
+}
 } // namespace
 
-ContactCsvRow::ContactCsvRow(const core::SessionState& session, bool restrictedShown)
-    : s_(session), restricted_(restrictedShown), english_(!session.isFrench())
+ContactCsvRow::ContactCsvRow(const core::SessionState& session, bool restrictedShown, Flags flags)
+    : s_(session), restricted_(restrictedShown), flags_(flags), english_(!session.isFrench())
 {
     static_assert(kColumns == Dollar6 + 1);
 }
@@ -122,8 +128,10 @@ void ContactCsvRow::plan(const core::Recordset& rs)
     // The rows of one list share their column names: found again only when they change.
     if (!planned_.isEmpty() && rs.columns() == planned_)
         return;
+    // The restricted fields are not looked for when they are not written.
+    const int last = restricted_ ? kColumns : Date3;
     for (int i = 0; i < kColumns; ++i)
-        at_[std::size_t(i)] = core::CsvRow::column(rs, kSourceNames[i]);
+        at_[std::size_t(i)] = i < last ? core::CsvRow::column(rs, kSourceNames[i]) : -1;
     planned_ = rs.columns();
 }
 
@@ -135,6 +143,15 @@ const QString& ContactCsvRow::typeName(const QString& stored)
         it = typeNames_.insert(stored, display.isEmpty() ? stored : display);
     }
     return *it;
+}
+
+void ContactCsvRow::flag(core::CsvRow& row, int c) const
+{
+    if (flags_ == Flags::Stored) {
+        row.whole(c);
+        return;
+    }
+    row.ascii(isSet(row.value(c)) ? "-1" : "0");
 }
 
 void ContactCsvRow::addRows(const core::Recordset& rs, core::CsvWriter& file)
@@ -150,10 +167,13 @@ void ContactCsvRow::addRow(const core::Recordset& rs, int r, core::CsvWriter& f)
     row.setRow(r);
     const auto at = [&](int source) { return at_[std::size_t(source)]; };
 
-    if (row.value(at(Inactive)).isNull())
+    const core::FieldValue inactive = row.value(at(Inactive));
+    if (inactive.isNull())
         row.ascii("", false);
-    else
+    else if (flags_ == Flags::Stored)
         row.whole(at(Inactive), false);
+    else
+        row.ascii(isSet(inactive) ? "True" : "False", false);
     row.text(at(ContactNumber));
     f.add(s_.CurrentTeam);
     f.add(typeName(row.value(at(ContactType)).toText()));
@@ -200,14 +220,14 @@ void ContactCsvRow::addRow(const core::Recordset& rs, int r, core::CsvWriter& f)
         row.text(at(c));
     row.date(at(Date1));
     row.date(at(Date2));
-    row.whole(at(YesNo1));
+    flag(row, at(YesNo1));
     row.amount(at(Dollar1), false);
     row.amount(at(Dollar2), false);
     for (int block = Date3; block < Date3 + 10; block += 5) {
         if (restricted_) {
             row.date(at(block));
             row.date(at(block + 1));
-            row.whole(at(block + 2));
+            flag(row, at(block + 2));
             row.amount(at(block + 3), false);
             row.amount(at(block + 4), false);
         } else {

@@ -136,7 +136,8 @@ void ContactsForm::Form_Load()
             height = 6540;
             break;
         }
-    resize(core::TwipsToPixels(9495), std::max(core::TwipsToPixels(height), sizeHint().height()));
+    resize(std::max(core::TwipsToPixels(9495), minimumSizeHint().width()),
+           std::max(core::TwipsToPixels(height), sizeHint().height()));
     logic_.Form_Load(menus, admin);
 }
 

@@ -153,6 +153,8 @@ void ContactsForm::buildCard()
     ComboContactType->setObjectName(QStringLiteral("ComboContactType"));
     // The types are read after the first showing: the list stays as wide as its longest one.
     ComboContactType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Never narrower than its longest type, whatever the frames below ask for.
+    ComboContactType->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     connect(ComboContactType, &QComboBox::activated, this, &ContactsForm::ComboContactType_Click);
     bar->addWidget(ComboContactType);
     bar->addWidget(label(QStringLiteral("LblNumero"), this));
@@ -198,12 +200,17 @@ void ContactsForm::buildCard()
             core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
         chercher->click();
     });
-    bar->addWidget(inactiveContacts);
     auto* regroupements =
         new QCheckBox(ContactsCaption(QStringLiteral("CheckRegroupements")).in(lang), this);
     regroupements->setObjectName(QStringLiteral("CheckRegroupements"));
     connect(regroupements, &QCheckBox::toggled, this, &ContactsForm::CheckRegroupements_Click);
-    bar->addWidget(regroupements);
+    // The two boxes one above the other: side by side, with the card's add button shown, the
+    // French captions need more than the card's drawn width.
+    auto* boxes = new QVBoxLayout;
+    boxes->setSpacing(0);
+    boxes->addWidget(inactiveContacts);
+    boxes->addWidget(regroupements);
+    bar->addLayout(boxes);
     top->addLayout(bar);
 
     // The list side: its free-text row, grid, list commands and referral panel.

@@ -411,7 +411,7 @@ void InventoryFrm::CmdShowDetails_Click()
         setSaved(boxes.value(name), QString());
     for (QLineEdit* hidden : {txtOnHandQty, txtOnOrderQty, txtBackOrderQty})
         hidden->clear();
-    held_.clear();
+    held_ = HeldStock();
     stockRead_ = false;
     // Without the right to change items an existing item's card is only shown.
     setCardEditable(rights.changeItems);
@@ -612,7 +612,7 @@ void InventoryFrm::cmdSave_Click()
     resetToBlack();
     if (saver.addedItem()) {
         txtMode->setText(QStringLiteral("AJOUTER"));
-        const std::vector<StockRow> keep = held_;
+        const HeldStock keep = held_;
         const bool read = stockRead_;
         CmdShowDetails_Click();
         held_ = keep;
@@ -620,10 +620,12 @@ void InventoryFrm::cmdSave_Click()
     }
     changed_ = false;
     txtMode->setText(QStringLiteral("ÉDITER"));
-    if (saver.appendedStock() && stockRead_)
-        held_.push_back(*saver.appendedStock());
-    else if (saver.appendedStock())
-        held_ = {*saver.appendedStock()}, stockRead_ = true;
+    if (saver.appendedStock()) {
+        if (!stockRead_)
+            held_ = HeldStock();
+        held_.append(*saver.appendedStock());
+        stockRead_ = true;
+    }
     if (stockRead_)
         DisplayOnHandData();
 }
@@ -651,7 +653,7 @@ void InventoryFrm::cmdShowInventory_Click()
         core::ShowMessage(texts::kReadFailed.text(), MsgIcon::Critical);
         return;
     }
-    held_ = StockRowsFrom(*rows);
+    held_ = HeldStock(std::move(*rows));
     stockRead_ = true;
     DisplayOnHandData();
     // Only the stock fields are taken as saved: edits elsewhere on the card stay changed.

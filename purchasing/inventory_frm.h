@@ -178,7 +178,7 @@ private:
     QButtonGroup* stockViews_;
     QButtonGroup* bomViews_;
     QLabel* stockLabels_[7] = {};
-    std::vector<StockRow> held_;
+    HeldStock held_;
     bool stockRead_ = false;
     bool firstActivationDone_ = false;
     bool changed_ = false;

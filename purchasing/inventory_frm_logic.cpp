@@ -7,7 +7,12 @@
 #include "core/values/value_routines.h"
 #include "purchasing/purchasing_session.h"
 
+#include "core/data/utf8_text.h"
+
 #include <QPair>
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 namespace quorvane::purchasing
 {
@@ -164,62 +169,143 @@ Card CardFromRow(const ItemRows& table, int row)
 
 // ---- Stock ----
 
-std::vector<StockRow> StockRowsFrom(const Recordset& rs)
+namespace
 {
-    std::vector<StockRow> rows;
-    rows.reserve(size_t(rs.rowCount()));
-    // The columns are found once: a lookup by name folds its case.
-    const auto col = [&](const char* c) { return rs.columnIndex(QString::fromLatin1(c)); };
-    const int id = col("ID"), stamp = col("LastUpdatedDate"), by = col("LastUpdatedBy"),
-              location = col("Location"), bin = col("Bin"), onHand = col("OnHandQty"),
-              adjustment = col("AdjustmentQty"), reserved = col("ReservedQty"),
-              onOrder = col("OnOrderQty"), backOrder = col("BackOrderQty"),
-              point = col("ReorderPoint"), quantity = col("ReorderQty"), remark = col("Remark");
-    const auto num = [&](int r, int c) { return ItemDecimal::fromStored(rs.value(r, c)); };
-    const auto txt = [&](int r, int c) { return core::NullToEmpty(rs.value(r, c)).toText(); };
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        rows.push_back(StockRow{rs.value(r, id), rs.value(r, stamp), txt(r, by), txt(r, location),
-                                txt(r, bin), num(r, onHand), num(r, adjustment), num(r, reserved),
-                                num(r, onOrder), num(r, backOrder), num(r, point), num(r, quantity),
-                                txt(r, remark)});
-    }
-    return rows;
+
+const QStringList& stockColumns()
+{
+    static const QStringList columns{
+        "ID",           "LastUpdatedDate", "LastUpdatedBy", "Location",   "Bin",
+        "OnHandQty",    "AdjustmentQty",   "ReservedQty",   "OnOrderQty", "BackOrderQty",
+        "ReorderPoint", "ReorderQty",      "Remark"};
+    return columns;
 }
 
-std::vector<int> InventoryView(const std::vector<StockRow>& rows)
+// Compares stored texts by their bytes, as the place order needs.
+int compareBytes(std::string_view a, std::string_view b)
+{
+    return a.compare(b);
+}
+
+struct PlaceHash {
+    size_t operator()(const std::pair<std::string_view, std::string_view>& p) const
+    {
+        const size_t h = std::hash<std::string_view>{}(p.first);
+        return h ^ (std::hash<std::string_view>{}(p.second) + 0x9e3779b97f4a7c15ULL + (h << 6) +
+                    (h >> 2));
+    }
+};
+
+} // namespace
+
+HeldStock::HeldStock() : HeldStock(Recordset(stockColumns())) {}
+
+HeldStock::HeldStock(Recordset read) : rows_(std::move(read))
+{
+    // The columns are found once: a lookup by name folds its case.
+    const auto col = [this](const char* c) { return rows_.columnIndex(QString::fromLatin1(c)); };
+    id_ = col("ID");
+    stamp_ = col("LastUpdatedDate");
+    by_ = col("LastUpdatedBy");
+    location_ = col("Location");
+    bin_ = col("Bin");
+    onHand_ = col("OnHandQty");
+    adjustment_ = col("AdjustmentQty");
+    reserved_ = col("ReservedQty");
+    onOrder_ = col("OnOrderQty");
+    backOrder_ = col("BackOrderQty");
+    reorderPoint_ = col("ReorderPoint");
+    reorderQty_ = col("ReorderQty");
+    remark_ = col("Remark");
+}
+
+void HeldStock::append(const StockRow& s)
+{
+    std::vector<FieldValue> row(size_t(rows_.columnCount()), FieldValue::null());
+    const auto put = [&row](int column, const FieldValue& v) {
+        if (column >= 0)
+            row[size_t(column)] = v;
+    };
+    put(id_, s.id);
+    put(stamp_, s.stamp);
+    put(by_, s.by);
+    put(location_, s.location);
+    put(bin_, s.bin);
+    // A quantity is held as its exact text, which reads back as the same decimal.
+    put(onHand_, s.onHand.bound());
+    put(adjustment_, s.adjustment.bound());
+    put(reserved_, s.reserved.bound());
+    put(onOrder_, s.onOrder.bound());
+    put(backOrder_, s.backOrder.bound());
+    put(reorderPoint_, s.reorderPoint.bound());
+    put(reorderQty_, s.reorderQty.bound());
+    put(remark_, s.remark);
+    rows_.appendRow(std::move(row));
+}
+
+StockRow HeldStock::row(int i) const
+{
+    const auto num = [&](int c) { return ItemDecimal::fromStored(rows_.value(i, c)); };
+    const auto txt = [&](int c) { return core::NullToEmpty(rows_.value(i, c)).toText(); };
+    return StockRow{
+        rows_.value(i, id_), rows_.value(i, stamp_), txt(by_),           txt(location_),
+        txt(bin_),           num(onHand_),           num(adjustment_),   num(reserved_),
+        num(onOrder_),       num(backOrder_),        num(reorderPoint_), num(reorderQty_),
+        txt(remark_)};
+}
+
+std::string_view HeldStock::bytes(int row, int column) const
+{
+    const char* p = nullptr;
+    size_t n = 0;
+    if (rows_.textBytesAt(row, column, p, n))
+        return {p, n};
+    return {};
+}
+
+std::vector<int> InventoryView(const HeldStock& rows)
 {
     // One pass from the newest row: the first row met of each place is its current one.
+    const int n = rows.count();
     std::vector<int> chosen;
-    QSet<QPair<QString, QString>> places;
-    for (int i = int(rows.size()) - 1; i >= 0; --i) {
-        const QPair<QString, QString> place{rows[size_t(i)].location, rows[size_t(i)].bin};
-        if (places.contains(place))
-            continue;
-        places.insert(place);
-        chosen.push_back(i);
+    std::unordered_set<std::pair<std::string_view, std::string_view>, PlaceHash> places;
+    places.reserve(size_t(n));
+    for (int i = n - 1; i >= 0; --i) {
+        if (places.emplace(rows.location(i), rows.bin(i)).second)
+            chosen.push_back(i);
     }
+    // Only the current rows are put in place order: no two of them share a place.
+    std::sort(chosen.begin(), chosen.end(), [&rows](int a, int b) {
+        int c = compareBytes(rows.stamp(a), rows.stamp(b));
+        if (c == 0)
+            c = compareBytes(rows.location(a), rows.location(b));
+        if (c == 0)
+            c = compareBytes(rows.bin(a), rows.bin(b));
+        return c > 0;
+    });
     return chosen;
 }
 
-std::vector<int> HistoryView(const std::vector<StockRow>& rows, const QString& location,
-                             const QString& bin)
+std::vector<int> HistoryView(const HeldStock& rows, const QString& location, const QString& bin)
 {
+    const std::string l = core::Utf8Text::encode(location);
+    const std::string b = core::Utf8Text::encode(bin);
     std::vector<int> chosen;
-    for (int i = int(rows.size()) - 1; i >= 0; --i)
-        if (rows[size_t(i)].location == location && rows[size_t(i)].bin == bin)
+    for (int i = rows.count() - 1; i >= 0; --i)
+        if (rows.location(i) == l && rows.bin(i) == b)
             chosen.push_back(i);
     return chosen;
 }
 
-Recordset StockGridRows(const std::vector<StockRow>& rows, const std::vector<int>& chosen,
-                        bool history)
+Recordset StockGridRows(const HeldStock& rows, const std::vector<int>& chosen, bool history)
 {
     Recordset rs(QStringList{"Seq", "ID", "LastUpdatedDate", "LastUpdatedBy", "Location", "Bin",
                              "OnHandQty", "AdjustmentQty", "ReservedQty", "OnOrderQty",
                              "BackOrderQty", "ReorderPoint", "ReorderQty", "Remark"});
+    rs.reserveRows(int(chosen.size()));
     int seq = 0;
     for (int i : chosen) {
-        const StockRow& s = rows[size_t(i)];
+        const StockRow s = rows.row(i);
         rs.appendRow({FieldValue(++seq), s.id,
                       history ? FieldValue(core::FormatDateSql(s.stamp))
                               : FieldValue(core::NullToEmpty(s.stamp).toText()),

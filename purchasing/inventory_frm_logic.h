@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace quorvane::core
@@ -70,7 +71,7 @@ Card CardFromRow(const ItemRows& table, int row);
 
 // ---- Stock ----
 
-// One stored stock row as the window holds it.
+// One stock row with its values decoded.
 struct StockRow {
     core::FieldValue id;
     core::FieldValue stamp;
@@ -78,16 +79,41 @@ struct StockRow {
     ItemDecimal onHand, adjustment, reserved, onOrder, backOrder, reorderPoint, reorderQty;
     QString remark;
 };
-std::vector<StockRow> StockRowsFrom(const core::Recordset& rs);
-// The current row of each place (the last one read of its location and bin, exactly), the
-// place changed last first.
-std::vector<int> InventoryView(const std::vector<StockRow>& rows);
+
+// The stock rows held for the item on the card: the rows read (by stamp, then in the order they
+// were saved), then those the saves appended. They stay as read; a row is decoded only when it
+// is shown, and places are compared on the stored bytes.
+class HeldStock
+{
+public:
+    HeldStock();
+    // The store's read of the item's stock rows.
+    explicit HeldStock(core::Recordset read);
+
+    int count() const { return rows_.rowCount(); }
+    void append(const StockRow& row);
+    StockRow row(int i) const;
+    // A row's texts as stored, null as the empty text.
+    std::string_view stamp(int i) const { return bytes(i, stamp_); }
+    std::string_view location(int i) const { return bytes(i, location_); }
+    std::string_view bin(int i) const { return bytes(i, bin_); }
+
+private:
+    std::string_view bytes(int row, int column) const;
+
+    core::Recordset rows_;
+    int id_ = -1, stamp_ = -1, by_ = -1, location_ = -1, bin_ = -1, onHand_ = -1, adjustment_ = -1,
+        reserved_ = -1, onOrder_ = -1, backOrder_ = -1, reorderPoint_ = -1, reorderQty_ = -1,
+        remark_ = -1;
+};
+
+// The current row of each place (the last one held of its location and bin, compared exactly),
+// the place changed last first: by stamp, location and bin, descending.
+std::vector<int> InventoryView(const HeldStock& rows);
 // Every row of one place, newest first.
-std::vector<int> HistoryView(const std::vector<StockRow>& rows, const QString& location,
-                             const QString& bin);
+std::vector<int> HistoryView(const HeldStock& rows, const QString& location, const QString& bin);
 // The grid's rows: the 14 values of each chosen row (the date as "yyyy-mm-dd" for history).
-core::Recordset StockGridRows(const std::vector<StockRow>& rows, const std::vector<int>& chosen,
-                              bool history);
+core::Recordset StockGridRows(const HeldStock& rows, const std::vector<int>& chosen, bool history);
 
 // ---- Lines ----
 

@@ -9,10 +9,6 @@
 #include "purchasing/store_calls.h"
 
 #include <QStringList>
-#include <algorithm>
-#include <cstring>
-#include <numeric>
-#include <vector>
 
 namespace quorvane::purchasing
 {
@@ -117,9 +113,8 @@ SaveOutcome InventoryStore::save(const ItemSave& save)
 
 SqlStatement InventoryStore::stockStatement(const QString& itemNumber) const
 {
-    // In the order of the item's index (stamp, then the order the rows were saved in); the rows
-    // of one stamp are put in place order afterwards, by their bytes, which is cheaper than
-    // an engine's sort through a collation.
+    // In the order of the item's covering index (stamp, then the order the rows were saved in),
+    // which holds every column read: the stock view puts only its current rows in place order.
     return SqlStatement(
         QStringLiteral("SELECT ID, LastUpdatedDate, LastUpdatedBy, Location, Bin, OnHandQty, "
                        "AdjustmentQty, ReservedQty, OnOrderQty, BackOrderQty, ReorderPoint, "
@@ -128,79 +123,9 @@ SqlStatement InventoryStore::stockStatement(const QString& itemNumber) const
         {session_.CurrentTeam, ItemNumberKey(itemNumber)});
 }
 
-namespace
-{
-
-// Stock rows read by stamp and ID, put by stamp, location, bin (each by its bytes, null first)
-// and ID, ascending.
-void putInPlaceOrder(Recordset& rs)
-{
-    const int stamp = rs.columnIndex(QStringLiteral("LastUpdatedDate"));
-    const int location = rs.columnIndex(QStringLiteral("Location"));
-    const int bin = rs.columnIndex(QStringLiteral("Bin"));
-    // A text's bytes; null (no text) before every text, the empty one included.
-    struct Key {
-        const char* bytes = nullptr;
-        size_t size = 0;
-        bool text = false;
-    };
-    const auto keyOf = [&rs](int row, int column) {
-        Key k;
-        k.text = rs.textBytesAt(row, column, k.bytes, k.size);
-        return k;
-    };
-    const auto compare = [](const Key& a, const Key& b) {
-        if (a.text != b.text)
-            return a.text ? 1 : -1;
-        const int c = std::memcmp(a.bytes, b.bytes, std::min(a.size, b.size));
-        return c != 0 ? c : (a.size < b.size ? -1 : (a.size > b.size ? 1 : 0));
-    };
-    const int rows = rs.rowCount();
-    struct Place {
-        Key stamp, location, bin;
-    };
-    std::vector<Place> places;
-    places.reserve(static_cast<size_t>(rows));
-    for (int r = 0; r < rows; ++r)
-        places.push_back({keyOf(r, stamp), keyOf(r, location), keyOf(r, bin)});
-    const auto before = [&](int a, int b) {
-        const Place& x = places[size_t(a)];
-        const Place& y = places[size_t(b)];
-        const int c = compare(x.location, y.location);
-        return c != 0 ? c < 0 : compare(x.bin, y.bin) < 0;
-    };
-    std::vector<int> order(static_cast<size_t>(rows));
-    std::iota(order.begin(), order.end(), 0);
-    bool moved = false;
-    // Each run of one stamp, as the engine ordered the stamps, by location and bin; rows of one
-    // place keep the order they were saved in.
-    for (int first = 0; first < rows;) {
-        int end = first + 1;
-        while (end < rows && compare(places[size_t(end)].stamp, places[size_t(first)].stamp) == 0)
-            ++end;
-        if (!std::is_sorted(order.begin() + first, order.begin() + end, before)) {
-            std::stable_sort(order.begin() + first, order.begin() + end, before);
-            moved = true;
-        }
-        first = end;
-    }
-    if (!moved)
-        return;
-    Recordset out(rs.columns());
-    out.reserve(rs.valueCount(), rs.textBytes());
-    for (int r : order)
-        out.appendRowsFrom(rs, r, 1);
-    rs = std::move(out);
-}
-
-} // namespace
-
 std::optional<Recordset> InventoryStore::stockRows(const QString& itemNumber)
 {
-    auto rows = ReadRows(session_, QStringLiteral("cmdShowInventory"), stockStatement(itemNumber));
-    if (rows)
-        putInPlaceOrder(*rows);
-    return rows;
+    return ReadRows(session_, QStringLiteral("cmdShowInventory"), stockStatement(itemNumber));
 }
 
 SqlStatement InventoryStore::orderLinesStatement(const QString& itemNumber, bool openOnly) const

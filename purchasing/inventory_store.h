@@ -52,7 +52,7 @@ public:
     // variant): nothing is written then.
     SaveOutcome save(const ItemSave& save);
 
-    // The item's stock rows by stamp and ID; stockRows puts them by stamp, place and ID.
+    // The item's stock rows by stamp, then in the order they were saved (ID).
     core::SqlStatement stockStatement(const QString& itemNumber) const;
     std::optional<core::Recordset> stockRows(const QString& itemNumber);
 

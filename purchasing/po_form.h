@@ -186,7 +186,9 @@ private:
     bool reloadLines();
     void fillFromItem(int row);
     int currentLineRow() const;
-    core::SqlStatement headerSave(const POTotals& totals, bool firstLine);
+    // The line statements and the header save as one batch that writes all or nothing.
+    core::SqlBatch headerSave(const POTotals& totals, bool firstLine,
+                              const core::SqlBatch& lineStatements = {});
     SaveOutcome UpdatePO();
     SaveOutcome runBatch(const core::SqlBatch& batch, bool countMustBeOne);
     void afterFailedSave(SaveOutcome outcome);

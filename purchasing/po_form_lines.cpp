@@ -360,10 +360,10 @@ void POform::CmdLineUpdate_Click()
         const POTotals totals = totalsNow(&after);
         if (LblStatus->text() == po_status::kIssued && totals.allComplete)
             LblStatus->setText(po_status::kComplete);
-        out =
-            runBatch({store.newLineStatement(number, TxtContactNumber->text(), lineNumber, columns),
-                      headerSave(totals, newOrder)},
-                     true);
+        out = runBatch(headerSave(totals, newOrder,
+                                  {store.newLineStatement(number, TxtContactNumber->text(),
+                                                          lineNumber, columns)}),
+                       true);
         if (out != SaveOutcome::Written && newOrder) {
             // The number stays reserved; the order is still the new one on screen.
             shownStatus_ = po_status::kNew;
@@ -419,15 +419,18 @@ void POform::CmdLineUpdate_Click()
         if (LblStatus->text() == po_status::kIssued && totals.allComplete)
             LblStatus->setText(po_status::kComplete);
         if (revise) {
-            core::SqlBatch batch = store.reviseStatements(
-                id, core::ServerNow(s).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                revision + 1, columns);
-            batch.append(headerSave(totals, false));
-            out = runBatch(batch, true);
+            out = runBatch(
+                headerSave(totals, false,
+                           store.reviseStatements(
+                               id,
+                               core::ServerNow(s).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                               revision + 1, columns)),
+                true);
         } else {
-            // The line last: its count tells whether the version was still the current one.
-            out =
-                runBatch({headerSave(totals, false), store.lineUpdateStatement(id, columns)}, true);
+            out = runBatch(headerSave(totals, false,
+                                      {store.lineUpdateStatement(id, columns),
+                                       store.lineStillCurrentGuard(TxtPOnumber->text(), id)}),
+                           true);
             showFirst = false;
         }
     }

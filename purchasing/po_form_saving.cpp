@@ -50,7 +50,8 @@ namespace T = po_texts;
 
 using namespace po_form_helpers;
 
-core::SqlStatement POform::headerSave(const POTotals& totals, bool firstLine)
+core::SqlBatch POform::headerSave(const POTotals& totals, bool firstLine,
+                                  const core::SqlBatch& lineStatements)
 {
     core::SessionState& s = Session();
     const QString stamp = core::ServerNow(s).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -97,9 +98,11 @@ core::SqlStatement POform::headerSave(const POTotals& totals, bool firstLine)
         c.append({QStringLiteral("Reason"), TxtReason->text()});
     if (firstLine)
         c.append({QStringLiteral("RecordType"), QStringLiteral("PO")});
-    return POStore(s).headerSaveStatement(
-        txtMode->text() == QLatin1String("AJOUTER") ? reservedNumber_ : TxtPOnumber->text(),
-        shownStatus_, c);
+    const QString number =
+        txtMode->text() == QLatin1String("AJOUTER") ? reservedNumber_ : TxtPOnumber->text();
+    const POStore store(s);
+    return store.saveBatch(number, shownStatus_, lineStatements,
+                           store.headerSaveStatement(number, shownStatus_, c));
 }
 
 POform::SaveOutcome POform::runBatch(const core::SqlBatch& batch, bool countMustBeOne)
@@ -137,7 +140,7 @@ POform::SaveOutcome POform::UpdatePO()
         return SaveOutcome::ReadOnly;
     }
     ComputeTaxesAndTotals();
-    const SaveOutcome out = runBatch({headerSave(totalsNow(), false)}, true);
+    const SaveOutcome out = runBatch(headerSave(totalsNow(), false), true);
     if (out != SaveOutcome::Written) {
         afterFailedSave(out);
         return out;

@@ -171,6 +171,51 @@ SqlStatement POStore::headerSaveStatement(const QString& number, const QString& 
     return st;
 }
 
+namespace
+{
+
+// Copies the header's own key into a new row when the condition holds: the unique key on team
+// and number refuses it, and with it the whole batch.
+SqlStatement refuseBatchIf(const QString& team, const QString& number, const QString& condition,
+                           QList<FieldValue> params)
+{
+    params.prepend(number.trimmed());
+    params.prepend(team);
+    return SqlStatement(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) SELECT "
+                       "NoOrganisme, Transaction_Number FROM Transactions WHERE NoOrganisme = ? "
+                       "AND Transaction_Number = ? AND RecordType IN ('PO', 'XX') AND (%1) LIMIT 1")
+            .arg(condition),
+        std::move(params));
+}
+
+} // namespace
+
+core::SqlBatch POStore::saveBatch(const QString& number, const QString& shownStatus,
+                                  const core::SqlBatch& lineStatements,
+                                  const SqlStatement& headerSave) const
+{
+    // The no-op update takes the header's row lock first, so that no other session changes its
+    // status between the check and the save; every save of the order takes it in this order.
+    core::SqlBatch batch{
+        SqlStatement(QStringLiteral("UPDATE Transactions SET Status = Status WHERE NoOrganisme = ? "
+                                    "AND Transaction_Number = ? AND RecordType IN ('PO', 'XX')"),
+                     {session_.CurrentTeam, number.trimmed()}),
+        refuseBatchIf(session_.CurrentTeam, number, QStringLiteral("COALESCE(Status, '') <> ?"),
+                      {shownStatus})};
+    batch.append(lineStatements);
+    batch.append(headerSave);
+    return batch;
+}
+
+SqlStatement POStore::lineStillCurrentGuard(const QString& number, qint64 id) const
+{
+    return refuseBatchIf(session_.CurrentTeam, number,
+                         QStringLiteral("NOT EXISTS (SELECT 1 FROM TrxDetail WHERE ID = ? AND "
+                                        "NoOrganisme = ? AND Obsolete = 0)"),
+                         {id, session_.CurrentTeam});
+}
+
 SqlStatement POStore::newLineStatement(const QString& number, const QString& supplier,
                                        int lineNumber, const POColumns& columns) const
 {

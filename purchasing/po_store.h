@@ -83,6 +83,15 @@ public:
     // status it was shown with, so that a stale window never moves another's status back.
     core::SqlStatement headerSaveStatement(const QString& number, const QString& shownStatus,
                                            const POColumns& columns) const;
+    // One batch that writes all or nothing: the header held against other writers and refused
+    // when it left the status it was shown with, then the line statements, then the header save.
+    // A refusal comes back as a key violation of the header's number.
+    core::SqlBatch saveBatch(const QString& number, const QString& shownStatus,
+                             const core::SqlBatch& lineStatements,
+                             const core::SqlStatement& headerSave) const;
+    // Refuses its batch when the line version is no longer current (another window superseded
+    // it since it was read); run after the version's update in place.
+    core::SqlStatement lineStillCurrentGuard(const QString& number, qint64 id) const;
 
     // A new line of the order: its first version.
     core::SqlStatement newLineStatement(const QString& number, const QString& supplier,

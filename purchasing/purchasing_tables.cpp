@@ -2,6 +2,7 @@
 
 #include "core/data/schema.h"
 #include "core/data/team_table.h"
+#include "core/data/upgrade_step.h"
 
 namespace quorvane::purchasing
 {
@@ -78,8 +79,12 @@ core::TableDecl onHandTable()
         Num(QStringLiteral("ReorderQty")),
         Txt(QStringLiteral("Remark"), 100),
     });
-    t.index(Index(QStringLiteral("IX_Inventory_OnHand_TeamItem"),
-                  {"NoOrganisme", "Item_Number", "LastUpdatedDate"}));
+    // The stock view reads an item's rows by stamp and ID from this index alone: it holds every
+    // column the view reads, so no table row is fetched.
+    t.index(Index(QStringLiteral("IX_Inventory_OnHand_ItemStock"),
+                  {"NoOrganisme", "Item_Number", "LastUpdatedDate", "ID", "LastUpdatedBy",
+                   "Location", "Bin", "OnHandQty", "AdjustmentQty", "ReservedQty", "OnOrderQty",
+                   "BackOrderQty", "ReorderPoint", "ReorderQty", "Remark"}));
     return t;
 }
 
@@ -101,6 +106,13 @@ void RegisterPurchasingTables(core::Schema& schema)
     schema.add(inventoryTable());
     schema.add(onHandTable());
     schema.add(locationGLTable());
+    // Older databases gain the stock view's covering index from its declaration; the narrower
+    // index it replaces is only a cost on every stock row written.
+    schema.addStep(
+        {2,
+         QStringLiteral("Stock rows are read through their covering index"),
+         {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Inventory_OnHand_TeamItem"))},
+         {}});
 }
 
 } // namespace quorvane::purchasing

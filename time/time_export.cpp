@@ -1,6 +1,7 @@
 #include "time/time_export.h"
 #include "time/standard_activity_names.h"
 
+#include "contacts/contact_csv_row.h"
 #include "contacts/contact_export.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QThread>
-#include <array>
 
 namespace quorvane::timesheets
 {
@@ -640,48 +640,11 @@ bool TimeExport::ExportQuorMembers()
         notWritten_.append(AccessFolder() + QStringLiteral("QuorMembers.csv"));
         return false;
     }
-    const QString zero = QStringLiteral("0.00");
     CsvWriter file;
-    file.addLine(contacts::ContactExport::header());
+    file.addLine(contacts::ContactCsvRow::header());
+    contacts::ContactCsvRow row(session_, restricted, contacts::ContactCsvRow::Flags::YesNo);
     for (int i = 0; i < rs->rowCount(); ++i) {
-        const RowReader r(*rs, i);
-        const QString inactive =
-            r.isNull("Inactive")
-                ? QString()
-                : (r.flag("Inactive") ? QStringLiteral("True") : QStringLiteral("False"));
-        const QString first = r.trimmed("FirstName");
-        const QString last = r.trimmed("ContactName");
-        file.add(inactive, false);
-        file.add(r.text("ContactNumber"));
-        file.add(session_.CurrentTeam);
-        file.add(contactTypeName(r.text("ContactType")));
-        file.add(r.text("Numero"));
-        file.add(first.isEmpty() ? last : fullName(first, last));
-        file.add(title(r.trimmed("Sexe")));
-        file.add(first);
-        file.add(last);
-        for (const char* c :
-             {"AddressA", "AddressB", "AddressC", "State", "Postal_Code", "Country", "Phone", "Fax",
-              "ContactPerson", "ContactReferenceNo", "Email", "Groupe"})
-            file.add(r.text(QString::fromLatin1(c)));
-        file.add(day(r, "Date1"));
-        file.add(day(r, "Date2"));
-        file.add(flag(r, "YesNo1"));
-        file.add(two(r, "Dollar1"), false);
-        file.add(two(r, "Dollar2"), false);
-        // Blocks C to F: two dates, a flag and two amounts each pair of blocks.
-        for (const auto& block : {std::array<int, 4>{3, 4, 2, 3}, std::array<int, 4>{5, 6, 3, 5}}) {
-            const auto date = [&](int n) {
-                return restricted ? day(r, QStringLiteral("Date%1").arg(n)) : QString();
-            };
-            file.add(date(block[0]));
-            file.add(date(block[1]));
-            file.add(restricted ? flag(r, QStringLiteral("YesNo%1").arg(block[2]))
-                                : QStringLiteral("0"));
-            for (int d = block[3]; d <= block[3] + 1; ++d)
-                file.add(restricted ? two(r, QStringLiteral("Dollar%1").arg(d)) : zero, false);
-        }
-        file.endLine();
+        row.addRow(*rs, i, file);
         tick(i);
     }
     return saveAccessFile(QStringLiteral("QuorMembers.csv"), file);

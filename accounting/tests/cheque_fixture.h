@@ -23,6 +23,16 @@ struct Cheque {
 class ChequeFixture : public InvoiceFixture
 {
 protected:
+    void SetUp() override
+    {
+        InvoiceFixture::SetUp();
+        logIn(chequeRights());
+    }
+    // The fixture's rights and the accounting right to write and print cheques.
+    static QString chequeRights()
+    {
+        return core::WithRightsChar(rights(), core::kAccountingPosition, core::kAccountingCheques);
+    }
     void add(const Cheque& c)
     {
         const core::FieldValue total =

@@ -3,8 +3,8 @@
 // (only what the run printed), two users printing one list, the list of payments and a PDF.
 #include "accounting/cheque_print_run.h"
 #include "accounting/cheque_store.h"
+#include "accounting/tests/cheque_fixture.h"
 #include "accounting/tests/failing_batches.h"
-#include "accounting/tests/invoice_fixture.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/session_state.h"
@@ -83,12 +83,12 @@ public:
     int printerChosen = 0, searches = 0;
 };
 
-class ChequePrintRunTest : public quorvane::testing::InvoiceFixture
+class ChequePrintRunTest : public quorvane::testing::ChequeFixture
 {
 protected:
     void SetUp() override
     {
-        InvoiceFixture::SetUp();
+        ChequeFixture::SetUp();
         writeFile(QStringLiteral("CheckTemplate.txt"),
                   "=ContactName= =CheckNo=\r\n=CheckAmount=\r\n\r\n=No1= =Amount1=\r\n");
     }
@@ -230,6 +230,52 @@ TEST_F(ChequePrintRunTest, TheRunStopsBeforePrintingWhereItMust)
     ChequePrintRun none(Session(), screen);
     none.run({}, QStringLiteral("1"), QStringLiteral("9"));
     EXPECT_EQ(messages.back().text, QStringLiteral("There are no checks to print."));
+}
+
+TEST_F(ChequePrintRunTest, TheReadOnlyUserAndAUserWithoutTheChequesRightPrintNothing)
+{
+    addCheques(1);
+    const struct {
+        const char* user;
+        QString permissions;
+        const char* message;
+    } cases[] = {
+        {"READONLY", chequeRights(), "Update cancelled."},
+        {"BOSS", rights(), "Your security profile does not allow you to print checks."},
+    };
+    for (const auto& c : cases) {
+        logIn(c.permissions, QString::fromLatin1(c.user));
+        messages.clear();
+        const PrintRunResult r = run("1", "9", {});
+        ASSERT_EQ(messages.size(), 1u) << c.user;
+        EXPECT_TRUE(messages[0].text.startsWith(QString::fromLatin1(c.message))) << c.user;
+        EXPECT_FALSE(r.commonEnd) << c.user;
+        EXPECT_EQ(screen.printerChosen, 0) << c.user;
+    }
+    EXPECT_EQ(listed().size(), 1);
+}
+
+TEST_F(ChequePrintRunTest, ATenThousandLineTemplatePrintsEveryLineOverFurtherPages)
+{
+    QByteArray big;
+    for (int i = 1; i <= 10000; ++i)
+        big += "=CheckNo= " + QByteArray::number(i) + " =Amount1=\r\n";
+    writeFile(QStringLiteral("CheckTemplate.txt"), big);
+    addCheques(1);
+    run("1", "9", {MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Yes});
+    ASSERT_EQ(screen.pages.size(), 1);
+    ASSERT_EQ(screen.pages[0].size(), 10000);
+    EXPECT_EQ(screen.pages[0].last(), QStringLiteral("1 10000        10.00"));
+    // On paper the form goes on over as many pages as its lines need.
+    addCheques(1);
+    screen.pdfPath = QDir(programFolder()).filePath(QStringLiteral("long.pdf"));
+    ASSERT_EQ(run("2", "9", {MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Yes}).printed.size(), 1);
+    QFile pdf(screen.pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const int pages = int(QString::fromLatin1(pdf.readAll())
+                              .count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))));
+    EXPECT_GT(pages, 10000 / 100);
+    EXPECT_LT(pages, 10000 / 20);
 }
 
 TEST_F(ChequePrintRunTest, OnlyChequesToIssueAreCountedAndPrinted)

@@ -3,9 +3,9 @@
 // posting, and showing a posted entry again.
 #include "accounting/accounting_module.h"
 #include "accounting/ecritures_form.h"
+#include "accounting/tests/failing_batches.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
-#include "core/testing/forwarding_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -36,20 +36,6 @@ namespace
 {
 
 constexpr char kTeam[] = "ACME";
-
-// Every batch fails as a lost connection would; the reservation still answers.
-class FailingBatches : public core::testing::ForwardingDataServer
-{
-public:
-    using ForwardingDataServer::ForwardingDataServer;
-    int ExecuteBatch(const core::SessionState&, const core::SqlBatch&, int& ms, const QString&,
-                     QString& debug) override
-    {
-        ms = 1;
-        debug = QStringLiteral("ErrorNo = 11, ErrorMsg = connection lost");
-        return -2;
-    }
-};
 
 class JournalWindow : public quorvane::testing::WindowFixture
 {
@@ -395,7 +381,7 @@ TEST_F(JournalWindow, CancelAtTheNumberKeepsItReservedAndAFailedBatchKeepsTheEnt
     EXPECT_EQ(w->gridImputations->model()->rowCount(), 2);
 
     // The next try reserves another number; its batch fails, and the entry stays to post again.
-    Session().dataServer = std::make_shared<FailingBatches>(Session().dataServer);
+    Session().dataServer = quorvane::testing::FailEveryBatch(Session().dataServer);
     w->CmdMemorise->setEnabled(true);
     answers.push_back(core::MsgAnswer::Ok);
     // The failed batch's retry is refused by the connection-lost dialog's "end" answer.

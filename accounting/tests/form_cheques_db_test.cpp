@@ -3,7 +3,7 @@
 // cashed and cancelled lists; the panel's options per list, the date guards, the read-only
 // user, a second user's change, the find by number and the bank accounts.
 #include "accounting/form_cheques.h"
-#include "accounting/tests/cheque_fixture.h"
+#include "accounting/tests/cheque_window_fixture.h"
 #include "core/testing/forwarding_data_server.h"
 #include "core/ui/recordset_model.h"
 #include "shared_windows/tests/test_window_host.h"
@@ -63,75 +63,15 @@ const QDate kMonthEnd = QDate(kToday.year(), kToday.month(), 1).addMonths(1).add
 const QByteArray kFirst = QDate(kToday.year(), kToday.month(), 1).toString(Qt::ISODate).toUtf8();
 const QByteArray kAfter = kMonthEnd.addDays(3).toString(Qt::ISODate).toUtf8();
 
-class ChequeWindow : public quorvane::testing::ChequeFixture
+class ChequeWindow : public quorvane::testing::ChequeWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        ChequeFixture::SetUp();
-        host = std::make_unique<quorvane::testing::TestWindowHost>();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        ChequeFixture::TearDown();
-    }
-    FormCheques* open()
-    {
-        auto* w = qobject_cast<FormCheques*>(host->ShowChildWindow("FormCheques"));
-        EXPECT_TRUE(w);
-        if (w) {
-            w->activate();
-            processEvents();
-        }
-        return w;
-    }
     // An outstanding cheque of this month, printed and dated on its first day.
     void outstanding(const char* tn, const char* number, int cents, const char* printed = nullptr,
                      const char* dated = nullptr)
     {
         add({tn, number, "En Circulation", cents, "", "1000", printed ? printed : kFirst.data(),
              "ACME", "Fournisseur", dated ? dated : kFirst.data()});
-    }
-    static void press(QAbstractButton* b)
-    {
-        ASSERT_TRUE(b->isVisibleTo(b->window())) << b->objectName().toStdString();
-        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
-        processEvents();
-    }
-    static void clickRow(QTableView* g, int row, Qt::KeyboardModifiers mods = {})
-    {
-        const QRect cell = g->visualRect(g->model()->index(row, 0));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, cell.center());
-        processEvents();
-    }
-    // The row of the grid showing that cheque number.
-    static int rowOf(QTableView* g, const QString& number)
-    {
-        for (int r = 0; r < g->model()->rowCount(); ++r)
-            if (g->model()->index(r, 0).data().toString() == number)
-                return r;
-        return -1;
-    }
-    static QStringList shown(QTableView* g, const QString& caption)
-    {
-        int c = 0;
-        while (c < g->model()->columnCount() &&
-               g->model()->headerData(c, Qt::Horizontal).toString() != caption)
-            ++c;
-        QStringList out;
-        for (int r = 0; r < g->model()->rowCount(); ++r)
-            out << g->model()->index(r, c).data().toString();
-        return out;
-    }
-    // A choice in a drop-down list, by the keyboard.
-    static void choose(QComboBox* c, Qt::Key key, int times = 1)
-    {
-        c->setFocus();
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(c, key);
-        processEvents();
     }
 
     // The search again, as the filters and the return from a cheque press it.
@@ -140,8 +80,6 @@ protected:
         w->CmdChercher->click();
         processEvents();
     }
-
-    std::unique_ptr<quorvane::testing::TestWindowHost> host;
 };
 
 TEST_F(ChequeWindow, APersonCashesOneChequeCancelsTwoAndFindsThemInTheMonthsLists)
@@ -278,7 +216,7 @@ TEST_F(ChequeWindow, TheOptionsFollowTheListAndTheMultipleMode)
     EXPECT_EQ(w->LblDue->text(), "Total - 0 checks");
     EXPECT_EQ(w->LblTotalDue->text(), "0.00");
     press(w->CmdPrintAll);
-    EXPECT_EQ(messages.back().text, "This function will be available soon.");
+    EXPECT_EQ(messages.back().text, "There are no checks to print.");
 }
 
 TEST_F(ChequeWindow, AClickIsGuardedByThePrintAndChequeDates)

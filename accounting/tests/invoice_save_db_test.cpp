@@ -2,9 +2,9 @@
 // batch fails, erased lines that never return, the invoice number's uniqueness, who may open
 // which invoice, and a cancel that another user's payment overtook.
 #include "accounting/form_factures_logic.h"
+#include "accounting/tests/failing_batches.h"
 #include "accounting/tests/invoice_fixture.h"
 #include "core/data/server_call.h"
-#include "core/testing/forwarding_data_server.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +12,10 @@ using namespace quorvane;
 using namespace quorvane::accounting;
 using core::Money;
 using core::Session;
+using quorvane::testing::FailingBatches;
 
 namespace
 {
-
-// Fails every batch while `failing` is set, as a lost connection would.
-class FailingBatches : public core::testing::ForwardingDataServer
-{
-public:
-    using ForwardingDataServer::ForwardingDataServer;
-    int ExecuteBatch(const core::SessionState& s, const core::SqlBatch& b, int& ms,
-                     const QString& c, QString& debug) override
-    {
-        if (failing) {
-            ms = 1;
-            debug = QStringLiteral("ErrorNo = 11, ErrorMsg = connection lost");
-            return -2;
-        }
-        return ForwardingDataServer::ExecuteBatch(s, b, ms, c, debug);
-    }
-    bool failing = false;
-};
 
 class InvoiceSave : public quorvane::testing::InvoiceFixture
 {

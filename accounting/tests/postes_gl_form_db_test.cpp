@@ -3,9 +3,9 @@
 #include "accounting/accounting_module.h"
 #include "accounting/ecritures_form.h"
 #include "accounting/postes_gl_form.h"
+#include "accounting/tests/failing_batches.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
-#include "core/testing/forwarding_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -45,20 +45,6 @@ namespace
 {
 
 constexpr char kTeam[] = "ACME";
-
-// Every ExecSQLReturnRs fails as a lost connection would.
-class FailingWrites : public core::testing::ForwardingDataServer
-{
-public:
-    using ForwardingDataServer::ForwardingDataServer;
-    std::optional<core::Recordset> ExecSQLReturnRs(const QString&, const QString&, int& ms,
-                                                   const QString&, QString& debug) override
-    {
-        ms = 1;
-        debug = QStringLiteral("ErrorNo = 11, ErrorMsg = connection lost");
-        return std::nullopt;
-    }
-};
 
 class ChartWindow : public quorvane::testing::WindowFixture
 {
@@ -541,7 +527,10 @@ TEST_F(ChartWindow, AFailedAddSaysSoAndKeepsTheCardRed)
     ASSERT_TRUE(w);
     clickRow(w, "5000");
     Session().MaxRetries = 1;
-    Session().dataServer = std::make_shared<FailingWrites>(Session().dataServer);
+    // Every command-and-read fails as a lost connection would.
+    auto failing = std::make_shared<quorvane::testing::FailingBatches>(Session().dataServer);
+    failing->failingWrites = true;
+    Session().dataServer = failing;
     retype(w->txtPosteGL, "5050");
     press(w->cmdNouveau);
     EXPECT_EQ(texts().last(), "The GL Account could not be saved. Your changes are kept.");

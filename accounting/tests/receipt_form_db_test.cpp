@@ -2,8 +2,8 @@
 // unpaid invoices, as a person types and clicks it.
 #include "accounting/accounting_module.h"
 #include "accounting/receipt_form.h"
+#include "accounting/tests/failing_batches.h"
 #include "core/data/sql_data_server.h"
-#include "core/testing/forwarding_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -33,19 +33,6 @@ namespace
 
 constexpr char kTeam[] = "ACME";
 constexpr char kCustomer[] = "ACME Client C001";
-
-class FailingBatches : public core::testing::ForwardingDataServer
-{
-public:
-    using ForwardingDataServer::ForwardingDataServer;
-    int ExecuteBatch(const core::SessionState&, const core::SqlBatch&, int& ms, const QString&,
-                     QString& debug) override
-    {
-        ms = 1;
-        debug = QStringLiteral("ErrorNo = 11, ErrorMsg = connection lost");
-        return -2;
-    }
-};
 
 class ReceiptWindow : public quorvane::testing::WindowFixture
 {
@@ -304,7 +291,7 @@ TEST_F(ReceiptWindow, AFailedInvoiceStaysOnScreenAndIsNamed)
     ASSERT_TRUE(w);
     deposit(w, "D1", "2024-03-05");
     auto real = Session().dataServer;
-    Session().dataServer = std::make_shared<FailingBatches>(real);
+    Session().dataServer = quorvane::testing::FailEveryBatch(real);
     w->CmdEncaisser->click();
     processEvents();
     EXPECT_EQ(payments(), 0);

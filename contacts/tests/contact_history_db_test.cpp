@@ -399,25 +399,31 @@ TEST_F(History, ARefusedSaveOfANewContactStopsTheListsAndNewDocuments)
     EXPECT_FALSE(host->FindChildWindow("FormFactures"));
 }
 
-// The history frames and the card beneath them; the search bar above is the list side's.
+// A shown card in a 1024 x 768 main window: the search bar above it, each history frame and the
+// card beneath them read whole and within reach.
 TEST_F(History, EveryFrameShowsItsTextsWholeInBothLanguages)
 {
     header("ACME", "F1", "AR", "À Recevoir", "2026-01-05", 100.0);
+    // Every type in the type list, as a user who may see them all has it.
+    QString& rights = core::Session().UserPermissions;
+    for (int p = 10; p <= 150; ++p)
+        rights = core::WithRightsChar(rights, p, 127);
+    host->main().resize(1024, 768);
+    QApplication::processEvents();
     QStringList problems;
     for (const char* language : {"FRENCH", "ENGLISH"}) {
         core::Session().UiLanguage = QString::fromLatin1(language);
         ContactsForm* form = openCard();
         ASSERT_TRUE(form);
-        for (const char* command :
-             {"CmdListFactures", "CmdListCheques", "cmdListPO", "CmdShowIncome"}) {
+        for (const char* command : {"CmdShowDetails", "CmdListFactures", "CmdListCheques",
+                                    "cmdListPO", "CmdShowIncome"}) {
             form->history().CmdSummary_Click();
             form->findChild<QPushButton*>(command)->click();
             QApplication::processEvents();
             QWidget* client = host->mdiArea()->viewport();
             for (const QString& p : quorvane::testing::WindowFitProblems(
                      form, QRect(client->mapToGlobal(QPoint(0, 0)), client->size())))
-                if (p.startsWith(QLatin1String("Frame")))
-                    problems << QString::fromLatin1(language) + " " + command + ": " + p;
+                problems << QString::fromLatin1(language) + " " + command + ": " + p;
         }
         host->CloseChildWindow(form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,10 +3,25 @@
 #include "core/data/unknown_column.h"
 #include "core/values/value_routines.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace quorvane::core
 {
+
+Money StoredMoney(const Recordset& rs, int row, int column)
+{
+    double number = 0;
+    if (!rs.numberAt(row, column, number))
+        return Money::fromValue(rs.value(row, column));
+    // Below a billion the fifteen digits Money::fromDouble rounds from hold six decimals, so a
+    // number this close to a cent gives that cent there too; any other goes the long way.
+    const double cents = number * 100.0;
+    const double whole = std::round(cents);
+    if (std::fabs(number) < 1e9 && std::fabs(cents - whole) < 1e-4)
+        return Money::fromCents(qint64(whole));
+    return Money::fromDouble(number);
+}
 
 RowReader::RowReader(const Recordset& rs, int row) : rs_(&rs), row_(row)
 {
@@ -51,7 +66,7 @@ qint64 RowReader::integer(const QString& column) const
 
 Money RowReader::money(const QString& column) const
 {
-    return Money::fromValue(value(column));
+    return StoredMoney(*rs_, row_, columnOf(column));
 }
 
 bool RowReader::flag(const QString& column) const

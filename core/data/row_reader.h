@@ -10,6 +10,11 @@
 namespace quorvane::core
 {
 
+// The amount a stored value holds, exact to the cent as Money::fromValue reads it. A stored
+// number within a hair of a whole cent (every amount the program writes) is taken as that cent
+// at once instead of through its written form: a listing reads thousands of amounts.
+Money StoredMoney(const Recordset& rs, int row, int column);
+
 // Reads one row of a recordset by column name, without regard to case. Every reader turns the
 // stored form into the value the windows use, so that a Null, an empty date or an amount are
 // read the same way everywhere. An unknown column name raises UnknownColumn: it is a fault of

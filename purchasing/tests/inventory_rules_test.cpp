@@ -75,39 +75,54 @@ StockRow stock(const char* stamp, FieldValue location, FieldValue bin, const cha
     return s;
 }
 
-std::vector<QString> places(const std::vector<StockRow>& rows, const std::vector<int>& chosen)
+HeldStock held(std::initializer_list<StockRow> rows)
+{
+    HeldStock h;
+    for (const StockRow& r : rows)
+        h.append(r);
+    return h;
+}
+
+std::vector<QString> places(const HeldStock& rows, const std::vector<int>& chosen)
 {
     std::vector<QString> out;
-    for (int i : chosen)
-        out.push_back(rows[size_t(i)].location + "/" + rows[size_t(i)].bin + "/" +
-                      rows[size_t(i)].onHand.general());
+    for (int i : chosen) {
+        const StockRow r = rows.row(i);
+        out.push_back(r.location + "/" + r.bin + "/" + r.onHand.general());
+    }
     return out;
 }
 
 TEST(StockViews, EachPlaceShowsItsLastRowAndHistoryListsOnePlaceNewestFirst)
 {
-    // As read: by stamp, then location, then bin.
-    const std::vector<StockRow> rows{
+    // As read: by stamp, then as saved.
+    const HeldStock rows = held({
         stock("2026-03-01 10:00:00", "A", "1", "5"),
         stock("2026-03-01 10:30:00", "B", "", "7"),
         stock("2026-03-01 11:00:00", "A", "1", "3"),
-    };
+    });
     EXPECT_EQ(places(rows, InventoryView(rows)), (std::vector<QString>{"A/1/3", "B//7"}));
     EXPECT_EQ(places(rows, HistoryView(rows, "A", "1")), (std::vector<QString>{"A/1/3", "A/1/5"}));
     EXPECT_EQ(places(rows, HistoryView(rows, "B", "")), (std::vector<QString>{"B//7"}));
     EXPECT_TRUE(HistoryView(rows, "a", "1").empty());
+    EXPECT_TRUE(HistoryView(HeldStock(), "A", "1").empty());
+    EXPECT_TRUE(InventoryView(HeldStock()).empty());
 
     // Places compare exactly: letter case and a trailing blank make other places, a null
-    // location (read as empty) is the empty one.
-    const std::vector<StockRow> more{
+    // location (read as empty) is the empty one, whose row saved last is current. The places
+    // of one stamp come by location and bin, by their bytes, descending.
+    const HeldStock more = held({
         stock("2026-03-01 09:00:00", "A", "1", "1"),
+        stock("2026-03-01 09:00:00", "", "1", "4"),
         stock("2026-03-01 09:00:00", "a", "1", "2"),
         stock("2026-03-01 09:00:00", FieldValue::null(), "1", "3"),
-        stock("2026-03-01 09:00:00", "", "1", "4"),
         stock("2026-03-01 09:00:00", "A ", "1", "5"),
-    };
+        stock("2026-03-01 09:00:00", "A", "2", "6"),
+        stock("2026-03-01 08:00:00", "z", "9", "7"),
+    });
     EXPECT_EQ(places(more, InventoryView(more)),
-              (std::vector<QString>{"A /1/5", "/1/4", "a/1/2", "A/1/1"}));
+              (std::vector<QString>{"a/1/2", "A /1/5", "A/2/6", "A/1/1", "/1/3", "z/9/7"}));
+    EXPECT_EQ(places(more, HistoryView(more, "", "1")), (std::vector<QString>{"/1/3", "/1/4"}));
 
     const Recordset grid = StockGridRows(rows, HistoryView(rows, "A", "1"), true);
     ASSERT_EQ(grid.rowCount(), 2);

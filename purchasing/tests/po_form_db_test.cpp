@@ -136,6 +136,17 @@ protected:
             d = d.addDays(1);
         return d.toString("yyyy-MM-dd");
     }
+    // Types the line's quantity and saves the line with that answer to a revision question;
+    // the last message shown.
+    QString saveQuantity(POform* w, const QString& qty, MsgAnswer answer)
+    {
+        typeAndLeave(w->TxtLineQty, qty, w->txtUnitprice);
+        messages.clear();
+        answers.push_back(answer);
+        w->CmdLineUpdate->click();
+        processEvents();
+        return messages.empty() ? QString() : messages.back().text;
+    }
     int count(const QString& sql, const QList<FieldValue>& params = {})
     {
         return int(db->probe().value(sql, params).toInteger());
@@ -459,14 +470,7 @@ TEST_F(POWindow, AStaleWindowWritesNothing)
         ASSERT_TRUE(db->probe().exec("UPDATE TrxDetail SET Obsolete = -1", {}));
         line("PP-000001", 1, 7, 100, 1, "SH");
         const int rows = count("SELECT COUNT(*) FROM TrxDetail");
-        typeAndLeave(w->TxtLineQty, "5", w->txtUnitprice);
-        messages.clear();
-        answers.push_back(r.answer);
-        w->CmdLineUpdate->click();
-        processEvents();
-        ASSERT_FALSE(messages.empty());
-        EXPECT_TRUE(messages.back().text.startsWith("This purchase order was changed"))
-            << messages.back().text.toStdString();
+        EXPECT_TRUE(saveQuantity(w, "5", r.answer).startsWith("This purchase order was changed"));
         EXPECT_EQ(count("SELECT COUNT(*) FROM TrxDetail"), rows);
         EXPECT_EQ(count("SELECT Qty_Ordered FROM TrxDetail WHERE Obsolete = 0"), 7);
         EXPECT_EQ(w->lines().rowCount(), 1) << "the order is shown again";
@@ -480,6 +484,86 @@ TEST_F(POWindow, AStaleWindowWritesNothing)
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(db->probe().value("SELECT Status FROM Transactions").toText(), "Complet");
     EXPECT_EQ(db->probe().value("SELECT FAB FROM Transactions").toText(), "");
+}
+
+// A line save and its header save are one batch: when either half finds its row changed by
+// another window since it was read, neither is written.
+TEST_F(POWindow, AStaleHalfLeavesTheWholeSaveUnwritten)
+{
+    const char* kCompleted =
+        "UPDATE Transactions SET Status = 'Complet' WHERE Transaction_Number = ?";
+    const char* kIssuedMeanwhile =
+        "UPDATE Transactions SET Status = 'Engagé' WHERE Transaction_Number = ?";
+    const char* kLineReceived = "UPDATE TrxDetail SET Obsolete = -1 WHERE Transaction_Number = ?";
+    struct Row {
+        const char* name;
+        const char* status; // as shown
+        const char* stale;  // what another window writes meanwhile
+        bool receipt;       // ... with a receipt version of the line
+        bool addLine;       // a new line rather than a change of line 1
+        MsgAnswer answer;   // to the revision question, when one is asked
+        const char* shownAgain;
+    };
+    const Row rows[] = {
+        {"line superseded, revision", "Engagé", kLineReceived, true, false, MsgAnswer::Yes,
+         "Engagé"},
+        {"line superseded, change in place", "Engagé", kLineReceived, true, false, MsgAnswer::No,
+         "Engagé"},
+        {"header completed, revision", "Engagé", kCompleted, false, false, MsgAnswer::Yes,
+         "Complet"},
+        {"header completed, change in place", "Engagé", kCompleted, false, false, MsgAnswer::No,
+         "Complet"},
+        {"header completed, line added", "Engagé", kCompleted, false, true, MsgAnswer::No,
+         "Complet"},
+        {"header issued, stored order's line changed", "Mémorisé", kIssuedMeanwhile, false, false,
+         MsgAnswer::No, "Engagé"},
+    };
+    POform* w = open();
+    ASSERT_TRUE(w);
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString number = QString("PP-%1").arg(++n, 6, 10, QChar('0'));
+        order(number, QString::fromUtf8(r.status), "Alice", "R-1", {100, 5, 7.88, 112.88});
+        line(number, 1, 1, 100);
+        w->TxtPOnumber->setFocus();
+        type(w->TxtPOnumber, number);
+        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+        processEvents();
+        ASSERT_EQ(w->LblStatus->text(), QString::fromUtf8(r.status));
+        if (r.addLine) {
+            w->cmdReset->click();
+            processEvents();
+            typeAndLeave(w->txtDateRequise, nextWeekday(), w->txtShipDate);
+            typeAndLeave(w->txtShipDate, nextWeekday(), w->txtPosteGL);
+            typeAndLeave(w->txtPosteGL, "5100", w->TxtDescription1);
+        } else {
+            clickRow(w->gridTrxDetail, 0, 2);
+        }
+        ASSERT_TRUE(db->probe().exec(QString::fromUtf8(r.stale), {number}));
+        if (r.receipt) // its totals as before, so that showing it again stores nothing
+            line(number, 1, 1, 100, 1, "SH");
+        const auto snapshot = [&] {
+            QString out;
+            for (const char* sql :
+                 {"SELECT Status, Revision, Invoice_Amount, Invoice_Total, LastUpdatedDate, "
+                  "LastUpdatedBy FROM Transactions WHERE Transaction_Number = ?",
+                  "SELECT ID, Line_Number, Revision, Obsolete, RecordType, Qty_Ordered, "
+                  "LastUpdatedBy FROM TrxDetail WHERE Transaction_Number = ? ORDER BY ID"}) {
+                const core::Recordset rs = db->probe().rows(sql, {number});
+                for (int row = 0; row < rs.rowCount(); ++row)
+                    for (int c = 0; c < rs.columnCount(); ++c)
+                        out += rs.value(row, c).toText() + '|';
+                out += '\n';
+            }
+            return out;
+        };
+        const QString before = snapshot();
+        EXPECT_TRUE(saveQuantity(w, "5", r.answer).startsWith("This purchase order was changed"));
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(w->LblStatus->text(), QString::fromUtf8(r.shownAgain)) << "shown again as now";
+        answers.clear();
+    }
 }
 
 TEST_F(POWindow, TheReadOnlyUserIssuesNothing)

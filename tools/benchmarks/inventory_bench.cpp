@@ -18,15 +18,23 @@
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
 
+#include "core/data/server_call.h"
+
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 using namespace quorvane;
 using namespace quorvane::core;
 using namespace quorvane::purchasing;
+using quorvane::bench::Interleave;
+using quorvane::bench::Interleaved;
+using quorvane::bench::Median;
 using quorvane::bench::MedianMs;
 using quorvane::bench::RawReader;
+using quorvane::bench::Timings;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
 using quorvane::testing::TestDatabase;
@@ -102,17 +110,42 @@ void layOut(TestDatabase& db)
     exec(QStringLiteral("ANALYZE"));
 }
 
-void report(const char* what, int rows, double road, double engine)
+void report(const char* what, int rows, const Interleaved& t)
 {
-    std::printf("inventory, %d items of %d teams, %d lines: %s, %d rows: data road %.2f ms, "
-                "engine C API %.2f ms, ratio %.2f\n",
-                kItems, kTeams, kLines, what, rows, road, engine, engine > 0 ? road / engine : 0.0);
+    std::printf("inventory, %d items of %d teams, %d lines: %s, %d rows: data road %s, engine C "
+                "API %s, ratio %.2f\n",
+                kItems, kTeams, kLines, what, rows, t.road.text().c_str(),
+                t.reference.text().c_str(), t.ratio());
 }
 
-void figure(const char* what, int rows, double ms)
+void figure(const char* what, int rows, const Timings& t)
 {
-    std::printf("inventory, %d items of %d teams, %d lines: %s, %d rows: %.2f ms\n", kItems, kTeams,
-                kLines, what, rows, ms);
+    std::printf("inventory, %d items of %d teams, %d lines: %s, %d rows: %s\n", kItems, kTeams,
+                kLines, what, rows, t.text().c_str());
+}
+
+// The timings of `runs` calls of f.
+Timings timed(int runs, const std::function<void()>& f)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(MedianMs(1, f));
+    return {Median(times), *std::min_element(times.begin(), times.end())};
+}
+
+// The engine's plan of a statement, printed once beside its time.
+void printPlan(const SqlStatement& s)
+{
+    SqlStatement plan = s;
+    plan.text.prepend(CurrentEngine() == TestEngine::Postgres
+                          ? QStringLiteral("EXPLAIN ")
+                          : QStringLiteral("EXPLAIN QUERY PLAN "));
+    ServerCallRetry call(Session(), QStringLiteral("plan"));
+    const auto rs = call.ReturnRs(plan);
+    if (!call.ok() || !rs)
+        qFatal("plan read failed");
+    for (int i = 0; i < rs->rowCount(); ++i)
+        std::printf("plan: %s\n", qPrintable(rs->value(i, rs->columnCount() - 1).toText()));
 }
 
 } // namespace
@@ -136,26 +169,38 @@ int main(int argc, char** argv)
         raw.read(SqlStatement(QStringLiteral("PRAGMA synchronous=NORMAL")));
     InventoryStore store(Session());
 
-    // The item table: one request for the team's items with their suppliers' names.
-    const double load = MedianMs(11, [&] {
-        if (!LoadItemTable(Session()))
-            qFatal("item table load failed");
-    });
+    // The item table: one request for the team's items with their suppliers' names, against
+    // the same statement read through the engine's C API into the same recordset.
     const SqlStatement loadQuery = store.itemTableStatement();
+    printPlan(loadQuery);
     int rows = 0;
-    const double rawLoad = MedianMs(11, [&] { rows = raw.read(loadQuery).rowCount(); });
-    report("item table load", Purchasing(Session()).ItemCount, load, rawLoad);
+    const Interleaved load = Interleave(
+        11,
+        [&] {
+            if (!LoadItemTable(Session()))
+                qFatal("item table load failed");
+        },
+        [&] { rows = raw.read(loadQuery).rowCount(); });
+    report("item table load", Purchasing(Session()).ItemCount, load);
     if (rows != Purchasing(Session()).ItemCount)
         qFatal("the raw read found %d rows", rows);
+    {
+        // Its parts: the read through the data road, then the table built from the rows.
+        std::optional<Recordset> read;
+        figure("item table rows read through the data road", rows,
+               timed(11, [&] { read = store.itemTableRows(); }));
+        ItemRows table;
+        figure("item table built from those rows", rows, timed(11, [&] { table.load(*read); }));
+    }
 
     // Searches over the loaded table: a part of the number, a description word.
     PurchasingSession& p = Purchasing(Session());
     for (const ItemSearch& s :
          {ItemSearch{"12", "", "", false}, ItemSearch{"", "number 9", "", false}}) {
         int found = 0;
-        const double ms =
-            MedianMs(21, [&] { found = int(SearchItems(p.ItemTable, p.ItemCount, s).size()); });
-        figure(s.number.isEmpty() ? "search by description" : "search by number", found, ms);
+        const Timings t =
+            timed(21, [&] { found = int(SearchItems(p.ItemTable, p.ItemCount, s).size()); });
+        figure(s.number.isEmpty() ? "search by description" : "search by number", found, t);
     }
 
     // Two items whose lines stand on an order and on an invoice.
@@ -163,48 +208,59 @@ int main(int argc, char** argv)
     const QString sold = QStringLiteral("IT-4243");
     for (bool open : {true, false}) {
         int lines = 0;
-        const double road = MedianMs(21, [&] {
-            const auto rs = store.orderLines(item, open);
-            if (!rs)
-                qFatal("order lines failed");
-            lines = rs->rowCount();
-        });
         const SqlStatement q = store.orderLinesStatement(item, open);
-        const double engine = MedianMs(21, [&] { raw.read(q); });
-        report(open ? "order lines of an item, issued orders" : "order lines of an item", lines,
-               road, engine);
+        const Interleaved t = Interleave(
+            21,
+            [&] {
+                const auto rs = store.orderLines(item, open);
+                if (!rs)
+                    qFatal("order lines failed");
+                lines = rs->rowCount();
+            },
+            [&] { raw.read(q); });
+        report(open ? "order lines of an item, issued orders" : "order lines of an item", lines, t);
     }
     {
         int lines = 0;
-        const double road = MedianMs(21, [&] {
-            const auto rs = store.salesLines(sold);
-            if (!rs)
-                qFatal("sales lines failed");
-            lines = rs->rowCount();
-        });
         const SqlStatement q = store.salesLinesStatement(sold);
-        const double engine = MedianMs(21, [&] { raw.read(q); });
-        report("invoice lines of an item", lines, road, engine);
+        const Interleaved t = Interleave(
+            21,
+            [&] {
+                const auto rs = store.salesLines(sold);
+                if (!rs)
+                    qFatal("sales lines failed");
+                lines = rs->rowCount();
+            },
+            [&] { raw.read(q); });
+        report("invoice lines of an item", lines, t);
     }
     {
-        int places = 0;
-        const double road = MedianMs(21, [&] {
-            const auto rs = store.stockRows(item);
-            if (!rs)
-                qFatal("stock read failed");
-            places = int(InventoryView(StockRowsFrom(*rs)).size());
-        });
+        // The stock view as the window makes it: the store's read, the rows held, the view and
+        // the grid's rows; against the statement alone through the engine's C API.
         const SqlStatement q = store.stockStatement(item);
-        const double engine = MedianMs(21, [&] { raw.read(q); });
-        report("stock view of an item with 10,000 rows (read and built)", places, road, engine);
-        // The two halves of that figure: the store's read (the statement and the rows put in
-        // place order), then the window's rows and view built from it.
-        std::optional<Recordset> held;
-        const double read = MedianMs(21, [&] { held = store.stockRows(item); });
-        const double built =
-            MedianMs(21, [&] { places = int(InventoryView(StockRowsFrom(*held)).size()); });
-        figure("stock rows of an item read by the store", held->rowCount(), read);
-        figure("stock view built from those rows", places, built);
+        printPlan(q);
+        int places = 0;
+        const Interleaved t = Interleave(
+            21,
+            [&] {
+                const auto rs = store.stockRows(item);
+                if (!rs)
+                    qFatal("stock read failed");
+                const HeldStock held(std::move(*rs));
+                places = StockGridRows(held, InventoryView(held), false).rowCount();
+            },
+            [&] { raw.read(q); });
+        report("stock view of an item with 10,000 rows (read and built)", places, t);
+        // The two halves of that figure: the store's read, then the window's rows, view and
+        // grid rows built from it.
+        std::optional<Recordset> read;
+        const Timings reading = timed(21, [&] { read = store.stockRows(item); });
+        const Timings building = timed(21, [&] {
+            const HeldStock held(*read);
+            places = StockGridRows(held, InventoryView(held), false).rowCount();
+        });
+        figure("stock rows of an item read by the store", read->rowCount(), reading);
+        figure("stock view built from those rows", places, building);
     }
     return 0;
 }

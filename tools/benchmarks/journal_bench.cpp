@@ -21,10 +21,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QProcess>
 #include <cstdio>
+#include <deque>
 
 using namespace quorvane;
 using namespace quorvane::core;
+using quorvane::bench::Interleave;
+using quorvane::bench::Interleaved;
 using quorvane::bench::MedianMs;
 using quorvane::bench::RawReader;
 using quorvane::testing::CurrentEngine;
@@ -76,13 +80,29 @@ void layOut(TestDatabase& db)
     db.probe().exec(QStringLiteral("ANALYZE"));
 }
 
-void report(const char* what, int calls, int rows, double road, double engine)
+// The machine's load as uptime gives it: the figures of a loaded machine read differently.
+QString machineLoad()
 {
-    std::printf("journal and receipts: %s, %d call(s), %d rows: data road %.2f ms, engine C API "
-                "%.2f ms, ratio %.2f\n",
-                what, calls, rows, road, engine, engine > 0 ? road / engine : 0.0);
+    QProcess p;
+    p.start(QStringLiteral("uptime"), {});
+    return p.waitForFinished(5000) ? QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed()
+                                   : QStringLiteral("unknown");
+}
+
+// The road's and the reference's medians and minima, their ratio and the two aims: the time
+// (on SQLite; PostgreSQL's figure is printed beside it) and 1.3 times the C API.
+void report(const char* what, int calls, int rows, const Interleaved& t, double aimMs)
+{
+    const bool lite = CurrentEngine() == TestEngine::Sqlite;
+    const double fastest = t.reference.minimum > 0 ? t.road.minimum / t.reference.minimum : 0.0;
+    std::printf("journal and receipts: %s, %d call(s), %d rows: data road %s; engine C API %s; "
+                "ratio %.2f (fastest %.2f): %s 1.3%s",
+                what, calls, rows, t.road.text().c_str(), t.reference.text().c_str(), t.ratio(),
+                fastest, t.ratio() <= 1.3 ? "within" : "beyond", lite ? "" : "\n");
+    if (lite)
+        std::printf(", %s the aim of %.0f ms\n", t.road.median < aimMs ? "under" : "over", aimMs);
     quorvane::bench::Figure(QStringLiteral("journal and receipts, %1").arg(QLatin1String(what)),
-                            road);
+                            t.road);
 }
 
 } // namespace
@@ -101,9 +121,20 @@ int main(int argc, char** argv)
     layOut(db);
     SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
     Session().CurrentWindowName = QStringLiteral("Ecritures");
-    auto counting = std::make_shared<core::testing::CountingDataServer>(Session().dataServer);
-    Session().dataServer = counting;
+    std::printf("machine load at the start: %s\n", qPrintable(machineLoad()));
+    // Calls are counted once, untimed: the counting wrapper hands every call on as an envelope,
+    // which the road itself skips in "LAN" mode.
+    const std::shared_ptr<DataServer> road = Session().dataServer;
+    auto counting = std::make_shared<core::testing::CountingDataServer>(road);
+    const auto countCalls = [&](const std::function<void()>& f) {
+        Session().dataServer = counting;
+        counting->reset();
+        f();
+        Session().dataServer = road;
+        return counting->calls();
+    };
     RawReader raw(db);
+    constexpr int kRounds = 15;
 
     // A 500-line entry with a reversal date: 1,000 rows in one batch.
     accounting::JournalLines lines;
@@ -119,45 +150,70 @@ int main(int argc, char** argv)
     accounting::JournalStore store(Session());
     const accounting::JournalEntryHeader header{
         QStringLiteral("Bench"), QStringLiteral("2024-04-30"), QStringLiteral("2024-05-01")};
-    int entry = 900000, calls = 0;
-    const double post = MedianMs(11, [&] {
-        const SqlBatch batch = store.postStatements(QStringLiteral("G%1").arg(++entry), header,
-                                                    lines, QDateTime::currentDateTime());
-        counting->reset();
-        if (!store.post(batch))
+    int entry = 900000;
+    QString built, posted;
+    const auto statements = [&] {
+        built = QStringLiteral("G%1").arg(++entry);
+        return store.postStatements(built, header, lines, QDateTime::currentDateTime());
+    };
+    const int postCalls = countCalls([&] {
+        if (!store.post(statements()))
             qFatal("post failed");
-        calls = counting->calls();
     });
-    const double postRaw = MedianMs(11, [&] {
-        if (!raw.execBatch(store.postStatements(QStringLiteral("G%1").arg(++entry), header, lines,
-                                                QDateTime::currentDateTime())))
-            qFatal("raw post failed");
-    });
-    report("a 500-line entry and its reversal posted", calls, 2 * kEntryLines, post, postRaw);
+    // The road builds its statements and posts them; the reference runs the same statements,
+    // built beforehand, through the C API.
+    std::deque<SqlBatch> ahead;
+    const auto buildNext = [&] { ahead.push_back(statements()); };
+    buildNext();
+    const Interleaved post = Interleave(
+        kRounds,
+        [&] {
+            const SqlBatch batch = statements();
+            if (!store.post(batch))
+                qFatal("post failed");
+            posted = built;
+        },
+        [&] {
+            if (!raw.execBatch(ahead.front()))
+                qFatal("raw post failed");
+            ahead.pop_front();
+        },
+        [&] {
+            if (ahead.empty())
+                buildNext();
+        });
+    report("a 500-line entry and its reversal posted", postCalls, 2 * kEntryLines, post, 150);
+    const double building = MedianMs(kRounds, [&] { statements(); });
+    std::printf("journal and receipts: the 1,000 statements built alone: median %.2f ms\n",
+                building);
 
     // The entry shown again: its "GL" lines in line order.
-    const QString shown = QStringLiteral("G%1").arg(entry);
+    const QString shown = posted;
     int rows = 0;
-    const double show = MedianMs(11, [&] {
-        counting->reset();
-        rows = store.readEntry(shown)->rowCount();
-        calls = counting->calls();
-    });
+    const auto show = [&] {
+        const auto rs = store.readEntry(shown);
+        if (!rs)
+            qFatal("show failed");
+        rows = int(accounting::JournalStore::shownLines(*rs).size());
+    };
+    const int showCalls = countCalls(show);
     const SqlStatement showQuery(
         QStringLiteral("SELECT * FROM TrxDetail WHERE NoOrganisme = ? AND Transaction_Number = ? "
                        "AND RecordType = 'GL' ORDER BY Line_Number ASC, ID ASC"),
         {Session().CurrentTeam, shown});
-    const double showRaw = MedianMs(11, [&] { raw.read(showQuery); });
-    report("the 500-line entry read to be shown", calls, rows, show, showRaw);
+    report("the 500-line entry read and its lines made to be shown", showCalls, rows,
+           Interleave(kRounds, show, [&] { raw.read(showQuery); }), 20);
 
     // The customer's unpaid invoices, as the receipt window lists them.
     Session().CurrentWindowName = QStringLiteral("EncaisseFactures");
     accounting::ReceiptStore receipts(Session());
-    const double unpaid = MedianMs(11, [&] {
-        counting->reset();
-        rows = int(receipts.unpaidInvoices(kCustomer)->size());
-        calls = counting->calls();
-    });
+    const auto listing = [&] {
+        const auto invoices = receipts.unpaidInvoices(kCustomer);
+        if (!invoices)
+            qFatal("listing failed");
+        rows = int(invoices->size());
+    };
+    const int listCalls = countCalls(listing);
     const SqlStatement unpaidQuery(
         QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
                        "Invoice_Total, Trx_Amount FROM Transactions WHERE NoOrganisme = ? AND "
@@ -166,15 +222,20 @@ int main(int argc, char** argv)
                        "ORDER BY Transaction_Number ASC, ID ASC"),
         {Session().CurrentTeam, kCustomer, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
          QStringLiteral("Deleted")});
-    const double unpaidRaw = MedianMs(11, [&] { raw.read(unpaidQuery); });
-    report("a customer's 2,000 unpaid invoices among 300,000 headers, read and listed", calls, rows,
-           unpaid, unpaidRaw);
+    const auto rawUnpaid = [&] { raw.read(unpaidQuery); };
+    report("a customer's 2,000 unpaid invoices among 300,000 headers, read and listed", listCalls,
+           rows, Interleave(kRounds, listing, rawUnpaid), 30);
     // The read alone, as the engine's C API does it.
-    const double unpaidRead = MedianMs(11, [&] {
-        ServerCallRetry call(Session(), QStringLiteral("Bench"));
-        rows = call.ReturnRs(unpaidQuery)->rowCount();
-    });
-    report("the same unpaid invoices, the read alone", 1, rows, unpaidRead, unpaidRaw);
+    report("the same unpaid invoices, the read alone", 1, rows,
+           Interleave(
+               kRounds,
+               [&] {
+                   ServerCallRetry call(Session(), QStringLiteral("Bench"));
+                   rows = call.ReturnRs(unpaidQuery)->rowCount();
+               },
+               rawUnpaid),
+           30);
+    std::printf("machine load at the end: %s\n", qPrintable(machineLoad()));
     SetMessageHandler({});
     return 0;
 }

@@ -89,6 +89,46 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"FreeText", QStringLiteral("soon"), QDate(), "soon"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Stored numbers read at once must give the cent the written form gives, halves and the
+// largest amounts included.
+TEST(RowReader, StoredAmountsReadAsTheirWrittenForm)
+{
+    const QList<FieldValue> stored{0.0,
+                                   -0.0,
+                                   123.45,
+                                   -123.45,
+                                   0.1 + 0.2,
+                                   0.125,
+                                   -0.125,
+                                   1.005,
+                                   -1.005,
+                                   2.675,
+                                   1234.505,
+                                   0.0049999,
+                                   0.005,
+                                   1e-7,
+                                   99999999.99,
+                                   999999999.995,
+                                   1000000000.01,
+                                   1e12 + 0.01,
+                                   -1e15,
+                                   1e300,
+                                   qint64(250),
+                                   qint64(-7),
+                                   qint64(1) << 40,
+                                   QStringLiteral("12,5"),
+                                   QStringLiteral("1,234.56"),
+                                   QStringLiteral("abc"),
+                                   FieldValue::null(),
+                                   FieldValue()};
+    Recordset rs(QStringList{"Amount"});
+    for (const FieldValue& v : stored)
+        rs.appendRow({v});
+    for (int r = 0; r < rs.rowCount(); ++r)
+        EXPECT_EQ(StoredMoney(rs, r, 0).cents(), Money::fromValue(stored[r]).cents())
+            << stored[r].toText().toStdString();
+}
+
 TEST(RowReader, UnknownColumnFailsLoudly)
 {
     const Recordset rs = sample();
