@@ -4,13 +4,12 @@
 // the read-only user and the cheques right, and the openers of other windows.
 #include "accounting/form_cheques.h"
 #include "accounting/frame_trx_detail.h"
-#include "accounting/tests/cheque_fixture.h"
+#include "accounting/tests/cheque_window_fixture.h"
 #include "accounting/tests/failing_batches.h"
 #include "contacts/contacts_session.h"
 #include "core/testing/window_fit.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_scroller.h"
-#include "shared_windows/tests/test_window_host.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +18,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -34,12 +34,12 @@ namespace
 
 const QString kYear = QString::number(QDate::currentDate().year());
 
-class ChequeDocument : public quorvane::testing::ChequeFixture
+class ChequeDocument : public quorvane::testing::ChequeWindowFixture
 {
 protected:
     void SetUp() override
     {
-        ChequeFixture::SetUp();
+        ChequeWindowFixture::SetUp();
         addAccount("5100", "Fournitures", "Dépense", "", "");
         addContact("Fournisseur", "0045", "Papeterie O'Brien", "Luc");
         // The cheques right of the accounting module.
@@ -48,29 +48,6 @@ protected:
         // Set by the login window in the session's language.
         Session().MsgInvalidDate =
             QStringLiteral("This date is invalid. Please correct it and try again.");
-        host = std::make_unique<quorvane::testing::TestWindowHost>();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        ChequeFixture::TearDown();
-    }
-    FormCheques* open()
-    {
-        auto* w = qobject_cast<FormCheques*>(host->ShowChildWindow("FormCheques"));
-        EXPECT_TRUE(w);
-        if (w) {
-            w->activate();
-            processEvents();
-        }
-        return w;
-    }
-    static void press(QAbstractButton* b)
-    {
-        ASSERT_TRUE(b->isVisibleTo(b->window())) << b->objectName().toStdString();
-        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
-        processEvents();
     }
     static void enter(QWidget* w)
     {
@@ -134,8 +111,6 @@ protected:
             "TrxDetail",
             QStringLiteral("Transaction_Number = '%1' AND %2").arg(tn, QLatin1String(condition)));
     }
-
-    std::unique_ptr<quorvane::testing::TestWindowHost> host;
 };
 
 TEST_F(ChequeDocument, APersonPaysASupplierFoundByPartOfItsNameInTwoDatedLines)
@@ -630,6 +605,58 @@ TEST_F(ChequeDocument, TheLineDateIsCheckedOnEnterAndOnLeavingAndMSaves)
     EXPECT_FALSE(w->TxtTransaction_Number->text().isEmpty());
     EXPECT_EQ(w->cmdSave->text(), "New Check");
     EXPECT_EQ(box->text(), "m");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ChequeDocument, TheDetailSwitchHelpBoxesCardAndScreenPrint)
+{
+    add({"C1", "0101", "En Circulation", 5000});
+    addLineRow("C1", 1, "50");
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    show(w, "C1");
+    QTableView* g = w->gridDetail;
+    auto shownColumns = [g] {
+        int n = 0;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            n += g->isColumnHidden(c) ? 0 : 1;
+        return n;
+    };
+    EXPECT_EQ(shownColumns(), 7);
+    EXPECT_FALSE(g->wordWrap());
+    press(w->CheckDisplayComments);
+    EXPECT_EQ(shownColumns(), 12);
+    EXPECT_TRUE(g->wordWrap()) << "each line over as many text lines as it needs";
+    press(w->CheckDisplayComments);
+    EXPECT_EQ(shownColumns(), 7);
+
+    // The status list shows while help is on and the mouse rests on the status; a move over a
+    // frame puts it away.
+    QLabel* help = w->txtTooltip[5];
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(w->LblStatut, &enter);
+    EXPECT_FALSE(help->isVisible());
+    press(w->CheckShowHelp);
+    QCoreApplication::sendEvent(w->LblStatut, &enter);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->text().contains("NotCashed\tThe check has not been cashed."));
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(w->FrameCheque, &move);
+    EXPECT_FALSE(help->isVisible());
+
+    // The screen print tells nothing, printer or not; the card opens on the payee.
+    press(w->CmdPrintScreen);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    press(w->CmdFiche);
+    QWidget* card = host->FindChildWindow("ContactsForm");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(find<QLineEdit>(card, "TxtContactNumber")->text(),
+              contactNumber("Fournisseur", "0044"));
 }
 
 } // namespace
