@@ -9,6 +9,7 @@
 #include "accounting/invoice_document.h"
 #include "admin/form_succursale.h"
 #include "contacts/contact_card_entry.h"
+#include "core/data/row_reader.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
@@ -311,6 +312,9 @@ void FormCheques::cmdSave_Click()
             Tell(D::kSaveFailed.in(l), MsgIcon::Critical);
         return;
     }
+    // A first save gives the cheque its row: cancel, erase and the note act on it.
+    if (!transactionsRow_.isEmpty())
+        TransactionID = core::RowReader(transactionsRow_, 0).integer(QStringLiteral("ID"));
     const int shown = pickedRow_;
     lines_.setLoaded(ToDetailLines(lines));
     pickedRow_ = shown;

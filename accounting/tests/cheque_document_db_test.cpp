@@ -397,8 +397,14 @@ TEST_F(ChequeDocument, AFailedSaveKeepsItsMarksAndCaptionAndWritesNothing)
     const QString tn = w->TxtTransaction_Number->text();
     EXPECT_EQ(header(tn, "Status"), QString::fromUtf8("À Émettre"));
     EXPECT_EQ(storedLines(tn), 1);
-    // Nothing left to save: the button starts a new cheque.
-    press(w->cmdSave);
+    EXPECT_EQ(QString::number(w->TransactionID), header(tn, "ID"));
+    // The cheque just saved may take a note and be erased at once.
+    w->txtYellowSticker->setText("Facture 12");
+    w->cmdSaveYellowSticker->click();
+    EXPECT_EQ(header(tn, "YellowSticker"), "Facture 12");
+    answers.clear();
+    press(w->CmdCancelCheck);
+    EXPECT_EQ(header(tn, "Status"), "Deleted") << texts().join('\n').toStdString();
     EXPECT_EQ(w->LblStatut->text(), " Invisible");
 }
 
