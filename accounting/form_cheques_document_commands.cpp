@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 
 namespace quorvane::accounting
 {
@@ -128,6 +129,17 @@ void FormCheques::CmdNew_Click()
 
 void FormCheques::CmdResetContactInformation_Click()
 {
+    // The caller has just written the payee's number: the label's change runs first.
+    LblContactNumber_Change();
+    // The entry others drive takes only a contact of the team of a type the user may pay.
+    const std::optional<PayeeSnapshot> p = store_.payee(LblContactNumber->text());
+    const QList<AllowedType>& allowed = logic_->allowed();
+    if (!p || std::none_of(allowed.begin(), allowed.end(),
+                           [&p](const AllowedType& t) { return t.french == p->ContactType; })) {
+        LblContactNumber->clear();
+        LblContactNumber_Change();
+        return;
+    }
     ResetContactInformation();
     FrameTrxDetail_->CmdCancel->click();
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -364,6 +364,17 @@ TEST_F(ChequeDocument, AFailedSaveKeepsItsMarksAndCaptionAndWritesNothing)
     EXPECT_EQ(w->LblContactName->text(), " Papier inc");
     EXPECT_EQ(w->LblStatut->text(), " Incomplete");
     EXPECT_TRUE(w->txtInvoice_Total->isVisibleTo(w));
+    // A customer, whom this user may not pay, is no payee: the cheque waits for one.
+    w->CmdNew->click();
+    w->LblContactNumber->setText(contactNumber("Client", "0042"));
+    w->CmdResetContactInformation->click();
+    processEvents();
+    EXPECT_TRUE(w->LblContactNumber->text().isEmpty());
+    EXPECT_EQ(w->LblStatut->text(), " Invisible");
+    w->LblContactNumber->setText(contactNumber("Fournisseur", "0044"));
+    w->CmdResetContactInformation->click();
+    processEvents();
+    EXPECT_EQ(w->LblContactName->text(), " Papier inc");
     typeAndLeave(w->txtInvoice_Total, "10");
     addLine(w, "2024-01-15", "51", "10");
     w->FrameTrxDetail_->CheckTAX1applies->setChecked(false);
