@@ -254,19 +254,26 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
     // author in the status's place and its last update as the transaction date. The line's own
     // ID breaks ties, so both engines give one order. The conditions on Null stand apart from the
     // comparisons: PostgreSQL cannot estimate a comparison of a COALESCE, takes most lines for
-    // deleted and would then look each document up one line at a time.
+    // deleted and would then look each document up one line at a time. The whole extract is
+    // sorted on plain bytes: the date's text and the contact's case-insensitive key give the
+    // order of the columns themselves, without a case-insensitive comparison for each step of
+    // the sort.
     const QString columns = QString::fromLatin1(kLineColumns);
     return SqlStatement(
-        QStringLiteral("SELECT %1, t.Status AS LineStatus, t.Trx_Date AS LineDate "
+        QStringLiteral("SELECT * FROM ("
+                       "SELECT %1, t.Status AS LineStatus, t.Trx_Date AS LineDate, "
+                       "quor_key(d.ContactNumber) AS ContactKey "
                        "FROM TrxDetail d INNER JOIN Transactions t "
                        "ON t.Transaction_Number = d.Transaction_Number "
                        "WHERE d.NoOrganisme = ? AND t.NoOrganisme = ? "
                        "AND (d.Deleted = 0 OR d.Deleted IS NULL) "
                        "AND (t.Status <> 'Deleted' OR t.Status IS NULL)%2 "
                        "UNION ALL "
-                       "SELECT %1, d.LastUpdatedBy AS LineStatus, d.LastUpdatedDate AS LineDate "
-                       "FROM TrxDetail d WHERE d.NoOrganisme = ? AND d.RecordType = 'GL' "
-                       "ORDER BY EffectiveDate, ContactNumber, ID")
+                       "SELECT %1, d.LastUpdatedBy AS LineStatus, d.LastUpdatedDate AS LineDate, "
+                       "quor_key(d.ContactNumber) AS ContactKey "
+                       "FROM TrxDetail d WHERE d.NoOrganisme = ? AND d.RecordType = 'GL') u "
+                       "ORDER BY u.EffectiveDate COLLATE quor_bytes, u.ContactKey COLLATE "
+                       "quor_bytes, u.ID")
             .arg(columns, agentCondition(scope, "d.")),
         {scope.team, scope.team, scope.team});
 }
