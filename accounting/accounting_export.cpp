@@ -33,13 +33,17 @@ QString agentCondition(const AccountingExportScope& scope, const char* alias)
                                : QString();
 }
 
-// The line columns both halves of the lines' union select, in one order and of one type.
+// The line columns both halves of the lines' union select, in one order and of one type. The
+// extract is sorted on plain bytes: the day's text, and the contact's case-insensitive key in
+// place of the contact itself, give the columns' own order without a case-insensitive
+// comparison at each step of the sort.
 constexpr char kLineColumns[] =
     "d.ID, d.Transaction_Number, d.Obsolete, d.RecordType, d.Line_Number, d.Revision, "
     "d.PORevNo, d.ContactNumber, d.ContactType, d.Succursale, d.Currency, d.ExchangeRate, "
     "d.DebitAmount, d.CreditAmount, d.UnitPrice, d.Tax1Amount, d.Tax2Amount, d.TAX1applies, "
     "d.TAX2applies, d.Tax1GLaccount, d.Tax2GLaccount, d.DebitGLAccount, d.CreditGLAccount, "
-    "d.EffectiveDate, d.Reference, d.InvoiceNumber, d.AssetNumber";
+    "d.EffectiveDate COLLATE quor_bytes AS EffectiveDate, d.Reference, d.InvoiceNumber, "
+    "d.AssetNumber, quor_key(d.ContactNumber) COLLATE quor_bytes AS ContactKey";
 
 struct StatusEntry {
     const char* stored; // UTF-8
@@ -254,26 +258,19 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
     // author in the status's place and its last update as the transaction date. The line's own
     // ID breaks ties, so both engines give one order. The conditions on Null stand apart from the
     // comparisons: PostgreSQL cannot estimate a comparison of a COALESCE, takes most lines for
-    // deleted and would then look each document up one line at a time. The whole extract is
-    // sorted on plain bytes: the date's text and the contact's case-insensitive key give the
-    // order of the columns themselves, without a case-insensitive comparison for each step of
-    // the sort.
+    // deleted and would then look each document up one line at a time.
     const QString columns = QString::fromLatin1(kLineColumns);
     return SqlStatement(
-        QStringLiteral("SELECT * FROM ("
-                       "SELECT %1, t.Status AS LineStatus, t.Trx_Date AS LineDate, "
-                       "quor_key(d.ContactNumber) AS ContactKey "
+        QStringLiteral("SELECT %1, t.Status AS LineStatus, t.Trx_Date AS LineDate "
                        "FROM TrxDetail d INNER JOIN Transactions t "
                        "ON t.Transaction_Number = d.Transaction_Number "
                        "WHERE d.NoOrganisme = ? AND t.NoOrganisme = ? "
                        "AND (d.Deleted = 0 OR d.Deleted IS NULL) "
                        "AND (t.Status <> 'Deleted' OR t.Status IS NULL)%2 "
                        "UNION ALL "
-                       "SELECT %1, d.LastUpdatedBy AS LineStatus, d.LastUpdatedDate AS LineDate, "
-                       "quor_key(d.ContactNumber) AS ContactKey "
-                       "FROM TrxDetail d WHERE d.NoOrganisme = ? AND d.RecordType = 'GL') u "
-                       "ORDER BY u.EffectiveDate COLLATE quor_bytes, u.ContactKey COLLATE "
-                       "quor_bytes, u.ID")
+                       "SELECT %1, d.LastUpdatedBy AS LineStatus, d.LastUpdatedDate AS LineDate "
+                       "FROM TrxDetail d WHERE d.NoOrganisme = ? AND d.RecordType = 'GL' "
+                       "ORDER BY EffectiveDate, ContactKey, ID")
             .arg(columns, agentCondition(scope, "d.")),
         {scope.team, scope.team, scope.team});
 }
