@@ -566,6 +566,87 @@ TEST_F(POWindow, AStaleHalfLeavesTheWholeSaveUnwritten)
     }
 }
 
+TEST_F(POWindow, ASearchOverAnUnsavedLineAsksFirst)
+{
+    order("PP-000001", kStored, "Alice", "R-1", {100, 5, 7.88, 112.88});
+    line("PP-000001", 1, 1, 100);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    const struct {
+        MsgAnswer answer;
+        double stored;
+    } rows[] = {{MsgAnswer::No, 1}, {MsgAnswer::Yes, 4}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(int(r.answer));
+        type(w->TxtPOnumber, "PP-000001");
+        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+        processEvents();
+        clickRow(w->gridTrxDetail, 0);
+        typeAndLeave(w->TxtLineQty, "4", w->txtUnitprice);
+        ASSERT_TRUE(w->CmdLineUpdate->isEnabled());
+        messages.clear();
+        answers.push_back(r.answer);
+        w->CmdChercher->click();
+        processEvents();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.front().text,
+                  QString::fromUtf8("Voulez-vous mémoriser vos changements?"));
+        EXPECT_TRUE(w->FrameFind->isVisible());
+        EXPECT_NEAR(db->probe()
+                        .value("SELECT Qty_Ordered FROM TrxDetail WHERE Obsolete = 0 AND "
+                               "Transaction_Number = 'PP-000001'")
+                        .real(),
+                    r.stored, 1e-9);
+    }
+}
+
+TEST_F(POWindow, TheReceiptsPanelListsALinesReceptionsAndFollowsTheChosenLine)
+{
+    order("PP-000005", kIssued);
+    line("PP-000005", 1, 9, 10);
+    line("PP-000005", 2, 5, 10);
+    ASSERT_TRUE(db->probe().exec(
+        "UPDATE TrxDetail SET Qty_Received = 3 WHERE Transaction_Number = 'PP-000005'", {}));
+    const auto receipt = [&](int lineNumber, const QString& day, double today, double total) {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, ContactNumber, Line_Number, "
+            "Revision, RecordType, Obsolete, Qty_Ordered, UnitPrice, Qty_Received_Today, "
+            "Qty_Received, Date_Reception) VALUES ('ACME', 'PP-000005', 'F-1', ?, 0, 'SH', -1, "
+            "9, 10, ?, ?, ?)",
+            {lineNumber, today, total, day}))
+            << db->probe().lastError().toStdString();
+    };
+    receipt(1, "2026-03-10", 1, 3);
+    receipt(1, "2026-03-02", 1, 1);
+    receipt(1, "2026-03-05", 1, 2);
+    receipt(2, "2026-04-01", 3, 3);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    type(w->TxtPOnumber, "PP-000005");
+    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+    processEvents();
+    ASSERT_EQ(w->gridTrxDetail->model()->rowCount(), 2);
+    clickRow(w->gridTrxDetail, 0);
+    ASSERT_TRUE(w->cmdShowShipping->isEnabled());
+    w->cmdShowShipping->click();
+    processEvents();
+    EXPECT_TRUE(w->gridReception->isVisible());
+    EXPECT_EQ(w->cmdShowShipping->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(column(w->gridReception, 3), QStringList({"2026-03-02", "2026-03-05", "2026-03-10"}));
+    EXPECT_EQ(column(w->gridReception, 5), QStringList({"1", "2", "3"}));
+
+    clickRow(w->gridTrxDetail, 1);
+    EXPECT_TRUE(w->gridReception->isVisible());
+    EXPECT_EQ(column(w->gridReception, 3), QStringList({"2026-04-01"}));
+
+    // A new line closes every panel and lights the item details.
+    w->cmdReset->click();
+    processEvents();
+    EXPECT_FALSE(w->gridReception->isVisible());
+    EXPECT_EQ(w->cmdShowItemDetails->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_FALSE(w->cmdShowShipping->isEnabled());
+}
+
 TEST_F(POWindow, TheReadOnlyUserIssuesNothing)
 {
     order("PP-000001", kStored);
