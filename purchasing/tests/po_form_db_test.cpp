@@ -647,6 +647,60 @@ TEST_F(POWindow, TheReceiptsPanelListsALinesReceptionsAndFollowsTheChosenLine)
     EXPECT_FALSE(w->cmdShowShipping->isEnabled());
 }
 
+TEST_F(POWindow, ANewLineFollowsTheHighestLineAndKeepsTheDatesOfTheLineBefore)
+{
+    order("PP-000001", kStored, "Alice", "R-1", {110, 5.5, 8.25, 123.75});
+    line("PP-000001", 1, 1, 100);
+    line("PP-000001", 4, 1, 10);
+    ASSERT_TRUE(
+        db->probe().exec("UPDATE TrxDetail SET WorkOrderNo = 'WO-7' WHERE Line_Number = 1", {}));
+    POform* w = open();
+    ASSERT_TRUE(w);
+    type(w->TxtPOnumber, "PP-000001");
+    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+    processEvents();
+    clickRow(w->gridTrxDetail, 0);
+    ASSERT_EQ(w->TxtWorkOrderNo->text(), "WO-7");
+
+    // The account alone does not make the line worth saving.
+    typeAndLeave(w->txtPosteGL, "5999", w->TxtDescription1);
+    EXPECT_TRUE(isRed(w->txtPosteGL));
+    EXPECT_FALSE(w->CmdLineUpdate->isEnabled());
+
+    const QString needed = w->txtDateRequise->text();
+    w->cmdReset->click();
+    processEvents();
+    EXPECT_EQ(w->txtDateRequise->text(), needed);
+    EXPECT_EQ(w->txtShipDate->text(), needed);
+    EXPECT_EQ(w->TxtWorkOrderNo->text(), "WO-7");
+    EXPECT_EQ(w->txtPosteGL->text(), "");
+
+    typeAndLeave(w->TxtLineQty, "3", w->txtUnitprice);
+    typeAndLeave(w->txtUnitprice, "2", w->txtPosteGL);
+    typeAndLeave(w->txtPosteGL, "5100", w->TxtDescription1);
+    messages.clear();
+    w->CmdLineUpdate->click();
+    processEvents();
+    EXPECT_TRUE(messages.empty()) << "a memorised order asks nothing";
+    const core::Recordset added =
+        db->probe().rows("SELECT Revision, Qty_Ordered, Qty_ToBe_Received, Qty_Received, "
+                         "Qty_Invoiced, WorkOrderNo, DebitGLAccount FROM TrxDetail WHERE "
+                         "Line_Number = 5 AND Obsolete = 0",
+                         {});
+    ASSERT_EQ(added.rowCount(), 1);
+    EXPECT_EQ(added.value(0, "Revision").toInteger(), 0);
+    EXPECT_NEAR(added.value(0, "Qty_Ordered").real(), 3, 1e-9);
+    EXPECT_NEAR(added.value(0, "Qty_ToBe_Received").real(), 3, 1e-9);
+    EXPECT_NEAR(added.value(0, "Qty_Received").real(), 0, 1e-9);
+    EXPECT_NEAR(added.value(0, "Qty_Invoiced").real(), 0, 1e-9);
+    EXPECT_EQ(added.value(0, "WorkOrderNo").toText(), "WO-7");
+    EXPECT_EQ(added.value(0, "DebitGLAccount").toText(), "5100");
+    EXPECT_EQ(
+        db->probe().value("SELECT DebitGLAccount FROM TrxDetail WHERE Line_Number = 1").toText(),
+        "5100")
+        << "the account change alone was never saved";
+}
+
 TEST_F(POWindow, TheReadOnlyUserIssuesNothing)
 {
     order("PP-000001", kStored);
