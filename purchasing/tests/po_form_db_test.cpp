@@ -701,6 +701,43 @@ TEST_F(POWindow, ANewLineFollowsTheHighestLineAndKeepsTheDatesOfTheLineBefore)
         << "the account change alone was never saved";
 }
 
+TEST_F(POWindow, AnIssuedOrderWhoseLinesAreAllDoneIsCompletedByTheNextHeaderSave)
+{
+    const struct {
+        const char* number;
+        QString status;
+        double invoicedOnLine2;
+        QString after;
+    } rows[] = {{"PP-000001", kIssued, 2, "Complet"},
+                {"PP-000002", kStored, 2, kStored},
+                {"PP-000003", kIssued, 1, kIssued}};
+    for (const auto& r : rows) {
+        order(r.number, r.status, "Alice", "R-1", {30, 1.5, 2.25, 33.75});
+        line(r.number, 1, 1, 10);
+        line(r.number, 2, 2, 10);
+        ASSERT_TRUE(db->probe().exec("UPDATE TrxDetail SET Qty_Received = Qty_Ordered, "
+                                     "Qty_Invoiced = Qty_Ordered WHERE Transaction_Number = ?",
+                                     {QString::fromLatin1(r.number)}));
+        ASSERT_TRUE(db->probe().exec("UPDATE TrxDetail SET Qty_Invoiced = ? WHERE "
+                                     "Transaction_Number = ? AND Line_Number = 2",
+                                     {r.invoicedOnLine2, QString::fromLatin1(r.number)}));
+    }
+    POform* w = open();
+    ASSERT_TRUE(w);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.number);
+        type(w->TxtPOnumber, r.number);
+        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+        processEvents();
+        typeAndLeave(w->TxtFAB, "Laval", w->TxtContactPerson);
+        EXPECT_EQ(db->probe()
+                      .value("SELECT Status FROM Transactions WHERE Transaction_Number = ?",
+                             {QString::fromLatin1(r.number)})
+                      .toText(),
+                  QString(r.after));
+    }
+}
+
 TEST_F(POWindow, TheReadOnlyUserIssuesNothing)
 {
     order("PP-000001", kStored);
