@@ -738,6 +738,64 @@ TEST_F(POWindow, AnIssuedOrderWhoseLinesAreAllDoneIsCompletedByTheNextHeaderSave
     }
 }
 
+TEST_F(POWindow, ALineAddedToAnIssuedOrderAsksOnceForTheOrdersRevision)
+{
+    const struct {
+        const char* number;
+        MsgAnswer answer;
+        int linesAfter;
+        int revisionAfter;
+    } rows[] = {{"PP-000001", MsgAnswer::Cancel, 1, 0},
+                {"PP-000002", MsgAnswer::No, 2, 0},
+                {"PP-000003", MsgAnswer::Yes, 2, 1}};
+    for (const auto& r : rows) {
+        order(r.number, kIssued, "Alice", "R-1", {100, 5, 7.5, 112.5});
+        line(r.number, 1, 1, 100);
+    }
+    POform* w = open();
+    ASSERT_TRUE(w);
+    const auto addLine = [&](MsgAnswer answer) {
+        w->cmdReset->click();
+        processEvents();
+        typeAndLeave(w->txtUnitprice, "5", w->txtPosteGL);
+        typeAndLeave(w->txtDateRequise, nextWeekday(), w->txtShipDate);
+        typeAndLeave(w->txtShipDate, nextWeekday(), w->txtPosteGL);
+        typeAndLeave(w->txtPosteGL, "5100", w->TxtDescription1);
+        messages.clear();
+        answers.push_back(answer);
+        w->CmdLineUpdate->click();
+        processEvents();
+    };
+    const auto lines = [&](const char* number) {
+        return count("SELECT COUNT(*) FROM TrxDetail WHERE Transaction_Number = ?",
+                     {QString::fromLatin1(number)});
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.number);
+        type(w->TxtPOnumber, r.number);
+        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+        processEvents();
+        addLine(r.answer);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(
+            messages.front().text,
+            QString::fromUtf8("Voulez-vous modifier le numéro de révision de ce Bon de Commande?"));
+        EXPECT_EQ(lines(r.number), r.linesAfter);
+        EXPECT_EQ(count("SELECT Revision FROM Transactions WHERE Transaction_Number = ?",
+                        {QString::fromLatin1(r.number)}),
+                  r.revisionAfter);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TrxDetail WHERE Transaction_Number = ? AND "
+                        "Line_Number = 2 AND Revision <> 0",
+                        {QString::fromLatin1(r.number)}),
+                  0);
+    }
+    // Once raised in this showing, a further line asks nothing.
+    addLine(MsgAnswer::Cancel);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(lines("PP-000003"), 3);
+    EXPECT_EQ(count("SELECT Revision FROM Transactions WHERE Transaction_Number = 'PP-000003'"), 1);
+}
+
 TEST_F(POWindow, TheReadOnlyUserIssuesNothing)
 {
     order("PP-000001", kStored);
@@ -919,6 +977,12 @@ TEST_F(POWindow, AnItemFillsTheLineFromTheCatalogue)
     EXPECT_EQ(w->TxtDescription1->text(), "Nut");
     EXPECT_EQ(w->txtPosteGL->text(), "");
     EXPECT_TRUE(isRed(w->TxtDescription1));
+
+    // The item-number label restores the number of the last line shown: none yet.
+    w->ComboItemNumber->setEditText("ZZ-9");
+    QTest::mouseClick(w->LblUlvoItem, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(w->ComboItemNumber->currentText(), "");
 }
 
 TEST_F(POWindow, TheInventoryWindowOrdersAnItemOnlyIntoAnOpenOrder)
