@@ -98,6 +98,13 @@ protected:
         processEvents();
         return w;
     }
+    // Types the number into the order box and opens it with Enter.
+    static void show(POform* w, const QString& number)
+    {
+        type(w->TxtPOnumber, number);
+        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+        processEvents();
+    }
     static QStringList column(QTableView* grid, int c)
     {
         QStringList out;
@@ -578,9 +585,7 @@ TEST_F(POWindow, ASearchOverAnUnsavedLineAsksFirst)
     } rows[] = {{MsgAnswer::No, 1}, {MsgAnswer::Yes, 4}};
     for (const auto& r : rows) {
         SCOPED_TRACE(int(r.answer));
-        type(w->TxtPOnumber, "PP-000001");
-        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
-        processEvents();
+        show(w, "PP-000001");
         clickRow(w->gridTrxDetail, 0);
         typeAndLeave(w->TxtLineQty, "4", w->txtUnitprice);
         ASSERT_TRUE(w->CmdLineUpdate->isEnabled());
@@ -622,9 +627,7 @@ TEST_F(POWindow, TheReceiptsPanelListsALinesReceptionsAndFollowsTheChosenLine)
     receipt(2, "2026-04-01", 3, 3);
     POform* w = open();
     ASSERT_TRUE(w);
-    type(w->TxtPOnumber, "PP-000005");
-    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
-    processEvents();
+    show(w, "PP-000005");
     ASSERT_EQ(w->gridTrxDetail->model()->rowCount(), 2);
     clickRow(w->gridTrxDetail, 0);
     ASSERT_TRUE(w->cmdShowShipping->isEnabled());
@@ -656,9 +659,7 @@ TEST_F(POWindow, ANewLineFollowsTheHighestLineAndKeepsTheDatesOfTheLineBefore)
         db->probe().exec("UPDATE TrxDetail SET WorkOrderNo = 'WO-7' WHERE Line_Number = 1", {}));
     POform* w = open();
     ASSERT_TRUE(w);
-    type(w->TxtPOnumber, "PP-000001");
-    QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
-    processEvents();
+    show(w, "PP-000001");
     clickRow(w->gridTrxDetail, 0);
     ASSERT_EQ(w->TxtWorkOrderNo->text(), "WO-7");
 
@@ -726,9 +727,7 @@ TEST_F(POWindow, AnIssuedOrderWhoseLinesAreAllDoneIsCompletedByTheNextHeaderSave
     ASSERT_TRUE(w);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.number);
-        type(w->TxtPOnumber, r.number);
-        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
-        processEvents();
+        show(w, r.number);
         typeAndLeave(w->TxtFAB, "Laval", w->TxtContactPerson);
         EXPECT_EQ(db->probe()
                       .value("SELECT Status FROM Transactions WHERE Transaction_Number = ?",
@@ -772,9 +771,7 @@ TEST_F(POWindow, ALineAddedToAnIssuedOrderAsksOnceForTheOrdersRevision)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.number);
-        type(w->TxtPOnumber, r.number);
-        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
-        processEvents();
+        show(w, r.number);
         addLine(r.answer);
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(
@@ -794,6 +791,48 @@ TEST_F(POWindow, ALineAddedToAnIssuedOrderAsksOnceForTheOrdersRevision)
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(lines("PP-000003"), 3);
     EXPECT_EQ(count("SELECT Revision FROM Transactions WHERE Transaction_Number = 'PP-000003'"), 1);
+}
+
+TEST_F(POWindow, TheSuppliersTaxNumbersDecideWhichTaxesALineIsOffered)
+{
+    const struct {
+        const char* number;
+        const char* tps;
+        const char* tvp;
+        const char* box1;
+        const char* box2;
+        const char* taxed;
+    } rows[] = {{"PP-000001", "T1", "", "TPS", "N/A", "105.00 "},
+                {"PP-000002", "", "T2", "N/A", "TVQ", "107.50 "},
+                {"PP-000003", "", "", "N/A", "N/A", "100.00 "}};
+    for (const auto& r : rows) {
+        order(r.number, kStored);
+        ASSERT_TRUE(db->probe().exec("UPDATE Transactions SET TPSnumber = ?, TVPnumber = ? "
+                                     "WHERE Transaction_Number = ?",
+                                     {QString::fromLatin1(r.tps), QString::fromLatin1(r.tvp),
+                                      QString::fromLatin1(r.number)}));
+    }
+    POform* w = open();
+    ASSERT_TRUE(w);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.number);
+        show(w, r.number);
+        typeAndLeave(w->txtUnitprice, "100", w->txtPosteGL);
+        EXPECT_EQ(w->CheckTAX1applies->text(), r.box1);
+        EXPECT_EQ(w->CheckTAX2applies->text(), r.box2);
+        EXPECT_EQ(w->CheckTAX1applies->isEnabled(), w->CheckTAX1applies->isChecked());
+        EXPECT_EQ(w->CheckTAX2applies->isEnabled(), w->CheckTAX2applies->isChecked());
+        EXPECT_EQ(w->lblLineTaxedAmount->text(), r.taxed);
+    }
+    // A box unticked by hand comes back from the line's flag when the quantity is left.
+    show(w, "PP-000001");
+    typeAndLeave(w->txtUnitprice, "100", w->txtPosteGL);
+    w->CheckTAX1applies->click();
+    processEvents();
+    EXPECT_EQ(w->lblLineTaxedAmount->text(), "100.00 ");
+    typeAndLeave(w->TxtLineQty, "1", w->txtUnitprice);
+    EXPECT_TRUE(w->CheckTAX1applies->isChecked());
+    EXPECT_EQ(w->lblLineTaxedAmount->text(), "105.00 ");
 }
 
 TEST_F(POWindow, TheReadOnlyUserIssuesNothing)
