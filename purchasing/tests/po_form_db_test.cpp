@@ -835,6 +835,24 @@ TEST_F(POWindow, TheSuppliersTaxNumbersDecideWhichTaxesALineIsOffered)
     EXPECT_EQ(w->lblLineTaxedAmount->text(), "105.00 ");
 }
 
+TEST_F(POWindow, AnItemBoughtAtTwoPricesIsListedTwiceForItsSupplier)
+{
+    order("PP-000001", kStored, "Alice", "R-1", {2.5, 0.13, 0.2, 2.83});
+    line("PP-000001", 1, 1, 0.5);
+    line("PP-000001", 2, 1, 2);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    show(w, "PP-000001");
+    QStringList listed;
+    for (int i = 0; i < w->ComboItemNumber->count(); ++i)
+        listed.append(w->ComboItemNumber->itemText(i));
+    EXPECT_EQ(listed, QStringList({"BOLT-1", "BOLT-1"}));
+    w->cmdShowSupplierItems->click();
+    processEvents();
+    EXPECT_TRUE(w->gridSupplierItems->isVisible());
+    EXPECT_EQ(column(w->gridSupplierItems, 2), QStringList({"0.5000", "2.0000"}));
+}
+
 TEST_F(POWindow, TheReadOnlyUserIssuesNothing)
 {
     order("PP-000001", kStored);
