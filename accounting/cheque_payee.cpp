@@ -2,8 +2,11 @@
 
 #include "accounting/register_shell.h"
 #include "core/data/server_call.h"
+#include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+
+#include <stdexcept>
 
 namespace quorvane::accounting
 {
@@ -26,8 +29,12 @@ QString Literal(const QString& typed)
 
 } // namespace
 
-core::SqlStatement PayeeSearchStatement(const QString& team, const QString& frenchType,
-                                        const QString& namePart, const QString& numberPart)
+namespace
+{
+
+// The search's rows, without their order.
+core::SqlStatement PayeeRows(const QString& team, const QString& frenchType,
+                             const QString& namePart, const QString& numberPart)
 {
     core::SqlStatement st(
         QStringLiteral("SELECT Obsolete, Inactive, NoOrganisme, ContactNumber, ContactType, "
@@ -46,22 +53,62 @@ core::SqlStatement PayeeSearchStatement(const QString& team, const QString& fren
         st.text += QStringLiteral(" AND Numero LIKE ? ESCAPE '!'");
         st.params << Literal(number) + QLatin1Char('%');
     }
+    return st;
+}
+
+const QString kPayeeOrder = QStringLiteral("ContactNumber");
+
+} // namespace
+
+core::SqlStatement PayeeSearchStatement(const QString& team, const QString& frenchType,
+                                        const QString& namePart, const QString& numberPart)
+{
+    core::SqlStatement st = PayeeRows(team, frenchType, namePart, numberPart);
     st.text += QStringLiteral(" ORDER BY ContactNumber ASC");
     return st;
+}
+
+core::PagedQuery PayeeSearchQuery(const QString& team, const QString& frenchType,
+                                  const QString& namePart, const QString& numberPart, int pageRows)
+{
+    core::PagedQuery q;
+    q.statement = PayeeRows(team, frenchType, namePart, numberPart);
+    q.tieBreak = {kPayeeOrder};
+    q.pageSize = pageRows;
+    q.keyset = true;
+    q.step = QStringLiteral("CmdFindBeneficiaire");
+    return q;
+}
+
+bool ChequePayeeSearch::allowed(const QString& frenchType) const
+{
+    for (const AllowedType& t : AllowedContactTypes(session_, RegisterKind::Cheques))
+        if (t.french == frenchType.trimmed())
+            return true;
+    return false;
 }
 
 std::optional<core::Recordset> ChequePayeeSearch::find(const QString& frenchType,
                                                        const QString& namePart,
                                                        const QString& numberPart)
 {
-    bool allowed = false;
-    for (const AllowedType& t : AllowedContactTypes(session_, RegisterKind::Cheques))
-        allowed = allowed || t.french == frenchType.trimmed();
-    if (!allowed)
+    if (!allowed(frenchType))
         return std::nullopt;
     core::ServerCallRetry call(session_, QStringLiteral("CmdFindBeneficiaire"));
     return call.ReturnRs(
         PayeeSearchStatement(session_.CurrentTeam, frenchType, namePart, numberPart));
+}
+
+bool ChequePayeeSearch::findInto(core::RecordsetModel& grid, const QString& frenchType,
+                                 const QString& namePart, const QString& numberPart, int pageRows)
+{
+    if (!grid.sortWhitelist().contains(kPayeeOrder, Qt::CaseInsensitive))
+        throw std::logic_error("the payee grid pages in ContactNumber order");
+    if (!allowed(frenchType))
+        return false;
+    return grid.setQuery(
+        PayeeSearchQuery(session_.CurrentTeam, frenchType, namePart, numberPart, pageRows),
+        core::GridSort({{kPayeeOrder, false}}));
 }
 
 } // namespace quorvane::accounting

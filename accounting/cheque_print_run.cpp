@@ -297,10 +297,13 @@ std::unique_ptr<ChequePageSink> ChooseChequePrinter(QWidget* parent)
 {
     shared_windows::ProgramPrinter& printer = shared_windows::ProgramPrinter::instance();
     if (printer.installed().isEmpty()) {
-        const QString stamp =
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss"));
-        printer.chooseFile(
-            core::ProgramPath(QStringLiteral("Cheques ") + stamp + QStringLiteral(".pdf")));
+        const QString stamp = QStringLiteral("Cheques ") + QDateTime::currentDateTime().toString(
+                                                               QStringLiteral("yyyy-MM-dd hhmmss"));
+        // A second run within the same second keeps the first run's pages.
+        QString path = core::ProgramPath(stamp + QStringLiteral(".pdf"));
+        for (int n = 2; QFileInfo::exists(path); ++n)
+            path = core::ProgramPath(stamp + QStringLiteral(" (%1).pdf").arg(n));
+        printer.chooseFile(path);
     } else if (!shared_windows::ChoosePrinter(parent)) {
         return nullptr;
     }

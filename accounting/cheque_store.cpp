@@ -1,5 +1,7 @@
 #include "accounting/cheque_store.h"
 
+#include "accounting/account_ledger_rows.h"
+
 #include "core/data/insert.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -7,6 +9,8 @@
 #include "core/data/update.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+
+#include <cmath>
 
 namespace quorvane::accounting
 {
@@ -163,33 +167,59 @@ QList<std::pair<const char*, QString>> SnapshotColumns(const PayeeSnapshot& p)
 
 // ---------------------------------------------------------------- lines
 
+namespace
+{
+
+// A stored quantity, whole ones without a text between.
+LineDecimal StoredQuantity(const Recordset& rs, const ledger_rows::Cells& c, int row, int column)
+{
+    double number = 0;
+    if (rs.numberAt(row, column, number) && number == std::trunc(number) && std::fabs(number) < 1e9)
+        return LineDecimal::fromInt(int(number));
+    return LineDecimal::fromValue(c.value(row, column));
+}
+
+} // namespace
+
 QList<ChequeLine> ChequeLinesFrom(const Recordset& rs)
 {
+    // Each column is found once, and dates and amounts read from their stored forms: a cheque
+    // shows its lines on every pick of the register.
+    const ledger_rows::Cells c(rs);
+    const int cLine = c.column("Line_Number"), cRevision = c.column("Revision"),
+              cDate = c.column("EffectiveDate"), cAccount = c.column("DebitGLAccount"),
+              cAccountName = c.column("GLaccountName"), cDebit = c.column("DebitAmount"),
+              cReference = c.column("Reference"), cDescription = c.column("Description1"),
+              cAsset = c.column("AssetNumber"), cComment = c.column("Comment"),
+              cTax1 = c.column("Tax1Amount"), cTax2 = c.column("Tax2Amount"),
+              cTax3 = c.column("Tax3Amount"), cApplies1 = c.column("TAX1applies"),
+              cApplies2 = c.column("TAX2applies"), cApplies3 = c.column("TAX3applies"),
+              cQty = c.column("Qty_Paid"), cBy = c.column("LastUpdatedBy");
     QList<ChequeLine> out;
-    for (int row = 0; row < rs.rowCount(); ++row) {
-        const RowReader r(rs, row);
+    out.reserve(c.rowCount());
+    for (int row = 0; row < c.rowCount(); ++row) {
         ChequeLine l;
-        l.Line_Number = int(r.integer("Line_Number"));
-        l.Revision = int(r.integer("Revision"));
-        l.EffectiveDate = r.dateText("EffectiveDate").left(10);
-        l.DebitGLAccount = r.text("DebitGLAccount");
-        l.GLaccountName = r.text("GLaccountName");
-        l.DebitAmount = r.money("DebitAmount");
-        l.Reference = r.text("Reference");
-        l.Description1 = r.trimmed("Description1");
-        l.AssetNumber = r.text("AssetNumber");
-        l.Comment = r.trimmed("Comment");
-        l.Tax1Amount = r.money("Tax1Amount");
-        l.Tax2Amount = r.money("Tax2Amount");
-        l.TAX3amount = r.money("Tax3Amount");
-        l.TAX1applies = r.integer("TAX1applies") != 0 ? 1 : 0;
-        l.TAX2applies = r.integer("TAX2applies") != 0 ? 1 : 0;
-        l.TAX3applies = r.integer("TAX3applies") != 0 ? 1 : 0;
-        l.Qty_Paid = LineDecimal::fromValue(r.value("Qty_Paid"));
+        l.Line_Number = int(c.integer(row, cLine));
+        l.Revision = int(c.integer(row, cRevision));
+        l.EffectiveDate = c.date(row, cDate);
+        l.DebitGLAccount = c.text(row, cAccount);
+        l.GLaccountName = c.text(row, cAccountName);
+        l.DebitAmount = core::StoredMoney(rs, row, cDebit);
+        l.Reference = c.text(row, cReference);
+        l.Description1 = c.trimmed(row, cDescription);
+        l.AssetNumber = c.text(row, cAsset);
+        l.Comment = c.trimmed(row, cComment);
+        l.Tax1Amount = core::StoredMoney(rs, row, cTax1);
+        l.Tax2Amount = core::StoredMoney(rs, row, cTax2);
+        l.TAX3amount = core::StoredMoney(rs, row, cTax3);
+        l.TAX1applies = c.integer(row, cApplies1) != 0 ? 1 : 0;
+        l.TAX2applies = c.integer(row, cApplies2) != 0 ? 1 : 0;
+        l.TAX3applies = c.integer(row, cApplies3) != 0 ? 1 : 0;
+        l.Qty_Paid = StoredQuantity(rs, c, row, cQty);
         if (l.Qty_Paid.isZero())
             l.Qty_Paid = LineDecimal::fromInt(1);
         l.LineState = 0;
-        l.LastUpdatedBy = r.text("LastUpdatedBy");
+        l.LastUpdatedBy = c.text(row, cBy);
         l.UnitPrice = Divide(l.DebitAmount, l.Qty_Paid);
         l.LineTotal = l.DebitAmount + l.Tax1Amount + l.Tax2Amount;
         out << l;
@@ -531,10 +561,14 @@ ChequeOutcome ChequeStore::show(const QString& transactionNumber, FieldValue& fi
 {
     if (filter.isNull() || filter.isEmpty())
         filter = FieldValue(QStringLiteral("N/A"));
+    const QString asked = InvoiceFilterText(filter);
+    // The row with the server time and the lines of the same filter, in one round trip.
+    std::optional<Recordset> rs, lineRows;
     core::ServerCallRetry call(session_, QStringLiteral("Get last Check number"));
-    auto rs = call.ReturnRs(
-        cheque_doc_sql::Show(session_.CurrentTeam, transactionNumber, InvoiceFilterText(filter)));
-    if (!rs)
+    call.ReturnTwoRs(cheque_doc_sql::Show(session_.CurrentTeam, transactionNumber, asked),
+                     cheque_doc_sql::Lines(session_.CurrentTeam, transactionNumber, asked), rs,
+                     lineRows);
+    if (!call.ok() || !rs || !lineRows)
         return ChequeOutcome::Failed;
     if (rs->isEmpty())
         return ChequeOutcome::NotFound;
@@ -547,11 +581,17 @@ ChequeOutcome ChequeStore::show(const QString& transactionNumber, FieldValue& fi
     shown.status = ShowChequeStatus(r.text("Status"), session_.isFrench());
     shown.invoiceNumber = r.value("Invoice_Number");
     shown.row = std::move(*rs);
-    FieldValue ownFilter = shown.invoiceNumber;
-    auto lines = readLines(transactionNumber, ownFilter);
-    if (!lines)
-        return ChequeOutcome::Failed;
-    shown.lines = std::move(*lines);
+    // The lines are those of the row's own Invoice_Number: read again only where it names one
+    // that the caller's filter did not.
+    if (InvoiceFilterText(shown.invoiceNumber) == asked) {
+        shown.lines = ChequeLinesFrom(*lineRows);
+    } else {
+        FieldValue ownFilter = shown.invoiceNumber;
+        auto lines = readLines(transactionNumber, ownFilter);
+        if (!lines)
+            return ChequeOutcome::Failed;
+        shown.lines = std::move(*lines);
+    }
     shown.lastLineNumber = shown.lines.isEmpty() ? 0 : shown.lines.last().Line_Number;
     filter = shown.invoiceNumber;
     out = std::move(shown);

@@ -32,7 +32,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 
@@ -188,26 +187,7 @@ void EcrituresForm::fillAccountLists()
 
 void EcrituresForm::refreshGrid()
 {
-    model_->setRowCount(0);
-    model_->setRowCount(lines_.count());
-    const auto set = [this](int row, int column, const QString& text, Qt::Alignment align) {
-        auto* item = new QStandardItem(text);
-        item->setTextAlignment(align | Qt::AlignVCenter);
-        model_->setItem(row, column, item);
-    };
-    for (int r = 0; r < lines_.count(); ++r) {
-        const JournalLine& l = lines_.lines()[r];
-        set(r, LineNumber, QString::number(l.lineNumber), Qt::AlignCenter);
-        set(r, AccountNumber, l.accountNumber, Qt::AlignCenter);
-        set(r, AccountName, l.accountName, Qt::AlignLeft);
-        set(r, DebitText, l.debitText, Qt::AlignRight);
-        set(r, CreditText, l.creditText, Qt::AlignRight);
-        set(r, DebitAccount, l.debitAccount, Qt::AlignLeft);
-        set(r, CreditAccount, l.creditAccount, Qt::AlignLeft);
-        set(r, LineDescription, l.lineDescription, Qt::AlignLeft);
-        set(r, AccountType, l.accountType, Qt::AlignCenter);
-        set(r, LineBranch, l.lineBranch, Qt::AlignLeft);
-    }
+    model_->reset();
     gridImputationsReset();
 }
 
@@ -235,9 +215,7 @@ void EcrituresForm::gridImputationsReset()
         const Shown& s = shown[i];
         gridImputations->setColumnHidden(s.column, false);
         header->moveSection(header->visualIndex(s.column), i);
-        auto* item = new QStandardItem(s.caption);
-        item->setTextAlignment(Qt::AlignCenter);
-        model_->setHorizontalHeaderItem(s.column, item);
+        model_->setCaption(s.column, s.caption);
         gridImputations->setColumnWidth(s.column, core::TwipsToPixels(s.width));
     }
     footer_->setText(branches ? LineBranch : AccountName, T::kTotals.in(lang), Qt::AlignRight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/journal_lines.h"
+#include "accounting/journal_lines_model.h"
 #include "accounting/journal_store.h"
 #include "core/ui/module_window.h"
 
@@ -9,7 +10,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 
 namespace quorvane::core
@@ -129,7 +129,7 @@ private:
     QList<JournalAccount> accounts_;
     // The position in accounts_ of the account the hidden lists hold, -1 for none.
     int accountIndex_ = -1;
-    QStandardItemModel* model_ = nullptr;
+    JournalLinesModel* model_ = nullptr;
     core::GridFooter* footer_ = nullptr;
     bool windowFilled_ = false;
     bool loadLineOnRowChange_ = false;

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -95,7 +94,7 @@ void EcrituresForm::buildControls()
     gridImputations->setStyleSheet(QStringLiteral(
         "QTableView { selection-background-color: rgb(255, 255, 192); selection-color: black; }"));
     gridImputations->setMinimumHeight(px(2000));
-    model_ = new QStandardItemModel(0, 10, this);
+    model_ = new JournalLinesModel(lines_, this);
     gridImputations->setModel(model_);
     footer_ = new core::GridFooter(*gridImputations);
     auto* gridBox = new QVBoxLayout;

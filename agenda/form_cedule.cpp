@@ -313,8 +313,8 @@ void FormCedule::ReadTimeByDay()
         TxtStartDate->setText(from.toString(QStringLiteral("yyyy-MM-dd")));
     }
     // A failed read keeps the rows held so far; the data road has told the user.
-    if (const std::optional<core::Recordset> rs = store_.times(from))
-        model_.readTimes(*rs);
+    if (const std::optional<ScheduleStore::Times> read = store_.times(from))
+        model_.readTimes(read->rows, read->activities);
 }
 
 void FormCedule::DrawTreeByActivityType()

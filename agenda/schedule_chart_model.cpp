@@ -290,22 +290,52 @@ void ScheduleChartModel::setTimes(const QList<TimeRecord>& times)
     }
 }
 
-void ScheduleChartModel::readTimes(const core::Recordset& rs)
+void ScheduleChartModel::readTimes(const core::Recordset& rs, const core::Recordset& activities)
 {
     // A year of a team's time: the columns are found once, not at every row, texts are read
     // from the stored bytes, and the few distinct values of a column are made once.
     clearTimes();
     const auto col = [&](const char* name) { return rs.columnIndex(QString::fromLatin1(name)); };
-    const int cKind = col("ScheduledTime"), cGroupType = col("GroupType"),
-              cType = col("ActivityType"), cNumber = col("ActivityNumber"),
-              cContact = col("ContactNumber"), cID = col("RecordID"),
-              cStart = col("ActivityDateTime"), cDay = col("ActivityDate"),
-              cColour = col("GroupColor"), cText = col("Description"),
-              cMinutes = col("ActivityMinutes"), cOvertime = col("Overtime"),
-              cRate = col("OvertimeRate"), cAmount = col("Amount");
-    TextColumn groupTypes(rs, cGroupType, types_), types(rs, cType, types_),
-        numbers(rs, cNumber, numbers_), contacts(rs, cContact, contacts_, true),
-        texts(rs, cText, descriptions_);
+    const int cKind = col("ScheduledTime"), cType = col("ActivityType"),
+              cNumber = col("ActivityNumber"), cContact = col("ContactNumber"),
+              cID = col("RecordID"), cStart = col("ActivityDateTime"), cDay = col("ActivityDate"),
+              cText = col("Description"), cMinutes = col("ActivityMinutes"),
+              cOvertime = col("Overtime"), cRate = col("OvertimeRate"), cAmount = col("Amount");
+    // The team's activities by their case-blind numbers, as the engines compare them; each
+    // distinct number of the rows is matched once.
+    struct Activity {
+        int groupType = -1;
+        int colour = 0;
+    };
+    QHash<QString, Activity> activityByKey;
+    {
+        const int aNumber = activities.columnIndex(QStringLiteral("GroupNumber")),
+                  aColour = activities.columnIndex(QStringLiteral("GroupColor")),
+                  aType = activities.columnIndex(QStringLiteral("GroupType"));
+        for (int a = 0; a < activities.rowCount(); ++a) {
+            const core::FieldValue number = activities.value(a, aNumber);
+            if (number.isNull())
+                continue;
+            Activity act;
+            act.groupType = types_.id(core::NullToEmpty(activities.value(a, aType)).toText());
+            act.colour = colourOr(qint64(NumberOf(activities.value(a, aColour))));
+            activityByKey.insert(number.toText().toCaseFolded(), act);
+        }
+    }
+    std::vector<const Activity*> activityOfNumber;
+    const auto activityOf = [&](int number) -> const Activity* {
+        if (size_t(number) >= activityOfNumber.size())
+            activityOfNumber.resize(size_t(number) + 1, nullptr);
+        const Activity*& found = activityOfNumber[size_t(number)];
+        if (!found) {
+            const auto it = activityByKey.constFind(numbers_.at(number).toCaseFolded());
+            static const Activity kNone;
+            found = it == activityByKey.constEnd() ? &kNone : &it.value();
+        }
+        return found->groupType < 0 ? nullptr : found;
+    };
+    TextColumn types(rs, cType, types_), numbers(rs, cNumber, numbers_),
+        contacts(rs, cContact, contacts_, true), texts(rs, cText, descriptions_);
     std::string otherStart, otherDay;
     const auto number = [&](int row, int c) {
         double d = 0;
@@ -315,8 +345,14 @@ void ScheduleChartModel::readTimes(const core::Recordset& rs)
     };
     const int count = rs.rowCount();
     times_.resize(size_t(count));
+    size_t kept = 0;
     for (int i = 0; i < count; ++i) {
-        Time& t = times_[size_t(i)];
+        // A row of a missing activity or of a grouping stays out, as a join would leave it.
+        const int activityNumber = numbers.at(i);
+        const Activity* activity = activityOf(activityNumber);
+        if (!activity || (numbers_.at(activityNumber).isEmpty() && rs.value(i, cNumber).isNull()))
+            continue;
+        Time& t = times_[kept++];
         double stored = 0;
         if (cKind >= 0 && rs.numberAt(i, cKind, stored)) {
             t.kind = stored != 0 ? 1 : 0;
@@ -324,9 +360,9 @@ void ScheduleChartModel::readTimes(const core::Recordset& rs)
             const core::FieldValue kind = cKind < 0 ? core::FieldValue::null() : rs.value(i, cKind);
             t.kind = kind.isNull() ? -1 : (NumberOf(kind) != 0 ? 1 : 0);
         }
-        t.groupType = groupTypes.at(i);
+        t.groupType = activity->groupType;
         t.activityType = types.at(i);
-        t.number = numbers.at(i);
+        t.number = activityNumber;
         t.contact = contacts.at(i);
         t.recordID = qint64(number(i, cID));
         const std::string_view startText = CellBytes(rs, i, cStart, otherStart);
@@ -338,7 +374,7 @@ void ScheduleChartModel::readTimes(const core::Recordset& rs)
             t.start = moments_.at(day, 0);
         t.untimed = t.start.isValid() && day.isValid() && t.start.date() == day &&
                     t.start.time() == QTime(0, 0);
-        t.colour = colourOr(qint64(number(i, cColour)));
+        t.colour = activity->colour;
         t.description = texts.at(i);
         t.minutes = number(i, cMinutes);
         t.overtime = number(i, cOvertime);
@@ -350,6 +386,7 @@ void ScheduleChartModel::readTimes(const core::Recordset& rs)
         t.day = day.isValid() ? day.toJulianDay() : std::numeric_limits<qint64>::min();
         t.sequence = t.recordID;
     }
+    times_.resize(kept);
 }
 
 void ScheduleChartModel::indexTimes(bool byPerson)

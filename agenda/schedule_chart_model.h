@@ -103,9 +103,11 @@ public:
     // The time rows, in the order given: within a run of rows of one person and activity the
     // bars come in that order.
     void setTimes(const QList<TimeRecord>& times);
-    // The time rows of the time query, in place of those held; within a run the bars come in
-    // the order of the rows' days, then of their record numbers.
-    void readTimes(const core::Recordset& rs);
+    // The time rows of the time query, in place of those held, each with the colour and current
+    // type of its activity among `activities` (number, colour and type, matched on the number
+    // without regard to case); a row whose activity is not among them is left out. Within a run
+    // the bars come in the order of the rows' days, then of their record numbers.
+    void readTimes(const core::Recordset& rs, const core::Recordset& activities);
     const QList<MemberRecord>& members() const { return members_; }
     int timeCount() const { return int(times_.size()); }
 

@@ -33,18 +33,28 @@ core::SqlStatement ScheduleStore::timeQuery(const QDate& from) const
     // Only the columns the bars use: a year of a team's time is read at each refresh. No order
     // is asked of the engine: the chart arranges the rows itself (ScheduleChartModel), and
     // sorting a year of rows on three case-blind texts cost the engine as much as reading them.
+    // Nor is the activity joined here: matching a year of rows to their activity on
+    // case-blind numbers cost PostgreSQL a fifth of the read, and repeated the activity's colour
+    // and type on every row; the chart matches them to the team's few activities itself
+    // (activityQuery), keeping only the rows of an activity that exists and is no grouping.
     return core::SqlStatement(
         QStringLiteral(
             "SELECT TimeByDay.RecordID, TimeByDay.ContactNumber, TimeByDay.ActivityType, "
             "TimeByDay.ActivityNumber, TimeByDay.ActivityDate, TimeByDay.ActivityDateTime, "
             "TimeByDay.ActivityMinutes, TimeByDay.Amount, TimeByDay.Description, "
-            "TimeByDay.Overtime, TimeByDay.OvertimeRate, TimeByDay.ScheduledTime, "
-            "Groups.GroupColor, Groups.GroupType FROM TimeByDay LEFT JOIN Groups ON "
-            "Groups.GroupNumber = TimeByDay.ActivityNumber AND Groups.NoOrganisme = "
-            "TimeByDay.NoOrganisme WHERE TimeByDay.Deleted = 0 AND TimeByDay.AgendaItem = 0 AND "
-            "Groups.IsGrouping = 0 AND TimeByDay.NoOrganisme = ? AND TimeByDay.PeriodStart >= ?"),
+            "TimeByDay.Overtime, TimeByDay.OvertimeRate, TimeByDay.ScheduledTime FROM TimeByDay "
+            "WHERE TimeByDay.Deleted = 0 AND TimeByDay.AgendaItem = 0 AND TimeByDay.NoOrganisme = "
+            "? AND TimeByDay.PeriodStart >= ?"),
         {FieldValue(session_.CurrentTeam),
          FieldValue(from.toString(QStringLiteral("yyyy-MM-dd")))});
+}
+
+core::SqlStatement ScheduleStore::activityQuery() const
+{
+    return core::SqlStatement(
+        QStringLiteral("SELECT Groups.GroupNumber, Groups.GroupColor, Groups.GroupType FROM Groups "
+                       "WHERE Groups.NoOrganisme = ? AND Groups.IsGrouping = 0"),
+        {FieldValue(session_.CurrentTeam)});
 }
 
 std::optional<core::Recordset> ScheduleStore::members()
@@ -53,10 +63,15 @@ std::optional<core::Recordset> ScheduleStore::members()
     return call.ReturnRs(memberQuery());
 }
 
-std::optional<core::Recordset> ScheduleStore::times(const QDate& from)
+std::optional<ScheduleStore::Times> ScheduleStore::times(const QDate& from)
 {
     core::ServerCallRetry call(session_, QString());
-    return call.ReturnRs(timeQuery(from));
+    std::optional<core::Recordset> rows;
+    std::optional<core::Recordset> activities;
+    call.ReturnTwoRs(timeQuery(from), activityQuery(), rows, activities);
+    if (!rows || !activities)
+        return std::nullopt;
+    return Times{std::move(*rows), std::move(*activities)};
 }
 
 } // namespace quorvane::agenda

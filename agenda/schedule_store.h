@@ -14,8 +14,9 @@ struct SessionState;
 namespace quorvane::agenda
 {
 
-// The two reads of a schedule chart: the team's activity memberships and its planned and
-// worked time from a week on. Both name the team; the chart writes nothing.
+// The reads of a schedule chart: the team's activity memberships, and its planned and worked time
+// from a week on with the colour and type of each activity. All name the team; the chart writes
+// nothing.
 class ScheduleStore
 {
 public:
@@ -23,9 +24,16 @@ public:
 
     core::SqlStatement memberQuery() const;
     core::SqlStatement timeQuery(const QDate& from) const;
+    // The team's activities (no groupings): their numbers, colours and current types.
+    core::SqlStatement activityQuery() const;
 
     std::optional<core::Recordset> members();
-    std::optional<core::Recordset> times(const QDate& from);
+    // The time rows and the activities, read in one call; nothing when either read failed.
+    struct Times {
+        core::Recordset rows;
+        core::Recordset activities;
+    };
+    std::optional<Times> times(const QDate& from);
 
 private:
     core::SessionState& session_;

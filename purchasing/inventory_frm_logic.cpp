@@ -187,15 +187,6 @@ int compareBytes(std::string_view a, std::string_view b)
     return a.compare(b);
 }
 
-struct PlaceHash {
-    size_t operator()(const std::pair<std::string_view, std::string_view>& p) const
-    {
-        const size_t h = std::hash<std::string_view>{}(p.first);
-        return h ^ (std::hash<std::string_view>{}(p.second) + 0x9e3779b97f4a7c15ULL + (h << 6) +
-                    (h >> 2));
-    }
-};
-
 } // namespace
 
 HeldStock::HeldStock() : HeldStock(Recordset(stockColumns())) {}
@@ -268,7 +259,7 @@ std::vector<int> InventoryView(const HeldStock& rows)
     // One pass from the newest row: the first row met of each place is its current one.
     const int n = rows.count();
     std::vector<int> chosen;
-    std::unordered_set<std::pair<std::string_view, std::string_view>, PlaceHash> places;
+    std::unordered_set<std::pair<std::string_view, std::string_view>, TextPairHash> places;
     places.reserve(size_t(n));
     for (int i = n - 1; i >= 0; --i) {
         if (places.emplace(rows.location(i), rows.bin(i)).second)

@@ -2,6 +2,8 @@
 
 #include "core/values/value_routines.h"
 
+#include <unordered_map>
+
 namespace quorvane::purchasing
 {
 
@@ -66,9 +68,30 @@ void ItemRows::load(core::Recordset rows)
     const int n = rows_.rowCount();
     slots_.resize(size_t(n));
     supplierNames_.resize(size_t(n));
+    // A supplier serves many items: each pair of stored names is made into its display name
+    // once, and the rows share that text.
+    std::unordered_map<std::pair<std::string_view, std::string_view>, QString, TextPairHash> made;
+    const auto bytes = [this](int row, int column, std::string_view& out) {
+        const char* p = nullptr;
+        size_t size = 0;
+        if (rows_.textBytesAt(row, column, p, size)) {
+            out = std::string_view(p, size);
+            return true;
+        }
+        out = std::string_view();
+        return rows_.value(row, column).isNull();
+    };
     for (int r = 0; r < n; ++r) {
         slots_[size_t(r)].source = r;
-        supplierNames_[size_t(r)] = supplierName(r);
+        std::string_view name, first;
+        if (!bytes(r, contactName_, name) || !bytes(r, firstName_, first)) {
+            supplierNames_[size_t(r)] = supplierName(r);
+            continue;
+        }
+        auto [at, added] = made.try_emplace({name, first});
+        if (added)
+            at->second = supplierName(r);
+        supplierNames_[size_t(r)] = at->second;
     }
     matched_.assign(size_t(n), 0);
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvane::purchasing
@@ -52,6 +55,16 @@ QString ItemColumn(int element);
 QString ItemNumberKey(const QString& typed);
 // The order of item numbers, as the database sorts them: by case-folded text, then by the text.
 int CompareItemNumbers(const QString& a, const QString& b);
+
+// A hash of two stored texts taken together (a place's location and bin, a supplier's names).
+struct TextPairHash {
+    size_t operator()(const std::pair<std::string_view, std::string_view>& p) const
+    {
+        const size_t h = std::hash<std::string_view>{}(p.first);
+        return h ^ (std::hash<std::string_view>{}(p.second) + 0x9e3779b97f4a7c15ULL + (h << 6) +
+                    (h >> 2));
+    }
+};
 
 // One item row written by a save: elements 0 to 44.
 using ItemRow = std::array<core::FieldValue, element::kCount>;

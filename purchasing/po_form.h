@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTableView;
 
 namespace quorvane::core
@@ -63,6 +64,10 @@ public:
     QLabel* LblRevision;
     QPushButton* cmdSave;
     QPushButton* CmdFermerEngager;
+    // How an order is sent; nothing is printed, faxed or e-mailed yet.
+    QRadioButton* OptionFax;
+    QRadioButton* OptionEmail;
+    QRadioButton* OptionPrint;
     QPushButton* CmdFiche;
     QLabel* LblContactName;
     QLabel* LblAddressA;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -120,6 +121,16 @@ void POform::buildControls()
     top->addStretch(1);
     top->addWidget(cmdSave);
     top->addWidget(CmdFermerEngager);
+    // In a frame of their own, so that they switch only one another.
+    auto* sendBy = named(new QFrame, "FrameSendBy");
+    auto* sendByRow = new QHBoxLayout(sendBy);
+    sendByRow->setContentsMargins(0, 0, 0, 0);
+    OptionFax = named(new QRadioButton(QStringLiteral("Fax")), "OptionFax");
+    OptionEmail = named(new QRadioButton(QStringLiteral("Email")), "OptionEmail");
+    OptionPrint = named(new QRadioButton(QStringLiteral("Print")), "OptionPrint");
+    for (QRadioButton* option : {OptionFax, OptionEmail, OptionPrint})
+        sendByRow->addWidget(option);
+    top->addWidget(sendBy);
     top->addWidget(CmdFiche);
     po->addLayout(top);
 

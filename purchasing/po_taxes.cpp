@@ -64,19 +64,27 @@ POLineAmounts LineAmounts(const ItemDecimal& quantity, const ItemDecimal& price,
 POTotals OrderTotals(const core::Recordset& rs, const POChart& chart)
 {
     POTotals t;
-    const auto number = [&](int r, const char* column) {
-        const int c = rs.columnIndex(QString::fromLatin1(column));
+    // The columns are looked up once, not on every line of a long order.
+    const auto at = [&](const char* column) { return rs.columnIndex(QString::fromLatin1(column)); };
+    const int qtyOrdered = at("Qty_Ordered");
+    const int qtyInvoiced = at("Qty_Invoiced");
+    const int qtyReceived = at("Qty_Received");
+    const int unitPrice = at("UnitPrice");
+    const int tax1Applies = at("TAX1applies");
+    const int tax2Applies = at("TAX2applies");
+    const int lineNumber = at("Line_Number");
+    const auto number = [&](int r, int c) {
         return c < 0 ? ItemDecimal() : ItemDecimal::fromStored(rs.value(r, c));
     };
     const ItemDecimal one = ItemDecimal::parse("1");
     for (int r = 0; r < rs.rowCount(); ++r) {
-        const ItemDecimal quantity = number(r, "Qty_Ordered");
-        const ItemDecimal invoiced = number(r, "Qty_Invoiced");
-        if (!(invoiced == quantity) || !(invoiced == number(r, "Qty_Received")))
+        const ItemDecimal quantity = number(r, qtyOrdered);
+        const ItemDecimal invoiced = number(r, qtyInvoiced);
+        if (!(invoiced == quantity) || !(invoiced == number(r, qtyReceived)))
             t.allComplete = false;
-        const ItemDecimal amount = quantity * number(r, "UnitPrice");
-        const bool first = !number(r, "TAX1applies").isZero();
-        const bool second = !number(r, "TAX2applies").isZero();
+        const ItemDecimal amount = quantity * number(r, unitPrice);
+        const bool first = !number(r, tax1Applies).isZero();
+        const bool second = !number(r, tax2Applies).isZero();
         t.noTax = t.noTax + amount;
         if (first)
             t.tax1 = t.tax1 + (chart.rate1 * amount).rounded(2);
@@ -84,7 +92,7 @@ POTotals OrderTotals(const core::Recordset& rs, const POChart& chart)
             t.tax2 =
                 t.tax2 +
                 ((first ? chart.rate2 * (one + chart.rate1) : chart.rate2) * amount).rounded(2);
-        t.highestLine = int(number(r, "Line_Number").rounded(0).toDouble());
+        t.highestLine = int(number(r, lineNumber).rounded(0).toDouble());
     }
     return t;
 }

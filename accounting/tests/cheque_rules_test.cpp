@@ -298,3 +298,55 @@ TEST(ChequePage, SixteenLinesEndInASubtotalSlot)
 }
 
 } // namespace
+
+namespace
+{
+
+// A line row as an engine hands it back, its amounts and quantity as given.
+quorvane::core::Recordset LineRows(const QList<std::pair<FieldValue, FieldValue>>& amountAndQty)
+{
+    quorvane::core::Recordset rs({"Line_Number", "Revision", "EffectiveDate", "DebitGLAccount",
+                                  "GLaccountName", "DebitAmount", "Reference", "Description1",
+                                  "AssetNumber", "Comment", "Tax1Amount", "Tax2Amount",
+                                  "Tax3Amount", "TAX1applies", "TAX2applies", "TAX3applies",
+                                  "Qty_Paid", "LastUpdatedBy"});
+    int n = 0;
+    for (const auto& [amount, qty] : amountAndQty)
+        rs.appendRow({++n, 0, "2024-01-15", "5100", "Fournitures", amount, "R", " D ", "", "",
+                      amount, FieldValue(), 0.0, 1, 0, 0, qty, "BOSS"});
+    return rs;
+}
+
+} // namespace
+
+// Stored numbers are read without a text between: each must read as the money and decimal
+// types read it, halves of a cent and texts included.
+TEST(ChequeLinesRead, StoredNumbersReadAsTheMoneyTypeReadsThem)
+{
+    const QList<std::pair<FieldValue, FieldValue>> cases = {
+        {12.34, 1.0},
+        {10.005, 2.5},
+        {-0.015, 3},
+        {0.1 + 0.2, FieldValue("4")},
+        {FieldValue("7,5"), 0.0},
+        {FieldValue(), FieldValue()},
+        {123456789.99, 0.333333333},
+        {1e17, 1e12},
+    };
+    const quorvane::core::Recordset rs = LineRows(cases);
+    const QList<ChequeLine> lines = ChequeLinesFrom(rs);
+    ASSERT_EQ(lines.size(), cases.size());
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Money amount = Money::fromValue(cases[i].first);
+        EXPECT_EQ(lines[i].DebitAmount, amount);
+        EXPECT_EQ(lines[i].Tax1Amount, amount);
+        EXPECT_TRUE(lines[i].Tax2Amount.isZero());
+        EXPECT_EQ(lines[i].LineTotal, amount + amount);
+        const LineDecimal qty = LineDecimal::fromValue(cases[i].second);
+        EXPECT_EQ(lines[i].Qty_Paid, qty.isZero() ? LineDecimal::fromInt(1) : qty);
+        EXPECT_EQ(lines[i].EffectiveDate, "2024-01-15");
+        EXPECT_EQ(lines[i].Description1, "D");
+        EXPECT_EQ(lines[i].TAX1applies, 1);
+    }
+}

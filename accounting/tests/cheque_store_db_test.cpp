@@ -7,6 +7,7 @@
 #include "accounting/tests/failing_batches.h"
 #include "accounting/tests/invoice_fixture.h"
 #include "core/data/row_reader.h"
+#include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,46 @@ TEST_F(ChequeStoreTest, PayeeSearchMatchesWhatIsTypedAsItself)
     EXPECT_EQ(names("", "%").size(), 0);
     // Customers are not a type this user may write cheques to.
     EXPECT_FALSE(search.find(QStringLiteral("Client"), QString(), QString()));
+}
+
+TEST_F(ChequeStoreTest, ThePagedPayeeSearchGivesTheWholeSearchsRowsInItsOrder)
+{
+    // Numbers and names in mixed case, a wildcard typed as itself, another team's and an
+    // inactive supplier.
+    const char* names[][2] = {{"0045", "Bio_Net"}, {"A046", "bio plus"}, {"b047", "Bio%"},
+                              {"0048", "Biome"},   {"0050", "Abio"},     {"B051", "BIO inc"},
+                              {"0052", "Papier"}};
+    for (const auto& n : names)
+        addContact("Fournisseur", n[0], n[1], "");
+    addContact("Fournisseur", "0053", "Bio autre", "", "OTHER");
+    addContact("Fournisseur", "0054", "Bio inactif", "");
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("UPDATE Contacts SET Inactive = 1 WHERE ContactName = 'Bio inactif'")));
+    ChequePayeeSearch search(Session());
+    core::RecordsetModel grid(Session());
+    grid.setColumnSpecs({{.column = "Numero"},
+                         {.column = "ContactName"},
+                         {.column = "ContactNumber", .visible = false}});
+    for (const char* typed : {"bio", "%", "_", ""}) {
+        SCOPED_TRACE(typed);
+        const auto whole =
+            search.find(QStringLiteral("Fournisseur"), QString::fromUtf8(typed), QString());
+        ASSERT_TRUE(whole);
+        ASSERT_TRUE(
+            search.findInto(grid, QStringLiteral("Fournisseur"), QString::fromUtf8(typed), {}, 2));
+        while (grid.canFetchMore())
+            grid.fetchMore();
+        QStringList paged, expected;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            paged << grid.row(r).text(QStringLiteral("ContactNumber"));
+        for (int r = 0; r < whole->rowCount(); ++r)
+            expected << whole->value(r, QStringLiteral("ContactNumber")).toText();
+        EXPECT_EQ(paged, expected);
+    }
+    EXPECT_EQ(grid.rowCount(), 8);
+    ASSERT_TRUE(search.findInto(grid, QStringLiteral("Fournisseur"), QStringLiteral("%"), {}));
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_FALSE(search.findInto(grid, QStringLiteral("Client"), QString(), QString()));
 }
 
 } // namespace

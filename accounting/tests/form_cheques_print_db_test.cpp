@@ -100,6 +100,15 @@ TEST_F(ChequePrintWindow, APersonPrintsTheListNamesASpoiledFormAndPrintsItAgain)
     ASSERT_TRUE(w);
     ASSERT_EQ(w->gridTransactions->model()->rowCount(), 5);
     EXPECT_EQ(w->CmdPrintAll->text(), "&Print all Checks");
+    // The list of payments first: shown from the shipped template, nothing printed.
+    answers.assign({MsgAnswer::Yes});
+    press(w->CmdPrintAll);
+    auto* viewer = qobject_cast<shared_windows::SavoirForm*>(host->FindChildWindow("SavoirForm"));
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->windowTitle().startsWith("List of payments to be made on "));
+    EXPECT_EQ(db->probe().count("Transactions", "Status = 'En Circulation'"), 0);
+    messages.clear();
+
     type(w->txtNextCheckNumber, "A-099");
     type(w->txtLastCheckNumber, "A-101");
     answers.assign({MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes});
@@ -142,6 +151,8 @@ TEST_F(ChequePrintWindow, APersonPrintsTheListNamesASpoiledFormAndPrintsItAgain)
     EXPECT_EQ(column("C0000000002", "Status"), "En Circulation");
     EXPECT_EQ(column("C0000000002", "Trx_Number"), "A-102");
     EXPECT_EQ(column("C0000000004", "Status"), QString::fromUtf8("À Émettre"));
+    // Each run's pages in a file of their own.
+    EXPECT_EQ(pdfFiles().size(), 2);
     EXPECT_FALSE(w->CheckMultiplePrint->isChecked());
     EXPECT_EQ(w->CmdPrintAll->text(), "&Print all Checks");
     EXPECT_EQ(w->gridTransactions->selectionMode(), QAbstractItemView::SingleSelection);

@@ -138,4 +138,38 @@ TEST_F(ScheduleChartRead, ABarTakesItsTextColourAndKindFromItsRowAndDeletedRowsS
     EXPECT_TRUE(both[1].textTag.endsWith(QLatin1String("$0=Visite")));
 }
 
+// Only rows of the team's live activities come, matched on the number without regard to case,
+// each with its activity's colour: not those of a grouping, of a number no activity has, of
+// another team's activity or of no number at all.
+TEST_F(ScheduleChartRead, OnlyRowsOfTheTeamsActivitiesComeWithTheirColour)
+{
+    addAnnsProject(QStringLiteral("GP04"), QStringLiteral("Atelier"), 255);
+    auto& p = db->probe();
+    ASSERT_TRUE(p.exec("INSERT INTO Groups (NoOrganisme, GroupNumber, IsGrouping, GroupType, "
+                       "GroupName, GroupColor, Obsolete) VALUES ('ACME', 'GP02', 1, 'Projet', "
+                       "'Regroupement', 7, 0), ('OTHER', 'GP03', 0, 'Projet', 'Ailleurs', 7, 0)"));
+    const auto row = [&](const char* activity) {
+        ASSERT_TRUE(p.exec(
+            "INSERT INTO TimeByDay (NoOrganisme, Deleted, AgendaItem, ScheduledTime, "
+            "ContactNumber, ActivityNumber, ActivityType, ActivityDate, ActivityDateTime, "
+            "PeriodStart, ActivityMinutes, Description) VALUES ('ACME', 0, 0, 1, ?, ?, 'Projet', "
+            "'2026-06-17', '2026-06-17 09:00:00', '2026-06-14', 60, 'Visite')",
+            {FieldValue(person("ANN")),
+             activity ? FieldValue(QString::fromLatin1(activity)) : FieldValue::null()}))
+            << p.lastError().toStdString();
+    };
+    for (const char* activity : {"GP01", "gp04", "GP04", "GP02", "GP03", "GP09"})
+        row(activity);
+    row(nullptr);
+    const ScheduleChartModel& m = open();
+    EXPECT_EQ(m.timeCount(), 3);
+    QList<int> colours;
+    for (const ChartRow& r : m.rows())
+        if (r.numberTag > 0)
+            for (const ChartBar& b : r.bars)
+                colours << b.colour;
+    std::sort(colours.begin(), colours.end());
+    EXPECT_EQ(colours, (QList<int>{255, ScheduleChartModel::kDefaultColour}));
+}
+
 } // namespace

@@ -115,10 +115,15 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status")}),
         Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
-        // A contact's documents of one kind, newest number first (the card's history).
-        Index(QStringLiteral("IX_Transactions_TeamContactType"),
+        // A contact's documents of one kind, newest number first (the card's history), with
+        // what the card's line history shows of a line's document: its lines find their header
+        // in this index alone.
+        Index(QStringLiteral("IX_Transactions_TeamContactHeader"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
-               QStringLiteral("RecordType"), QStringLiteral("Transaction_Number")}),
+               QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
+               QStringLiteral("Status"), QStringLiteral("Trx_Number"), QStringLiteral("Trx_Date"),
+               QStringLiteral("Trx_Cashed_Date"), QStringLiteral("Succursale"),
+               QStringLiteral("ContactName")}),
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
@@ -233,9 +238,12 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
-        // A contact's lines of one kind over a period (the card's line history).
-        Index("IX_TrxDetail_TeamContactDate",
-              {"NoOrganisme", "ContactNumber", "RecordType", "EffectiveDate"}),
+        // A contact's lines over a period, newest first, with what the card's line history shows
+        // of them: that list is read from this index alone, in its order.
+        Index("IX_TrxDetail_TeamContactLines",
+              {"NoOrganisme", "ContactNumber", "EffectiveDate", "RecordType", "Deleted", "Obsolete",
+               "Transaction_Number", "Line_Number", "Revision", "DebitGLAccount", "CreditGLAccount",
+               "DebitAmount", "CreditAmount", "GLaccountName", "Reference", "ID"}),
         // The inventory lists an item's order lines by item and its invoice lines by reference.
         Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
         Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),

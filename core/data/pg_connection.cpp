@@ -79,6 +79,63 @@ bool lostState(const char* sqlstate)
 
 enum class Decode { Integer, Real, Numeric, Boolean, Date, Text };
 
+// A whole number as the server writes one: an optional minus and at most 18 digits. Anything
+// else is left to the C library.
+bool wholeNumber(const char* v, int len, qint64& out)
+{
+    int i = v[0] == '-' ? 1 : 0;
+    if (i == len || len - i > 18)
+        return false;
+    qint64 n = 0;
+    for (; i < len; ++i) {
+        const unsigned d = unsigned(v[i] - '0');
+        if (d > 9)
+            return false;
+        n = n * 10 + qint64(d);
+    }
+    out = v[0] == '-' ? -n : n;
+    return true;
+}
+
+qint64 integerOf(const char* v, int len)
+{
+    qint64 n = 0;
+    return wholeNumber(v, len, n) ? n : std::strtoll(v, nullptr, 10);
+}
+
+// A double written in plain decimals with at most 15 digits is the quotient of two exactly held
+// doubles (the digits, and a power of ten up to 10^22), which one division rounds exactly as
+// strtod does; other forms (exponents, infinities, more digits) go to strtod. A year of time
+// rows holds some 200,000 such values, mostly small whole numbers.
+double realOf(const char* v, int len)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = v[0] == '-';
+    int i = negative ? 1 : 0;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; i < len; ++i) {
+        const char c = v[i];
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        const unsigned d = unsigned(c - '0');
+        if (d > 9 || ++count > 15)
+            return std::strtod(v, nullptr);
+        digits = digits * 10 + qint64(d);
+        if (decimals >= 0)
+            ++decimals;
+    }
+    if (count == 0)
+        return std::strtod(v, nullptr);
+    const double x = double(digits) / kPowers[decimals < 0 ? 0 : decimals];
+    return negative ? -x : x;
+}
+
 Decode decodeOf(Oid type)
 {
     switch (type) {
@@ -160,8 +217,11 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     const std::string db = Utf8Text::encode(s.database);
     const std::string user = Utf8Text::encode(s.user);
     const std::string password = Utf8Text::encode(s.password);
+    // No statement of the program gains from compiling its plan: JIT only adds its start-up time
+    // to the large reads.
     const std::string options = "-c statement_timeout=" + std::to_string(s.statementTimeoutMs) +
-                                " -c lock_timeout=" + std::to_string(s.lockTimeoutMs);
+                                " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) +
+                                " -c jit=off";
     // Keepalives find a server that went away; the user timeout, one that stopped reading.
     const char* keys[] = {"host",
                           "port",
@@ -706,18 +766,19 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
             const int rowsHere = failed ? 0 : pq().PQntuples(r);
             for (int row = 0; row < rowsHere; ++row) {
                 for (int c = 0; c < n; ++c) {
-                    if (pq().PQgetisnull(r, row, c)) {
+                    // Only an empty value can be a null.
+                    const int len = pq().PQgetlength(r, row, c);
+                    if (len == 0 && pq().PQgetisnull(r, row, c)) {
                         rs.appendNull();
                         continue;
                     }
                     const char* v = pq().PQgetvalue(r, row, c);
-                    const int len = pq().PQgetlength(r, row, c);
                     switch (decode[size_t(c)]) {
                     case Decode::Integer:
-                        rs.appendInteger(std::strtoll(v, nullptr, 10));
+                        rs.appendInteger(integerOf(v, len));
                         break;
                     case Decode::Real:
-                        rs.appendReal(std::strtod(v, nullptr));
+                        rs.appendReal(realOf(v, len));
                         break;
                     case Decode::Numeric:
                         appendNumeric(rs, v, len);

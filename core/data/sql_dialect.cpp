@@ -39,12 +39,17 @@ QString createTableSql(Engine engine, const TableDecl& t)
 QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
 {
     QStringList columns = i.columns;
-    // Keys are only compared for equality: on PostgreSQL their index compares bytes rather than
-    // the database's collation, a good deal faster on every step down the index.
     if (engine == Engine::Postgres) {
         for (QString& c : columns) {
+            // Keys are only compared for equality: on PostgreSQL their index compares bytes
+            // rather than the database's collation, a good deal faster on every step down the
+            // index.
             if (c.startsWith(QLatin1String("quor_key(")))
                 c += QStringLiteral(" text_pattern_ops");
+            // Every ORDER BY sorts Null first ascending and last descending, as SQLite does: an
+            // index kept in that order hands the rows over in it, read forwards or backwards,
+            // where one of PostgreSQL's own order would leave a sort of the whole result.
+            c += QStringLiteral(" NULLS FIRST");
         }
     }
     QString s = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")

@@ -18,6 +18,9 @@ public:
         : QObject(QCoreApplication::instance()), window_(window), then_(std::move(then))
     {
         QCoreApplication::instance()->installEventFilter(this);
+        // A window closed unpainted leaves nothing watching, and a call due after its paint is
+        // dropped with it.
+        connect(window, &QObject::destroyed, this, &QObject::deleteLater);
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "core/data/contact_type_table.h"
 #include "core/frame/browser_form.h"
+#include "core/frame/first_paint.h"
 #include "core/frame/log_off_form.h"
 #include "core/frame/mdi_form1_logic.h"
 #include "core/frame/mdi_form1_texts.h"
@@ -32,6 +33,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <new>
 
 namespace quorvane::core
@@ -40,6 +42,9 @@ namespace quorvane::core
 namespace
 {
 MDIForm1* theMainWindow = nullptr;
+
+// How long the start-up waits for the frame's first paint before it goes on without it.
+constexpr int kStartUpPaintBoundMs = 3000;
 
 QString sound(const char* name)
 {
@@ -56,6 +61,14 @@ bool nameMatches(const QWidget* w, const QString& name)
     return w && w->objectName() == name;
 }
 
+// Runs a step of the frame's own a turn after its first paint, so that whatever waits for the
+// paint itself (a start-up check) comes first.
+void afterFirstPaint(QWidget* frame, std::function<void()> step)
+{
+    WhenFirstPainted(frame,
+                     [frame, step = std::move(step)] { QTimer::singleShot(0, frame, step); });
+}
+
 } // namespace
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this))
@@ -63,9 +76,18 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea
     setObjectName(QStringLiteral("MDIForm1"));
     setCentralWidget(mdiArea_);
     // The program's picture, which the windows without one of their own (the login) share.
-    const QIcon icon(QStringLiteral(":/quorvane/Quorvane.png"));
-    QApplication::setWindowIcon(icon);
-    setWindowIcon(icon);
+    // Decoding it took a tenth of the start-up, so it comes with the frame's first paint; a
+    // picture set meanwhile (the follow-up alert) stays.
+    afterFirstPaint(this, [self = QPointer<MDIForm1>(this)] {
+        if (!self)
+            return;
+        const QIcon icon(QStringLiteral(":/quorvane/Quorvane.png"));
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(icon);
+        if (self->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey() ||
+            self->windowIcon().isNull())
+            self->setWindowIcon(icon);
+    });
     mdiArea_->setBackground(QColor(128, 128, 128));
     mdiArea_->viewport()->installEventFilter(this);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MDIForm1::onSubWindowActivated);
@@ -165,9 +187,10 @@ void MDIForm1::SetMenuCaptions()
 void MDIForm1::MDIForm_Load()
 {
     SessionState& s = Session();
-    main_window::ApplyStartingValues(s, main_window::ReadStartupSettings());
+    const main_window::StartupSettings settings = main_window::ReadStartupSettings();
+    main_window::ApplyStartingValues(s, settings);
     FollowInterfaceLanguage(s.UiLanguage);
-    const QString lastServer = main_window::ReadStartupSettings().lastServer;
+    const QString lastServer = settings.lastServer;
 
     move(0, 0);
     const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -179,13 +202,30 @@ void MDIForm1::MDIForm_Load()
     s.timingCaptionSink = [this](const QString& caption) { SetTimingCaption(caption); };
     BuildContactTypeTable(s);
 
+    // The login window or the start page follows the frame's first paint; a frame that is never
+    // painted (started hidden or minimised) still gets it after the bound.
+    QPointer<MDIForm1> self(this);
+    afterFirstPaint(this, [self, lastServer] {
+        if (self)
+            self->finishStartUp(lastServer);
+    });
+    QTimer::singleShot(kStartUpPaintBoundMs, this,
+                       [this, lastServer] { finishStartUp(lastServer); });
+    const bool direct = main_window::IsDirectLoginServer(lastServer);
+    if (direct)
+        menuEntry(QString(menu::kFiches))->setVisible(false);
     show();
     setWindowTitle(s.AppTitle);
     menuEntry(QString(menu::kFiches))->setText(main_window::LoginHint(s.UiLanguage));
     LetMessagesRun();
+}
 
+void MDIForm1::finishStartUp(const QString& lastServer)
+{
+    if (startUpFinished_)
+        return;
+    startUpFinished_ = true;
     if (main_window::IsDirectLoginServer(lastServer)) {
-        menuEntry(QString(menu::kFiches))->setVisible(false);
         SplashForm::ShowLogin(this);
     } else {
         ShowStartPage();

@@ -47,7 +47,11 @@ public:
 
     // The start-up: settings, size, the session's starting values, the contact-type table, the
     // login hint, then the login window at once or the start page and the server-list notice.
+    // Those last come as soon as the frame has been painted (or after a bound when it is not
+    // painted at all), so that the user sees the window before the start page is built.
     void MDIForm_Load();
+    // True once the start-up's last step has run.
+    bool startUpFinished() const { return startUpFinished_; }
     // Runs whenever the window is about to close: before any login the program ends at once;
     // after a login the log-off dialog decides (cancel set when the session goes on).
     void MDIForm_QueryUnload(bool& cancel);
@@ -126,6 +130,8 @@ protected:
 
 private:
     void buildMenus();
+    // The start-up's last step, once: the login window, or the start page and the notice.
+    void finishStartUp(const QString& lastServer);
     // Lets pending events run: repaints, and the windows' own set-up.
     static void LetMessagesRun();
     // Brings a shown window to the front at its normal size.
@@ -137,6 +143,7 @@ private:
     QHash<QString, QAction*> entries_;
     QHash<QString, QMenu*> menus_;
     QPointer<BrowserForm> startPage_;
+    bool startUpFinished_ = false;
 };
 
 } // namespace quorvane::core

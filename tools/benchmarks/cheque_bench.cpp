@@ -1,8 +1,9 @@
 // The cheque document among ten teams' books: a 50-line cheque shown (its row with the server
-// time, then its lines) among 300,000 headers and 1,000,000 lines, a one-letter payee search
-// among 100,000 contacts, each through the data road against the same statements through the
-// engine's own C API; and 200 cheques printed to a PDF file. Without QUORVANE_TEST_ENGINE it
-// runs on both engines and prints their ratio.
+// time and its lines in one round trip) among 300,000 headers and 1,000,000 lines, a one-letter
+// payee search among 100,000 contacts to the payee grid's first screen, each through the data
+// road taken in turns with the same statements through the engine's own C API; and 200 cheques
+// printed to a PDF file. Without QUORVANE_TEST_ENGINE it runs on both engines and prints their
+// ratio.
 #include "accounting/accounting_tables.h"
 #include "accounting/cheque_payee.h"
 #include "accounting/cheque_print_run.h"
@@ -13,6 +14,8 @@
 #include "core/testing/counting_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
+#include "core/ui/grid_sort.h"
+#include "core/ui/recordset_model.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/rights_string.h"
@@ -30,10 +33,10 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace quorvane;
 using namespace quorvane::core;
-using quorvane::bench::MedianMs;
 using quorvane::bench::RawReader;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
@@ -113,12 +116,16 @@ void layOut(TestDatabase& db)
     db.probe().exec(QStringLiteral("ANALYZE"));
 }
 
-void report(const char* what, int calls, int rows, double road, double engine)
+void report(const char* what, int calls, int rows, const quorvane::bench::Interleaved& t)
 {
-    std::printf("cheque document: %s, %d call(s), %d rows: data road %.2f ms, engine C API %.2f "
-                "ms, ratio %.2f\n",
-                what, calls, rows, road, engine, engine > 0 ? road / engine : 0.0);
-    quorvane::bench::Figure(QStringLiteral("cheque document, %1").arg(QLatin1String(what)), road);
+    double load[1] = {0};
+    getloadavg(load, 1);
+    std::printf("cheque document: %s, %d call(s), %d rows: data road %s, engine C API %s, ratio "
+                "%.2f (load %.1f)\n",
+                what, calls, rows, t.road.text().c_str(), t.reference.text().c_str(), t.ratio(),
+                load[0]);
+    quorvane::bench::Figure(QStringLiteral("cheque document, %1").arg(QLatin1String(what)),
+                            t.road.median);
 }
 
 class PdfScreen : public accounting::ChequePrintScreen
@@ -159,7 +166,8 @@ int main(int argc, char** argv)
     SetProgramFolder(folder.path());
     TestDatabase db;
     const QString rights =
-        WithRightsChar(QStringLiteral("11111"), 11, kContactView | kContactCheques);
+        WithRightsChar(WithRightsChar(QStringLiteral("11111"), 11, kContactView | kContactCheques),
+                       kAccountingPosition, kAccountingCheques);
     if (!SessionBuilder(db)
              .team(QStringLiteral("ACME"))
              .user(QStringLiteral("BOSS"))
@@ -172,42 +180,68 @@ int main(int argc, char** argv)
     Session().dataServer = counting;
     RawReader raw(db);
 
-    // The 50-line cheque shown: its row with the server time, then its lines.
+    // The 50-line cheque shown: its row with the server time and its lines.
     accounting::ChequeStore store(Session());
     int calls = 0, rows = 0;
-    const double show = MedianMs(21, [&] {
-        FieldValue filter;
-        accounting::ShownCheque shown;
-        counting->reset();
-        if (store.show(kShown, filter, shown) != accounting::ChequeOutcome::Done)
-            qFatal("show failed");
-        rows = int(shown.lines.size());
-        calls = counting->calls();
-    });
     const SqlStatement header =
         accounting::cheque_doc_sql::Show(Session().CurrentTeam, kShown, QStringLiteral("N/A"));
     const SqlStatement lines =
         accounting::cheque_doc_sql::Lines(Session().CurrentTeam, kShown, QStringLiteral("N/A"));
-    const double showRaw = MedianMs(21, [&] {
-        raw.read(header);
-        raw.read(lines);
-    });
-    report("a 50-line cheque shown among 300,000 headers and 1,000,000 lines", calls, rows, show,
-           showRaw);
+    const auto show = quorvane::bench::Interleave(
+        41,
+        [&] {
+            FieldValue filter;
+            accounting::ShownCheque shown;
+            counting->reset();
+            if (store.show(kShown, filter, shown) != accounting::ChequeOutcome::Done)
+                qFatal("show failed");
+            rows = int(shown.lines.size());
+            calls = counting->calls();
+        },
+        [&] {
+            raw.read(header);
+            raw.read(lines);
+        });
+    report("a 50-line cheque shown among 300,000 headers and 1,000,000 lines", calls, rows, show);
 
-    // One letter typed in the payee search.
+    // One letter typed in the payee search, to the payee grid's first screen.
     accounting::ChequePayeeSearch search(Session());
-    const double find = MedianMs(11, [&] {
-        counting->reset();
-        rows =
-            search.find(QStringLiteral("Fournisseur"), QStringLiteral("k"), QString())->rowCount();
-        calls = counting->calls();
-    });
-    const double findRaw = MedianMs(11, [&] {
-        raw.read(accounting::PayeeSearchStatement(
-            Session().CurrentTeam, QStringLiteral("Fournisseur"), QStringLiteral("k"), QString()));
-    });
-    report("a one-letter payee search among 100,000 contacts", calls, rows, find, findRaw);
+    RecordsetModel grid(Session());
+    grid.setColumnSpecs({{.column = "ContactType"},
+                         {.column = "Numero"},
+                         {.column = "ContactName"},
+                         {.column = "ContactNumber", .visible = false}});
+    const GridSort byNumber({{QStringLiteral("ContactNumber"), false}});
+    const SqlStatement firstPage = grid.firstPageStatement(
+        accounting::PayeeSearchQuery(Session().CurrentTeam, QStringLiteral("Fournisseur"),
+                                     QStringLiteral("k"), QString()),
+        byNumber);
+    const auto find = quorvane::bench::Interleave(
+        21,
+        [&] {
+            counting->reset();
+            if (!search.findInto(grid, QStringLiteral("Fournisseur"), QStringLiteral("k"),
+                                 QString()))
+                qFatal("payee search failed");
+            rows = grid.rowCount();
+            calls = counting->calls();
+        },
+        [&] { raw.read(firstPage); });
+    report("a one-letter payee search among 100,000 contacts to its first screen", calls, rows,
+           find);
+    // The whole list, as the search read it before it paged: what the first screen now spares.
+    const auto whole = quorvane::bench::Interleave(
+        11,
+        [&] {
+            rows = search.find(QStringLiteral("Fournisseur"), QStringLiteral("k"), QString())
+                       ->rowCount();
+        },
+        [&] {
+            raw.read(accounting::PayeeSearchStatement(Session().CurrentTeam,
+                                                      QStringLiteral("Fournisseur"),
+                                                      QStringLiteral("k"), QString()));
+        });
+    report("a one-letter payee search among 100,000 contacts, the whole list", 1, rows, whole);
 
     // 200 cheques printed to a PDF file, each stored before its page.
     QFile templ(QDir(folder.path()).filePath(QStringLiteral("CheckTemplate.txt")));

@@ -16,6 +16,7 @@
 #include "tools/benchmarks/raw_reader.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 
 using namespace quorvane;
@@ -58,20 +59,21 @@ void layOut(TestDatabase& db)
                     .arg(series, month),
                 {team, team, 1, kHeaders}))
             qFatal("set-up: %s", qPrintable(db.probe().lastError()));
-        // Ten lines for each of the customer's invoices, the others spread over the rest.
-        if (!db.probe().exec(
-                QStringLiteral(
-                    "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
-                    "Revision, Line_Number, EffectiveDate, DebitGLAccount, CreditGLAccount, "
-                    "GLaccountName, DebitAmount, CreditAmount, Reference, ContactNumber, Deleted, "
-                    "Obsolete) SELECT ?, 'F' || CAST(1000000000 + h AS TEXT), 'AR', 0, n % 10, "
-                    "%2, '1100', '4000', 'Ventes', 0, 10 + n % 90, 'R', ? || ' Client C' || "
-                    "CAST(h % 50 AS TEXT), 0, 0 FROM (SELECT n, CASE WHEN n <= 20000 THEN ((n - "
-                    "1) / 10 + 1) * 50 ELSE (n - 20001) % 98000 + ((n - 20001) % 98000) / 49 + 1 "
-                    "END AS h FROM (%1) AS g) AS x")
-                    .arg(series, month),
-                {team, team, 1, kLines}))
-            qFatal("set-up: %s", qPrintable(db.probe().lastError()));
+        // Ten lines for each of the customer's invoices, the others spread over the rest; in
+        // parts, each well within a statement's time limit on a loaded machine.
+        for (int from = 1; from <= kLines; from += kLines / 6) {
+            const QString lines = QStringLiteral(
+                "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Revision, "
+                "Line_Number, EffectiveDate, DebitGLAccount, CreditGLAccount, GLaccountName, "
+                "DebitAmount, CreditAmount, Reference, ContactNumber, Deleted, Obsolete) SELECT ?, "
+                "'F' || CAST(1000000000 + h AS TEXT), 'AR', 0, n % 10, %2, '1100', '4000', "
+                "'Ventes', 0, 10 + n % 90, 'R', ? || ' Client C' || CAST(h % 50 AS TEXT), 0, 0 "
+                "FROM (SELECT n, CASE WHEN n <= 20000 THEN ((n - 1) / 10 + 1) * 50 ELSE (n - "
+                "20001) % 98000 + ((n - 20001) % 98000) / 49 + 1 END AS h FROM (%1) AS g) AS x");
+            if (!db.probe().exec(lines.arg(series, month),
+                                 {team, team, from, std::min(kLines, from + kLines / 6 - 1)}))
+                qFatal("set-up: %s", qPrintable(db.probe().lastError()));
+        }
     }
     db.probe().exec(QStringLiteral("ANALYZE"));
 }
@@ -140,7 +142,7 @@ int main(int argc, char** argv)
         const bool pg = CurrentEngine() == TestEngine::Postgres;
         for (const SqlStatement* st : {&invoiceQuery, &lineQuery}) {
             const Recordset plan = db.probe().rows(
-                (pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                (pg ? QStringLiteral("EXPLAIN ANALYZE ") : QStringLiteral("EXPLAIN QUERY PLAN ")) +
                     st->text,
                 st->params);
             for (int r = 0; r < plan.rowCount(); ++r)

@@ -184,6 +184,11 @@ int main(int argc, char** argv)
     report("item table load", Purchasing(Session()).ItemCount, load);
     if (rows != Purchasing(Session()).ItemCount)
         qFatal("the raw read found %d rows", rows);
+    // Every item of the layout names a supplier of its team.
+    for (int r = 1; r <= Purchasing(Session()).ItemCount; ++r) {
+        if (Purchasing(Session()).ItemTable.text(r, element::kSupplierName).isEmpty())
+            qFatal("item row %d has no supplier name", r);
+    }
     {
         // Its parts: the read through the data road, then the table built from the rows.
         std::optional<Recordset> read;

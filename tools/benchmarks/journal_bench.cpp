@@ -3,7 +3,9 @@
 // customer with 2,000 of them among 300,000 headers, each through the data road against the same
 // statements through the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on both engines
 // and prints their ratio.
+#include "accounting/accounting_module.h"
 #include "accounting/accounting_tables.h"
+#include "accounting/ecritures_form.h"
 #include "accounting/journal_lines.h"
 #include "accounting/journal_store.h"
 #include "accounting/receipt_store.h"
@@ -12,8 +14,13 @@
 #include "core/testing/counting_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
+#include "core/ui/module_registry.h"
+#include "core/ui/window_registry.h"
 #include "core/values/messages.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+#include "shared_windows/shared_windows_module.h"
+#include "shared_windows/tests/test_window_host.h"
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/number_series.h"
@@ -22,6 +29,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QProcess>
+#include <QTableView>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -134,6 +143,10 @@ int main(int argc, char** argv)
         return counting->calls();
     };
     RawReader raw(db);
+    // The road's commits leave the copy of SQLite's log to the file's checkpointer thread; the
+    // reference's commits would otherwise copy it themselves now and then, inside their time.
+    if (CurrentEngine() == TestEngine::Sqlite)
+        raw.read(SqlStatement(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
     constexpr int kRounds = 15;
 
     // A 500-line entry with a reversal date: 1,000 rows in one batch.
@@ -203,6 +216,43 @@ int main(int argc, char** argv)
         {Session().CurrentTeam, shown});
     report("the 500-line entry read and its lines made to be shown", showCalls, rows,
            Interleave(kRounds, show, [&] { raw.read(showQuery); }), 20);
+
+    // The same entry shown by the window, as a person asks for it: its number, then "Copy of".
+    {
+        ModuleRegistry registry{Schema::instance(), Windows()};
+        accounting::RegisterModule(registry);
+        shared_windows::RegisterModule(registry);
+        // May enter journal entries.
+        Session().UserPermissions =
+            WithRightsChar(NewTeamAdministratorRights(), kAccountingPosition, 15);
+        quorvane::testing::TestWindowHost host;
+        auto* w = qobject_cast<accounting::EcrituresForm*>(
+            host.ShowChildWindow(QString::fromLatin1(accounting::EcrituresForm::kWindowName)));
+        if (!w)
+            qFatal("no journal entry window");
+        w->activate();
+        QApplication::processEvents();
+        w->txtCopyOf->setText(shown);
+        const auto showOnScreen = [&] {
+            w->cmdShowCopy->click();
+            QApplication::processEvents();
+        };
+        showOnScreen();
+        const int lines = w->gridImputations->model()->rowCount();
+        std::vector<double> times;
+        for (int i = 0; i < kRounds; ++i)
+            times.push_back(MedianMs(1, showOnScreen));
+        const bench::Timings t{bench::Median(times), *std::min_element(times.begin(), times.end())};
+        std::printf("journal and receipts: the 500-line entry shown by the window, %d lines on "
+                    "screen: %s%s\n",
+                    lines, t.text().c_str(),
+                    CurrentEngine() == TestEngine::Sqlite
+                        ? (t.median < 20 ? ", under the aim of 20 ms" : ", over the aim of 20 ms")
+                        : "");
+        quorvane::bench::Figure(
+            QStringLiteral("journal and receipts, the entry shown by the window"), t);
+    }
+    Session().CurrentWindowName = QStringLiteral("Ecritures");
 
     // The customer's unpaid invoices, as the receipt window lists them.
     Session().CurrentWindowName = QStringLiteral("EncaisseFactures");

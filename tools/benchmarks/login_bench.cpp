@@ -58,6 +58,11 @@ void BM_StartupToLoginWindow(benchmark::State& state)
         core::ResetSession();
         core::MDIForm1 main;
         main.MDIForm_Load();
+        // The start page follows the frame's first paint.
+        QElapsedTimer bound;
+        bound.start();
+        while (!main.startUpFinished() && bound.elapsed() < 60000)
+            QCoreApplication::processEvents();
         core::SplashForm* form = core::SplashForm::ShowLogin(&main);
         benchmark::DoNotOptimize(form);
         // Destroyed, not closed: closing before a login would end the program.

@@ -17,7 +17,9 @@ namespace quorvane::bench
 inline pg_conn* PgConnect(const QString& connectionString)
 {
     const core::ConnectionString cs = core::ConnectionString::parse(connectionString);
-    const std::string info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
+    // Set up as the data road sets its connections up.
+    const std::string info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5 "
+                                            "options='-c jit=off'")
                                  .arg(cs.host)
                                  .arg(cs.port)
                                  .arg(cs.database.toLower(), cs.user, cs.password)

@@ -133,8 +133,10 @@ int main(int argc, char** argv)
     const QString order = QStringLiteral("PP-000010");
     int lines = 0;
     QString total;
+    // A few milliseconds a call: many rounds, so that a burst of load on a shared machine moves
+    // the medians little.
     const bench::Interleaved shown = bench::Interleave(
-        21,
+        61,
         [&] {
             std::optional<Recordset> head;
             std::optional<Recordset> rows;

@@ -349,6 +349,59 @@ TEST_F(DataRoad, TextComparesWithoutRegardToCaseAccentedLettersIncluded)
     EXPECT_NE(debug, QStringLiteral("OK"));
 }
 
+// Numbers come back as they were stored, on both engines: the forms the server writes are read
+// by hand where that is exact, and by the C library otherwise.
+TEST_F(DataRoad, StoredNumbersReadBackExactly)
+{
+    ASSERT_TRUE(db.probe().exec(
+        QStringLiteral("CREATE TABLE NumberProbe (N INTEGER, R DOUBLE PRECISION, I BIGINT)")))
+        << db.probe().lastError().toStdString();
+    const double reals[] = {0,
+                            120,
+                            1.5,
+                            0.1,
+                            -2.675,
+                            1e-7,
+                            1e300,
+                            -1e-300,
+                            123456789012345,
+                            1234567.890123456,
+                            0.3333333333333333,
+                            2.5e15,
+                            9007199254740993.0,
+                            -42};
+    const qint64 integers[] = {0,
+                               -1,
+                               450,
+                               2147483648LL,
+                               -9223372036854775807LL,
+                               999999999999999999LL,
+                               9223372036854775807LL};
+    int n = 0;
+    for (const double r : reals)
+        ASSERT_TRUE(db.probe().exec(QStringLiteral("INSERT INTO NumberProbe (N, R) VALUES (?, ?)"),
+                                    {FieldValue(n++), FieldValue(r)}));
+    for (const qint64 i : integers)
+        ASSERT_TRUE(db.probe().exec(QStringLiteral("INSERT INTO NumberProbe (N, I) VALUES (?, ?)"),
+                                    {FieldValue(n++), FieldValue(i)}));
+    const Recordset rs =
+        query(SqlStatement(QStringLiteral("SELECT R, I FROM NumberProbe ORDER BY N")));
+    ASSERT_EQ(rs.rowCount(), n);
+    int row = 0;
+    for (const double r : reals) {
+        SCOPED_TRACE(row);
+        const FieldValue v = rs.value(row++, 0);
+        EXPECT_TRUE(v.isNumber());
+        EXPECT_EQ(v.real(), r);
+    }
+    for (const qint64 i : integers) {
+        SCOPED_TRACE(row);
+        const FieldValue v = rs.value(row++, 1);
+        EXPECT_EQ(v.kind(), FieldValue::Kind::Integer);
+        EXPECT_EQ(v.integer(), i);
+    }
+}
+
 TEST_F(DataRoad, CommandThenQueryAndTwoQueries)
 {
     int elapsed = 0;

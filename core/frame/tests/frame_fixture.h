@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -41,11 +42,12 @@ protected:
         main = std::make_unique<core::MDIForm1>();
         return *main;
     }
-    // A main window after its start-up.
+    // A main window after its start-up, whose last step follows the frame's first paint.
     core::MDIForm1& startMain()
     {
         createMain();
         main->MDIForm_Load();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return main->startUpFinished(); }));
         QApplication::setActiveWindow(main.get());
         QApplication::processEvents();
         return *main;

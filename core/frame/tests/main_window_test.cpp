@@ -10,6 +10,7 @@
 #include "core/values/value_routines.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -104,6 +105,9 @@ TEST_F(FrameFixture, StartUpWithoutSettingsOpensTheStartPageInEnglish)
 TEST_F(FrameFixture, TheProgramCarriesItsIcon)
 {
     MDIForm1& m = createMain();
+    // It comes with the first paint.
+    m.show();
+    EXPECT_TRUE(QTest::qWaitFor([&m] { return m.testAttribute(Qt::WA_SetWindowIcon); }));
     EXPECT_FALSE(m.windowIcon().pixmap(32).isNull());
     // Windows without a picture of their own (the login) show the same one.
     EXPECT_FALSE(QApplication::windowIcon().pixmap(32).isNull());
@@ -174,6 +178,42 @@ TEST_F(FrameFixture, SavedSettingsChooseLanguageAndAddress)
               QStringLiteral("<-- Faites un clic sur LOGIN pour utiliser Quorvane"));
     // No server list can be read here: the saved address stays.
     EXPECT_EQ(Session().ServerAddressInfo, QStringLiteral("SAVED;1.2.3.4"));
+}
+
+// The frame is on screen before the start page or the login window is built; a frame that is
+// never painted still gets them after the bound.
+TEST_F(FrameFixture, TheStartUpsLastStepFollowsTheFramesFirstPaint)
+{
+    struct PaintProbe : QObject {
+        MDIForm1* frame = nullptr;
+        int paintsBeforeLastStep = 0;
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (e->type() == QEvent::Paint && w && w->window() == frame &&
+                !frame->startUpFinished() && !IsFormLoaded(QStringLiteral("BrowserForm")))
+                ++paintsBeforeLastStep;
+            return false;
+        }
+    } probe;
+    probe.frame = &createMain();
+    QCoreApplication::instance()->installEventFilter(&probe);
+    main->MDIForm_Load();
+    EXPECT_FALSE(main->startUpFinished());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main->startUpFinished(); }));
+    QCoreApplication::instance()->removeEventFilter(&probe);
+    EXPECT_GT(probe.paintsBeforeLastStep, 0);
+    EXPECT_TRUE(startPageVisible(*main));
+
+    main.reset();
+    // Updates off: the frame is shown but never painted.
+    createMain().setUpdatesEnabled(false);
+    QElapsedTimer waited;
+    waited.start();
+    main->MDIForm_Load();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main->startUpFinished(); }, 30000));
+    EXPECT_GE(waited.elapsed(), 1000);
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("BrowserForm")));
 }
 
 TEST_F(FrameFixture, DirectLoginServerOpensTheLoginWindowAtOnce)
