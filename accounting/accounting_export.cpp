@@ -33,13 +33,17 @@ QString agentCondition(const AccountingExportScope& scope, const char* alias)
                                : QString();
 }
 
-// The line columns both halves of the lines' union select, in one order and of one type.
+// The line columns both halves of the lines' union select, in one order and of one type. The
+// extract is sorted on plain bytes: the day's text, and the contact's case-insensitive key in
+// place of the contact itself, give the columns' own order without a case-insensitive
+// comparison at each step of the sort.
 constexpr char kLineColumns[] =
     "d.ID, d.Transaction_Number, d.Obsolete, d.RecordType, d.Line_Number, d.Revision, "
     "d.PORevNo, d.ContactNumber, d.ContactType, d.Succursale, d.Currency, d.ExchangeRate, "
     "d.DebitAmount, d.CreditAmount, d.UnitPrice, d.Tax1Amount, d.Tax2Amount, d.TAX1applies, "
     "d.TAX2applies, d.Tax1GLaccount, d.Tax2GLaccount, d.DebitGLAccount, d.CreditGLAccount, "
-    "d.EffectiveDate, d.Reference, d.InvoiceNumber, d.AssetNumber";
+    "d.EffectiveDate COLLATE quor_bytes AS EffectiveDate, d.Reference, d.InvoiceNumber, "
+    "d.AssetNumber, quor_key(d.ContactNumber) COLLATE quor_bytes AS ContactKey";
 
 struct StatusEntry {
     const char* stored; // UTF-8
@@ -266,7 +270,7 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
                        "UNION ALL "
                        "SELECT %1, d.LastUpdatedBy AS LineStatus, d.LastUpdatedDate AS LineDate "
                        "FROM TrxDetail d WHERE d.NoOrganisme = ? AND d.RecordType = 'GL' "
-                       "ORDER BY EffectiveDate, ContactNumber, ID")
+                       "ORDER BY EffectiveDate, ContactKey, ID")
             .arg(columns, agentCondition(scope, "d.")),
         {scope.team, scope.team, scope.team});
 }

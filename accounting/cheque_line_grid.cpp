@@ -3,6 +3,7 @@
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 
+#include <QHeaderView>
 #include <QTableView>
 #include <QWidget>
 
@@ -61,6 +62,19 @@ void ChequeLineGrid::gridDetailReset(const QString& uiLanguage, bool displayComm
     model_->refresh();
     LayOutLineGrid(grid_, model_, displayComments ? all : basic, all,
                    uiLanguage == QLatin1String("FRENCH"));
+    // Detailed: each line over as many text lines as its columns need, headings one line high;
+    // compact: one text line a line, headings a line and a half.
+    const int line = grid_->fontMetrics().height();
+    QHeaderView* rows = grid_->verticalHeader();
+    grid_->setWordWrap(displayComments);
+    if (displayComments) {
+        rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+        grid_->horizontalHeader()->setFixedHeight(line + 8);
+    } else {
+        rows->setSectionResizeMode(QHeaderView::Fixed);
+        rows->setDefaultSectionSize(line + 6);
+        grid_->horizontalHeader()->setFixedHeight(line * 3 / 2 + 8);
+    }
 }
 
 void ChequeLineGrid::gridDetail_Click()

@@ -624,6 +624,20 @@ std::optional<PayeeSnapshot> ChequeStore::payee(const QString& contactNumber)
     return PayeeSnapshot::fromContact(*rs, 0);
 }
 
+std::optional<bool> ChequeStore::numberTaken(const QString& trxNumber,
+                                             const QString& transactionNumber)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("RefreshTime"));
+    const auto rs = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT COUNT(*) AS N FROM Transactions WHERE NoOrganisme = ? AND "
+                       "RecordType = 'AP' AND Obsolete = 0 AND Trx_Number = ? AND "
+                       "Transaction_Number <> ?"),
+        {session_.CurrentTeam, trxNumber, transactionNumber}));
+    if (!rs || rs->isEmpty())
+        return std::nullopt;
+    return RowReader(*rs, 0).integer("N") > 0;
+}
+
 ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<ChequeLine>& lines,
                                 const QString& tax1Account, const QString& tax2Account,
                                 Recordset& stored)

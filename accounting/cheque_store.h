@@ -202,6 +202,9 @@ public:
                                                core::FieldValue& filter);
     // A Contacts row of the team.
     std::optional<PayeeSnapshot> payee(const QString& contactNumber);
+    // Whether another cheque of the team carries that cheque number; nullopt when the read
+    // failed.
+    std::optional<bool> numberTaken(const QString& trxNumber, const QString& transactionNumber);
 
     // Writes the batch of a save whose decision was Save (and, for a manual cheque to issue,
     // confirmed). A new cheque first reserves its number into h.transactionNumber; without it

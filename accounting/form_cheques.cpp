@@ -1,6 +1,9 @@
 #include "accounting/form_cheques.h"
 
+#include "accounting/cheque_line_grid.h"
+#include "accounting/form_cheques_document_texts.h"
 #include "accounting/form_cheques_texts.h"
+#include "accounting/frame_trx_detail.h"
 #include "accounting/invoice_document.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -35,12 +38,15 @@ using core::Session;
 
 FormCheques::FormCheques(core::WindowHost& host, QWidget* parent)
     : core::ModuleWindow(QString::fromLatin1(kWindowName), host, parent),
-      logic_(std::make_unique<FormChequesLogic>(Session()))
+      logic_(std::make_unique<FormChequesLogic>(Session())), store_(Session()),
+      payeeSearch_(Session())
 {
     setObjectName(QString::fromLatin1(kWindowName));
     buildControls();
     listModel_ = new core::RecordsetModel(Session(), this);
+    contactModel_ = new core::RecordsetModel(Session(), this);
     wireControls();
+    wireDocument();
 }
 
 FormCheques::~FormCheques() = default;
@@ -122,6 +128,34 @@ void FormCheques::Form_Language()
     if (lblEnCirculation->text().isEmpty())
         lblEnCirculation->setText(T::kOutstandingLabel.in(l));
     listModel_->retranslate();
+
+    namespace D = cheque_doc_texts;
+    CmdNewDuplicate->setText(D::kNewDuplicate.in(l));
+    lblFiltreContactType->setText(D::kContactType.in(l));
+    lblFindBeneficiaire->setText(D::kNamePart.in(l));
+    lblFiltreNoOrganisme->setText(D::kNumberPart.in(l));
+    CmdFindBeneficiaire->setText(D::kFind.in(l));
+    CmdFiche->setText(D::kCard.in(l));
+    LblStatutLbl->setText(D::kStatusLabel.in(l));
+    CheckShowHelp->setText(D::kShowHelp.in(l));
+    LblTrx_Number->setText(D::kTrxNumber.in(l));
+    lblInvoice_Total->setText(D::kAmount.in(l));
+    lblTrx_Date->setText(D::kDate.in(l));
+    lblReason->setText(D::kReason.in(l));
+    lblSuccursale0->setText(T::kBranchLabel.in(l));
+    CheckManualCheck->setText(D::kManual.in(l));
+    CheckDisplayComments->setText(D::kDisplayDetails.in(l));
+    FrameTrxDetail_->LblDateImputation->setText(D::kLineDate);
+    txtTooltip[0]->setText(D::kLockedNotice);
+    txtTooltip[1]->setText(D::kStatusListFrench);
+    txtTooltip[2]->setText(D::kLineDateHelp);
+    txtTooltip[5]->setText(D::kStatusListEnglish);
+    FrameTrxDetail_->setLanguage(l);
+    if (cmdSave->text().isEmpty())
+        cmdSave->setText(D::kNewCheque.in(l));
+    const RegisterTraits& traits = Traits(RegisterKind::Cheques);
+    if (CmdCancelCheck->text().isEmpty())
+        CmdCancelCheck->setText(traits.eraseCaption.in(l));
 }
 
 void FormCheques::Form_Load()
@@ -136,6 +170,7 @@ void FormCheques::Form_Load()
     FrameDetail->hide();
     CmdAdvanced->hide();
     gridTransactionsReset();
+    gridDetailReset();
 }
 
 void FormCheques::Form_Activate()
@@ -179,6 +214,9 @@ void FormCheques::Form_Activate()
         ComboBanqueCopy->setCurrentIndex(0);
     }
     ShowAllowedTypes(*ComboContactType, logic_->allowed());
+    const ChartLists& chart = logic_->chart();
+    FrameTrxDetail_->setChart(chart.accounts, chart.taxes, chart.tax1Name, chart.tax2Name);
+    lineGrid_->setActivated(true);
     isLoading_ = false;
     CmdChercher_Click();
     QGuiApplication::restoreOverrideCursor();
@@ -193,12 +231,6 @@ bool FormCheques::Form_Unload()
 void FormCheques::cmdFormLoad_Click()
 {
     RefuseWithoutTypes(*this, *ComboContactType, RegisterKind::Cheques);
-}
-
-// The cheque document is not on this window yet.
-void FormCheques::CmdShowDetails_Click()
-{
-    core::ShowAvailableSoon();
 }
 
 ChequeList FormCheques::listShown() const
@@ -282,6 +314,8 @@ void FormCheques::CmdChercher_Click()
     const QString l = lang();
     shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Cheque);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    txtTooltip[1]->hide();
+    txtTooltip[5]->hide();
     gridTransactions->clearSelection();
     if (isActivated_)
         core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
@@ -367,6 +401,8 @@ void FormCheques::CmdChercher_Click()
 
 bool FormCheques::eventFilter(QObject* watched, QEvent* event)
 {
+    if (documentEvent(watched, event))
+        return true;
     if (watched == txtFindCheckNumber && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "accounting/cheque_payee.h"
+#include "accounting/cheque_store.h"
+#include "accounting/detail_lines.h"
 #include "accounting/form_cheques_logic.h"
 #include "core/ui/module_window.h"
 #include "core/values/field_value.h"
+#include "shared_windows/sticky_note_host.h"
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -23,10 +28,13 @@ class RecordsetModel;
 namespace quorvane::accounting
 {
 
+class ChequeLineGrid;
+class FrameTrxDetail;
+
 // The supplier cheque window: the register (FrameFind) with its reconciliation panel
 // (FrameClic), and the frame of one cheque (FrameDetail). Its rules live in FormChequesLogic and
 // the register store; this class moves values between the controls and them.
-class FormCheques : public core::ModuleWindow
+class FormCheques : public core::ModuleWindow, public shared_windows::StickyNoteHost
 {
     Q_OBJECT
 public:
@@ -38,6 +46,10 @@ public:
 
     FormChequesLogic& logic() { return *logic_; }
     core::RecordsetModel& listModel() { return *listModel_; }
+    core::RecordsetModel& payeeModel() { return *contactModel_; }
+    const DetailLines& lines() const { return lines_; }
+    bool documentLocked() const { return DocumentLocked; }
+    bool SaveYellowSticker(const QString& text) override;
     // The ID of the row of the cheque last shown or acted on.
     qint64 TransactionID = 0;
     // The Invoice_Number of the cheque to show; Null for no filter.
@@ -79,8 +91,59 @@ public:
     QLabel* lblEnCirculation;
     QLabel* lblTotalEnCirculation;
 
-    // The cheque shown; the document is laid into this frame.
+    QPushButton* CmdNewDuplicate;
+
+    // The cheque shown.
     QFrame* FrameDetail;
+    QFrame* FrameCheque;
+    QFrame* FramePayTo;
+    QLabel* lblFiltreContactType;
+    QLabel* lblFindBeneficiaire;
+    QLineEdit* TxtFindBeneficiaire;
+    QLabel* lblFiltreNoOrganisme;
+    QLineEdit* TxtFindNumero;
+    QPushButton* CmdFindBeneficiaire;
+    QTableView* gridContacts;
+    QLabel* LblContactNumber;
+    QLabel* LblContactName;
+    QLabel* LblAddressA;
+    QLabel* LblAddressB;
+    QLabel* LblAddressC;
+    QLabel* LblState;
+    QLabel* lblZip;
+    QLabel* lblCountry;
+    QPushButton* CmdFiche;
+    QLabel* LblStatutLbl;
+    QLabel* LblStatut;
+    QCheckBox* CheckShowHelp;
+    // 0: the locked-cheque notice; 1 and 5: the status lists; 2: the line-date help.
+    std::array<QLabel*, 6> txtTooltip{};
+    QLabel* LblTrx_Number;
+    QLineEdit* TxtTrx_Number;
+    QLabel* lblTrx_Date;
+    QLineEdit* txtTrx_Date;
+    QLabel* lblInvoice_Total;
+    QLineEdit* txtInvoice_Total;
+    QLabel* lblReason;
+    QLineEdit* TxtReason;
+    QLabel* lblSuccursale0;
+    QLineEdit* txtSuccursale;
+    QLabel* LblTermes;
+    QCheckBox* CheckManualCheck;
+    QLabel* LblTrx_Printed_Date;
+    QLabel* LblTrx_Cashed_Date;
+    QLabel* LblComboBanqueName;
+    QLabel* LblMessage;
+    QPushButton* cmdSave;
+    QPushButton* CmdCancelCheck;
+    QPushButton* CmdPrintScreen;
+    QTableView* gridDetail;
+    QCheckBox* CheckDisplayComments;
+    QLabel* lblTotalNoTax;
+    QLabel* lblTotalTax1;
+    QLabel* lblTotalTax2;
+    QLabel* lblTotalWithTax;
+    FrameTrxDetail* FrameTrxDetail_;
 
     // Lists and commands the register shares with the cheque document, outside the panels.
     QComboBox* ComboBanqueName;
@@ -91,6 +154,10 @@ public:
     QPushButton* CmdShowDetails;
     QPushButton* cmdFormLoad;
     QPushButton* CmdSetFocusOnFilter;
+    QPushButton* CmdNew;
+    QPushButton* CmdResetContactInformation;
+    QPushButton* cmdSaveYellowSticker;
+    QLineEdit* txtYellowSticker;
 
     // ---- The print run and the register's report (form_cheques_print.cpp).
     QPushButton* cmdgridTransactionsReport = nullptr;
@@ -107,6 +174,18 @@ public slots:
     void CheckMultipleMode_Click();
     void CmdAdvanced_Click();
     void ShowEffectiveDate();
+    void CmdNew_Click();
+    void CmdResetContactInformation_Click();
+    void CmdFindBeneficiaire_Click();
+    void CmdFiche_Click();
+    void cmdSave_Click();
+    void CmdCancelCheck_Click();
+    void cmdSaveYellowSticker_Click();
+    void cmdPrintScreen_Click();
+    void CmdAddDetailLine_Click();
+    void CmdEffacerImputation_Click();
+    void CheckManualCheck_Click();
+    void CheckDisplayComments_Click();
 
 protected:
     void Form_Load() override;
@@ -121,7 +200,9 @@ private:
     // ---- End of the print run's members.
 
     void buildControls();
+    void buildDocumentControls();
     void wireControls();
+    void wireDocument();
     QString lang() const;
     void gridTransactionsReset();
     void txtFindCheckNumber_Enter();
@@ -133,8 +214,53 @@ private:
     QString sortColumn() const;
     bool sortDescending() const;
 
+    // The document.
+    bool mayWriteCheques() const;
+    // The read-only user and a user without the cheques right are told so.
+    bool writeRefused() const;
+    void setStatus(const QString& caption);
+    void LblStatut_Change();
+    void LblContactNumber_Change();
+    void ResetContactInformation();
+    void showPayee();
+    // The display name of a stored French contact type; the French name when none is allowed.
+    QString typeShown(const QString& french) const;
+    void ApplyLocking();
+    void ReadTrxDetail(const QList<ChequeLine>& lines);
+    void ComputeTotals();
+    void DisplayMessage();
+    bool ChequeHasChanged();
+    ChequeHeader header() const;
+    QList<ChequeLine> chequeLines() const;
+    void gridDetailReset();
+    void gridDetail_Pick(int row);
+    void gridContacts_Pick();
+    void markChanged();
+    void showStickyNote(const QString& note);
+    void hideHelpBoxes();
+    void txtInvoice_Total_LostFocus();
+    void TxtTrx_Number_LostFocus();
+    void txtTrx_Date_LostFocus();
+    bool TxtInvoice_Date_Key(int key, const QString& text);
+    void TxtInvoice_Date_LostFocus();
+    bool documentEvent(QObject* watched, QEvent* event);
+    QString newChequeCaption() const;
+
     std::unique_ptr<FormChequesLogic> logic_;
+    ChequeStore store_;
+    ChequePayeeSearch payeeSearch_;
     core::RecordsetModel* listModel_ = nullptr;
+    core::RecordsetModel* contactModel_ = nullptr;
+    ChequeLineGrid* lineGrid_ = nullptr;
+    DetailLines lines_;
+    // The stored row of the cheque shown (the register's list until one is shown).
+    core::Recordset transactionsRow_;
+    PayeeSnapshot payee_;
+    QString ChequeTrxType;
+    bool DocumentLocked = false;
+    bool payeePickArmed_ = false;
+    bool dateChecking_ = false;
+    int pickedRow_ = 0;
     bool isLoading_ = false;
     bool isActivated_ = false;
     bool transactionsGridClicked_ = false;

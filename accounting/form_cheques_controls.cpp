@@ -146,6 +146,10 @@ void FormCheques::buildControls()
              ComboBanqueName, ComboBanqueAccountGL, ComboContactType, TxtTransaction_Number,
              CmdChercher, CmdShowDetails, cmdFormLoad, CmdSetFocusOnFilter})
         w->hide();
+    // The document takes the type list, the bank chooser and the list command into its frame.
+    buildDocumentControls();
+    ComboContactType->show();
+    CmdChercher->show();
 }
 
 } // namespace quorvane::accounting

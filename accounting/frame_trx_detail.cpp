@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace quorvane::accounting
 {
@@ -45,7 +46,20 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
 {
     setObjectName(QStringLiteral("FrameTrxDetail"));
     setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    // The cheque's lines carry a date of their own, typed first.
+    auto* dateRow = new QHBoxLayout;
+    LblDateImputation = Named(new QLabel(QStringLiteral("Date"), this), "LblDateImputation");
+    TxtInvoice_Date = Named(new QLineEdit(this), "TxtInvoice_Date");
+    LblDateImputation->setMouseTracking(true);
+    dateRow->addWidget(LblDateImputation);
+    dateRow->addWidget(TxtInvoice_Date);
+    dateRow->addStretch();
+    outer->addLayout(dateRow);
+    LblDateImputation->setVisible(kind == WindowKind::Cheque);
+    TxtInvoice_Date->setVisible(kind == WindowKind::Cheque);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
     LblFindGL = Named(new QLabel(QStringLiteral("GL"), this), "LblFindGL");
     txtFindGL = Named(new QLineEdit(this), "txtFindGL");
     ComboGLReference = Named(new QComboBox(this), "ComboGLReference");
@@ -176,8 +190,15 @@ void FrameTrxDetail::setLanguage(const QString& uiLanguage)
     CmdCancel->setText(fr ? QStringLiteral("&Rétablir") : QStringLiteral("Reset"));
     CmdEffacerImputation->setText(fr ? QStringLiteral("Effacer") : QStringLiteral("Erase"));
     CmdAddDetailLine->setText(addingMode() || CmdAddDetailLine->text().isEmpty()
-                                  ? (fr ? QStringLiteral("Ajouter") : QStringLiteral("Add"))
+                                  ? addCaption()
                                   : (fr ? QStringLiteral("Modifier") : QStringLiteral("Modify")));
+}
+
+QString FrameTrxDetail::addCaption() const
+{
+    if (language_ != QLatin1String("FRENCH"))
+        return QStringLiteral("Add");
+    return kind_ == WindowKind::Cheque ? QStringLiteral("Aj&outer") : QStringLiteral("Ajouter");
 }
 
 void FrameTrxDetail::setChart(const QList<ChartAccount>& accounts, const SalesTaxes& taxes,
@@ -309,8 +330,7 @@ bool FrameTrxDetail::addingMode() const
 
 void FrameTrxDetail::reset()
 {
-    const bool fr = language_ == QLatin1String("FRENCH");
-    CmdAddDetailLine->setText(fr ? QStringLiteral("Ajouter") : QStringLiteral("Add"));
+    CmdAddDetailLine->setText(addCaption());
     CmdEffacerImputation->hide();
     loading_ = true;
     ComboGLReference->setCurrentIndex(-1);
@@ -327,7 +347,11 @@ void FrameTrxDetail::reset()
     CheckTAX2applies->setChecked(!taxes_.rate2Percent.isZero());
     CheckTAX2applies->setEnabled(!taxes_.rate2Percent.isZero());
     loading_ = false;
-    TxtReference->setFocus();
+    // The cheque's next line starts from the same date.
+    if (kind_ == WindowKind::Cheque && TxtInvoice_Date->isVisibleTo(window()))
+        TxtInvoice_Date->setFocus();
+    else
+        TxtReference->setFocus();
 }
 
 void FrameTrxDetail::load(const LineEditorValues& v)
@@ -588,14 +612,17 @@ void FrameTrxDetail::zeroAmounts()
 
 void FrameTrxDetail::setLocked(bool locked)
 {
-    LblFindGL->setText(locked ? (language_ == QLatin1String("FRENCH") ? QStringLiteral("par")
-                                                                      : QStringLiteral("by"))
-                              : QStringLiteral("GL"));
+    const bool fr = language_ == QLatin1String("FRENCH");
+    const bool cheque = kind_ == WindowKind::Cheque;
+    LblFindGL->setText(
+        locked ? (cheque ? (fr ? QStringLiteral("entré par") : QStringLiteral("entry by"))
+                         : (fr ? QStringLiteral("par") : QStringLiteral("by")))
+               : QStringLiteral("GL"));
     if (!locked)
         txtFindGL->clear();
     for (QLineEdit* e :
-         {txtFindGL, TxtQty_Paid, txtUnitPrice, txtLineAmount, txtNoTaxAmount, TxtTAX1amount,
-          TxtTAX2amount, TxtDescription1, TxtComment, TxtAssetNumber, TxtReference})
+         {TxtInvoice_Date, txtFindGL, TxtQty_Paid, txtUnitPrice, txtLineAmount, txtNoTaxAmount,
+          TxtTAX1amount, TxtTAX2amount, TxtDescription1, TxtComment, TxtAssetNumber, TxtReference})
         e->setReadOnly(locked);
     // An invoice's reference stays locked outside item mode.
     if (kind_ == WindowKind::Invoice && !locked)

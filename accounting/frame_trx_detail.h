@@ -53,6 +53,9 @@ public:
     // light grey and locked otherwise.
     void setReferenceOpen(bool open);
 
+    // The cheque line's own date; hidden in the invoice.
+    QLabel* LblDateImputation;
+    QLineEdit* TxtInvoice_Date;
     QLabel* LblFindGL;
     QLineEdit* txtFindGL;
     QComboBox* ComboGLReference;
@@ -78,6 +81,7 @@ public:
     QPushButton* CmdEffacerImputation;
 
 private:
+    QString addCaption() const;
     void RefreshGLaccounts();
     void ComboGLReference_Click(int index);
     void txtFindGL_Change();

@@ -6,6 +6,7 @@
 #include "accounting/postes_gl_form.h"
 #include "accounting/postes_gl_form_texts.h"
 #include "admin/branch_list.h"
+#include "contacts/contacts_session.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
 #include "core/values/money.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -232,9 +234,23 @@ void PostesGLForm::gridImputations_RowChange(int row)
         w->raise();
         return;
     }
-    // The cheque window is not part of this program yet.
-    if (first == QLatin1Char('C'))
-        core::ShowAvailableSoon();
+    if (first == QLatin1Char('C')) {
+        // The cheque window's show command, fed with the line's cheque; its filter goes by the
+        // hand-over every opener of a cheque uses.
+        QWidget* w = host().ShowChildWindow(QStringLiteral("FormCheques"));
+        if (!w)
+            return;
+        QCoreApplication::processEvents();
+        Session().moduleState<contacts::ContactsSession>().ChequeInvoiceFilter =
+            chequeInvoiceFilter_.isEmpty() ? QStringLiteral("N/A") : chequeInvoiceFilter_;
+        if (auto* number = w->findChild<QLineEdit*>(QStringLiteral("TxtTransaction_Number")))
+            number->setText(r.transactionNumber);
+        if (auto* find = w->findChild<QWidget*>(QStringLiteral("FrameFind")))
+            find->hide();
+        if (auto* show = w->findChild<QPushButton*>(QStringLiteral("CmdShowDetails")))
+            show->click();
+        w->raise();
+    }
 }
 
 bool PostesGLForm::ledgerEvent(QObject* watched, QEvent* event)

@@ -155,13 +155,14 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
         " FROM TrxDetail d LEFT JOIN Transactions t ON t.NoOrganisme = d.NoOrganisme AND "
         "t.Transaction_Number = d.Transaction_Number AND t.RecordType = d.RecordType AND "
         "t.ContactNumber = d.ContactNumber WHERE d.NoOrganisme = ? AND d.ContactNumber = ? AND "
-        "COALESCE(d.Deleted, 0) = 0");
+        "(d.Deleted = 0 OR d.Deleted IS NULL)");
     QList<FieldValue> values{scope.team, scope.contactNumber};
     const QString date = orders ? QStringLiteral("t.Trx_Date") : QStringLiteral("d.EffectiveDate");
     switch (kind) {
     case LineKind::Orders:
         // Only an order line's current version.
-        sql += QStringLiteral(" AND d.RecordType = 'PO' AND COALESCE(d.Obsolete, 0) = 0");
+        sql +=
+            QStringLiteral(" AND d.RecordType = 'PO' AND (d.Obsolete = 0 OR d.Obsolete IS NULL)");
         break;
     case LineKind::Cheques:
         sql += QStringLiteral(" AND d.RecordType = 'AP'");
@@ -170,7 +171,8 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
         sql += QStringLiteral(" AND d.RecordType = 'AR'");
         break;
     case LineKind::Other:
-        sql += QStringLiteral(" AND (d.RecordType <> 'PO' OR COALESCE(d.Obsolete, 0) = 0)");
+        sql +=
+            QStringLiteral(" AND (d.RecordType <> 'PO' OR d.Obsolete = 0 OR d.Obsolete IS NULL)");
         break;
     }
     if (!orders)

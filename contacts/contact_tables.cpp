@@ -61,6 +61,8 @@ TableDecl contactsTable()
     t.indexes({
         // The business key by which every window opens a contact.
         Unique("UX_Contacts_ContactNumber", {"ContactNumber"}),
+        // A team's contacts in number order (the accounting export's contacts file).
+        Index("IX_Contacts_TeamNumber", {"NoOrganisme", "ContactNumber", "ID"}),
         Index("IX_Contacts_TeamTypeNumero", {"NoOrganisme", "ContactType", "Numero"}),
         Index("IX_Contacts_TeamName", {"NoOrganisme", "ContactName", "FirstName"}),
         Index("IX_Contacts_TeamInactive", {"NoOrganisme", "Inactive"}),

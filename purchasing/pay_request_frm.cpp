@@ -1,6 +1,7 @@
 #include "purchasing/pay_request_frm.h"
 
 #include "contacts/contact_card_entry.h"
+#include "contacts/contacts_session.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/ui/grid_footer.h"
@@ -18,6 +19,7 @@
 #include "purchasing/po_entry.h"
 #include "purchasing/po_store.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -574,8 +576,29 @@ void PayRequestFrm::chequeRowChanged()
     if (!at.isValid() || at.row() >= chequesModel_->rowCount())
         return;
     gridCheck->selectRow(at.row());
-    // The cheque document is not built yet.
-    core::ShowAvailableSoon();
+    const core::RowReader r = chequesModel_->row(at.row());
+    // The cheque window is driven by its controls' names, as every opener drives it.
+    const QString name = QStringLiteral("FormCheques");
+    if (!core::Windows().has(name) && !host().FindChildWindow(name)) {
+        core::ShowAvailableSoon();
+        return;
+    }
+    QWidget* w = host().ShowChildWindow(name);
+    auto* number = w ? w->findChild<QLineEdit*>(QStringLiteral("TxtTransaction_Number")) : nullptr;
+    auto* show = w ? w->findChild<QAbstractButton*>(QStringLiteral("CmdShowDetails")) : nullptr;
+    if (!number || !show) {
+        core::ShowAvailableSoon();
+        return;
+    }
+    const QString filter = r.text(QStringLiteral("Invoice_Number"));
+    Session().moduleState<contacts::ContactsSession>().ChequeInvoiceFilter =
+        filter.isEmpty() ? QStringLiteral("N/A") : filter;
+    QCoreApplication::processEvents();
+    number->setText(r.text(QStringLiteral("Transaction_Number")));
+    if (auto* find = w->findChild<QWidget*>(QStringLiteral("FrameFind")))
+        find->hide();
+    show->click();
+    w->raise();
 }
 
 // ---- Events ----

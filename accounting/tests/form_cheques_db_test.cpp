@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,7 +408,7 @@ TEST_F(ChequeWindow, FindByNumberInTheListAndInTheWholeTable)
          core::MsgAnswer::No,
          {"Ce numéro de chèque n'est pas ' NotCashed'. Voulez-vous faire une recherche complète "
           "dans la base de données et faire afficher le chèque no '0555' s'il existe?"}},
-        {"0555", core::MsgAnswer::Yes, {"", "This function will be available soon."}},
+        {"0555", core::MsgAnswer::Yes, {""}},
         {"0666", core::MsgAnswer::Yes, {"", "Le chèque numéro '0666' a été détruit."}},
         {"X'1' OR '1'='1",
          core::MsgAnswer::Yes,
@@ -431,6 +432,13 @@ TEST_F(ChequeWindow, FindByNumberInTheListAndInTheWholeTable)
             EXPECT_EQ(messages[size_t(i)].text, c.texts[i]);
         if (!c.texts.isEmpty() && !c.texts[0].isEmpty()) {
             EXPECT_EQ(messages[0].text, c.texts[0]);
+        }
+        // A cheque found in the whole table opens in the document; the list command returns.
+        if (w->FrameDetail->isVisibleTo(w)) {
+            EXPECT_EQ(w->TxtTransaction_Number->text(), "C2");
+            EXPECT_EQ(w->LblStatut->text(), " Cashed");
+            w->CmdChercher->click();
+            processEvents();
         }
     }
     EXPECT_EQ(w->txtFindCheckNumber->text(),

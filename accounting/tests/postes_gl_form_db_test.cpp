@@ -806,8 +806,13 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                       g->visualRect(g->model()->index(0, 0)).center());
     processEvents();
-    ASSERT_EQ(messages.size(), before + 1);
-    EXPECT_EQ(texts().last(), "This function will be available soon.");
+    // A cheque's line opens that cheque in the cheque window.
+    ASSERT_EQ(messages.size(), before) << texts().join("\n").toStdString();
+    QWidget* cheques = host->FindChildWindow("FormCheques");
+    ASSERT_TRUE(cheques);
+    EXPECT_TRUE(find<QWidget>(cheques, "FrameDetail")->isVisibleTo(cheques));
+    EXPECT_EQ(find<QLineEdit>(cheques, "TxtTransaction_Number")->text(), "C1");
+    w->activate();
     // A journal line opens its entry in the journal entry window, for a user who may post one.
     Session().UserPermissions = core::WithRightsChar(
         Session().UserPermissions, core::kAccountingPosition, core::kAccountingJournalEntries);
@@ -818,12 +823,12 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->txtCopyOf->text(), "G000001");
     EXPECT_EQ(entry->gridImputations->model()->rowCount(), 1);
-    EXPECT_EQ(messages.size(), before + 1);
+    EXPECT_EQ(messages.size(), before);
     w->activate();
     QHeaderView* h = g->horizontalHeader();
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionSize(0) / 2, 5));
     processEvents();
-    EXPECT_EQ(messages.size(), before + 1);
+    EXPECT_EQ(messages.size(), before);
 
     // An impossible date is refused and the ledger kept.
     retype(w->txtDateFin, "20230229");

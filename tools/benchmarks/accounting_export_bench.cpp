@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 using namespace quorvane;
@@ -47,6 +48,20 @@ void exec(TestDatabase& db, const QString& sql, const QList<FieldValue>& values)
         qFatal("set-up: %s", qPrintable(db.probe().lastError()));
 }
 
+// An insert fed by the numbers first..last (its last two values), in parts that each stay well
+// within a statement's time limit on a loaded machine.
+void execInParts(TestDatabase& db, const QString& sql, QList<FieldValue> values, int first,
+                 int last)
+{
+    constexpr int kPart = 50000;
+    values << 0 << 0;
+    for (int from = first; from <= last; from += kPart) {
+        values[values.size() - 2] = from;
+        values[values.size() - 1] = std::min(last, from + kPart - 1);
+        exec(db, sql, values);
+    }
+}
+
 void layOut(TestDatabase& db)
 {
     const bool pg = CurrentEngine() == TestEngine::Postgres;
@@ -56,73 +71,77 @@ void layOut(TestDatabase& db)
     for (int t = 0; t < kTeams; ++t) {
         const QString team = t == 0 ? QStringLiteral("ACME") : QStringLiteral("TEAM%1").arg(t);
         // Contacts of four types, with their addresses, dates, flags and amounts.
-        exec(db,
-             QStringLiteral(
-                 "INSERT INTO Contacts (NoOrganisme, ContactNumber, ContactType, Numero, "
-                 "FirstName, ContactName, Sexe, Inactive, AddressA, AddressB, State, Postal_Code, "
-                 "Country, Phone, Email, Groupe, Date1, Date3, YesNo1, YesNo2, YesNo3, Dollar1, "
-                 "Dollar3) SELECT ?, CAST(? AS TEXT) || ' C' || CAST(n AS TEXT), CASE n % 4 WHEN 0 "
-                 "THEN "
-                 "'Client' WHEN 1 THEN 'Fournisseur' WHEN 2 THEN 'Agent' ELSE 'Employé' END, "
-                 "CAST(n AS TEXT), 'Prénom' || CAST(n % 97 AS TEXT), 'Nom de famille ' || "
-                 "CAST(n AS TEXT), CASE WHEN n % 2 = 0 THEN 'Monsieur' ELSE 'Madame' END, n % 5 "
-                 "/ 4, CAST(n AS TEXT) || ' rue Saint-Denis', 'Bureau 200', 'QC', 'H2X 1Y4', "
-                 "'Canada', '514-555-0100', 'c' || CAST(n AS TEXT) || '@example.com', ' VIP ', "
-                 "%2, %2, n % 2, 0, 1, (n % 1000) + 0.5, n % 7 FROM (%1) AS g")
-                 .arg(series, day),
-             {team, team, 0, kContacts - 1});
+        execInParts(
+            db,
+            QStringLiteral(
+                "INSERT INTO Contacts (NoOrganisme, ContactNumber, ContactType, Numero, "
+                "FirstName, ContactName, Sexe, Inactive, AddressA, AddressB, State, Postal_Code, "
+                "Country, Phone, Email, Groupe, Date1, Date3, YesNo1, YesNo2, YesNo3, Dollar1, "
+                "Dollar3) SELECT ?, CAST(? AS TEXT) || ' C' || CAST(n AS TEXT), CASE n % 4 WHEN 0 "
+                "THEN "
+                "'Client' WHEN 1 THEN 'Fournisseur' WHEN 2 THEN 'Agent' ELSE 'Employé' END, "
+                "CAST(n AS TEXT), 'Prénom' || CAST(n % 97 AS TEXT), 'Nom de famille ' || "
+                "CAST(n AS TEXT), CASE WHEN n % 2 = 0 THEN 'Monsieur' ELSE 'Madame' END, n % 5 "
+                "/ 4, CAST(n AS TEXT) || ' rue Saint-Denis', 'Bureau 200', 'QC', 'H2X 1Y4', "
+                "'Canada', '514-555-0100', 'c' || CAST(n AS TEXT) || '@example.com', ' VIP ', "
+                "%2, %2, n % 2, 0, 1, (n % 1000) + 0.5, n % 7 FROM (%1) AS g")
+                .arg(series, day),
+            {team, team}, 0, kContacts - 1);
         // Cheques and invoices in turn, in every status.
-        exec(db,
-             QStringLiteral(
-                 "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
-                 "Obsolete, Reason, ContactNumber, ContactType, Succursale, Currency, "
-                 "ExchangeRate, Trx_Amount, Trx_Date, Trx_Printed_Date, Trx_Cashed_Date, "
-                 "BankAccountGL, ContactName, AddressA, State, Postal_Code, Country) SELECT ?, "
-                 "CASE WHEN n % 2 = 0 THEN 'C' ELSE 'F' END || CAST(n AS TEXT), CASE WHEN n % 2 "
-                 "= 0 THEN 'AP' ELSE 'AR' END, CASE n % 10 WHEN 0 THEN 'En Circulation' WHEN 2 "
-                 "THEN 'Encaissé' WHEN 4 THEN 'À Émettre' WHEN 6 THEN 'Annulé' WHEN 8 THEN "
-                 "'Deleted' WHEN 1 THEN 'À Recevoir' WHEN 3 THEN 'Payé' ELSE 'Incomplet' END, 0, "
-                 "CASE WHEN n % 3 = 0 THEN NULL ELSE 'Remarque' END, CAST(? AS TEXT) || ' C' || "
-                 "CAST(n % %3 AS "
-                 "TEXT), CASE WHEN n % 4 = 2 THEN 'Agent' ELSE 'Client' END, 'S1', 'CAD', CASE "
-                 "WHEN n % 5 = 0 THEN 1.2345 ELSE 1 END, (n % 5003) + 0.37, %2, %2, '1900-01-01', "
-                 "'1000', 'Nom de famille ' || CAST(n AS TEXT), CAST(n AS TEXT) || ' rue "
-                 "Saint-Denis', 'QC', 'H2X 1Y4', 'Canada' FROM (%1) AS g")
-                 .arg(series, day)
-                 .arg(kContacts),
-             {team, team, 0, kDocuments - 1});
-        exec(db,
-             QStringLiteral(
-                 "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, Obsolete, RecordType, "
-                 "Line_Number, Revision, ContactNumber, ContactType, Succursale, Currency, "
-                 "ExchangeRate, DebitAmount, CreditAmount, UnitPrice, Tax1Amount, Tax2Amount, "
-                 "TAX1applies, TAX2applies, Tax1GLaccount, Tax2GLaccount, DebitGLAccount, "
-                 "CreditGLAccount, EffectiveDate, Reference, InvoiceNumber, Deleted) SELECT ?, "
-                 "CASE WHEN (n / 4) % 2 = 0 THEN 'C' ELSE 'F' END || CAST(n / 4 AS TEXT), 0, "
-                 "CASE WHEN (n / 4) % 2 = 0 THEN 'AP' ELSE 'AR' END, n % 4 + 1, 0, CAST(? AS TEXT) "
-                 "|| ' C' || "
-                 "CAST((n / 4) % %3 AS TEXT), CASE WHEN n % 9 = 0 THEN 'Agent' ELSE 'Client' END, "
-                 "'S1', 'CAD', CASE WHEN n % 5 = 0 THEN 1.2345 ELSE NULL END, CASE WHEN n % 2 = 0 "
-                 "THEN (n % 503) + 0.10 ELSE 0 END, CASE WHEN n % 2 = 1 THEN (n % 503) + 0.10 "
-                 "ELSE 0 END, (n % 503) + 0.10, ((n % 503) + 0.10) * 0.05, ((n % 503) + 0.10) * "
-                 "0.09975, 1, 1, '2300', '2310', CAST(1005 + n % 190 AS TEXT), '1100', %2, 'Réf "
-                 "' || CAST(n AS TEXT), 'N/A', CASE WHEN n % 50 = 0 THEN 1 ELSE 0 END "
-                 "FROM (%1) AS g")
-                 .arg(series, day)
-                 .arg(kContacts),
-             {team, team, 0, kDocuments * kLinesPerDocument - 1});
+        execInParts(
+            db,
+            QStringLiteral(
+                "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+                "Obsolete, Reason, ContactNumber, ContactType, Succursale, Currency, "
+                "ExchangeRate, Trx_Amount, Trx_Date, Trx_Printed_Date, Trx_Cashed_Date, "
+                "BankAccountGL, ContactName, AddressA, State, Postal_Code, Country) SELECT ?, "
+                "CASE WHEN n % 2 = 0 THEN 'C' ELSE 'F' END || CAST(n AS TEXT), CASE WHEN n % 2 "
+                "= 0 THEN 'AP' ELSE 'AR' END, CASE n % 10 WHEN 0 THEN 'En Circulation' WHEN 2 "
+                "THEN 'Encaissé' WHEN 4 THEN 'À Émettre' WHEN 6 THEN 'Annulé' WHEN 8 THEN "
+                "'Deleted' WHEN 1 THEN 'À Recevoir' WHEN 3 THEN 'Payé' ELSE 'Incomplet' END, 0, "
+                "CASE WHEN n % 3 = 0 THEN NULL ELSE 'Remarque' END, CAST(? AS TEXT) || ' C' || "
+                "CAST(n % %3 AS "
+                "TEXT), CASE WHEN n % 4 = 2 THEN 'Agent' ELSE 'Client' END, 'S1', 'CAD', CASE "
+                "WHEN n % 5 = 0 THEN 1.2345 ELSE 1 END, (n % 5003) + 0.37, %2, %2, '1900-01-01', "
+                "'1000', 'Nom de famille ' || CAST(n AS TEXT), CAST(n AS TEXT) || ' rue "
+                "Saint-Denis', 'QC', 'H2X 1Y4', 'Canada' FROM (%1) AS g")
+                .arg(series, day)
+                .arg(kContacts),
+            {team, team}, 0, kDocuments - 1);
+        execInParts(
+            db,
+            QStringLiteral(
+                "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, Obsolete, RecordType, "
+                "Line_Number, Revision, ContactNumber, ContactType, Succursale, Currency, "
+                "ExchangeRate, DebitAmount, CreditAmount, UnitPrice, Tax1Amount, Tax2Amount, "
+                "TAX1applies, TAX2applies, Tax1GLaccount, Tax2GLaccount, DebitGLAccount, "
+                "CreditGLAccount, EffectiveDate, Reference, InvoiceNumber, Deleted) SELECT ?, "
+                "CASE WHEN (n / 4) % 2 = 0 THEN 'C' ELSE 'F' END || CAST(n / 4 AS TEXT), 0, "
+                "CASE WHEN (n / 4) % 2 = 0 THEN 'AP' ELSE 'AR' END, n % 4 + 1, 0, CAST(? AS TEXT) "
+                "|| ' C' || "
+                "CAST((n / 4) % %3 AS TEXT), CASE WHEN n % 9 = 0 THEN 'Agent' ELSE 'Client' END, "
+                "'S1', 'CAD', CASE WHEN n % 5 = 0 THEN 1.2345 ELSE NULL END, CASE WHEN n % 2 = 0 "
+                "THEN (n % 503) + 0.10 ELSE 0 END, CASE WHEN n % 2 = 1 THEN (n % 503) + 0.10 "
+                "ELSE 0 END, (n % 503) + 0.10, ((n % 503) + 0.10) * 0.05, ((n % 503) + 0.10) * "
+                "0.09975, 1, 1, '2300', '2310', CAST(1005 + n % 190 AS TEXT), '1100', %2, 'Réf "
+                "' || CAST(n AS TEXT), 'N/A', CASE WHEN n % 50 = 0 THEN 1 ELSE 0 END "
+                "FROM (%1) AS g")
+                .arg(series, day)
+                .arg(kContacts),
+            {team, team}, 0, kDocuments * kLinesPerDocument - 1);
         // Journal lines, every tenth a reversal.
-        exec(db,
-             QStringLiteral(
-                 "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, Obsolete, RecordType, "
-                 "Line_Number, Revision, EffectiveDate, DebitGLAccount, DebitAmount, "
-                 "CreditGLAccount, CreditAmount, Succursale, ContactType, Deleted, "
-                 "LastUpdatedBy, LastUpdatedDate) SELECT ?, 'G' || CAST(n / 2 AS TEXT), 0, CASE "
-                 "WHEN n % 20 < 2 THEN 'GL reversed' ELSE 'GL' END, n % 2 + 1, 0, %2 || "
-                 "' 00:00:00', CAST(1005 + n % 190 AS TEXT), (n % 997) + 0.25, CAST(1005 + (n + "
-                 "7) % 190 AS TEXT), 0, 'S1', '', 0, 'BOSS', %2 || ' 10:11:12' FROM (%1) AS g")
-                 .arg(series, day),
-             {team, 0, kJournalLines - 1});
+        execInParts(
+            db,
+            QStringLiteral(
+                "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, Obsolete, RecordType, "
+                "Line_Number, Revision, EffectiveDate, DebitGLAccount, DebitAmount, "
+                "CreditGLAccount, CreditAmount, Succursale, ContactType, Deleted, "
+                "LastUpdatedBy, LastUpdatedDate) SELECT ?, 'G' || CAST(n / 2 AS TEXT), 0, CASE "
+                "WHEN n % 20 < 2 THEN 'GL reversed' ELSE 'GL' END, n % 2 + 1, 0, %2 || "
+                "' 00:00:00', CAST(1005 + n % 190 AS TEXT), (n % 997) + 0.25, CAST(1005 + (n + "
+                "7) % 190 AS TEXT), 0, 'S1', '', 0, 'BOSS', %2 || ' 10:11:12' FROM (%1) AS g")
+                .arg(series, day),
+            {team}, 0, kJournalLines - 1);
     }
     db.probe().exec(pg ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
 }
@@ -210,6 +229,19 @@ int main(int argc, char** argv)
     } queries[] = {{"lines", AccountingExport::TrxDetailQuery(scope)},
                    {"documents", AccountingExport::TransactionsQuery(scope)},
                    {"contacts", AccountingExport::ContactsQuery(scope)}};
+    // The engine's plans, when asked for.
+    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
+        const bool pg = CurrentEngine() == TestEngine::Postgres;
+        for (const auto& q : queries) {
+            const Recordset plan = db.probe().rows(
+                (pg ? QStringLiteral("EXPLAIN ANALYZE ") : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                    q.statement.text,
+                q.statement.params);
+            for (int r = 0; r < plan.rowCount(); ++r)
+                std::printf("plan %s: %s\n", q.name,
+                            qPrintable(plan.value(r, plan.columnCount() - 1).toText()));
+        }
+    }
     for (const auto& q : queries) {
         int roadRows = 0;
         int rawRows = 0;
