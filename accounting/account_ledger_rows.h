@@ -122,14 +122,8 @@ public:
     FieldValue value(int r, int c) const { return rs_.value(r, c); }
     QString text(int r, int c) const { return rs_.value(r, c).toText(); }
     QString trimmed(int r, int c) const { return core::NullToEmptyTrim(rs_.value(r, c)); }
-    Money money(int r, int c) const
-    {
-        // A stored number as Money::fromValue reads it, without making a value first.
-        double number = 0;
-        if (rs_.numberAt(r, c, number))
-            return Money::fromDouble(number);
-        return Money::fromValue(rs_.value(r, c));
-    }
+    // A stored amount as Money::fromValue reads it, without making a value first.
+    Money money(int r, int c) const { return core::StoredMoney(rs_, r, c); }
     qint64 integer(int r, int c) const { return rs_.value(r, c).toInteger(); }
     // Null or never assigned.
     bool isNull(int r, int c) const

@@ -399,8 +399,8 @@ void EcrituresForm::DiplayGridLine(int lineNumber)
     cmdSave->setText(T::kModifyLine.text());
     setSaved(txtPosteGL, l.accountNumber);
     setSaved(txtPosteGLname, l.accountName);
-    setSaved(txtDebit, l.debitText);
-    setSaved(txtCredit, l.creditText);
+    setSaved(txtDebit, l.debitShown());
+    setSaved(txtCredit, l.creditShown());
     const int branch = ComboSuccursale->findText(l.lineBranch);
     if (branch >= 0)
         ComboSuccursale->setCurrentIndex(branch);

@@ -55,9 +55,23 @@ struct JournalLine {
     QString lineDescription;
     QString accountType; // as the grid shows it
     QString lineBranch;
+    // A line read from a posted entry keeps its amounts; their texts are made only when shown,
+    // since an entry may hold hundreds of lines and few are on screen.
+    bool stored = false;
+    core::Money storedDebit;
+    core::Money storedCredit;
 
-    core::Money debit() const { return core::Money::fromText(debitText); }
-    core::Money credit() const { return core::Money::fromText(creditText); }
+    QString debitShown() const { return stored ? StoredAmountText(storedDebit) : debitText; }
+    QString creditShown() const { return stored ? StoredAmountText(storedCredit) : creditText; }
+    core::Money debit() const { return stored ? storedDebit : core::Money::fromText(debitText); }
+    core::Money credit() const { return stored ? storedCredit : core::Money::fromText(creditText); }
+
+private:
+    // A posted amount as a stored entry shows it: two decimals with a point and one blank.
+    static QString StoredAmountText(core::Money amount)
+    {
+        return amount.toText() + QLatin1Char(' ');
+    }
 };
 
 // The entry's lines in line order with their totals. Amounts are summed exactly, to the cent.

@@ -33,9 +33,9 @@ QVariant JournalLinesModel::data(const QModelIndex& index, int role) const
     case 2:
         return l.accountName;
     case 3:
-        return l.debitText;
+        return l.debitShown();
     case 4:
-        return l.creditText;
+        return l.creditShown();
     case 5:
         return l.debitAccount;
     case 6:

@@ -171,8 +171,9 @@ QList<JournalLine> JournalStore::shownLines(const core::Recordset& rs)
         l.lineNumber = r + 1;
         l.debitAccount = cells.trimmed(r, debitAccount);
         l.creditAccount = cells.trimmed(r, creditAccount);
-        l.debitText = core::StoredMoney(rs, r, debit).toText() + QLatin1Char(' ');
-        l.creditText = core::StoredMoney(rs, r, credit).toText() + QLatin1Char(' ');
+        l.stored = true;
+        l.storedDebit = core::StoredMoney(rs, r, debit);
+        l.storedCredit = core::StoredMoney(rs, r, credit);
         l.accountNumber = l.creditAccount.isEmpty() ? l.debitAccount : l.creditAccount;
         l.lineDescription = QStringLiteral(" ");
         l.lineBranch = cells.text(r, branch);

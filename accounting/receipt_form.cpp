@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane::accounting
 {
@@ -253,16 +254,17 @@ void FormEncaisseFactures::cmdShowUnpaidInvoices_Click()
     if (const int blank = int(kept.indexOf(QLatin1Char(' '))); blank >= 0)
         lblContactType->setText(kept.left(blank).trimmed());
     QApplication::processEvents();
-    std::optional<QList<ReceiptInvoice>> invoices;
+    std::optional<UnpaidInvoices> invoices;
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         invoices = store_.unpaidInvoices(number);
         QGuiApplication::restoreOverrideCursor();
     }
-    const QList<ReceiptInvoice> listed = invoices.value_or(QList<ReceiptInvoice>());
+    listed_ = invoices ? std::move(*invoices) : UnpaidInvoices();
     table_.clear();
-    for (const ReceiptInvoice& i : listed) {
-        const Money balance = i.balance();
+    table_.reserve(std::max(listed_.size(), int(kRows)));
+    for (int i = 0; i < listed_.size(); ++i) {
+        const Money balance = listed_.balance(i);
         table_.append(TableRow{i, balance, CheckIncludeAll->isChecked() ? balance : Money()});
     }
     while (table_.size() < kRows)
@@ -279,6 +281,11 @@ void FormEncaisseFactures::cmdShowUnpaidInvoices_Click()
     CmdEncaisser->setEnabled(true);
 }
 
+ReceiptInvoice FormEncaisseFactures::invoiceOf(const TableRow& row) const
+{
+    return row.listed < 0 ? ReceiptInvoice{} : listed_.at(row.listed);
+}
+
 int FormEncaisseFactures::tableRowOf(int k) const
 {
     const int r = ScrollFacture->value() + k;
@@ -292,8 +299,9 @@ void FormEncaisseFactures::showRows()
         const int r = tableRowOf(k);
         lblFactureLineNo[k]->setText(QString::number(ScrollFacture->value() + k + 1));
         const TableRow* row = r < 0 ? nullptr : &table_[r];
-        txtNoFacture[k]->setText(row ? row->invoice.invoiceNo : QString());
-        const bool invoice = row && !row->invoice.transactionNo.isEmpty();
+        const ReceiptInvoice invoiceShown = row ? invoiceOf(*row) : ReceiptInvoice{};
+        txtNoFacture[k]->setText(invoiceShown.invoiceNo);
+        const bool invoice = !invoiceShown.transactionNo.isEmpty();
         txtAmountUnpaid[k]->setText(invoice ? rowAmount(row->balance) : QString());
         txtAmountPaid[k]->setText(
             row && !row->amountApplied.isZero() ? row->amountApplied.toLocalText() : QString());
@@ -372,10 +380,13 @@ void FormEncaisseFactures::CmdEncaisser_Click()
         return;
     }
     for (const TableRow& r : table_) {
-        if (r.amountApplied.isZero() || r.invoice.invoiceDate.isEmpty())
+        if (r.amountApplied.isZero())
             continue;
-        if (date < r.invoice.invoiceDate) {
-            tell(T::kBeforeInvoice1.text() + r.invoice.transactionNo + T::kBeforeInvoice2.text() +
+        const ReceiptInvoice invoice = invoiceOf(r);
+        if (invoice.invoiceDate.isEmpty())
+            continue;
+        if (date < invoice.invoiceDate) {
+            tell(T::kBeforeInvoice1.text() + invoice.transactionNo + T::kBeforeInvoice2.text() +
                      typedDate + T::kBeforeInvoice3.text(),
                  MsgIcon::Critical);
             return;
@@ -385,7 +396,7 @@ void FormEncaisseFactures::CmdEncaisser_Click()
     for (const TableRow& r : table_) {
         if (r.amountApplied.isZero())
             continue;
-        if (r.invoice.transactionNo.isEmpty()) {
+        if (invoiceOf(r).transactionNo.isEmpty()) {
             tell(T::kAmountWithoutInvoice.text(), MsgIcon::Critical);
             return;
         }
@@ -416,12 +427,12 @@ void FormEncaisseFactures::CmdEncaisser_Click()
         if (r.amountApplied.isZero())
             continue;
         const Money amount = r.amountApplied;
-        if (!store_.record(store_.paymentStatements(r.invoice, amount, deposit, stamp))) {
+        const ReceiptInvoice invoice = invoiceOf(r);
+        if (!store_.record(store_.paymentStatements(invoice, amount, deposit, stamp))) {
             // Kept on the screen: a new press sends only what did not go through.
-            failed << r.invoice.transactionNo;
+            failed << invoice.transactionNo;
             continue;
         }
-        r.invoice.amountReceived += amount;
         r.balance -= amount;
         r.amountApplied = Money();
     }

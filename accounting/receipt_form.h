@@ -29,7 +29,7 @@ public:
 
     // One listed invoice and the amount this receipt gives it.
     struct TableRow {
-        ReceiptInvoice invoice; // an empty transactionNo on a blank row
+        int listed = -1; // the invoice's place in the list read; -1 on a blank row
         core::Money balance;
         core::Money amountApplied;
     };
@@ -86,8 +86,11 @@ private:
     bool dateLeft();
     // The table row a screen row shows, -1 past the table.
     int tableRowOf(int k) const;
+    // The listed invoice of a row, its texts made now; an empty one for a blank row.
+    ReceiptInvoice invoiceOf(const TableRow& row) const;
 
     ReceiptStore store_;
+    UnpaidInvoices listed_;
     QList<TableRow> table_;
     QList<BankAccount> banks_;
     bool bankAccountsLoaded_ = false;

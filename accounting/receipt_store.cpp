@@ -34,10 +34,10 @@ std::optional<QList<BankAccount>> ReceiptStore::bankAccounts()
     return accounts;
 }
 
-std::optional<QList<ReceiptInvoice>> ReceiptStore::unpaidInvoices(const QString& contactNumber)
+std::optional<UnpaidInvoices> ReceiptStore::unpaidInvoices(const QString& contactNumber)
 {
     core::ServerCallRetry call(session_, QStringLiteral("cmdShowUnpaidInvoices"));
-    const auto rs = call.ReturnRs(SqlStatement(
+    auto rs = call.ReturnRs(SqlStatement(
         QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
                        "Invoice_Total, Trx_Amount FROM Transactions WHERE NoOrganisme = ? AND "
                        "ContactNumber = ? AND (Invoice_Total <> Trx_Amount OR Trx_Amount IS NULL) "
@@ -47,24 +47,35 @@ std::optional<QList<ReceiptInvoice>> ReceiptStore::unpaidInvoices(const QString&
          QStringLiteral("Deleted")}));
     if (!call.ok() || !rs)
         return std::nullopt;
-    // A customer may hold thousands: each column is found by name once, not once a row.
-    const ledger_rows::Cells cells(*rs);
-    const int number = cells.column("Trx_Number");
-    const int transaction = cells.column("Transaction_Number");
-    const int branch = cells.column("Succursale");
-    const int date = cells.column("Trx_Date");
-    const int total = cells.column("Invoice_Total");
-    const int received = cells.column("Trx_Amount");
-    QList<ReceiptInvoice> invoices;
-    invoices.reserve(cells.rowCount());
-    for (int r = 0; r < cells.rowCount(); ++r)
-        invoices << ReceiptInvoice{cells.text(r, number),
-                                   cells.text(r, transaction),
-                                   cells.trimmed(r, branch),
-                                   cells.date(r, date),
-                                   core::StoredMoney(*rs, r, total),
-                                   core::StoredMoney(*rs, r, received)};
-    return invoices;
+    return UnpaidInvoices(std::move(*rs));
+}
+
+UnpaidInvoices::UnpaidInvoices(core::Recordset rows) : rows_(std::move(rows))
+{
+    // Each column is found by name once, not once an invoice.
+    const ledger_rows::Cells cells(rows_);
+    number_ = cells.column("Trx_Number");
+    transaction_ = cells.column("Transaction_Number");
+    branch_ = cells.column("Succursale");
+    date_ = cells.column("Trx_Date");
+    total_ = cells.column("Invoice_Total");
+    received_ = cells.column("Trx_Amount");
+}
+
+ReceiptInvoice UnpaidInvoices::at(int i) const
+{
+    const ledger_rows::Cells cells(rows_);
+    return ReceiptInvoice{cells.text(i, number_),
+                          cells.text(i, transaction_),
+                          cells.trimmed(i, branch_),
+                          cells.date(i, date_),
+                          core::StoredMoney(rows_, i, total_),
+                          core::StoredMoney(rows_, i, received_)};
+}
+
+core::Money UnpaidInvoices::balance(int i) const
+{
+    return core::StoredMoney(rows_, i, total_) - core::StoredMoney(rows_, i, received_);
 }
 
 core::SqlBatch ReceiptStore::paymentStatements(const ReceiptInvoice& invoice, core::Money amount,

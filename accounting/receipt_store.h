@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 #include "core/values/money.h"
 
@@ -25,6 +26,25 @@ struct ReceiptInvoice {
     core::Money invoiceTotal;
     core::Money amountReceived;
     core::Money balance() const { return invoiceTotal - amountReceived; }
+};
+
+// The customer's unpaid invoices as read. A customer may hold thousands and the window shows a
+// few at a time: an invoice's texts are made when it is asked for.
+class UnpaidInvoices
+{
+public:
+    UnpaidInvoices() = default;
+    // Raises UnknownColumn when the rows lack a column the list reads.
+    explicit UnpaidInvoices(core::Recordset rows);
+
+    int size() const { return rows_.rowCount(); }
+    // The invoice at i (0 to size() - 1).
+    ReceiptInvoice at(int i) const;
+    core::Money balance(int i) const;
+
+private:
+    core::Recordset rows_;
+    int number_ = 0, transaction_ = 0, branch_ = 0, date_ = 0, total_ = 0, received_ = 0;
 };
 
 // A bank account of the team, as the receipt window offers it.
@@ -53,7 +73,7 @@ public:
     // Every account coded "Banque", retired ones too, by number; nullopt when the call failed.
     std::optional<QList<BankAccount>> bankAccounts();
     // The customer's issued invoices not paid to the cent, by transaction number.
-    std::optional<QList<ReceiptInvoice>> unpaidInvoices(const QString& contactNumber);
+    std::optional<UnpaidInvoices> unpaidInvoices(const QString& contactNumber);
     // The payment line and the invoice's header, in one transaction. The header adds the amount
     // to what it holds on the server, so that two receipts at once both count, and is paid
     // ("Encaissé", dated by the deposit) once what it has received equals its total.

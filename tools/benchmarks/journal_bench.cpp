@@ -254,14 +254,21 @@ int main(int argc, char** argv)
     }
     Session().CurrentWindowName = QStringLiteral("Ecritures");
 
-    // The customer's unpaid invoices, as the receipt window lists them.
+    // The customer's unpaid invoices, as the receipt window lists them: every balance, and the
+    // invoices of its five rows on screen.
     Session().CurrentWindowName = QStringLiteral("EncaisseFactures");
     accounting::ReceiptStore receipts(Session());
+    core::Money unpaid;
     const auto listing = [&] {
         const auto invoices = receipts.unpaidInvoices(kCustomer);
         if (!invoices)
             qFatal("listing failed");
-        rows = int(invoices->size());
+        rows = invoices->size();
+        for (int i = 0; i < rows; ++i)
+            unpaid += invoices->balance(i);
+        for (int i = 0; i < std::min(rows, 5); ++i)
+            if (invoices->at(i).transactionNo.isEmpty())
+                qFatal("an invoice without its number");
     };
     const int listCalls = countCalls(listing);
     const SqlStatement unpaidQuery(
