@@ -160,8 +160,6 @@ void FormCheques::CmdFindBeneficiaire_Click()
     const int at = ComboContactType->currentIndex();
     const QList<AllowedType>& allowed = logic_->allowed();
     const QString french = at >= 0 && at < allowed.size() ? allowed[at].french : QString();
-    const std::optional<core::Recordset> rs = payeeSearch_.find(
-        french, TxtFindBeneficiaire->text().trimmed(), TxtFindNumero->text().trimmed());
     auto name = [](const core::RowReader& r) {
         const QString first = r.trimmed(QStringLiteral("FirstName"));
         return r.text(QStringLiteral("ContactName")) +
@@ -188,7 +186,10 @@ void FormCheques::CmdFindBeneficiaire_Click()
                                     .caption = {"ContactNumber", "ContactNumber"},
                                     .visible = false}});
     contactModel_->setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
-    contactModel_->setRecordset(rs ? *rs : core::Recordset{});
+    // Paged: the first screen shows without reading every contact of the type.
+    if (!payeeSearch_.findInto(*contactModel_, french, TxtFindBeneficiaire->text().trimmed(),
+                               TxtFindNumero->text().trimmed()))
+        contactModel_->setRecordset(core::Recordset{});
     contactModel_->applyTo(*gridContacts);
     payeePickArmed_ = false;
     const int count = contactModel_->rowCount();
