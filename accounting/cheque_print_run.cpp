@@ -9,7 +9,6 @@
 #include "core/data/update.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
-#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/printer_dialog_form.h"
@@ -417,11 +416,6 @@ QStringList WritePaymentListPages(const QString& templatePath, const QString& fo
 }
 
 // ---------------------------------------------------------------- the run
-
-bool HasChequeRight(const core::SessionState& session)
-{
-    return core::DecodeRights(session.UserPermissions, QString(), QString()).cheques;
-}
 
 ListedCheque ListedChequeAt(const core::Recordset& rs, int row)
 {

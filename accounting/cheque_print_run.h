@@ -138,9 +138,6 @@ struct PrintRunResult {
     bool commonEnd = true;
 };
 
-// The cheques right of the session's user (what the print command needs).
-bool HasChequeRight(const core::SessionState& session);
-
 // One print run: the list of payments, or the cheques printed, confirmed and the spoiled ones
 // put back, as the register's print command runs it.
 class ChequePrintRun

@@ -7,6 +7,7 @@
 #include "core/data/server_call.h"
 #include "core/data/unique_key_error.h"
 #include "core/data/update.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 
@@ -78,6 +79,11 @@ QString ChequeStatusWord(const QString& caption)
 bool ChequeEditable(const QString& caption)
 {
     return caption.isEmpty() || Within(caption, QStringLiteral(" Incomplete À Émettre ToBeIssued"));
+}
+
+bool HasChequeRight(const core::SessionState& session)
+{
+    return core::DecodeRights(session.UserPermissions, QString(), QString()).cheques;
 }
 
 QString InvoiceFilterText(const FieldValue& filter)

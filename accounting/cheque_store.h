@@ -39,6 +39,10 @@ QString ChequeStatusWord(const QString& caption);
 // The captions of a cheque that may still change: empty, incomplete or to issue.
 bool ChequeEditable(const QString& caption);
 
+// The cheques right of the session's user (AccountingRights bit 2): the cheque window's commands
+// that write or print cheques need it.
+bool HasChequeRight(const core::SessionState& session);
+
 // ChequeInvoiceFilter as the reads use it: Null (or never set) is "N/A".
 QString InvoiceFilterText(const core::FieldValue& filter);
 

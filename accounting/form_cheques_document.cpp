@@ -11,7 +11,6 @@
 #include "contacts/contacts_session.h"
 #include "core/data/row_reader.h"
 #include "core/values/platform.h"
-#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 
@@ -41,10 +40,7 @@ const QString kEditableCaptions = QStringLiteral(" Incomplete À Émettre ToBeIs
 
 bool FormCheques::mayWriteCheques() const
 {
-    return core::ReadRightsChar(
-               core::PermissionAt(Session().UserPermissions, core::kAccountingPosition),
-               core::RightsField::Accounting) &
-           core::kAccountingCheques;
+    return HasChequeRight(Session());
 }
 
 QString FormCheques::newChequeCaption() const

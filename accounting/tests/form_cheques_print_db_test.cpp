@@ -2,6 +2,7 @@
 // issue printed from the shipped template into a PDF file, a spoiled form named in its dialog
 // and printed again from a selection; the run's stops on the window; the register's report.
 #include "accounting/check_error_form.h"
+#include "accounting/frame_trx_detail.h"
 #include "accounting/tests/cheque_window_fixture.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/program_folder_layout.h"
@@ -265,6 +266,100 @@ TEST_F(ChequePrintWindow, TheReportWritesTheListShownIntoTheProgramFolder)
     QFile issued(QDir(programFolder()).filePath(both.first()));
     ASSERT_TRUE(issued.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(issued.readAll()).contains(QString::fromUtf8(">1 chèques<")));
+}
+
+// From the supplier to the register: two cheques written as a person writes them, printed to a
+// PDF file, one form named spoiled and printed again, the other cancelled.
+TEST_F(ChequePrintWindow, APersonWritesTwoChequesPrintsThemReprintsASpoiledOneAndCancelsTheOther)
+{
+    core::LayOutProgramFolder();
+    addAccount("5100", "Fournitures", "Dépense", "", "");
+    addContact("Fournisseur", "0045", "Bureau O'Neil", "Rita");
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    const auto key = [](QWidget* box, Qt::Key k) {
+        box->setFocus();
+        QTest::keyClick(box, k);
+        processEvents();
+    };
+    // A supplier found by part of its name, the amount, and two dated lines with both taxes.
+    const auto write = [&](const char* part, const char* shownName) {
+        // From the register, where the window returns after a save.
+        w->CmdChercher->click();
+        processEvents();
+        press(w->CmdNewDuplicate);
+        type(w->TxtFindBeneficiaire, QString::fromUtf8(part));
+        key(w->TxtFindBeneficiaire, Qt::Key_Return);
+        EXPECT_EQ(w->LblContactName->text(), QString::fromUtf8(shownName));
+        type(w->txtInvoice_Total, "115.47");
+        key(w->txtInvoice_Total, Qt::Key_Tab);
+        accounting::FrameTrxDetail* lines = w->FrameTrxDetail_;
+        for (const char* typed : {"0315 60", "040229 40"}) {
+            const QStringList dateAndAmount = QString::fromLatin1(typed).split(' ');
+            type(lines->TxtInvoice_Date, dateAndAmount[0]);
+            key(lines->TxtInvoice_Date, Qt::Key_Return);
+            type(lines->txtFindGL, "51");
+            key(lines->txtFindGL, Qt::Key_Return);
+            type(lines->txtNoTaxAmount, dateAndAmount[1]);
+            press(lines->CmdAddDetailLine);
+        }
+        EXPECT_EQ(w->LblStatut->text(), " ToBeIssued");
+        press(w->cmdSave);
+        EXPECT_TRUE(messages.empty()) << texts().join("|").toStdString();
+        return w->TxtTransaction_Number->text();
+    };
+    const QString paper = write("inc", " Papier inc");
+    const QString office = write("neil", " Rita Bureau O'Neil");
+    ASSERT_NE(paper, office);
+    EXPECT_EQ(header(office, "Invoice_Total").toDouble(), 115.47);
+
+    // Both printed, in the list's order; the first form spoiled.
+    press(w->CmdChercher);
+    w->ComboListType->setCurrentIndex(0);
+    processEvents();
+    ASSERT_EQ(w->gridTransactions->model()->rowCount(), 2);
+    EXPECT_EQ(w->txtNextCheckNumber->text(), "0001");
+    answers.assign({MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes});
+    nameSpoiled("0001", "0001");
+    press(w->CmdPrintAll);
+    EXPECT_EQ(messages[1].text, "Do you have enough forms to print all the checks?");
+    EXPECT_EQ(w->txtLastCheckNumber->text(), "9999");
+    EXPECT_EQ(header(paper, "Status"), QString::fromUtf8("À Émettre"));
+    EXPECT_EQ(header(office, "Trx_Number"), "0002");
+    EXPECT_EQ(header(office, "ContactName"), "Rita Bureau O'Neil");
+
+    // The spoiled one again, under the next form.
+    messages.clear();
+    EXPECT_EQ(w->txtNextCheckNumber->text(), "0003");
+    answers.assign({MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Yes});
+    press(w->CmdPrintAll);
+    EXPECT_EQ(header(paper, "Trx_Number"), "0003");
+    ASSERT_EQ(pdfFiles().size(), 2);
+    EXPECT_EQ(pdfPages(pdfFiles()[0]) + pdfPages(pdfFiles()[1]), 3);
+
+    // The other one cancelled from its own screen, opened by a click in the register.
+    w->ComboListType->setCurrentIndex(1);
+    processEvents();
+    EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0002", "0003"}));
+    clickRow(w->gridTransactions, rowOf(w->gridTransactions, "0002"));
+    ASSERT_EQ(w->TxtTransaction_Number->text(), office);
+    EXPECT_EQ(w->LblStatut->text(), " NotCashed");
+    messages.clear();
+    answers.assign({MsgAnswer::Yes});
+    press(w->CmdCancelCheck);
+    EXPECT_EQ(header(office, "Status"), QString::fromUtf8("Annulé"));
+
+    // In the register: the reprinted cheque outstanding, the cancelled one found by its number.
+    press(w->CmdChercher);
+    w->ComboListType->setCurrentIndex(1);
+    processEvents();
+    EXPECT_EQ(shown(w->gridTransactions, "Check Number"), QStringList({"0003"}));
+    messages.clear();
+    answers.assign({MsgAnswer::Yes});
+    type(w->txtFindCheckNumber, "0002");
+    key(w->txtFindCheckNumber, Qt::Key_Return);
+    EXPECT_EQ(w->TxtTransaction_Number->text(), office);
+    EXPECT_EQ(w->LblStatut->text(), " Cancelled");
 }
 
 } // namespace
