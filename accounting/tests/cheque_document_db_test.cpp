@@ -289,6 +289,7 @@ TEST_F(ChequeDocument, EveryStoredStatusShowsItsCaptionLockButtonAndChooser)
     // A locked line opens for viewing, with who entered it.
     QTableView* g = w->gridDetail;
     show(w, "C3");
+    w->txtTooltip[6]->show();
     int shownColumn = 0;
     while (g->isColumnHidden(shownColumn))
         ++shownColumn;
@@ -299,6 +300,7 @@ TEST_F(ChequeDocument, EveryStoredStatusShowsItsCaptionLockButtonAndChooser)
     EXPECT_EQ(w->FrameTrxDetail_->txtFindGL->text(), "ANNE");
     EXPECT_EQ(w->FrameTrxDetail_->LblFindGL->text(), "entry by");
     EXPECT_FALSE(w->FrameTrxDetail_->CmdEffacerImputation->isVisibleTo(w));
+    EXPECT_FALSE(w->txtTooltip[6]->isVisibleTo(w)) << "the closed-month hint goes";
     EXPECT_EQ(w->LblTrx_Printed_Date->text(), "Printed on 2024-01-11");
 
     // Refused: a destroyed cheque and one that does not exist leave the screen as it was.
@@ -663,8 +665,10 @@ TEST_F(ChequeDocument, TheDetailSwitchHelpBoxesCardAndScreenPrint)
     EXPECT_TRUE(help->text().contains("NotCashed\tThe check has not been cashed."));
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
+    w->txtTooltip[6]->show();
     QCoreApplication::sendEvent(w->FrameCheque, &move);
     EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(w->txtTooltip[6]->isVisible()) << "the closed-month hint is not a help box";
 
     // The screen print tells nothing, printer or not; the card opens on the payee.
     press(w->CmdPrintScreen);
