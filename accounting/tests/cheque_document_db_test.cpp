@@ -6,11 +6,13 @@
 #include "accounting/frame_trx_detail.h"
 #include "accounting/tests/cheque_window_fixture.h"
 #include "accounting/tests/failing_batches.h"
+#include "admin/form_succursale.h"
 #include "contacts/contacts_session.h"
 #include "core/testing/window_fit.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_scroller.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -192,6 +195,33 @@ TEST_F(ChequeDocument, APersonPaysASupplierFoundByPartOfItsNameInTwoDatedLines)
     EXPECT_EQ(storedLines(tn), 2) << "its lines stay as they were";
     EXPECT_EQ(w->LblStatut->text(), " Invisible") << "a new cheque follows";
     EXPECT_TRUE(w->LblContactNumber->text().isEmpty());
+}
+
+TEST_F(ChequeDocument, ATeamWithBranchesAndNoneChosenAsksForOneOnANewCheque)
+{
+    for (const char* branch : {"B2", "B1"})
+        addContact("Succursale", branch, branch, "");
+    Session().BranchContactType = QStringLiteral("Succursale");
+    Session().SessionBranch.clear();
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    QStringList branches;
+    auto* watch = new QTimer(w);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, &branches] {
+        auto* chooser = qobject_cast<admin::FormSuccursale*>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        watch->stop();
+        for (int i = 0; i < chooser->ComboSuccursale->count(); ++i)
+            branches << chooser->ComboSuccursale->itemText(i);
+        chooser->ComboSuccursale->setCurrentIndex(chooser->ComboSuccursale->findText("B2"));
+        QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+    });
+    watch->start(10);
+    press(w->CmdNewDuplicate);
+    EXPECT_EQ(branches, QStringList({"B1", "B2"}));
+    EXPECT_EQ(w->txtSuccursale->text(), "B2");
+    EXPECT_EQ(w->LblStatut->text(), " Invisible");
 }
 
 TEST_F(ChequeDocument, SeveralPayeesWaitForAClickAndTheGridSortsItsOwnRows)
