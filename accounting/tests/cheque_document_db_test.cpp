@@ -222,6 +222,11 @@ TEST_F(ChequeDocument, ATeamWithBranchesAndNoneChosenAsksForOneOnANewCheque)
     EXPECT_EQ(branches, QStringList({"B1", "B2"}));
     EXPECT_EQ(w->txtSuccursale->text(), "B2");
     EXPECT_EQ(w->LblStatut->text(), " Invisible");
+    // The payee search then starts the cheque as without branches.
+    type(w->TxtFindBeneficiaire, "inc");
+    enter(w->TxtFindBeneficiaire);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    EXPECT_EQ(w->LblContactName->text(), " Papier inc");
 }
 
 TEST_F(ChequeDocument, SeveralPayeesWaitForAClickAndTheGridSortsItsOwnRows)
