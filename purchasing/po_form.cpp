@@ -125,7 +125,7 @@ void POform::wire()
                 [box] { setTextColour(box, box->text() != savedOf(box) ? kRed : kBlack); });
     for (QTableView* g : {gridPO, gridTrxDetail})
         g->viewport()->installEventFilter(this);
-    for (QLineEdit* box : {TxtFindPOnumber, TxtFindRequisitionNumber})
+    for (QLineEdit* box : {TxtFindPOnumber, TxtFindRequisitionNumber, TxtContactNumber})
         box->installEventFilter(this);
     connect(gridPO->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &POform::gridPO_HeaderClick);
@@ -399,6 +399,9 @@ bool POform::eventFilter(QObject* watched, QEvent* event)
             if (Activated)
                 core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
             LineGridClicked = true;
+        } else if (watched == TxtContactNumber) {
+            // The supplier-number box opens the card as the card button does.
+            CmdFiche->click();
         } else if (watched == LblUlvoItem) {
             ComboItemNumber->setEditText(savedOf(ComboItemNumber));
             setTextColour(LblUlvoItem, kBlack);

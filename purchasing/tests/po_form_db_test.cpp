@@ -98,6 +98,13 @@ protected:
         processEvents();
         return w;
     }
+    // Types the number into the order box and opens it with Enter.
+    static void show(POform* w, const QString& number)
+    {
+        type(w->TxtPOnumber, number);
+        QTest::keyClick(w->TxtPOnumber, Qt::Key_Return);
+        processEvents();
+    }
     static QStringList column(QTableView* grid, int c)
     {
         QStringList out;
@@ -566,6 +573,286 @@ TEST_F(POWindow, AStaleHalfLeavesTheWholeSaveUnwritten)
     }
 }
 
+TEST_F(POWindow, ASearchOverAnUnsavedLineAsksFirst)
+{
+    order("PP-000001", kStored, "Alice", "R-1", {100, 5, 7.88, 112.88});
+    line("PP-000001", 1, 1, 100);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    const struct {
+        MsgAnswer answer;
+        double stored;
+    } rows[] = {{MsgAnswer::No, 1}, {MsgAnswer::Yes, 4}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(int(r.answer));
+        show(w, "PP-000001");
+        clickRow(w->gridTrxDetail, 0);
+        typeAndLeave(w->TxtLineQty, "4", w->txtUnitprice);
+        ASSERT_TRUE(w->CmdLineUpdate->isEnabled());
+        messages.clear();
+        answers.push_back(r.answer);
+        w->CmdChercher->click();
+        processEvents();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.front().text,
+                  QString::fromUtf8("Voulez-vous mémoriser vos changements?"));
+        EXPECT_TRUE(w->FrameFind->isVisible());
+        EXPECT_NEAR(db->probe()
+                        .value("SELECT Qty_Ordered FROM TrxDetail WHERE Obsolete = 0 AND "
+                               "Transaction_Number = 'PP-000001'")
+                        .real(),
+                    r.stored, 1e-9);
+    }
+}
+
+TEST_F(POWindow, TheReceiptsPanelListsALinesReceptionsAndFollowsTheChosenLine)
+{
+    order("PP-000005", kIssued);
+    line("PP-000005", 1, 9, 10);
+    line("PP-000005", 2, 5, 10);
+    ASSERT_TRUE(db->probe().exec(
+        "UPDATE TrxDetail SET Qty_Received = 3 WHERE Transaction_Number = 'PP-000005'", {}));
+    const auto receipt = [&](int lineNumber, const QString& day, double today, double total) {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, ContactNumber, Line_Number, "
+            "Revision, RecordType, Obsolete, Qty_Ordered, UnitPrice, Qty_Received_Today, "
+            "Qty_Received, Date_Reception) VALUES ('ACME', 'PP-000005', 'F-1', ?, 0, 'SH', -1, "
+            "9, 10, ?, ?, ?)",
+            {lineNumber, today, total, day}))
+            << db->probe().lastError().toStdString();
+    };
+    receipt(1, "2026-03-10", 1, 3);
+    receipt(1, "2026-03-02", 1, 1);
+    receipt(1, "2026-03-05", 1, 2);
+    receipt(2, "2026-04-01", 3, 3);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    show(w, "PP-000005");
+    ASSERT_EQ(w->gridTrxDetail->model()->rowCount(), 2);
+    clickRow(w->gridTrxDetail, 0);
+    ASSERT_TRUE(w->cmdShowShipping->isEnabled());
+    w->cmdShowShipping->click();
+    processEvents();
+    EXPECT_TRUE(w->gridReception->isVisible());
+    EXPECT_EQ(w->cmdShowShipping->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_EQ(column(w->gridReception, 3), QStringList({"2026-03-02", "2026-03-05", "2026-03-10"}));
+    EXPECT_EQ(column(w->gridReception, 5), QStringList({"1", "2", "3"}));
+
+    clickRow(w->gridTrxDetail, 1);
+    EXPECT_TRUE(w->gridReception->isVisible());
+    EXPECT_EQ(column(w->gridReception, 3), QStringList({"2026-04-01"}));
+
+    // A new line closes every panel and lights the item details.
+    w->cmdReset->click();
+    processEvents();
+    EXPECT_FALSE(w->gridReception->isVisible());
+    EXPECT_EQ(w->cmdShowItemDetails->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    EXPECT_FALSE(w->cmdShowShipping->isEnabled());
+}
+
+TEST_F(POWindow, ANewLineFollowsTheHighestLineAndKeepsTheDatesOfTheLineBefore)
+{
+    order("PP-000001", kStored, "Alice", "R-1", {110, 5.5, 8.25, 123.75});
+    line("PP-000001", 1, 1, 100);
+    line("PP-000001", 4, 1, 10);
+    ASSERT_TRUE(
+        db->probe().exec("UPDATE TrxDetail SET WorkOrderNo = 'WO-7' WHERE Line_Number = 1", {}));
+    POform* w = open();
+    ASSERT_TRUE(w);
+    show(w, "PP-000001");
+    clickRow(w->gridTrxDetail, 0);
+    ASSERT_EQ(w->TxtWorkOrderNo->text(), "WO-7");
+
+    // The account alone does not make the line worth saving.
+    typeAndLeave(w->txtPosteGL, "5999", w->TxtDescription1);
+    EXPECT_TRUE(isRed(w->txtPosteGL));
+    EXPECT_FALSE(w->CmdLineUpdate->isEnabled());
+
+    const QString needed = w->txtDateRequise->text();
+    w->cmdReset->click();
+    processEvents();
+    EXPECT_EQ(w->txtDateRequise->text(), needed);
+    EXPECT_EQ(w->txtShipDate->text(), needed);
+    EXPECT_EQ(w->TxtWorkOrderNo->text(), "WO-7");
+    EXPECT_EQ(w->txtPosteGL->text(), "");
+
+    typeAndLeave(w->TxtLineQty, "3", w->txtUnitprice);
+    typeAndLeave(w->txtUnitprice, "2", w->txtPosteGL);
+    typeAndLeave(w->txtPosteGL, "5100", w->TxtDescription1);
+    messages.clear();
+    w->CmdLineUpdate->click();
+    processEvents();
+    EXPECT_TRUE(messages.empty()) << "a memorised order asks nothing";
+    const core::Recordset added =
+        db->probe().rows("SELECT Revision, Qty_Ordered, Qty_ToBe_Received, Qty_Received, "
+                         "Qty_Invoiced, WorkOrderNo, DebitGLAccount FROM TrxDetail WHERE "
+                         "Line_Number = 5 AND Obsolete = 0",
+                         {});
+    ASSERT_EQ(added.rowCount(), 1);
+    EXPECT_EQ(added.value(0, "Revision").toInteger(), 0);
+    EXPECT_NEAR(added.value(0, "Qty_Ordered").real(), 3, 1e-9);
+    EXPECT_NEAR(added.value(0, "Qty_ToBe_Received").real(), 3, 1e-9);
+    EXPECT_NEAR(added.value(0, "Qty_Received").real(), 0, 1e-9);
+    EXPECT_NEAR(added.value(0, "Qty_Invoiced").real(), 0, 1e-9);
+    EXPECT_EQ(added.value(0, "WorkOrderNo").toText(), "WO-7");
+    EXPECT_EQ(added.value(0, "DebitGLAccount").toText(), "5100");
+    EXPECT_EQ(
+        db->probe().value("SELECT DebitGLAccount FROM TrxDetail WHERE Line_Number = 1").toText(),
+        "5100")
+        << "the account change alone was never saved";
+}
+
+TEST_F(POWindow, AnIssuedOrderWhoseLinesAreAllDoneIsCompletedByTheNextHeaderSave)
+{
+    const struct {
+        const char* number;
+        QString status;
+        double invoicedOnLine2;
+        QString after;
+    } rows[] = {{"PP-000001", kIssued, 2, "Complet"},
+                {"PP-000002", kStored, 2, kStored},
+                {"PP-000003", kIssued, 1, kIssued}};
+    for (const auto& r : rows) {
+        order(r.number, r.status, "Alice", "R-1", {30, 1.5, 2.25, 33.75});
+        line(r.number, 1, 1, 10);
+        line(r.number, 2, 2, 10);
+        ASSERT_TRUE(db->probe().exec("UPDATE TrxDetail SET Qty_Received = Qty_Ordered, "
+                                     "Qty_Invoiced = Qty_Ordered WHERE Transaction_Number = ?",
+                                     {QString::fromLatin1(r.number)}));
+        ASSERT_TRUE(db->probe().exec("UPDATE TrxDetail SET Qty_Invoiced = ? WHERE "
+                                     "Transaction_Number = ? AND Line_Number = 2",
+                                     {r.invoicedOnLine2, QString::fromLatin1(r.number)}));
+    }
+    POform* w = open();
+    ASSERT_TRUE(w);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.number);
+        show(w, r.number);
+        typeAndLeave(w->TxtFAB, "Laval", w->TxtContactPerson);
+        EXPECT_EQ(db->probe()
+                      .value("SELECT Status FROM Transactions WHERE Transaction_Number = ?",
+                             {QString::fromLatin1(r.number)})
+                      .toText(),
+                  QString(r.after));
+    }
+}
+
+TEST_F(POWindow, ALineAddedToAnIssuedOrderAsksOnceForTheOrdersRevision)
+{
+    const struct {
+        const char* number;
+        MsgAnswer answer;
+        int linesAfter;
+        int revisionAfter;
+    } rows[] = {{"PP-000001", MsgAnswer::Cancel, 1, 0},
+                {"PP-000002", MsgAnswer::No, 2, 0},
+                {"PP-000003", MsgAnswer::Yes, 2, 1}};
+    for (const auto& r : rows) {
+        order(r.number, kIssued, "Alice", "R-1", {100, 5, 7.5, 112.5});
+        line(r.number, 1, 1, 100);
+    }
+    POform* w = open();
+    ASSERT_TRUE(w);
+    const auto addLine = [&](MsgAnswer answer) {
+        w->cmdReset->click();
+        processEvents();
+        typeAndLeave(w->txtUnitprice, "5", w->txtPosteGL);
+        typeAndLeave(w->txtDateRequise, nextWeekday(), w->txtShipDate);
+        typeAndLeave(w->txtShipDate, nextWeekday(), w->txtPosteGL);
+        typeAndLeave(w->txtPosteGL, "5100", w->TxtDescription1);
+        messages.clear();
+        answers.push_back(answer);
+        w->CmdLineUpdate->click();
+        processEvents();
+    };
+    const auto lines = [&](const char* number) {
+        return count("SELECT COUNT(*) FROM TrxDetail WHERE Transaction_Number = ?",
+                     {QString::fromLatin1(number)});
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.number);
+        show(w, r.number);
+        addLine(r.answer);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(
+            messages.front().text,
+            QString::fromUtf8("Voulez-vous modifier le numéro de révision de ce Bon de Commande?"));
+        EXPECT_EQ(lines(r.number), r.linesAfter);
+        EXPECT_EQ(count("SELECT Revision FROM Transactions WHERE Transaction_Number = ?",
+                        {QString::fromLatin1(r.number)}),
+                  r.revisionAfter);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TrxDetail WHERE Transaction_Number = ? AND "
+                        "Line_Number = 2 AND Revision <> 0",
+                        {QString::fromLatin1(r.number)}),
+                  0);
+    }
+    // Once raised in this showing, a further line asks nothing.
+    addLine(MsgAnswer::Cancel);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(lines("PP-000003"), 3);
+    EXPECT_EQ(count("SELECT Revision FROM Transactions WHERE Transaction_Number = 'PP-000003'"), 1);
+}
+
+TEST_F(POWindow, TheSuppliersTaxNumbersDecideWhichTaxesALineIsOffered)
+{
+    const struct {
+        const char* number;
+        const char* tps;
+        const char* tvp;
+        const char* box1;
+        const char* box2;
+        const char* taxed;
+    } rows[] = {{"PP-000001", "T1", "", "TPS", "N/A", "105.00 "},
+                {"PP-000002", "", "T2", "N/A", "TVQ", "107.50 "},
+                {"PP-000003", "", "", "N/A", "N/A", "100.00 "}};
+    for (const auto& r : rows) {
+        order(r.number, kStored);
+        ASSERT_TRUE(db->probe().exec("UPDATE Transactions SET TPSnumber = ?, TVPnumber = ? "
+                                     "WHERE Transaction_Number = ?",
+                                     {QString::fromLatin1(r.tps), QString::fromLatin1(r.tvp),
+                                      QString::fromLatin1(r.number)}));
+    }
+    POform* w = open();
+    ASSERT_TRUE(w);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.number);
+        show(w, r.number);
+        typeAndLeave(w->txtUnitprice, "100", w->txtPosteGL);
+        EXPECT_EQ(w->CheckTAX1applies->text(), r.box1);
+        EXPECT_EQ(w->CheckTAX2applies->text(), r.box2);
+        EXPECT_EQ(w->CheckTAX1applies->isEnabled(), w->CheckTAX1applies->isChecked());
+        EXPECT_EQ(w->CheckTAX2applies->isEnabled(), w->CheckTAX2applies->isChecked());
+        EXPECT_EQ(w->lblLineTaxedAmount->text(), r.taxed);
+    }
+    // A box unticked by hand comes back from the line's flag when the quantity is left.
+    show(w, "PP-000001");
+    typeAndLeave(w->txtUnitprice, "100", w->txtPosteGL);
+    w->CheckTAX1applies->click();
+    processEvents();
+    EXPECT_EQ(w->lblLineTaxedAmount->text(), "100.00 ");
+    typeAndLeave(w->TxtLineQty, "1", w->txtUnitprice);
+    EXPECT_TRUE(w->CheckTAX1applies->isChecked());
+    EXPECT_EQ(w->lblLineTaxedAmount->text(), "105.00 ");
+}
+
+TEST_F(POWindow, AnItemBoughtAtTwoPricesIsListedTwiceForItsSupplier)
+{
+    order("PP-000001", kStored, "Alice", "R-1", {2.5, 0.13, 0.2, 2.83});
+    line("PP-000001", 1, 1, 0.5);
+    line("PP-000001", 2, 1, 2);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    show(w, "PP-000001");
+    QStringList listed;
+    for (int i = 0; i < w->ComboItemNumber->count(); ++i)
+        listed.append(w->ComboItemNumber->itemText(i));
+    EXPECT_EQ(listed, QStringList({"BOLT-1", "BOLT-1"}));
+    w->cmdShowSupplierItems->click();
+    processEvents();
+    EXPECT_TRUE(w->gridSupplierItems->isVisible());
+    EXPECT_EQ(column(w->gridSupplierItems, 2), QStringList({"0.5000", "2.0000"}));
+}
+
 TEST_F(POWindow, TheReadOnlyUserIssuesNothing)
 {
     order("PP-000001", kStored);
@@ -747,6 +1034,12 @@ TEST_F(POWindow, AnItemFillsTheLineFromTheCatalogue)
     EXPECT_EQ(w->TxtDescription1->text(), "Nut");
     EXPECT_EQ(w->txtPosteGL->text(), "");
     EXPECT_TRUE(isRed(w->TxtDescription1));
+
+    // The item-number label restores the number of the last line shown: none yet.
+    w->ComboItemNumber->setEditText("ZZ-9");
+    QTest::mouseClick(w->LblUlvoItem, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(w->ComboItemNumber->currentText(), "");
 }
 
 TEST_F(POWindow, TheInventoryWindowOrdersAnItemOnlyIntoAnOpenOrder)
