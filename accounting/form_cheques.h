@@ -117,7 +117,7 @@ public:
     QLabel* LblStatut;
     QCheckBox* CheckShowHelp;
     // 0: the locked-cheque notice; 1 and 5: the status lists; 2: the line-date help.
-    std::array<QLabel*, 6> txtTooltip{};
+    std::array<QLabel*, 7> txtTooltip{};
     QLabel* LblTrx_Number;
     QLineEdit* TxtTrx_Number;
     QLabel* lblTrx_Date;

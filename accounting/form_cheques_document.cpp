@@ -613,8 +613,10 @@ void FormCheques::gridDetail_Pick(int row)
         Within(c, QStringLiteral(
                       " En Circulation NotCashed En Impression Encaissé Cashed Annulé Cancelled"));
     ApplyLocking();
-    if (DocumentLocked)
+    if (DocumentLocked) {
         FrameTrxDetail_->txtFindGL->setText(d.LastUpdatedBy);
+        txtTooltip[6]->hide();
+    }
     FrameTrxDetail_->CmdEffacerImputation->setVisible(!DocumentLocked);
     // Shown for viewing too; a locked cheque's fields stay read-only.
     FrameTrxDetail_->show();

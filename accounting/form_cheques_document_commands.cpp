@@ -7,6 +7,7 @@
 #include "accounting/form_cheques_helpers.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/invoice_document.h"
+#include "accounting/payee_frame.h"
 #include "admin/form_succursale.h"
 #include "contacts/contact_card_entry.h"
 #include "core/data/row_reader.h"
@@ -160,32 +161,9 @@ void FormCheques::CmdFindBeneficiaire_Click()
     const int at = ComboContactType->currentIndex();
     const QList<AllowedType>& allowed = logic_->allowed();
     const QString french = at >= 0 && at < allowed.size() ? allowed[at].french : QString();
-    auto name = [](const core::RowReader& r) {
-        const QString first = r.trimmed(QStringLiteral("FirstName"));
-        return r.text(QStringLiteral("ContactName")) +
-               (first.isEmpty() ? QString() : QStringLiteral(", ") + first);
-    };
-    auto type = [this](const core::RowReader& r) {
-        return typeShown(r.text(QStringLiteral("ContactType")));
-    };
     // The payee grid sorts its own rows, apart from the register's list.
-    contactModel_->setColumnSpecs({{.column = "ContactType",
-                                    .caption = {"Type", "Type"},
-                                    .widthTwips = 1245,
-                                    .alignment = Qt::AlignCenter,
-                                    .cellText = type},
-                                   {.column = "Numero",
-                                    .caption = {"Numéro", "Number"},
-                                    .widthTwips = 1140,
-                                    .alignment = Qt::AlignCenter},
-                                   {.column = "ContactName",
-                                    .caption = {"Nom du Contact", "Contact Name"},
-                                    .widthTwips = 3000,
-                                    .cellText = name},
-                                   {.column = "ContactNumber",
-                                    .caption = {"ContactNumber", "ContactNumber"},
-                                    .visible = false}});
-    contactModel_->setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
+    SetPayeeColumns(
+        *contactModel_, [this](const QString& fr) { return typeShown(fr); }, 3000);
     // Paged: the first screen shows without reading every contact of the type.
     if (!payeeSearch_.findInto(*contactModel_, french, TxtFindBeneficiaire->text().trimmed(),
                                TxtFindNumero->text().trimmed()))
@@ -194,9 +172,7 @@ void FormCheques::CmdFindBeneficiaire_Click()
     payeePickArmed_ = false;
     const int count = contactModel_->rowCount();
     if (count == 0) {
-        QLineEdit* typed = !TxtFindNumero->text().trimmed().isEmpty()         ? TxtFindNumero
-                           : !TxtFindBeneficiaire->text().trimmed().isEmpty() ? TxtFindBeneficiaire
-                                                                              : nullptr;
+        QLineEdit* typed = PayeeFieldTyped(TxtFindNumero, TxtFindBeneficiaire);
         QGuiApplication::restoreOverrideCursor();
         if (typed) {
             FramePayTo->show();

@@ -1,5 +1,6 @@
 // The cheque frame's controls, laid out with Qt layouts so that both languages fit.
 #include "accounting/form_cheques.h"
+#include "accounting/payee_frame.h"
 
 #include "accounting/cheque_line_grid.h"
 #include "accounting/frame_trx_detail.h"
@@ -51,45 +52,7 @@ void FormCheques::buildDocumentControls()
     CmdChercher->setParent(FrameCheque);
     hg->addWidget(CmdChercher, 0, 0);
 
-    FramePayTo = Named(new QFrame(FrameCheque), QStringLiteral("FramePayTo"));
-    auto* pay = new QGridLayout(FramePayTo);
-    pay->setContentsMargins(0, 0, 0, 0);
-    lblFiltreContactType = Named(new QLabel(FramePayTo), QStringLiteral("lblFiltreContactType"));
-    ComboContactType->setParent(FramePayTo);
-    lblFindBeneficiaire = Named(new QLabel(FramePayTo), QStringLiteral("lblFindBeneficiaire"));
-    TxtFindBeneficiaire = Named(new QLineEdit(FramePayTo), QStringLiteral("TxtFindBeneficiaire"));
-    lblFiltreNoOrganisme = Named(new QLabel(FramePayTo), QStringLiteral("lblFiltreNoOrganisme"));
-    TxtFindNumero = Named(new QLineEdit(FramePayTo), QStringLiteral("TxtFindNumero"));
-    CmdFindBeneficiaire = Named(new QPushButton(FramePayTo), QStringLiteral("CmdFindBeneficiaire"));
-    pay->addWidget(lblFiltreContactType, 0, 0);
-    pay->addWidget(ComboContactType, 0, 1);
-    pay->addWidget(lblFindBeneficiaire, 1, 0);
-    pay->addWidget(TxtFindBeneficiaire, 1, 1);
-    pay->addWidget(lblFiltreNoOrganisme, 2, 0);
-    pay->addWidget(TxtFindNumero, 2, 1);
-    pay->addWidget(CmdFindBeneficiaire, 3, 1);
-    LblContactNumber = Named(new QLabel(FramePayTo), QStringLiteral("LblContactNumber"));
-    LblContactName = Named(new QLabel(FramePayTo), QStringLiteral("LblContactName"));
-    LblAddressA = Named(new QLabel(FramePayTo), QStringLiteral("LblAddressA"));
-    LblAddressB = Named(new QLabel(FramePayTo), QStringLiteral("LblAddressB"));
-    LblAddressC = Named(new QLabel(FramePayTo), QStringLiteral("LblAddressC"));
-    LblState = Named(new QLabel(FramePayTo), QStringLiteral("LblState"));
-    lblZip = Named(new QLabel(FramePayTo), QStringLiteral("lblZip"));
-    lblCountry = Named(new QLabel(FramePayTo), QStringLiteral("lblCountry"));
-    CmdFiche = Named(new QPushButton(FramePayTo), QStringLiteral("CmdFiche"));
-    LblContactNumber->hide();
-    pay->addWidget(LblContactNumber, 4, 0);
-    pay->addWidget(LblContactName, 0, 2);
-    pay->addWidget(LblAddressA, 1, 2);
-    pay->addWidget(LblAddressB, 2, 2);
-    pay->addWidget(LblAddressC, 3, 2);
-    auto* place = new QHBoxLayout;
-    place->addWidget(LblState);
-    place->addWidget(lblZip);
-    place->addWidget(lblCountry);
-    place->addStretch();
-    pay->addLayout(place, 4, 2);
-    pay->addWidget(CmdFiche, 5, 2, Qt::AlignLeft);
+    TakePayeeFrame(*this, BuildPayeeFrame(FrameCheque, ComboContactType, false));
     hg->addWidget(FramePayTo, 1, 0, 6, 2);
     gridContacts = Grid(FrameCheque, "gridContacts");
     gridContacts->hide();

@@ -5,6 +5,7 @@
 #include "accounting/form_factures_texts.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/invoice_pages.h"
+#include "accounting/payee_frame.h"
 #include "admin/form_succursale.h"
 #include "core/data/server_call.h"
 #include "core/ui/recordset_model.h"
@@ -490,42 +491,20 @@ void FormFactures::CmdFindBeneficiaire_Click()
     gridContacts->show();
     const auto rs = logic_->searchCustomers(ComboContactType->currentIndex(),
                                             TxtFindBeneficiaire->text(), TxtFindNumero->text());
-    auto name = [](const core::RowReader& r) {
-        const QString first = r.trimmed(QStringLiteral("FirstName"));
-        return r.text(QStringLiteral("ContactName")) +
-               (first.isEmpty() ? QString() : QStringLiteral(", ") + first);
-    };
-    auto typeName = [this](const core::RowReader& r) {
-        const QString fr = r.text(QStringLiteral("ContactType"));
-        for (const AllowedType& t : logic_->allowed())
-            if (t.french == fr)
-                return t.display.trimmed();
-        return fr;
-    };
-    contactModel_->setColumnSpecs({{.column = "ContactType",
-                                    .caption = {"Type", "Type"},
-                                    .widthTwips = 1245,
-                                    .alignment = Qt::AlignCenter,
-                                    .cellText = typeName},
-                                   {.column = "Numero",
-                                    .caption = {"Numéro", "Number"},
-                                    .widthTwips = 1140,
-                                    .alignment = Qt::AlignCenter},
-                                   {.column = "ContactName",
-                                    .caption = {"Nom du Contact", "Contact Name"},
-                                    .widthTwips = 2400,
-                                    .cellText = name},
-                                   {.column = "ContactNumber",
-                                    .caption = {"ContactNumber", "ContactNumber"},
-                                    .visible = false}});
-    contactModel_->setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
+    SetPayeeColumns(
+        *contactModel_,
+        [this](const QString& fr) {
+            for (const AllowedType& t : logic_->allowed())
+                if (t.french == fr)
+                    return t.display.trimmed();
+            return fr;
+        },
+        2400);
     contactModel_->setRecordset(rs ? *rs : core::Recordset{});
     contactModel_->applyTo(*gridContacts);
     QGuiApplication::restoreOverrideCursor();
     if (contactModel_->rowCount() == 0) {
-        QLineEdit* typed = !TxtFindNumero->text().trimmed().isEmpty()         ? TxtFindNumero
-                           : !TxtFindBeneficiaire->text().trimmed().isEmpty() ? TxtFindBeneficiaire
-                                                                              : nullptr;
+        QLineEdit* typed = PayeeFieldTyped(TxtFindNumero, TxtFindBeneficiaire);
         if (typed) {
             typed->selectAll();
             typed->setFocus();

@@ -1,6 +1,7 @@
 // The invoice window's controls, laid out with Qt layouts so that both languages fit.
 #include "accounting/form_factures.h"
 #include "accounting/frame_trx_detail.h"
+#include "accounting/payee_frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,42 +98,8 @@ void FormFactures::buildControls()
     CmdChercher = Named(new QPushButton(header), QStringLiteral("CmdChercher"));
     hg->addWidget(CmdChercher, 0, 0);
 
-    FramePayTo = Named(new QFrame(header), QStringLiteral("FramePayTo"));
-    auto* pay = new QGridLayout(FramePayTo);
-    lblFiltreContactType = Named(new QLabel(FramePayTo), QStringLiteral("lblFiltreContactType"));
-    ComboContactType = Named(new QComboBox(FramePayTo), QStringLiteral("ComboContactType"));
-    lblFindBeneficiaire = Named(new QLabel(FramePayTo), QStringLiteral("lblFindBeneficiaire"));
-    TxtFindBeneficiaire = Named(new QLineEdit(FramePayTo), QStringLiteral("TxtFindBeneficiaire"));
-    lblFiltreNoOrganisme = Named(new QLabel(FramePayTo), QStringLiteral("lblFiltreNoOrganisme"));
-    TxtFindNumero = Named(new QLineEdit(FramePayTo), QStringLiteral("TxtFindNumero"));
-    CmdFindBeneficiaire = Named(new QPushButton(FramePayTo), QStringLiteral("CmdFindBeneficiaire"));
-    pay->addWidget(lblFiltreContactType, 0, 0);
-    pay->addWidget(ComboContactType, 0, 1);
-    pay->addWidget(lblFindBeneficiaire, 1, 0);
-    pay->addWidget(TxtFindBeneficiaire, 1, 1);
-    pay->addWidget(lblFiltreNoOrganisme, 2, 0);
-    pay->addWidget(TxtFindNumero, 2, 1);
-    pay->addWidget(CmdFindBeneficiaire, 3, 1);
-    LblContactNumber = Named(new QLabel(FramePayTo), QStringLiteral("LblContactNumber"));
-    LblContactName = Named(new QLabel(FramePayTo), QStringLiteral("LblContactName"));
-    LblAddressA = Named(new QLabel(FramePayTo), QStringLiteral("LblAddressA"));
-    LblAddressB = Named(new QLabel(FramePayTo), QStringLiteral("LblAddressB"));
-    LblAddressC = Named(new QLabel(FramePayTo), QStringLiteral("LblAddressC"));
-    LblState = Named(new QLabel(FramePayTo), QStringLiteral("LblState"));
-    lblZip = Named(new QLabel(FramePayTo), QStringLiteral("lblZip"));
-    lblCountry = Named(new QLabel(FramePayTo), QStringLiteral("lblCountry"));
-    CmdFiche = Named(new QPushButton(FramePayTo), QStringLiteral("CmdFiche"));
-    pay->addWidget(LblContactNumber, 0, 2);
-    pay->addWidget(LblContactName, 1, 2);
-    pay->addWidget(LblAddressA, 2, 2);
-    pay->addWidget(LblAddressB, 3, 2);
-    pay->addWidget(LblAddressC, 4, 2);
-    auto* place = new QHBoxLayout;
-    place->addWidget(LblState);
-    place->addWidget(lblZip);
-    place->addWidget(lblCountry);
-    pay->addLayout(place, 5, 2);
-    pay->addWidget(CmdFiche, 6, 2);
+    ComboContactType = Named(new QComboBox(header), QStringLiteral("ComboContactType"));
+    TakePayeeFrame(*this, BuildPayeeFrame(header, ComboContactType, true));
     hg->addWidget(FramePayTo, 1, 0, 6, 2);
     gridContacts = Grid(header, "gridContacts");
     hg->addWidget(gridContacts, 1, 0, 6, 2);

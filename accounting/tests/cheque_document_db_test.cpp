@@ -6,11 +6,13 @@
 #include "accounting/frame_trx_detail.h"
 #include "accounting/tests/cheque_window_fixture.h"
 #include "accounting/tests/failing_batches.h"
+#include "admin/form_succursale.h"
 #include "contacts/contacts_session.h"
 #include "core/testing/window_fit.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_scroller.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -194,6 +197,38 @@ TEST_F(ChequeDocument, APersonPaysASupplierFoundByPartOfItsNameInTwoDatedLines)
     EXPECT_TRUE(w->LblContactNumber->text().isEmpty());
 }
 
+TEST_F(ChequeDocument, ATeamWithBranchesAndNoneChosenAsksForOneOnANewCheque)
+{
+    for (const char* branch : {"B2", "B1"})
+        addContact("Succursale", branch, branch, "");
+    Session().BranchContactType = QStringLiteral("Succursale");
+    Session().SessionBranch.clear();
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    QStringList branches;
+    auto* watch = new QTimer(w);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, &branches] {
+        auto* chooser = qobject_cast<admin::FormSuccursale*>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        watch->stop();
+        for (int i = 0; i < chooser->ComboSuccursale->count(); ++i)
+            branches << chooser->ComboSuccursale->itemText(i);
+        chooser->ComboSuccursale->setCurrentIndex(chooser->ComboSuccursale->findText("B2"));
+        QTest::mouseClick(chooser->cmdOK, Qt::LeftButton);
+    });
+    watch->start(10);
+    press(w->CmdNewDuplicate);
+    EXPECT_EQ(branches, QStringList({"B1", "B2"}));
+    EXPECT_EQ(w->txtSuccursale->text(), "B2");
+    EXPECT_EQ(w->LblStatut->text(), " Invisible");
+    // The payee search then starts the cheque as without branches.
+    type(w->TxtFindBeneficiaire, "inc");
+    enter(w->TxtFindBeneficiaire);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    EXPECT_EQ(w->LblContactName->text(), " Papier inc");
+}
+
 TEST_F(ChequeDocument, SeveralPayeesWaitForAClickAndTheGridSortsItsOwnRows)
 {
     FormCheques* w = open();
@@ -289,6 +324,7 @@ TEST_F(ChequeDocument, EveryStoredStatusShowsItsCaptionLockButtonAndChooser)
     // A locked line opens for viewing, with who entered it.
     QTableView* g = w->gridDetail;
     show(w, "C3");
+    w->txtTooltip[6]->show();
     int shownColumn = 0;
     while (g->isColumnHidden(shownColumn))
         ++shownColumn;
@@ -299,6 +335,7 @@ TEST_F(ChequeDocument, EveryStoredStatusShowsItsCaptionLockButtonAndChooser)
     EXPECT_EQ(w->FrameTrxDetail_->txtFindGL->text(), "ANNE");
     EXPECT_EQ(w->FrameTrxDetail_->LblFindGL->text(), "entry by");
     EXPECT_FALSE(w->FrameTrxDetail_->CmdEffacerImputation->isVisibleTo(w));
+    EXPECT_FALSE(w->txtTooltip[6]->isVisibleTo(w)) << "the closed-month hint goes";
     EXPECT_EQ(w->LblTrx_Printed_Date->text(), "Printed on 2024-01-11");
 
     // Refused: a destroyed cheque and one that does not exist leave the screen as it was.
@@ -663,8 +700,10 @@ TEST_F(ChequeDocument, TheDetailSwitchHelpBoxesCardAndScreenPrint)
     EXPECT_TRUE(help->text().contains("NotCashed\tThe check has not been cashed."));
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
+    w->txtTooltip[6]->show();
     QCoreApplication::sendEvent(w->FrameCheque, &move);
     EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(w->txtTooltip[6]->isVisible()) << "the closed-month hint is not a help box";
 
     // The screen print tells nothing, printer or not; the card opens on the payee.
     press(w->CmdPrintScreen);
