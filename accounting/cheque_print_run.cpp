@@ -2,6 +2,7 @@
 
 #include "accounting/cheque_print_texts.h"
 #include "accounting/invoice_pages.h"
+#include "core/data/document_tables.h"
 #include "core/data/insert.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -540,12 +541,13 @@ int ChequePrintRun::destroyRange(const QList<PrintedCheque>& printed, const QStr
                      .value(QStringLiteral("Trx_Date"), w.today)
                      .statement();
         // Another user's change since the print leaves both rows as they were.
-        batch << RefuseBatchIf(w.team,
-                               QStringLiteral("ID = ? AND NOT (Status = ? AND LastUpdatedDate = ? "
-                                              "AND LastUpdatedBy = ? AND MachineID = ?)"),
-                               {p.id, kToIssue, w.stamp, w.userId, w.machineId});
+        batch << core::RefuseDocumentBatchIf(
+            w.team,
+            QStringLiteral("ID = ? AND NOT (Status = ? AND LastUpdatedDate = ? "
+                           "AND LastUpdatedBy = ? AND MachineID = ?)"),
+            {p.id, kToIssue, w.stamp, w.userId, w.machineId});
         core::ServerCallRetry call(session_, QStringLiteral("UnPrint+DestroyCheckNumber"));
-        call.endTriesOn([](const QString& debug) { return BatchRefused(debug); });
+        call.endTriesOn(core::IsUniqueKeyViolation);
         call.ExecuteSQL(batch);
         if (call.ok())
             ++reverted;

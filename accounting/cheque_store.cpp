@@ -2,6 +2,7 @@
 
 #include "accounting/account_ledger_rows.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/insert.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -301,17 +302,6 @@ ChequeSaveStep DecideChequeSave(const ChequeSaveQuestion& q)
     return ChequeSaveStep::Save;
 }
 
-SqlStatement RefuseBatchIf(const QString& team, const QString& condition, QList<FieldValue> params)
-{
-    params.prepend(team);
-    return SqlStatement(
-        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) SELECT "
-                       "NoOrganisme, Transaction_Number FROM Transactions WHERE NoOrganisme = ? "
-                       "AND Transaction_Number <> 'C' AND (%1) LIMIT 1")
-            .arg(condition),
-        std::move(params));
-}
-
 namespace
 {
 
@@ -375,13 +365,6 @@ struct UpdateSetter {
 
 } // namespace
 
-bool BatchRefused(const QString& debugInfo)
-{
-    // A batch's error names the statement that failed before the engine's own text.
-    const int at = debugInfo.indexOf(QLatin1String("ErrorNo = "));
-    return core::IsUniqueKeyViolation(at > 0 ? debugInfo.mid(at) : debugInfo);
-}
-
 ChequeSavePlan PlanChequeSave(const ChequeHeader& h, const PayeeSnapshot& p,
                               QList<ChequeLine>& lines, const QString& tax1Account,
                               const QString& tax2Account, bool headerDue, const ChequeStamp& w)
@@ -392,7 +375,8 @@ ChequeSavePlan PlanChequeSave(const ChequeHeader& h, const PayeeSnapshot& p,
     if (!anyMarked && !headerDue)
         return plan;
     // Another user may have printed, cancelled or erased the cheque since it was shown.
-    plan.batch << RefuseBatchIf(w.team, QString::fromUtf8(kNotSaveable), {h.transactionNumber});
+    plan.batch << core::RefuseDocumentBatchIf(w.team, QString::fromUtf8(kNotSaveable),
+                                              {h.transactionNumber});
     for (ChequeLine& l : lines) {
         if (l.LineState == 0)
             continue;
@@ -419,8 +403,8 @@ ChequeSavePlan PlanChequeSave(const ChequeHeader& h, const PayeeSnapshot& p,
     if (!headerDue)
         return plan;
     if (h.manual)
-        plan.batch << RefuseBatchIf(w.team, QString::fromUtf8(kNumberTaken),
-                                    {h.trxNumber.trimmed(), h.transactionNumber});
+        plan.batch << core::RefuseDocumentBatchIf(w.team, QString::fromUtf8(kNumberTaken),
+                                                  {h.trxNumber.trimmed(), h.transactionNumber});
     QString status = ChequeStatusWord(h.statusCaption);
     // A balanced cheque that no caption names yet is one to print.
     if (status.isEmpty())
@@ -665,10 +649,10 @@ ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<C
         PlanChequeSave(h, p, written, tax1Account, tax2Account, headerDue, stamp());
     if (!plan.batch.isEmpty()) {
         core::ServerCallRetry call(session_, QStringLiteral("SaveCheck"));
-        call.endTriesOn([](const QString& debug) { return BatchRefused(debug); });
+        call.endTriesOn(core::IsUniqueKeyViolation);
         call.ExecuteSQL(plan.batch);
         if (!call.ok()) {
-            if (!BatchRefused(call.status().debugInfo))
+            if (!core::IsUniqueKeyViolation(call.status().debugInfo))
                 return ChequeOutcome::Failed;
             if (!h.manual)
                 return ChequeOutcome::ChangedMeanwhile;

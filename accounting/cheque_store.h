@@ -142,15 +142,6 @@ ChequeSavePlan PlanChequeSave(const ChequeHeader& h, const PayeeSnapshot& p,
                               QList<ChequeLine>& lines, const QString& tax1Account,
                               const QString& tax2Account, bool headerDue, const ChequeStamp& w);
 
-// A statement that fails, and so rolls its batch back, when the condition on Transactions
-// (with the team filter already added) matches a row: it re-inserts that row's team and
-// number, which the unique key refuses.
-core::SqlStatement RefuseBatchIf(const QString& team, const QString& condition,
-                                 QList<core::FieldValue> params);
-
-// Whether a batch failed because one of its RefuseBatchIf statements found its row.
-bool BatchRefused(const QString& debugInfo);
-
 namespace cheque_doc_sql
 {
 // The cheque row with the server time.

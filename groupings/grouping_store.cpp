@@ -38,14 +38,6 @@ const char* const kMemberFields =
     "GroupMembers.LastUpdatedDate, GroupMembers.Deleted, GroupMembers.GroupNumber, "
     "GroupMembers.GroupType, GroupMembers.NoOrganisme";
 
-// A batch's failure names the statement first ("SQLno = 2 ErrorNo = ..."); the key violation is
-// read after it.
-bool batchKeyViolation(const QString& debugInfo)
-{
-    const int at = debugInfo.indexOf(QLatin1String("ErrorNo = "));
-    return at >= 0 && core::IsUniqueKeyViolation(debugInfo.mid(at));
-}
-
 QString number50(const QString& n)
 {
     return core::SqlText(FieldValue(n), 50);
@@ -305,9 +297,9 @@ WriteOutcome GroupingStore::createWithMembers(const QString& number, const QStri
             {session_.CurrentTeam, session_.SessionMachineID, session_.CurrentUserID, now,
              core::SqlText(FieldValue(c), 160), n, kType}));
     ServerCallRetry call(session_, QStringLiteral("Add Members in cmdCreateGroup"));
-    call.endTriesOn(batchKeyViolation);
+    call.endTriesOn(core::IsUniqueKeyViolation);
     call.ExecuteSQL(batch);
-    if (batchKeyViolation(call.status().debugInfo))
+    if (core::IsUniqueKeyViolation(call.status().debugInfo))
         return WriteOutcome::Duplicate;
     return call.ok() ? WriteOutcome::Written : WriteOutcome::Failed;
 }

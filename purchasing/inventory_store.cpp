@@ -102,9 +102,9 @@ core::SqlBatch InventoryStore::saveBatch(const ItemSave& save) const
 SaveOutcome InventoryStore::save(const ItemSave& save)
 {
     ServerCallRetry call(session_, QStringLiteral("cmdSave"));
-    call.endTriesOn(KeyViolation);
+    call.endTriesOn(core::IsUniqueKeyViolation);
     const int changed = call.ExecuteSQL(saveBatch(save));
-    if (KeyViolation(call.status().debugInfo))
+    if (core::IsUniqueKeyViolation(call.status().debugInfo))
         return SaveOutcome::NumberTaken;
     if (!call.ok() || changed < 1)
         return SaveOutcome::Failed;

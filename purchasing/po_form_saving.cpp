@@ -5,6 +5,7 @@
 #include "admin/form_succursale.h"
 #include "contacts/contact_card_entry.h"
 #include "core/data/server_call.h"
+#include "core/data/unique_key_error.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
@@ -108,10 +109,11 @@ core::SqlBatch POform::headerSave(const POTotals& totals, bool firstLine,
 POform::SaveOutcome POform::runBatch(const core::SqlBatch& batch, bool countMustBeOne)
 {
     core::ServerCallRetry call(Session(), QStringLiteral("UpdatePO"));
-    call.endTriesOn(KeyViolation);
+    call.endTriesOn(core::IsUniqueKeyViolation);
     const int count = call.ExecuteSQL(batch);
     if (!call.ok())
-        return KeyViolation(call.status().debugInfo) ? SaveOutcome::Stale : SaveOutcome::Failed;
+        return core::IsUniqueKeyViolation(call.status().debugInfo) ? SaveOutcome::Stale
+                                                                   : SaveOutcome::Failed;
     if (countMustBeOne && count != 1)
         return SaveOutcome::Stale;
     return SaveOutcome::Written;

@@ -1,5 +1,6 @@
 #include "purchasing/po_store.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/insert.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
@@ -80,12 +81,12 @@ QString POStore::reserveNumber(const NewPOHeader& header)
         const FieldValue top = highest->rowCount() ? highest->value(0, 0) : FieldValue();
         const QString number = FormatPONumber((top.isNull() ? 0 : top.toInteger()) + 1);
         ServerCallRetry call(session_, QStringLiteral("AddPOHeader"));
-        call.endTriesOn(KeyViolation);
+        call.endTriesOn(core::IsUniqueKeyViolation);
         const int added = call.ExecuteSQL(reserveStatement(number, header));
         if (call.ok() && added == 1)
             return number;
         // Only a number taken meanwhile is worth another try.
-        if (!KeyViolation(call.status().debugInfo))
+        if (!core::IsUniqueKeyViolation(call.status().debugInfo))
             return QString();
     }
     return QString();
@@ -180,11 +181,9 @@ SqlStatement refuseBatchIf(const QString& team, const QString& number, const QSt
                            QList<FieldValue> params)
 {
     params.prepend(number.trimmed());
-    params.prepend(team);
-    return SqlStatement(
-        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) SELECT "
-                       "NoOrganisme, Transaction_Number FROM Transactions WHERE NoOrganisme = ? "
-                       "AND Transaction_Number = ? AND RecordType IN ('PO', 'XX') AND (%1) LIMIT 1")
+    return core::RefuseDocumentBatchIf(
+        team,
+        QStringLiteral("Transaction_Number = ? AND RecordType IN ('PO', 'XX') AND (%1)")
             .arg(condition),
         std::move(params));
 }

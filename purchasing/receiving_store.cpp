@@ -3,6 +3,7 @@
 #include "core/data/document_tables.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/data/unique_key_error.h"
 #include "core/values/session_state.h"
 #include "purchasing/po_store.h"
 #include "purchasing/store_calls.h"
@@ -220,11 +221,12 @@ ReceiptResult ReceivingStore::receive(const ReceiptLine& line, const ItemDecimal
     ReceiptResult result;
     core::ServerCallRetry call(session_, QStringLiteral("cmdSave"));
     // A second current version refused by the unique key: another session received first.
-    call.endTriesOn(KeyViolation);
+    call.endTriesOn(core::IsUniqueKeyViolation);
     const int changed = call.ExecuteSQL(receiptBatch(line, q, today));
     if (!call.ok()) {
-        result.outcome = KeyViolation(call.status().debugInfo) ? ReceiptOutcome::LineChanged
-                                                               : ReceiptOutcome::Failed;
+        result.outcome = core::IsUniqueKeyViolation(call.status().debugInfo)
+                             ? ReceiptOutcome::LineChanged
+                             : ReceiptOutcome::Failed;
         return result;
     }
     const auto header = ReadRows(

@@ -6,12 +6,6 @@
 namespace quorvane::purchasing
 {
 
-bool KeyViolation(const QString& debugInfo)
-{
-    const int at = debugInfo.indexOf(QLatin1String("ErrorNo = "));
-    return core::IsUniqueKeyViolation(at >= 0 ? debugInfo.mid(at) : debugInfo);
-}
-
 std::optional<core::Recordset> ReadRows(core::SessionState& session, const QString& step,
                                         const core::SqlStatement& statement)
 {

@@ -14,10 +14,6 @@ struct SessionState;
 namespace quorvane::purchasing
 {
 
-// Whether a write's failure is a refused duplicate key. A batch's failure names the statement
-// first ("SQLno = 2 ErrorNo = ..."); the key violation is read after it.
-bool KeyViolation(const QString& debugInfo);
-
 // One read through ServerCallRetry under that step's label; nullopt when it failed.
 std::optional<core::Recordset> ReadRows(core::SessionState& session, const QString& step,
                                         const core::SqlStatement& statement);

@@ -282,4 +282,16 @@ void RegisterDocumentTables(Schema& schema)
                     }});
 }
 
+SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,
+                                   QList<FieldValue> params)
+{
+    params.prepend(team);
+    return SqlStatement(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) SELECT "
+                       "NoOrganisme, Transaction_Number FROM Transactions WHERE NoOrganisme = ? "
+                       "AND Transaction_Number <> 'C' AND (%1) LIMIT 1")
+            .arg(condition),
+        std::move(params));
+}
+
 } // namespace quorvane::core

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/data/schema.h"
+#include "core/data/sql_statement.h"
+
+#include <QList>
+#include <QString>
 
 namespace quorvane::core
 {
@@ -10,5 +14,12 @@ namespace quorvane::core
 TableDecl TransactionsTable();
 TableDecl TrxDetailTable();
 void RegisterDocumentTables(Schema& schema);
+
+// A statement that fails, and so rolls back the batch it stands in, when the condition on the
+// team's Transactions rows (spoiled cheques "C" aside) matches a row: it copies that row's team
+// and number, which the unique key on them refuses. The team is bound first, then the params;
+// IsUniqueKeyViolation tells the refusal from another failure.
+SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,
+                                   QList<FieldValue> params);
 
 } // namespace quorvane::core

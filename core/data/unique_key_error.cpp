@@ -3,8 +3,17 @@
 namespace quorvane::core
 {
 
-bool IsUniqueKeyViolation(const QString& debugInfo)
+bool IsUniqueKeyViolation(const QString& text)
 {
+    // A batch's failure names the statement that failed first ("SQLno = 2 ErrorNo = ..."); the
+    // engine's own text follows it.
+    QString debugInfo = text;
+    if (debugInfo.startsWith(QLatin1String("SQLno = "))) {
+        const int at = debugInfo.indexOf(QLatin1String("ErrorNo = "));
+        if (at < 0)
+            return false;
+        debugInfo = debugInfo.mid(at);
+    }
     const QString pg = QStringLiteral("ErrorNo = 23505,");
     if (debugInfo.startsWith(pg))
         return true;

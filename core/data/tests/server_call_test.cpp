@@ -1,6 +1,7 @@
 // The call discipline: attempts, the connection-lost dialog, labels, timing and the clock.
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
+#include "core/data/unique_key_error.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "core/values/tick_counter.h"
@@ -295,4 +296,27 @@ TEST(ServerClock, ServerConnectTimeColumnResynchronises)
     rs.appendRow({FieldValue(QStringLiteral("2007-08-09 10:11:12"))});
     SyncServerClock(s, rs);
     EXPECT_EQ(s.ServerClockBase, QDateTime(QDate(2007, 8, 9), QTime(10, 11, 12)));
+}
+
+// A refused key is told from other failures whether it comes from one statement or from a
+// batch, which names its failed statement first.
+TEST(UniqueKeyError, ARefusedKeyIsToldFromOtherFailuresAlsoInABatch)
+{
+    const struct {
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"ErrorNo = 23505, ErrorMsg = duplicate key value", true},
+        {"ErrorNo = 19, ErrorMsg = UNIQUE constraint failed: Transactions.NoOrganisme", true},
+        {"ErrorNo = 2067, ErrorMsg = UNIQUE constraint failed: Groups.GroupNumber", true},
+        {"SQLno = 3 ErrorNo = 23505, ErrorMsg = duplicate key value", true},
+        {"SQLno = 12 ErrorNo = 2067, ErrorMsg = UNIQUE constraint failed: x", true},
+        {"ErrorNo = 19, ErrorMsg = NOT NULL constraint failed: x", false},
+        {"SQLno = 2 ErrorNo = 40P01, ErrorMsg = deadlock detected", false},
+        {"SQLno = 2 ", false},
+        {"ErrorNo = -1, ErrorMsg = The request cannot be sent: ErrorNo = 23505,", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsUniqueKeyViolation(QString::fromUtf8(c.text)), c.refused) << c.text;
 }
