@@ -1,4 +1,5 @@
 // The cheque window's controls, laid out with Qt layouts so that both languages fit.
+#include "accounting/control_names.h"
 #include "accounting/form_cheques.h"
 
 #include <QCheckBox>
@@ -15,17 +16,6 @@
 
 namespace quorvane::accounting
 {
-
-namespace
-{
-
-template <class T> T* Named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-} // namespace
 
 void FormCheques::buildControls()
 {

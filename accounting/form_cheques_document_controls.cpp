@@ -1,4 +1,5 @@
 // The cheque frame's controls, laid out with Qt layouts so that both languages fit.
+#include "accounting/control_names.h"
 #include "accounting/form_cheques.h"
 #include "accounting/payee_frame.h"
 
@@ -20,27 +21,6 @@
 namespace quorvane::accounting
 {
 
-namespace
-{
-
-template <class T> T* Named(T* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QTableView* Grid(QWidget* parent, const char* name)
-{
-    auto* g = Named(new QTableView(parent), QString::fromLatin1(name));
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    return g;
-}
-
-} // namespace
-
 void FormCheques::buildDocumentControls()
 {
     auto* detail = new QVBoxLayout(FrameDetail);
@@ -54,7 +34,7 @@ void FormCheques::buildDocumentControls()
 
     TakePayeeFrame(*this, BuildPayeeFrame(FrameCheque, ComboContactType, false));
     hg->addWidget(FramePayTo, 1, 0, 6, 2);
-    gridContacts = Grid(FrameCheque, "gridContacts");
+    gridContacts = RowGrid(FrameCheque, "gridContacts");
     gridContacts->hide();
     hg->addWidget(gridContacts, 1, 0, 6, 2);
 
@@ -115,7 +95,7 @@ void FormCheques::buildDocumentControls()
     detail->addWidget(FrameCheque);
 
     auto* linesRow = new QHBoxLayout;
-    gridDetail = Grid(FrameDetail, "gridDetail");
+    gridDetail = RowGrid(FrameDetail, "gridDetail");
     linesRow->addWidget(gridDetail, 3);
     auto* side = new QVBoxLayout;
     CheckDisplayComments =

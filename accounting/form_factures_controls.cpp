@@ -1,4 +1,5 @@
 // The invoice window's controls, laid out with Qt layouts so that both languages fit.
+#include "accounting/control_names.h"
 #include "accounting/form_factures.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/payee_frame.h"
@@ -20,19 +21,9 @@ namespace quorvane::accounting
 namespace
 {
 
-template <class T> T* Named(T* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
 QTableView* Grid(QWidget* parent, const char* name)
 {
-    auto* g = Named(new QTableView(parent), QString::fromLatin1(name));
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
+    auto* g = RowGrid(parent, name);
     g->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: #FFFFC0; }"));
     return g;

@@ -1,4 +1,5 @@
 #include "accounting/frame_trx_detail.h"
+#include "accounting/control_names.h"
 
 #include "accounting/form_factures_logic.h"
 #include "accounting/line_taxes.h"
@@ -32,12 +33,6 @@ void SetText(QLineEdit* e, const QString& text)
 {
     if (e->text() != text)
         e->setText(text);
-}
-
-template <class T> T* Named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
 }
 
 } // namespace
