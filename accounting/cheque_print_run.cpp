@@ -355,7 +355,8 @@ QString FillPaymentListLine(const QString& line, const QList<PaymentListEntry>& 
 QStringList WritePaymentListPages(const QString& templatePath, const QString& folder,
                                   const QString& team, const QString& title, const QString& total,
                                   const QList<PaymentListEntry>& entries, bool french,
-                                  QString& error)
+                                  QString& error,
+                                  const std::function<void(int page, int pages)>& onPage)
 {
     const std::optional<QStringList> source = ReadChequeTemplate(templatePath);
     if (!source) {
@@ -381,6 +382,8 @@ QStringList WritePaymentListPages(const QString& templatePath, const QString& fo
     const QString fontOpen = QStringLiteral("<font face=\"Arial\" size=\"2\">");
     QStringList written;
     for (int p = 1; p <= pages; ++p) {
+        if (onPage)
+            onPage(p, pages);
         QString page;
         for (const QString& line : body)
             page += FillPaymentListLine(line, entries, p, pages, title, total, french) +
@@ -598,9 +601,14 @@ PrintRunResult ChequePrintRun::run(const QList<ListedCheque>& selection, const Q
                               core::FormatDateSql(FieldValue(core::ServerNow(session_))).left(10);
         const QString folder = shared_windows::UserOutputFolder(T::kListFolder);
         QString error;
+        // The progress note is French in both languages.
+        screen_.progress(QStringLiteral("Un instant SVP"));
         result.paymentPages = WritePaymentListPages(
             core::ProgramPath(T::kListTemplate.in(lang)), folder, session_.CurrentTeam, title,
-            total.toText(), entries, session_.isFrench(), error);
+            total.toText(), entries, session_.isFrench(), error, [this](int p, int pages) {
+                screen_.progress(QStringLiteral("Page %1 de %2 Pages").arg(p).arg(pages));
+            });
+        screen_.progress(QString());
         if (result.paymentPages.isEmpty())
             tell(T::kNoListTemplate.in(lang) + error, MsgIcon::Critical);
         else

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -91,7 +92,8 @@ QString FillPaymentListLine(const QString& line, const QList<PaymentListEntry>& 
 QStringList WritePaymentListPages(const QString& templatePath, const QString& folder,
                                   const QString& team, const QString& title, const QString& total,
                                   const QList<PaymentListEntry>& entries, bool french,
-                                  QString& error);
+                                  QString& error,
+                                  const std::function<void(int page, int pages)>& onPage = {});
 
 // ---------------------------------------------------------------- the run
 
@@ -124,6 +126,8 @@ public:
     virtual void showReport(const QString& path, const QString& caption) = 0;
     // Presses the register's search.
     virtual void searchAgain() = 0;
+    // The progress note while the list of payments is written; an empty text hides it.
+    virtual void progress(const QString& text) { (void)text; }
 };
 
 struct PrintRunResult {

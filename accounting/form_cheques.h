@@ -161,6 +161,7 @@ public:
 
     // ---- The print run and the register's report (form_cheques_print.cpp).
     QPushButton* cmdgridTransactionsReport = nullptr;
+    QLabel* txtPrintTip = nullptr;
 
 public slots:
     void CheckMultiplePrint_Click();

@@ -63,6 +63,12 @@ public:
         searched = true;
         w_.CmdChercher_Click();
     }
+    void progress(const QString& text) override
+    {
+        w_.txtPrintTip->setText(text);
+        w_.txtPrintTip->setVisible(!text.isEmpty());
+        QCoreApplication::processEvents();
+    }
 
     bool searched = false;
 
@@ -86,8 +92,13 @@ void FormCheques::wirePrintRun()
 {
     cmdgridTransactionsReport = new QPushButton(FrameFind);
     cmdgridTransactionsReport->setObjectName(QStringLiteral("cmdgridTransactionsReport"));
-    if (QBoxLayout* totals = RowHolding(FrameFind->layout(), LblTotalDue))
+    txtPrintTip = new QLabel(FrameFind);
+    txtPrintTip->setObjectName(QStringLiteral("txtPrintTip"));
+    txtPrintTip->hide();
+    if (QBoxLayout* totals = RowHolding(FrameFind->layout(), LblTotalDue)) {
         totals->insertWidget(totals->indexOf(LblTotalDue) + 1, cmdgridTransactionsReport);
+        totals->insertWidget(totals->indexOf(cmdgridTransactionsReport) + 1, txtPrintTip);
+    }
     connect(CmdPrintAll, &QPushButton::clicked, this, &FormCheques::CmdPrintAll_Click);
     connect(CheckMultiplePrint, &QCheckBox::toggled, this, &FormCheques::CheckMultiplePrint_Click);
     connect(cmdgridTransactionsReport, &QPushButton::clicked, this,

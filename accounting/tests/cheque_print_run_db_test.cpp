@@ -73,13 +73,14 @@ public:
     }
     void showReport(const QString& path, const QString&) override { shown << path; }
     void searchAgain() override { ++searches; }
+    void progress(const QString& text) override { notes << text; }
 
     bool cancelPrinter = false;
     QString pdfPath;
     QPrinter printer;
     QList<QStringList> pages;
     std::deque<std::optional<std::pair<QString, QString>>> ranges;
-    QStringList asked, shown;
+    QStringList asked, shown, notes;
     int printerChosen = 0, searches = 0;
 };
 
@@ -387,6 +388,8 @@ TEST_F(ChequePrintRunTest, TheListOfPaymentsHasTwentyFiveEntriesAPage)
     const PrintRunResult r = run("1", "9", {MsgAnswer::Yes});
     ASSERT_EQ(r.paymentPages.size(), 2);
     EXPECT_EQ(screen.shown, QStringList{r.paymentPages.first()});
+    EXPECT_EQ(screen.notes,
+              (QStringList{"Un instant SVP", "Page 1 de 2 Pages", "Page 2 de 2 Pages", ""}));
     EXPECT_EQ(listed().size(), 26); // nothing written
     QFile page2(r.paymentPages[1]);
     ASSERT_TRUE(page2.open(QIODevice::ReadOnly));
