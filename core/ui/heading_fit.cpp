@@ -57,8 +57,8 @@ void HeadingFit::fit(int logical)
         logical >= header_->count() || header_->isSectionHidden(logical))
         return;
     const int size = header_->sectionSize(logical);
-    if (size <= 0 || header_->sectionResizeMode(logical) != QHeaderView::Interactive &&
-                         header_->sectionResizeMode(logical) != QHeaderView::Fixed)
+    if (size <= 0 || (header_->sectionResizeMode(logical) != QHeaderView::Interactive &&
+                      header_->sectionResizeMode(logical) != QHeaderView::Fixed))
         return;
     const int need = headingWidth(header_, logical);
     if (size >= need)

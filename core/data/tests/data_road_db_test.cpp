@@ -641,7 +641,8 @@ TEST_F(DataRoad, BatchAsStatementsAnswersAsItsEnvelope)
                      UncarriableText);
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Transactions")), 0);
-    EXPECT_NO_THROW(envelope({insertTrx("N2", QString::fromUtf8("a\xF0\x9F\x98\x80b"))}));
+    EXPECT_NO_THROW(envelope({insertTrx("N2", QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                                "b"))}));
 }
 
 // A query handed over as a statement reads what its envelope reads: the same rows and values,
