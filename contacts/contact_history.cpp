@@ -231,7 +231,7 @@ InvoiceFigures SumInvoices(const core::Recordset& rs, const QDate& today)
     const TotalColumns c(rs);
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QString status = textAt(rs, r, c.status);
-        const Money amount = Money::fromValue(rs.value(r, c.total));
+        const Money amount = core::StoredMoney(rs, r, c.total);
         if (status == kCancelled)
             continue;
         if (status == kIssue) {
@@ -243,7 +243,7 @@ InvoiceFigures SumInvoices(const core::Recordset& rs, const QDate& today)
         // A stored date that is no date counts from day 0, as a missing one does.
         const int bucket = AgeingBucket(AgeInDays(day.date, today));
         if (bucket >= 0)
-            f.buckets[size_t(bucket)] += amount - Money::fromValue(rs.value(r, c.paid));
+            f.buckets[size_t(bucket)] += amount - core::StoredMoney(rs, r, c.paid);
     }
     return f;
 }
@@ -256,7 +256,7 @@ ChequeFigures SumCheques(const core::Recordset& rs, int currentYear)
     const TotalColumns c(rs);
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QString status = textAt(rs, r, c.status);
-        const Money amount = Money::fromValue(rs.value(r, c.total));
+        const Money amount = core::StoredMoney(rs, r, c.total);
         if (status == QLatin1String("En Circulation"))
             f.inCirculation += amount;
         else if (status == QStringLiteral("Encaissé"))
