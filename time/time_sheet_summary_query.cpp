@@ -142,13 +142,12 @@ SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const
     if (byPeople) {
         sql += QStringLiteral(" FROM Employes CROSS JOIN TimeSheets WHERE Employes.NoOrganisme = ? "
                               "AND TimeSheets.NoOrganisme = ? AND TimeSheets.ContactNumber = "
-                              "Employes.eContactNumber AND TimeSheets.Adjustment = 0");
+                              "Employes.eContactNumber");
         params << FieldValue(team_);
     } else {
         sql += QStringLiteral(" FROM TimeSheets LEFT JOIN Employes ON Employes.eContactNumber = "
                               "TimeSheets.ContactNumber AND Employes.NoOrganisme = "
-                              "TimeSheets.NoOrganisme WHERE TimeSheets.NoOrganisme = ? AND "
-                              "TimeSheets.Adjustment = 0");
+                              "TimeSheets.NoOrganisme WHERE TimeSheets.NoOrganisme = ?");
     }
     const QString padded = QString::fromLatin1(kPaddedViewers);
     if (choice.listType >= HaveSigned) {

@@ -211,7 +211,8 @@ TEST_F(Summary, APeriodListGoesByNameThenWeekForNamesakesToo)
             addSheet(id, week);
     addSheet("ZED", "2026-06-07");
     addSheet("MAR", "2026-05-31");
-    // Not listed: a sheet without its person, an adjustment, another team's row for MAR.
+    // Not listed: a sheet without its person, another team's row for MAR. Listed as a week is:
+    // a numbered adjustment row that meets the list's conditions.
     addSheet("GONE", "2026-05-31");
     ASSERT_TRUE(db->probe().exec(
         "INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, Adjustment, Signed) "
@@ -230,14 +231,15 @@ TEST_F(Summary, APeriodListGoesByNameThenWeekForNamesakesToo)
         rows << logic.rows().value(i, "eContactName").toText() + " " +
                     core::FormatDateSql(logic.rows().value(i, "PeriodStart"));
     EXPECT_EQ(rows, (QStringList{"Dupont 2026-05-31", "Dupont 2026-05-31", "Dupont 2026-06-07",
-                                 "Dupont 2026-06-07", "Martin 2026-05-31", "Zola 2026-06-07"}));
+                                 "Dupont 2026-06-07", "Martin 2026-05-31", "Martin 2026-06-07",
+                                 "Zola 2026-06-07"}));
     QStringList namesakes;
     for (int i = 0; i < 4; ++i)
         namesakes << logic.rows().value(i, "UserID").toText();
     std::sort(namesakes.begin(), namesakes.begin() + 2);
     std::sort(namesakes.begin() + 2, namesakes.end());
     EXPECT_EQ(namesakes, (QStringList{"DU1", "DU2", "DU1", "DU2"}));
-    EXPECT_EQ(logic.footer(3), "6 lines");
+    EXPECT_EQ(logic.footer(3), "7 lines");
     EXPECT_EQ(logic.footer(16), "15h00");
 }
 
