@@ -106,7 +106,8 @@ SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, co
     st.text += laterThan(keys, 0, last, keyParams);
     st.params.append(keyParams);
     st.text += sort.orderBy(query.tieBreak);
-    addLimit(st, limit);
+    if (limit > 0)
+        addLimit(st, limit);
     return st;
 }
 

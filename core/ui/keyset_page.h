@@ -20,7 +20,8 @@ class KeysetPage
 public:
     // The first rows of the query under the sort: at most `limit`.
     static SqlStatement first(const PagedQuery& query, const GridSort& sort, int limit);
-    // The rows that follow `last` (a row of the query's result) under the same sort.
+    // The rows that follow `last` (a row of the query's result) under the same sort: at most
+    // `limit`, or every one of them when `limit` is 0.
     static SqlStatement after(const PagedQuery& query, const GridSort& sort, const RowReader& last,
                               int limit);
     // The keys the order runs on: the sort's, then the tie-break's (ascending), each column

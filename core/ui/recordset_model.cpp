@@ -224,6 +224,8 @@ bool RecordsetModel::setSort(const GridSort& sort)
     if (query_) {
         reloadFirstPage();
     } else {
+        // A sort in memory puts every row of the list in its place, not only those held.
+        appendRemainingRows(false);
         beginResetModel();
         sortRows();
         endResetModel();
@@ -280,8 +282,61 @@ void RecordsetModel::setRecordset(Recordset rs)
     more_ = false;
     status_ = CallStatus{true, QStringLiteral("OK"), 0};
     rows_ = std::move(rs);
+    rest_ = nullptr;
     sortRows();
     endResetModel();
+}
+
+void RecordsetModel::setRemainingRows(std::function<std::optional<Recordset>()> rest)
+{
+    rest_ = std::move(rest);
+}
+
+bool RecordsetModel::readRemainingRows()
+{
+    return appendRemainingRows(true);
+}
+
+bool RecordsetModel::appendRemainingRows(bool placeUnderSort)
+{
+    if (!rest_)
+        return true;
+    std::optional<Recordset> more = rest_();
+    if (!more) {
+        emit fetchFailed(QStringLiteral("the rest of the list could not be read"));
+        return false;
+    }
+    rest_ = nullptr;
+    const int added = more->rowCount();
+    if (added == 0)
+        return true;
+    if (more->columnCount() != rows_.columnCount())
+        throw std::invalid_argument("the rows that follow have other columns");
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + added - 1);
+    rows_.appendRowsFrom(*more, 0, added);
+    for (int i = first; i < first + added; ++i)
+        order_.push_back(i);
+    endInsertRows();
+    if (!placeUnderSort || sort_.isEmpty())
+        return true;
+    // The rows came in the list's order; the sort in memory may still place some among the
+    // earlier ones. Views keep their current row and selection on the same rows.
+    const std::vector<int> before = order_;
+    sortRows();
+    if (order_ == before)
+        return true;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> position(order_.size());
+    for (size_t p = 0; p < order_.size(); ++p)
+        position[size_t(order_[p])] = int(p);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    for (const QModelIndex& i : from)
+        to << index(position[size_t(before[size_t(i.row())])], i.column());
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
 }
 
 void RecordsetModel::checkQuery(const PagedQuery& query)
@@ -314,6 +369,7 @@ bool RecordsetModel::setQuery(PagedQuery query, const GridSort& sort)
     checkQuery(query);
     const GridSort before = sort_;
     sort_ = allowedSort(sort);
+    rest_ = nullptr;
     query_ = std::move(query);
     const bool read = reloadFirstPage();
     if (!(sort_ == before)) {
@@ -337,6 +393,7 @@ void RecordsetModel::setQueryPage(PagedQuery query, const GridSort& sort, Record
     const GridSort before = sort_;
     beginResetModel();
     sort_ = allowedSort(sort);
+    rest_ = nullptr;
     query_ = std::move(query);
     lastPage_ = pageStatement(*query_, sort_, 0);
     status_ = CallStatus{true, QStringLiteral("OK"), 0};
@@ -370,6 +427,7 @@ bool RecordsetModel::refresh()
 void RecordsetModel::clear()
 {
     beginResetModel();
+    rest_ = nullptr;
     query_.reset();
     more_ = false;
     rows_ = Recordset();
@@ -445,13 +503,17 @@ bool RecordsetModel::reloadFirstPage()
 
 bool RecordsetModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && query_ && more_;
+    return !parent.isValid() && ((query_ && more_) || rest_);
 }
 
 void RecordsetModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
+    if (rest_) {
+        appendRemainingRows(true);
+        return;
+    }
     std::optional<Recordset> page = readPage(nextOffset_);
     if (!page)
         return;

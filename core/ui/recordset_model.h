@@ -88,6 +88,14 @@ public:
     // grid takes that sort and those rows in one reset, without a call of its own. Raises as
     // setQuery does.
     void setQueryPage(PagedQuery query, const GridSort& sort, Recordset firstPage);
+    // Rows held that the caller can complete: while `rest` is set, the view's fetchMore and a
+    // sort (which must see every row) ask it once for the rows that follow, appended in the
+    // order they come and placed under the sort in force. setRecordset, setQuery and clear
+    // drop it. `rest` gives nullopt when its read failed: the rows held stay, and the next
+    // fetchMore asks again.
+    void setRemainingRows(std::function<std::optional<Recordset>()> rest);
+    // The rows still to come, read now (true when none wait).
+    bool readRemainingRows();
     // A paged query read again from its first page; a recordset sorted again.
     bool refresh();
     // No rows, no query.
@@ -139,6 +147,7 @@ private:
     std::optional<Recordset> readPage(int offset);
     void appendPage(const Recordset& page, int rows);
     bool reloadFirstPage();
+    bool appendRemainingRows(bool placeUnderSort);
 
     SessionState* session_;
     QList<ColumnSpec> specs_;
@@ -151,6 +160,8 @@ private:
     Recordset rows_;
     // Display position → row of rows_.
     std::vector<int> order_;
+
+    std::function<std::optional<Recordset>()> rest_;
 
     std::optional<PagedQuery> query_;
     bool more_ = false;

@@ -3,11 +3,13 @@
 // road fills, on the benchmark database. The reference is set up as the road sets its engine up,
 // so that a ratio measures the road and not a handicap of the reference: on SQLite the log
 // journal, its sync level and the memory map, and statements prepared once and kept; on
-// PostgreSQL statements prepared once by name and rows streamed one at a time.
+// PostgreSQL statements prepared once by name, their text as the road sends it, and rows
+// streamed one at a time.
 #pragma once
 
 #include "core/data/connection_string.h"
 #include "core/data/recordset.h"
+#include "core/data/sql_dialect.h"
 #include "core/data/sql_statement.h"
 #include "core/data/sqlite_connection.h"
 #include "core/data/sqlite_unicode.h"
@@ -133,6 +135,16 @@ private:
         return sqlite3_exec(lite_, end, nullptr, nullptr, nullptr) == SQLITE_OK && ok;
     }
 
+    // The text PostgreSQL is sent, as the road sends it: numbered placeholders, and the nulls of
+    // every ORDER BY placed as SQLite places them (the plan the engine may choose depends on it).
+    static std::string pgText(const QString& text)
+    {
+        std::string sql = text.toStdString();
+        for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
+            sql.replace(at, 1, "$" + std::to_string(i));
+        return core::sql_dialect::withSqliteNullOrder(sql);
+    }
+
     bool execPg(const core::SqlBatch& batch)
     {
         std::vector<std::vector<std::string>> values;
@@ -141,9 +153,7 @@ private:
             std::string& name = named_[s.text.toStdString()];
             if (name.empty()) {
                 name = "raw" + std::to_string(named_.size());
-                std::string sql = s.text.toStdString();
-                for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
-                    sql.replace(at, 1, "$" + std::to_string(i));
+                const std::string sql = pgText(s.text);
                 pg_result* p = PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr);
                 if (PQresultStatus(p) != PGRES_COMMAND_OK)
                     qFatal("raw prepare: %s", PQerrorMessage(conn_));
@@ -216,9 +226,7 @@ private:
         std::string& name = named_[text.toStdString()];
         if (name.empty()) {
             name = "raw" + std::to_string(named_.size());
-            std::string sql = text.toStdString();
-            for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
-                sql.replace(at, 1, "$" + std::to_string(i));
+            const std::string sql = pgText(text);
             pg_result* p = PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr);
             if (PQresultStatus(p) != PGRES_COMMAND_OK)
                 qFatal("raw prepare: %s", PQerrorMessage(conn_));

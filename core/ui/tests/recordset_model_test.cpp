@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quorvane::core;
 
@@ -216,6 +217,59 @@ TEST_F(GridModel, SortsRowsInPlaceLikeTheEngines)
     EXPECT_TRUE(model.applySortText("yesno1 DESC, numero ASC"));
     EXPECT_EQ(model.sortText(), "YesNo1 DESC, Numero ASC");
     EXPECT_EQ(numbers(), (QStringList{"C0", "C30", "C4", "C120"}));
+}
+
+// Rows held that the caller completes: asked once, by the view's fetch or by a sort, placed
+// under the sort in force with the current row kept on its row; a failed read keeps the rows
+// held and asks again at the next fetch.
+TEST_F(GridModel, RemainingRowsComeOnceAndTakeTheirPlaceUnderTheSort)
+{
+    Recordset all = contacts();
+    Recordset held(all.columns());
+    held.appendRowsFrom(all, 0, 2);
+    Recordset rest(all.columns());
+    rest.appendRowsFrom(all, 2, 2);
+    int asked = 0;
+    bool fail = true;
+    const auto source = [&]() -> std::optional<Recordset> {
+        ++asked;
+        if (fail)
+            return std::nullopt;
+        return rest;
+    };
+    model.setSort(GridSort({{"Numero", false}}));
+    model.setRecordset(held);
+    model.setRemainingRows(source);
+    QTableView view;
+    view.setModel(&model);
+    view.setCurrentIndex(model.index(1, 0));
+    ASSERT_EQ(model.row(1).text("ContactNumber"), "C30");
+    QSignalSpy failed(&model, &RecordsetModel::fetchFailed);
+    ASSERT_TRUE(model.canFetchMore());
+    model.fetchMore();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(numbers(), (QStringList{"C4", "C30"}));
+    EXPECT_TRUE(model.canFetchMore());
+
+    fail = false;
+    model.fetchMore();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(numbers(), (QStringList{"C0", "C4", "C30", "C120"}));
+    EXPECT_EQ(model.row(view.currentIndex().row()).text("ContactNumber"), "C30");
+    EXPECT_FALSE(model.canFetchMore());
+    EXPECT_TRUE(model.readRemainingRows());
+    EXPECT_EQ(asked, 2);
+
+    // A sort reads them before it sorts; a new recordset drops what was still to come.
+    model.setRecordset(held);
+    model.setRemainingRows(source);
+    model.sort(model.columnOf("Numero"), Qt::DescendingOrder);
+    EXPECT_EQ(numbers(), (QStringList{"C120", "C30", "C4", "C0"}));
+    model.setRecordset(held);
+    model.setRemainingRows(source);
+    model.setRecordset(held);
+    EXPECT_FALSE(model.canFetchMore());
+    EXPECT_EQ(asked, 3);
 }
 
 TEST_F(GridModel, SortStaysWithinTheGridsOwnColumns)
