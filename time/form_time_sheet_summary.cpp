@@ -293,9 +293,13 @@ void FormTimeSheetSummary::ShowTimeSummary()
 
 void FormTimeSheetSummary::showAnswer()
 {
-    // A load brings the query's order, the name heading marked as sorted ascending.
-    model_->setSort(core::GridSort({{QStringLiteral("eContactName"), false}}));
+    // A load brings the query's order, the name heading marked as sorted ascending. The rows of
+    // a long list that the first screen left are read when the grid scrolls to them, or when
+    // a sort or the report needs them.
     model_->setRecordset(logic_.rows());
+    model_->setSort(core::GridSort({{QStringLiteral("eContactName"), false}}));
+    if (logic_.hasMoreRows())
+        model_->setRemainingRows([this] { return logic_.readRemainingRows(); });
     gridTimeSheets->show();
     footer_->show();
     gridTimeSheetsReset();
@@ -474,6 +478,9 @@ QString FormTimeSheetSummary::reportSubtitle() const
 
 void FormTimeSheetSummary::cmdReport_Click()
 {
+    // The report prints the whole list; the road has told of a read that failed.
+    if (!model_->readRemainingRows())
+        return;
     const core::SessionState& s = core::Session();
     QString folder = core::ProgramFolder();
     if (!folder.endsWith(QLatin1Char('/')))

@@ -90,20 +90,49 @@ bool FormTimeSheetSummaryLogic::start()
 
 bool FormTimeSheetSummaryLogic::showTimeSummary()
 {
+    more_ = false;
     // Without a start date a period list has no weeks to show.
     if (isPeriodList() && choice_.startDate.isEmpty()) {
         rows_ = core::Recordset(TimeSheetSummaryQuery::answerFields());
         totals_ = CountSummary(rows_, listType());
         return true;
     }
+    const TimeSheetSummaryQuery query(session_.CurrentTeam, role_);
     core::ServerCallRetry call(session_, QStringLiteral("ShowTimeSummary"));
-    const auto answer =
-        call.ReturnRs(TimeSheetSummaryQuery(session_.CurrentTeam, role_).summary(choice_));
-    if (!call.ok() || !answer)
+    if (!query.isPaged(choice_)) {
+        const auto answer = call.ReturnRs(query.summary(choice_));
+        if (!call.ok() || !answer)
+            return false;
+        rows_ = *answer;
+        totals_ = CountSummary(rows_, listType());
+        return true;
+    }
+    // A first screen of rows and the footers of the whole list, in one call.
+    std::optional<core::Recordset> page;
+    std::optional<core::Recordset> sums;
+    call.ReturnTwoRs(query.firstRows(choice_, kFirstRows), query.totals(choice_), page, sums);
+    if (!call.ok() || !page || !sums)
         return false;
-    rows_ = *answer;
-    totals_ = CountSummary(rows_, listType());
+    rows_ = std::move(*page);
+    totals_ = TotalsOf(*sums);
+    shownChoice_ = choice_;
+    more_ = rows_.rowCount() == kFirstRows;
     return true;
+}
+
+std::optional<core::Recordset> FormTimeSheetSummaryLogic::readRemainingRows()
+{
+    if (!more_)
+        return core::Recordset(rows_.columns());
+    core::ServerCallRetry call(session_, QStringLiteral("ShowTimeSummary"));
+    const auto rest =
+        call.ReturnRs(TimeSheetSummaryQuery(session_.CurrentTeam, role_)
+                          .rowsAfter(shownChoice_, RowReader(rows_, rows_.rowCount() - 1)));
+    if (!call.ok() || !rest)
+        return std::nullopt;
+    rows_.appendRowsFrom(*rest, 0, rest->rowCount());
+    more_ = false;
+    return rest;
 }
 
 QString FormTimeSheetSummaryLogic::footer(int column) const

@@ -52,7 +52,15 @@ public:
     void load(const QDate& today);
     // The entry command: the employee entries after the five fixed ones, then the list.
     bool start();
+    // The list of the current choices with its footers. A long period list brings its first
+    // kFirstRows rows only, its footers counted over the whole list; see readRemainingRows().
     bool showTimeSummary();
+    static constexpr int kFirstRows = 200;
+    // True while rows of the list shown are still to be read.
+    bool hasMoreRows() const { return more_; }
+    // Reads the rest of the list shown, after the rows held, and appends it; returns the rows
+    // added (none when the list was whole), or nullopt when the call failed.
+    std::optional<core::Recordset> readRemainingRows();
 
     QString windowCaption() const;
     QStringList listTypeEntries() const;
@@ -103,7 +111,10 @@ private:
     QStringList employeeIDs_;
     QStringList employeeEntries_;
     SummaryChoice choice_;
+    // The choices the rows held were read with.
+    SummaryChoice shownChoice_;
     core::Recordset rows_;
+    bool more_ = false;
     SummaryTotals totals_;
     std::optional<RefundChart> chart_;
 };

@@ -1,6 +1,7 @@
 #include "time/time_sheet_summary_query.h"
 
 #include "core/data/row_reader.h"
+#include "core/ui/keyset_page.h"
 #include "core/values/rights_string.h"
 #include "core/values/value_routines.h"
 
@@ -127,19 +128,27 @@ SqlStatement TimeSheetSummaryQuery::employees() const
     return SqlStatement(sql, params);
 }
 
-SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const
+bool TimeSheetSummaryQuery::isPaged(const SummaryChoice& choice) const
 {
-    QString sql;
-    QList<FieldValue> params{FieldValue(team_)};
+    // An empty role's pattern would match a missing person's blank list, so that list keeps
+    // the sheet-led form, read whole.
+    return choice.listType >= HaveSigned && choice.listType < FirstEmployeeEntry &&
+           !role_.isEmpty();
+}
+
+TimeSheetSummaryQuery::Shape TimeSheetSummaryQuery::shape(const SummaryChoice& choice) const
+{
+    Shape out;
+    QString& sql = out.from;
+    QList<FieldValue>& params = out.params;
+    params << FieldValue(team_);
     // A period list keeps only the sheets whose owner's viewer list names the acting user, so a
     // sheet without its person never shows and the team's people can lead: each person's viewer
     // list is read once, his weeks come in order from the person-and-week key, and only the
     // weeks of namesakes still need sorting. SQLite keeps the tables of a CROSS JOIN in the
-    // order written. An empty role's pattern would match a missing person's blank list, so it
-    // keeps the sheet-led form.
-    const bool byPeople =
-        choice.listType >= HaveSigned && choice.listType < FirstEmployeeEntry && !role_.isEmpty();
-    if (byPeople) {
+    // order written.
+    out.byPeople = isPaged(choice);
+    if (out.byPeople) {
         sql += QStringLiteral(" FROM Employes CROSS JOIN TimeSheets WHERE Employes.NoOrganisme = ? "
                               "AND TimeSheets.NoOrganisme = ? AND TimeSheets.ContactNumber = "
                               "Employes.eContactNumber");
@@ -171,43 +180,144 @@ SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const
         break;
     case HaveSigned:
     case HaveApproved:
-    case HaveAuthorized:
-        sql += QStringLiteral(" AND TimeSheets.Signed = 1");
+    case HaveAuthorized: {
+        QString status = QStringLiteral(" AND TimeSheets.Signed = 1");
         if (choice.listType == HaveApproved)
-            sql += QStringLiteral(" AND TimeSheets.Approved = 1");
+            status += QStringLiteral(" AND TimeSheets.Approved = 1");
         if (choice.listType == HaveAuthorized)
-            sql += QStringLiteral(" AND TimeSheets.Authorized = 1");
+            status += QStringLiteral(" AND TimeSheets.Authorized = 1");
+        sql += status;
+        // The same conditions apart: the people's own, and their sheets'.
+        out.people = QStringLiteral(" FROM Employes WHERE Employes.NoOrganisme = ? AND ");
+        out.peopleParams << FieldValue(team_);
+        out.people += anyRole(out.peopleParams, role_);
+        out.sheets = QStringLiteral(" AND TimeSheets.PeriodStart >= ? AND TimeSheets.PeriodStart "
+                                    "<= ?") +
+                     status;
+        out.sheetParams << params.mid(2, 2);
         sql += QStringLiteral(" AND ") + anyRole(params, role_);
         break;
+    }
     default:
         sql += QStringLiteral(" AND TimeSheets.ContactNumber = ?");
         params << FieldValue(team_ + QStringLiteral(" QuorMember ") + choice.userID.trimmed());
         break;
     }
-    // By the names' case-insensitive keys in byte order, the order the name column itself
-    // gives on both engines: PostgreSQL folds both sides of every comparison of a case-blind
-    // column, which made sorting a year of a team's sheets cost more than reading them.
-    const QString fields = answerFields().join(QStringLiteral(", "));
-    if (!byPeople)
-        return SqlStatement(QStringLiteral("SELECT ") + fields + sql +
-                                QStringLiteral(" ORDER BY quor_key(Employes.eContactName) COLLATE "
-                                               "quor_bytes ASC, TimeSheets.PeriodStart ASC"),
-                            params);
-    // A period list is sorted on narrow rows (the sheet's number, its sort keys and the few
-    // person fields), and each sheet's whole row is then read by its number in that order: a
-    // year of whole rows made PostgreSQL sort on disk.
+    return out;
+}
+
+namespace
+{
+
+// A period list's narrow rows: the sheet's number, its sort keys and the few person fields.
+// The people come first, in the order of their names' keys, each with his weeks from the
+// person-and-week key: the first screen of a long list then needs only its first people's
+// weeks, the engine sorting the weeks of namesakes alone. The name's key is never null nor
+// empty, so that a page can continue after any row: "0" for a missing name, "1" and the
+// case-folded name otherwise, which keeps the missing names first and the others by their
+// case-folded bytes, the order the name column itself gives on both engines (PostgreSQL folds
+// both sides of every comparison of a case-blind column, which made sorting a year of a
+// team's sheets cost more than reading them).
+core::PagedQuery peopleLedRows(const QString& people, const QList<FieldValue>& peopleParams,
+                               const QString& sheets, const QList<FieldValue>& sheetParams,
+                               const QString& team)
+{
+    core::PagedQuery q;
+    q.statement = SqlStatement(
+        QStringLiteral(
+            "SELECT TimeSheets.RecordID AS RecordID, People.NameKey AS NameKey, "
+            "TimeSheets.PeriodStart AS PeriodStart, People.UserID, People.eFirstName, "
+            "People.eContactName, People.Succursale, People.TimeSheetViewers, People.Permissions "
+            "FROM (SELECT Employes.eContactNumber, COALESCE('1' || "
+            "quor_key(Employes.eContactName), '0') COLLATE quor_bytes AS NameKey, "
+            "Employes.UserID, Employes.eFirstName, Employes.eContactName, Employes.Succursale, "
+            "Employes.TimeSheetViewers, Employes.Permissions") +
+            people +
+            QStringLiteral(" ORDER BY NameKey ASC, Employes.eContactNumber ASC) AS People CROSS "
+                           "JOIN TimeSheets WHERE TimeSheets.NoOrganisme = ? AND "
+                           "TimeSheets.ContactNumber = People.eContactNumber") +
+            sheets,
+        peopleParams + QList<FieldValue>{FieldValue(team)} + sheetParams);
+    q.tieBreak = {QStringLiteral("RecordID")};
+    return q;
+}
+
+const core::GridSort& byNameThenWeek()
+{
+    static const core::GridSort sort(
+        {{QStringLiteral("NameKey"), false}, {QStringLiteral("PeriodStart"), false}});
+    return sort;
+}
+
+// Each sheet's whole row read by its number, in the order of the narrow rows: a year of whole
+// rows made PostgreSQL sort on disk.
+SqlStatement wholeRowsOf(const SqlStatement& narrow)
+{
     return SqlStatement(
-        QStringLiteral("SELECT ") + fields +
-            QStringLiteral(" FROM (SELECT TimeSheets.RecordID AS SheetID, "
-                           "quor_key(Employes.eContactName) COLLATE quor_bytes AS NameKey, "
-                           "TimeSheets.PeriodStart AS Week, Employes.UserID, Employes.eFirstName, "
-                           "Employes.eContactName, Employes.Succursale, Employes.TimeSheetViewers, "
-                           "Employes.Permissions") +
-            sql +
-            QStringLiteral(" ORDER BY NameKey ASC, Week ASC) AS Employes CROSS JOIN TimeSheets "
-                           "WHERE TimeSheets.RecordID = Employes.SheetID ORDER BY "
-                           "Employes.NameKey ASC, Employes.Week ASC"),
-        params);
+        QStringLiteral("SELECT ") +
+            TimeSheetSummaryQuery::answerFields().join(QStringLiteral(", ")) +
+            QStringLiteral(", Employes.NameKey FROM (") + narrow.text +
+            QStringLiteral(") AS Employes CROSS JOIN TimeSheets WHERE TimeSheets.RecordID = "
+                           "Employes.RecordID ORDER BY Employes.NameKey ASC, Employes.PeriodStart "
+                           "ASC, Employes.RecordID ASC"),
+        narrow.params);
+}
+
+} // namespace
+
+core::PagedQuery TimeSheetSummaryQuery::narrowRows(const Shape& s) const
+{
+    return peopleLedRows(s.people, s.peopleParams, s.sheets, s.sheetParams, team_);
+}
+
+SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const
+{
+    const Shape s = shape(choice);
+    if (!s.byPeople)
+        return SqlStatement(
+            QStringLiteral("SELECT ") + answerFields().join(QStringLiteral(", ")) + s.from +
+                QStringLiteral(" ORDER BY quor_key(Employes.eContactName) COLLATE quor_bytes ASC, "
+                               "TimeSheets.PeriodStart ASC, TimeSheets.RecordID ASC"),
+            s.params);
+    const core::PagedQuery narrow = narrowRows(s);
+    return wholeRowsOf(SqlStatement(QStringLiteral("SELECT * FROM (") + narrow.statement.text +
+                                        QStringLiteral(") pq") +
+                                        byNameThenWeek().orderBy(narrow.tieBreak),
+                                    narrow.statement.params));
+}
+
+SqlStatement TimeSheetSummaryQuery::firstRows(const SummaryChoice& choice, int rows) const
+{
+    const Shape s = shape(choice);
+    return wholeRowsOf(core::KeysetPage::first(narrowRows(s), byNameThenWeek(), rows));
+}
+
+SqlStatement TimeSheetSummaryQuery::rowsAfter(const SummaryChoice& choice,
+                                              const core::RowReader& last) const
+{
+    const Shape s = shape(choice);
+    return wholeRowsOf(core::KeysetPage::after(narrowRows(s), byNameThenWeek(), last, 0));
+}
+
+SqlStatement TimeSheetSummaryQuery::totals(const SummaryChoice& choice) const
+{
+    const Shape s = shape(choice);
+    QString sql = QStringLiteral("SELECT COUNT(*) AS SheetCount");
+    const QStringList& fields = answerFields();
+    for (int f = kFirstMinuteField; f <= kLastMinuteField; ++f)
+        sql += QStringLiteral(", SUM(%1) AS Total%2").arg(fields.at(f)).arg(f);
+    return SqlStatement(sql + s.from, s.params);
+}
+
+SummaryTotals TotalsOf(const core::Recordset& sums)
+{
+    SummaryTotals t;
+    if (sums.rowCount() == 0)
+        return t;
+    t.rows = int(core::ParseNumber(sums.value(0, 0)));
+    for (int f = kFirstMinuteField; f <= kLastMinuteField; ++f)
+        t.columns[size_t(f)] = qint64(core::ParseNumber(sums.value(0, 1 + f - kFirstMinuteField)));
+    return t;
 }
 
 int RefundBits(const FieldValue& permissions)
@@ -240,7 +350,7 @@ SummaryTotals CountSummary(const core::Recordset& rows, int listType)
     SummaryTotals t;
     for (int i = 0; i < rows.rowCount(); ++i) {
         ++t.rows;
-        for (int f = 16; f <= 39; ++f) {
+        for (int f = kFirstMinuteField; f <= kLastMinuteField; ++f) {
             const FieldValue v = rows.value(i, f);
             const FieldValue::Kind kind = v.kind();
             if (kind == FieldValue::Kind::Null)

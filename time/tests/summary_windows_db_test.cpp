@@ -75,6 +75,17 @@ protected:
             << db->probe().lastError().toStdString();
         return value("SELECT MAX(RecordID) FROM TimeSheets").toInteger();
     }
+    // BOB's summary in English, opened as the time-sheet window's summary button opens it: by
+    // the entry command's name; null when no window came.
+    FormTimeSheetSummary* openBobsSummary()
+    {
+        actAs("BOB", "Bob Lévesque", core::PadPermissions("11010"));
+        core::Session().UiLanguage = QStringLiteral("ENGLISH");
+        EXPECT_TRUE(
+            core::Entries().call(QStringLiteral("FormTimeSheetSummary.cmdStart"), *host).toBool());
+        return qobject_cast<FormTimeSheetSummary*>(
+            host->FindChildWindow(QString::fromLatin1(FormTimeSheetSummary::kWindowName)));
+    }
     // Ann's statement opened through its entry function, as the time-sheet window opens it;
     // null when the entry refused or no window came.
     FormReleveTemps* openAnnsStatement(bool mayAdjust)
@@ -98,14 +109,7 @@ protected:
 TEST_F(SummaryWindows, ASupervisorApprovesTheRedExpenseThenAdjustsTheVacationBank)
 {
     const qint64 sheet = signedWeekWithExpense();
-    actAs("BOB", "Bob Lévesque", core::PadPermissions("11010"));
-    core::Session().UiLanguage = QStringLiteral("ENGLISH");
-
-    // The time-sheet window's summary button presses the entry command by name.
-    ASSERT_TRUE(
-        core::Entries().call(QStringLiteral("FormTimeSheetSummary.cmdStart"), *host).toBool());
-    auto* w = qobject_cast<FormTimeSheetSummary*>(
-        host->FindChildWindow(QString::fromLatin1(FormTimeSheetSummary::kWindowName)));
+    FormTimeSheetSummary* w = openBobsSummary();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Time Sheet Management for user 'BOB'");
     EXPECT_EQ(w->ComboListType->currentText(), "to be Approved");
@@ -211,6 +215,75 @@ TEST_F(SummaryWindows, ASupervisorApprovesTheRedExpenseThenAdjustsTheVacationBan
     EXPECT_EQ(r->model().headerData(1, Qt::Horizontal).toString(), "Time Taken");
     EXPECT_EQ(r->CmdSaveAdjust->text(), "Approve this time taken");
     EXPECT_EQ(r->model().rowCount(), 0);
+}
+
+// A long period list opens on its first screen with the whole list's footers; scrolled to its
+// end the grid reads the rest, and a heading sort and the report see every row.
+TEST_F(SummaryWindows, ALongListOpensOnItsFirstScreenAndTheRestComesWithTheScroll)
+{
+    constexpr int kPeople = 30;
+    constexpr int kWeeks = 9;
+    for (int p = 0; p < kPeople; ++p) {
+        const QByteArray id = "P" + QByteArray::number(p + 10);
+        addUser(id.constData(), "Pat", p % 3 ? "Roy" : "roy", core::PadPermissions("11000"),
+                FieldValue(" BOB "));
+        for (int w = 0; w < kWeeks; ++w)
+            ASSERT_TRUE(db->probe().exec(
+                "INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, Adjustment, "
+                "Signed, Approved, Authorized, Rejected, Minutes_RegTime) VALUES ('ACME', ?, ?, "
+                "0, 1, 0, 0, 0, ?)",
+                {FieldValue(person(id.constData())),
+                 FieldValue(QDate(2026, 4, 5).addDays(7 * w).toString("yyyy-MM-dd")),
+                 FieldValue(p + w)}));
+    }
+    FormTimeSheetSummary* w = openBobsSummary();
+    ASSERT_TRUE(w);
+    w->show();
+    w->ComboListType->setCurrentIndex(HaveSigned);
+    w->ComboListType->activated(HaveSigned);
+    w->ComboWeeks->setCurrentIndex(kWeeks - 1);
+    w->ComboWeeks->activated(kWeeks - 1);
+    w->ComboStartDate->setCurrentIndex(w->ComboStartDate->findText("2026-04-05"));
+    w->ComboStartDate->activated(w->ComboStartDate->currentIndex());
+    core::RecordsetModel& model = w->model();
+    const int rows = kPeople * kWeeks;
+    // Minutes p + w over 30 people and 9 weeks: 9 * 435 + 30 * 36 = 4995.
+    EXPECT_EQ(w->footer().text(3), QString::number(rows) + " lines");
+    EXPECT_EQ(w->footer().text(16), "83h15");
+    EXPECT_LT(model.rowCount(), rows);
+    EXPECT_GE(model.rowCount(), 20);
+
+    w->gridTimeSheets->scrollToBottom();
+    QCoreApplication::processEvents();
+    w->gridTimeSheets->scrollToBottom();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(model.rowCount(), rows);
+    const int name = model.columnOf("eContactName");
+    const int week = model.columnOf("PeriodStart");
+    for (int r = 1; r < rows; ++r) {
+        const QString a = model.data(model.index(r - 1, name)).toString().toLower() + " " +
+                          model.data(model.index(r - 1, week)).toString();
+        const QString b = model.data(model.index(r, name)).toString().toLower() + " " +
+                          model.data(model.index(r, week)).toString();
+        ASSERT_LE(a, b) << "row " << r;
+    }
+
+    // Opened again, a heading sort reads the rows still to come before it sorts.
+    w->ComboWeeks->activated(kWeeks - 1);
+    ASSERT_LT(model.rowCount(), rows);
+    w->gridTimeSheets->horizontalHeader()->setSortIndicator(week, Qt::DescendingOrder);
+    ASSERT_EQ(model.rowCount(), rows);
+    EXPECT_EQ(model.data(model.index(0, week)).toString(), "2026-05-31");
+    EXPECT_EQ(model.data(model.index(rows - 1, week)).toString(), "2026-04-05");
+
+    // And the report prints every row.
+    w->ComboWeeks->activated(kWeeks - 1);
+    ASSERT_LT(model.rowCount(), rows);
+    QTest::mouseClick(w->cmdReport, Qt::LeftButton);
+    EXPECT_EQ(model.rowCount(), rows);
+    QFile report(w->lastReportPath());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(report.readAll()).count("2026-05-31"), kPeople);
 }
 
 TEST_F(SummaryWindows, WithoutTheRightTheAdjustmentRowIsOutOfReachAndAFailureKeepsTheBoxes)

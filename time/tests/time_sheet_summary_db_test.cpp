@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
+#include <map>
 #include <thread>
+#include <tuple>
 
 using namespace quorvane;
 using namespace quorvane::timesheets;
@@ -274,6 +276,81 @@ TEST_F(Summary, NamesSortByTheirCaseFoldedFormWithTheMissingFirst)
             ids << logic.rows().value(i, "UserID").toText();
         EXPECT_EQ(ids, expected) << "list " << list;
     }
+}
+
+// A period list longer than its first screen: the first rows come with the footers of the
+// whole list, and the rest, read after the last row held, follows in the same order, namesakes
+// of the same week split by the page boundary included; the whole list reads the same.
+TEST_F(Summary, ALongPeriodListShowsAFirstScreenAndReadsTheRestInOrder)
+{
+    signInAs("BOB", "Bob Smith");
+    const FieldValue names[] = {FieldValue::null(),   FieldValue(""),       FieldValue("dupont"),
+                                FieldValue("Dupont"), FieldValue("DUPONT"), FieldValue("Éric"),
+                                FieldValue("eric"),   FieldValue("Zola")};
+    constexpr int kPeople = 30;
+    constexpr int kWeeks = 9;
+    std::map<QString, QByteArray> keyOf;
+    for (int p = 0; p < kPeople; ++p) {
+        const QString id = QStringLiteral("P%1").arg(p, 2, 10, QLatin1Char('0'));
+        const FieldValue& name = names[p % std::size(names)];
+        addUser(id, FieldValue(" BOB "));
+        ASSERT_TRUE(db->probe().exec("UPDATE Employes SET eContactName = ? WHERE UserID = ?",
+                                     {name, FieldValue(id)}));
+        keyOf[person(qPrintable(id))] =
+            name.isNull() ? QByteArray("0") : "1" + name.toText().toLower().toUtf8();
+    }
+    // The weeks in no order of person or date, so that the sheets' numbers order nothing.
+    for (int w = kWeeks - 1; w >= 0; --w)
+        for (int p = 0; p < kPeople; ++p)
+            addSheet(QStringLiteral("P%1").arg((p * 7 + w) % kPeople, 2, 10, QLatin1Char('0')),
+                     qPrintable(QDate(2026, 4, 5).addDays(7 * w).toString("yyyy-MM-dd")));
+    const core::Recordset all =
+        db->probe().rows("SELECT RecordID, ContactNumber, PeriodStart FROM TimeSheets");
+    std::vector<std::tuple<QByteArray, QString, qint64>> expected;
+    for (int i = 0; i < all.rowCount(); ++i)
+        expected.emplace_back(keyOf[all.value(i, 1).toText()], core::FormatDateSql(all.value(i, 2)),
+                              all.value(i, 0).toInteger());
+    std::sort(expected.begin(), expected.end());
+    QList<qint64> expectedIDs;
+    for (const auto& e : expected)
+        expectedIDs << std::get<2>(e);
+
+    FormTimeSheetSummaryLogic logic(core::Session(), screen);
+    logic.load(QDate(2026, 6, 17));
+    ASSERT_TRUE(logic.start());
+    logic.chooseList(HaveSigned);
+    // Weeks without sheets: nothing listed, nothing counted.
+    logic.choice().startDate = "2026-01-04";
+    ASSERT_TRUE(logic.showTimeSummary());
+    EXPECT_EQ(logic.rows().rowCount(), 0);
+    EXPECT_FALSE(logic.hasMoreRows());
+    EXPECT_EQ(logic.footer(3), "0 line");
+    EXPECT_EQ(logic.footer(16), "00h00");
+    logic.choice().startDate = "2026-04-05";
+    logic.choice().weeks = kWeeks;
+    ASSERT_TRUE(logic.showTimeSummary());
+    EXPECT_EQ(logic.rows().rowCount(), FormTimeSheetSummaryLogic::kFirstRows);
+    EXPECT_TRUE(logic.hasMoreRows());
+    EXPECT_EQ(logic.footer(3), "270 lines");
+    EXPECT_EQ(logic.footer(16), "675h00");
+    const auto rest = logic.readRemainingRows();
+    ASSERT_TRUE(rest);
+    EXPECT_EQ(rest->rowCount(), kPeople * kWeeks - FormTimeSheetSummaryLogic::kFirstRows);
+    EXPECT_FALSE(logic.hasMoreRows());
+    EXPECT_EQ(logic.readRemainingRows()->rowCount(), 0);
+    const auto ids = [](const core::Recordset& rows) {
+        QList<qint64> out;
+        for (int i = 0; i < rows.rowCount(); ++i)
+            out << rows.value(i, "RecordID").toInteger();
+        return out;
+    };
+    EXPECT_EQ(ids(logic.rows()), expectedIDs);
+    EXPECT_EQ(logic.footer(3), "270 lines");
+    const core::Recordset whole =
+        db->probe().rows(TimeSheetSummaryQuery("ACME", "BOB").summary(logic.choice()).text,
+                         TimeSheetSummaryQuery("ACME", "BOB").summary(logic.choice()).params);
+    EXPECT_EQ(ids(whole), expectedIDs);
+    EXPECT_EQ(CountSummary(whole, HaveSigned).columns, logic.totals().columns);
 }
 
 TEST_F(Summary, ApprovalWritesOneChequeAndARepeatWritesNone)

@@ -161,28 +161,42 @@ struct ListFigures {
     int rows = 0;
 };
 
+// The list as the window opens it (a long period list: its first screen and the whole list's
+// footers), or read whole (the rest after the first screen as well), against the same
+// statements on the engine's C API.
 ListFigures timeList(FormTimeSheetSummaryLogic& logic, RawReader& raw, const SessionState& s,
-                     int expectedRows)
+                     int expectedRows, bool whole)
 {
     ListFigures f;
-    const SqlStatement statement =
-        TimeSheetSummaryQuery(s.CurrentTeam, s.RoleUserID).summary(logic.choice());
+    const TimeSheetSummaryQuery query(s.CurrentTeam, s.RoleUserID);
+    const SummaryChoice choice = logic.choice();
+    const bool firstScreen = query.isPaged(choice) && !whole;
     int rawRows = 0;
     f.t = bench::Interleave(
         9,
         [&] {
-            if (!logic.showTimeSummary())
+            if (!logic.showTimeSummary() || (whole && !logic.readRemainingRows()))
                 qFatal("the summary was not read");
         },
         [&] {
-            const Recordset rs = raw.read(statement);
+            if (firstScreen) {
+                const Recordset page =
+                    raw.read(query.firstRows(choice, FormTimeSheetSummaryLogic::kFirstRows));
+                rawRows = TotalsOf(raw.read(query.totals(choice))).rows;
+                if (page.rowCount() != FormTimeSheetSummaryLogic::kFirstRows)
+                    qFatal("the first screen holds %d rows", page.rowCount());
+                return;
+            }
+            const Recordset rs = raw.read(query.summary(choice));
             // The footers the window writes: the count and the minute totals.
-            const SummaryTotals t = CountSummary(rs, logic.listType());
-            rawRows = t.rows;
+            rawRows = CountSummary(rs, logic.listType()).rows;
         });
-    f.rows = logic.rows().rowCount();
-    if (f.rows != expectedRows || rawRows != f.rows)
-        qFatal("the list holds %d sheets (raw %d), not %d", f.rows, rawRows, expectedRows);
+    f.rows = logic.totals().rows;
+    const int held = logic.rows().rowCount();
+    if (f.rows != expectedRows || rawRows != f.rows ||
+        held != (firstScreen ? FormTimeSheetSummaryLogic::kFirstRows : expectedRows))
+        qFatal("the list counts %d sheets, holds %d (raw %d), not %d", f.rows, held, rawRows,
+               expectedRows);
     return f;
 }
 
@@ -221,11 +235,12 @@ int main(int argc, char** argv)
     logic.load(QDate(2026, 1, 5));
     if (!logic.start())
         qFatal("the summary did not start");
-    const ListFigures toApprove = timeList(logic, raw, s, 2 * kPeople);
+    const ListFigures toApprove = timeList(logic, raw, s, 2 * kPeople, true);
     logic.chooseList(HaveSigned);
     logic.choice().startDate = kFirstWeek.addDays(7 * 400).toString(QStringLiteral("yyyy-MM-dd"));
     logic.choice().weeks = 52;
-    const ListFigures year = timeList(logic, raw, s, 52 * kPeople);
+    const ListFigures year = timeList(logic, raw, s, 52 * kPeople, false);
+    const ListFigures wholeYear = timeList(logic, raw, s, 52 * kPeople, true);
 
     s.CurrentTeam = QStringLiteral("PAYT");
     int cheques = 0;
@@ -249,15 +264,21 @@ int main(int argc, char** argv)
 
     std::printf("time sheet summary (%s), %d TimeSheets rows, a team of %d people over %d weeks:\n",
                 quorvane::testing::EngineName(), kRows, kPeople, kWeeks);
-    for (const auto& [name, f] :
-         {std::pair{"to be Approved", toApprove}, std::pair{"52 weeks signed", year}}) {
+    for (const auto& [name, f] : {std::pair{"to be Approved, opened", toApprove},
+                                  std::pair{"52 weeks signed, opened on its first screen", year}}) {
         std::printf("  list %s, %d sheets with footers: %s / C API %s = %.2fx (aim: under 80 "
                     "ms, at most 1.3x: %s)\n",
                     name, f.rows, f.t.road.text().c_str(), f.t.reference.text().c_str(),
-                    f.t.ratio(), f.t.road.median < 80 ? "met" : "not met");
+                    f.t.ratio(), f.t.road.median < 80 && f.t.ratio() <= 1.3 ? "met" : "not met");
         bench::Figure(QStringLiteral("time sheet summary, list %1").arg(QLatin1String(name)),
                       f.t.road);
     }
+    std::printf("  list 52 weeks signed, read whole (the first screen, then every row after it), "
+                "%d sheets: %s / C API, the whole list in one statement, %s = %.2fx\n",
+                wholeYear.rows, wholeYear.t.road.text().c_str(),
+                wholeYear.t.reference.text().c_str(), wholeYear.t.ratio());
+    bench::Figure(QStringLiteral("time sheet summary, list 52 weeks signed, read whole"),
+                  wholeYear.t.road);
     std::printf("  approving %d sheets, %d with %d-line cheques: %.0f ms, median of 3 (aim: under "
                 "3000 ms on SQLite)\n",
                 done, cheques, kLines, approvals[1]);
