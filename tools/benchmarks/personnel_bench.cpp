@@ -120,7 +120,8 @@ int main(int argc, char** argv)
         });
         const SqlStatement query = store.sectionQuery(person);
         const double engine = MedianMs(21, [&] { raw.read(query); });
-        report((std::string(name) + " section load").c_str(), rows, road, engine);
+        report(QStringLiteral("%1 section load").arg(QLatin1String(name)).toUtf8().constData(),
+               rows, road, engine);
 
         // A save: the new row by its key and the section's rows, in one request.
         int second = 0;
@@ -146,7 +147,8 @@ int main(int argc, char** argv)
             raw.read(store.insertStatement(person, "Employé", values, stampOf(second++)));
             raw.read(query);
         });
-        report((std::string(name) + " save").c_str(), rows, save, rawSave);
+        report(QStringLiteral("%1 save").arg(QLatin1String(name)).toUtf8().constData(), rows, save,
+               rawSave);
     }
     return 0;
 }
