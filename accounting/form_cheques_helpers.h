@@ -26,60 +26,48 @@ inline void LetEventsRun()
     QCoreApplication::processEvents();
 }
 
+// The fields a cheque line and a line of the line table hold under the same names.
+template <typename From, typename To> void CopySharedLineFields(const From& f, To& t)
+{
+    t.Line_Number = f.Line_Number;
+    t.Revision = f.Revision;
+    t.EffectiveDate = f.EffectiveDate;
+    t.GLaccountName = f.GLaccountName;
+    t.Reference = f.Reference;
+    t.Description1 = f.Description1;
+    t.AssetNumber = f.AssetNumber;
+    t.Comment = f.Comment;
+    t.Tax1Amount = f.Tax1Amount;
+    t.Tax2Amount = f.Tax2Amount;
+    t.TAX3amount = f.TAX3amount;
+    t.TAX1applies = f.TAX1applies;
+    t.TAX2applies = f.TAX2applies;
+    t.TAX3applies = f.TAX3applies;
+    t.Qty_Paid = f.Qty_Paid;
+    t.LineState = f.LineState;
+    t.LastUpdatedBy = f.LastUpdatedBy;
+    t.UnitPrice = f.UnitPrice;
+    t.LineTotal = f.LineTotal;
+}
+
 // The line table holds a cheque line's debit account and amount where an invoice line holds
 // its credit ones.
 inline DetailLine ToDetailLine(const ChequeLine& c, int row)
 {
     DetailLine d;
+    CopySharedLineFields(c, d);
     d.RowNumber = row;
-    d.Line_Number = c.Line_Number;
-    d.Revision = c.Revision;
-    d.EffectiveDate = c.EffectiveDate;
     d.CreditGLAccount = c.DebitGLAccount;
-    d.GLaccountName = c.GLaccountName;
     d.CreditAmount = c.DebitAmount;
-    d.Reference = c.Reference;
-    d.Description1 = c.Description1;
-    d.AssetNumber = c.AssetNumber;
-    d.Comment = c.Comment;
-    d.Tax1Amount = c.Tax1Amount;
-    d.Tax2Amount = c.Tax2Amount;
-    d.TAX3amount = c.TAX3amount;
-    d.TAX1applies = c.TAX1applies;
-    d.TAX2applies = c.TAX2applies;
-    d.TAX3applies = c.TAX3applies;
-    d.Qty_Paid = c.Qty_Paid;
-    d.LineState = c.LineState;
-    d.LastUpdatedBy = c.LastUpdatedBy;
-    d.UnitPrice = c.UnitPrice;
-    d.LineTotal = c.LineTotal;
     return d;
 }
 
 inline ChequeLine ToChequeLine(const DetailLine& d)
 {
     ChequeLine c;
-    c.Line_Number = d.Line_Number;
-    c.Revision = d.Revision;
-    c.EffectiveDate = d.EffectiveDate;
+    CopySharedLineFields(d, c);
     c.DebitGLAccount = d.CreditGLAccount;
-    c.GLaccountName = d.GLaccountName;
     c.DebitAmount = d.CreditAmount;
-    c.Reference = d.Reference;
-    c.Description1 = d.Description1;
-    c.AssetNumber = d.AssetNumber;
-    c.Comment = d.Comment;
-    c.Tax1Amount = d.Tax1Amount;
-    c.Tax2Amount = d.Tax2Amount;
-    c.TAX3amount = d.TAX3amount;
-    c.TAX1applies = d.TAX1applies;
-    c.TAX2applies = d.TAX2applies;
-    c.TAX3applies = d.TAX3applies;
-    c.Qty_Paid = d.Qty_Paid;
-    c.LineState = d.LineState;
-    c.LastUpdatedBy = d.LastUpdatedBy;
-    c.UnitPrice = d.UnitPrice;
-    c.LineTotal = d.LineTotal;
     return c;
 }
 
