@@ -134,51 +134,58 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
         }
         return sql;
     };
-    const QString postsTo =
-        QStringLiteral(" AND ((TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0)"
-                       " OR (TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0))");
-
     // The line's columns the section shows; its ID keeps every line apart, so that the UNION
     // removes only what it removed with every column.
     const QString lineColumns = QStringLiteral(
         "SELECT TrxDetail.ID, TrxDetail.EffectiveDate, TrxDetail.RecordType, TrxDetail.DebitAmount,"
         " TrxDetail.CreditAmount, TrxDetail.Description1, TrxDetail.Succursale");
-    QString sql =
-        lineColumns +
-        namedColumns("TrxDetail.InvoiceNumber", "TrxDetail.Reference", "TrxDetail.ContactType",
-                     "TrxDetail.LastUpdatedDate", "TrxDetail.LastUpdatedBy") +
-        QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
-                       " AND SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?") +
-        postsTo;
-    values << FieldValue(team) << FieldValue(QStringLiteral("G")) << FieldValue(q.account)
-           << FieldValue(q.account);
-    sql += bounds();
-    const QString next = dayAfter(q.endDate);
-    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, team, q.account, next, values);
-
-    sql += QStringLiteral(" UNION ") + lineColumns +
-           namedColumns("Transactions.Invoice_Number", "Transactions.Trx_Number",
-                        "Transactions.Status", "Transactions.Trx_Cashed_Date",
-                        "Transactions.Transaction_Number") +
-           QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions"
-                          " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
-                          " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
-                          " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
-                          " WHERE TrxDetail.NoOrganisme = ? AND Transactions.NoOrganisme = ?");
-    values << FieldValue(team) << FieldValue(team);
-    if (QStringLiteral(" Revenue").contains(q.type) && !q.includeToBeIssued) {
-        sql += QStringLiteral(" AND Transactions.Status <> ?");
-        values << FieldValue(QStringLiteral("À Émettre"));
+    // Each half is read once per side of the line, through that side's account index: a line
+    // posted to the account on both sides comes twice and the UNION keeps it once.
+    const QString debitSide =
+        QStringLiteral(" AND TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0");
+    const QString creditSide =
+        QStringLiteral(" AND TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0");
+    QStringList branches;
+    for (const QString& side : {debitSide, creditSide}) {
+        QString journal =
+            lineColumns +
+            namedColumns("TrxDetail.InvoiceNumber", "TrxDetail.Reference", "TrxDetail.ContactType",
+                         "TrxDetail.LastUpdatedDate", "TrxDetail.LastUpdatedBy") +
+            QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
+                           " AND SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?") +
+            side;
+        values << FieldValue(team) << FieldValue(QStringLiteral("G")) << FieldValue(q.account);
+        journal += bounds();
+        branches << journal;
     }
-    sql += QStringLiteral(" AND Transactions.Status <> ? AND Transactions.Status <> ?") + postsTo;
-    values << FieldValue(QStringLiteral("Deleted")) << FieldValue(QStringLiteral("Destroyed"))
-           << FieldValue(q.account) << FieldValue(q.account);
-    sql += bounds();
-    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, team, q.account, next, values);
-    if (excludesAgents()) {
-        sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
-        values << FieldValue(QStringLiteral("Agent"));
+    for (const QString& side : {debitSide, creditSide}) {
+        QString documents =
+            lineColumns +
+            namedColumns("Transactions.Invoice_Number", "Transactions.Trx_Number",
+                         "Transactions.Status", "Transactions.Trx_Cashed_Date",
+                         "Transactions.Transaction_Number") +
+            QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions"
+                           " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+                           " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
+                           " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
+                           " WHERE TrxDetail.NoOrganisme = ? AND Transactions.NoOrganisme = ?");
+        values << FieldValue(team) << FieldValue(team);
+        if (QStringLiteral(" Revenue").contains(q.type) && !q.includeToBeIssued) {
+            documents += QStringLiteral(" AND Transactions.Status <> ?");
+            values << FieldValue(QStringLiteral("À Émettre"));
+        }
+        documents +=
+            QStringLiteral(" AND Transactions.Status <> ? AND Transactions.Status <> ?") + side;
+        values << FieldValue(QStringLiteral("Deleted")) << FieldValue(QStringLiteral("Destroyed"))
+               << FieldValue(q.account);
+        documents += bounds();
+        if (excludesAgents()) {
+            documents += QStringLiteral(" AND TrxDetail.ContactType <> ?");
+            values << FieldValue(QStringLiteral("Agent"));
+        }
+        branches << documents;
     }
+    QString sql = branches.join(QStringLiteral(" UNION "));
     // Lines of one date come in the order they were written, on both engines.
     sql += QStringLiteral(" ORDER BY EffectiveDate ASC, ID ASC");
     return SqlStatement(sql, values);
@@ -405,69 +412,79 @@ SqlStatement AccountLedger::chartStatement() const
 
 SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
 {
+    const QString team = session_.CurrentTeam;
     const QString next = dayAfter(q.endDate);
-    QString sql = QStringLiteral(
-        "SELECT TrxDetail.ID, TrxDetail.RecordType, TrxDetail.Revision, TrxDetail.DebitGLAccount, "
-        "TrxDetail.CreditGLAccount, TrxDetail.DebitAmount, TrxDetail.CreditAmount, "
-        "TrxDetail.Tax1Amount, TrxDetail.Tax2Amount, TrxDetail.EffectiveDate, "
-        "TrxDetail.Description1, TrxDetail.Succursale, TrxDetail.Reference, "
-        "TrxDetail.InvoiceNumber, TrxDetail.LastUpdatedBy, TrxDetail.ContactType, "
-        "Transactions.Trx_Number, Transactions.Trx_Cashed_Date, "
+    // The same lines found from both ends, each end through its own index instead of every line
+    // of the team: the journal lines posted to the control account itself (as every ledger lists
+    // them) through the account's indexes, one side at a time, and the documents' lines from the
+    // team's headers. A line is read by the first branch whose condition it meets, so that the
+    // branches together give each line and header pair once, as one condition over them would.
+    const QString select = QStringLiteral(
+        "SELECT TrxDetail.ID AS ID, TrxDetail.RecordType, TrxDetail.Revision, "
+        "TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount, TrxDetail.DebitAmount, "
+        "TrxDetail.CreditAmount, TrxDetail.Tax1Amount, TrxDetail.Tax2Amount, "
+        "TrxDetail.EffectiveDate AS EffectiveDate, TrxDetail.Description1, TrxDetail.Succursale, "
+        "TrxDetail.Reference, TrxDetail.InvoiceNumber, TrxDetail.LastUpdatedBy, "
+        "TrxDetail.ContactType, Transactions.Trx_Number, Transactions.Trx_Cashed_Date, "
         "Transactions.Invoice_Number, Transactions.Trx_Date, Transactions.Transaction_Number AS "
-        "TRno FROM TrxDetail LEFT JOIN Transactions"
-        " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
-        " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
-        " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
-        " WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
-    QList<FieldValue> values{FieldValue(session_.CurrentTeam), FieldValue(next)};
-    if (excludesAgents()) {
-        sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
-        values << FieldValue(QStringLiteral("Agent"));
-    }
-    if (!q.branch.isEmpty()) {
-        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
-        values << FieldValue(q.branch);
-    }
-    // Journal lines posted to the control account itself, as every ledger lists them.
-    sql += QStringLiteral(" AND ((SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?"
-                          " AND ((TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0)"
-                          " OR (TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0)))"
-                          " OR (");
-    values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account);
-    // The documents' lines: their header's conditions.
-    const auto headers = [&](QList<FieldValue>& v) {
-        QString h = QStringLiteral("Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
-        v << FieldValue(session_.CurrentTeam) << FieldValue(QStringLiteral("Deleted"));
-        if (payableRules(q.code)) {
-            h += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
-            v << FieldValue(QStringLiteral("À Émettre")) << FieldValue(next);
-        }
-        if (receivableRules(q.code)) {
-            h += QStringLiteral(" AND Transactions.Status <> ? AND Transactions.Status <> ?"
-                                " AND Transactions.Trx_Date < ?");
-            v << FieldValue(QStringLiteral("À Émettre")) << FieldValue(kCancelled)
-              << FieldValue(next);
-        }
-        return h;
-    };
-    sql += headers(values) + QStringLiteral("))");
-    // The same lines found from both ends: the journal lines through the account's indexes, the
-    // documents' lines from the team's headers, instead of every line of the team.
-    QList<FieldValue> documentValues;
-    const QString documentLines =
-        QStringLiteral("SELECT TrxDetail.ID FROM Transactions JOIN TrxDetail"
-                       " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+        "TRno, COALESCE(Transactions.Trx_Number, '') AS SortNumber FROM TrxDetail ");
+    const QString on =
+        QStringLiteral(" Transactions ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
                        " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
-                       " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number WHERE ") +
-        headers(documentValues) +
-        QStringLiteral(" AND TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
-    documentValues << FieldValue(session_.CurrentTeam) << FieldValue(next);
-    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, session_.CurrentTeam, q.account, next,
-                       values, {documentLines});
-    values << documentValues;
-    sql +=
-        QStringLiteral(" ORDER BY TrxDetail.EffectiveDate ASC, COALESCE(Transactions.Trx_Number, "
-                       "'') ASC, TrxDetail.ID ASC");
+                       " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number");
+    QList<FieldValue> values;
+    const auto lines = [&] {
+        QString w =
+            QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
+        values << FieldValue(team) << FieldValue(next);
+        if (excludesAgents()) {
+            w += QStringLiteral(" AND TrxDetail.ContactType <> ?");
+            values << FieldValue(QStringLiteral("Agent"));
+        }
+        if (!q.branch.isEmpty()) {
+            w += QStringLiteral(" AND TrxDetail.Succursale = ?");
+            values << FieldValue(q.branch);
+        }
+        return w;
+    };
+    const QString journal = QStringLiteral(" AND SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?");
+    const QString debit =
+        QStringLiteral(" AND TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0");
+    const QString credit =
+        QStringLiteral(" AND TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0");
+    // A side's condition not met, Null counted as not met.
+    const QString notDebit =
+        QStringLiteral("(TrxDetail.DebitGLAccount <> ? OR TrxDetail.DebitGLAccount IS NULL"
+                       " OR TrxDetail.DebitAmount = 0 OR TrxDetail.DebitAmount IS NULL)");
+    const QString notCredit =
+        QStringLiteral("(TrxDetail.CreditGLAccount <> ? OR TrxDetail.CreditGLAccount IS NULL"
+                       " OR TrxDetail.CreditAmount = 0 OR TrxDetail.CreditAmount IS NULL)");
+
+    QString sql = select + QStringLiteral("LEFT JOIN") + on + lines() + journal + debit;
+    values << FieldValue(QStringLiteral("G")) << FieldValue(q.account);
+    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("LEFT JOIN") + on + lines() +
+           journal + credit + QStringLiteral(" AND ") + notDebit;
+    values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account);
+
+    // The documents' lines: their header's conditions, the journal's lines above left out.
+    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines() +
+           QStringLiteral(" AND Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
+    values << FieldValue(team) << FieldValue(QStringLiteral("Deleted"));
+    if (payableRules(q.code)) {
+        sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
+        values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(next);
+    }
+    if (receivableRules(q.code)) {
+        sql += QStringLiteral(" AND Transactions.Status <> ? AND Transactions.Status <> ?"
+                              " AND Transactions.Trx_Date < ?");
+        values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(kCancelled)
+               << FieldValue(next);
+    }
+    sql += QStringLiteral(" AND (SUBSTR(TrxDetail.Transaction_Number, 1, 1) <> ?"
+                          " OR TrxDetail.Transaction_Number IS NULL OR (") +
+           notDebit + QStringLiteral(" AND ") + notCredit + QStringLiteral("))");
+    values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account);
+    sql += QStringLiteral(" ORDER BY EffectiveDate ASC, SortNumber ASC, ID ASC");
     return SqlStatement(sql, values);
 }
 

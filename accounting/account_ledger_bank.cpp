@@ -31,24 +31,33 @@ using namespace ledger_rows;
 
 SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
 {
-    QString sql = QStringLiteral(
+    const QString next = dayAfter(q.endDate);
+    // The account's journal lines read one side at a time, each through that side's account
+    // index; a line on both sides is read by the first.
+    const QString select = QStringLiteral(
         "SELECT TrxDetail.EffectiveDate AS DateInEffect, TrxDetail.DebitAmount AS DbAmount, "
         "TrxDetail.CreditAmount AS CrAmount, TrxDetail.Transaction_Number AS Tr_Number, "
-        "TrxDetail.Description1, TrxDetail.Succursale FROM TrxDetail"
+        "TrxDetail.Description1, TrxDetail.Succursale, TrxDetail.ID AS ID FROM TrxDetail"
         " WHERE TrxDetail.NoOrganisme = ? AND SUBSTR(TrxDetail.RecordType, 1, 2) = ?"
-        " AND (TrxDetail.CreditGLAccount = ? OR TrxDetail.DebitGLAccount = ?)"
         " AND TrxDetail.EffectiveDate < ?");
-    QList<FieldValue> values{FieldValue(session_.CurrentTeam), FieldValue(QStringLiteral("GL")),
-                             FieldValue(q.account), FieldValue(q.account),
-                             FieldValue(dayAfter(q.endDate))};
-    sql += postedLines({"DebitGLAccount", "CreditGLAccount"}, session_.CurrentTeam, q.account,
-                       dayAfter(q.endDate), values);
-    if (!q.branch.isEmpty()) {
-        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
+    QList<FieldValue> values;
+    const auto branch = [&] {
+        values << FieldValue(session_.CurrentTeam) << FieldValue(QStringLiteral("GL"))
+               << FieldValue(next);
+        if (q.branch.isEmpty())
+            return QString();
         values << FieldValue(q.branch);
-    }
+        return QStringLiteral(" AND TrxDetail.Succursale = ?");
+    };
+    QString sql = select + branch() + QStringLiteral(" AND TrxDetail.DebitGLAccount = ?");
+    values << FieldValue(q.account);
+    sql +=
+        QStringLiteral(" UNION ALL ") + select + branch() +
+        QStringLiteral(" AND TrxDetail.CreditGLAccount = ?"
+                       " AND (TrxDetail.DebitGLAccount <> ? OR TrxDetail.DebitGLAccount IS NULL)");
+    values << FieldValue(q.account) << FieldValue(q.account);
     // One order on both engines; the ledger puts the rows in date order afterwards.
-    sql += QStringLiteral(" ORDER BY TrxDetail.EffectiveDate ASC, TrxDetail.ID ASC");
+    sql += QStringLiteral(" ORDER BY DateInEffect ASC, ID ASC");
     return SqlStatement(sql, values);
 }
 

@@ -5,6 +5,7 @@
 #include "accounting/accounting_tables.h"
 #include "accounting/postes_gl_form.h"
 #include "core/data/schema.h"
+#include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -234,6 +235,57 @@ TEST_F(Ledger, ARevenueAccountReadsItsYearAndLeavesOutInvoicesToBeIssued)
     cheque("C7", "2024-02-02", "5000", "9.00", "À Émettre", "");
     EXPECT_EQ(shown(run(period("5000", "Expense"))),
               QStringList{"1 Check 2024-02-02 9.00 0.00 #C7 ToBeIssued"});
+}
+
+TEST_F(Ledger, AJournalLineOnBothSidesOrWithAHeaderComesOnceInTheControlAndOtherLedgers)
+{
+    for (const char* values : {"'1200', 'Actif', 'CAR', '', ''", "'5000', 'Dépense', '', '', ''"})
+        ASSERT_TRUE(db->probe().exec(QStringLiteral("INSERT INTO PostesGL (NoOrganisme, PosteGL, "
+                                                    "Type, Code, GL_CAP, GL_CAR) VALUES "
+                                                    "('ACME', %1)")
+                                         .arg(QString::fromUtf8(values))));
+    // Both sides on the account, the credit side alone, a zero debit beside another account's
+    // credit, and a journal line that has a header meeting the receivable rules.
+    journal("ACME", "G000050", "2024-03-01", "1200", "10.00", "1200", "4.00", "JE50");
+    journal("ACME", "G000051", "2024-03-02", "", "0", "1200", "6.00", "JE51");
+    journal("ACME", "G000052", "2024-03-03", "1200", "0", "9999", "2.00", "JE52");
+    line("ACME", "G000053", "GL", "N/A", "2024-03-04", "1200", "3.00", "", "0", "JE53");
+    ASSERT_TRUE(db->probe().exec(
+        "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+        "Trx_Number, Trx_Date, Invoice_Number) VALUES ('ACME', 'G000053', 'GL', 'Encaissé', "
+        "'#G000053', '2024-03-04', 'N/A')"));
+    journal("ACME", "G000054", "2024-03-05", "5000", "7.00", "5000", "7.00", "JE54");
+    journal("ACME", "G000055", "2024-03-06", "5000", "0", "", "0", "JE55");
+
+    LedgerQuery control = period("1200", "Asset");
+    control.code = QStringLiteral("CAR");
+    // What the control ledger reads of these lines: each line once, in date order.
+    core::ServerCallRetry call(Session());
+    const auto read = call.ReturnRs(accounting::AccountLedger(Session()).controlStatement(control));
+    ASSERT_TRUE(read);
+    QStringList references;
+    const int reference = read->columnIndex(QStringLiteral("Reference"));
+    for (int r = 0; r < read->rowCount(); ++r)
+        if (read->value(r, reference).toText().startsWith(QLatin1String("JE5")))
+            references << read->value(r, reference).toText();
+    EXPECT_EQ(references, (QStringList{"JE50", "JE51", "JE53"}));
+    // And what the bank ledger reads of them: every journal line on the account, once.
+    const auto bank =
+        call.ReturnRs(accounting::AccountLedger(Session()).bankJournalStatement(control));
+    ASSERT_TRUE(bank);
+    QStringList numbers;
+    const int number = bank->columnIndex(QStringLiteral("Tr_Number"));
+    for (int r = 0; r < bank->rowCount(); ++r)
+        numbers << bank->value(r, number).toText();
+    EXPECT_EQ(numbers, (QStringList{"G000050", "G000051", "G000052", "G000053"}));
+
+    const LedgerResult c = run(control);
+    ASSERT_TRUE(c.ok);
+    EXPECT_EQ(shown(c), (QStringList{"1 GLentry 2024-03-01 10.00 4.00 JE50 Client",
+                                     "2 GLentry 2024-03-02 0.00 6.00 JE51 Client"}));
+    const LedgerResult o = run(period("5000", "Dépense"));
+    ASSERT_TRUE(o.ok);
+    EXPECT_EQ(shown(o), (QStringList{"1 GLentry 2024-03-05 7.00 7.00 JE54 Client"}));
 }
 
 TEST_F(Ledger, FrenchWordsBranchesAndAwkwardNumbers)
