@@ -209,39 +209,6 @@ TimeSheetSummaryQuery::Shape TimeSheetSummaryQuery::shape(const SummaryChoice& c
 namespace
 {
 
-// A period list's narrow rows: the sheet's number, its sort keys and the few person fields.
-// The people come first, in the order of their names' keys, each with his weeks from the
-// person-and-week key: the first screen of a long list then needs only its first people's
-// weeks, the engine sorting the weeks of namesakes alone. The name's key is never null nor
-// empty, so that a page can continue after any row: "0" for a missing name, "1" and the
-// case-folded name otherwise, which keeps the missing names first and the others by their
-// case-folded bytes, the order the name column itself gives on both engines (PostgreSQL folds
-// both sides of every comparison of a case-blind column, which made sorting a year of a
-// team's sheets cost more than reading them).
-core::PagedQuery peopleLedRows(const QString& people, const QList<FieldValue>& peopleParams,
-                               const QString& sheets, const QList<FieldValue>& sheetParams,
-                               const QString& team)
-{
-    core::PagedQuery q;
-    q.statement = SqlStatement(
-        QStringLiteral(
-            "SELECT TimeSheets.RecordID AS RecordID, People.NameKey AS NameKey, "
-            "TimeSheets.PeriodStart AS PeriodStart, People.UserID, People.eFirstName, "
-            "People.eContactName, People.Succursale, People.TimeSheetViewers, People.Permissions "
-            "FROM (SELECT Employes.eContactNumber, COALESCE('1' || "
-            "quor_key(Employes.eContactName), '0') COLLATE quor_bytes AS NameKey, "
-            "Employes.UserID, Employes.eFirstName, Employes.eContactName, Employes.Succursale, "
-            "Employes.TimeSheetViewers, Employes.Permissions") +
-            people +
-            QStringLiteral(" ORDER BY NameKey ASC, Employes.eContactNumber ASC) AS People CROSS "
-                           "JOIN TimeSheets WHERE TimeSheets.NoOrganisme = ? AND "
-                           "TimeSheets.ContactNumber = People.eContactNumber") +
-            sheets,
-        peopleParams + QList<FieldValue>{FieldValue(team)} + sheetParams);
-    q.tieBreak = {QStringLiteral("RecordID")};
-    return q;
-}
-
 const core::GridSort& byNameThenWeek()
 {
     static const core::GridSort sort(
@@ -265,9 +232,35 @@ SqlStatement wholeRowsOf(const SqlStatement& narrow)
 
 } // namespace
 
+// A period list's narrow rows: the sheet's number, its sort keys and the few person fields.
+// The people come first, in the order of their names' keys, each with his weeks from the
+// person-and-week key: the first screen of a long list then needs only its first people's
+// weeks, the engine sorting the weeks of namesakes alone. The name's key is never null nor
+// empty, so that a page can continue after any row: "0" for a missing name, "1" and the
+// case-folded name otherwise, which keeps the missing names first and the others by their
+// case-folded bytes, the order the name column itself gives on both engines (PostgreSQL folds
+// both sides of every comparison of a case-blind column, which made sorting a year of a
+// team's sheets cost more than reading them).
 core::PagedQuery TimeSheetSummaryQuery::narrowRows(const Shape& s) const
 {
-    return peopleLedRows(s.people, s.peopleParams, s.sheets, s.sheetParams, team_);
+    core::PagedQuery q;
+    q.statement = SqlStatement(
+        QStringLiteral(
+            "SELECT TimeSheets.RecordID AS RecordID, People.NameKey AS NameKey, "
+            "TimeSheets.PeriodStart AS PeriodStart, People.UserID, People.eFirstName, "
+            "People.eContactName, People.Succursale, People.TimeSheetViewers, People.Permissions "
+            "FROM (SELECT Employes.eContactNumber, COALESCE('1' || "
+            "quor_key(Employes.eContactName), '0') COLLATE quor_bytes AS NameKey, "
+            "Employes.UserID, Employes.eFirstName, Employes.eContactName, Employes.Succursale, "
+            "Employes.TimeSheetViewers, Employes.Permissions") +
+            s.people +
+            QStringLiteral(" ORDER BY NameKey ASC, Employes.eContactNumber ASC) AS People CROSS "
+                           "JOIN TimeSheets WHERE TimeSheets.NoOrganisme = ? AND "
+                           "TimeSheets.ContactNumber = People.eContactNumber") +
+            s.sheets,
+        s.peopleParams + QList<FieldValue>{FieldValue(team_)} + s.sheetParams);
+    q.tieBreak = {QStringLiteral("RecordID")};
+    return q;
 }
 
 SqlStatement TimeSheetSummaryQuery::summary(const SummaryChoice& choice) const

@@ -11,7 +11,6 @@
 // engine comes from QUORVANE_TEST_ENGINE.
 #include "core/data/connection_string.h"
 #include "core/data/server_call.h"
-#include "core/data/sql_dialect.h"
 #include "core/data/sqlite_connection.h"
 #include "core/data/sqlite_unicode.h"
 #include "core/testing/test_database.h"
@@ -242,10 +241,7 @@ public:
             // The text as the road sends it: the nulls of its ORDER BY placed as SQLite places
             // them, which makes PostgreSQL sort the rows rather than read them in the primary
             // key's order.
-            std::string q = kQuery.toStdString();
-            q.replace(q.find('?'), 1, "$1");
-            q.replace(q.find('?'), 1, "$2");
-            q = quorvane::core::sql_dialect::withSqliteNullOrder(q);
+            const std::string q = quorvane::bench::PgText(kQuery);
             PQclear(PQprepare(rawPg(), "bench_read", q.c_str(), 2, nullptr));
         }
     }

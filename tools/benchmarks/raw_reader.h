@@ -59,6 +59,16 @@ struct RecordsetSink {
     void utf8(const char* p, size_t n) { rs.appendUtf8(p, n); }
 };
 
+// The text PostgreSQL is sent, as the road sends it: numbered placeholders, and the nulls of
+// every ORDER BY placed as SQLite places them (the plan the engine may choose depends on it).
+inline std::string PgText(const QString& text)
+{
+    std::string sql = text.toStdString();
+    for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
+        sql.replace(at, 1, "$" + std::to_string(i));
+    return core::sql_dialect::withSqliteNullOrder(sql);
+}
+
 // One connection of its own to the benchmark database; values bound as text, integers as
 // integers on SQLite.
 class RawReader
@@ -135,16 +145,6 @@ private:
         return sqlite3_exec(lite_, end, nullptr, nullptr, nullptr) == SQLITE_OK && ok;
     }
 
-    // The text PostgreSQL is sent, as the road sends it: numbered placeholders, and the nulls of
-    // every ORDER BY placed as SQLite places them (the plan the engine may choose depends on it).
-    static std::string pgText(const QString& text)
-    {
-        std::string sql = text.toStdString();
-        for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
-            sql.replace(at, 1, "$" + std::to_string(i));
-        return core::sql_dialect::withSqliteNullOrder(sql);
-    }
-
     bool execPg(const core::SqlBatch& batch)
     {
         std::vector<std::vector<std::string>> values;
@@ -153,7 +153,7 @@ private:
             std::string& name = named_[s.text.toStdString()];
             if (name.empty()) {
                 name = "raw" + std::to_string(named_.size());
-                const std::string sql = pgText(s.text);
+                const std::string sql = PgText(s.text);
                 pg_result* p = PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr);
                 if (PQresultStatus(p) != PGRES_COMMAND_OK)
                     qFatal("raw prepare: %s", PQerrorMessage(conn_));
@@ -226,7 +226,7 @@ private:
         std::string& name = named_[text.toStdString()];
         if (name.empty()) {
             name = "raw" + std::to_string(named_.size());
-            const std::string sql = pgText(text);
+            const std::string sql = PgText(text);
             pg_result* p = PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr);
             if (PQresultStatus(p) != PGRES_COMMAND_OK)
                 qFatal("raw prepare: %s", PQerrorMessage(conn_));
