@@ -156,6 +156,18 @@ SlotValues LineSlot(const ChequeLine& l)
 
 } // namespace
 
+QString ChequeDateText(const QDate& date, bool french, const QLocale& computer)
+{
+    const QLocale::Language language = french ? QLocale::French : QLocale::English;
+    if (computer.language() == language)
+        return computer.toString(date, QLocale::ShortFormat);
+    // A computer without regional settings (or set for the other language) would name the month
+    // in its own words: keep its form, say the month as the session does.
+    const QLocale::Territory where =
+        computer.territory() == QLocale::AnyTerritory ? QLocale::Canada : computer.territory();
+    return QLocale(language, where).toString(date, computer.dateFormat(QLocale::ShortFormat));
+}
+
 QStringList FillChequeTemplate(const QStringList& templateLines, const ChequePrintValues& v)
 {
     const int count = int(v.lines.size());
@@ -495,7 +507,7 @@ bool ChequePrintRun::printOne(const ListedCheque& cheque, const QString& number,
         return false;
     ChequePrintValues v;
     v.payee = *payee;
-    v.chequeDate = QLocale::system().toString(chequeDate, QLocale::ShortFormat);
+    v.chequeDate = ChequeDateText(chequeDate, session_.isFrench(), QLocale::system());
     v.number = number;
     v.amountText = AmountText(cheque.invoiceTotal);
     v.lines = *lines;
