@@ -159,13 +159,12 @@ SlotValues LineSlot(const ChequeLine& l)
 QString ChequeDateText(const QDate& date, bool french, const QLocale& computer)
 {
     const QLocale::Language language = french ? QLocale::French : QLocale::English;
-    if (computer.language() == language)
+    // A computer without regional settings writes English month names already.
+    if (computer.language() == language || (!french && computer.language() == QLocale::C))
         return computer.toString(date, QLocale::ShortFormat);
-    // A computer without regional settings (or set for the other language) would name the month
-    // in its own words: keep its form, say the month as the session does.
-    const QLocale::Territory where =
-        computer.territory() == QLocale::AnyTerritory ? QLocale::Canada : computer.territory();
-    return QLocale(language, where).toString(date, computer.dateFormat(QLocale::ShortFormat));
+    // Otherwise its form is kept and the month said as the session says it.
+    return QLocale(language, computer.territory())
+        .toString(date, computer.dateFormat(QLocale::ShortFormat));
 }
 
 QStringList FillChequeTemplate(const QStringList& templateLines, const ChequePrintValues& v)

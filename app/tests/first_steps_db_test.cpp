@@ -180,6 +180,13 @@ TEST_P(FirstSteps, TheChiefGivesHimselfTheRightsAndFindsEveryJob)
     EXPECT_TRUE(messages.empty() || messages.back().icon != MsgIcon::Critical)
         << texts().join(QLatin1Char('\n')).toStdString();
 
+    // LOGIN again, so that every window reads the rights as given.
+    main->menuLogin_Click();
+    form = SplashForm::instance();
+    login(server, QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
+    ASSERT_TRUE(Session().LoggedIn) << texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Session().isFrench(), GetParam());
+
     // Every accounting and procurement job opens from its menu entry.
     struct Job {
         QLatin1String entry;
