@@ -156,6 +156,17 @@ SlotValues LineSlot(const ChequeLine& l)
 
 } // namespace
 
+QString ChequeDateText(const QDate& date, bool french, const QLocale& computer)
+{
+    const QLocale::Language language = french ? QLocale::French : QLocale::English;
+    // A computer without regional settings writes English month names already.
+    if (computer.language() == language || (!french && computer.language() == QLocale::C))
+        return computer.toString(date, QLocale::ShortFormat);
+    // Otherwise its form is kept and the month said as the session says it.
+    return QLocale(language, computer.territory())
+        .toString(date, computer.dateFormat(QLocale::ShortFormat));
+}
+
 QStringList FillChequeTemplate(const QStringList& templateLines, const ChequePrintValues& v)
 {
     const int count = int(v.lines.size());
@@ -495,7 +506,7 @@ bool ChequePrintRun::printOne(const ListedCheque& cheque, const QString& number,
         return false;
     ChequePrintValues v;
     v.payee = *payee;
-    v.chequeDate = QLocale::system().toString(chequeDate, QLocale::ShortFormat);
+    v.chequeDate = ChequeDateText(chequeDate, session_.isFrench(), QLocale::system());
     v.number = number;
     v.amountText = AmountText(cheque.invoiceTotal);
     v.lines = *lines;

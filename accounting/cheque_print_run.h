@@ -5,6 +5,7 @@
 #include "core/values/money.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -57,6 +58,9 @@ struct ChequePrintValues {
     QList<ChequeLine> lines;
     bool french = true;
 };
+// The cheque date in the computer's short date form, with month names in the session's language
+// where that form names the month.
+QString ChequeDateText(const QDate& date, bool french, const QLocale& computer);
 // The template's lines with every marker filled; a line left blank prints as ".".
 QStringList FillChequeTemplate(const QStringList& templateLines, const ChequePrintValues& v);
 // The template read single-byte; nullopt when it cannot be read.

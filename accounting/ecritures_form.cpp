@@ -4,8 +4,10 @@
 #include "admin/branch_list.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/grid_footer.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/rights_string.h"
@@ -110,6 +112,19 @@ void EcrituresForm::Form_Load()
     refreshGrid();
 }
 
+namespace
+{
+// A new team's chief carries the placeholder name "NONE" until a name is given: the caption then
+// names the user by the user ID instead.
+QString AuthorShown(const core::SessionState& s)
+{
+    const QString name = s.UserFullName.trimmed();
+    if (name.isEmpty() || name == QLatin1String("NONE"))
+        return s.CurrentUserID;
+    return s.UserFullName;
+}
+} // namespace
+
 void EcrituresForm::Form_Activate()
 {
     core::SessionState& s = Session();
@@ -124,7 +139,7 @@ void EcrituresForm::Form_Activate()
         frame->move(std::max(0, free.width() / 4), std::max(0, free.height() / 3));
     }
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    setWindowTitle(T::kCaption.text() + s.UserFullName + T::kCaptionOn.text() + today);
+    setWindowTitle(T::kCaption.text() + AuthorShown(s) + T::kCaptionOn.text() + today);
     gridImputationsReset();
     {
         BusyCursor busy;
@@ -637,7 +652,9 @@ bool EcrituresForm::dateLeft(QLineEdit* box)
     }
     checkingDate_ = true;
     box->setFocus();
-    core::ShowMessage(Session().MsgInvalidDate, MsgIcon::Critical);
+    core::ShowMessage(
+        core::DateRefusal(Session().MsgInvalidDate, box->text(), Session().isFrench()),
+        MsgIcon::Critical);
     checkingDate_ = false;
     return false;
 }
@@ -664,11 +681,11 @@ bool EcrituresForm::eventFilter(QObject* watched, QEvent* event)
             });
         return false;
     }
-    if (type == QEvent::FocusOut && (watched == txtDate || watched == txtReversalDate)) {
+    if (core::LeavesField(event) && (watched == txtDate || watched == txtReversalDate)) {
         dateLeft(box);
         return false;
     }
-    if (type == QEvent::FocusOut && (watched == txtDebit || watched == txtCredit)) {
+    if (core::LeavesField(event) && (watched == txtDebit || watched == txtCredit)) {
         amountLeft(box);
         return false;
     }

@@ -10,6 +10,8 @@
 #include "accounting/invoice_document.h"
 #include "contacts/contacts_session.h"
 #include "core/data/row_reader.h"
+#include "core/ui/field_leaving.h"
+#include "core/values/date_refusal.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
@@ -575,7 +577,8 @@ void FormCheques::txtTrx_Date_LostFocus()
         return;
     }
     dateChecking_ = true;
-    Tell(D::kLineDateInvalid.in(l), MsgIcon::Critical);
+    Tell(core::DateRefusal(D::kLineDateInvalid.in(l), t, l == QLatin1String("FRENCH")),
+         MsgIcon::Critical);
     dateChecking_ = false;
     txtTrx_Date->setFocus();
     txtTrx_Date->clear();
@@ -710,7 +713,8 @@ void FormCheques::TxtInvoice_Date_LostFocus()
     const std::optional<QString> date = LineDateOnLeave(box->text(), QDate::currentDate());
     if (!date) {
         dateChecking_ = true;
-        Tell(Session().MsgInvalidDate, MsgIcon::Critical);
+        Tell(core::DateRefusal(Session().MsgInvalidDate, box->text(), Session().isFrench()),
+             MsgIcon::Critical);
         dateChecking_ = false;
         box->setFocus();
         return;
@@ -758,7 +762,7 @@ bool FormCheques::documentEvent(QObject* watched, QEvent* event)
                 QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
         return false;
     case QEvent::FocusOut:
-        if (dateChecking_)
+        if (dateChecking_ || !core::LeavesField(event))
             return false;
         if (watched == dateBox)
             TxtInvoice_Date_LostFocus();

@@ -8,8 +8,10 @@
 #include "accounting/payee_frame.h"
 #include "admin/form_succursale.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
@@ -744,7 +746,9 @@ void FormFactures::txtTrx_Date_LostFocus()
         CheckedInvoiceDate(txtTrx_Date->text().trimmed(), QDate::currentDate());
     if (!date) {
         txtTrx_Date->setFocus();
-        Tell(T::kInvalidDate.in(lang()), MsgIcon::Critical);
+        Tell(core::DateRefusal(T::kInvalidDate.in(lang()), txtTrx_Date->text(),
+                               lang() == QLatin1String("FRENCH")),
+             MsgIcon::Critical);
         txtTrx_Date->clear();
         markPending();
         return;
@@ -780,7 +784,7 @@ void FormFactures::txtInvoice_Total_LostFocus()
 
 bool FormFactures::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (core::LeavesField(event)) {
         if (watched == TxtTrx_Number)
             TxtTrx_Number_LostFocus();
         else if (watched == txtTrx_Date)

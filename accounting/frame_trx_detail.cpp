@@ -254,7 +254,7 @@ void FrameTrxDetail::setAssetOpen(bool open)
     TxtAssetNumber->setPalette(pal);
 }
 
-void FrameTrxDetail::takeAccount(int k)
+void FrameTrxDetail::takeAccount(int k, bool moveOn)
 {
     const ChartAccount& a = accounts_[k];
     txtPosteGL->setText(a.number);
@@ -266,7 +266,8 @@ void FrameTrxDetail::takeAccount(int k)
     setAssetOpen(asset);
     if (kind_ == WindowKind::Cheque && LineDecimal::fromText(TxtQty_Paid->text()).isZero())
         TxtQty_Paid->setText(QStringLiteral("1"));
-    (kind_ == WindowKind::Cheque ? txtNoTaxAmount : TxtQty_Paid)->setFocus();
+    if (moveOn)
+        (kind_ == WindowKind::Cheque ? txtNoTaxAmount : TxtQty_Paid)->setFocus();
 }
 
 void FrameTrxDetail::ComboGLReference_Click(int index)
@@ -299,7 +300,7 @@ void FrameTrxDetail::searchChoice()
     }
 }
 
-void FrameTrxDetail::leaveList()
+void FrameTrxDetail::leaveList(bool clickedAway)
 {
     ignoreNextClick_ = false;
     if (ComboGLReference->count() == 0)
@@ -308,7 +309,7 @@ void FrameTrxDetail::leaveList()
         ComboGLReference->setCurrentIndex(0);
     const int k = entryAccount(ComboGLReference->currentIndex());
     if (k >= 0)
-        takeAccount(k);
+        takeAccount(k, !clickedAway);
 }
 
 bool FrameTrxDetail::hasAccount() const
@@ -525,7 +526,9 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
             }
             ignoreNextClick_ = true;
         } else if (event->type() == QEvent::FocusOut && !ComboGLReference->view()->isVisible()) {
-            leaveList();
+            // Taken from the focus change itself: moving the focus again inside it would drop
+            // the click the person made on another field.
+            leaveList(static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
         }
         return QFrame::eventFilter(watched, event);
     }

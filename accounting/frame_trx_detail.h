@@ -89,10 +89,12 @@ private:
     void searchChoice();
     // The account of a list entry: the first whose number and " - " begin its text.
     int entryAccount(int index) const;
-    void takeAccount(int k);
+    // Takes account k; moveOn sends the focus to the next field to fill.
+    void takeAccount(int k, bool moveOn = true);
     // Asset accounts ask for an asset number; other accounts lock and grey it.
     void setAssetOpen(bool open);
-    void leaveList();
+    // A click elsewhere keeps the focus where the click put it; a key moves on to the next field.
+    void leaveList(bool clickedAway);
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The recomputations, each run by a change of its field's text unless loading_ is set.
     void quantityOrPriceChanged();

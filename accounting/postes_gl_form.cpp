@@ -177,6 +177,14 @@ void PostesGLForm::wireControls()
         tabPostesGL->widget(i)->installEventFilter(this);
     }
     tabPostesGL->tabBar()->setMouseTracking(true);
+    // The help belongs to the number field: it goes as soon as the person works elsewhere, and
+    // a click through it reaches the field beneath.
+    for (QPlainTextEdit* panel : TxtToolTip)
+        panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != txtPosteGL)
+            hideHelp();
+    });
     wireLedger();
     showAdd(true);
 }
@@ -577,6 +585,13 @@ void PostesGLForm::tabPostesGL_Click(int index)
         ShowImputations();
 }
 
+void PostesGLForm::hideHelp()
+{
+    for (QPlainTextEdit* panel : TxtToolTip)
+        if (panel)
+            panel->hide();
+}
+
 bool PostesGLForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (ledgerEvent(watched, event))
@@ -596,10 +611,11 @@ bool PostesGLForm::eventFilter(QObject* watched, QEvent* event)
                    (watched == tabPostesGL->tabBar() ||
                     watched == static_cast<QObject*>(tabPostesGL->widget(0)) ||
                     watched == static_cast<QObject*>(tabPostesGL->widget(2)))) {
-            TxtToolTip[0]->hide();
-            TxtToolTip[1]->hide();
+            hideHelp();
         }
     }
+    if (event->type() == QEvent::Leave && watched == txtPosteGL)
+        hideHelp();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -130,6 +130,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void hideHelp();
     // PostesGLScreen
     CardState card() const override;
     void fillCard(const CardValues& values) override;

@@ -7,7 +7,9 @@
 #include "accounting/postes_gl_form_texts.h"
 #include "admin/branch_list.h"
 #include "contacts/contacts_session.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/money.h"
 #include "core/values/session_state.h"
@@ -279,11 +281,13 @@ bool PostesGLForm::ledgerEvent(QObject* watched, QEvent* event)
             ShowImputations();
         } else {
             txtDateFin->setText(text);
-            core::ShowMessage(texts::kInvalidDate.in(lang), core::MsgIcon::Critical);
+            core::ShowMessage(core::DateRefusal(texts::kInvalidDate.in(lang), text,
+                                                lang == QLatin1String("FRENCH")),
+                              core::MsgIcon::Critical);
         }
         return true;
     }
-    if (event->type() == QEvent::FocusOut && !checkingDate_) {
+    if (core::LeavesField(event) && !checkingDate_) {
         const QString text = core::TrimBlanks(box->text());
         if (text.isEmpty()) {
             box->setText(QString());
@@ -296,7 +300,9 @@ bool PostesGLForm::ledgerEvent(QObject* watched, QEvent* event)
             checkingDate_ = true;
             if (!box->isHidden())
                 box->setFocus();
-            core::ShowMessage(Session().MsgInvalidDate, core::MsgIcon::Critical);
+            core::ShowMessage(
+                core::DateRefusal(Session().MsgInvalidDate, text, Session().isFrench()),
+                core::MsgIcon::Critical);
             checkingDate_ = false;
             return false;
         }

@@ -2,9 +2,11 @@
 
 #include "accounting/receipt_form_texts.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/out_of_sight.h"
 #include "core/ui/press_command.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
@@ -471,7 +473,8 @@ bool FormEncaisseFactures::dateLeft()
     }
     checkingDate_ = true;
     txtDateDepot->setFocus();
-    tell(Session().MsgInvalidDate, MsgIcon::Critical);
+    tell(core::DateRefusal(Session().MsgInvalidDate, txtDateDepot->text(), Session().isFrench()),
+         MsgIcon::Critical);
     checkingDate_ = false;
     return false;
 }
@@ -479,7 +482,7 @@ bool FormEncaisseFactures::dateLeft()
 bool FormEncaisseFactures::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == txtDateDepot && type == QEvent::FocusOut) {
+    if (watched == txtDateDepot && core::LeavesField(event)) {
         dateLeft();
         return false;
     }
@@ -508,7 +511,8 @@ bool FormEncaisseFactures::eventFilter(QObject* watched, QEvent* event)
         if (core::IsSqlDate(normal))
             txtDateDepot->setText(normal);
         else
-            tell(T::kInvalidDateEnter.text(), MsgIcon::Critical);
+            tell(core::DateRefusal(T::kInvalidDateEnter.text(), typed, Session().isFrench()),
+                 MsgIcon::Critical);
         return true;
     }
     return false;

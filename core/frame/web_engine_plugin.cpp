@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QObject>
+#include <QPrinter>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -68,6 +69,10 @@ public:
             if (client_)
                 client_->reportPrinted(ok);
         });
+        connect(page, &QWebEnginePage::pdfPrintingFinished, this, [this](const QString&, bool ok) {
+            if (client_)
+                client_->reportPrinted(ok);
+        });
     }
     // Nothing is reported to the owner while the view goes away.
     ~View() override { client_ = nullptr; }
@@ -92,7 +97,18 @@ public:
             page()->runJavaScript(script);
     }
     void findText(const QString& text) override { QWebEngineView::findText(text); }
-    void print(QPrinter* printer) override { QWebEngineView::print(printer); }
+    void print(QPrinter* printer) override
+    {
+        // A PDF file is written by the engine itself, its text and drawings kept as such; the
+        // view's own printing paints each page as a picture, which only paper needs.
+        if (printer->outputFormat() == QPrinter::PdfFormat &&
+            !printer->outputFileName().isEmpty()) {
+            page()->printToPdf(printer->outputFileName(), printer->pageLayout(),
+                               printer->pageRanges());
+            return;
+        }
+        QWebEngineView::print(printer);
+    }
     void setScriptsCanOpenWindows(bool allowed) override
     {
         settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, allowed);

@@ -1,0 +1,411 @@
+// The accounting windows as a new bookkeeper meets them, in French and in English: a click
+// after the account picker lands where it is made, a refused date is told once and says what
+// is wanted, the journal's caption names the user, the cheque's date reads in the session's
+// language, the chart's help never hides a field to fill, and an invoice printed to a PDF file
+// stays a small file of text.
+#include "accounting/cheque_print_run.h"
+#include "accounting/ecritures_form.h"
+#include "accounting/form_factures.h"
+#include "accounting/frame_trx_detail.h"
+#include "accounting/postes_gl_form.h"
+#include "accounting/tests/invoice_fixture.h"
+#include "core/testing/web_page_probe.h"
+#include "core/values/date_refusal.h"
+#include "shared_windows/program_printer.h"
+#include "shared_windows/savoir_form.h"
+#include "shared_windows/tests/test_window_host.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using accounting::FormFactures;
+using core::Session;
+
+namespace
+{
+
+bool French(const char* language)
+{
+    return QLatin1String(language) == QLatin1String("FRENCH");
+}
+
+class BookkeeperWindows : public quorvane::testing::InvoiceFixture,
+                          public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceFixture::SetUp();
+        Session().UiLanguage = QString::fromLatin1(GetParam());
+        Session().MsgInvalidDate =
+            French(GetParam())
+                ? QStringLiteral("Cette date est invalide. Veuillez la corriger puis essayez à "
+                                 "nouveau.")
+                : QStringLiteral("This date is invalid. Please correct it and try again.");
+        host = std::make_unique<quorvane::testing::TestWindowHost>();
+        // Room for the whole of each window, so that every control is where the pointer goes.
+        host->main().resize(1400, 1100);
+        host->main().activateWindow();
+        processEvents();
+        for (const char* t : {"InvoiceTemplate.htm", "FactureFormat.htm"})
+            QFile::copy(QStringLiteral(QUORVANE_SOURCE_DIR "/resources/") + QLatin1String(t),
+                        programFolder() + QLatin1Char('/') + QLatin1String(t));
+    }
+    void TearDown() override
+    {
+        host.reset();
+        InvoiceFixture::TearDown();
+    }
+    bool french() const { return French(GetParam()); }
+    template <class W> W* open(const char* name)
+    {
+        auto* w = qobject_cast<W*>(host->ShowChildWindow(QString::fromLatin1(name)));
+        EXPECT_TRUE(w);
+        if (w) {
+            w->activate();
+            processEvents();
+        }
+        return w;
+    }
+    static void press(QPushButton* b)
+    {
+        ASSERT_TRUE(b->isVisibleTo(b->window())) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        processEvents();
+    }
+    static void fill(QLineEdit* e, const QString& text, QWidget* next)
+    {
+        e->setFocus();
+        type(e, text);
+        next->setFocus();
+        processEvents();
+    }
+    // The main window's own surface, where a person's pointer moves and clicks: the event goes
+    // to whatever control lies on top at that point.
+    QWindow* surface() { return host->main().windowHandle(); }
+    QPoint at(QWidget* w) { return w->mapTo(&host->main(), w->rect().center()); }
+    void pointerOver(QWidget* w)
+    {
+        // Two steps inside the control: a move to where the pointer already is moves nothing.
+        QTest::mouseMove(surface(), at(w) - QPoint(2, 0));
+        QTest::mouseMove(surface(), at(w));
+        processEvents();
+    }
+    void clickOn(QWidget* w)
+    {
+        // What lies on top at that point gets the click: the control itself, nothing over it.
+        QWidget* top = host->main().childAt(at(w));
+        ASSERT_TRUE(top == w || w->isAncestorOf(top))
+            << w->objectName().toStdString() << " lies under "
+            << (top ? top->objectName().toStdString() : std::string("nothing"));
+        QTest::mouseClick(surface(), Qt::LeftButton, {}, at(w));
+        processEvents();
+    }
+    // Message boxes shown as real modal boxes that take the focus from the window while they are
+    // open, closed by the person a moment later.
+    void realMessageBoxes()
+    {
+        core::SetMessageHandler([this](const core::MessageRequest& r) {
+            messages.push_back(r);
+            QMessageBox box(QApplication::activeWindow());
+            box.setText(r.text);
+            QTimer::singleShot(150, &box, &QDialog::accept);
+            box.exec();
+            // The window system hands the activation back to the window under the box.
+            host->main().activateWindow();
+            processEvents();
+            return core::MsgAnswer::Ok;
+        });
+    }
+    FormFactures* newInvoiceForRoy()
+    {
+        auto* w = open<FormFactures>("FormFactures");
+        if (!w)
+            return nullptr;
+        press(w->CmdNewDuplicate);
+        fill(w->TxtFindBeneficiaire, QStringLiteral("roy"), w->TxtFindNumero);
+        press(w->CmdFindBeneficiaire);
+        QTableView* g = w->gridContacts;
+        int first = 0;
+        while (g->isColumnHidden(first))
+            ++first;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(0, first)).center());
+        processEvents();
+        return w;
+    }
+
+    std::unique_ptr<quorvane::testing::TestWindowHost> host;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, BookkeeperWindows, ::testing::Values("FRENCH", "ENGLISH"));
+
+TEST_P(BookkeeperWindows, AClickIntoTheDescriptionAfterTheAccountLandsThere)
+{
+    FormFactures* w = newInvoiceForRoy();
+    ASSERT_TRUE(w);
+    fill(w->txtInvoice_Total, QStringLiteral("11,55"), w->txtReason);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    ASSERT_TRUE(ed->isVisibleTo(w));
+    const QString quantity = ed->TxtQty_Paid->text();
+
+    // A number typed in the search box, Tab, then a click into the description.
+    ed->txtFindGL->setFocus();
+    processEvents();
+    typeKeys(ed->txtFindGL, QStringLiteral("4100"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    processEvents();
+    clickOn(ed->TxtDescription1);
+    EXPECT_EQ(QApplication::focusWidget(), ed->TxtDescription1);
+    typeKeys(ed->TxtDescription1, QStringLiteral("Consultation comptable"));
+    EXPECT_EQ(ed->TxtDescription1->text(), "Consultation comptable");
+    EXPECT_EQ(ed->TxtQty_Paid->text(), quantity);
+    EXPECT_EQ(ed->txtPosteGL->text(), "4100");
+
+    // Enter in the list still moves on to the quantity, as a keyboard user expects.
+    ed->txtFindGL->setFocus();
+    type(ed->txtFindGL, QStringLiteral("4"));
+    ed->ComboGLReference->setFocus();
+    QTest::keyClick(ed->ComboGLReference, Qt::Key_Down);
+    QTest::keyClick(ed->ComboGLReference, Qt::Key_Return);
+    processEvents();
+    EXPECT_FALSE(ed->txtPosteGL->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), ed->TxtQty_Paid);
+}
+
+TEST_P(BookkeeperWindows, ARefusedInvoiceDateIsToldOnceWithTheFormsItReads)
+{
+    FormFactures* w = newInvoiceForRoy();
+    ASSERT_TRUE(w);
+    realMessageBoxes();
+    const QString words = french() ? QStringLiteral("Cette date est invalide. Veuillez la "
+                                                    "corriger SVP.")
+                                   : QStringLiteral("This date is invalid. Please correct it.");
+    const QString forms =
+        french() ? QStringLiteral("Formes acceptées : aaaa-mm-jj, aaaammjj, aammjj ou mmjj (par "
+                                  "exemple 2026-12-31, 20261231, 261231 ou 1231).")
+                 : QStringLiteral("Accepted forms: yyyy-mm-dd, yyyymmdd, yymmdd or mmdd (for "
+                                  "example 2026-12-31, 20261231, 261231 or 1231).");
+    struct Case {
+        const char* typed;
+        bool namesForms;
+    };
+    // A form the program does not read, one it reads for a day that does not exist, and one
+    // out of the range an invoice takes.
+    for (const Case& c : {Case{"31/02/2026", true}, Case{"10/12/2026", true},
+                          Case{"20260231", false}, Case{"1950-01-01", false}}) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        w->txtTrx_Date->setFocus();
+        processEvents();
+        type(w->txtTrx_Date, QString::fromLatin1(c.typed));
+        clickOn(w->txtReason);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.namesForms ? words + QStringLiteral("\n\n") + forms : words);
+        // The field is emptied and keeps the focus, as an invoice date does.
+        EXPECT_EQ(w->txtTrx_Date->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), w->txtTrx_Date);
+    }
+    // A date it reads is taken in its stored form, without a word.
+    messages.clear();
+    type(w->txtTrx_Date, QStringLiteral("20261210"));
+    clickOn(w->txtReason);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(w->txtTrx_Date->text(), "2026-12-10");
+}
+
+TEST_P(BookkeeperWindows, TheJournalNamesItsUserAndRefusesADateOnceKeepingIt)
+{
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // A new team's chief is "NONE" until named: the caption names the user by the user ID.
+    Session().UserFullName = QStringLiteral("NONE");
+    auto* j = open<accounting::EcrituresForm>(accounting::EcrituresForm::kWindowName);
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->windowTitle(), french()
+                                    ? QString::fromUtf8("Écriture au Journal Général par "
+                                                        "BOSS le ") +
+                                          today
+                                    : QStringLiteral("General Journal Entry by BOSS on ") + today);
+
+    realMessageBoxes();
+    j->txtDate->setFocus();
+    processEvents();
+    type(j->txtDate, QStringLiteral("10/12/2026"));
+    clickOn(j->txtReference);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(Session().MsgInvalidDate + QStringLiteral("\n\n")));
+    EXPECT_TRUE(messages[0].text.contains(french() ? "aaaa-mm-jj" : "yyyy-mm-dd"));
+    // The journal keeps the text for the person to correct.
+    EXPECT_EQ(j->txtDate->text(), "10/12/2026");
+    EXPECT_EQ(QApplication::focusWidget(), j->txtDate);
+    host->CloseChildWindow(j);
+    processEvents();
+
+    // A named user is named.
+    Session().UserFullName = QStringLiteral("Anne Roy");
+    j = open<accounting::EcrituresForm>(accounting::EcrituresForm::kWindowName);
+    ASSERT_TRUE(j);
+    EXPECT_TRUE(j->windowTitle().contains(french() ? " par Anne Roy le " : " by Anne Roy on "));
+}
+
+TEST_P(BookkeeperWindows, TheChartsHelpGoesAwayAndTheFirstNameTypedIsKept)
+{
+    auto* w = open<accounting::PostesGLForm>("PostesGLForm");
+    ASSERT_TRUE(w);
+    QTableView* g = w->gridPosteGL;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(0, 0)).center());
+    processEvents();
+    QPlainTextEdit* help = w->TxtToolTip[french() ? 1 : 0];
+
+    // The pointer on the number shows the help; a new number is typed under it.
+    clickOn(w->txtPosteGL);
+    pointerOver(w->txtPosteGL);
+    EXPECT_TRUE(help->isVisible());
+    w->txtPosteGL->selectAll();
+    typeKeys(w->txtPosteGL, QStringLiteral("4200"));
+    ASSERT_TRUE(w->cmdNouveau->isVisible());
+    // Moving to the name takes the help away; the click and the words land in the name.
+    pointerOver(w->TxtDescription);
+    EXPECT_FALSE(help->isVisible());
+    clickOn(w->TxtDescription);
+    EXPECT_EQ(QApplication::focusWidget(), w->TxtDescription);
+    typeKeys(w->TxtDescription, QStringLiteral("Honoraires"));
+    EXPECT_EQ(w->TxtDescription->text(), "Honoraires");
+
+    // Shown again, Tab alone takes it away too.
+    pointerOver(w->txtPosteGL);
+    clickOn(w->txtPosteGL);
+    pointerOver(w->txtPosteGL);
+    EXPECT_TRUE(help->isVisible());
+    QTest::keyClick(w->txtPosteGL, Qt::Key_Tab);
+    processEvents();
+    EXPECT_FALSE(help->isVisible());
+
+    // Nothing the person fills lies under a shown help: a click on Add reaches Add.
+    pointerOver(w->txtPosteGL);
+    clickOn(w->cmdNouveau);
+    EXPECT_EQ(db->probe()
+                  .value(QStringLiteral("SELECT Description FROM PostesGL WHERE NoOrganisme = ? "
+                                        "AND PosteGL = '4200'"),
+                         {QString::fromLatin1(kTeam)})
+                  .toText(),
+              "Honoraires");
+}
+
+TEST_P(BookkeeperWindows, AnInvoicePrintedToAPdfFileIsSmallAndKeepsItsText)
+{
+    FormFactures* w = newInvoiceForRoy();
+    ASSERT_TRUE(w);
+    fill(w->TxtTrx_Number, QStringLiteral("A-1043"), w->txtReason);
+    fill(w->txtInvoice_Total, QStringLiteral("11,55"), w->txtReason);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    ed->ComboGLReference->setFocus();
+    QTest::keyClick(ed->ComboGLReference, Qt::Key_Down);
+    QTest::keyClick(ed->ComboGLReference, Qt::Key_Return);
+    ed->txtNoTaxAmount->setFocus();
+    typeKeys(ed->txtNoTaxAmount, QStringLiteral("10"));
+    press(ed->CmdAddDetailLine);
+    press(w->CmdSave);
+    press(w->cmdPrintInvoice);
+    auto* viewer = qobject_cast<shared_windows::SavoirForm*>(host->FindChildWindow("SavoirForm"));
+    ASSERT_TRUE(viewer);
+
+    // The viewer's print, on the PDF file the printer chooser offers.
+    shared_windows::ProgramPrinter::instance().chooseFile(programFolder() +
+                                                          QStringLiteral("/invoice.pdf"));
+    answerNextDialog(QStringLiteral("cmdOK"));
+    auto* print = viewer->findChild<QToolButton*>(
+        QStringLiteral("CmdToolbar%1").arg(int(shared_windows::SavoirFormLogic::Print)));
+    ASSERT_TRUE(print);
+    // The page must be there before it is printed.
+    ASSERT_EQ(quorvane::testing::EvaluateUntil(viewer->browser(),
+                                               QStringLiteral("document.readyState"),
+                                               QStringLiteral("complete")),
+              "complete");
+    print->click();
+    // The file the chooser settled on (its own one when the computer has no printer).
+    const QString pdf = shared_windows::ProgramPrinter::instance().outputFile();
+    ASSERT_FALSE(pdf.isEmpty());
+    QElapsedTimer waited;
+    waited.start();
+    qint64 size = -1;
+    while (waited.elapsed() < 60000) {
+        QTest::qWait(100);
+        const qint64 now = QFileInfo(pdf).size();
+        if (now > 0 && now == size)
+            break;
+        size = now;
+    }
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_LT(bytes.size(), 300 * 1024);
+    // Kept as text in fonts, not as a picture of the page.
+    EXPECT_TRUE(bytes.contains("/Font"));
+    EXPECT_FALSE(bytes.contains("/Subtype /Image"));
+}
+
+// ---- The cheque date, as the computer forms a short date, in the session's words.
+
+TEST(ChequeDate, TheComputersShortFormInTheSessionsLanguage)
+{
+    const QDate d(2026, 12, 16);
+    struct Case {
+        QLocale computer;
+        bool french;
+        const char* shown;
+    };
+    const QLocale c = QLocale::c();
+    const QLocale fr(QLocale::French, QLocale::Canada);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    for (const Case& k :
+         {Case{c, true, "16 déc. 2026"}, Case{c, false, "16 Dec 2026"},
+          Case{fr, true, "2026-12-16"}, Case{us, false, "12/16/26"}, Case{us, true, "12/16/26"}}) {
+        SCOPED_TRACE(k.computer.name().toStdString() + (k.french ? " FR" : " EN"));
+        EXPECT_EQ(accounting::ChequeDateText(d, k.french, k.computer), QString::fromUtf8(k.shown));
+    }
+}
+
+// ---- What a refused date's message adds.
+
+TEST(DateRefusal, OnlyATextInNoFormTheProgramReadsGetsTheForms)
+{
+    struct Case {
+        const char* typed;
+        bool read;
+    };
+    for (const Case& c :
+         {Case{"1231", true}, Case{"261231", true}, Case{"20261231", true},
+          Case{"2026-12-31", true}, Case{"2026/12/31", true}, Case{" 20260231 ", true},
+          Case{"31/12/2026", false}, Case{"10/12/2026", false}, Case{"2026-1-31", false},
+          Case{"abcd", false}, Case{"2026x12x31", false}, Case{"12345", false}}) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(core::DateFormRead(QString::fromLatin1(c.typed)), c.read);
+        const QString said =
+            core::DateRefusal(QStringLiteral("Non."), QString::fromLatin1(c.typed), true);
+        EXPECT_EQ(said == QStringLiteral("Non."), c.read);
+    }
+    EXPECT_EQ(core::DateRefusal(QStringLiteral("No."), QString(), false), "No.");
+    EXPECT_TRUE(core::DateRefusal(QStringLiteral("No."), QStringLiteral("31/12/2026"), false)
+                    .startsWith("No.\n\nAccepted forms: yyyy-mm-dd"));
+}
+
+} // namespace

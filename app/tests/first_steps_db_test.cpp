@@ -1,0 +1,231 @@
+// The README's first steps, walked in the built program as a new team's chief takes them: the
+// team created at the login, the chief's own rights given in the user window (accounting, the
+// procurement frame behind the note, contact types), then every everyday job found where the
+// README says it starts.
+#include "admin/admin_usager_form.h"
+#include "app/tests/database_login_fixture.h"
+#include "core/frame/splash_form.h"
+
+#include "core/ui/menu_permissions_hook.h"
+#include "core/values/menu_names.h"
+#include "core/values/rights_string.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace quorvane;
+using namespace quorvane::core;
+using quorvane::admin::AdminUsagerForm;
+
+namespace
+{
+
+class FirstSteps : public quorvane::testing::DatabaseLoginFixture,
+                   public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseLoginFixture::SetUp();
+        app::ConnectMenuPermissions(*main);
+        if (GetParam()) {
+            QTest::mouseClick(form->OptionFrench, Qt::LeftButton, {},
+                              QPoint(6, form->OptionFrench->height() / 2));
+            QApplication::processEvents();
+        }
+    }
+    void TearDown() override
+    {
+        SetMenuPermissionsHook({});
+        DatabaseLoginFixture::TearDown();
+    }
+
+    // Brings the control's tab to the front, as a person would, and clicks it.
+    static void click(AdminUsagerForm& w, QAbstractButton* b)
+    {
+        for (int tab = 0; tab < w.SSTab1->count(); ++tab)
+            if (w.SSTab1->widget(tab)->isAncestorOf(b))
+                w.SSTab1->setCurrentIndex(tab);
+        QApplication::processEvents();
+        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        const bool box = qobject_cast<QCheckBox*>(b) != nullptr;
+        QTest::mouseClick(b, Qt::LeftButton, {},
+                          box ? QPoint(6, b->height() / 2) : b->rect().center());
+        QApplication::processEvents();
+    }
+    // A main-menu entry chosen as a person would; the window it opened.
+    QWidget* choose(QLatin1String entry, const char* window)
+    {
+        QAction* a = main->menuEntry(QString(entry));
+        EXPECT_TRUE(a && a->isVisible() && a->isEnabled()) << entry.data();
+        if (!a || !a->isVisible() || !a->isEnabled())
+            return nullptr;
+        a->trigger();
+        QApplication::processEvents();
+        QWidget* w = main->FindChildWindow(QString::fromLatin1(window));
+        EXPECT_TRUE(w) << window;
+        return w;
+    }
+    void execute(const QString& sql, const QList<FieldValue>& params)
+    {
+        int elapsed = 0;
+        QString debug = QStringLiteral("Test");
+        checker->ExecuteSQL(envelope(SqlStatement(sql, params)), elapsed, QString(), debug);
+        EXPECT_EQ(debug, QStringLiteral("OK")) << sql.toStdString();
+    }
+    void addContact(const char* type, const char* numero, const char* name)
+    {
+        execute(QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, "
+                               "ContactNumber, ContactName, Inactive, Obsolete) VALUES ('ACME', "
+                               "?, ?, ?, ?, 0, 0)"),
+                {QString::fromUtf8(type), QString::fromUtf8(numero), number(type, numero),
+                 QString::fromUtf8(name)});
+    }
+    static QString number(const char* type, const char* numero)
+    {
+        return QStringLiteral("ACME ") + QString::fromUtf8(type) + QLatin1Char(' ') +
+               QString::fromUtf8(numero);
+    }
+    // The card of a contact, shown as the card's own entry command shows one.
+    QWidget* card(const char* type, const char* numero)
+    {
+        QWidget* c = main->FindChildWindow(QStringLiteral("ContactsForm"));
+        if (!c)
+            c = choose(menu::kFiches, "ContactsForm");
+        if (!c)
+            return nullptr;
+        c->findChild<QLineEdit*>(QStringLiteral("TxtContactNumber"))->setText(number(type, numero));
+        c->findChild<QPushButton*>(QStringLiteral("CmdShowDetails"))->click();
+        QApplication::processEvents();
+        return c;
+    }
+    static QPushButton* button(QWidget* window, const char* name)
+    {
+        auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        EXPECT_TRUE(b && b->isVisibleTo(window)) << name;
+        return b && b->isVisibleTo(window) ? b : nullptr;
+    }
+    void press(QPushButton* b)
+    {
+        ASSERT_TRUE(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(FrenchAndEnglish, FirstSteps, ::testing::Values(true, false));
+
+TEST_P(FirstSteps, TheChiefGivesHimselfTheRightsAndFindsEveryJob)
+{
+    // The team is created at the login; the user window opens by itself.
+    login(server, QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
+    ASSERT_TRUE(Session().LoggedIn) << texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Session().isFrench(), GetParam());
+    auto* w = qobject_cast<AdminUsagerForm*>(main->FindChildWindow("AdminUsagerForm"));
+    ASSERT_TRUE(w);
+    if (w->logic().users().rowCount() == 0)
+        w->activate();
+    QApplication::processEvents();
+    const QAbstractItemModel* m = w->gridEmployee->model();
+    int row = 0;
+    while (row < m->rowCount() && m->index(row, 0).data().toString() != QLatin1String("BOSS"))
+        ++row;
+    ASSERT_LT(row, m->rowCount());
+    QTest::mouseClick(w->gridEmployee->viewport(), Qt::LeftButton, {},
+                      w->gridEmployee->visualRect(m->index(row, 0)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(w->TxtUserID->text(), "BOSS");
+
+    // 1. The names, saved first.
+    type(w->txtFirstName, QStringLiteral("Big"));
+    type(w->TxtContactName, QStringLiteral("Boss"));
+    click(*w, w->cmdSave);
+    // 2. The four accounting boxes: the menu follows at once.
+    for (QCheckBox* b : {w->CheckPostesGL, w->CheckCheques, w->CheckFactures, w->CheckEcritures})
+        click(*w, b);
+    EXPECT_TRUE(menuVisible(menu::kAccounting.data()));
+    // 3. The procurement frame behind the note of the same tab.
+    EXPECT_FALSE(w->FrameBeta->isVisible());
+    QTest::mouseDClick(w->lblToolTip, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->FrameBeta->isVisible());
+    for (QCheckBox* b : {w->CheckCanChangeItems, w->CheckCanAddItems, w->CheckCanIssuePO,
+                         w->CheckCanReceiveItems, w->CheckCanInputPaymentRequests})
+        click(*w, b);
+    // 4. Contact types of the category "Standard": clients, suppliers, employees.
+    w->SSTab1->setCurrentIndex(2);
+    QApplication::processEvents();
+    QTest::mouseClick(w->txtContactCategory[0], Qt::LeftButton);
+    QApplication::processEvents();
+    enum Column { View, Change, Add, FollowUps, Cheques, Invoices, Orders };
+    const auto tick = [&](int typeRow, std::initializer_list<Column> columns) {
+        for (Column c : columns) {
+            QCheckBox* b = w->contactRightBoxes[size_t(typeRow)][size_t(c)];
+            if (!b->isChecked())
+                click(*w, b);
+        }
+    };
+    tick(0, {View, Change, Add, Invoices});
+    tick(1, {View, Change, Add, Cheques, Orders});
+    tick(2, {View, Change, Add});
+    click(*w, w->cmdSave);
+    EXPECT_TRUE(messages.empty() || messages.back().icon != MsgIcon::Critical)
+        << texts().join(QLatin1Char('\n')).toStdString();
+
+    // LOGIN again, so that every window reads the rights as given.
+    main->menuLogin_Click();
+    form = SplashForm::instance();
+    login(server, QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
+    ASSERT_TRUE(Session().LoggedIn) << texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Session().isFrench(), GetParam());
+
+    // Every accounting and procurement job opens from its menu entry.
+    struct Job {
+        QLatin1String entry;
+        const char* window;
+    };
+    for (const Job& j :
+         {Job{menu::kGLaccounts, "PostesGLForm"}, Job{menu::kFactures, "FormFactures"},
+          Job{menu::kCheques, "FormCheques"}, Job{menu::kEcritures, "EcrituresForm"},
+          Job{menu::kInventory, "InventoryFrm"}, Job{menu::kPO, "POform"},
+          Job{menu::kShipping, "ReceptionFrm"}, Job{menu::kPaymentRequests, "PayRequestFrm"}}) {
+        SCOPED_TRACE(j.window);
+        choose(j.entry, j.window);
+    }
+    // The invoice window offers its new invoice; the cheque window its print run.
+    if (QWidget* invoices = main->FindChildWindow(QStringLiteral("FormFactures")))
+        button(invoices, "CmdNewDuplicate");
+
+    // The card's jobs: the customer's receipt, the supplier's cheques and order, the
+    // employee's personnel file.
+    addContact("Client", "0042", "Roy");
+    addContact("Fournisseur", "0044", "Papier inc");
+    addContact("Employé", "E001", "Tremblay");
+    QWidget* c = card("Client", "0042");
+    ASSERT_TRUE(c);
+    press(button(c, "CmdListFactures"));
+    button(c, "CmdFacture");
+    press(button(c, "CmdEncaisser"));
+    EXPECT_TRUE(main->FindChildWindow(QStringLiteral("FormEncaisseFactures")));
+
+    c = card("Fournisseur", "0044");
+    ASSERT_TRUE(c);
+    button(c, "CmdCommandes");
+    press(button(c, "CmdListCheques"));
+    button(c, "CmdCheque");
+
+    c = card("Employé", "E001");
+    ASSERT_TRUE(c);
+    press(button(c, "cmdProfilRH"));
+    EXPECT_TRUE(main->FindChildWindow(QStringLiteral("FormHR")));
+}
+
+} // namespace
