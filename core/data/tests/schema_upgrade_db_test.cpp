@@ -219,14 +219,14 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
         "INSERT INTO Transactions (NoOrganisme, Transaction_Number, Trx_Number, RecordType, "
         "Invoice_Number) VALUES ('ACME', '%1', '%2', '%3', %4)");
     exec(row.arg("PP-000040", "PP-000040", "PO", "'N/A'"));
-    exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'"));
-    EXPECT_FALSE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")))
-        << "the older key refuses the order's second cheque";
+    EXPECT_FALSE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")))
+        << "the older key refuses the order's cheque";
 
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(), QList<int>({1, 10}));
+    EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
     EXPECT_FALSE(db.probe().exec(row.arg("PP-000040", "PP-000040", "XX", "'N/A'")))
