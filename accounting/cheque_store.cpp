@@ -628,12 +628,19 @@ std::optional<bool> ChequeStore::numberTaken(const QString& trxNumber,
     return RowReader(*rs, 0).integer("N") > 0;
 }
 
+ChequeOutcome ChequeStore::writeAllowed() const
+{
+    if (session_.CurrentUserID == QLatin1String("READONLY"))
+        return ChequeOutcome::ReadOnly;
+    return HasChequeRight(session_) ? ChequeOutcome::Done : ChequeOutcome::NoRight;
+}
+
 ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<ChequeLine>& lines,
                                 const QString& tax1Account, const QString& tax2Account,
                                 Recordset& stored)
 {
-    if (session_.CurrentUserID == QLatin1String("READONLY"))
-        return ChequeOutcome::ReadOnly;
+    if (const ChequeOutcome allowed = writeAllowed(); allowed != ChequeOutcome::Done)
+        return allowed;
     const bool adding = h.transactionNumber.isEmpty();
     if (adding) {
         core::ServerCallRetry call(session_, QStringLiteral("GetNext CheckTransactionNumber"));
@@ -683,8 +690,8 @@ ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<C
 
 ChequeOutcome ChequeStore::changeOne(const SqlStatement& st, const QString& step)
 {
-    if (session_.CurrentUserID == QLatin1String("READONLY"))
-        return ChequeOutcome::ReadOnly;
+    if (const ChequeOutcome allowed = writeAllowed(); allowed != ChequeOutcome::Done)
+        return allowed;
     core::ServerCallRetry call(session_, step);
     const int rows = call.ExecuteSQL(st);
     if (!call.ok())
@@ -702,8 +709,7 @@ ChequeOutcome ChequeStore::erase(qint64 id, const QString& transactionNumber)
 {
     // A cheque never saved has nothing to erase.
     if (transactionNumber.isEmpty())
-        return session_.CurrentUserID == QLatin1String("READONLY") ? ChequeOutcome::ReadOnly
-                                                                   : ChequeOutcome::Done;
+        return writeAllowed();
     return changeOne(cheque_doc_sql::Erase(stamp(), id, transactionNumber),
                      QStringLiteral("CmdCancelCheck"));
 }

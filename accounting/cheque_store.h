@@ -165,6 +165,7 @@ std::optional<QString> LineDateOnLeave(const QString& typed, const QDate& today)
 enum class ChequeOutcome {
     Done,
     ReadOnly,
+    NoRight, // the user may not write cheques
     NotFound,
     Destroyed,
     Failed,           // the data road gave up: nothing changed
@@ -215,6 +216,9 @@ public:
     ChequeStamp stamp() const;
 
 private:
+    // ReadOnly or NoRight when the session may not write cheques, else Done: the store holds
+    // the rights its window checks, whoever calls it.
+    ChequeOutcome writeAllowed() const;
     ChequeOutcome changeOne(const core::SqlStatement& st, const QString& step);
 
     core::SessionState& session_;

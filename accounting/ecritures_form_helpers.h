@@ -2,6 +2,7 @@
 // Helpers shared by the files of one window.
 
 #include "accounting/ecritures_form_texts.h"
+#include "accounting/journal_store.h"
 #include "admin/branch_list.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -85,10 +86,7 @@ inline MsgAnswer tell(const core::BilingualText& text, MsgIcon icon,
 // The journal entries right of the session's user.
 inline bool HasJournalRight()
 {
-    const core::SessionState& s = Session();
-    return core::ReadRightsChar(core::PermissionAt(s.UserPermissions, core::kAccountingPosition),
-                                core::RightsField::Accounting) &
-           core::kAccountingJournalEntries;
+    return HasJournalEntriesRight(Session());
 }
 
 class BusyCursor

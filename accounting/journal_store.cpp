@@ -6,6 +6,7 @@
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 
@@ -51,8 +52,23 @@ std::optional<QList<JournalAccount>> JournalStore::readAccounts()
     return accounts;
 }
 
+bool HasJournalEntriesRight(const core::SessionState& session)
+{
+    return core::ReadRightsChar(
+               core::PermissionAt(session.UserPermissions, core::kAccountingPosition),
+               core::RightsField::Accounting) &
+           core::kAccountingJournalEntries;
+}
+
+bool MayPostJournalEntries(const core::SessionState& session)
+{
+    return session.CurrentUserID != QLatin1String("READONLY") && HasJournalEntriesRight(session);
+}
+
 QString JournalStore::reserveNumber()
 {
+    if (!MayPostJournalEntries(session_))
+        return QString();
     core::ServerCallRetry call(session_, QStringLiteral("GetNext GLNumber"));
     return call.GetNextTransactionNumber(QStringLiteral("G"), session_.CurrentTeam);
 }
@@ -138,6 +154,8 @@ core::SqlBatch JournalStore::postStatements(const QString& shortNumber,
 
 bool JournalStore::post(const core::SqlBatch& batch)
 {
+    if (!MayPostJournalEntries(session_))
+        return false;
     core::ServerCallRetry call(session_, QStringLiteral("Add Members in cmdCreateGroup"));
     call.ExecuteSQL(batch);
     return call.ok();

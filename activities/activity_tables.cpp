@@ -119,6 +119,18 @@ void RegisterActivityTables(core::Schema& schema)
 {
     schema.add(groupsTable());
     schema.add(groupMembersTable());
+    // A new team's standard activities carry no end date, and so come first in the catalogue;
+    // older databases gave them the stored form of no end date. Only those never saved since
+    // (a save always writes the colour) are put back.
+    schema.addStep(
+        {11,
+         QStringLiteral("The standard activities never saved carry no end date"),
+         {core::SqlStatement(QStringLiteral(
+             "UPDATE Groups SET EndDate = NULL WHERE IsGrouping = 0 AND EndDate = '2050-01-01' "
+             "AND GroupType = 'Administration' AND (GroupColor IS NULL OR GroupColor = 0) AND "
+             "GroupNumber IN ('A0001', 'A0002', 'A0003', 'A0004', 'A0005', 'A0006', 'A0007', "
+             "'A0008')"))},
+         {}});
 }
 
 } // namespace quorvane::activities

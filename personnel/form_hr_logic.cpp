@@ -464,15 +464,7 @@ void FormHRLogic::emailDoubleClicked(const QString& control)
 
 QString FormHRLogic::stamp()
 {
-    // Two saves of one window never share a stamp: the stamp tells a save's retried write
-    // from a new one.
-    QString now = clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!lastStamp_.isEmpty() && now <= lastStamp_)
-        now = QDateTime::fromString(lastStamp_, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                  .addSecs(1)
-                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    lastStamp_ = now;
-    return now;
+    return clock_().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 bool FormHRLogic::storedValue(const FieldSpec& f, QString& value)

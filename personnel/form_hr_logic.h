@@ -173,7 +173,6 @@ private:
     QHash<QString, Field> fields_;
     QSet<QString> redCaptions_;
     QString loadedContact_;
-    QString lastStamp_;
     std::array<std::array<QString, 10>, 68> skills_{};
     DefaultAddressWriter writer_;
     std::function<QDateTime()> clock_;

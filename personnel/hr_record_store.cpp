@@ -6,6 +6,7 @@
 #include "core/values/session_state.h"
 
 #include <QStringList>
+#include <QUuid>
 
 namespace quorvane::personnel
 {
@@ -49,9 +50,14 @@ std::optional<Recordset> HrRecordStore::load(const QString& contactNumber)
     return rs;
 }
 
+QString HrRecordStore::NewSaveKey()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
 SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
                                             const QString& contactType, const RecordValues& values,
-                                            const QString& stamp) const
+                                            const QString& stamp, const QString& saveKey) const
 {
     const core::TableDecl table = core::Schema::instance().require(spec_.table);
     QStringList columns;
@@ -63,10 +69,12 @@ SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
         return params.last();
     };
     add(QStringLiteral("NoOrganisme"), session_.CurrentTeam);
-    const FieldValue machine = add(QStringLiteral("MachineID"), session_.SessionMachineID);
-    const FieldValue user = add(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
-    const FieldValue when = add(QStringLiteral("LastUpdatedDate"), stamp);
+    add(QStringLiteral("MachineID"), session_.SessionMachineID);
+    add(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
+    add(QStringLiteral("LastUpdatedDate"), stamp);
     const FieldValue person = add(QStringLiteral("ContactNumber"), contactNumber);
+    const FieldValue key =
+        add(QStringLiteral("SaveKey"), saveKey.isEmpty() ? NewSaveKey() : saveKey);
     add(QStringLiteral("ContactType"), contactType);
     if (!spec_.recordType.isEmpty())
         add(QStringLiteral("RecordType"), spec_.recordType);
@@ -75,8 +83,8 @@ SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    // One save's tries share their stamp: a row of this person, kind, user, computer and
-    // stamp is that save's own earlier try, already written.
+    // One save's tries share its key: a row of this person and kind with that key is the
+    // save's own earlier try, already written.
     SqlStatement st;
     st.params = params;
     st.text = QStringLiteral("INSERT INTO ") + spec_.table + QStringLiteral(" (") +
@@ -84,9 +92,8 @@ SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
               marks.join(QStringLiteral(", ")) +
               QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ") + spec_.table +
               QStringLiteral(" WHERE ") + personCondition(person.toText(), st.params) +
-              QStringLiteral(" AND LastUpdatedBy = ? AND MachineID = ? AND LastUpdatedDate = ?) "
-                             "RETURNING ID");
-    st.params << user << machine << when;
+              QStringLiteral(" AND SaveKey = ?) RETURNING ID");
+    st.params << key;
     return st;
 }
 
@@ -120,24 +127,21 @@ RecordWrite HrRecordStore::insert(const QString& contactNumber, const QString& c
     RecordWrite out;
     std::optional<Recordset> written;
     std::optional<Recordset> rows;
+    const QString saveKey = NewSaveKey();
     core::ServerCallRetry call(session_, spec_.saveStep);
-    call.ReturnTwoRs(insertStatement(contactNumber, contactType, values, stamp),
+    call.ReturnTwoRs(insertStatement(contactNumber, contactType, values, stamp, saveKey),
                      sectionQuery(contactNumber), written, rows);
     if (!call.ok() || !written || !rows)
         return out;
     if (written->rowCount() > 0) {
         out.id = written->value(0, 0).toInteger();
     } else {
-        // An earlier try wrote the row: it is the one this save stamped.
-        const int user = rows->columnIndex(QStringLiteral("LastUpdatedBy"));
-        const int machine = rows->columnIndex(QStringLiteral("MachineID"));
-        const int when = rows->columnIndex(QStringLiteral("LastUpdatedDate"));
-        const int key = rows->columnIndex(QStringLiteral("ID"));
-        for (int r = 0; r < rows->rowCount(); ++r)
-            if (rows->value(r, user).toText() == session_.CurrentUserID &&
-                rows->value(r, machine).toText() == session_.SessionMachineID &&
-                rows->value(r, when).toText() == stamp)
-                out.id = std::max(out.id, rows->value(r, key).toInteger());
+        // An earlier try wrote the row: the one that carries this save's key.
+        const int key = rows->columnIndex(QStringLiteral("SaveKey"));
+        const int id = rows->columnIndex(QStringLiteral("ID"));
+        for (int r = 0; key >= 0 && r < rows->rowCount(); ++r)
+            if (rows->value(r, key).toText() == saveKey)
+                out.id = rows->value(r, id).toInteger();
     }
     out.rows = std::move(*rows);
     out.ok = out.id > 0 && RowOfID(out.rows, out.id) >= 0;

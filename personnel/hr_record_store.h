@@ -56,8 +56,13 @@ public:
     RecordWrite update(qint64 id, const QString& contactNumber, const RecordValues& values,
                        const QString& stamp);
 
+    // The row carries the save's own key (SaveKey), which a repeated try of that save finds;
+    // an empty key stands for a new one.
     core::SqlStatement insertStatement(const QString& contactNumber, const QString& contactType,
-                                       const RecordValues& values, const QString& stamp) const;
+                                       const RecordValues& values, const QString& stamp,
+                                       const QString& saveKey = QString()) const;
+    // A key made for one save: 128 random bits in hexadecimal.
+    static QString NewSaveKey();
     core::SqlStatement updateStatement(qint64 id, const QString& contactNumber,
                                        const RecordValues& values, const QString& stamp) const;
 

@@ -21,10 +21,18 @@ QList<core::ColumnDecl> personKeys()
     return {Txt("ContactNumber", 160), Txt("ContactType", 50)};
 }
 
+// The key of the save that wrote a section's row, by which a repeated try of that save finds
+// the row it wrote; empty on rows written before.
+core::ColumnDecl saveKey()
+{
+    return Txt("SaveKey", 32);
+}
+
 core::TableDecl educationTable()
 {
     TeamTable t("Education");
     t.columns(personKeys());
+    t.columns({saveKey()});
     t.columns({Txt("CourseName", 50), Txt("SchoolGoal", 50), Txt("SchoolName", 50),
                Txt("SchoolCity", 50), Txt("SchoolState", 50), Txt("SchoolCountry", 50),
                Txt("SchoolTelephone", 50), Txt("Comments", 500), Txt("EducationLevel", 50),
@@ -37,6 +45,7 @@ core::TableDecl experienceTable()
 {
     TeamTable t("Experience");
     t.columns(personKeys());
+    t.columns({saveKey()});
     t.columns({Txt("JobTitle", 50), Txt("EmployerName", 50), Txt("EmployerAddress", 50),
                Txt("EmployerCity", 50), Txt("EmployerState", 50), Txt("EmployerCountry", 50),
                Txt("EmployerTelephone", 50), Txt("JobDescription", 500), Txt("JobCategory", 50),
@@ -50,6 +59,7 @@ core::TableDecl emergencyTable()
 {
     TeamTable t("Emergency");
     t.columns(personKeys());
+    t.columns({saveKey()});
     t.columns({Txt("RecordType", 20), Txt("EmergencyContactName", 50), Txt("EmergencyAddress1", 50),
                Txt("EmergencyAddress2", 50), Txt("EmergencyCity", 50), Txt("EmergencyState", 50),
                Txt("EmergencyPhone", 50), Txt("EmergencyCellular", 50), Txt("EmergencyZipCode", 50),

@@ -132,8 +132,9 @@ SqlStatement WhereUsedStore::changeRelationStatement(qint64 id, const QString& r
                           .set(QStringLiteral("LastUpdatedDate"), stamp())
                           .where(QStringLiteral("ID"), id)
                           .statement();
-    // Contact links only: an item link of the same team is never changed from here.
-    st.text += QStringLiteral(" AND IsAContact <> 0");
+    // Live contact links only: an item link of the same team, or a link retired meanwhile, is
+    // never changed from here.
+    st.text += QStringLiteral(" AND IsAContact <> 0 AND COALESCE(Deleted, 0) = 0");
     return st;
 }
 
@@ -143,7 +144,14 @@ std::optional<Recordset> WhereUsedStore::ChangeLinkRelation(qint64 id, const QSt
     core::ServerCallRetry call(session_, QStringLiteral("Modifier relation, cmdResetWhereUsed"));
     auto rs = call.ExecSQLReturnRs(changeRelationStatement(id, relation),
                                    parentLinksQuery(contactNumber));
-    return call.ok() ? rs : std::nullopt;
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    // The link changed is one of the contact's live parent links, so it is listed; when it is
+    // not, the change met no row.
+    for (int r = 0; r < rs->rowCount(); ++r)
+        if (rs->value(r, QStringLiteral("ID")).toInteger() == id)
+            return rs;
+    return std::nullopt;
 }
 
 SqlStatement WhereUsedStore::retireStatement(qint64 id) const
@@ -155,15 +163,15 @@ SqlStatement WhereUsedStore::retireStatement(qint64 id) const
                           .set(QStringLiteral("LastUpdatedDate"), stamp())
                           .where(QStringLiteral("ID"), id)
                           .statement();
-    st.text += QStringLiteral(" AND IsAContact <> 0");
+    st.text += QStringLiteral(" AND IsAContact <> 0 AND COALESCE(Deleted, 0) = 0");
     return st;
 }
 
 bool WhereUsedStore::RetireLink(qint64 id)
 {
     core::ServerCallRetry call(session_, QStringLiteral("cmdEraseWhereUsed"));
-    call.ExecuteSQL(retireStatement(id));
-    return call.ok();
+    const int rows = call.ExecuteSQL(retireStatement(id));
+    return call.ok() && rows == 1;
 }
 
 SqlStatement WhereUsedStore::componentsQuery(const QString& assemblyItem) const

@@ -49,13 +49,15 @@ public:
     core::SqlStatement addParentLinkStatement(const QString& child, const QString& parent,
                                               const QString& relation) const;
 
-    // The relation of the contact link of that ID, then the contact's parents read again, in
-    // one request. nullopt when the request failed.
+    // The relation of the live contact link of that ID, then the contact's parents read again,
+    // in one request. nullopt when the request failed or changed no row (a link of another
+    // team, an item link, one retired meanwhile), which the parents read then do not list.
     std::optional<core::Recordset> ChangeLinkRelation(qint64 id, const QString& relation,
                                                       const QString& contactNumber);
     core::SqlStatement changeRelationStatement(qint64 id, const QString& relation) const;
 
-    // Marks the contact link of that ID retired; the row stays.
+    // Marks the live contact link of that ID retired; the row stays. False when the request
+    // failed or met no such link.
     bool RetireLink(qint64 id);
     core::SqlStatement retireStatement(qint64 id) const;
 

@@ -609,6 +609,8 @@ void InventoryFrm::cmdSave_Click()
     case SaveResult::Written:
         break;
     }
+    // The card goes on with the number it stored, not the blanks typed around it.
+    txtItemNumber->setText(saver.savedNumber());
     resetToBlack();
     if (saver.addedItem()) {
         txtMode->setText(QStringLiteral("AJOUTER"));

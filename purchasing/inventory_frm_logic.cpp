@@ -535,6 +535,7 @@ SaveResult InventorySaver::save(const QString& itemNumber, const Card& card, boo
 {
     savedRow_ = 0;
     added_ = false;
+    savedNumber_.clear();
     stock_.reset();
     if (session_.CurrentUserID == QLatin1String("READONLY"))
         return SaveResult::ReadOnlyUser;
@@ -581,6 +582,7 @@ SaveResult InventorySaver::save(const QString& itemNumber, const Card& card, boo
         savedRow_ = at;
     }
     added_ = !exists;
+    savedNumber_ = stored;
     if (s.stockRow) {
         const auto qty = [](const QString& t) { return ItemDecimal::parse(t); };
         stock_ = StockRow{FieldValue::null(),

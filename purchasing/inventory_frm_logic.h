@@ -175,6 +175,8 @@ public:
     // The row of ItemTable the save wrote (or the stored row it added after NumberTaken).
     int savedRow() const { return savedRow_; }
     bool addedItem() const { return added_; }
+    // The item number as the last save stored it: trimmed and cut to its column.
+    const QString& savedNumber() const { return savedNumber_; }
     // The stock row appended, when one was.
     const std::optional<StockRow>& appendedStock() const { return stock_; }
     // The item row and stock row the save builds (for the tests of what is written).
@@ -189,6 +191,7 @@ private:
     core::SessionState& session_;
     int savedRow_ = 0;
     bool added_ = false;
+    QString savedNumber_;
     std::optional<StockRow> stock_;
 };
 

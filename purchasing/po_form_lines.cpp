@@ -365,7 +365,10 @@ void POform::CmdLineUpdate_Click()
                                                           lineNumber, columns)}),
                        true);
         if (out != SaveOutcome::Written && newOrder) {
-            // The number stays reserved; the order is still the new one on screen.
+            // The number stays reserved, unless its header went (reclaimed as abandoned): the
+            // next try numbers the order again. The order is still the new one on screen.
+            if (out == SaveOutcome::Stale)
+                reservedNumber_.clear();
             shownStatus_ = po_status::kNew;
             LblStatus->setText(labelsBefore[0]);
             LblStatusDate->setText(labelsBefore[1]);

@@ -45,10 +45,9 @@ SqlStatement POStore::highestNumberStatement() const
     const QString suffix = QStringLiteral("SUBSTR(Transaction_Number, 4)");
     return SqlStatement(
         QStringLiteral("SELECT MAX(CAST(%1 AS BIGINT)) AS Highest FROM Transactions WHERE "
-                       "NoOrganisme = ? AND RecordType IN ('PO', 'XX') AND "
-                       "SUBSTR(Transaction_Number, 1, 3) = ? AND LENGTH(Transaction_Number) "
-                       "BETWEEN 4 AND 21 AND %2")
-            .arg(suffix, digitsOnly(suffix)),
+                       "NoOrganisme = ? AND (%3) AND SUBSTR(Transaction_Number, 1, 3) = ? AND "
+                       "LENGTH(Transaction_Number) BETWEEN 4 AND 21 AND %2")
+            .arg(suffix, digitsOnly(suffix), core::OwnNumberCondition()),
         {session_.CurrentTeam, QString::fromLatin1(kPOPrefix)});
 }
 
@@ -71,6 +70,20 @@ SqlStatement POStore::reserveStatement(const QString& number, const NewPOHeader&
         .statement();
 }
 
+SqlStatement POStore::reclaimStatement() const
+{
+    const QString before = core::ServerNow(session_)
+                               .addSecs(-kAbandonedReservationSecs)
+                               .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return SqlStatement(
+        QStringLiteral("DELETE FROM Transactions WHERE NoOrganisme = ? AND RecordType = 'XX' AND "
+                       "SUBSTR(Transaction_Number, 1, 3) = ? AND LastUpdatedDate < ? AND NOT "
+                       "EXISTS (SELECT 1 FROM TrxDetail d WHERE d.NoOrganisme = "
+                       "Transactions.NoOrganisme AND d.Transaction_Number = "
+                       "Transactions.Transaction_Number)"),
+        {session_.CurrentTeam, QString::fromLatin1(kPOPrefix), before});
+}
+
 QString POStore::reserveNumber(const NewPOHeader& header)
 {
     for (int attempt = 0; attempt < kReserveTries; ++attempt) {
@@ -82,7 +95,10 @@ QString POStore::reserveNumber(const NewPOHeader& header)
         const QString number = FormatPONumber((top.isNull() ? 0 : top.toInteger()) + 1);
         ServerCallRetry call(session_, QStringLiteral("AddPOHeader"));
         call.endTriesOn(core::IsUniqueKeyViolation);
-        const int added = call.ExecuteSQL(reserveStatement(number, header));
+        // The reclaim and the new reservation commit together, and the number was read above
+        // every reservation reclaimed: the series never falls back on a number it gave.
+        const int added =
+            call.ExecuteSQL(core::SqlBatch{reclaimStatement(), reserveStatement(number, header)});
         if (call.ok() && added == 1)
             return number;
         // Only a number taken meanwhile is worth another try.
@@ -200,6 +216,9 @@ core::SqlBatch POStore::saveBatch(const QString& number, const QString& shownSta
         SqlStatement(QStringLiteral("UPDATE Transactions SET Status = Status WHERE NoOrganisme = ? "
                                     "AND Transaction_Number = ? AND RecordType IN ('PO', 'XX')"),
                      {session_.CurrentTeam, number.trimmed()}),
+        // A header gone (a reservation reclaimed) takes no line.
+        core::RefuseDocumentBatchUnless(session_.CurrentTeam, number.trimmed(),
+                                        QStringLiteral("RecordType IN ('PO', 'XX')"), {}),
         refuseBatchIf(session_.CurrentTeam, number, QStringLiteral("COALESCE(Status, '') <> ?"),
                       {shownStatus})};
     batch.append(lineStatements);

@@ -59,9 +59,13 @@ class POStore
 public:
     explicit POStore(core::SessionState& session) : session_(session) {}
 
-    // The team's highest order number of the series by its numeric value, over the headers of
-    // stored orders and the "XX" headers of orders being numbered.
+    // The team's highest order number of the series by its numeric value, over every row that
+    // owns its number under the team's unique key (a row of another kind too), so that the next
+    // number is always free.
     core::SqlStatement highestNumberStatement() const;
+    // Removes the "XX" headers of the series that a save left behind (killed between the
+    // reservation and the first line): no line, and older than any save lasts.
+    core::SqlStatement reclaimStatement() const;
     core::SqlStatement reserveStatement(const QString& number, const NewPOHeader& header) const;
     // Numbers the order by inserting its "XX" header under the next number: the unique key on
     // team and number refuses a number another session took meanwhile, and the next one is
@@ -121,6 +125,9 @@ public:
 
     // Tries of the reservation against numbers taken by other sessions.
     static constexpr int kReserveTries = 20;
+    // Age after which a reservation with no line is abandoned: far beyond a save's retries, and
+    // a window that still holds such a number has its first line refused and numbers again.
+    static constexpr int kAbandonedReservationSecs = 6 * 3600;
 
 private:
     core::SessionState& session_;

@@ -29,6 +29,9 @@ protected:
     void SetUp() override
     {
         InvoiceFixture::SetUp();
+        // The store writes cheques for a user who holds the cheque right.
+        Session().UserPermissions = core::WithRightsChar(
+            Session().UserPermissions, core::kAccountingPosition, core::kAccountingCheques);
         store = std::make_unique<ChequeStore>(Session());
         payee = *store->payee(contactNumber("Fournisseur", "0044"));
     }
@@ -236,6 +239,38 @@ TEST_F(ChequeStoreTest, NoteIsCutToItsColumnAndKeepsItsApostrophe)
     EXPECT_EQ(header(h.transactionNumber, "YellowSticker"), note.left(500));
     EXPECT_EQ(store->saveNote(id, QStringLiteral("C0000000099"), note),
               ChequeOutcome::ChangedMeanwhile);
+}
+
+TEST_F(ChequeStoreTest, WritesNeedTheChequeRightWhoeverCallsTheStore)
+{
+    QList<ChequeLine> ls{line(1, 1000)};
+    ChequeHeader h = newCheque(ls);
+    ASSERT_EQ(save(h, ls), ChequeOutcome::Done);
+    const qint64 id = core::RowReader(stored, 0).integer("ID");
+    const QString rights = Session().UserPermissions;
+    const struct {
+        const char* name;
+        QString user, permissions;
+        ChequeOutcome outcome;
+    } cases[] = {
+        {"without the cheque right", "BOSS",
+         core::WithRightsChar(rights, core::kAccountingPosition, core::kAccountingInvoices),
+         ChequeOutcome::NoRight},
+        {"the read-only user", "READONLY", rights, ChequeOutcome::ReadOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session().CurrentUserID = c.user;
+        Session().UserPermissions = c.permissions;
+        EXPECT_EQ(store->saveNote(id, h.transactionNumber, "a note"), c.outcome);
+        EXPECT_EQ(store->cancel(id, h.transactionNumber), c.outcome);
+        EXPECT_EQ(store->erase(id, h.transactionNumber), c.outcome);
+        h.reason = QStringLiteral("changed");
+        ls[0].LineState = 1;
+        EXPECT_EQ(save(h, ls), c.outcome);
+        EXPECT_EQ(header(h.transactionNumber, "YellowSticker"), QString());
+        EXPECT_EQ(header(h.transactionNumber, "Status"), QString::fromUtf8("À Émettre"));
+    }
 }
 
 TEST_F(ChequeStoreTest, PayeeSearchMatchesWhatIsTypedAsItself)

@@ -486,3 +486,36 @@ TEST_F(JournalWindow, TheLedgerOpensAPostedEntry)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(JournalWindow, TheStoreRefusesAPostingItsWindowWouldRefuse)
+{
+    const core::SqlBatch batch{core::SqlStatement(
+        QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, RecordType, Transaction_Number) "
+                       "VALUES (?, 'GL', 'G-1')"),
+        {QString::fromLatin1(kTeam)})};
+    const struct {
+        const char *name, *user;
+        bool journalRight, posts;
+    } cases[] = {{"the read-only user", "READONLY", true, false},
+                 {"a user without the journal right", "BOSS", false, false},
+                 {"a user with it", "BOSS", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logIn(c.user);
+        if (!c.journalRight)
+            Session().UserPermissions =
+                core::WithRightsChar(Session().UserPermissions, core::kAccountingPosition,
+                                     15 & ~core::kAccountingJournalEntries);
+        accounting::JournalStore store(Session());
+        const qint64 before = db->probe().count("Transactions");
+        EXPECT_EQ(store.reserveNumber().isEmpty(), !c.posts);
+        EXPECT_EQ(db->probe().count("Transactions"), before + (c.posts ? 1 : 0));
+        EXPECT_EQ(store.post(batch), c.posts);
+        EXPECT_EQ(rows(), c.posts ? 1 : 0);
+    }
+}
+
+} // namespace

@@ -145,11 +145,14 @@ TEST_F(Catalogue, ListsOnlyTheTeamsCurrentActivitiesInEndDateOrder)
                        "VALUES ('ACME', 'G1', 'A grouping', 1)")));
     logic->firstActivation(QDate(2026, 6, 15));
     ASSERT_EQ(screen.rows.size(), 10);
-    EXPECT_EQ(screen.rows[0].number, QStringLiteral("P1"));
-    EXPECT_EQ(screen.rows[1].number, QStringLiteral("P2"));
+    // The standard activities carry no end date: they come first.
+    EXPECT_EQ(screen.rows[0].number, QStringLiteral("A0001"));
+    EXPECT_EQ(screen.rows[7].number, QStringLiteral("A0008"));
+    EXPECT_EQ(screen.rows[8].number, QStringLiteral("P1"));
+    EXPECT_EQ(screen.rows[9].number, QStringLiteral("P2"));
     EXPECT_EQ(screen.caption, QStringLiteral("List of all Activities."));
     // P1 ended before today and P2 has not: P1 is opened.
-    EXPECT_EQ(screen.currentRow, 0);
+    EXPECT_EQ(screen.currentRow, 8);
     EXPECT_EQ(screen.shown.number, QStringLiteral("P1"));
 
     open("A0004");
@@ -159,6 +162,35 @@ TEST_F(Catalogue, ListsOnlyTheTeamsCurrentActivitiesInEndDateOrder)
     EXPECT_TRUE(screen.look.expenseNote);
     EXPECT_EQ(screen.shown.colour, kDefaultActivityColour);
     EXPECT_EQ(screen.shown.endDate, QString());
+}
+
+TEST_F(Catalogue, ANewTeamsCatalogueOpensOnItsStandardActivities)
+{
+    // A project that ended before today: no activity is current, the first one is opened.
+    AddActivity(db->probe(), "PROJ1", "Old project", "Projet", "2025-03-01");
+    logic->firstActivation(QDate(2026, 6, 15));
+    ASSERT_EQ(screen.rows.size(), 9);
+    EXPECT_EQ(screen.rows[0].number, QStringLiteral("A0001"));
+    EXPECT_EQ(screen.rows[8].number, QStringLiteral("PROJ1"));
+    EXPECT_EQ(screen.currentRow, 0);
+    EXPECT_EQ(screen.shown.number, QStringLiteral("A0001"));
+}
+
+TEST_F(Catalogue, AnOlderDatabasesStandardActivitiesNeverSavedLoseTheirStoredEndDate)
+{
+    // As an older program wrote them: the stored form of no end date; A0002 was saved since.
+    ASSERT_TRUE(db->probe().exec(QStringLiteral(
+        "UPDATE Groups SET EndDate = '2050-01-01' WHERE GroupNumber IN ('A0001', 'A0002')")));
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("UPDATE Groups SET GroupColor = 16777152 WHERE GroupNumber = 'A0002'")));
+    AddActivity(db->probe(), "A0003", "Not a standard one", "Projet");
+    for (const char* sql : {"DELETE FROM SchemaSteps WHERE Number = 11",
+                            "UPDATE SchemaVersion SET Fingerprint = 'older'"})
+        ASSERT_TRUE(db->probe().exec(QString::fromLatin1(sql))) << sql;
+    ASSERT_TRUE(db->probe().ensureSchema()) << db->probe().lastError().toStdString();
+    EXPECT_TRUE(stored("EndDate", "A0001").isNull());
+    EXPECT_EQ(stored("EndDate", "A0002").toText(), QStringLiteral("2050-01-01"));
+    EXPECT_EQ(stored("EndDate", "A0003").toText(), QStringLiteral("2050-01-01"));
 }
 
 TEST_F(Catalogue, SaveWritesOnlyTheChangedFieldsAndTheAlwaysWrittenColumns)

@@ -42,7 +42,8 @@ inline bool SignIn(quorvane::testing::TestDatabase& db, const QString& user = "B
 
 // An activity row as the new-team batch and other windows leave it.
 inline void AddActivity(core::DatabaseProbe& probe, const QString& number, const QString& name,
-                        const QString& type, const QString& endDate = QStringLiteral("2050-01-01"),
+                        const QString& type,
+                        const core::FieldValue& endDate = QStringLiteral("2050-01-01"),
                         const QString& team = QString::fromLatin1(kTeam))
 {
     ASSERT_TRUE(probe.exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, "
@@ -56,9 +57,10 @@ inline void AddStandardActivities(core::DatabaseProbe& probe)
     const char* names[] = {
         "Travail de Bureau", "Formation Reçue",   "Congé Férié",       "Vacances",
         "Maladie",           "Absent avec solde", "Absent sans solde", "Absent - SurTemps Repris"};
+    // As a new team's batch writes them: no end date.
     for (int i = 0; i < 8; ++i)
         AddActivity(probe, QStringLiteral("A000%1").arg(i + 1), QString::fromUtf8(names[i]),
-                    QStringLiteral("Administration"), QStringLiteral("2050-01-01"));
+                    QStringLiteral("Administration"), core::FieldValue());
 }
 
 inline void AddMember(core::DatabaseProbe& probe, const QString& userID, const QString& first,

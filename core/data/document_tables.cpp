@@ -16,6 +16,13 @@ constexpr char kChequeNumberWidth[] =
     "LENGTH(Trx_Number) END)";
 
 // A text column without a width of its own, as wide as the headers' texts.
+// The rows whose number is their own: every row but the spoiled cheques, which all carry the
+// placeholder "C", and the cheques that carry the number of the document they pay (an order's
+// cheques, told apart by their invoice number); cheques of the series are numbered "C…".
+constexpr char kOwnNumber[] =
+    "Transaction_Number <> 'C' AND (RecordType IS NULL OR RecordType <> 'AP' OR "
+    "SUBSTR(Transaction_Number, 1, 1) = 'C')";
+
 ColumnDecl Text(const char* name)
 {
     return Txt(QString::fromLatin1(name), 255);
@@ -105,10 +112,9 @@ TableDecl TransactionsTable()
                  Text("Sequence_SerialNo"),
                  Text("DataOwner")});
     trx.indexes({
-        // Spoiled cheque rows all carry the placeholder number "C".
         Unique(QStringLiteral("UX_Transactions_Number"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")},
-               QStringLiteral("Transaction_Number <> 'C'")),
+               QLatin1String(kOwnNumber)),
         Index(QStringLiteral("IX_Transactions_TeamNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")}),
         Index(QStringLiteral("IX_Transactions_TeamType"),
@@ -280,18 +286,55 @@ void RegisterDocumentTables(Schema& schema)
                                    "ALTER TABLE TrxDetail ALTER COLUMN UnitPrice TYPE "
                                    "NUMERIC(19,4)")));
                     }});
+    // The key of older databases also held the cheques that carry an order's number.
+    schema.addStep(
+        {10,
+         QStringLiteral("Several cheques may carry the number of the order they pay"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS UX_Transactions_Number"))},
+         [](UpgradeContext& c) {
+             // In the form a new database lays it out.
+             const QString nulls =
+                 c.engine() == Engine::Postgres ? QStringLiteral(" NULLS FIRST") : QString();
+             return c.exec(SqlStatement(
+                 QStringLiteral("CREATE UNIQUE INDEX UX_Transactions_Number ON Transactions "
+                                "(NoOrganisme%1, Transaction_Number%1) WHERE %2")
+                     .arg(nulls, QLatin1String(kOwnNumber))));
+         }});
+}
+
+QString OwnNumberCondition()
+{
+    return QLatin1String(kOwnNumber);
 }
 
 SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,
                                    QList<FieldValue> params)
 {
     params.prepend(team);
+    // Two copies, which the key refuses between themselves whether or not the row copied is one
+    // the key holds (an order's cheque is not).
     return SqlStatement(
         QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) SELECT "
-                       "NoOrganisme, Transaction_Number FROM Transactions WHERE NoOrganisme = ? "
-                       "AND Transaction_Number <> 'C' AND (%1) LIMIT 1")
+                       "r.NoOrganisme, r.Transaction_Number FROM (SELECT NoOrganisme, "
+                       "Transaction_Number FROM Transactions WHERE NoOrganisme = ? AND "
+                       "Transaction_Number <> 'C' AND (%1) LIMIT 1) r CROSS JOIN (SELECT 1 AS n "
+                       "UNION ALL SELECT 2) twice")
             .arg(condition),
         std::move(params));
+}
+
+SqlStatement RefuseDocumentBatchUnless(const QString& team, const QString& number,
+                                       const QString& condition, QList<FieldValue> params)
+{
+    QList<FieldValue> all{team, number, team, number};
+    all.append(std::move(params));
+    return SqlStatement(
+        QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) SELECT ?, ? "
+                       "FROM (SELECT 1 AS n UNION ALL SELECT 2) twice WHERE NOT EXISTS (SELECT 1 "
+                       "FROM Transactions WHERE NoOrganisme = ? AND Transaction_Number = ? AND "
+                       "(%1))")
+            .arg(condition),
+        std::move(all));
 }
 
 } // namespace quorvane::core

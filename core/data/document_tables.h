@@ -15,11 +15,18 @@ TableDecl TransactionsTable();
 TableDecl TrxDetailTable();
 void RegisterDocumentTables(Schema& schema);
 
+// The condition of the rows the unique key on team and number holds: the rows that own their
+// number (the numbering of a series reads over these).
+QString OwnNumberCondition();
+
 // A statement that fails, and so rolls back the batch it stands in, when the condition on the
 // team's Transactions rows (spoiled cheques "C" aside) matches a row: it copies that row's team
-// and number, which the unique key on them refuses. The team is bound first, then the params;
-// IsUniqueKeyViolation tells the refusal from another failure.
+// and number twice, which the unique key on them refuses. The team is bound first, then the
+// params; IsUniqueKeyViolation tells the refusal from another failure.
 SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,
                                    QList<FieldValue> params);
+// The same refusal when no row of the team's number meets the condition (a header gone).
+SqlStatement RefuseDocumentBatchUnless(const QString& team, const QString& number,
+                                       const QString& condition, QList<FieldValue> params);
 
 } // namespace quorvane::core

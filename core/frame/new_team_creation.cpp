@@ -82,7 +82,7 @@ LoginResult NewTeamCreation::run(LoginAttempt& a, const QString& formerCaption)
         batch.append(SqlStatement(
             QStringLiteral("INSERT INTO Groups (LastUpdatedDate, MachineID, LastUpdatedBy, "
                            "NoOrganisme, GroupNumber, "
-                           "GroupName, GroupType) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           "GroupName, GroupType, EndDate) VALUES (?, ?, ?, ?, ?, ?, ?, NULL)"),
             {FieldValue(stamp), login::col("Groups", "MachineID", session_.SessionMachineID),
              login::col("Groups", "LastUpdatedBy", a.userId),
              login::col("Groups", "NoOrganisme", a.team),

@@ -252,6 +252,41 @@ TEST_F(FurtherSections, TheTwoModeButtonChangesThePickedLinksRelationAndKeepsAFa
     EXPECT_TRUE(texts().join('|').contains(QStringLiteral("n'a pas pu être enregistré")));
 }
 
+TEST_F(FurtherSections, ALinkRetiredInAnotherWindowIsNeitherRetiredAgainNorChanged)
+{
+    showOnCard(kBoss, QStringLiteral("Smith - Jones"));
+    HierarchyFake mine, theirs;
+    HierarchySectionLogic first(Session(), mine), second(Session(), theirs);
+    for (HierarchySectionLogic* l : {&first, &second}) {
+        l->setContact(kEmployee, QStringLiteral("Ann Jones"));
+        l->OptionWhereUsed_Click();
+    }
+    answers = {MsgAnswer::Yes};
+    first.cmdResetWhereUsed_Click();
+    second.OptionWhereUsed_Click();
+    for (HierarchySectionLogic* l : {&first, &second}) {
+        ASSERT_EQ(l->parents().rowCount(), 1);
+        l->gridClicked();
+        l->rowChanged(0, QStringLiteral("ContactName"));
+    }
+    first.cmdEraseWhereUsed_Click();
+    EXPECT_EQ(mine.parentRows, 0);
+    messages.clear();
+    second.cmdEraseWhereUsed_Click();
+    EXPECT_EQ(texts(),
+              QStringList{QStringLiteral("Le lien de parenté n'a pas pu être enregistré.")});
+    EXPECT_EQ(theirs.parentRows, 0) << "the list shows the link gone";
+
+    messages.clear();
+    second.relationEdited(QStringLiteral("Mentor"));
+    ASSERT_TRUE(second.changeMode());
+    second.cmdResetWhereUsed_Click();
+    EXPECT_EQ(texts(),
+              QStringList{QStringLiteral("Le lien de parenté n'a pas pu être enregistré.")});
+    EXPECT_TRUE(theirs.red);
+    EXPECT_EQ(count("Inventory_WhereUsed", "Deleted = 1 AND Item_WhereUsedType = 'Mentor'"), 0);
+}
+
 TEST_F(FurtherSections, TreeNodesCarryTheirContactWhateverTheirText)
 {
     HierarchyFake screen;

@@ -217,7 +217,8 @@ TEST_F(PersonnelFile, OpensEveryEditorEmptyAndAProgrammeIsAddedThenChangedInOneR
     EXPECT_EQ(count("Education"), 1);
     EXPECT_EQ(logic->recordID(HrSection::Education), id);
     EXPECT_EQ(stored("Education", "SchoolName", id), QStringLiteral("Collège"));
-    EXPECT_EQ(stored("Education", "LastUpdatedDate", id), QStringLiteral("2026-03-01 10:00:01"));
+    EXPECT_EQ(stored("Education", "LastUpdatedDate", id), QStringLiteral("2026-03-01 10:00:00"))
+        << "the clock's stamp, whatever the saves before";
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 
     // In English the level reads back by its digit.
@@ -228,6 +229,39 @@ TEST_F(PersonnelFile, OpensEveryEditorEmptyAndAProgrammeIsAddedThenChangedInOneR
     EXPECT_EQ(logic->index("ComboEducationStatus"), 0);
     logic->save(HrSection::Education);
     EXPECT_EQ(stored("Education", "EducationLevel", id), QStringLiteral("4-University Degree"));
+}
+
+TEST_F(PersonnelFile, TwoRecordsOfOneKindSavedWithinOneSecondAreBothKept)
+{
+    // One user saves a programme, closes the window, opens it again and saves another, all
+    // in one second of the clock.
+    for (const char* course : {"Chimie", "Physique"}) {
+        logic = std::make_unique<FormHRLogic>(Session(), *screen);
+        logic->setClock([this] { return clock; });
+        open(kPerson);
+        choose(HrSection::Education);
+        logic->fieldEdited("txtCourseName", QString::fromLatin1(course));
+        logic->save(HrSection::Education);
+        const qint64 id = logic->recordID(HrSection::Education);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(stored("Education", "CourseName", id), QString::fromLatin1(course));
+        EXPECT_EQ(stored("Education", "LastUpdatedDate", id),
+                  QStringLiteral("2026-03-01 10:00:00"));
+    }
+    EXPECT_EQ(count("Education"), 2);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+
+    // A try repeated after the first one wrote (its answer lost) writes nothing more and
+    // finds its own row by the save's key.
+    HrRecordStore store(Session(), HrSection::Education);
+    const QString key = HrRecordStore::NewSaveKey();
+    const core::SqlStatement insert = store.insertStatement(
+        kPerson, "Employé", {{"CourseName", "Biologie"}}, "2026-03-01 10:00:00", key);
+    ASSERT_TRUE(db->probe().exec(insert.text, insert.params));
+    ASSERT_TRUE(db->probe().exec(insert.text, insert.params));
+    EXPECT_EQ(count("Education", "CourseName = 'Biologie'"), 1);
+    EXPECT_NE(HrRecordStore::NewSaveKey(), key);
+    EXPECT_EQ(key.size(), 32);
 }
 
 TEST_F(PersonnelFile, AnUpdateChangesOnlyTheRowItsOwnEditorLoaded)

@@ -182,9 +182,10 @@ TEST_F(WhereUsedLinks, ChangesAndRetirementsReachOnlyTheTeamsContactLinks)
     const auto after = store.ChangeLinkRelation(own, QStringLiteral("O'Neil"), employee);
     ASSERT_TRUE(after);
     EXPECT_EQ(column(after, "Item_WhereUsedType"), QStringList{"O'Neil"});
+    // A change that meets no row says so.
     for (qint64 id : {foreign, item}) {
-        ASSERT_TRUE(store.ChangeLinkRelation(id, QStringLiteral("changed"), employee));
-        ASSERT_TRUE(store.RetireLink(id));
+        EXPECT_FALSE(store.ChangeLinkRelation(id, QStringLiteral("changed"), employee));
+        EXPECT_FALSE(store.RetireLink(id));
         EXPECT_EQ(
             db->probe()
                 .value("SELECT Item_WhereUsedType FROM Inventory_WhereUsed WHERE ID = ?", {id})
@@ -195,6 +196,27 @@ TEST_F(WhereUsedLinks, ChangesAndRetirementsReachOnlyTheTeamsContactLinks)
                       .toInteger(),
                   0);
     }
+}
+
+TEST_F(WhereUsedLinks, ALinkRetiredTwiceIsRetiredOnceAndThenNoLongerChanged)
+{
+    WhereUsedStore store(Session());
+    const QString employee = number("Employé", "E1");
+    addLink(kTeam, employee, number("Client", "C1"), 1);
+    const qint64 id = lastId();
+    WhereUsedStore other(Session()); // another user's window showing the same link
+    ASSERT_TRUE(store.RetireLink(id));
+    const QString stamp =
+        db->probe()
+            .value("SELECT LastUpdatedDate FROM Inventory_WhereUsed WHERE ID = ?", {id})
+            .toText();
+    EXPECT_FALSE(other.RetireLink(id));
+    EXPECT_FALSE(other.ChangeLinkRelation(id, QStringLiteral("changed"), employee));
+    EXPECT_EQ(db->probe().count("Inventory_WhereUsed",
+                                "Deleted = 1 AND Item_WhereUsedType = 'r' AND LastUpdatedDate = ?",
+                                {stamp}),
+              1);
+    EXPECT_FALSE(store.RetireLink(id + 1000)) << "no such link";
 }
 
 TEST_F(WhereUsedLinks, ACycleIsStoredAndReadLikeAnyPair)

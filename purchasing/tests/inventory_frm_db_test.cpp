@@ -171,6 +171,48 @@ TEST_F(InventoryWindow, ABuyerAddsAnItemFindsItAndKeepsItsStockHistory)
     EXPECT_FALSE(isRed(w->boxes.value("txtReservedQty")));
 }
 
+TEST_F(InventoryWindow, ANumberTypedWithBlanksIsSavedShownAndStockedTrimmed)
+{
+    const QString longNumber = QStringLiteral("L") + QString(50, QLatin1Char('9'));
+    const struct {
+        const char* name;
+        QString typed, stored;
+    } cases[] = {
+        {"blanks around", "   W-2   ", "W-2"},
+        {"51 characters with blanks around", "  " + longNumber + "  ", longNumber.left(50)}};
+    InventoryFrm* w = open();
+    ASSERT_TRUE(w);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        type(w->ComboItemNumber->lineEdit(), c.typed);
+        enter(w->ComboItemNumber->lineEdit());
+        ASSERT_EQ(messages.size(), 1u) << "the question to add it (the fixture answers Yes)";
+        typeBox(w, "TxtItemDescription", "Washer");
+        QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+        processEvents();
+        EXPECT_EQ(texts(), QStringList({QString::fromUtf8(
+                               "Cet item n'existe pas dans les données Inventaire. Voulez-vous "
+                               "l'ajouter?")}))
+            << "asked once, never again after the save";
+        EXPECT_EQ(db->probe().count("Inventory", "Item_Number = ?", {c.stored}), 1);
+        EXPECT_EQ(w->txtItemNumber->text(), c.stored);
+        EXPECT_EQ(w->boxes.value("TxtItemDescription")->text(), "Washer")
+            << "the card shows the stored item";
+
+        // Its stock is the next save's.
+        messages.clear();
+        QTest::mouseClick(w->cmdShowInventory, Qt::LeftButton);
+        processEvents();
+        typeBox(w, "txtLocation", "A");
+        QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+        processEvents();
+        EXPECT_EQ(texts(), QStringList());
+        EXPECT_EQ(db->probe().count("Inventory_OnHand", "Item_Number = ?", {c.stored}), 1);
+        EXPECT_EQ(w->gridOnHand->model()->rowCount(), 1);
+    }
+}
+
 TEST_F(InventoryWindow, TheSendingButtonsAnswerWhenNoTargetIsOpen)
 {
     pt::AddItem(db->probe(), "A-1");

@@ -423,12 +423,6 @@ TEST_F(PayRequestWindow, TheEditorChecksAccountsDatesAndAddedLines)
 
 TEST_F(PayRequestWindow, AnOrdersChequesSortWithTheirTotal)
 {
-    // No cheque carries an order's number under the team's unique numbers yet: the rows the
-    // cheque document will write, without that key. The data service lays the key out again
-    // when it connects, so this runs in process only.
-    if (qEnvironmentVariable("QUORVANE_TEST_TRANSPORT") == QLatin1String("remote"))
-        GTEST_SKIP() << "needs the database without its unique numbers";
-    ASSERT_TRUE(db->probe().exec("DROP INDEX UX_Transactions_Number"));
     supplier();
     order("PP-000004");
     line("PP-000004", 1, 5, 1, 5);

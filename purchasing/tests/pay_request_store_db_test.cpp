@@ -139,9 +139,7 @@ TEST_F(PayRequestReads, GLAccountsAreLookedUpAsTyped)
 
 TEST_F(PayRequestReads, AnOrdersChequesComeNewestFirst)
 {
-    // The team's numbers are unique today, so no cheque carries an order's number yet; the
-    // cheque document will. Without the key, the rows it will write.
-    ASSERT_TRUE(db->probe().exec("DROP INDEX UX_Transactions_Number"));
+    // Several cheques carry the order's number, told apart by the invoice they pay.
     const auto cheque = [&](const QString& number, const QString& date, const FieldValue& total,
                             const QString& type = "AP", const QString& team = "ACME") {
         static int n = 0;

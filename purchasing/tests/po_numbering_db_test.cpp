@@ -1,6 +1,7 @@
 // Numbering a new order: the next number of the team's series by value, the "XX" header that
 // reserves it, and two sessions numbering at the same moment.
 #include "core/data/server_call.h"
+#include "core/data/unique_key_error.h"
 #include "purchasing/po_store.h"
 #include "purchasing/tests/inventory_support.h"
 
@@ -20,13 +21,40 @@ namespace
 class PONumbering : public pt::InventoryDbTest
 {
 protected:
-    void header(const QString& number, const QString& type = "PO", const QString& team = "ACME")
+    // A type "-" stands for a row without a type (a number reserved and left, "Deleted").
+    void header(const QString& number, const QString& type = "PO", const QString& team = "ACME",
+                const QString& stamp = QString())
     {
         ASSERT_TRUE(db->probe().exec(
             QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
-                           "RecordType, Status) VALUES (?, ?, ?, 'Engagé')"),
-            {team, number, type}))
+                           "RecordType, Status, LastUpdatedDate) VALUES (?, ?, ?, 'Engagé', ?)"),
+            {team, number, type == "-" ? FieldValue() : FieldValue(type),
+             stamp.isEmpty() ? FieldValue() : FieldValue(stamp)}))
             << db->probe().lastError().toStdString();
+    }
+    void orderLine(const QString& number, const QString& team = "ACME")
+    {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Line_Number, "
+            "Obsolete) VALUES (?, ?, 'PO', 1, 0)",
+            {team, number}));
+    }
+    QStringList numbers(const QString& team = "ACME")
+    {
+        const core::Recordset rs = db->probe().rows(
+            "SELECT Transaction_Number, RecordType FROM Transactions WHERE NoOrganisme = ? "
+            "ORDER BY Transaction_Number",
+            {team});
+        QStringList out;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            out << rs.value(r, 0).toText() + ' ' + rs.value(r, 1).toText();
+        return out;
+    }
+    // A time stamp the given number of seconds before the server's clock.
+    static QString ago(int seconds)
+    {
+        return core::ServerNow(Session()).addSecs(-seconds).toString(
+            QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
     QString reserve(core::SessionState& session = Session())
     {
@@ -46,10 +74,22 @@ TEST_F(PONumbering, TheNextNumberIsOneAboveTheTeamsHighestByValue)
     const QList<Case> cases = {
         {"first of the team", {}, {}, "PP-000001"},
         {"after 41", {{"PP-000041", "PO"}, {"PP-000007", "PO"}}, {}, "PP-000042"},
-        {"other teams and types do not count",
+        {"other teams do not count", {{"PP-000041", "PO"}}, {"PP-000800"}, "PP-000042"},
+        // The key holds these numbers, so the series moves on above them.
+        {"a row of another type holding the next number",
+         {{"PP-000042", "PO"}, {"PP-000043", "AR"}},
+         {},
+         "PP-000044"},
+        {"rows of other types",
          {{"PP-000041", "PO"}, {"PP-000900", "AR"}, {"PP-000950", "CK"}},
-         {"PP-000800"},
-         "PP-000042"},
+         {},
+         "PP-000951"},
+        {"a number left by a deleted row",
+         {{"PP-000041", "PO"}, {"PP-000060", "-"}},
+         {},
+         "PP-000061"},
+        // Several cheques carry the number of the order they pay; they own no number.
+        {"an order's cheques", {{"PP-000041", "PO"}, {"PP-000090", "AP"}}, {}, "PP-000042"},
         {"an XX header counts", {{"PP-000041", "PO"}, {"PP-000043", "XX"}}, {}, "PP-000044"},
         {"past six digits", {{"PP-999999", "PO"}}, {}, "PP-1000000"},
         {"by value, not text order", {{"PP-999999", "PO"}, {"PP-1000000", "PO"}}, {}, "PP-1000001"},
@@ -105,6 +145,44 @@ TEST_F(PONumbering, TheTeamAndNumberKeyRefusesASecondHeader)
         {}));
     // Another team may hold the same number.
     header("PP-000041", "PO", "OTHER");
+}
+
+TEST_F(PONumbering, AReservationLeftByAKilledSaveIsReclaimedAndItsNumberNotGivenAgain)
+{
+    const int old = POStore::kAbandonedReservationSecs + 60;
+    header("PP-000040", "PO", "ACME", ago(old));
+    header("PP-000041", "XX", "ACME", ago(old)); // left by a killed save
+    header("PP-000043", "XX", "ACME", ago(old)); // the highest, left too
+    header("PP-000042", "XX", "ACME", ago(60));  // a save going on now
+    header("PP-000044", "XX", "ACME", ago(old)); // its first line stored, type not yet changed
+    orderLine("PP-000044");
+    header("PP-000045", "XX", "OTHER", ago(old));
+    header("PP-000046", "XX", "ACME"); // no stamp: kept, as nothing tells its age
+
+    ASSERT_EQ(reserve(), "PP-000047") << "above every reservation, reclaimed or not";
+    EXPECT_EQ(numbers(), QStringList({"PP-000040 PO", "PP-000042 XX", "PP-000044 XX",
+                                      "PP-000046 XX", "PP-000047 XX"}));
+    EXPECT_EQ(numbers("OTHER"), QStringList({"PP-000045 XX"}));
+    // The gaps stay gaps.
+    EXPECT_EQ(reserve(), "PP-000048");
+
+    // A window that still holds a reclaimed number has its first line refused, with nothing
+    // written, and numbers the order again.
+    POStore store(Session());
+    core::ServerCallRetry call(Session(), "UpdatePO");
+    call.endTriesOn(core::IsUniqueKeyViolation);
+    const POColumns none;
+    call.ExecuteSQL(store.saveBatch(
+        "PP-000043", po_status::kStored, {store.newLineStatement("PP-000043", "F-1", 1, none)},
+        store.headerSaveStatement("PP-000043", po_status::kStored,
+                                  {{QStringLiteral("RecordType"), QStringLiteral("PO")}})));
+    EXPECT_FALSE(call.ok());
+    EXPECT_TRUE(core::IsUniqueKeyViolation(call.status().debugInfo));
+    EXPECT_EQ(db->probe()
+                  .rows("SELECT COUNT(*) FROM TrxDetail WHERE Transaction_Number = 'PP-000043'")
+                  .value(0, 0)
+                  .toInteger(),
+              0);
 }
 
 TEST_F(PONumbering, TwoSessionsNumberingAtOnceGetTwoNumbers)

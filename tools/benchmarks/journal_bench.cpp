@@ -125,7 +125,11 @@ int main(int argc, char** argv)
         return code;
     accounting::RegisterAccountingTables(Schema::instance());
     TestDatabase db;
-    if (!SessionBuilder(db).team(QStringLiteral("ACME")).user(QStringLiteral("BOSS")).logIn())
+    if (!SessionBuilder(db)
+             .team(QStringLiteral("ACME"))
+             .user(QStringLiteral("BOSS"))
+             .rights(WithRightsChar(NewTeamAdministratorRights(), kAccountingPosition, 15))
+             .logIn())
         qFatal("no session");
     layOut(db);
     SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });

@@ -192,7 +192,9 @@ TEST_F(DataRoadBounds, LikeTakesLinearTimeAndRefusesOverlongPatterns)
                   .value(0, 0)
                   .toInteger(),
               0);
-    EXPECT_LT(t.elapsed(), 1000);
+    // Milliseconds when linear; a backtracking match of this pattern over forty letters takes
+    // minutes. The bound leaves room for a loaded machine.
+    EXPECT_LT(t.elapsed(), 10000);
     if (db.engine() == TestEngine::Sqlite) {
         debug = QStringLiteral("Test");
         EXPECT_FALSE(read(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE "

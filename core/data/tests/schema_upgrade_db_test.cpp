@@ -192,7 +192,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1}));
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -202,4 +202,94 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
         value(QStringLiteral("SELECT UnitPrice FROM TrxDetail WHERE UnitPrice < 10")).toDouble(),
         1.5)
         << "the rows written before keep their prices";
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
+{
+    // The documents as an older program declared them: one key over every number but "C".
+    Schema first(false);
+    TableDecl old = TransactionsTable();
+    for (IndexDecl& i : old.indexes)
+        if (i.name == QLatin1String("UX_Transactions_Number"))
+            i.where = QStringLiteral("Transaction_Number <> 'C'");
+    first.add(old);
+    first.add(TrxDetailTable());
+    ASSERT_EQ(open(first), "");
+    const QString row = QStringLiteral(
+        "INSERT INTO Transactions (NoOrganisme, Transaction_Number, Trx_Number, RecordType, "
+        "Invoice_Number) VALUES ('ACME', '%1', '%2', '%3', %4)");
+    exec(row.arg("PP-000040", "PP-000040", "PO", "'N/A'"));
+    EXPECT_FALSE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")))
+        << "the older key refuses the order's cheque";
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10}));
+    EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
+    EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
+    EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
+    EXPECT_FALSE(db.probe().exec(row.arg("PP-000040", "PP-000040", "XX", "'N/A'")))
+        << "the order still owns its number";
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE RecordType = 'AP'")).toInt(),
+        3);
+}
+
+// Which rows the team's unique key on the document number holds: the documents that own their
+// number, not the cheques that carry the number of the order they pay.
+TEST_F(SchemaUpgrade, TheDocumentNumberKeyHoldsTheNumbersDocumentsOwn)
+{
+    Schema schema(false);
+    RegisterDocumentTables(schema);
+    ASSERT_EQ(open(schema), "");
+    struct Case {
+        const char *name, *number, *firstType, *secondType;
+        bool secondLetIn;
+    };
+    const Case cases[] = {
+        {"two orders", "PP-000001", "PO", "PO", false},
+        {"an order and its reservation", "PP-000002", "PO", "XX", false},
+        {"an order and a row of another type", "PP-000003", "PO", "AR", false},
+        {"an order and a left reservation", "PP-000004", "PO", nullptr, false},
+        {"two invoices", "F0000000001", "AR", "AR", false},
+        {"two cheques of the series", "C0000000001", "AP", "AP", false},
+        {"a cheque and a reserved number", "C0000000002", nullptr, "AP", false},
+        {"an order and its cheque", "PP-000005", "PO", "AP", true},
+        {"two cheques of an order", "PP-000006", "AP", "AP", true},
+        {"two cheques of an invoice", "F0000000002", "AP", "AP", true},
+        {"two spoiled cheques", "C", "AP", "AP", true},
+    };
+    const QString row = QStringLiteral(
+        "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType) VALUES (?, ?, ?)");
+    const auto type = [](const char* t) {
+        return t ? FieldValue(QString::fromLatin1(t)) : FieldValue();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString number = QString::fromLatin1(c.number);
+        ASSERT_TRUE(db.probe().exec(row, {QStringLiteral("ACME"), number, type(c.firstType)}));
+        EXPECT_EQ(db.probe().exec(row, {QStringLiteral("ACME"), number, type(c.secondType)}),
+                  c.secondLetIn);
+        EXPECT_TRUE(db.probe().exec(row, {QStringLiteral("OTHER"), number, type(c.secondType)}))
+            << "another team's number";
+    }
+
+    // A refusal meets its batch whether or not the row it names is one the key holds.
+    const auto run = [&](const SqlStatement& st) { return db.probe().exec(st.text, st.params); };
+    exec(QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+                        "Trx_Number) VALUES ('ACME', 'PP-000007', 'AP', 'CHQ-9')"));
+    EXPECT_FALSE(run(RefuseDocumentBatchIf(QStringLiteral("ACME"), QStringLiteral("Trx_Number = ?"),
+                                           {QStringLiteral("CHQ-9")})));
+    EXPECT_TRUE(run(RefuseDocumentBatchIf(QStringLiteral("ACME"), QStringLiteral("Trx_Number = ?"),
+                                          {QStringLiteral("CHQ-8")})));
+    EXPECT_FALSE(run(RefuseDocumentBatchUnless(QStringLiteral("ACME"), QStringLiteral("PP-000099"),
+                                               QStringLiteral("RecordType = 'PO'"), {})));
+    EXPECT_TRUE(
+        run(RefuseDocumentBatchUnless(QStringLiteral("ACME"), QStringLiteral("PP-000001"),
+                                      QStringLiteral("RecordType = ?"), {QStringLiteral("PO")})));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE RecordType IS NULL "
+                                   "AND Transaction_Number IN ('PP-000007', 'PP-000099')"))
+                  .toInt(),
+              0);
 }
