@@ -400,10 +400,14 @@ public:
                 return repeated(*record, digest, rows, text);
         }
         int recordRows = 0;
-        if (runBatch(batch, rows) &&
-            runBatchThenCommit(
-                {applied_batches::Insert(id, digest, rows, text ? *text : QString())}, recordRows))
-            return Once::Applied;
+        if (runBatch(batch, rows)) {
+            if (runBatchThenCommit(
+                    {applied_batches::Insert(id, digest, rows, text ? *text : QString())},
+                    recordRows))
+                return Once::Applied;
+            // The record goes with the commit: to the caller its failure is the commit's.
+            failure_.sqlNo = int(batch.size());
+        }
         // On PostgreSQL a repeat runs until it meets the first sending's record or its rows.
         rollback();
         if (!conn_ || conn_->isBroken() || conn_->error().connectionLost)
