@@ -1,6 +1,7 @@
 #include "dataserver/data_service.h"
 
 #include "core/data/connection_string.h"
+#include "core/data/data_server_identity.h"
 #include "core/data/request_envelope.h"
 #include "core/values/program_folder_layout.h"
 

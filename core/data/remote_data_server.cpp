@@ -1,5 +1,6 @@
 #include "core/data/remote_data_server.h"
 
+#include "core/data/data_server_identity.h"
 #include "core/data/request_envelope.h"
 #include "core/values/curl_api.h"
 

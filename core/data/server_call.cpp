@@ -1,5 +1,6 @@
 #include "core/data/server_call.h"
 
+#include "core/data/data_server_identity.h"
 #include "core/data/request_envelope.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"

@@ -1,6 +1,7 @@
 #include "core/data/sql_data_server.h"
 
 #include "core/data/connection_string.h"
+#include "core/data/data_server_identity.h"
 #include "core/data/insert.h"
 #include "core/data/pg_connection.h"
 #include "core/data/sql_data_server_applied.h"

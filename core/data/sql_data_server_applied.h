@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/data_server.h"
+#include "core/data/data_server_identity.h"
 #include "core/data/engine_connection.h"
 #include "core/data/schema.h"
 #include "core/data/sql_statement.h"

@@ -1,5 +1,6 @@
 // Through the data service, a writing call whose answer is lost after the service committed it
 // is sent again by the program and applied once: the service answers the recorded outcome.
+#include "core/data/data_server_identity.h"
 #include "core/data/remote_data_server.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"

@@ -10,6 +10,7 @@
 // turns, after a warm-up, several rounds; the median and the fastest of each are printed. The
 // engine comes from QUORVANE_TEST_ENGINE.
 #include "core/data/connection_string.h"
+#include "core/data/data_server_identity.h"
 #include "core/data/server_call.h"
 #include "core/data/sqlite_connection.h"
 #include "core/data/sqlite_unicode.h"

@@ -5,6 +5,7 @@
 // from the mapped files) and open descriptors, so that one sees them level off, then the same
 // twice over a minute of idleness; at the end the calls made and the failures, which must be
 // none.
+#include "core/data/data_server_identity.h"
 #include "core/data/remote_data_server.h"
 #include "core/data/request_envelope.h"
 #include "core/testing/data_service_process.h"

@@ -1,5 +1,6 @@
 // A writing call is applied once, whatever happens to its answer: its identity is recorded with
 // the outcome in the call's own transaction and a repeat answers that outcome.
+#include "core/data/data_server_identity.h"
 #include "core/data/pg_connection.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
