@@ -205,10 +205,11 @@ TEST_F(AppliedOnce, ACommitWhoseAnswerIsLostIsToldSavedAndStoredOnce)
 TEST_F(AppliedOnce, OldRecordsAreClearedAndAnOlderDatabaseGainsTheTable)
 {
     // An older database: no record table, and the layout it was made with.
+    QString debug;
+    EXPECT_EQ(exec(BatchIdentity(), {insert(QStringLiteral("H0"))}, debug), 1);
     SqlDataServer::closeThreadConnections();
     ASSERT_TRUE(db.probe().exec(QStringLiteral("DROP TABLE AppliedBatches")));
     ASSERT_TRUE(db.probe().exec(QStringLiteral("UPDATE SchemaVersion SET Fingerprint = 'older'")));
-    QString debug;
     EXPECT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("H1"))}, debug), 1);
     EXPECT_EQ(debug, QStringLiteral("OK"));
     EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches")), 1);
