@@ -176,7 +176,7 @@ TEST(RemoteWire, AnotherVersionOfTheWireIsNamedAsSuch)
     }
     RemoteResponse r;
     QByteArray newer = EncodeRemoteResponse(r);
-    newer[3] = '3';
+    newer[3] = char('0' + kRemoteWireVersion + 1);
     EXPECT_THROW(DecodeRemoteResponse(newer), MalformedWire);
 }
 
