@@ -1,6 +1,7 @@
 #include "dataserver/data_service.h"
 
 #include "core/data/connection_string.h"
+#include "core/data/data_server_identity.h"
 #include "core/data/request_envelope.h"
 #include "core/values/program_folder_layout.h"
 
@@ -52,6 +53,34 @@ void checkSqliteFile(const QString& name, const QString& file)
         throw ConfigError(QStringLiteral("[database %1]: %2 is not an SQLite database")
                               .arg(name, file)
                               .toStdString());
+}
+
+// Whether the database name and the credential stand in the connection part exactly as the
+// parsed form holds them: with no blank or tab around them, no NUL and no second copy. The
+// parsed form forgives surrounding blanks, which a credential check must not.
+bool givenExactly(const QString& connection, const ConnectionString& cs)
+{
+    if (connection.contains(QChar(0)))
+        return false;
+    int databases = 0;
+    int passwords = 0;
+    for (const QString& part : connection.split(QLatin1Char(';'))) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString key = part.left(eq).trimmed().toLower();
+        const QString value = part.mid(eq + 1);
+        if (key == QLatin1String("database") || key == QLatin1String("initial catalog")) {
+            ++databases;
+            if (value != cs.database)
+                return false;
+        } else if (key == QLatin1String("password") || key == QLatin1String("pwd")) {
+            ++passwords;
+            if (value != cs.password)
+                return false;
+        }
+    }
+    return databases <= 1 && passwords <= 1;
 }
 
 } // namespace
@@ -138,8 +167,11 @@ bool DataService::translate(const QString& envelope, const Target*& target, QStr
     if (sep < 0)
         return refuse(QStringLiteral("The request holds no connection part."), "refused-malformed");
     ConnectionString cs;
+    bool exact = false;
     try {
-        cs = ConnectionString::parse(UnscrambleHex(envelope.left(sep), clientTable_));
+        const QString connection = UnscrambleHex(envelope.left(sep), clientTable_);
+        cs = ConnectionString::parse(connection);
+        exact = givenExactly(connection, cs);
     } catch (const std::exception& e) {
         return refuse(QStringLiteral("The connection part of the request does not decode: %1")
                           .arg(QString::fromUtf8(e.what())),
@@ -150,7 +182,11 @@ bool DataService::translate(const QString& envelope, const Target*& target, QStr
     const QByteArray given = digest(cs.password);
     const bool known = it != targets_.constEnd();
     const bool accepted =
-        sameDigest(given, known ? it->credentialDigest : digest(QStringLiteral("\x01")));
+        sameDigest(given, known ? it->credentialDigest : digest(QStringLiteral("\x01"))) && exact;
+    // A name or credential that is not given exactly is a wrong credential, whatever it names.
+    if (!exact)
+        return refuse(QStringLiteral("The data service does not accept the request's credential."),
+                      "refused-credential");
     if (!known)
         return refuse(
             QStringLiteral("The data service does not serve the database named in the request."),
@@ -226,6 +262,10 @@ RemoteResponse DataService::serve(const RemoteRequest& request, QString& outcome
 
     int elapsed = -2;
     QString debug = request.debugInfo;
+    // The client's identity of a writing call reaches the in-process data access, which records
+    // it with the outcome; reads carry none.
+    const std::optional<BatchIdentity> identity = BatchIdentity::fromBytes(request.identity);
+    const BatchIdentityScope scope(identity.value_or(BatchIdentity()));
     switch (op) {
     case RemoteOperation::ExecuteSQL:
         r.integerResult = server_->ExecuteSQL(inner[0], elapsed, request.contactNumber, debug);

@@ -58,6 +58,8 @@ constexpr int kKeepAliveMs = 1000;
 // each keeping the most its calls ever held. A few arenas shared by the threads reuse one
 // another's free memory.
 constexpr int kMallocArenas = 4;
+// Seconds without a call after which the memory the calls freed is handed back.
+constexpr int kIdleTrimSeconds = 3;
 
 // Each SQLite connection (one per call in flight, and the idle ones kept) fills a page cache of
 // its own as the file grows. Past this sum the caches recycle their pages instead of growing;
@@ -264,6 +266,26 @@ int main(int argc, char** argv)
             std::_Exit(0);
         }).detach();
         gate.stop();
+    }).detach();
+
+    // The allocator keeps what the calls freed, for the next ones (see above); once the service
+    // has served nothing for a while, what is free goes back to the system, so that a burst of
+    // load does not leave its peak held while the service is idle.
+    std::thread([] {
+        quint64 seen = core::SqlDataServer::CallsServed();
+        int quietSeconds = 0;
+        bool trimmed = true;
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const quint64 now = core::SqlDataServer::CallsServed();
+            quietSeconds = now == seen ? quietSeconds + 1 : 0;
+            trimmed = trimmed && now == seen;
+            seen = now;
+            if (!trimmed && quietSeconds >= kIdleTrimSeconds) {
+                malloc_trim(0);
+                trimmed = true;
+            }
+        }
     }).detach();
 
     std::printf("quorvane-dataserver listening on %s:%d (%s)\n", host.c_str(), port,

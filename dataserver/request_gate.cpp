@@ -84,6 +84,8 @@ public:
     std::string bytes; // received and not yet served
     std::unique_ptr<RequestFrame> frame;
     bool wantsWrite = false;
+    // Its place in RequestGate::waiting_ while it has no whole request; 0 otherwise.
+    uint64_t waitingSince = 0;
 
     ~Connection()
     {
@@ -316,6 +318,7 @@ void RequestGate::run()
     // caller enforces), then everything closes.
     ::close(listenFd_);
     listenFd_ = -1;
+    waiting_.clear();
     for (auto it = connections_.begin(); it != connections_.end();)
         if (it->second->phase != Connection::Phase::Serving)
             it = connections_.erase(it);
@@ -341,15 +344,26 @@ void RequestGate::accept()
         len = sizeof local;
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len);
         c->local = addressText(local, c->localPort);
-        if (int(connections_.size()) >= limits_.maxConnections ||
-            perAddress_[c->peer] >= limits_.connectionsPerAddress) {
+        const bool full = int(connections_.size()) >= limits_.maxConnections;
+        const bool addressFull = perAddress_[c->peer] >= limits_.connectionsPerAddress;
+        const bool waitingFull =
+            int(waiting_.size()) >=
+            std::max(1, limits_.maxConnections - limits_.reservedForWholeRequests);
+        if (full || addressFull || waitingFull) {
+            // The oldest connection without a whole request goes rather than the newcomer.
+            const int oldest = oldestWaiting(addressFull ? &c->peer : nullptr);
+            if (oldest < 0) {
+                if (onRefusal)
+                    onRefusal(c->peer, addressFull ? "too many connections from the address"
+                                                   : "too many connections");
+                if (perAddress_[c->peer] == 0)
+                    perAddress_.erase(c->peer);
+                continue; // closed as it goes
+            }
             if (onRefusal)
-                onRefusal(c->peer, int(connections_.size()) >= limits_.maxConnections
-                                       ? "too many connections"
-                                       : "too many connections from the address");
-            if (perAddress_[c->peer] == 0)
-                perAddress_.erase(c->peer);
-            continue; // closed as it goes
+                onRefusal(connections_.at(oldest)->peer,
+                          "the oldest connection without a whole request, closed to make room");
+            close(oldest);
         }
         const int yes = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -367,10 +381,27 @@ void RequestGate::accept()
         }
         Connection& ref = *c;
         connections_.emplace(fd, std::move(c));
+        markWaiting(ref);
         watch(ref, false);
         // Bytes may already be there (a client that sends at once).
         readable(ref);
     }
+}
+
+int RequestGate::oldestWaiting(const std::string* peer) const
+{
+    for (const auto& [since, fd] : waiting_)
+        if (!peer || connections_.at(fd)->peer == *peer)
+            return fd;
+    return -1;
+}
+
+void RequestGate::markWaiting(Connection& c)
+{
+    if (c.waitingSince != 0)
+        waiting_.erase(c.waitingSince);
+    c.waitingSince = ++nextArrival_;
+    waiting_.emplace(c.waitingSince, c.fd);
 }
 
 void RequestGate::watch(Connection& c, bool forWrite)
@@ -442,6 +473,7 @@ void RequestGate::examine(Connection& c)
     if (c.phase == Connection::Phase::Idle) {
         // A kept connection's next request has its own time from its first byte.
         c.phase = Connection::Phase::Reading;
+        markWaiting(c);
         c.deadline =
             std::min(c.deadline, Clock::now() + std::chrono::milliseconds(limits_.requestTimeMs));
     }
@@ -484,6 +516,10 @@ void RequestGate::refuse(Connection& c, int status, const char* why)
 void RequestGate::dispatch(Connection& c, size_t bytes)
 {
     c.phase = Connection::Phase::Serving;
+    if (c.waitingSince != 0) {
+        waiting_.erase(c.waitingSince);
+        c.waitingSince = 0;
+    }
     ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, c.fd, nullptr);
     c.wantsWrite = false;
     Connection* conn = &c;
@@ -556,6 +592,8 @@ void RequestGate::close(int fd)
     const auto a = perAddress_.find(it->second->peer);
     if (a != perAddress_.end() && --a->second <= 0)
         perAddress_.erase(a);
+    if (it->second->waitingSince != 0)
+        waiting_.erase(it->second->waitingSince);
     connections_.erase(it);
 }
 

@@ -35,6 +35,9 @@ public:
 // thread. Each request must arrive whole within its time, within its size (a chunked body as
 // much as one of announced length), from an address that holds no more than its share of
 // connections. Between two requests of one client its connection waits here, not on a thread.
+// When the cap (overall, or of an address) is reached, the oldest connection that has not
+// delivered a whole request makes room for the newcomer, so that connections that only drip
+// bytes cannot keep a good client out; a share of the cap is kept for connections that deliver.
 class RequestGate
 {
 public:
@@ -48,6 +51,9 @@ public:
         int writeTimeMs = 15000;
         int connectionsPerAddress = 256;
         int maxConnections = 768;
+        // The share of maxConnections kept for connections that deliver whole requests: those
+        // still without one never hold more than the rest.
+        int reservedForWholeRequests = 192;
     };
 
     // tls: when given (its certificate and key already checked), every connection speaks TLS.
@@ -81,6 +87,10 @@ private:
     void expire();
     void watch(Connection& c, bool forWrite);
     bool handshake(Connection& c);
+    // The oldest connection still without a whole request (of the address, when given); -1
+    // when there is none.
+    int oldestWaiting(const std::string* peer) const;
+    void markWaiting(Connection& c);
 
     GatedHttpServer& http_;
     Limits limits_;
@@ -91,6 +101,10 @@ private:
     std::atomic<bool> stopping_{false};
     std::map<int, std::unique_ptr<Connection>> connections_;
     std::map<std::string, int> perAddress_;
+    // The connections that have not delivered a whole request, oldest first (by arrival, or
+    // by the start of their next request).
+    std::map<uint64_t, int> waiting_;
+    uint64_t nextArrival_ = 0;
     std::mutex returnedMutex_;
     std::vector<std::pair<Connection*, bool>> returned_; // served connections, kept or not
     std::unique_ptr<WarmThreadPool> pool_;

@@ -6,10 +6,21 @@
 #include "core/data/utf8_text.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <atomic>
 #include <poll.h>
 
 namespace quorvane::core
 {
+
+namespace
+{
+std::atomic<int>& answersToLose()
+{
+    static std::atomic<int> n{0};
+    return n;
+}
+} // namespace
 
 using namespace pg_values;
 
@@ -110,6 +121,15 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
         error.connectionLost = true;
         return nullptr;
     }
+    // The client library reads each detail up to a NUL: "secret\0x" would log in as "secret".
+    for (const QString* detail : {&s.host, &s.database, &s.user, &s.password}) {
+        if (detail->contains(QChar(0))) {
+            error.code = QStringLiteral("28P01");
+            error.message = QStringLiteral("The connection details hold a NUL character; they "
+                                           "are refused as a wrong password.");
+            return nullptr;
+        }
+    }
     const std::string host = Utf8Text::encode(s.host);
     const std::string port = s.port > 0 ? std::to_string(s.port) : std::string();
     const std::string db = Utf8Text::encode(s.database);
@@ -173,13 +193,22 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
         pq().PQfinish(conn);
         return nullptr;
     }
-    return std::unique_ptr<PgConnection>(
-        new PgConnection(conn, s.statementTimeoutMs + s.lockTimeoutMs + 15000));
+    return std::unique_ptr<PgConnection>(new PgConnection(
+        conn, s.statementTimeoutMs + s.lockTimeoutMs + 15000, s.statementTimeoutMs + 1000));
 }
 
-PgConnection::PgConnection(pg_conn* conn, int answerLimitMs)
-    : conn_(conn), answerLimitMs_(answerLimitMs)
+PgConnection::PgConnection(pg_conn* conn, int answerLimitMs, int callLimitMs)
+    : conn_(conn), answerLimitMs_(answerLimitMs), callLimitMs_(callLimitMs)
 {
+}
+
+// Each exchange has the time of an answer and, within it, the time it may run on the server.
+void PgConnection::startExchange()
+{
+    const auto now = std::chrono::steady_clock::now();
+    deadline_ = now + std::chrono::milliseconds(answerLimitMs_);
+    cancelAt_ = now + std::chrono::milliseconds(callLimitMs_);
+    cancelSent_ = false;
 }
 
 PgConnection::~PgConnection()
@@ -220,21 +249,36 @@ void PgConnection::failFrom(pg_result* r)
     error_.message = message.trimmed();
     if (error_.message.isEmpty())
         error_.message = QStringLiteral("Unknown database error");
+    if (cancelSent_ && error_.code == QLatin1String("57014"))
+        error_.message = QStringLiteral("The call ran past its time limit of %1 s and was ended.")
+                             .arg((callLimitMs_ - 1000) / 1000.0);
     error_.connectionLost = lostState(state) || (conn_ && pq().PQstatus(conn_) != CONNECTION_OK);
 }
 
 bool PgConnection::wait(bool forWrite)
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          deadline_ - std::chrono::steady_clock::now())
-                          .count();
+    const auto now = std::chrono::steady_clock::now();
+    if (!cancelSent_ && now >= cancelAt_) {
+        cancelSent_ = true;
+        if (PGcancel* cancel = pq().PQgetCancel(conn_)) {
+            char why[256];
+            pq().PQcancel(cancel, why, sizeof why);
+            pq().PQfreeCancel(cancel);
+        }
+    }
+    const auto untilCancel = std::chrono::duration_cast<std::chrono::milliseconds>(cancelAt_ - now);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - now).count();
     if (left <= 0) {
         failLost(QStringLiteral("The database server did not answer within %1 s.")
                      .arg(answerLimitMs_ / 1000));
         return false;
     }
     pollfd p{pq().PQsocket(conn_), short(POLLIN | (forWrite ? POLLOUT : 0)), 0};
-    const int rc = ::poll(&p, 1, int(std::min<long long>(left, 1000)));
+    long long timeout = std::min<long long>(left, 1000);
+    if (!cancelSent_)
+        timeout = std::clamp<long long>(untilCancel.count(), 1, timeout);
+    const int rc = ::poll(&p, 1, int(timeout));
     if (rc < 0 && errno != EINTR) {
         failLost(QStringLiteral("The connection to the database server failed."));
         return false;
@@ -397,7 +441,7 @@ void PgConnection::closeForgotten()
         return;
     std::vector<std::string> names;
     names.swap(toClose_);
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    startExchange();
     for (const std::string& n : names) {
         const std::string sql = "DEALLOCATE " + n;
         if (!pq().PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
@@ -476,7 +520,7 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         failedAt = notBegun;
         return false;
     }
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    startExchange();
     std::vector<Outgoing> out(size_t(batch.size()));
     // Every value is checked before anything is sent.
     for (int i = 0; i < batch.size(); ++i) {
@@ -574,9 +618,21 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
     }
     if (commit && !committed)
         return false;
+    if (committed && answersToLose().load() > 0 && answersToLose().fetch_sub(1) > 0) {
+        pq().PQfinish(conn_);
+        conn_ = nullptr;
+        failLost(QStringLiteral("The connection to the database server was lost after COMMIT."));
+        failedAt = -1;
+        return false;
+    }
     if (committed)
         closeForgotten();
     return true;
+}
+
+void PgConnection::loseAnswersAfterCommit(int n)
+{
+    answersToLose().store(n);
 }
 
 bool PgConnection::exec(const SqlStatement& statement, int* rows)
@@ -598,7 +654,7 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
     closeForgotten();
     if (!conn_)
         return false;
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    startExchange();
     Outgoing o;
     if (!outgoing(s, o) || !sendPendingBegin() || !send(o) || !sync())
         return false;
@@ -737,7 +793,7 @@ bool PgConnection::execText(const QString& sql)
         pendingBegin_ = false;
         return true;
     }
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    startExchange();
     const std::string text = Utf8Text::encode(sql);
     if (!sendPendingBegin() || !sendText(text.c_str()) || !sync())
         return false;
@@ -768,7 +824,7 @@ bool PgConnection::resetSession()
     static const char* const kReset[] = {
         "SET SESSION AUTHORIZATION DEFAULT", "RESET ALL",   "CLOSE ALL", "UNLISTEN *",
         "SELECT pg_advisory_unlock_all()",   "DISCARD TEMP"};
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(answerLimitMs_);
+    startExchange();
     // A transaction a statement opened itself ends first, on its own, so that the reset is not
     // part of it.
     if (!sendText("ROLLBACK") || !sync())

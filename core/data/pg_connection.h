@@ -58,6 +58,10 @@ public:
     unsigned long exchanges() const { return exchanges_; }
     static constexpr size_t kPreparedLimit = 64;
 
+    // Tests: the next n commits of this process are carried out by the server, then their
+    // connection is closed before the answer is taken in, as when the link breaks there.
+    static void loseAnswersAfterCommit(int n);
+
 private:
     struct Prepared {
         std::string name;
@@ -77,7 +81,8 @@ private:
         std::vector<char> isNull;
     };
 
-    PgConnection(pg_conn* conn, int answerLimitMs);
+    PgConnection(pg_conn* conn, int answerLimitMs, int callLimitMs);
+    void startExchange();
     bool pipeline(const SqlBatch& batch, int& lastRows, int& failedAt, bool commit);
     bool sendText(const char* sql);
     bool setCheckInterval();
@@ -99,6 +104,11 @@ private:
     pg_conn* conn_;
     int answerLimitMs_;
     std::chrono::steady_clock::time_point deadline_{};
+    // An exchange still running at its limit is cancelled on the server, whatever the statements
+    // did to the session's own limit (a SET statement_timeout = 0, say).
+    int callLimitMs_;
+    std::chrono::steady_clock::time_point cancelAt_{};
+    bool cancelSent_ = false;
     std::unordered_map<QString, Prepared> prepared_;
     std::list<QString> recent_;
     std::vector<std::string> toClose_;

@@ -1,5 +1,6 @@
 #include "core/data/remote_data_server.h"
 
+#include "core/data/data_server_identity.h"
 #include "core/data/request_envelope.h"
 #include "core/values/curl_api.h"
 
@@ -88,6 +89,10 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
     request.envelopes = envelopes;
     request.contactNumber = contactNumber;
     request.debugInfo = debugInfo;
+    // A writing call carries the identity its caller made for it, the same on every attempt.
+    if (op == RemoteOperation::ExecuteSQL || op == RemoteOperation::ExecSQLReturnRs ||
+        op == RemoteOperation::GetNextTransactionNumber)
+        request.identity = CurrentBatchIdentity().bytes();
     const QByteArray body = EncodeRemoteRequest(request);
     const QByteArray url = (options_.baseUrl + RemoteOperationPath(op)).toUtf8();
     const QByteArray caFile = options_.caFile.toLocal8Bit();

@@ -13,8 +13,8 @@ namespace
 {
 
 // The last character is the wire version (kRemoteWireVersion).
-constexpr char kRequestMagic[] = "QVQ2";
-constexpr char kResponseMagic[] = "QVA2";
+constexpr char kRequestMagic[] = "QVQ3";
+constexpr char kResponseMagic[] = "QVA3";
 static_assert(kRequestMagic[3] == '0' + kRemoteWireVersion &&
               kResponseMagic[3] == '0' + kRemoteWireVersion);
 
@@ -361,6 +361,8 @@ QByteArray EncodeRemoteRequest(const RemoteRequest& request)
         w.text(e);
     w.text(request.contactNumber);
     w.text(request.debugInfo);
+    w.u8(quint8(request.identity.size()));
+    w.raw(request.identity.constData(), request.identity.size());
     return w.take();
 }
 
@@ -377,6 +379,10 @@ RemoteRequest DecodeRemoteRequest(const QByteArray& body)
         request.envelopes.append(r.text());
     request.contactNumber = r.text();
     request.debugInfo = r.text();
+    const quint8 identityBytes = r.u8();
+    if (identityBytes != 0 && identityBytes != 16)
+        throw MalformedWire("the request's identity is not 16 bytes long");
+    request.identity = QByteArray(r.raw(identityBytes), identityBytes);
     r.end();
     return request;
 }

@@ -18,14 +18,15 @@ namespace quorvane::core
 // and a service of different versions refuse each other's messages with a clear word instead
 // of misreading them.
 //
-// One operation is one HTTP POST to "/quorvane/v2/<Operation>" (SumValues, ExecuteSQL,
+// One operation is one HTTP POST to "/quorvane/v3/<Operation>" (SumValues, ExecuteSQL,
 // GetNextTransactionNumber, ReturnRs, ExecSQLReturnRs, ReturnTwoRs) with the content type
 // "application/x-quorvane-call". Every number is little-endian; a text is a u32 byte count
 // followed by its UTF-8 bytes (any character, NUL included, travels as it is).
 //
-// Request body:  "QVQ2", u8 operation, u8 envelope count (0, 1 or 2), the envelopes as texts,
-//                ContactNumber, DebugInfo (the caller's label).
-// Response body: "QVA2", u8 operation, i32 ElapsedMSec, DebugInfo, i32 integer result
+// Request body:  "QVQ3", u8 operation, u8 envelope count (0, 1 or 2), the envelopes as texts,
+//                ContactNumber, DebugInfo (the caller's label), u8 identity length (0, or 16
+//                for a writing call) and the identity's bytes (BatchIdentity).
+// Response body: "QVA3", u8 operation, i32 ElapsedMSec, DebugInfo, i32 integer result
 //                (ExecuteSQL, SumValues), text result (GetNextTransactionNumber), date-time
 //                result (ReturnTwoRs), u8 recordset count (2), then each recordset slot.
 // A recordset slot: u8 0 (none) or 1, u32 column count, the column names, u32 row count,
@@ -44,7 +45,7 @@ namespace quorvane::core
 // not (DebugInfo says which). 400 means the request body is malformed (or of another version
 // of the wire), 413 that it is over the service's size limit, 5xx that the service could not
 // answer.
-inline constexpr int kRemoteWireVersion = 2;
+inline constexpr int kRemoteWireVersion = 3;
 
 enum class RemoteOperation : quint8 {
     SumValues = 0,
@@ -72,6 +73,8 @@ struct RemoteRequest {
     QStringList envelopes;
     QString contactNumber;
     QString debugInfo;
+    // Empty, or BatchIdentity::kBytes bytes.
+    QByteArray identity;
 };
 
 struct RemoteResponse {

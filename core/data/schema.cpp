@@ -1,5 +1,7 @@
 #include "core/data/schema.h"
 
+#include "core/data/sql_data_server_applied.h"
+
 #include "core/data/document_tables.h"
 
 #include "core/data/request_envelope.h"
@@ -235,6 +237,7 @@ void RegisterCoreTables(Schema& schema)
           Txt(QStringLiteral("ErrorDescription"), 500)},
          {Index(QStringLiteral("IX_SQLerrorLog_Date"), {QStringLiteral("LastUpdatedDate")})}});
 
+    applied_batches::Declare(schema);
     RegisterDocumentTables(schema);
 }
 

@@ -1,5 +1,6 @@
 #include "core/data/server_call.h"
 
+#include "core/data/data_server_identity.h"
 #include "core/data/request_envelope.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
@@ -218,7 +219,11 @@ template <typename Op> void ServerCallRetry::run(Op&& op)
 int ServerCallRetry::ExecuteSQL(const SqlBatch& batch)
 {
     int result = -2;
+    // One identity for every attempt: a batch that committed but whose answer was lost is not
+    // applied a second time.
+    const BatchIdentity identity = BatchIdentity::generate();
     run([&](int& elapsed, QString& label) {
+        const BatchIdentityScope scope(identity);
         result = session_.dataServer->ExecuteBatch(session_, batch, elapsed,
                                                    session_.UserContactNumber, label);
     });
@@ -228,7 +233,9 @@ int ServerCallRetry::ExecuteSQL(const SqlBatch& batch)
 QString ServerCallRetry::GetNextTransactionNumber(const QString& letter, const QString& team)
 {
     QString result;
+    const BatchIdentity identity = BatchIdentity::generate();
     run([&](int& elapsed, QString& label) {
+        const BatchIdentityScope scope(identity);
         result = session_.dataServer->GetNextTransactionNumber(
             PackSQL(session_, SqlStatement(letter + team)), elapsed, session_.UserContactNumber,
             label);
@@ -256,7 +263,9 @@ std::optional<Recordset> ServerCallRetry::ExecSQLReturnRs(const SqlStatement& co
     std::optional<Recordset> result;
     // Once the command has committed, a new attempt only reads: committed work is not repeated.
     bool committed = false;
+    const BatchIdentity identity = BatchIdentity::generate();
     run([&](int& elapsed, QString& label) {
+        const BatchIdentityScope scope(identity);
         result = session_.dataServer->ExecSQLReturnRs(
             PackSQL(session_, committed ? SqlStatement() : command), PackSQL(session_, query),
             elapsed, session_.UserContactNumber, label);

@@ -1,8 +1,10 @@
 #include "core/data/sql_data_server.h"
 
 #include "core/data/connection_string.h"
+#include "core/data/data_server_identity.h"
 #include "core/data/insert.h"
 #include "core/data/pg_connection.h"
+#include "core/data/sql_data_server_applied.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/sqlite_connection.h"
 #include "core/data/transaction_guard.h"
@@ -381,6 +383,68 @@ public:
 
     Engine engine() const { return conn_->engine(); }
 
+    enum class Once { Applied, Repeated, Failed };
+    // Runs a batch in the open transaction with the record of its identity and commits. A batch
+    // whose identity is recorded (earlier, or by a sending that committed while this one waited
+    // on its locks) leaves nothing of its own and gives the recorded outcome in rows and text.
+    Once applyOnce(const BatchIdentity& id, qint64 digest, const SqlBatch& batch, int& rows,
+                   QString* text = nullptr)
+    {
+        std::optional<applied_batches::Record> record;
+        // SQLite holds the write lock from the beginning: a known identity runs nothing at all.
+        if (engine() == Engine::Sqlite) {
+            if (!applied_batches::Find(conn(), id, record)) {
+                failure_ = fromError(conn().error(), QString());
+                return Once::Failed;
+            }
+            if (record)
+                return repeated(*record, digest, rows, text);
+        }
+        int recordRows = 0;
+        if (runBatch(batch, rows)) {
+            if (runBatchThenCommit(
+                    {applied_batches::Insert(id, digest, rows, text ? *text : QString())},
+                    recordRows))
+                return Once::Applied;
+            // The record goes with the commit: to the caller its failure is the commit's.
+            failure_.sqlNo = int(batch.size());
+        }
+        // On PostgreSQL a repeat runs until it meets the first sending's record or its rows.
+        rollback();
+        if (!conn_ || conn_->isBroken() || conn_->error().connectionLost)
+            return Once::Failed;
+        const Failure failed = failure_;
+        if (!applied_batches::Find(conn(), id, record) || !record) {
+            failure_ = failed;
+            return Once::Failed;
+        }
+        return repeated(*record, digest, rows, text);
+    }
+
+    // The outcome of an applied identity, or the refusal of a call that is not the one applied.
+    Once repeated(const applied_batches::Record& record, qint64 digest, int& rows, QString* text)
+    {
+        rollback();
+        if (record.digest != digest) {
+            failure_ = Failure{0, QString::fromLatin1(applied_batches::kIdentityTakenCode),
+                               QStringLiteral("The request carries the identity of another "
+                                              "request, already applied; it is refused."),
+                               QString()};
+            return Once::Failed;
+        }
+        rows = int(record.outcome);
+        if (text)
+            *text = record.outcomeText;
+        return Once::Repeated;
+    }
+
+    // After a call that recorded an identity, outside any transaction.
+    void clearOldRecords()
+    {
+        if (conn_ && !conn_->isBroken())
+            applied_batches::ClearOld(*conn_, key_);
+    }
+
     void succeed()
     {
         elapsed_ = int(TicksBetween(start_, TickCount()));
@@ -514,9 +578,19 @@ int SqlDataServer::execute(Call& call, const SqlBatch& batch)
         return -2;
     }
     int rows = 0;
-    if (!call.runBatchThenCommit(batch, rows)) {
-        call.fail(true);
-        return -2;
+    const BatchIdentity& id = CurrentBatchIdentity();
+    if (id.isNull() || batch.isEmpty()) {
+        if (!call.runBatchThenCommit(batch, rows)) {
+            call.fail(true);
+            return -2;
+        }
+    } else {
+        if (call.applyOnce(id, applied_batches::DigestOf('B', batch), batch, rows) ==
+            Call::Once::Failed) {
+            call.fail(true);
+            return -2;
+        }
+        call.clearOldRecords();
     }
     if (rows < 0)
         rows = 0;
@@ -601,6 +675,9 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
         return QString();
     }
 
+    // A repeat of a reservation whose answer was lost gives the number it reserved.
+    const BatchIdentity& id = CurrentBatchIdentity();
+    const qint64 digest = applied_batches::DigestOf('N', {SqlStatement(letter + team)});
     // The unique index on (team, number) backs the lock: a clash is retried a few times.
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (!call.begin()) {
@@ -618,6 +695,24 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
                           0)) {
                 call.fail(false);
                 return QString();
+            }
+        }
+        if (!id.isNull()) {
+            std::optional<applied_batches::Record> record;
+            if (!applied_batches::Find(call.conn(), id, record)) {
+                call.failure() = fromError(call.conn().error(), QString());
+                call.fail(false);
+                return QString();
+            }
+            QString number;
+            int rows = 0;
+            if (record && call.repeated(*record, digest, rows, &number) == Call::Once::Failed) {
+                call.fail(false);
+                return QString();
+            }
+            if (record) {
+                call.succeed();
+                return number;
             }
         }
         std::optional<Recordset> max;
@@ -647,6 +742,10 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
                 call.rollback();
                 continue;
             }
+            call.fail(false);
+            return QString();
+        }
+        if (!id.isNull() && !call.run(applied_batches::Insert(id, digest, 0, number), 0)) {
             call.fail(false);
             return QString();
         }
@@ -737,11 +836,17 @@ std::optional<Recordset> SqlDataServer::ExecSQLReturnRs(const QString& execSQL,
             return std::nullopt;
         }
         int rows = 0;
-        if (!call.runBatchThenCommit({whole}, rows)) {
+        const BatchIdentity& id = CurrentBatchIdentity();
+        const bool done = id.isNull() ? call.runBatchThenCommit({whole}, rows)
+                                      : call.applyOnce(id, applied_batches::DigestOf('C', {whole}),
+                                                       {whole}, rows) != Call::Once::Failed;
+        if (!done) {
             call.fail(false);
             return std::nullopt;
         }
         lastCommandCommitted = true;
+        if (!id.isNull())
+            call.clearOldRecords();
     }
     std::optional<Recordset> rs;
     if (!call.query(query.value(0), rs)) {

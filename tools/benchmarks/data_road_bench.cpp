@@ -10,6 +10,7 @@
 // turns, after a warm-up, several rounds; the median and the fastest of each are printed. The
 // engine comes from QUORVANE_TEST_ENGINE.
 #include "core/data/connection_string.h"
+#include "core/data/data_server_identity.h"
 #include "core/data/server_call.h"
 #include "core/data/sqlite_connection.h"
 #include "core/data/sqlite_unicode.h"
@@ -475,6 +476,30 @@ int main(int argc, char** argv)
               Interleave(
                   rounds, [&] { roadBatch(batch); }, [&] { raw(); }, clearBatch),
               "data road", "raw");
+    }
+    {
+        // What the record of a writing call's identity costs: a hundred document-sized batches
+        // of twelve statements through the road, each with its identity and without one.
+        SqlBatch batch;
+        for (int i = 0; i < 12; ++i)
+            batch.append(batchInsert(i));
+        const auto documents = [&](bool identity) {
+            for (int d = 0; d < 100; ++d) {
+                for (int i = 0; i < batch.size(); ++i)
+                    batch[i].params[1] =
+                        QStringLiteral("D%1").arg(d * 100 + i, 10, 10, QLatin1Char('0'));
+                const BatchIdentityScope scope(identity ? BatchIdentity::generate()
+                                                        : BatchIdentity());
+                int ms = 0;
+                QString debug = QStringLiteral("Bench");
+                if (session->dataServer->ExecuteBatch(*session, batch, ms, QString(), debug) != 1)
+                    fail("the document batch failed");
+            }
+        };
+        print("100 batches of 12 inserts, with identity / without",
+              Interleave(
+                  rounds, [&] { documents(true); }, [&] { documents(false); }, clearBatch),
+              "identity", "none");
     }
     if (sqlite()) {
         const auto compare = [&](const char* what, const char* column, const char* value) {

@@ -1,8 +1,11 @@
 // quorvane_bench_service_load [SECONDS] [CLIENTS]: clients (64 by default) of mixed reads,
-// writes and document numbering against one quorvane-dataserver for the given time (600 s by
-// default), on the engine QUORVANE_TEST_ENGINE names. Every 30 s it prints the service's
-// resident memory (its heap apart from the mapped files) and open descriptors, so that one sees
-// them level off; at the end the calls made and the failures, which must be none.
+// writes (each with its identity, as the program sends them), document numbering and large
+// lists against one quorvane-dataserver for the given time (600 s by default), on the engine
+// QUORVANE_TEST_ENGINE names. Every 60 s it prints the service's resident memory (its heap apart
+// from the mapped files) and open descriptors, so that one sees them level off, then the same
+// twice over a minute of idleness; at the end the calls made and the failures, which must be
+// none.
+#include "core/data/data_server_identity.h"
 #include "core/data/remote_data_server.h"
 #include "core/data/request_envelope.h"
 #include "core/testing/data_service_process.h"
@@ -74,6 +77,8 @@ int main(int argc, char** argv)
                 int elapsed = 0;
                 QString debug = QStringLiteral("Load");
                 try {
+                    const BatchIdentityScope scope(
+                        n % 4 == 0 || n % 4 == 1 ? BatchIdentity::generate() : BatchIdentity());
                     switch (n % 4) {
                     case 0:
                         remote.ExecuteSQL(
@@ -89,6 +94,19 @@ int main(int argc, char** argv)
                             envelope({SqlStatement(QStringLiteral("F") + team)}), elapsed,
                             QString(), debug);
                         break;
+                    case 3:
+                        if (n % 32 == 3) {
+                            // A large list, as a register or a ledger reads one.
+                            remote.ReturnRs(
+                                envelope({SqlStatement(
+                                    QStringLiteral("SELECT ID, Transaction_Number, ContactName "
+                                                   "FROM Transactions WHERE NoOrganisme = ? "
+                                                   "ORDER BY ID LIMIT 20000"),
+                                    {team})}),
+                                elapsed, QString(), debug);
+                            break;
+                        }
+                        [[fallthrough]];
                     default:
                         remote.ReturnRs(
                             envelope({SqlStatement(
@@ -111,7 +129,7 @@ int main(int argc, char** argv)
         });
     }
     const auto start = std::chrono::steady_clock::now();
-    for (int t = 0; t <= seconds; t += 30) {
+    for (int t = 0; t <= seconds; t += 60) {
         std::this_thread::sleep_until(start + std::chrono::seconds(t));
         const qint64 pid = service.pid();
         std::printf("%4d s: resident %ld kB (anonymous %ld, files %ld), descriptors %ld, calls "
@@ -123,6 +141,12 @@ int main(int argc, char** argv)
     done = true;
     for (auto& t : threads)
         t.join();
+    for (int idle = 30; idle <= 60; idle += 30) {
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        std::printf("idle %d s: resident %ld kB (anonymous %ld)\n", idle,
+                    statusKb(service.pid(), "VmRSS"), statusKb(service.pid(), "RssAnon"));
+        std::fflush(stdout);
+    }
     std::printf("%d clients, %d s: %ld calls, %ld failures\n", clients, seconds, calls.load(),
                 failures.load());
     return failures.load() == 0 ? 0 : 1;

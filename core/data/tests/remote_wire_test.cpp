@@ -176,7 +176,7 @@ TEST(RemoteWire, AnotherVersionOfTheWireIsNamedAsSuch)
     }
     RemoteResponse r;
     QByteArray newer = EncodeRemoteResponse(r);
-    newer[3] = '3';
+    newer[3] = char('0' + kRemoteWireVersion + 1);
     EXPECT_THROW(DecodeRemoteResponse(newer), MalformedWire);
 }
 
@@ -200,7 +200,7 @@ struct PartsRow {
 
 QByteArray answerWith(const PartsRow& p)
 {
-    std::string b("QVA2");
+    std::string b("QVA3");
     const auto u8 = [&](quint8 v) { b.push_back(char(v)); };
     const auto u32 = [&](quint32 v) {
         for (int i = 0; i < 4; ++i)

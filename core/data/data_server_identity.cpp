@@ -1,0 +1,52 @@
+#include "core/data/data_server_identity.h"
+
+#include <QRandomGenerator>
+
+namespace quorvane::core
+{
+
+namespace
+{
+thread_local BatchIdentity currentIdentity;
+} // namespace
+
+BatchIdentity BatchIdentity::generate()
+{
+    BatchIdentity id;
+    quint32 words[kBytes / 4];
+    // The system's source: identities of different computers must not meet.
+    QRandomGenerator::system()->fillRange(words);
+    id.bytes_ = QByteArray(reinterpret_cast<const char*>(words), kBytes);
+    return id;
+}
+
+std::optional<BatchIdentity> BatchIdentity::fromBytes(const QByteArray& bytes)
+{
+    if (!bytes.isEmpty() && bytes.size() != kBytes)
+        return std::nullopt;
+    BatchIdentity id;
+    id.bytes_ = bytes;
+    return id;
+}
+
+QString BatchIdentity::text() const
+{
+    return QString::fromLatin1(bytes_.toHex().toUpper());
+}
+
+const BatchIdentity& CurrentBatchIdentity()
+{
+    return currentIdentity;
+}
+
+BatchIdentityScope::BatchIdentityScope(const BatchIdentity& identity) : previous_(currentIdentity)
+{
+    currentIdentity = identity;
+}
+
+BatchIdentityScope::~BatchIdentityScope()
+{
+    currentIdentity = previous_;
+}
+
+} // namespace quorvane::core

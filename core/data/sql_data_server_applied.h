@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/data/data_server.h"
+#include "core/data/data_server_identity.h"
+#include "core/data/engine_connection.h"
+#include "core/data/schema.h"
+#include "core/data/sql_statement.h"
+
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace quorvane::core
+{
+
+// The record of the writing calls a database has applied (AppliedBatches): each call's
+// identity, a digest of what it ran and its outcome, written in the call's own transaction, so
+// that a repeat of a call whose answer was lost answers the same outcome and runs nothing.
+// Records are kept for a bounded time, then cleared a few hundred rows at a time.
+namespace applied_batches
+{
+
+inline constexpr char kTable[] = "AppliedBatches";
+// The error code of a call refused because its identity was applied to another call: five
+// letters and digits not beginning with a digit, which no attempt can mend.
+inline constexpr char kIdentityTakenCode[] = "QI409";
+
+void Declare(Schema& schema);
+
+// What a call ran, reduced to 64 bits; kind tells the operations apart.
+qint64 DigestOf(char kind, const SqlBatch& batch);
+
+struct Record {
+    qint64 digest = 0;
+    qint64 outcome = 0;
+    QString outcomeText;
+};
+
+// The record of an identity; false with the connection's error when the read failed.
+bool Find(EngineConnection& conn, const BatchIdentity& identity, std::optional<Record>& out);
+SqlStatement Insert(const BatchIdentity& identity, qint64 digest, qint64 outcome,
+                    const QString& outcomeText = QString());
+
+// Clears the records older than the lifetime on this database, at most every few minutes per
+// database in a process, in short transactions of their own. Called outside any transaction.
+void ClearOld(EngineConnection& conn, const std::string& databaseKey);
+// How long a record is kept (two days unless set; tests shorten it), in seconds; the next
+// call clears at once.
+void SetLifetime(int seconds);
+
+} // namespace applied_batches
+
+} // namespace quorvane::core

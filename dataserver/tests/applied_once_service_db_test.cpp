@@ -1,0 +1,293 @@
+// Through the data service, a writing call whose answer is lost after the service committed it
+// is sent again by the program and applied once: the service answers the recorded outcome.
+#include "core/data/data_server_identity.h"
+#include "core/data/remote_data_server.h"
+#include "core/data/request_envelope.h"
+#include "core/data/server_call.h"
+#include "core/testing/data_service_process.h"
+#include "core/testing/test_database.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
+
+#include <QCoreApplication>
+#include <arpa/inet.h>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace quorvane::core;
+using quorvane::testing::DataServiceProcess;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+// Stands between the program and the service on 127.0.0.1. Each answer is taken in whole
+// (the service has committed by then); the next `drop` answers are thrown away with the
+// program's connection, as when the service dies before its answer leaves, the rest are passed on.
+class AnswerDroppingProxy
+{
+public:
+    explicit AnswerDroppingProxy(int servicePort) : servicePort_(servicePort)
+    {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(listen_, 16);
+        socklen_t len = sizeof a;
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        acceptor_ = std::thread([this] { acceptLoop(); });
+    }
+    ~AnswerDroppingProxy()
+    {
+        stop_ = true;
+        acceptor_.join();
+        for (std::thread& t : links_)
+            t.join();
+        ::close(listen_);
+    }
+
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+    void dropNext(int n) { drop_ = n; }
+    int dropped() const { return dropped_; }
+
+private:
+    void acceptLoop()
+    {
+        while (!stop_) {
+            pollfd p{listen_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const int client = ::accept(listen_, nullptr, nullptr);
+            if (client >= 0)
+                links_.emplace_back([this, client] { pass(client); });
+        }
+    }
+
+    // The length of the first whole answer in buffer, or 0 while it is still arriving.
+    static size_t wholeAnswer(const std::string& buffer)
+    {
+        const size_t head = buffer.find("\r\n\r\n");
+        if (head == std::string::npos)
+            return 0;
+        std::string lower = buffer.substr(0, head);
+        for (char& c : lower)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        const size_t at = lower.find("content-length:");
+        const size_t body = at == std::string::npos ? 0 : std::stoul(lower.substr(at + 15));
+        return buffer.size() >= head + 4 + body ? head + 4 + body : 0;
+    }
+
+    void pass(int client)
+    {
+        const int service = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(quint16(servicePort_));
+        if (::connect(service, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(client);
+            ::close(service);
+            return;
+        }
+        std::string answer;
+        char buf[65536];
+        bool open = true;
+        while (open && !stop_) {
+            pollfd p[2] = {{client, POLLIN, 0}, {service, POLLIN, 0}};
+            if (::poll(p, 2, 50) <= 0)
+                continue;
+            if (p[0].revents) {
+                const ssize_t n = ::read(client, buf, sizeof buf);
+                open = n > 0 && ::write(service, buf, size_t(n)) == n;
+            }
+            if (open && p[1].revents) {
+                const ssize_t n = ::read(service, buf, sizeof buf);
+                open = n > 0;
+                if (open)
+                    answer.append(buf, size_t(n));
+                while (open && wholeAnswer(answer) > 0) {
+                    const size_t whole = wholeAnswer(answer);
+                    if (drop_ > 0) {
+                        --drop_;
+                        ++dropped_;
+                        open = false;
+                        break;
+                    }
+                    open = ::write(client, answer.data(), whole) == ssize_t(whole);
+                    answer.erase(0, whole);
+                }
+            }
+        }
+        ::close(client);
+        ::close(service);
+    }
+
+    int servicePort_;
+    int listen_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> drop_{0};
+    std::atomic<int> dropped_{0};
+    std::thread acceptor_;
+    std::vector<std::thread> links_;
+};
+
+class AppliedOnceThroughTheService : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        service = std::make_unique<DataServiceProcess>(db.serviceSection());
+        service->start();
+        proxy = std::make_unique<AnswerDroppingProxy>(service->port());
+        session.scrambleTable = TestDatabase::table();
+        session.ConnectionMode = QStringLiteral("NET");
+        session.UiLanguage = QStringLiteral("ENGLISH");
+        session.CurrentWindowName = QStringLiteral("Test");
+        session.MaxRetries = 3;
+        session.RequestPrefix = db.remotePrefix(service->credential());
+        RemoteDataServer::Options o;
+        o.baseUrl = proxy->url();
+        o.connectTimeoutMs = 2000;
+        session.dataServer = std::make_shared<RemoteDataServer>(o);
+        SetMessageHandler([this](const MessageRequest& r) {
+            asked.append(r.text);
+            // Yes, the Internet connection works; OK, try again.
+            return r.text.contains(QLatin1String("still working")) ? MsgAnswer::Yes : MsgAnswer::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        SetMessageHandler({});
+        session.dataServer.reset();
+    }
+
+    static SqlStatement insert(const QString& number)
+    {
+        return SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                           "Transaction_Number, Status) VALUES ('TEAM', ?, 'New')"),
+                            {number});
+    }
+    qint64 count(const QString& like)
+    {
+        return db.probe().count(QStringLiteral("Transactions"),
+                                QStringLiteral("Transaction_Number LIKE ?"), {like});
+    }
+
+    TestDatabase db;
+    std::unique_ptr<DataServiceProcess> service;
+    std::unique_ptr<AnswerDroppingProxy> proxy;
+    SessionState session;
+    QStringList asked;
+};
+
+} // namespace
+
+TEST_F(AppliedOnceThroughTheService, EachWritingCallWhoseAnswerIsLostIsToldDoneAndAppliedOnce)
+{
+    // A batch.
+    proxy->dropNext(1);
+    ServerCallRetry save(session, QStringLiteral("Save"));
+    const int rows = save.ExecuteSQL(
+        SqlBatch{insert(QStringLiteral("A1")), insert(QStringLiteral("A2")),
+                 SqlStatement(QStringLiteral("UPDATE Transactions SET Status = 'Saved' WHERE "
+                                             "Transaction_Number LIKE 'A%'"))});
+    EXPECT_TRUE(save.ok()) << save.status().debugInfo.toStdString();
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(count(QStringLiteral("A%")), 2);
+
+    // A command and its read.
+    proxy->dropNext(1);
+    ServerCallRetry command(session, QStringLiteral("Add"));
+    const auto rs = command.ExecSQLReturnRs(
+        insert(QStringLiteral("B1")),
+        SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE Transaction_Number "
+                                    "LIKE 'B%'")));
+    ASSERT_TRUE(rs.has_value()) << command.status().debugInfo.toStdString();
+    EXPECT_EQ(rs->value(0, 0).toInteger(), 1);
+
+    // A number reservation gives the number it reserved, and reserves no other.
+    proxy->dropNext(1);
+    ServerCallRetry number(session, QStringLiteral("Number"));
+    EXPECT_EQ(number.GetNextTransactionNumber(QStringLiteral("F"), QStringLiteral("TEAM")),
+              QStringLiteral("F0000000001"));
+    EXPECT_EQ(count(QStringLiteral("F%")), 1);
+
+    EXPECT_EQ(proxy->dropped(), 3);
+    // A lost answer is a broken connection to the person (two questions), unless the HTTP client
+    // sent the call again by itself on a fresh connection, which is as safe.
+    EXPECT_LE(asked.size(), 6) << asked.join(QLatin1Char('\n')).toStdString();
+    for (const QString& a : asked)
+        EXPECT_TRUE(a.contains(QLatin1String("broken"))) << a.toStdString();
+}
+
+TEST_F(AppliedOnceThroughTheService, AnotherBatchUnderAnAppliedIdentityIsRefused)
+{
+    const BatchIdentityScope scope(BatchIdentity::generate());
+    int elapsed = 0;
+    QString debug = QStringLiteral("Test");
+    const auto send = [&](const SqlBatch& batch) {
+        debug = QStringLiteral("Test");
+        return session.dataServer->ExecuteSQL(PackSQL(session, batch), elapsed, QString(), debug);
+    };
+    EXPECT_EQ(send({insert(QStringLiteral("C1"))}), 1);
+    EXPECT_EQ(send({insert(QStringLiteral("C1"))}), 1);
+    EXPECT_EQ(send({insert(QStringLiteral("C2"))}), -2);
+    EXPECT_TRUE(debug.contains(QLatin1String("ErrorNo = QI409"))) << debug.toStdString();
+    EXPECT_EQ(count(QStringLiteral("C%")), 1);
+}
+
+TEST_F(AppliedOnceThroughTheService, ANameOrCredentialNotGivenExactlyIsAWrongCredential)
+{
+    const QString credential = service->credential();
+    const QString good = QStringLiteral("QuorvaneDB");
+    struct Case {
+        const char* what;
+        QString password;
+        QString database;
+    };
+    const Case cases[] = {
+        {"a blank after the credential", credential + QLatin1Char(' '), good},
+        {"a blank before the credential", QLatin1Char(' ') + credential, good},
+        {"a tab after the credential", credential + QLatin1Char('\t'), good},
+        {"a blank before the database", credential, QLatin1Char(' ') + good},
+        {"a tab after the database", credential, good + QLatin1Char('\t')},
+        {"a second credential", credential + QStringLiteral(";Password=") + credential, good},
+    };
+    for (const Case& c : cases) {
+        const QString prefix =
+            ScrambleToHex(QStringLiteral("Server=(local);Password=%1;Database=%2")
+                              .arg(c.password, c.database),
+                          TestDatabase::table()) +
+            QStringLiteral(";;");
+        int elapsed = 0;
+        QString debug = QStringLiteral("Test");
+        EXPECT_EQ(session.dataServer->ExecuteSQL(
+                      prefix + ScrambleToHex(EncodeBody({insert(QStringLiteral("K1"))}),
+                                             TestDatabase::table()),
+                      elapsed, QString(), debug),
+                  -2)
+            << c.what;
+        EXPECT_EQ(debug, QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does "
+                                        "not accept the request's credential."))
+            << c.what;
+    }
+    EXPECT_EQ(count(QStringLiteral("K%")), 0);
+    // The exact form is served.
+    int elapsed = 0;
+    QString debug = QStringLiteral("Test");
+    EXPECT_EQ(session.dataServer->ExecuteSQL(PackSQL(session, insert(QStringLiteral("K2"))),
+                                             elapsed, QString(), debug),
+              1);
+}
