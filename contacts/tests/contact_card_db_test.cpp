@@ -86,11 +86,12 @@ public:
         values = c;
         return ContactStore::update(rowID, c);
     }
-    InsertOutcome insert(const QString& n, const ContactColumns& c, core::Recordset& row) override
+    InsertOutcome insert(const QString& n, const ContactColumns& c, core::Recordset& row,
+                         const QList<FieldValue>& earlierStamps, bool* earlier) override
     {
         written = names(c);
         values = c;
-        return ContactStore::insert(n, c, row);
+        return ContactStore::insert(n, c, row, earlierStamps, earlier);
     }
     static QStringList names(const ContactColumns& c)
     {
