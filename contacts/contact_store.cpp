@@ -125,9 +125,10 @@ InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactCo
         const FieldValue stamp = columnValue(columns, "LastUpdatedDate");
         if (auto own = ownRow(storedNumber, columns, QList<FieldValue>{stamp} + earlierStamps)) {
             row = *own;
+            // Which save's row it is cannot be told within one second: the card writes its
+            // present fields onto it.
             if (earlier)
-                *earlier =
-                    RowReader(row, 0).text(QStringLiteral("LastUpdatedDate")) != stamp.toText();
+                *earlier = true;
             return InsertOutcome::Inserted;
         }
         return duplicate ? InsertOutcome::Duplicate : InsertOutcome::Failed;

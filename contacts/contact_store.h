@@ -49,7 +49,7 @@ public:
     // lost), or whose retry met its own number, takes the row it wrote: the one of that number
     // that carries the writer, computer and time of this save or of one of `earlierStamps` (the
     // times of this card's earlier inserts whose outcome was never seen). `earlier` tells that
-    // the row found is of an earlier insert, so that the card's present edits are not in it yet.
+    // the row was found so, and may lack the card's present edits.
     virtual InsertOutcome insert(const QString& contactNumber, const ContactColumns& columns,
                                  core::Recordset& row,
                                  const QList<core::FieldValue>& earlierStamps = {},
