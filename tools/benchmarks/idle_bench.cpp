@@ -14,6 +14,7 @@
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
+#include "tools/benchmarks/login_session.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,28 +33,9 @@
 #include <unistd.h>
 
 using namespace quorvane;
-using testing::TestDatabase;
-using testing::TestEngine;
 
 namespace
 {
-
-const QString kComputer = QStringLiteral("BENCHPC");
-QString serverName;
-
-bool logIn(core::MDIForm1& main)
-{
-    core::SplashForm* form = core::SplashForm::ShowLogin(&main);
-    if (!form)
-        return false;
-    form->ComboServerName->lineEdit()->setText(serverName);
-    form->txtNoOrganisme->setText(QStringLiteral("IDLETEAM"));
-    form->TxtUserID->setText(QStringLiteral("BOSS"));
-    form->txtPassword->setText(QStringLiteral("SECRET"));
-    QTest::mouseClick(form->cmdAccept, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return core::Session().LoggedIn;
-}
 
 // Processor time, in clock ticks, of this process and of every process below it (the web
 // engine's), read from /proc.
@@ -123,33 +105,12 @@ int main(int argc, char** argv)
                             ? qEnvironmentVariableIntValue("QUORVANE_IDLE_SECONDS")
                             : 60;
 
-    QTemporaryDir folder;
-    core::SetProgramFolder(folder.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       folder.path() + QStringLiteral("/settings"));
-    app::SetUpProgram();
-    TestDatabase db(QStringLiteral("QuorvaneDB"));
-    core::DeploymentSettings& d = core::DeploymentSettings::instance();
-    d.set(QStringLiteral("ScrambleTable"), TestDatabase::table().toHex());
-    if (db.engine() == TestEngine::Postgres) {
-        serverName = QStringLiteral("LOCALHOST");
-        d.set(QStringLiteral("ConnectionStringMiddle"),
-              core::ScrambleToHex(db.pgMiddle(), TestDatabase::table()));
-    } else {
-        serverName = kComputer;
-    }
-    core::SplashFormLogic::SetComputerNameSource([] { return kComputer; });
-    core::SplashFormLogic::SetWaiter([](int) {});
-    core::SetMessageHandler([](const core::MessageRequest& r) {
-        return r.buttons == core::MsgButtons::YesNo || r.buttons == core::MsgButtons::YesNoCancel
-                   ? core::MsgAnswer::Yes
-                   : core::MsgAnswer::Ok;
-    });
+    const bench::LoginSession logins;
     {
         // The team is created once; the measured session is an ordinary later login.
         core::MDIForm1 first;
         first.show();
-        if (!logIn(first)) {
+        if (!logins.logIn(first, QStringLiteral("IDLETEAM"))) {
             std::fprintf(stderr, "the team could not be created\n");
             return 1;
         }
@@ -163,7 +124,7 @@ int main(int argc, char** argv)
     bound.start();
     while (!main.startUpFinished() && bound.elapsed() < 60000)
         QCoreApplication::processEvents();
-    if (!logIn(main)) {
+    if (!logins.logIn(main, QStringLiteral("IDLETEAM"))) {
         std::fprintf(stderr, "the chief could not log in\n");
         return 1;
     }
@@ -172,7 +133,6 @@ int main(int argc, char** argv)
     if (core::BrowserForm* page = main.startPage(false))
         main.CloseChildWindow(page);
     measure("start page closed", seconds);
-    core::SetMessageHandler({});
     core::SqlDataServer::closeThreadConnections();
     return 0;
 }
