@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -47,25 +48,6 @@ namespace quorvane::admin
 
 using namespace core;
 using T = AdminText;
-
-namespace
-{
-QString dataFile()
-{
-    return ProgramPath(QStringLiteral("MSDE2000/Data/QuorvaneDB_Data.MDF"));
-}
-
-QString backupFile()
-{
-    return ProgramPath(QStringLiteral("MSDE2000/Data/QuorvaneDBbackUp"));
-}
-
-void informOutcome(const QString& error, const QString& done)
-{
-    ShowMessage(error.isEmpty() ? done : error + QStringLiteral(" (") + error + QLatin1Char(')'),
-                MsgIcon::Information);
-}
-} // namespace
 
 AdminUsagerForm::~AdminUsagerForm() = default;
 
@@ -124,6 +106,8 @@ void AdminUsagerForm::Form_Language()
     set(cmdShowReleves, T::ShowReleves);
     set(CmdSaveRights, T::SaveRights);
     set(txtRightsToolTip, T::RightsToolTip);
+    TxtTip->setPlainText(
+        AdminUsagerText(T::Tip).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     set(txtAuthorizeTip, T::AuthorizeTip);
     for (QLabel* l : findChildren<QLabel*>()) {
         const QVariant id = l->property("text_id");
@@ -242,6 +226,8 @@ bool AdminUsagerForm::eventFilter(QObject* watched, QEvent* event)
     } else if (type == QEvent::MouseButtonPress) {
         if (watched == lblCategoryHeading)
             GuardCommand([this] { lblAdmin_Click(3); });
+        else if (watched == lblShowElapsed)
+            lblShowElapsed_Click();
         for (int c = 0; c < 14; ++c)
             if (watched == txtContactCategory[c])
                 txtContactCategory_Click(c);
@@ -449,7 +435,9 @@ void AdminUsagerForm::showProfile(const UserProfile& p)
     if (!logic_->addMode())
         cmdShowReleves->setToolTip(AdminUsagerText(T::ShowRelevesTipFor) + fullName +
                                    QLatin1Char('.'));
-    FrameAcctRights->setTitle(AdminUsagerText(T::AcctRightsCaption) + fullName +
+    // A chief who has not entered his names yet (a new team's) is named by his user ID.
+    const QString shownName = fullName.isEmpty() ? TxtUserID->text().trimmed() : fullName;
+    FrameAcctRights->setTitle(AdminUsagerText(T::AcctRightsCaption) + shownName +
                               AdminUsagerText(T::AcctRightsMiddle) +
                               AdminUsagerText(p.titleIndex == 1 ? T::PronounShe : T::PronounHe) +
                               AdminUsagerText(T::AcctRightsEnd));
@@ -487,6 +475,7 @@ void AdminUsagerForm::showProfile(const UserProfile& p)
         txtWindowsID[n]->setText(p.windowsIDs[n]);
         CmdClear[n]->setVisible(!p.machineIDs[n].trimmed().isEmpty());
     }
+    SetVPNcolors();
     for (QCheckBox* box :
          {CheckBillsTime, chkTimeSheet, chkActivity, chkApprove, chkAdminUsagers}) {
         saved_[box] = QString::number(box->isChecked());
@@ -588,9 +577,13 @@ void AdminUsagerForm::cmdSave_Click()
     if (outcome == SaveOutcome::Failed)
         return;
     refreshGrid();
+    // The category shown before the save is shown again, under the recounted columns.
+    const int category = selectedCategory_;
     if (!logic_->addMode())
         showProfile(p);
+    txtContactCategory_Click(category);
     ResetToBlack();
+    SetVPNcolors();
 }
 
 void AdminUsagerForm::silentSave()
@@ -808,17 +801,6 @@ void AdminUsagerForm::cndSaveWebValues_Click()
         setSaved(e, e->text().trimmed() == e->text() || e == txtEmployerNumber
                         ? e->text()
                         : e->text().trimmed());
-}
-
-void AdminUsagerForm::cmdBackup_Click()
-{
-    informOutcome(BackupSqliteDatabase(dataFile(), backupFile()),
-                  QStringLiteral("Database BackUp complete"));
-}
-
-void AdminUsagerForm::cmdShrink_Click()
-{
-    informOutcome(ShrinkSqliteDatabase(dataFile()), QStringLiteral("Database Shrink complete"));
 }
 
 } // namespace quorvane::admin

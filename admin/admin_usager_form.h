@@ -20,6 +20,7 @@ class QTableView;
 class QWidget;
 class QGroupBox;
 class QListWidget;
+class QPlainTextEdit;
 class QButtonGroup;
 
 namespace quorvane::core
@@ -77,7 +78,11 @@ public:
     QCheckBox* CheckCanViewBranches;
     QCheckBox* CheckReuse;
     QPushButton* cmdSave;
-    // Computers
+    // The help box of the profile, always shown.
+    QPlainTextEdit* TxtTip;
+    // Computers: the note, the two modes, the slots under their headings
+    QLabel* Label7;
+    std::array<QLabel*, 3> lblVPN;
     QRadioButton* OptionAccessToAll;
     QRadioButton* OptionSecureAccess;
     std::array<QCheckBox*, 6> CheckAccessTo;
@@ -132,11 +137,14 @@ public:
     QLineEdit* txtFTPPassword;
     QLineEdit* txtAccountingPeriodEnd;
     QLineEdit* txtEmployerNumber;
+    // The employer number's caption: a click resets the server time and shows or hides it.
+    QLabel* lblShowElapsed;
     QComboBox* ComboBranchContactType;
     QPushButton* cndSaveWebValues;
     QGroupBox* FrameAdministration;
     QPushButton* cmdBackup;
     QPushButton* cmdShrink;
+    QPushButton* cmdRestore;
 
 public slots:
     void cmdFindName_Click();
@@ -177,6 +185,10 @@ public slots:
     void CmdSaveRights_Click();
     void cmdBackup_Click();
     void cmdShrink_Click();
+    void cmdRestore_Click();
+    void lblShowElapsed_Click();
+    // Colours the computer slots: red where a recorded computer may not log in.
+    void SetVPNcolors();
 
 protected:
     void Form_Load() override;

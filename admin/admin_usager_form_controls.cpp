@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -213,6 +214,11 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
                          CheckCanViewBranches})
         pf->addWidget(c, rr++, 2);
     pf->addWidget(CheckReuse, rr++, 2);
+    TxtTip = named(new QPlainTextEdit, "TxtTip");
+    TxtTip->setReadOnly(true);
+    TxtTip->setStyleSheet(QStringLiteral("background: #FFFFC0;"));
+    TxtTip->setFocusPolicy(Qt::NoFocus);
+    pf->addWidget(TxtTip, rr, 2, qMax(1, r - rr), 1);
     pf->addWidget(cmdSave, r, 0, 1, 3);
     SSTab1->addTab(profile, QString());
 
@@ -222,8 +228,20 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     OptionAccessToAll = named(new QRadioButton, "OptionAccessToAll");
     OptionSecureAccess = named(new QRadioButton, "OptionSecureAccess");
     OptionAccessToAll->setChecked(true);
-    vf->addWidget(OptionAccessToAll, 0, 0, 1, 5);
-    vf->addWidget(OptionSecureAccess, 1, 0, 1, 5);
+    Label7 = named(new QLabel, "Label7");
+    Label7->setProperty("text_id", int(T::VpnNote));
+    Label7->setWordWrap(true);
+    Label7->setStyleSheet(QStringLiteral("background: #FFFFC0;"));
+    vf->addWidget(Label7, 0, 0, 1, 5);
+    vf->addWidget(OptionAccessToAll, 1, 0, 1, 5);
+    vf->addWidget(OptionSecureAccess, 2, 0, 1, 5);
+    const T vpnHeadings[3] = {T::VpnLastLogin, T::VpnMachineID, T::VpnWindowsName};
+    for (int c = 0; c < 3; ++c) {
+        lblVPN[c] = named(new QLabel, "lblVPN", c);
+        lblVPN[c]->setProperty("text_id", int(vpnHeadings[c]));
+        lblVPN[c]->setAlignment(Qt::AlignCenter);
+        vf->addWidget(lblVPN[c], 3, c);
+    }
     for (int n = 0; n < 6; ++n) {
         CheckAccessTo[n] = named(new QCheckBox, "CheckAccessTo", n);
         txtLastLoginDate[n] = named(new QLineEdit, "txtLastLoginDate", n);
@@ -232,11 +250,11 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
         CmdClear[n] = named(new QPushButton, "CmdClear", n);
         for (QLineEdit* e : {txtLastLoginDate[n], txtMachineID[n], txtWindowsID[n]})
             e->setReadOnly(true);
-        vf->addWidget(txtLastLoginDate[n], n + 2, 0);
-        vf->addWidget(txtMachineID[n], n + 2, 1);
-        vf->addWidget(txtWindowsID[n], n + 2, 2);
-        vf->addWidget(CheckAccessTo[n], n + 2, 3);
-        vf->addWidget(CmdClear[n], n + 2, 4);
+        vf->addWidget(txtLastLoginDate[n], n + 4, 0);
+        vf->addWidget(txtMachineID[n], n + 4, 1);
+        vf->addWidget(txtWindowsID[n], n + 4, 2);
+        vf->addWidget(CheckAccessTo[n], n + 4, 3);
+        vf->addWidget(CmdClear[n], n + 4, 4);
         connect(CheckAccessTo[n], &QCheckBox::clicked, this, &AdminUsagerForm::CheckAccessTo_Click);
         connect(CmdClear[n], &QPushButton::clicked, this, [this, n] { CmdClear_Click(n); });
     }
@@ -443,7 +461,10 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
         auto* l = new QLabel;
         l->setProperty("text_id", int(label));
         sf->addRow(l, w);
+        if (label == T::EmployerNumberLabel)
+            lblShowElapsed = named(l, "lblShowElapsed");
     }
+    lblShowElapsed->installEventFilter(this);
     sf->addRow(QString(), cndSaveWebValues);
     // The database name stays out of sight, as the team code it starts with.
     txtBDDName->setParent(this);
@@ -453,9 +474,9 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     auto* df = new QHBoxLayout(FrameAdministration);
     cmdBackup = named(new QPushButton(QStringLiteral("Backup Database")), "cmdBackup");
     cmdShrink = named(new QPushButton(QStringLiteral("Shrink Database")), "cmdShrink");
-    // No restore here: a database in use cannot be restored in place, and no separate restore
-    // program is installed.
-    for (QPushButton* b : {cmdBackup, cmdShrink})
+    // Restoring is only explained: a database in use cannot be put back in place.
+    cmdRestore = named(new QPushButton(QStringLiteral("Restore Database")), "cmdRestore");
+    for (QPushButton* b : {cmdBackup, cmdShrink, cmdRestore})
         df->addWidget(b);
     sf->addRow(FrameAdministration);
     FrameAdministration->hide();
@@ -479,6 +500,7 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
             guarded([this] { cndSaveWebValues_Click(); }));
     connect(cmdBackup, &QPushButton::clicked, this, guarded([this] { cmdBackup_Click(); }));
     connect(cmdShrink, &QPushButton::clicked, this, guarded([this] { cmdShrink_Click(); }));
+    connect(cmdRestore, &QPushButton::clicked, this, guarded([this] { cmdRestore_Click(); }));
     connect(gridEmployee, &QTableView::clicked, this,
             [this](const QModelIndex& i) { GuardCommand([&] { gridEmployee_Click(i.row()); }); });
     // The next search orders as the headings last sorted.

@@ -92,10 +92,14 @@ void AdminUsagerFormLogic::recount()
         const QString p = RowReader(users_, row).text(QStringLiteral("Permissions"));
         if (PermissionAt(p, kUserAdministrationPosition) == QLatin1Char('1'))
             ++administratorCount_;
-        // A position beyond the end counts as a right.
-        if (p.size() < kAccountingPosition || p.at(kAccountingPosition - 1) != QLatin1Char(' '))
+        // A stored rights text loses its trailing blanks, so a position beyond the end of a
+        // text is a blank; only a user without any rights text counts as holding the right.
+        const auto holds = [&p](int position) {
+            return p.isEmpty() || (p.size() >= position && p.at(position - 1) != QLatin1Char(' '));
+        };
+        if (holds(kAccountingPosition))
             teamUsesAccounting_ = true;
-        if (p.size() < kProcurementPosition || p.at(kProcurementPosition - 1) != QLatin1Char(' '))
+        if (holds(kProcurementPosition))
             teamUsesProcurement_ = true;
     }
 }

@@ -137,6 +137,34 @@ const std::map<AdminText, core::BilingualText>& table()
         {T::And, {"et", "and"}},
         {T::AllGroups, {"tous", "All"}},
         {T::AnyGroups, {"n'importe quel", "Any"}},
+        // Each French line ends with a carriage return and line feed; the English lines are
+        // joined by them.
+        {T::Tip,
+         {" Pour AJOUTER un nouvel usager, entrez un 'Code d'Usager' \r\n"
+          " nouveau, puis entrez toutes les autres informations demandées \r\n"
+          " et ensuite cliquez sur le bouton  'Ajouter ce nouvel usager'.\r\n"
+          "\r\n"
+          " Pour MODIFIER un usager existant, cliquez sur sa ligne dans le \r\n"
+          " tableau ci-haut ou entrez son 'Code d'Usager', ensuite faites vos\r\n"
+          " modifications puis cliquez sur  'Mémorisez ces changements'.\r\n",
+          " To ADD a user, enter a new 'user ID' press <enter>, then\r\n"
+          "       1 - enter the name and email address of the new user,\r\n"
+          "       2 - use the check boxes to specify his rights, then\r\n"
+          "       3 - click on the 'ADD this new user' button.\r\n"
+          " To MODIFY an existing user, \r\n"
+          "       1 - click on his line in the user list, make your changes, then \r\n"
+          "       2 - click on the 'Save these changes' button."}},
+        {T::VpnNote,
+         {"  En activant la Sécurité VPN pour cet usager, pour pourrez spécifier le ou les "
+          "ordinateurs qu'il aura le droit d'utiliser pour faire un LOGIN. Aucun autre "
+          "ordinateur pourra réussir un LOGIN même avec le bon code d'usager et mot de passe de "
+          "l'usager.",
+          "  If you activate VPN Security for this user, you will be able to specify     which "
+          "machine or machines he/she may use to LOGIN to your team.    A LOGIN attempt even "
+          "with this user's correct ID and password will fail on any other computer."}},
+        {T::VpnLastLogin, {"Dernier login tenté le", "Last LOGIN attempts on"}},
+        {T::VpnMachineID, {"VPN Machine ID", "VPN Machine ID"}},
+        {T::VpnWindowsName, {"Nom Windows de l'ordinateur", "Windows computer name"}},
         {T::ProfileNextLogin,
          {"Les modifications au profil d'un usager entreront en vigueur lors de son prochain "
           "démarrage du logiciel.",

@@ -7,6 +7,11 @@ namespace quorvane::admin
 
 // The texts of AdminUsagerForm, in both languages.
 enum class AdminText {
+    Tip,
+    VpnNote,
+    VpnLastLogin,
+    VpnMachineID,
+    VpnWindowsName,
     Caption,
     TabProfile,
     TabVpn,

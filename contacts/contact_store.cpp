@@ -61,9 +61,48 @@ bool ContactStore::update(int rowID, const ContactColumns& columns)
     return call.ok() && changed > 0;
 }
 
-InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactColumns& columns,
-                                   Recordset& row)
+namespace
 {
+FieldValue columnValue(const ContactColumns& columns, const char* name)
+{
+    for (const ContactColumn& c : columns)
+        if (c.column == QLatin1String(name))
+            return c.value;
+    return {};
+}
+} // namespace
+
+std::optional<Recordset> ContactStore::ownRow(const QString& storedNumber,
+                                              const ContactColumns& columns,
+                                              const QList<FieldValue>& stamps)
+{
+    if (stamps.isEmpty())
+        return std::nullopt;
+    QStringList marks;
+    QList<FieldValue> params = {storedNumber, session_.CurrentTeam,
+                                columnValue(columns, "LastUpdatedBy"),
+                                columnValue(columns, "MachineID")};
+    for (const FieldValue& stamp : stamps) {
+        marks << QStringLiteral("?");
+        params << stamp;
+    }
+    ServerCallRetry call(session_, QStringLiteral("Retry Get Contact"));
+    auto rs = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT * FROM Contacts WHERE ContactNumber = ? AND NoOrganisme = ? AND "
+                       "LastUpdatedBy = ? AND MachineID = ? AND LastUpdatedDate IN (%1)")
+            .arg(marks.join(QStringLiteral(", "))),
+        params));
+    if (!call.ok() || !rs || rs->rowCount() == 0)
+        return std::nullopt;
+    return rs;
+}
+
+InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactColumns& columns,
+                                   Recordset& row, const QList<FieldValue>& earlierStamps,
+                                   bool* earlier)
+{
+    if (earlier)
+        *earlier = false;
     Insert ins(kTable, session_.CurrentTeam);
     for (const ContactColumn& c : columns)
         ins.value(c.column, c.value);
@@ -79,9 +118,21 @@ InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactCo
                                      .fit(FieldValue(contactNumber))
                                      .toText();
     auto rs = call.ExecSQLReturnRs(st, reRead(session_.CurrentTeam, storedNumber));
-    if (!call.ok())
-        return IsUniqueKeyViolation(call.status().debugInfo) ? InsertOutcome::Duplicate
-                                                             : InsertOutcome::Failed;
+    if (!call.ok()) {
+        // The insert may have committed although no try said so: a row of this number that
+        // this save (or an earlier unseen one of the card) wrote is the card's own.
+        const bool duplicate = IsUniqueKeyViolation(call.status().debugInfo);
+        const FieldValue stamp = columnValue(columns, "LastUpdatedDate");
+        if (auto own = ownRow(storedNumber, columns, QList<FieldValue>{stamp} + earlierStamps)) {
+            row = *own;
+            // Which save's row it is cannot be told within one second: the card writes its
+            // present fields onto it.
+            if (earlier)
+                *earlier = true;
+            return InsertOutcome::Inserted;
+        }
+        return duplicate ? InsertOutcome::Duplicate : InsertOutcome::Failed;
+    }
     if (!rs || rs->rowCount() == 0) {
         ServerCallRetry again(session_, QStringLiteral("Retry Get Contact"));
         rs = again.ReturnRs(reRead(session_.CurrentTeam, storedNumber));

@@ -45,8 +45,15 @@ public:
     // The new row and its re-read in one request (the re-read again on its own when it comes
     // back empty). A number another user took meanwhile is recognised from the engine's
     // unique-key error and tried only once.
+    // A save whose tries all failed after its insert committed (the read that followed was
+    // lost), or whose retry met its own number, takes the row it wrote: the one of that number
+    // that carries the writer, computer and time of this save or of one of `earlierStamps` (the
+    // times of this card's earlier inserts whose outcome was never seen). `earlier` tells that
+    // the row was found so, and may lack the card's present edits.
     virtual InsertOutcome insert(const QString& contactNumber, const ContactColumns& columns,
-                                 core::Recordset& row);
+                                 core::Recordset& row,
+                                 const QList<core::FieldValue>& earlierStamps = {},
+                                 bool* earlier = nullptr);
     // How many rows of the team carry this number; -1 when the call failed.
     int countNumber(const QString& contactNumber);
     // Every number of a type, so that the next one grows from the highest by value whatever
@@ -56,6 +63,12 @@ public:
     std::optional<QStringList> distinctValues(const QString& column);
 
 private:
+    // The row of that number written by this session's writer and computer at one of the
+    // stamps; nullopt when there is none or the read failed.
+    std::optional<core::Recordset> ownRow(const QString& storedNumber,
+                                          const ContactColumns& columns,
+                                          const QList<core::FieldValue>& stamps);
+
     core::SessionState& session_;
 };
 

@@ -1,4 +1,5 @@
 #include "contacts/contacts_form_logic.h"
+#include "contacts/contacts_form_logic_fields.h"
 
 #include "contacts/contact_field_format.h"
 #include "contacts/contact_type_lookup.h"
@@ -21,74 +22,7 @@ namespace quorvane::contacts
 using core::FieldValue;
 using core::RowReader;
 
-namespace
-{
-const QStringList kBlockFields = {
-    "txtFirstName", "TxtContactName", "TxtContactPerson", "TxtAddressA", "TxtAddressB",
-    "TxtAddressC",  "TxtState",       "TxtPostalCode",    "TxtCountry",  "txtContactReferenceNo",
-    "txtPhone",     "txtFax",         "txtEmail"};
-const QStringList kBlockColumns = {
-    "FirstName",   "ContactName", "ContactPerson",      "AddressA", "AddressB", "AddressC", "State",
-    "Postal_Code", "Country",     "ContactReferenceNo", "Phone",    "Fax",      "Email"};
-// The width each block column is cut to (the declared widths).
-const QStringList kNameFields = {"txtFirstName", "TxtContactName"};
-const QStringList kAddressFields = {"TxtAddressA", "TxtAddressB", "TxtAddressC",
-                                    "TxtState",    "TxtCountry",  "TxtPostalCode"};
-// The fields of block 0 that the same-address box copies into block 1, in its order.
-const QStringList kCopiedFields = {"TxtContactPerson", "TxtAddressA",    "TxtAddressB",
-                                   "TxtAddressC",      "TxtState",       "TxtPostalCode",
-                                   "TxtCountry",       "TxtContactName", "txtContactReferenceNo",
-                                   "txtPhone",         "txtFax"};
-// Single fields written when red, in the save's order, with their columns.
-const QList<QPair<QString, QString>> kRedSingles = {{"TxtFAB", "FAB"},
-                                                    {"txtWebSite", "WebSite"},
-                                                    {"txtGroupe", "Groupe"},
-                                                    {"txtTPSnumber", "TPSnumber"},
-                                                    {"txtTVPnumber", "TVPnumber"},
-                                                    {"TxtNoTransit", "NoTransit"},
-                                                    {"TxtNoFolio", "NoFolio"},
-                                                    {"txtComments", "Comments"}};
-// The commercial labels and fields that the commercial right shows.
-const QStringList kCommercialControls = {
-    "LblTPS",     "txtTPSnumber", "LblTVP",          "txtTVPnumber",
-    "lblDevise",  "ComboDevise",  "LblPaymentTerms", "ComboPaymentTerms",
-    "LblShipVia", "ComboShipVia", "LblFAB",          "TxtFAB",
-    "cmdListPO"};
-const QStringList kHistoryFrames = {"FrameImputations", "FrameCheques", "FrameFactures",
-                                    "FrameCommandes"};
-
-QString indexed(const QString& name, int i)
-{
-    return name + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
-}
-
-QString sexValue(Sex s)
-{
-    switch (s) {
-    case Sex::Masculin:
-        return QStringLiteral("Monsieur");
-    case Sex::Feminin:
-        return QStringLiteral("Madame");
-    case Sex::NA:
-        return QStringLiteral("N/A");
-    default:
-        return QString();
-    }
-}
-
-Sex sexOfStored(const QString& v)
-{
-    Sex s = Sex::Inconnu;
-    if (v.startsWith(QLatin1Char('H')) || v == QLatin1String("Monsieur"))
-        s = Sex::Masculin;
-    if (v.startsWith(QLatin1Char('F')) || v == QLatin1String("Madame"))
-        s = Sex::Feminin;
-    if (v.startsWith(QLatin1Char('N')))
-        s = Sex::NA;
-    return s;
-}
-
-} // namespace
+using namespace card;
 
 QStringList ContactsFormLogic::blockTextFields()
 {
@@ -530,6 +464,7 @@ void ContactsFormLogic::loadRow(const core::Recordset& rs)
 {
     const RowReader row(rs, 0);
     ContactRowID = int(row.integer(QStringLiteral("ID")));
+    unseenInserts_.clear();
     for (const QString& f : kHistoryFrames)
         screen_.setControlVisible(f, false);
     screen_.showCardFrame();
@@ -764,7 +699,9 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
     bool saved = false;
     if (insert) {
         core::Recordset row;
-        const InsertOutcome outcome = store_.insert(TxtContactNumber, columns, row);
+        bool earlier = false;
+        const InsertOutcome outcome =
+            store_.insert(TxtContactNumber, columns, row, unseenInserts_, &earlier);
         if (outcome == InsertOutcome::Duplicate) {
             NameUpdated = formerNames;
             AddrUpdated = formerAddresses;
@@ -779,7 +716,16 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
         }
         if (outcome == InsertOutcome::Inserted) {
             ContactRowID = int(RowReader(row, 0).integer(QStringLiteral("ID")));
-            saved = true;
+            unseenInserts_.clear();
+            // The row is an earlier save's whose answer was lost: what the card holds now is
+            // written onto it.
+            saved = !earlier || store_.update(ContactRowID, buildColumns(false, typeKey));
+        } else {
+            // Its outcome unseen, this insert may still have committed: the next save of the
+            // card finds that row by this save's stamp.
+            for (const ContactColumn& c : columns)
+                if (c.column == QLatin1String("LastUpdatedDate"))
+                    unseenInserts_.append(c.value);
         }
     } else {
         saved = store_.update(ContactRowID, columns);
@@ -803,98 +749,6 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
     screen_.setControlVisible(QStringLiteral("cmdAgenda"), true);
     screen_.setControlVisible(QStringLiteral("cmdProfilRH"), true);
     return SaveOutcome::Saved;
-}
-
-// ---- A new contact ----
-
-void ContactsFormLogic::cmdNewContact_Click()
-{
-    core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
-    txtNumero.clear();
-    NewNumberRequest request;
-    request.typeName = txtContactType;
-    if (s_.isFrench()) {
-        request.caption = ContactsTextIn(ContactsText::AddOf) + txtContactType.toLower();
-        request.prompt = ContactsTextIn(ContactsText::EnterTheNumber) + txtContactType.toLower();
-    } else {
-        request.caption = ContactsTextIn(ContactsText::AddOf) + txtContactType;
-        request.prompt = ContactsTextIn(ContactsText::EnterTheNumber) + txtContactType +
-                         ContactsTextIn(ContactsText::EnterTheNumberTail);
-    }
-    const QString former = txtNoContact;
-    const QString number = screen_.askNewNumber(request);
-    if (number.isEmpty()) {
-        txtNoContact = former;
-        return;
-    }
-    txtNoContact = number;
-    if (!Loading)
-        CmdNew_Click();
-    QString key;
-    const int slot = ContactTypeLookup(s_).slotOfDisplayName(txtContactType);
-    key = s_.ContactTypeNamesFr[slot];
-    txtNumero = number;
-    TxtContactNumber =
-        (s_.CurrentTeam + QLatin1Char(' ') + key + QLatin1Char(' ') + number).trimmed();
-    screen_.setBusy(true);
-    const int existing = store_.countNumber(TxtContactNumber);
-    screen_.setBusy(false);
-    if (existing < 0)
-        return;
-    if (existing == 0) {
-        screen_.setWindowCaption(ContactsTextIn(ContactsText::AdditionOf) + txtContactType +
-                                 ContactsTextIn(ContactsText::HavingTheNumber) + number +
-                                 QStringLiteral("' "));
-        screen_.setControlVisible(QStringLiteral("cmdProfilRH"), false);
-        screen_.setControlVisible(QStringLiteral("cmdAgenda"), false);
-        screen_.focusControl(QStringLiteral("TxtContactName(0)"));
-        return;
-    }
-    const core::MsgAnswer a =
-        core::ShowMessage(ContactsTextIn(ContactsText::ExistsShowIt), core::MsgIcon::Critical,
-                          core::MsgButtons::YesNo, QString::fromLatin1(core::kSoundExclamation));
-    if (a == core::MsgAnswer::Yes)
-        CmdShowDetails_Click();
-    else
-        screen_.showContactList();
-}
-
-void ContactsFormLogic::CmdNew_Click()
-{
-    screen_.letEventsRun();
-    TxtContactNumber = QStringLiteral("nouveau");
-    txtMode = QStringLiteral("AJOUTER");
-    for (const char* l : {"ComboDevise", "ComboPaymentTerms", "ComboShipVia"})
-        setText(QString::fromLatin1(l), QString());
-    screen_.setControlVisible(QStringLiteral("CmdFacture"), false);
-    for (const auto& [field, column] : kRedSingles)
-        setText(field, QString());
-    for (int i = 1; i <= 6; ++i) {
-        setText(indexed(QStringLiteral("txtUserAmount"), i), QString());
-        setText(indexed(QStringLiteral("txtUserDate"), i), QString());
-    }
-    setText(QStringLiteral("txtCreditLimit"), QStringLiteral("0.00"));
-    for (int i = 0; i <= 3; ++i)
-        setText(indexed(QStringLiteral("CheckUserYesNo"), i), QStringLiteral("0"));
-    for (int b = 0; b <= 1; ++b) {
-        sex_[b] = Sex::NA;
-        screen_.showSex(b, Sex::NA);
-        showPrenom(b);
-        for (const QString& f : kBlockFields)
-            setText(indexed(f, b), QString());
-        setText(indexed(QStringLiteral("ComboLangue"), b), QString());
-    }
-    storedListValue_.clear();
-    storedSexe_ = {};
-    sameAddressSaved_ = true;
-    setSameAddresses(true);
-    inactive_ = false;
-    screen_.showChecked(QStringLiteral("CheckInactif"), false);
-    ResetToBlack();
-    CardChanged = false;
-    screen_.showCardFrame();
-    screen_.setControlVisible(QStringLiteral("FrameCheques"), false);
-    screen_.setControlVisible(QStringLiteral("FrameImputations"), false);
 }
 
 } // namespace quorvane::contacts

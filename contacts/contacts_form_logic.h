@@ -172,6 +172,8 @@ private:
 
     core::SessionState& s_;
     ContactStore& store_;
+    // The stamps of this card's inserts whose outcome was never seen (every try failed).
+    QList<core::FieldValue> unseenInserts_;
     ContactsScreen& screen_;
     MenuRightStates menus_;
     bool userAdministrationVisible_ = false;

@@ -20,9 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 using namespace quorvane;
 using namespace quorvane::core;
@@ -994,4 +996,179 @@ TEST_F(UserWindow, TheProcurementFrameOpensOnTheNoteAndGrantsItsRights)
     EXPECT_EQ(employe("Permissions", "ANN").at(6), QChar(char16_t(32 + 4)));
     QTest::mouseDClick(w->lblToolTip, Qt::LeftButton);
     EXPECT_FALSE(w->FrameBeta->isVisible());
+}
+
+namespace
+{
+
+// What a new team's chief reads, in the language chosen on the login window: the welcome names
+// the window that opens; that window's notes, headings and captions name him and the computers.
+class ChiefsFirstWindow : public UserWindow
+{
+protected:
+    void check(bool french)
+    {
+        ASSERT_TRUE(form);
+        QTest::mouseClick(french ? form->OptionFrench : form->OptionEnglish, Qt::LeftButton);
+        AdminUsagerForm* w = createTeamAndOpenUsers();
+        ASSERT_TRUE(w);
+        const QString window =
+            french ? QStringLiteral("Gestion des Usagers") : QStringLiteral("Manage Users");
+        EXPECT_EQ(w->windowTitle(), window);
+        const auto welcome = std::find_if(messages.begin(), messages.end(), [](const auto& m) {
+            return m.text.startsWith(QStringLiteral("BIENVENUE")) ||
+                   m.text.startsWith(QStringLiteral("WELCOME"));
+        });
+        ASSERT_NE(welcome, messages.end());
+        EXPECT_EQ(welcome->text.count(QLatin1Char('\'') + window + QLatin1Char('\'')), 2)
+            << welcome->text.toStdString();
+
+        w->show();
+        processEvents();
+        EXPECT_TRUE(w->TxtTip->isVisible());
+        EXPECT_TRUE(w->TxtTip->isReadOnly());
+        EXPECT_TRUE(w->TxtTip->toPlainText().startsWith(
+            french ? QStringLiteral(" Pour AJOUTER un nouvel usager, entrez un 'Code d'Usager' \n")
+                   : QStringLiteral(" To ADD a user, enter a new 'user ID' press <enter>, then\n")))
+            << w->TxtTip->toPlainText().toStdString();
+
+        // The chief has no names yet: the accounting tab names him by his user ID.
+        showUser(*w, QStringLiteral("BOSS"));
+        EXPECT_EQ(w->FrameAcctRights->title(),
+                  french ? QStringLiteral("Lorsque BOSS fait un clic sur 'Comptabilité' sur la "
+                                          "barre de menu, il peut: ")
+                         : QStringLiteral("When BOSS clics on 'Accounting' on the menu bar, he "
+                                          "can: "));
+
+        w->SSTab1->setCurrentIndex(1);
+        processEvents();
+        EXPECT_TRUE(w->Label7->isVisible());
+        EXPECT_TRUE(w->Label7->text().startsWith(
+            french ? QStringLiteral("  En activant la Sécurité VPN pour cet usager")
+                   : QStringLiteral("  If you activate VPN Security for this user")));
+        const QStringList headings =
+            french
+                ? QStringList{"Dernier login tenté le", "VPN Machine ID",
+                              "Nom Windows de l'ordinateur"}
+                : QStringList{"Last LOGIN attempts on", "VPN Machine ID", "Windows computer name"};
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(w->lblVPN[c]->text(), headings[c]);
+            EXPECT_TRUE(w->lblVPN[c]->isVisible());
+        }
+
+        // The employer number's caption resets the server time and shows or hides its entry.
+        w->SSTab1->setCurrentIndex(5);
+        processEvents();
+        EXPECT_EQ(w->lblShowElapsed->text(), french ? QStringLiteral("Numéro d'Employeur")
+                                                    : QStringLiteral("Employer Number"));
+        QAction* timing = main->menuEntry(QStringLiteral("menuMsec"));
+        ASSERT_TRUE(timing);
+        const bool shown = timing->isVisible();
+        Session().CumulativeServerMs = 1234;
+        QTest::mouseClick(w->lblShowElapsed, Qt::LeftButton);
+        EXPECT_EQ(Session().CumulativeServerMs, 0);
+        EXPECT_EQ(timing->text(), QStringLiteral("0 ms"));
+        EXPECT_EQ(timing->isVisible(), !shown);
+        QTest::mouseClick(w->lblShowElapsed, Qt::LeftButton);
+        EXPECT_EQ(timing->isVisible(), shown);
+    }
+};
+
+} // namespace
+
+TEST_F(ChiefsFirstWindow, InFrench)
+{
+    check(true);
+}
+
+TEST_F(ChiefsFirstWindow, InEnglish)
+{
+    check(false);
+}
+
+TEST_F(UserWindow, ComputersThatMayNotLogInAreRedOnlyInTheAuthorisedComputersMode)
+{
+    AdminUsagerForm* w = openWithRows([this] {
+        addRow(QStringLiteral("ANN"), QStringLiteral("Ann"), QStringLiteral("Aubry"));
+        execute(QStringLiteral("UPDATE Employes SET MachineID1 = '123456', WindowsID1 = "
+                               "'PC1 - ann', AccessToAll = 1 WHERE UserID = 'ANN'"));
+    });
+    ASSERT_TRUE(w);
+    w->show();
+    showUser(*w, QStringLiteral("ANN"));
+    w->SSTab1->setCurrentIndex(1);
+    processEvents();
+    const auto refused = [w](int slot) {
+        return w->txtMachineID[slot]->property("refused").toBool() &&
+               w->txtWindowsID[slot]->property("refused").toBool() &&
+               w->txtLastLoginDate[slot]->property("refused").toBool();
+    };
+    for (int n = 0; n < 6; ++n)
+        EXPECT_FALSE(refused(n)) << n;
+    // Switching to the authorised computers saves at once and shows every unticked slot red.
+    click(*w, w->OptionSecureAccess);
+    EXPECT_EQ(employe("AccessToAll", "ANN"), QStringLiteral("0"));
+    for (int n = 0; n < 6; ++n)
+        EXPECT_TRUE(refused(n)) << n;
+    click(*w, w->CheckAccessTo[0]);
+    EXPECT_EQ(employe("AccessTo1", "ANN"), QStringLiteral("1"));
+    EXPECT_FALSE(refused(0));
+    EXPECT_TRUE(refused(1));
+    click(*w, w->OptionAccessToAll);
+    for (int n = 0; n < 6; ++n)
+        EXPECT_FALSE(refused(n)) << n;
+}
+
+TEST_F(UserWindow, TheMoneyColumnsFollowTheTeamsRightsAndATickMovesNoBox)
+{
+    AdminUsagerForm* w = openWithRows(
+        [this] { addRow(QStringLiteral("ANN"), QStringLiteral("Ann"), QStringLiteral("Aubry")); });
+    ASSERT_TRUE(w);
+    w->show();
+    showUser(*w, QStringLiteral("ANN"));
+    const auto columns = [&] {
+        w->SSTab1->setCurrentIndex(2);
+        processEvents();
+        return QList<bool>{w->lblRightHeading[4]->isVisible(), w->lblRightHeading[5]->isVisible(),
+                           w->lblRightHeading[6]->isVisible(),
+                           w->contactRightBoxes[0][6]->isVisible()};
+    };
+    // Nobody holds an accounting or procurement right: no money column.
+    EXPECT_EQ(columns(), (QList<bool>{false, false, false, false}));
+
+    // Each tick of an accounting box saves at once; the boxes stay under the pointer.
+    w->SSTab1->setCurrentIndex(3);
+    processEvents();
+    const QList<QCheckBox*> boxes = {w->CheckPostesGL, w->CheckCheques, w->CheckFactures,
+                                     w->CheckEcritures};
+    QList<QPoint> places;
+    for (QCheckBox* b : boxes)
+        places << b->mapTo(w, QPoint(0, 0));
+    for (QCheckBox* b : boxes) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        processEvents();
+        EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
+        for (int i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(boxes[i]->mapTo(w, QPoint(0, 0)), places[i])
+                << "after " << b->objectName().toStdString();
+    }
+    EXPECT_EQ(employe("Permissions", "ANN").at(5), QChar(char16_t(32 + 15)));
+
+    // Now a user holds accounting rights: cheques and invoices show, orders do not, also after
+    // the contact-type rights are saved.
+    EXPECT_EQ(columns(), (QList<bool>{true, true, false, false}));
+    click(*w, w->contactRightBoxes[1][0]);
+    click(*w, w->CmdSaveContacts);
+    EXPECT_EQ(columns(), (QList<bool>{true, true, false, false}));
+    // The Documents category never shows them.
+    QTest::mouseClick(w->txtContactCategory[7], Qt::LeftButton);
+    EXPECT_EQ(columns(), (QList<bool>{false, false, false, false}));
+    QTest::mouseClick(w->txtContactCategory[0], Qt::LeftButton);
+
+    // A procurement right brings the orders column.
+    w->SSTab1->setCurrentIndex(3);
+    processEvents();
+    QTest::mouseDClick(w->lblToolTip, Qt::LeftButton);
+    click(*w, w->CheckCanIssuePO);
+    EXPECT_EQ(columns(), (QList<bool>{true, true, true, true}));
 }

@@ -8,6 +8,7 @@
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/forwarding_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/values/messages.h"
@@ -86,11 +87,12 @@ public:
         values = c;
         return ContactStore::update(rowID, c);
     }
-    InsertOutcome insert(const QString& n, const ContactColumns& c, core::Recordset& row) override
+    InsertOutcome insert(const QString& n, const ContactColumns& c, core::Recordset& row,
+                         const QList<FieldValue>& earlierStamps, bool* earlier) override
     {
         written = names(c);
         values = c;
-        return ContactStore::insert(n, c, row);
+        return ContactStore::insert(n, c, row, earlierStamps, earlier);
     }
     static QStringList names(const ContactColumns& c)
     {
@@ -478,3 +480,95 @@ TEST_F(ContactCard, LeavingAnInvalidDateRefusesIt)
 }
 
 } // namespace
+
+namespace
+{
+
+// The engine commits the card's insert, and then the answer is lost: the read that follows
+// fails on every try, and so, while `readsFail` holds, does every other read.
+class LostAnswer : public core::testing::ForwardingDataServer
+{
+public:
+    using ForwardingDataServer::ForwardingDataServer;
+    bool answersLost = true;
+    bool readsFail = false;
+
+    std::optional<core::Recordset> ExecSQLReturnRs(const QString& exec, const QString& query,
+                                                   int& ms, const QString& contact,
+                                                   QString& debug) override
+    {
+        auto rs = inner().ExecSQLReturnRs(exec, query, ms, contact, debug);
+        if (!answersLost || debug != QLatin1String("OK"))
+            return rs;
+        debug = QStringLiteral("ErrorNo = 08006, ErrorMsg = the connection was lost");
+        return std::nullopt;
+    }
+    std::optional<core::Recordset> ReturnRs(const QString& sql, int& ms, const QString& contact,
+                                            QString& debug) override
+    {
+        if (readsFail) {
+            debug = QStringLiteral("ErrorNo = 08006, ErrorMsg = the connection was lost");
+            return std::nullopt;
+        }
+        return inner().ReturnRs(sql, ms, contact, debug);
+    }
+};
+
+} // namespace
+
+TEST_F(ContactCard, ANewContactWhoseAnswerWasLostTakesTheRowItStored)
+{
+    struct Case {
+        const char* name;
+        bool readsFail; // the read of the stored row fails too, until the next save
+    };
+    const Case cases[] = {{"the stored row is read at once", false},
+                          {"the stored row is found by the next save", true}};
+    const auto engine = core::Session().dataServer;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto lost = std::make_shared<LostAnswer>(engine);
+        core::Session().dataServer = lost;
+        logic->ComboContactType_Click(int(logic->typeEntries().indexOf(" Supplier")));
+        const QString numero = QStringLiteral("LOST%1").arg(++n);
+        screen.numbers = {numero};
+        logic->cmdNewContact_Click();
+        lost->readsFail = c.readsFail;
+        logic->fieldChanged("TxtContactName(0)", QStringLiteral("First"));
+        messages.clear();
+        const SaveOutcome first = logic->cmdSave_Click();
+        const QString number = QStringLiteral("ACME Fournisseur ") + numero;
+        // The insert committed in every case.
+        EXPECT_EQ(stored("ContactName", number).toText(), QStringLiteral("First"));
+        if (c.readsFail) {
+            EXPECT_EQ(first, SaveOutcome::Failed);
+            EXPECT_EQ(logic->txtMode, QStringLiteral("AJOUTER"));
+            lost->readsFail = false;
+            lost->answersLost = false;
+            logic->fieldChanged("TxtContactName(0)", QStringLiteral("Second"));
+            messages.clear();
+            EXPECT_EQ(logic->cmdSave_Click(), SaveOutcome::Saved);
+            // Its own number is not taken for another contact's.
+            for (const QString& t : messageTexts())
+                EXPECT_FALSE(t.contains(QStringLiteral("no longer available"))) << t.toStdString();
+            EXPECT_EQ(stored("ContactName", number).toText(), QStringLiteral("Second"));
+        } else {
+            EXPECT_EQ(first, SaveOutcome::Saved);
+        }
+        EXPECT_EQ(logic->txtMode, QStringLiteral("MODIFIER"));
+        EXPECT_EQ(qint64(logic->ContactRowID), stored("ID", number).toInteger());
+        // The next save updates that row and makes no second one.
+        lost->answersLost = false;
+        logic->fieldChanged("TxtContactName(0)", QStringLiteral("Third"));
+        EXPECT_EQ(logic->cmdSave_Click(), SaveOutcome::Saved);
+        EXPECT_EQ(stored("ContactName", number).toText(), QStringLiteral("Third"));
+        EXPECT_EQ(db->probe()
+                      .value(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE "
+                                            "ContactNumber = ?"),
+                             {number})
+                      .toInteger(),
+                  1);
+        core::Session().dataServer = engine;
+    }
+}

@@ -33,9 +33,12 @@ protected:
             return false;
         done_ = true;
         QCoreApplication::instance()->removeEventFilter(this);
-        // The painting pass hands its pixels to the screen when it ends; the call comes after.
+        // The painting pass hands its pixels to the screen when it ends; the call comes after,
+        // and only to a window that still lives: one destroyed meanwhile (in a nested event loop
+        // the deferred delete of this watch has not run yet) gets nothing.
         QTimer::singleShot(0, this, [this] {
-            then_();
+            if (window_)
+                then_();
             deleteLater();
         });
         return false;

@@ -8,6 +8,10 @@
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -34,7 +38,72 @@ QString describeError(const QString& debugInfo)
     return m.captured(2) + QLatin1Char('(') + m.captured(1) + QLatin1Char(')');
 }
 
+DataFileChooser& chooser()
+{
+    static DataFileChooser c;
+    return c;
+}
+
+QString askForDataFile(const QString& title, const QString& filter)
+{
+    if (chooser())
+        return chooser()(title, filter);
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// Beside the data folder: the mark that this installation laid its data file out once, so that
+// a file gone since is not replaced by an empty one without a word.
+QString laidOutMark(const QString& databaseName)
+{
+    return ProgramPath(QStringLiteral("MSDE2000/%1_Data.laidout").arg(databaseName));
+}
+
+void markLaidOut(const QString& databaseName)
+{
+    QFile mark(laidOutMark(databaseName));
+    if (!mark.exists() && mark.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        mark.close();
+}
+
+// Copies the chosen file into the data file's place, readable by its owner only from its first
+// byte. The data access opens files of the data folder only.
+bool copyIntoPlace(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !source.open(QIODevice::ReadOnly))
+        return false;
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
+            target.close();
+            target.remove();
+            return false;
+        }
+    }
+    if (!target.flush()) {
+        target.remove();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+void SetDataFileChooser(DataFileChooser c)
+{
+    chooser() = std::move(c);
+}
 
 QString LocalDataFile(const QString& databaseName)
 {
@@ -54,9 +123,34 @@ LocalSetupResult SetUpLocalEngine(SessionState& session,
     }
     status(LoginText::StatusChecking);
 
-    const bool newInstallation = !QFileInfo::exists(LocalDataFile(session.DatabaseName));
+    const QString dataFile = LocalDataFile(session.DatabaseName);
+    bool newInstallation = !QFileInfo::exists(dataFile);
+    bool copied = false;
     if (newInstallation)
         status(LoginText::StatusAttaching);
+    if (newInstallation && QFileInfo::exists(laidOutMark(session.DatabaseName))) {
+        // The file this installation laid out is gone (moved or deleted): the person finds it,
+        // or agrees to a new empty one.
+        const QString fileName = QFileInfo(dataFile).fileName();
+        const QString chosen =
+            askForDataFile(LoginTextFor(session, LoginText::FindDataFileTitle).arg(fileName),
+                           LoginTextFor(session, LoginText::DataFileFilter).arg(fileName) +
+                               QStringLiteral(" (") + fileName + QLatin1Char(')'));
+        if (!chosen.isEmpty()) {
+            if (!copyIntoPlace(chosen, dataFile)) {
+                ShowMessage(LoginTextFor(session, LoginText::DataFileNotCopied).arg(dataFile) +
+                                LoginTextFor(session, LoginText::DatabaseNotFound),
+                            MsgIcon::Critical);
+                return LocalSetupResult::Failed;
+            }
+            newInstallation = false;
+            copied = true;
+        } else if (ShowMessage(LoginTextFor(session, LoginText::OfferNewDataFile).arg(fileName),
+                               MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
+            ShowMessage(LoginTextFor(session, LoginText::DatabaseNotFound), MsgIcon::Critical);
+            return LocalSetupResult::Failed;
+        }
+    }
 
     // Opening the file through the data access prepares it: a new one gets the schema, an
     // older one is brought up to the declarations.
@@ -73,15 +167,19 @@ LocalSetupResult SetUpLocalEngine(SessionState& session,
         }
     }
     if (!probe || debug != QLatin1String("OK")) {
-        if (newInstallation || !QFileInfo::exists(LocalDataFile(session.DatabaseName))) {
+        // A chosen file that is no database of this program does not stay in the data file's
+        // place.
+        if (copied)
+            QFile::remove(dataFile);
+        if (!copied && (newInstallation || !QFileInfo::exists(dataFile)))
             ShowMessage(LoginTextFor(session, LoginText::DatabaseNotFound), MsgIcon::Critical);
-        } else {
+        else
             ShowMessage(describeError(debug) +
                             LoginTextFor(session, LoginText::DatabaseNotAttached),
                         MsgIcon::Critical);
-        }
         return LocalSetupResult::Failed;
     }
+    markLaidOut(session.DatabaseName);
     if (newInstallation)
         status(LoginText::StatusSecurity);
     return LocalSetupResult::Ready;

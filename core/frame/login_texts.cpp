@@ -79,6 +79,14 @@ constexpr Entry kTexts[] = {
      "Quorvane cannot run in local mode on this computer because neither MSDE2000A or SQL Server 2000 is installed on it. Visit our web site to find out how to install MSDE2000A for free."},
     {LoginText::DatabaseNotFound, "The Quorvane database was not found. Quorvane login cannot continue.",
      "The Quorvane database was not found. Quorvane login cannot continue."},
+    {LoginText::FindDataFileTitle, "Trouver le fichier '%1'.", "Find database file '%1'."},
+    {LoginText::DataFileFilter, "Quorvane Database (%1)", "Quorvane Database (%1)"},
+    {LoginText::OfferNewDataFile,
+     "Le fichier '%1' n'a pas été trouvé. Voulez-vous que Quorvane crée une nouvelle base de données vide à sa place? Elle ne contiendra aucune équipe.",
+     "The file '%1' was not found. Do you want Quorvane to create a new empty database in its place? It will hold no team."},
+    {LoginText::DataFileNotCopied,
+     "Le fichier choisi n'a pas pu être copié à sa place, '%1'. ",
+     "The chosen file could not be copied to its place, '%1'. "},
     {LoginText::DatabaseNotAttached, " The Quorvane database could not be attached. Quorvane login cannot continue.",
      " The Quorvane database could not be attached. Quorvane login cannot continue."},
     {LoginText::ComputerRefused,
@@ -111,9 +119,9 @@ constexpr Entry kTexts[] = {
     {LoginText::Welcome,
      "BIENVENUE. Vous êtes maintenant le chef de l'équipe '%1'. Votre code d'usager est '%2'. Veuillez SVP le noter. "
      "Vous avez accès à toutes les fonctionnalités de Quorvane. "
-     "Vous pouvez modifier vos droits avec la fenêtre 'Gestion de l'Équipe',  "
+     "Vous pouvez modifier vos droits avec la fenêtre 'Gestion des Usagers',  "
      "Vous pouvez ajouter des usagers et spécifier leurs droits. \r\n\r\n"
-     "Après avoir cliqué sur 'OK', la fenêtre 'Gestion de l'Équipe' apparaîtra. "
+     "Après avoir cliqué sur 'OK', la fenêtre 'Gestion des Usagers' apparaîtra. "
      "Veuillez l'utiliser pour entrer votre 'Prénom', votre 'Nom' et votre "
      "'adresse de courriel'. Merci d'utiliser Quorvane.",
      "WELCOME. You are now the Administrator of Quor '%1'. Your User ID is '%2'. Please do not forget this information. "

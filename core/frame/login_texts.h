@@ -50,6 +50,10 @@ enum class LoginText {
     LocalEngineMissing,
     DatabaseNotFound,
     DatabaseNotAttached,
+    FindDataFileTitle,
+    DataFileFilter,
+    OfferNewDataFile,
+    DataFileNotCopied,
     // The user's row found
     ComputerRefused,
     TeamRowUnavailable,

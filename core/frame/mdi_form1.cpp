@@ -65,8 +65,11 @@ bool nameMatches(const QWidget* w, const QString& name)
 // paint itself (a start-up check) comes first.
 void afterFirstPaint(QWidget* frame, std::function<void()> step)
 {
-    WhenFirstPainted(frame,
-                     [frame, step = std::move(step)] { QTimer::singleShot(0, frame, step); });
+    // The frame may be gone by the time the paint's call runs: it is asked, never assumed.
+    WhenFirstPainted(frame, [guard = QPointer<QWidget>(frame), step = std::move(step)] {
+        if (guard)
+            QTimer::singleShot(0, guard.data(), step);
+    });
 }
 
 } // namespace

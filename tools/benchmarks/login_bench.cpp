@@ -12,6 +12,7 @@
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
+#include "tools/benchmarks/login_session.h"
 #include "tools/benchmarks/median_time.h"
 
 #include <QApplication>
@@ -28,28 +29,15 @@
 #include <cstdio>
 
 using namespace quorvane;
-using testing::TestDatabase;
-using testing::TestEngine;
 
 namespace
 {
 
-const QString kComputer = QStringLiteral("BENCHPC");
-QString serverName;
+const bench::LoginSession* session = nullptr;
 
-// One login through the real window; true when a session opened.
 bool loginOnce(core::MDIForm1& main)
 {
-    core::SplashForm* form = core::SplashForm::ShowLogin(&main);
-    if (!form)
-        return false;
-    form->ComboServerName->lineEdit()->setText(serverName);
-    form->txtNoOrganisme->setText(QStringLiteral("BENCHTEAM"));
-    form->TxtUserID->setText(QStringLiteral("BOSS"));
-    form->txtPassword->setText(QStringLiteral("SECRET"));
-    QTest::mouseClick(form->cmdAccept, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return core::Session().LoggedIn;
+    return session->logIn(main, QStringLiteral("BENCHTEAM"));
 }
 
 void BM_StartupToLoginWindow(benchmark::State& state)
@@ -155,29 +143,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
 
-    QTemporaryDir folder;
-    core::SetProgramFolder(folder.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       folder.path() + QStringLiteral("/settings"));
-    app::SetUpProgram();
-    TestDatabase db(QStringLiteral("QuorvaneDB"));
-    core::DeploymentSettings& d = core::DeploymentSettings::instance();
-    d.set(QStringLiteral("ScrambleTable"), TestDatabase::table().toHex());
-    if (db.engine() == TestEngine::Postgres) {
-        serverName = QStringLiteral("LOCALHOST");
-        d.set(QStringLiteral("ConnectionStringMiddle"),
-              core::ScrambleToHex(db.pgMiddle(), TestDatabase::table()));
-    } else {
-        serverName = kComputer;
-    }
-    core::SplashFormLogic::SetComputerNameSource([] { return kComputer; });
-    core::SplashFormLogic::SetWaiter([](int) {});
-    // The first login creates the team; every question is answered yes.
-    core::SetMessageHandler([](const core::MessageRequest& r) {
-        return r.buttons == core::MsgButtons::YesNo || r.buttons == core::MsgButtons::YesNoCancel
-                   ? core::MsgAnswer::Yes
-                   : core::MsgAnswer::Ok;
-    });
+    const bench::LoginSession logins;
+    session = &logins;
     {
         core::MDIForm1 main;
         main.show();
@@ -189,6 +156,7 @@ int main(int argc, char** argv)
     PrintFirstPaintRatio();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    session = nullptr;
     core::SqlDataServer::closeThreadConnections();
     return 0;
 }

@@ -216,6 +216,46 @@ TEST_F(FrameFixture, TheStartUpsLastStepFollowsTheFramesFirstPaint)
     EXPECT_TRUE(IsFormLoaded(QStringLiteral("BrowserForm")));
 }
 
+TEST_F(FrameFixture, AMainWindowDestroyedRightAfterItsFirstPaintLeavesTheNextOneWhole)
+{
+    // Destroys the frame as soon as it is painted, before the calls that wait for that paint
+    // have run: they must find it gone rather than reach it.
+    struct DestroyOnPaint : QObject {
+        std::unique_ptr<MDIForm1>* owner = nullptr;
+        bool queued = false;
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (!queued && e->type() == QEvent::Paint && w && *owner &&
+                w->window() == owner->get()) {
+                queued = true;
+                QMetaObject::invokeMethod(
+                    qApp, [this] { owner->reset(); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        DestroyOnPaint probe;
+        probe.owner = &main;
+        createMain();
+        // Installed after the frame's own watches, so it sees the paint first.
+        QCoreApplication::instance()->installEventFilter(&probe);
+        main->show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !main; }, 10000));
+        QCoreApplication::instance()->removeEventFilter(&probe);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A main window made afterwards starts up and ends as usual.
+    MDIForm1& m = startMain();
+    EXPECT_TRUE(startPageVisible(m));
+    main.reset();
+    startMain();
+    EXPECT_TRUE(main->startUpFinished());
+}
+
 TEST_F(FrameFixture, DirectLoginServerOpensTheLoginWindowAtOnce)
 {
     DeploymentSettings::instance().set(QStringLiteral("DirectLoginServers"),
