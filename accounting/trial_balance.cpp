@@ -1,6 +1,7 @@
 #include "accounting/trial_balance.h"
 
 #include "accounting/account_codes.h"
+#include "accounting/amount_sums.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/session_state.h"
@@ -8,7 +9,6 @@
 
 #include <QDate>
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace quorvane::accounting
@@ -36,21 +36,14 @@ QString dayAfter(const QString& cutoff)
     return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : cutoff;
 }
 
-// Amounts are summed as whole cents, which both engines add exactly.
 QString centsSum(const char* column, const char* as)
 {
-    return QStringLiteral("SUM(ROUND(TrxDetail.%1 * 100)) AS %2")
-        .arg(QLatin1String(column), QLatin1String(as));
+    return CentsSum(QStringLiteral("TrxDetail.") + QLatin1String(column), QLatin1String(as));
 }
 
 Money centsOf(const RowReader& row, const char* column)
 {
-    const FieldValue v = row.value(QString::fromLatin1(column));
-    if (v.isNumber())
-        return Money::fromCents(qint64(std::llround(v.real())));
-    if (v.isText())
-        return Money::fromCents(qint64(std::llround(v.text().toDouble())));
-    return Money();
+    return CentsValue(row, QString::fromLatin1(column));
 }
 
 QString accountOf(const RowReader& row, const char* column)
@@ -303,16 +296,22 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
 SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
 {
     QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(dayAfter(cutoff))};
-    QString sql = QStringLiteral("SELECT TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount, ") +
-                  centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
-                  centsSum("CreditAmount", "TotalCredits") +
-                  QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
-                                 " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
-                                 " AND TrxDetail.EffectiveDate < ?");
-    // The team's lines are read in the order of the index on their two accounts, which gives
-    // the groups without a sort.
+    // The pairs of accounts group by their case-insensitive keys, as the account texts compare:
+    // a key is made once a line, where grouping by the texts themselves folds their case at every
+    // comparison, which on PostgreSQL costs more than reading the lines. A pair typed in two
+    // cases is named by the spelling first in byte order, the same on both engines.
+    QString sql =
+        QStringLiteral("SELECT MIN(CAST(TrxDetail.DebitGLAccount AS TEXT) COLLATE quor_bytes) AS "
+                       "DebitGLAccount, MIN(CAST(TrxDetail.CreditGLAccount AS TEXT) COLLATE "
+                       "quor_bytes) AS CreditGLAccount, ") +
+        centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
+        centsSum("CreditAmount", "TotalCredits") +
+        QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
+                       " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
+                       " AND TrxDetail.EffectiveDate < ?");
     sql += conditions(v, false);
-    sql += QStringLiteral(" GROUP BY TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount");
+    sql += QStringLiteral(
+        " GROUP BY quor_key(TrxDetail.DebitGLAccount), quor_key(TrxDetail.CreditGLAccount)");
     return SqlStatement(sql, v);
 }
 
