@@ -318,14 +318,7 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
                         .arg(QLatin1String(kColumns[j]));
             values << FieldValue(q.account);
         }
-        if (excludesAgents()) {
-            part += QStringLiteral(" AND TrxDetail.ContactType <> ?");
-            values << FieldValue(QStringLiteral("Agent"));
-        }
-        if (!q.branch.isEmpty()) {
-            part += QStringLiteral(" AND TrxDetail.Succursale = ?");
-            values << FieldValue(q.branch);
-        }
+        part += agentAndBranch("TrxDetail", excludesAgents(), q.branch, values);
         parts << part;
     }
     QString sql = parts.join(QStringLiteral(" UNION ALL "));
@@ -441,14 +434,7 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
         QString w =
             QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
         values << FieldValue(team) << FieldValue(next);
-        if (excludesAgents()) {
-            w += QStringLiteral(" AND TrxDetail.ContactType <> ?");
-            values << FieldValue(QStringLiteral("Agent"));
-        }
-        if (!q.branch.isEmpty()) {
-            w += QStringLiteral(" AND TrxDetail.Succursale = ?");
-            values << FieldValue(q.branch);
-        }
+        w += agentAndBranch("TrxDetail", excludesAgents(), q.branch, values);
         return w;
     };
     const QString journal = QStringLiteral(" AND SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?");

@@ -108,14 +108,7 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
     values << FieldValue(QStringLiteral("Encaissé")) << FieldValue(kCancelled);
     sql += QStringLiteral(" AND Transactions.BankAccountGL = ? AND Transactions.Trx_Date < ?");
     values << FieldValue(q.account) << FieldValue(dayAfter(q.endDate));
-    if (excludesAgents()) {
-        sql += QStringLiteral(" AND Transactions.ContactType <> ?");
-        values << FieldValue(QStringLiteral("Agent"));
-    }
-    if (!q.branch.isEmpty()) {
-        sql += QStringLiteral(" AND Transactions.Succursale = ?");
-        values << FieldValue(q.branch);
-    }
+    sql += agentAndBranch("Transactions", excludesAgents(), q.branch, values);
     sql += QStringLiteral(" ORDER BY Trx_Number ASC, RecID ASC");
     return SqlStatement(sql, values);
 }

@@ -178,6 +178,23 @@ inline bool bookInPeriod(LedgerTotals& t, const QString& date, Money debit, Mone
     return true;
 }
 
+// The conditions every section adds on the agent lines a team leaves out and on the branch, on
+// the table named (" AND Transactions.ContactType <> ?..."), their values appended.
+inline QString agentAndBranch(const char* table, bool excludeAgents, const QString& branch,
+                              QList<FieldValue>& values)
+{
+    QString sql;
+    if (excludeAgents) {
+        sql += QStringLiteral(" AND %1.ContactType <> ?").arg(QLatin1String(table));
+        values << FieldValue(QStringLiteral("Agent"));
+    }
+    if (!branch.isEmpty()) {
+        sql += QStringLiteral(" AND %1.Succursale = ?").arg(QLatin1String(table));
+        values << FieldValue(branch);
+    }
+    return sql;
+}
+
 // The five columns that follow the line's own in each half of the other accounts' statement.
 inline QString namedColumns(const char* inv, const char* effet, const char* statut,
                             const char* cashed, const char* trno)

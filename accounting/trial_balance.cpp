@@ -46,6 +46,25 @@ Money centsOf(const RowReader& row, const char* column)
     return CentsValue(row, QString::fromLatin1(column));
 }
 
+// The statements group their lines by the accounts' case-insensitive keys, as the account texts
+// compare: a key is made once a line, where grouping by the texts themselves folds their case at
+// every comparison, which on PostgreSQL costs more than reading the lines. An account typed in
+// two cases is named by the spelling first in byte order, the same on both engines.
+QString groupedAccount(const char* column)
+{
+    const QString c = QLatin1String(column);
+    return QStringLiteral("MIN(CAST(%1 AS TEXT) COLLATE quor_bytes) AS %2")
+        .arg(c, c.mid(c.indexOf(QLatin1Char('.')) + 1));
+}
+
+QString accountKeys(std::initializer_list<const char*> columns)
+{
+    QStringList keys;
+    for (const char* c : columns)
+        keys << QStringLiteral("quor_key(%1)").arg(QLatin1String(c));
+    return QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
+}
+
 QString accountOf(const RowReader& row, const char* column)
 {
     return row.text(QString::fromLatin1(column));
@@ -231,14 +250,14 @@ SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
                         FieldValue(kCancelled),
                         FieldValue(next),
                         FieldValue(next)};
-    QString sql = QStringLiteral("SELECT TrxDetail.DebitGLAccount, ") +
-                  centsSum("DebitAmount", "TotalDebits") + kChequeJoin +
+    QString sql = QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
+                  QStringLiteral(", ") + centsSum("DebitAmount", "TotalDebits") + kChequeJoin +
                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
                                  " AND (Transactions.Status IN (?, ?, ?) OR (Transactions.Status"
                                  " = ? AND Transactions.Trx_Cashed_Date >= ?))"
                                  " AND TrxDetail.EffectiveDate < ?");
     sql += conditions(v, true);
-    sql += QStringLiteral(" GROUP BY TrxDetail.DebitGLAccount");
+    sql += accountKeys({"TrxDetail.DebitGLAccount"});
     return SqlStatement(sql, v);
 }
 
@@ -252,16 +271,17 @@ SqlStatement TrialBalance::chequePaymentsStatement(const QString& cutoff) const
                         FieldValue(kCashed),
                         FieldValue(kCancelled),
                         FieldValue(next)};
-    QString sql = QStringLiteral("SELECT TrxDetail.DebitGLAccount, Transactions.BankAccountGL, ") +
-                  centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
-                  centsSum("Tax1Amount", "TotalTAX1") + QStringLiteral(", ") +
-                  centsSum("Tax2Amount", "TotalTAX2") + kChequeJoin +
+    QString sql = QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
+                  QStringLiteral(", ") + groupedAccount("Transactions.BankAccountGL") +
+                  QStringLiteral(", ") + centsSum("DebitAmount", "TotalDebits") +
+                  QStringLiteral(", ") + centsSum("Tax1Amount", "TotalTAX1") +
+                  QStringLiteral(", ") + centsSum("Tax2Amount", "TotalTAX2") + kChequeJoin +
                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
                                  " AND Transactions.Trx_Date < ?"
                                  " AND (Transactions.Status IN (?, ?) OR (Transactions.Status = ?"
                                  " AND Transactions.Trx_Cashed_Date >= ?))");
     sql += conditions(v, true);
-    sql += QStringLiteral(" GROUP BY TrxDetail.DebitGLAccount, Transactions.BankAccountGL");
+    sql += accountKeys({"TrxDetail.DebitGLAccount", "Transactions.BankAccountGL"});
     return SqlStatement(sql, v);
 }
 
@@ -275,10 +295,10 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
                         FieldValue(next),
                         FieldValue(next)};
     QString sql =
-        QStringLiteral("SELECT TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount, "
-                       "TrxDetail.Revision, ") +
-        centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
-        centsSum("CreditAmount", "TotalCredits") + QStringLiteral(", ") +
+        QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
+        QStringLiteral(", ") + groupedAccount("TrxDetail.CreditGLAccount") +
+        QStringLiteral(", TrxDetail.Revision, ") + centsSum("DebitAmount", "TotalDebits") +
+        QStringLiteral(", ") + centsSum("CreditAmount", "TotalCredits") + QStringLiteral(", ") +
         centsSum("Tax1Amount", "TotalTAX1") + QStringLiteral(", ") +
         centsSum("Tax2Amount", "TotalTAX2") +
         QStringLiteral(
@@ -288,30 +308,23 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
             " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
             " AND TrxDetail.EffectiveDate < ?");
     sql += conditions(v, true);
-    sql += QStringLiteral(
-        " GROUP BY TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount, TrxDetail.Revision");
+    sql += accountKeys({"TrxDetail.DebitGLAccount", "TrxDetail.CreditGLAccount"}) +
+           QStringLiteral(", TrxDetail.Revision");
     return SqlStatement(sql, v);
 }
 
 SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
 {
     QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(dayAfter(cutoff))};
-    // The pairs of accounts group by their case-insensitive keys, as the account texts compare:
-    // a key is made once a line, where grouping by the texts themselves folds their case at every
-    // comparison, which on PostgreSQL costs more than reading the lines. A pair typed in two
-    // cases is named by the spelling first in byte order, the same on both engines.
-    QString sql =
-        QStringLiteral("SELECT MIN(CAST(TrxDetail.DebitGLAccount AS TEXT) COLLATE quor_bytes) AS "
-                       "DebitGLAccount, MIN(CAST(TrxDetail.CreditGLAccount AS TEXT) COLLATE "
-                       "quor_bytes) AS CreditGLAccount, ") +
-        centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
-        centsSum("CreditAmount", "TotalCredits") +
-        QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
-                       " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
-                       " AND TrxDetail.EffectiveDate < ?");
+    QString sql = QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
+                  QStringLiteral(", ") + groupedAccount("TrxDetail.CreditGLAccount") +
+                  QStringLiteral(", ") + centsSum("DebitAmount", "TotalDebits") +
+                  QStringLiteral(", ") + centsSum("CreditAmount", "TotalCredits") +
+                  QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
+                                 " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
+                                 " AND TrxDetail.EffectiveDate < ?");
     sql += conditions(v, false);
-    sql += QStringLiteral(
-        " GROUP BY quor_key(TrxDetail.DebitGLAccount), quor_key(TrxDetail.CreditGLAccount)");
+    sql += accountKeys({"TrxDetail.DebitGLAccount", "TrxDetail.CreditGLAccount"});
     return SqlStatement(sql, v);
 }
 
