@@ -274,12 +274,12 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
 SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
 {
     const QString next = dayAfter(q.endDate);
-    const QString head = QStringLiteral(
-        "SELECT TrxDetail.ID, TrxDetail.EffectiveDate AS DateInEffect, TrxDetail.DebitAmount AS "
-        "DbAmount, TrxDetail.CreditAmount AS CrAmount, TrxDetail.CreditGLAccount, "
-        "TrxDetail.DebitGLAccount, TrxDetail.Tax1Amount, TrxDetail.Tax2Amount, "
-        "TrxDetail.Tax3Amount, TrxDetail.Tax1GLAccount, TrxDetail.Tax2GLAccount, "
-        "TrxDetail.Tax3GLAccount, TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.RecordType, "
+    QString sql = QStringLiteral(
+        "SELECT TrxDetail.EffectiveDate AS DateInEffect, TrxDetail.DebitAmount AS DbAmount, "
+        "TrxDetail.CreditAmount AS CrAmount, TrxDetail.CreditGLAccount, TrxDetail.DebitGLAccount, "
+        "TrxDetail.Tax1Amount, TrxDetail.Tax2Amount, TrxDetail.Tax3Amount, "
+        "TrxDetail.Tax1GLAccount, TrxDetail.Tax2GLAccount, TrxDetail.Tax3GLAccount, "
+        "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.RecordType, "
         "TrxDetail.Description1, TrxDetail.Succursale, Transactions.Trx_Date, "
         "Transactions.Trx_Number, Transactions.Invoice_Number,"
         // Journal lines have no header: they are placed by their own date.
@@ -295,34 +295,37 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
         " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
         " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?"
         " AND Transactions.Trx_Cashed_Date >= ?))"
+        " AND (TrxDetail.CreditGLAccount = ? OR TrxDetail.DebitGLAccount = ?"
+        " OR TrxDetail.Tax1GLAccount = ? OR TrxDetail.Tax2GLAccount = ?"
+        " OR TrxDetail.Tax3GLAccount = ?)"
         " AND TrxDetail.EffectiveDate < ?");
-    // A line is the account's when any of its five account columns names it. Each part reads
-    // the lines of one column through that column's index and leaves out those an earlier part
-    // read, so that every line comes once without the engine comparing whole rows.
-    static const char* const kColumns[] = {"CreditGLAccount", "DebitGLAccount", "Tax1GLaccount",
-                                           "Tax2GLaccount", "Tax3GLaccount"};
-    QStringList parts;
-    QList<FieldValue> values;
-    for (int k = 0; k < 5; ++k) {
-        QString part = head;
-        values << FieldValue(session_.CurrentTeam) << FieldValue(QStringLiteral("GL"))
-               << FieldValue(QStringLiteral("En Circulation")) << FieldValue(next)
-               << FieldValue(QStringLiteral("Encaissé")) << FieldValue(next)
-               << FieldValue(QStringLiteral("À Recevoir")) << FieldValue(next)
-               << FieldValue(kCancelled) << FieldValue(next) << FieldValue(next)
-               << FieldValue(next);
-        part += QStringLiteral(" AND TrxDetail.%1 = ?").arg(QLatin1String(kColumns[k]));
+    QList<FieldValue> values{FieldValue(session_.CurrentTeam),
+                             FieldValue(QStringLiteral("GL")),
+                             FieldValue(QStringLiteral("En Circulation")),
+                             FieldValue(next),
+                             FieldValue(QStringLiteral("Encaissé")),
+                             FieldValue(next),
+                             FieldValue(QStringLiteral("À Recevoir")),
+                             FieldValue(next),
+                             FieldValue(kCancelled),
+                             FieldValue(next),
+                             FieldValue(next)};
+    for (int i = 0; i < 5; ++i)
         values << FieldValue(q.account);
-        for (int j = 0; j < k; ++j) {
-            part += QStringLiteral(" AND (TrxDetail.%1 IS NULL OR TrxDetail.%1 <> ?)")
-                        .arg(QLatin1String(kColumns[j]));
-            values << FieldValue(q.account);
-        }
-        part += agentAndBranch("TrxDetail", excludesAgents(), q.branch, values);
-        parts << part;
+    values << FieldValue(next);
+    // The tax columns' indexes hold no date.
+    sql += postedLines(
+        {"CreditGLAccount", "DebitGLAccount", "Tax1GLaccount", "Tax2GLaccount", "Tax3GLaccount"},
+        session_.CurrentTeam, q.account, QString(), values);
+    if (excludesAgents()) {
+        sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
+        values << FieldValue(QStringLiteral("Agent"));
     }
-    QString sql = parts.join(QStringLiteral(" UNION ALL "));
-    sql += QStringLiteral(" ORDER BY SortDate ASC, ID ASC");
+    if (!q.branch.isEmpty()) {
+        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
+        values << FieldValue(q.branch);
+    }
+    sql += QStringLiteral(" ORDER BY SortDate ASC, TrxDetail.ID ASC");
     return SqlStatement(sql, values);
 }
 
@@ -434,7 +437,14 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
         QString w =
             QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
         values << FieldValue(team) << FieldValue(next);
-        w += agentAndBranch("TrxDetail", excludesAgents(), q.branch, values);
+        if (excludesAgents()) {
+            w += QStringLiteral(" AND TrxDetail.ContactType <> ?");
+            values << FieldValue(QStringLiteral("Agent"));
+        }
+        if (!q.branch.isEmpty()) {
+            w += QStringLiteral(" AND TrxDetail.Succursale = ?");
+            values << FieldValue(q.branch);
+        }
         return w;
     };
     const QString journal = QStringLiteral(" AND SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?");

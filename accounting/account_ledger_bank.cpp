@@ -108,7 +108,14 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
     values << FieldValue(QStringLiteral("Encaissé")) << FieldValue(kCancelled);
     sql += QStringLiteral(" AND Transactions.BankAccountGL = ? AND Transactions.Trx_Date < ?");
     values << FieldValue(q.account) << FieldValue(dayAfter(q.endDate));
-    sql += agentAndBranch("Transactions", excludesAgents(), q.branch, values);
+    if (excludesAgents()) {
+        sql += QStringLiteral(" AND Transactions.ContactType <> ?");
+        values << FieldValue(QStringLiteral("Agent"));
+    }
+    if (!q.branch.isEmpty()) {
+        sql += QStringLiteral(" AND Transactions.Succursale = ?");
+        values << FieldValue(q.branch);
+    }
     sql += QStringLiteral(" ORDER BY Trx_Number ASC, RecID ASC");
     return SqlStatement(sql, values);
 }

@@ -178,21 +178,29 @@ inline bool bookInPeriod(LedgerTotals& t, const QString& date, Money debit, Mone
     return true;
 }
 
-// The conditions every section adds on the agent lines a team leaves out and on the branch, on
-// the table named (" AND Transactions.ContactType <> ?..."), their values appended.
-inline QString agentAndBranch(const char* table, bool excludeAgents, const QString& branch,
-                              QList<FieldValue>& values)
+// A condition that every line a section keeps meets already, written so that the engines find
+// those lines through the indexes on the team and one account column: the team's lines (before
+// the day `next`, unless it is empty) that name the account in one of the columns. Across an OR
+// of several columns the planners read every line of the team instead. Further sets of lines
+// (a statement's own subquery texts, their values already in `values`) may be added to it.
+inline QString postedLines(std::initializer_list<const char*> columns, const QString& team,
+                           const QString& account, const QString& next, QList<FieldValue>& values,
+                           const QStringList& more = {})
 {
-    QString sql;
-    if (excludeAgents) {
-        sql += QStringLiteral(" AND %1.ContactType <> ?").arg(QLatin1String(table));
-        values << FieldValue(QStringLiteral("Agent"));
+    QStringList sets;
+    for (const char* c : columns) {
+        QString set = QStringLiteral("SELECT ID FROM TrxDetail WHERE NoOrganisme = ? AND %1 = ?")
+                          .arg(QLatin1String(c));
+        values << FieldValue(team) << FieldValue(account);
+        if (!next.isEmpty()) {
+            set += QStringLiteral(" AND EffectiveDate < ?");
+            values << FieldValue(next);
+        }
+        sets << set;
     }
-    if (!branch.isEmpty()) {
-        sql += QStringLiteral(" AND %1.Succursale = ?").arg(QLatin1String(table));
-        values << FieldValue(branch);
-    }
-    return sql;
+    sets << more;
+    return QStringLiteral(" AND TrxDetail.ID IN (") + sets.join(QStringLiteral(" UNION ALL ")) +
+           QLatin1Char(')');
 }
 
 // The five columns that follow the line's own in each half of the other accounts' statement.
