@@ -2,6 +2,7 @@
 
 #include "core/data/schema.h"
 #include "core/data/team_table.h"
+#include "core/data/upgrade_context.h"
 
 namespace quorvane::accounting
 {
@@ -57,6 +58,30 @@ TableDecl postesGL()
 void RegisterAccountingTables(core::Schema& schema)
 {
     schema.add(postesGL());
+    // A receipt added its amount to the invoice's received amount inside the statement, and the
+    // data file's binary numbers then held sums off the cent (0.30000000000000004), which no
+    // longer compared equal to the invoice's total. Each is brought back to its cent, which is
+    // the value it stood for; PostgreSQL's amounts always held their cents.
+    schema.addStep(
+        {25,
+         QStringLiteral("Received amounts of invoices are held to the cent"),
+         {},
+         [](core::UpgradeContext& c) {
+             return c.engine() == core::Engine::Postgres ||
+                    c.exec(core::SqlStatement(QStringLiteral(
+                        "UPDATE Transactions SET Trx_Amount = ROUND(Trx_Amount, 2) WHERE "
+                        "Trx_Amount IS NOT NULL AND Trx_Amount <> ROUND(Trx_Amount, 2)")));
+         }});
+    // An older PostgreSQL database gains the journal's index on the lines' kind from its
+    // declaration; its statistics, which tell the planner how many lines are the journal's, come
+    // with the next analysis, run here at once rather than whenever the server gets to it.
+    schema.addStep({26,
+                    QStringLiteral("The document lines are analysed for their new index"),
+                    {},
+                    [](core::UpgradeContext& c) {
+                        return c.engine() != core::Engine::Postgres ||
+                               c.exec(core::SqlStatement(QStringLiteral("ANALYZE TrxDetail")));
+                    }});
 }
 
 } // namespace quorvane::accounting

@@ -1,5 +1,6 @@
 #include "accounting/cheque_register.h"
 
+#include "accounting/amount_sums.h"
 #include "accounting/register_shell.h"
 #include "contacts/contact_type_lookup.h"
 #include "core/data/document_tables.h"
@@ -187,10 +188,13 @@ SqlStatement List(const ListParams& p, const QString& sortColumn, bool descendin
 
 SqlStatement Totals(const ListParams& p)
 {
-    return Conditions(QStringLiteral("SELECT SUM(Invoice_Total) AS SumInvoice_Total, "
-                                     "SUM(Trx_Amount) AS SumTrx_Amount, "
-                                     "COUNT(Invoice_Total) AS Trx_Count"),
-                      p, true);
+    return Conditions(
+        QStringLiteral("SELECT ") +
+            AmountSum(QStringLiteral("Invoice_Total"), QStringLiteral("SumInvoice_Total")) +
+            QStringLiteral(", ") +
+            AmountSum(QStringLiteral("Trx_Amount"), QStringLiteral("SumTrx_Amount")) +
+            QStringLiteral(", COUNT(Invoice_Total) AS Trx_Count"),
+        p, true);
 }
 
 SqlStatement ChequeNumbers(const QString& team, const QString& bank)

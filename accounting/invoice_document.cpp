@@ -1,5 +1,6 @@
 #include "accounting/invoice_document.h"
 
+#include "accounting/amount_sums.h"
 #include "accounting/register_shell.h"
 #include "core/data/insert.h"
 #include "core/data/update.h"
@@ -334,9 +335,11 @@ SqlStatement List(const ListParams& p)
 
 SqlStatement Totals(const ListParams& p)
 {
-    return ListConditions(QStringLiteral("SELECT SUM(Invoice_Total) AS SumInvoice_Total, "
-                                         "COUNT(Invoice_Total) AS Trx_Count"),
-                          p);
+    return ListConditions(
+        QStringLiteral("SELECT ") +
+            AmountSum(QStringLiteral("Invoice_Total"), QStringLiteral("SumInvoice_Total")) +
+            QStringLiteral(", COUNT(Invoice_Total) AS Trx_Count"),
+        p);
 }
 
 SqlStatement Find(const QString& team, const QStringList& allowedFrench, const QString& branch,

@@ -38,11 +38,13 @@ std::optional<UnpaidInvoices> ReceiptStore::unpaidInvoices(const QString& contac
 {
     core::ServerCallRetry call(session_, QStringLiteral("cmdShowUnpaidInvoices"));
     auto rs = call.ReturnRs(SqlStatement(
-        QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
-                       "Invoice_Total, Trx_Amount FROM Transactions WHERE NoOrganisme = ? AND "
-                       "ContactNumber = ? AND (Invoice_Total <> Trx_Amount OR Trx_Amount IS NULL) "
-                       "AND Status <> ? AND Status <> ? AND Status <> ? AND RecordType = 'AR' "
-                       "ORDER BY Transaction_Number ASC, ID ASC"),
+        QStringLiteral(
+            "SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
+            "Invoice_Total, Trx_Amount FROM Transactions WHERE NoOrganisme = ? AND "
+            "ContactNumber = ? AND (ROUND(Invoice_Total * 100) <> ROUND(Trx_Amount * 100) OR "
+            "Trx_Amount IS NULL) "
+            "AND Status <> ? AND Status <> ? AND Status <> ? AND RecordType = 'AR' "
+            "ORDER BY Transaction_Number ASC, ID ASC"),
         {session_.CurrentTeam, contactNumber, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
          QStringLiteral("Deleted")}));
     if (!call.ok() || !rs)
@@ -103,10 +105,13 @@ core::SqlBatch ReceiptStore::paymentStatements(const ReceiptInvoice& invoice, co
         .value(QStringLiteral("Description1"),
                QStringLiteral("Dépôt no ") + deposit.number.trimmed())
         .value(QStringLiteral("DebitAmount"), amount.toFieldValue());
-    // What the header holds plus this amount, computed where it is stored.
-    const QString received = QStringLiteral("COALESCE(Trx_Amount, 0) + CAST(? AS NUMERIC)");
+    // What the header holds plus this amount, computed where it is stored and kept to the cent:
+    // the data file adds binary numbers, whose sum falls off the cent (0.10 + 0.20), and paid
+    // in full compares whole cents.
+    const QString received =
+        QStringLiteral("ROUND(COALESCE(Trx_Amount, 0) + CAST(? AS NUMERIC), 2)");
     const QString paid =
-        QStringLiteral("ROUND(%1, 2) = ROUND(COALESCE(Invoice_Total, 0), 2)").arg(received);
+        QStringLiteral("ROUND(%1 * 100) = ROUND(COALESCE(Invoice_Total, 0) * 100)").arg(received);
     const SqlStatement header(
         QStringLiteral("UPDATE Transactions SET MachineID = ?, LastUpdatedBy = ?, "
                        "LastUpdatedDate = ?, Trx_Cashed_Date = CASE WHEN %1 THEN ? ELSE "

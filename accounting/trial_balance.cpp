@@ -1,6 +1,7 @@
 #include "accounting/trial_balance.h"
 
 #include "accounting/account_codes.h"
+#include "accounting/amount_sums.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/session_state.h"
@@ -8,7 +9,6 @@
 
 #include <QDate>
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace quorvane::accounting
@@ -36,21 +36,33 @@ QString dayAfter(const QString& cutoff)
     return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : cutoff;
 }
 
-// Amounts are summed as whole cents, which both engines add exactly.
 QString centsSum(const char* column, const char* as)
 {
-    return QStringLiteral("SUM(ROUND(TrxDetail.%1 * 100)) AS %2")
-        .arg(QLatin1String(column), QLatin1String(as));
+    return CentsSum(QStringLiteral("TrxDetail.") + QLatin1String(column), QLatin1String(as));
 }
 
 Money centsOf(const RowReader& row, const char* column)
 {
-    const FieldValue v = row.value(QString::fromLatin1(column));
-    if (v.isNumber())
-        return Money::fromCents(qint64(std::llround(v.real())));
-    if (v.isText())
-        return Money::fromCents(qint64(std::llround(v.text().toDouble())));
-    return Money();
+    return CentsValue(row, QString::fromLatin1(column));
+}
+
+// The statements group their lines by the accounts' case-insensitive keys, as the account texts
+// compare: a key is made once a line, where grouping by the texts themselves folds their case at
+// every comparison, which on PostgreSQL costs more than reading the lines. An account typed in
+// two cases is named by the spelling first in byte order, the same on both engines.
+QString groupedAccount(const char* column)
+{
+    const QString c = QLatin1String(column);
+    return QStringLiteral("MIN(CAST(%1 AS TEXT) COLLATE quor_bytes) AS %2")
+        .arg(c, c.mid(c.indexOf(QLatin1Char('.')) + 1));
+}
+
+QString accountKeys(std::initializer_list<const char*> columns)
+{
+    QStringList keys;
+    for (const char* c : columns)
+        keys << QStringLiteral("quor_key(%1)").arg(QLatin1String(c));
+    return QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
 }
 
 QString accountOf(const RowReader& row, const char* column)
@@ -238,14 +250,14 @@ SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
                         FieldValue(kCancelled),
                         FieldValue(next),
                         FieldValue(next)};
-    QString sql = QStringLiteral("SELECT TrxDetail.DebitGLAccount, ") +
-                  centsSum("DebitAmount", "TotalDebits") + kChequeJoin +
+    QString sql = QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
+                  QStringLiteral(", ") + centsSum("DebitAmount", "TotalDebits") + kChequeJoin +
                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
                                  " AND (Transactions.Status IN (?, ?, ?) OR (Transactions.Status"
                                  " = ? AND Transactions.Trx_Cashed_Date >= ?))"
                                  " AND TrxDetail.EffectiveDate < ?");
     sql += conditions(v, true);
-    sql += QStringLiteral(" GROUP BY TrxDetail.DebitGLAccount");
+    sql += accountKeys({"TrxDetail.DebitGLAccount"});
     return SqlStatement(sql, v);
 }
 
@@ -259,16 +271,17 @@ SqlStatement TrialBalance::chequePaymentsStatement(const QString& cutoff) const
                         FieldValue(kCashed),
                         FieldValue(kCancelled),
                         FieldValue(next)};
-    QString sql = QStringLiteral("SELECT TrxDetail.DebitGLAccount, Transactions.BankAccountGL, ") +
-                  centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
-                  centsSum("Tax1Amount", "TotalTAX1") + QStringLiteral(", ") +
-                  centsSum("Tax2Amount", "TotalTAX2") + kChequeJoin +
+    QString sql = QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
+                  QStringLiteral(", ") + groupedAccount("Transactions.BankAccountGL") +
+                  QStringLiteral(", ") + centsSum("DebitAmount", "TotalDebits") +
+                  QStringLiteral(", ") + centsSum("Tax1Amount", "TotalTAX1") +
+                  QStringLiteral(", ") + centsSum("Tax2Amount", "TotalTAX2") + kChequeJoin +
                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
                                  " AND Transactions.Trx_Date < ?"
                                  " AND (Transactions.Status IN (?, ?) OR (Transactions.Status = ?"
                                  " AND Transactions.Trx_Cashed_Date >= ?))");
     sql += conditions(v, true);
-    sql += QStringLiteral(" GROUP BY TrxDetail.DebitGLAccount, Transactions.BankAccountGL");
+    sql += accountKeys({"TrxDetail.DebitGLAccount", "Transactions.BankAccountGL"});
     return SqlStatement(sql, v);
 }
 
@@ -282,10 +295,10 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
                         FieldValue(next),
                         FieldValue(next)};
     QString sql =
-        QStringLiteral("SELECT TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount, "
-                       "TrxDetail.Revision, ") +
-        centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
-        centsSum("CreditAmount", "TotalCredits") + QStringLiteral(", ") +
+        QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
+        QStringLiteral(", ") + groupedAccount("TrxDetail.CreditGLAccount") +
+        QStringLiteral(", TrxDetail.Revision, ") + centsSum("DebitAmount", "TotalDebits") +
+        QStringLiteral(", ") + centsSum("CreditAmount", "TotalCredits") + QStringLiteral(", ") +
         centsSum("Tax1Amount", "TotalTAX1") + QStringLiteral(", ") +
         centsSum("Tax2Amount", "TotalTAX2") +
         QStringLiteral(
@@ -295,24 +308,23 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
             " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
             " AND TrxDetail.EffectiveDate < ?");
     sql += conditions(v, true);
-    sql += QStringLiteral(
-        " GROUP BY TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount, TrxDetail.Revision");
+    sql += accountKeys({"TrxDetail.DebitGLAccount", "TrxDetail.CreditGLAccount"}) +
+           QStringLiteral(", TrxDetail.Revision");
     return SqlStatement(sql, v);
 }
 
 SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
 {
     QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(dayAfter(cutoff))};
-    QString sql = QStringLiteral("SELECT TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount, ") +
-                  centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
-                  centsSum("CreditAmount", "TotalCredits") +
+    QString sql = QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
+                  QStringLiteral(", ") + groupedAccount("TrxDetail.CreditGLAccount") +
+                  QStringLiteral(", ") + centsSum("DebitAmount", "TotalDebits") +
+                  QStringLiteral(", ") + centsSum("CreditAmount", "TotalCredits") +
                   QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
                                  " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
                                  " AND TrxDetail.EffectiveDate < ?");
-    // The team's lines are read in the order of the index on their two accounts, which gives
-    // the groups without a sort.
     sql += conditions(v, false);
-    sql += QStringLiteral(" GROUP BY TrxDetail.DebitGLAccount, TrxDetail.CreditGLAccount");
+    sql += accountKeys({"TrxDetail.DebitGLAccount", "TrxDetail.CreditGLAccount"});
     return SqlStatement(sql, v);
 }
 

@@ -4,6 +4,7 @@
 #include "accounting/register_shell.h"
 #include "accounting/tests/cheque_fixture.h"
 #include "core/testing/forwarding_data_server.h"
+#include "core/values/value_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,35 @@ TEST_F(ChequeRegisterDb, ListsTheirTotalsAndOrder)
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->rows.rowCount(), 0);
     EXPECT_EQ(empty->count, 0);
+}
+
+// Ten thousand cheques of ten cents and three of fifteen total 1000.45 to the cent, in the
+// statement itself: the data file's binary numbers alone would sum to 1000.4499999998.
+TEST_F(ChequeRegisterDb, TotalsOfManyChequesWithCentsAreExact)
+{
+    for (const auto& [count, amount] : {std::pair{10000, 0.10}, std::pair{3, 0.15}})
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral(
+                "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+                "Obsolete, Trx_Number, Trx_Cashed_Date, Trx_Date, Invoice_Total, Trx_Amount, "
+                "ContactType, BankAccountGL) WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n "
+                "+ 1 FROM s WHERE n < ?) SELECT ?, 'C' || CAST(n + ? AS TEXT), 'AP', 'Encaissé', "
+                "0, CAST(n + ? AS TEXT), '2024-01-15', '2024-01-10', ?, ?, 'Fournisseur', '1000' "
+                "FROM s"),
+            {qint64(count), QString::fromUtf8(kTeam), qint64(count * 10), qint64(count * 10),
+             amount, amount}))
+            << db->probe().lastError().toStdString();
+    const auto p = params(ChequeList::Cashed);
+    const core::SqlStatement totals = cheque_sql::Totals(p);
+    const core::Recordset rs = db->probe().rows(totals.text, totals.params);
+    ASSERT_EQ(rs.rowCount(), 1);
+    for (const char* column : {"SumInvoice_Total", "SumTrx_Amount"})
+        EXPECT_EQ(core::ParseNumber(rs.value(0, QString::fromLatin1(column))), 1000.45) << column;
+    const auto view = ChequeRegister(Session()).search(p);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->count, 10003);
+    EXPECT_EQ(view->sumInvoiceTotal, Money::fromCents(100045));
+    EXPECT_EQ(view->sumTrxAmount, Money::fromCents(100045));
 }
 
 TEST_F(ChequeRegisterDb, BranchAndBankConditionsAreBound)

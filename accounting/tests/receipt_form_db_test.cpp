@@ -2,8 +2,10 @@
 // unpaid invoices, as a person types and clicks it.
 #include "accounting/accounting_module.h"
 #include "accounting/receipt_form.h"
+#include "accounting/receipt_store.h"
 #include "accounting/tests/failing_batches.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/sql_dialect.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -339,6 +341,62 @@ TEST_F(ReceiptWindow, SevenInvoicesScrollFiveAtATime)
     QTest::keyClick(w->txtDateDepot, Qt::Key_Return);
     EXPECT_EQ(texts().last(), "This date is invalid. Please correct it and try again.");
     EXPECT_EQ(w->txtDateDepot->text(), "20240230");
+}
+
+// Receipts of cents add up to the invoice's total exactly where they are stored: an invoice of
+// 0.30 paid 0.10 then 0.20 is paid in full and leaves the unpaid list, also after an older
+// program left its received amount off the cent.
+TEST_F(ReceiptWindow, ReceiptsOfCentsPayInFull)
+{
+    add({"F0000000001", 0.30, ""});
+    add({"F0000000002", 0.30, "0.30000000000000004"});
+    add({"F0000000003", 0.30, "0.2"});
+    accounting::ReceiptStore store(Session());
+    const auto unpaid = [&] {
+        QStringList numbers;
+        const auto list = store.unpaidInvoices(QString::fromLatin1(kCustomer));
+        EXPECT_TRUE(list);
+        for (int i = 0; list && i < list->size(); ++i)
+            numbers << list->at(i).transactionNo;
+        return numbers;
+    };
+    EXPECT_EQ(unpaid(), QStringList({"F0000000001", "F0000000003"}));
+    accounting::Deposit deposit{QStringLiteral("D1"),
+                                QStringLiteral("2024-03-05"),
+                                {QStringLiteral("1000"), QStringLiteral("Banque")},
+                                QString::fromLatin1(kCustomer),
+                                QStringLiteral("Client")};
+    for (const qint64 cents : {10, 20}) {
+        const auto list = store.unpaidInvoices(QString::fromLatin1(kCustomer));
+        ASSERT_TRUE(list && list->size() >= 1);
+        ASSERT_TRUE(store.record(store.paymentStatements(list->at(0), Money::fromCents(cents),
+                                                         deposit, QDateTime::currentDateTime())));
+    }
+    EXPECT_EQ(header("F0000000001", "Status"), QString::fromUtf8("Encaissé"));
+    EXPECT_EQ(db->probe().count("Transactions", "Transaction_Number = 'F0000000001' AND "
+                                                "Trx_Amount = 0.3"),
+              1);
+    EXPECT_EQ(unpaid(), QStringList({"F0000000003"}));
+}
+
+// Opening an older data file brings a received amount left off the cent back to its cent.
+TEST_F(ReceiptWindow, TheUpgradeHoldsReceivedAmountsToTheCent)
+{
+    add({"F0000000001", 0.30, "0.30000000000000004"});
+    add({"F0000000002", 10.00, "2.5"});
+    add({"F0000000003", 10.00, ""});
+    ASSERT_TRUE(db->probe().exec("DELETE FROM SchemaSteps WHERE Number = 25"));
+    ASSERT_TRUE(db->probe().exec("UPDATE SchemaVersion SET Fingerprint = 'older'"));
+    core::SqlDataServer::closeThreadConnections();
+    core::EngineError error;
+    std::unique_ptr<core::EngineConnection> c = static_cast<core::SqlDataServer&>(*db->makeServer())
+                                                    .openConnection(db->connectionString(), error);
+    ASSERT_TRUE(c) << error.message.toStdString();
+    ASSERT_EQ(core::sql_dialect::ensureSchema(*c).toStdString(), "");
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 25"), 1);
+    EXPECT_EQ(db->probe().count("Transactions", "Trx_Amount = 0.3"), 1);
+    EXPECT_EQ(Money::fromText(header("F0000000002", "Trx_Amount")), Money::fromCents(250));
+    EXPECT_EQ(header("F0000000003", "Trx_Amount"), QString());
 }
 
 } // namespace

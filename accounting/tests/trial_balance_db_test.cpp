@@ -141,6 +141,20 @@ public:
               .contactType = nullptr,
               .branch = branch});
     }
+    // `count` lines of one kind and amount at once, each on the debit or the credit account.
+    void lines(int count, const char* type, const char* debitAccount, const char* creditAccount,
+               double amount, const char* number = "G1")
+    {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, InvoiceNumber, "
+            "EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, CreditAmount, "
+            "Tax1Amount, Tax2Amount, Revision, Succursale) WITH RECURSIVE s(n) AS (SELECT 1 "
+            "UNION ALL SELECT n + 1 FROM s WHERE n < ?) SELECT ?, ?, ?, 'N/A', '2024-01-10', ?, "
+            "?, ?, ?, 0, 0, 0, '' FROM s",
+            {qint64(count), u(kTeam), u(number), u(type), u(debitAccount),
+             debitAccount[0] ? amount : 0.0, u(creditAccount), creditAccount[0] ? amount : 0.0}))
+            << db->probe().lastError().toStdString();
+    }
     static QString u(const char* s) { return QString::fromUtf8(s); }
 
 protected:
@@ -345,6 +359,36 @@ const Case kCases[] = {
      "2024-01-31",
      {"1000 0.00 3.00", "1100 20.00 0.00", "4000 0.00 20.00", "5000 3.00 0.00"},
      {.branch = {}, .excludeAgents = true}},
+    // Amounts with cents are added to the cent however many there are (the data file's binary
+    // numbers would give 999.9999999998 for the first).
+    {"TenThousandLinesOfTenCents",
+     [](Books& b) {
+         b.lines(10000, "GL", "5000", "", 0.10);
+         b.lines(10000, "GL", "", "2100", 0.10);
+         b.lines(3, "GL", "", "2100", 0.15);
+         b.lines(3, "GL", "5000", "", 0.15);
+     },
+     "2024-01-31",
+     {"2100 0.00 1000.45", "5000 1000.45 0.00"}},
+    {"ManyChequeAndInvoiceLinesWithCents",
+     [](Books& b) {
+         b.header("C1", "AP", "En Circulation", "2024-01-10");
+         b.lines(10000, "AP", "5000", "", 0.10, "C1");
+         b.header("F1", "AR", "Encaissé", "2024-01-10");
+         b.lines(10000, "AR", "", "4000", 0.10, "F1");
+     },
+     "2024-01-31",
+     {"1000 0.00 1000.00", "1100 1000.00 0.00", "2100 1000.00 1000.00", "4000 0.00 1000.00",
+      "5000 1000.00 0.00"}},
+    // An account typed in two cases is one account, named by its spelling first in byte order.
+    {"AccountTypedInTwoCases",
+     [](Books& b) {
+         b.journal("G1", "GL", "2024-01-10", "abc", "", 10.00);
+         b.journal("G2", "GL", "2024-01-10", "ABC", "", 20.00);
+         b.journal("G3", "GL reversed", "2024-01-10", "", "5000", 30.00);
+     },
+     "2024-01-31",
+     {"5000 0.00 30.00", "+ABC 30.00 0.00"}},
     {"PriorColumns",
      [](Books& b) { b.invoice("F1", "À Recevoir", "2023-12-10", 100.00, 5.00, 9.98); },
      "2023-12-31",

@@ -259,10 +259,15 @@ TableDecl TrxDetailTable()
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
                "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
         // The financial statements sum every line of a kind up to a day from this index alone.
-        // The journal's sums by pair of accounts come in the order of this index, without a sort.
         Index("IX_TrxDetail_TeamAccountsKind",
               {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate",
                "DebitAmount", "CreditAmount", "Succursale"}),
+        // The journal's lines up to a day, for the sums by pair of accounts: PostgreSQL learns
+        // from this index how many lines are the journal's and reads them alone. The kind itself
+        // stands beside its prefix so that the index alone answers.
+        Index("IX_TrxDetail_TeamJournalDate",
+              {"NoOrganisme", "SUBSTR(RecordType, 1, 2)", "EffectiveDate", "RecordType",
+               "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount", "Succursale"}),
         Index("IX_TrxDetail_TeamKindDate",
               {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",
                "Revision", "DebitAmount", "CreditAmount", "Tax1Amount", "Tax2Amount",

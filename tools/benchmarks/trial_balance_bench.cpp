@@ -1,7 +1,7 @@
 // The financial statements on a team of 300,000 journal lines and 100,000 cheque and invoice
-// lines among three such teams: the whole run (two computations of four queries each, the
-// balances and the three pages written) timed through the data road, and each of the four
-// queries against the same statement through the engine's own C API. Without
+// lines among ten teams (the nine others a tenth its size): the whole run (two computations of four
+// queries each, the balances and the three pages written) timed through the data road, and each of
+// the four queries against the same statement through the engine's own C API. Without
 // QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "accounting/accounting_tables.h"
 #include "accounting/statement_pages.h"
@@ -36,7 +36,9 @@ using quorvane::testing::TestEngine;
 namespace
 {
 
-constexpr int kTeams = 3;
+constexpr int kTeams = 10;
+// The other teams hold this fraction of the measured team's lines each.
+constexpr int kOtherTeamShare = 10;
 constexpr int kAccounts = 200;
 constexpr int kJournalLines = 300000;
 constexpr int kDocumentLines = 100000;
@@ -60,9 +62,12 @@ void layOut(TestDatabase& db)
     // Day n of four years, as the stored text.
     const QString day = pg ? QStringLiteral("TO_CHAR(DATE '2021-01-01' + (n % 1460), 'YYYY-MM-DD')")
                            : QStringLiteral("DATE('2021-01-01', '+' || (n % 1460) || ' days')");
-    const int documents = kDocumentLines / kLinesPerDocument;
     for (int t = 0; t < kTeams; ++t) {
         const QString team = t == 0 ? QStringLiteral("ACME") : QStringLiteral("TEAM%1").arg(t);
+        const int share = t == 0 ? 1 : kOtherTeamShare;
+        const int journalLines = kJournalLines / share;
+        const int documentLines = kDocumentLines / share;
+        const int documents = documentLines / kLinesPerDocument;
         // A bank, the control and tax accounts, then expenses, revenues, assets and liabilities.
         exec(db,
              QStringLiteral(
@@ -76,7 +81,7 @@ void layOut(TestDatabase& db)
              {team, 0, kAccounts - 1});
         // Journal entries of two lines, every tenth with its reversal, in slices, each well
         // within the server's statement time limit on a loaded machine.
-        for (int first = 0; first < kJournalLines; first += kSlice)
+        for (int first = 0; first < journalLines; first += kSlice)
             exec(
                 db,
                 QStringLiteral(
@@ -91,7 +96,7 @@ void layOut(TestDatabase& db)
                     "END, "
                     "'S1', 'Client' FROM (%1) AS g")
                     .arg(series, day),
-                {team, first, std::min(kJournalLines, first + kSlice) - 1});
+                {team, first, std::min(journalLines, first + kSlice) - 1});
         // Cheques and invoices in turn, in every status, with their lines.
         exec(db,
              QStringLiteral(
@@ -104,7 +109,7 @@ void layOut(TestDatabase& db)
                  "END, %2, %2, 'N/A', '1000' FROM (%1) AS g")
                  .arg(series, day),
              {team, 0, documents - 1});
-        for (int first = 0; first < kDocumentLines; first += kSlice)
+        for (int first = 0; first < documentLines; first += kSlice)
             exec(
                 db,
                 QStringLiteral(
@@ -128,7 +133,7 @@ void layOut(TestDatabase& db)
                     "'Agent' "
                     "ELSE 'Client' END FROM (%1) AS g")
                     .arg(series, day),
-                {team, first, std::min(kDocumentLines, first + kSlice) - 1});
+                {team, first, std::min(documentLines, first + kSlice) - 1});
     }
     // As the server's own vacuum leaves a table at rest: its pages marked visible, so that the
     // index alone answers.
@@ -209,10 +214,10 @@ int main(int argc, char** argv)
                    {"invoices and receipts", tb.invoicesStatement(cutoff)},
                    {"journal lines", tb.journalStatement(cutoff)}};
     for (const auto& q : queries) {
-        // The engine's plan, so that a slow one shows beside its time.
+        // The engine's plan, run on PostgreSQL, so that a slow one shows beside its time.
         SqlStatement plan = q.statement;
         plan.text.prepend(CurrentEngine() == TestEngine::Postgres
-                              ? QStringLiteral("EXPLAIN ")
+                              ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
                               : QStringLiteral("EXPLAIN QUERY PLAN "));
         if (const auto rs = ServerCallRetry(Session()).ReturnRs(plan))
             for (int i = 0; i < rs->rowCount(); ++i)
