@@ -202,10 +202,18 @@ void fail(const char* what)
     qFatal("%s", what);
 }
 
+// The numbers the batches took between the first 100,000 rows and the rest: a read of more rows
+// reaches that much further.
+long long idGap = 0;
+long long idBound(int rows)
+{
+    return rows > 100000 ? rows + idGap : rows;
+}
+
 void roadRead(int rows)
 {
     ServerCallRetry call(*session, QStringLiteral("Bench"));
-    auto rs = call.ReturnRs(SqlStatement(kQuery, {QStringLiteral("BENCH"), rows}));
+    auto rs = call.ReturnRs(SqlStatement(kQuery, {QStringLiteral("BENCH"), idBound(rows)}));
     if (!rs || rs->rowCount() != rows)
         fail("the data road returned no rows");
 }
@@ -276,7 +284,7 @@ private:
     size_t readSqlite(int rows, CompactStore& out)
     {
         sqlite3_bind_text(st_, 1, "BENCH", 5, SQLITE_STATIC);
-        sqlite3_bind_int(st_, 2, rows);
+        sqlite3_bind_int64(st_, 2, idBound(rows));
         const int n = sqlite3_column_count(st_);
         size_t count = 0;
         while (sqlite3_step(st_) == SQLITE_ROW) {
@@ -290,7 +298,7 @@ private:
     size_t readPg(int rows, CompactStore& out)
     {
         pg_conn* c = rawPg();
-        const std::string n = std::to_string(rows);
+        const std::string n = std::to_string(idBound(rows));
         const char* values[] = {"BENCH", n.c_str()};
         PQsendQueryPrepared(c, name_.c_str(), 2, values, nullptr, nullptr, 0);
         PQsetSingleRowMode(c);
@@ -507,6 +515,15 @@ int main(int argc, char** argv)
         // The longest read, on a table of a million rows: fewer rounds, the road and the plain
         // statement only.
         fill(100001, 1000000);
+        {
+            ServerCallRetry call(*session, QStringLiteral("Bench"));
+            const auto rs = call.ReturnRs(SqlStatement(
+                QStringLiteral("SELECT MAX(ID) FROM Transactions WHERE NoOrganisme = ?"),
+                {QStringLiteral("BENCH")}));
+            if (!rs || rs->rowCount() != 1)
+                fail("no highest number");
+            idGap = rs->value(0, 0).toInteger() - 1000000;
+        }
         RawRead raw;
         print("1000000 rows, data road / raw C",
               Interleave(
