@@ -43,16 +43,18 @@ bool keptAsTyped(const QString& column)
 
 SqlStatement InventoryStore::itemTableStatement() const
 {
-    // Numbers sort without regard to case as both engines compare them, read in the order of the
-    // team's unique key on them (no two numbers differ by case alone); the supplier is looked for
-    // in the team's own contacts only, by the keys their index holds.
+    // Numbers sort by their case-insensitive keys compared as bytes, read in the order of the
+    // team's index on those keys (no two numbers differ by case alone, so no two keys tie); the
+    // supplier is looked for in the team's own contacts only, by the keys their index holds.
     return SqlStatement(
         QStringLiteral("SELECT ") + itemColumnList() +
-            QStringLiteral(", Contacts.ContactName, Contacts.FirstName FROM Inventory LEFT "
-                           "JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
-                           "quor_key(Inventory.SupplierNumber) AND quor_key(Contacts.NoOrganisme) "
-                           "= quor_key(Inventory.NoOrganisme) WHERE Inventory.NoOrganisme = ? "
-                           "ORDER BY Inventory.NoOrganisme, Inventory.Item_Number"),
+            QStringLiteral(
+                ", Contacts.ContactName, Contacts.FirstName FROM Inventory LEFT "
+                "JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
+                "quor_key(Inventory.SupplierNumber) AND quor_key(Contacts.NoOrganisme) "
+                "= quor_key(Inventory.NoOrganisme) WHERE Inventory.NoOrganisme = ? "
+                "ORDER BY Inventory.NoOrganisme, quor_key(Inventory.Item_Number) COLLATE "
+                "quor_bytes"),
         {session_.CurrentTeam});
 }
 

@@ -55,8 +55,10 @@ core::TableDecl inventoryTable()
     t.indexes({
         // One row per item number and team, letter case ignored as the lookup ignores it.
         core::Unique(QStringLiteral("UX_Inventory_TeamItem"), {"NoOrganisme", "Item_Number"}),
-        // The item table is read in the order of the numbers' case-insensitive keys.
-        Index(QStringLiteral("IX_Inventory_TeamItemKey"), {"NoOrganisme", "quor_key(Item_Number)"}),
+        // The item table is read in the order of the numbers' case-insensitive keys, compared
+        // as bytes on both engines.
+        Index(QStringLiteral("IX_Inventory_TeamItemOrder"),
+              {"NoOrganisme", "quor_key(Item_Number) COLLATE quor_bytes"}),
     });
     return t;
 }
@@ -112,6 +114,12 @@ void RegisterPurchasingTables(core::Schema& schema)
         {2,
          QStringLiteral("Stock rows are read through their covering index"),
          {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Inventory_OnHand_TeamItem"))},
+         {}});
+    // The item table's order now comes from its keys compared as bytes, an index of its own.
+    schema.addStep(
+        {21,
+         QStringLiteral("The item table is read in the order of its byte-compared keys"),
+         {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Inventory_TeamItemKey"))},
          {}});
 }
 

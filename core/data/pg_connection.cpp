@@ -348,7 +348,8 @@ bool PgConnection::outgoing(const SqlStatement& s, Outgoing& o)
     } else {
         o.name = "q" + std::to_string(++counter_);
         o.prepare = true;
-        o.sql = sql_dialect::withSqliteNullOrder(numberedPlaceholders(Utf8Text::encode(s.text)));
+        o.sql = sql_dialect::withSqliteNullOrder(numberedPlaceholders(Utf8Text::encode(s.text)),
+                                                 &Schema::instance());
     }
     o.values.resize(size_t(s.params.size()));
     o.isNull.assign(size_t(s.params.size()), 0);

@@ -5,6 +5,7 @@
 #include "core/data/document_tables.h"
 
 #include "core/data/request_envelope.h"
+#include "core/data/sql_dialect.h"
 #include "core/data/team_table.h"
 
 #include <QCryptographicHash>
@@ -192,6 +193,22 @@ const TableDecl* Schema::table(const QString& name) const
     return nullptr;
 }
 
+Schema::Nulls Schema::nulls(const QString& tableName, const QString& columnName) const
+{
+    std::lock_guard lock(mutex_);
+    for (const TableDecl& t : tables_) {
+        if (t.name.compare(tableName, Qt::CaseInsensitive) != 0)
+            continue;
+        const ColumnDecl* c = t.column(columnName);
+        if (!c)
+            return Nulls::NoColumn;
+        // Only the identity: a column declared NOT NULL reaches an older database through
+        // ALTER TABLE without the constraint.
+        return c->type == ColumnType::Identity ? Nulls::Never : Nulls::Nullable;
+    }
+    return Nulls::UnknownTable;
+}
+
 QList<TableDecl> Schema::tables() const
 {
     std::lock_guard lock(mutex_);
@@ -239,6 +256,11 @@ void RegisterCoreTables(Schema& schema)
 
     applied_batches::Declare(schema);
     RegisterDocumentTables(schema);
+    // Databases made before a row's number stood in an index as it stands in an ORDER BY.
+    schema.addStep({20,
+                    QStringLiteral("Indexes holding a row's number keep its own order"),
+                    {},
+                    sql_dialect::rebuildIdentityIndexes});
 }
 
 } // namespace quorvane::core

@@ -104,6 +104,10 @@ public:
     // already taken throws std::logic_error.
     void addStep(const UpgradeStep& step);
     const TableDecl* table(const QString& name) const;
+    // What the declarations say of a column's nulls: the table unknown, the column not
+    // declared on it, a column that may hold nulls, or one that never does (the identity).
+    enum class Nulls { UnknownTable, NoColumn, Nullable, Never };
+    Nulls nulls(const QString& table, const QString& column) const;
     // A copy of the table's declaration; throws std::logic_error for an unknown table.
     TableDecl require(const QString& name) const;
     QList<TableDecl> tables() const;

@@ -7,7 +7,10 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace quorvane::core::sql_dialect
@@ -36,30 +39,6 @@ QString createTableSql(Engine engine, const TableDecl& t)
         .arg(t.name, cols.join(QStringLiteral(", ")));
 }
 
-QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
-{
-    QStringList columns = i.columns;
-    if (engine == Engine::Postgres) {
-        for (QString& c : columns) {
-            // Keys are only compared for equality: on PostgreSQL their index compares bytes
-            // rather than the database's collation, a good deal faster on every step down the
-            // index.
-            if (c.startsWith(QLatin1String("quor_key(")))
-                c += QStringLiteral(" text_pattern_ops");
-            // Every ORDER BY sorts Null first ascending and last descending, as SQLite does: an
-            // index kept in that order hands the rows over in it, read forwards or backwards,
-            // where one of PostgreSQL's own order would leave a sort of the whole result.
-            c += QStringLiteral(" NULLS FIRST");
-        }
-    }
-    QString s = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                    .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.name, t.name,
-                         columns.join(QStringLiteral(", ")));
-    if (!i.where.isEmpty())
-        s += QStringLiteral(" WHERE ") + i.where;
-    return s;
-}
-
 bool run(EngineConnection& db, const QString& sql, QString& error)
 {
     if (!db.execText(sql)) {
@@ -73,7 +52,10 @@ bool run(EngineConnection& db, const QString& sql, QString& error)
 class StepContext : public UpgradeContext
 {
 public:
-    StepContext(EngineConnection& db, QString& error) : db_(db), error_(error) {}
+    StepContext(EngineConnection& db, const Schema& schema, QString& error)
+        : db_(db), schema_(schema), error_(error)
+    {
+    }
 
     bool exec(const SqlStatement& statement) override
     {
@@ -99,9 +81,11 @@ public:
     }
 
     Engine engine() const override { return db_.engine(); }
+    const Schema& schema() const override { return schema_; }
 
 private:
     EngineConnection& db_;
+    const Schema& schema_;
     QString& error_;
 };
 
@@ -112,7 +96,7 @@ bool runSteps(EngineConnection& db, const Schema& schema, bool fresh, QString& e
     const QList<UpgradeStep> steps = schema.steps();
     if (steps.isEmpty())
         return true;
-    StepContext context(db, error);
+    StepContext context(db, schema, error);
     QSet<int> done;
     {
         const std::optional<Recordset> rs =
@@ -150,6 +134,53 @@ bool runSteps(EngineConnection& db, const Schema& schema, bool fresh, QString& e
 }
 
 } // namespace
+
+QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
+{
+    QStringList columns = i.columns;
+    if (engine == Engine::Postgres) {
+        for (QString& c : columns) {
+            // Keys are only compared for equality: on PostgreSQL their index compares bytes
+            // rather than the database's collation, a good deal faster on every step down the
+            // index. A key that names its collation is also read in its order.
+            if (c.startsWith(QLatin1String("quor_key(")) && !c.contains(QLatin1String(" COLLATE ")))
+                c += QStringLiteral(" text_pattern_ops");
+            // Every ORDER BY sorts Null first ascending and last descending, as SQLite does: an
+            // index kept in that order hands the rows over in it, read forwards or backwards,
+            // where one of PostgreSQL's own order would leave a sort of the whole result. A
+            // column without nulls is ordered as written, as the road leaves its keys.
+            const ColumnDecl* declared = t.column(c);
+            if (!declared || declared->type != ColumnType::Identity)
+                c += QStringLiteral(" NULLS FIRST");
+        }
+    }
+    QString s = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                    .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.name, t.name,
+                         columns.join(QStringLiteral(", ")));
+    if (!i.where.isEmpty())
+        s += QStringLiteral(" WHERE ") + i.where;
+    return s;
+}
+
+bool rebuildIdentityIndexes(UpgradeContext& context)
+{
+    if (context.engine() != Engine::Postgres)
+        return true;
+    for (const TableDecl& t : context.schema().tables()) {
+        for (const IndexDecl& i : t.indexes) {
+            const bool keyed =
+                std::any_of(i.columns.begin(), i.columns.end(), [&t](const QString& c) {
+                    const ColumnDecl* declared = t.column(c);
+                    return declared && declared->type == ColumnType::Identity;
+                });
+            if (keyed &&
+                (!context.exec(SqlStatement(QStringLiteral("DROP INDEX IF EXISTS ") + i.name)) ||
+                 !context.exec(SqlStatement(createIndexSql(Engine::Postgres, t, i)))))
+                return false;
+        }
+    }
+    return true;
+}
 
 QString tenDigitsTest(Engine engine, const QString& column)
 {
@@ -309,44 +340,253 @@ std::string upper(std::string w)
     return w;
 }
 
-// One ORDER BY being read: the depth of parentheses it stands at, and what its current key
-// said so far.
+// One ORDER BY being read: the depth of parentheses it stands at, where its query begins and
+// where it stands in the text, and what its current key said so far.
 struct OrderScope {
     int depth = 0;
+    size_t queryStart = 0;
+    size_t orderAt = 0;
     bool descending = false;
     bool namesNulls = false;
     bool keyStarted = false;
+    // The key's one word (a column, maybe qualified), while it is nothing more.
+    std::string keyName = {};
+    bool plain = true;
 };
 
-bool endsOrder(const std::string& word)
+bool oneOf(const std::string& word, std::initializer_list<const char*> words)
 {
-    // Only words that cannot name a column: "Groups" is a table here.
-    static const char* const kWords[] = {"LIMIT", "OFFSET", "FETCH",    "FOR",
-                                         "UNION", "EXCEPT", "INTERSECT"};
-    for (const char* w : kWords)
+    for (const char* w : words)
         if (word == w)
             return true;
     return false;
 }
+
+bool endsOrder(const std::string& word)
+{
+    // Only words that cannot name a column: "Groups" is a table here.
+    return oneOf(word, {"LIMIT", "OFFSET", "FETCH", "FOR", "UNION", "EXCEPT", "INTERSECT"});
+}
+
+// A word, a quoted text or name, or one other character of a statement, at its depth of
+// parentheses (a parenthesis at the depth outside it).
+struct Token {
+    enum Kind { Word, Quoted, Mark } kind;
+    std::string text; // words in capitals
+    int depth;
+};
+
+std::vector<Token> tokens(const std::string& sql, size_t from, size_t to)
+{
+    std::vector<Token> out;
+    int depth = 0;
+    for (size_t i = from; i < to; ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const size_t end = sql.find(c, i + 1);
+            const size_t stop = end == std::string::npos || end >= to ? to : end + 1;
+            out.push_back({Token::Quoted, sql.substr(i, stop - i), depth});
+            i = stop - 1;
+        } else if ((c == '-' && i + 1 < to && sql[i + 1] == '-') ||
+                   (c == '/' && i + 1 < to && sql[i + 1] == '*')) {
+            const bool line = c == '-';
+            const size_t end = line ? sql.find('\n', i) : sql.find("*/", i + 2);
+            const size_t stop = end == std::string::npos ? to : std::min(to, line ? end : end + 2);
+            i = stop - 1;
+        } else if (wordChar(c)) {
+            size_t j = i;
+            while (j < to && wordChar(sql[j]))
+                ++j;
+            out.push_back({Token::Word, upper(sql.substr(i, j - i)), depth});
+            i = j - 1;
+        } else if (c == '(') {
+            out.push_back({Token::Mark, "(", depth++});
+        } else if (c == ')') {
+            out.push_back({Token::Mark, ")", depth > 0 ? --depth : 0});
+        } else if (!std::isspace(static_cast<unsigned char>(c))) {
+            out.push_back({Token::Mark, std::string(1, c), depth});
+        }
+    }
+    return out;
+}
+
+// A table or derived table of a query's FROM clause.
+struct Source {
+    QString table; // empty for a derived table
+    std::string alias;
+    bool nullable = false; // on the outer side of a join
+};
+
+// The sources of the query whose tokens these are (depth 0 its own), or nothing when its FROM
+// clause holds what this reading does not follow.
+std::optional<std::vector<Source>> sources(const std::vector<Token>& t, size_t from)
+{
+    std::vector<Source> out;
+    bool expectSource = true;
+    bool outer = false;
+    for (size_t i = from + 1; i < t.size(); ++i) {
+        const Token& k = t[i];
+        if (k.depth != 0)
+            continue;
+        if (k.kind == Token::Word &&
+            oneOf(k.text, {"WHERE", "GROUP", "HAVING", "WINDOW", "ORDER", "LIMIT", "OFFSET"}))
+            break;
+        if (!expectSource) {
+            if (k.kind == Token::Mark && k.text == ",")
+                expectSource = true;
+            else if (k.kind == Token::Word && k.text == "LEFT")
+                outer = true;
+            else if (k.kind == Token::Word && k.text == "JOIN")
+                expectSource = true;
+            continue;
+        }
+        Source s;
+        if (k.kind == Token::Mark && k.text == "(") {
+            while (i + 1 < t.size() && !(t[i + 1].depth == 0 && t[i + 1].text == ")"))
+                ++i;
+            ++i;
+        } else if (k.kind == Token::Word) {
+            s.table = QString::fromStdString(k.text);
+            s.alias = k.text;
+        } else {
+            return std::nullopt;
+        }
+        if (i + 1 < t.size() && t[i + 1].kind == Token::Word && t[i + 1].text == "AS")
+            ++i;
+        if (i + 1 < t.size() && t[i + 1].kind == Token::Word &&
+            !oneOf(t[i + 1].text, {"WHERE", "GROUP", "HAVING", "WINDOW", "ORDER", "LIMIT", "OFFSET",
+                                   "JOIN", "INNER", "LEFT", "CROSS", "ON", "USING"}))
+            s.alias = t[++i].text;
+        s.nullable = outer;
+        outer = false;
+        expectSource = false;
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+// Whether the key of an ORDER BY (one word: a column, maybe qualified) names a column that
+// never holds a null in the query that stands in sql from queryStart to the ORDER BY.
+// Whatever this reading cannot follow leaves the key's nulls placed.
+bool namesNeverNullColumn(const std::string& sql, size_t queryStart, size_t orderAt,
+                          const std::string& key, const Schema& declared)
+{
+    std::vector<Token> t = tokens(sql, queryStart, orderAt);
+    // A plan asked for is the plan of the query it names.
+    if (!t.empty() && t[0].kind == Token::Word && t[0].text == "EXPLAIN") {
+        size_t select = 1;
+        while (select < t.size() && !(t[select].depth == 0 && t[select].text == "SELECT"))
+            ++select;
+        t.erase(t.begin(), t.begin() + long(std::min(select, t.size())));
+    }
+    if (t.empty() || t[0].kind != Token::Word || t[0].text != "SELECT")
+        return false;
+    size_t from = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].depth != 0 || t[i].kind != Token::Word)
+            continue;
+        // Rows these add may hold nulls in any column.
+        if (oneOf(t[i].text, {"UNION", "EXCEPT", "INTERSECT", "RIGHT", "FULL", "NATURAL", "ROLLUP",
+                              "CUBE", "GROUPING", "LATERAL"}))
+            return false;
+        if (t[i].text == "FROM" && from == 0)
+            from = i;
+    }
+    if (from == 0)
+        return false;
+    const std::optional<std::vector<Source>> from_ = sources(t, from);
+    if (!from_)
+        return false;
+    const auto nulls = [&declared](const Source& s, const std::string& column) {
+        return s.table.isEmpty() ? Schema::Nulls::UnknownTable
+                                 : declared.nulls(s.table, QString::fromStdString(column));
+    };
+    const auto qualified = [&](const std::string& alias, const std::string& column) {
+        const Source* found = nullptr;
+        for (const Source& s : *from_) {
+            if (s.alias != alias)
+                continue;
+            if (found)
+                return false;
+            found = &s;
+        }
+        return found && !found->nullable && nulls(*found, column) == Schema::Nulls::Never;
+    };
+    const auto bare = [&](const std::string& column) {
+        bool named = false;
+        for (const Source& s : *from_) {
+            const Schema::Nulls n = nulls(s, column);
+            if (n == Schema::Nulls::NoColumn)
+                continue;
+            if (n != Schema::Nulls::Never || s.nullable)
+                return false;
+            named = true;
+        }
+        return named;
+    };
+
+    const std::string name = upper(key);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos)
+        return name.find('.') == dot && qualified(name.substr(0, dot), name.substr(dot + 1));
+    // A bare name is first an output column of the select list, then a column of a source.
+    for (size_t i = 1; i < from; ++i) {
+        const Token& k = t[i];
+        if (k.depth != 0)
+            continue;
+        if (k.kind == Token::Quoted && k.text.size() >= 2 &&
+            upper(k.text.substr(1, k.text.size() - 2)) == name)
+            return false;
+        if (k.kind != Token::Word)
+            continue;
+        const size_t d = k.text.rfind('.');
+        if ((d == std::string::npos ? k.text : k.text.substr(d + 1)) != name)
+            continue;
+        // Only a column standing alone as an item keeps its column's nulls: an alias may name
+        // anything.
+        const Token& before = t[i - 1];
+        const Token& after = t[i + 1];
+        const bool alone =
+            (i == 1 || (before.kind == Token::Mark && before.text == ",") ||
+             (before.kind == Token::Word && oneOf(before.text, {"DISTINCT", "ALL"}))) &&
+            (i + 1 == from || (after.kind == Token::Mark && after.text == ","));
+        if (!alone || (d != std::string::npos && !qualified(k.text.substr(0, d), name)))
+            return false;
+        if (d != std::string::npos)
+            return true;
+    }
+    return bare(name);
+}
 } // namespace
 
-std::string withSqliteNullOrder(const std::string& sql)
+std::string withSqliteNullOrder(const std::string& sql, const Schema* declared)
 {
     std::string out;
     out.reserve(sql.size() + 32);
     std::vector<OrderScope> scopes;
     int depth = 0;
+    // Where the text inside each open parenthesis begins (the statement's own start first).
+    std::vector<size_t> opens{0};
     std::string previousWord;
-    const auto closeKey = [&out, &scopes] {
+    size_t previousWordAt = 0;
+    // A common table's names are not followed here.
+    bool withTables = false;
+    const auto closeKey = [&] {
         OrderScope& s = scopes.back();
-        if (s.keyStarted && !s.namesNulls) {
+        if (s.keyStarted && !s.namesNulls &&
+            !(declared && !withTables && s.plain &&
+              namesNeverNullColumn(sql, s.queryStart, s.orderAt, s.keyName, *declared))) {
             // The words go right after the key, before the blanks that follow it.
             size_t end = out.size();
             while (end > 0 && std::isspace(static_cast<unsigned char>(out[end - 1])))
                 --end;
             out.insert(end, s.descending ? " NULLS LAST" : " NULLS FIRST");
         }
-        s = OrderScope{s.depth};
+        s = OrderScope{s.depth, s.queryStart, s.orderAt};
+    };
+    const auto notPlain = [&scopes] {
+        scopes.back().keyStarted = true;
+        scopes.back().plain = false;
     };
     const size_t len = sql.size();
     for (size_t i = 0; i < len; ++i) {
@@ -357,7 +597,7 @@ std::string withSqliteNullOrder(const std::string& sql)
             const size_t stop = end == std::string::npos ? len : end + 1;
             out.append(sql, i, stop - i);
             if (inOrder)
-                scopes.back().keyStarted = true;
+                notPlain();
             i = stop - 1;
             previousWord.clear();
         } else if ((c == '-' && i + 1 < len && sql[i + 1] == '-') ||
@@ -369,8 +609,9 @@ std::string withSqliteNullOrder(const std::string& sql)
             i = stop - 1;
         } else if (c == '(') {
             if (inOrder)
-                scopes.back().keyStarted = true;
+                notPlain();
             ++depth;
+            opens.push_back(i + 1);
             out.push_back(c);
             previousWord.clear();
         } else if (c == ')' || c == ';') {
@@ -378,8 +619,12 @@ std::string withSqliteNullOrder(const std::string& sql)
                 closeKey();
                 scopes.pop_back();
             }
-            if (c == ')' && depth > 0)
+            if (c == ')' && depth > 0) {
                 --depth;
+                opens.pop_back();
+            } else if (c == ';' && depth == 0) {
+                opens.back() = i + 1;
+            }
             out.push_back(c);
             previousWord.clear();
         } else if (c == ',' && inOrder) {
@@ -402,16 +647,24 @@ std::string withSqliteNullOrder(const std::string& sql)
                     s.descending = true;
                 else if (word == "NULLS")
                     s.namesNulls = true;
-                else if (word != "ASC" && !(s.namesNulls && (word == "FIRST" || word == "LAST")))
+                else if (word != "ASC" && !(s.namesNulls && (word == "FIRST" || word == "LAST"))) {
+                    if (s.keyStarted)
+                        s.plain = false;
+                    else
+                        s.keyName = sql.substr(i, j - i);
                     s.keyStarted = true;
+                }
             }
+            if (word == "WITH")
+                withTables = true;
             if (word == "BY" && previousWord == "ORDER")
-                scopes.push_back(OrderScope{depth});
+                scopes.push_back(OrderScope{depth, opens.back(), previousWordAt});
             previousWord = word;
+            previousWordAt = i;
             i = j - 1;
         } else {
             if (inOrder && !std::isspace(static_cast<unsigned char>(c)))
-                scopes.back().keyStarted = true;
+                notPlain();
             out.push_back(c);
         }
     }

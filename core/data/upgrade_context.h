@@ -12,6 +12,8 @@ namespace quorvane::core
 
 // What an upgrade step's routine may do inside the upgrade's transaction. Kept to statements
 // and reads so that it does not depend on how the engine is reached.
+class Schema;
+
 class UpgradeContext
 {
 public:
@@ -26,6 +28,8 @@ public:
     virtual bool hasColumn(const QString& table, const QString& column) = 0;
     // The engine the database runs on, for a change only one engine's statements can make.
     virtual Engine engine() const = 0;
+    // The declarations the database is being brought to.
+    virtual const Schema& schema() const = 0;
 };
 
 } // namespace quorvane::core

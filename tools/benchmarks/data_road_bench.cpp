@@ -12,6 +12,7 @@
 #include "core/data/connection_string.h"
 #include "core/data/data_server_identity.h"
 #include "core/data/server_call.h"
+#include "core/data/sql_dialect.h"
 #include "core/data/sqlite_connection.h"
 #include "core/data/sqlite_unicode.h"
 #include "core/testing/test_database.h"
@@ -81,7 +82,8 @@ QSqlDatabase direct()
     return db;
 }
 
-void fill(int rows)
+// Rows numbered first to last (their ID follows on a fresh table).
+void fill(int first, int last)
 {
     QSqlDatabase db = direct();
     QSqlQuery q(db);
@@ -98,11 +100,12 @@ void fill(int rows)
               QString(select).replace(
                   QStringLiteral("SUBSTR('0000000000' || CAST(n AS TEXT), -10, 10)"),
                   QStringLiteral("lpad(CAST(n AS TEXT), 10, '0')")) +
-              QStringLiteral(" FROM generate_series(1, %1) AS n").arg(rows);
+              QStringLiteral(" FROM generate_series(%1, %2) AS n").arg(first).arg(last);
     } else {
         sql = QStringLiteral(
-                  "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) ")
-                  .arg(rows) +
+                  "WITH RECURSIVE s(n) AS (SELECT %1 UNION ALL SELECT n + 1 FROM s WHERE n < %2) ")
+                  .arg(first)
+                  .arg(last) +
               insert + select + QStringLiteral(" FROM s");
     }
     if (!q.exec(sql))
@@ -200,10 +203,18 @@ void fail(const char* what)
     qFatal("%s", what);
 }
 
+// The numbers the batches took between the first 100,000 rows and the rest: a read of more rows
+// reaches that much further.
+long long idGap = 0;
+long long idBound(int rows)
+{
+    return rows > 100000 ? rows + idGap : rows;
+}
+
 void roadRead(int rows)
 {
     ServerCallRetry call(*session, QStringLiteral("Bench"));
-    auto rs = call.ReturnRs(SqlStatement(kQuery, {QStringLiteral("BENCH"), rows}));
+    auto rs = call.ReturnRs(SqlStatement(kQuery, {QStringLiteral("BENCH"), idBound(rows)}));
     if (!rs || rs->rowCount() != rows)
         fail("the data road returned no rows");
 }
@@ -233,17 +244,21 @@ void qtSqlRead(int rows)
 class RawRead
 {
 public:
-    RawRead()
+    // With nullsPlaced, on PostgreSQL, the text with every key's nulls placed as SQLite places
+    // them, as the road sent it before it knew which columns hold none.
+    explicit RawRead(bool nullsPlaced = false)
+        : name_(nullsPlaced ? "bench_read_placed" : "bench_read")
     {
         if (sqlite()) {
             sqlite3_prepare_v3(rawSqlite(), kQuery.toUtf8().constData(), -1,
                                SQLITE_PREPARE_PERSISTENT, &st_, nullptr);
         } else {
-            // The text as the road sends it: the nulls of its ORDER BY placed as SQLite places
-            // them, which makes PostgreSQL sort the rows rather than read them in the primary
-            // key's order.
-            const std::string q = quorvane::bench::PgText(kQuery);
-            PQclear(PQprepare(rawPg(), "bench_read", q.c_str(), 2, nullptr));
+            // The plain text a person would send: whatever the road adds to it shows in the
+            // ratio.
+            std::string q = quorvane::bench::PgText(kQuery);
+            if (nullsPlaced)
+                q = sql_dialect::withSqliteNullOrder(q);
+            PQclear(PQprepare(rawPg(), name_.c_str(), q.c_str(), 2, nullptr));
         }
     }
     ~RawRead()
@@ -251,7 +266,7 @@ public:
         if (st_)
             sqlite3_finalize(st_);
         else
-            PQclear(PQexec(rawPg(), "DEALLOCATE bench_read"));
+            PQclear(PQexec(rawPg(), ("DEALLOCATE " + name_).c_str()));
     }
 
     void operator()(int rows)
@@ -270,7 +285,7 @@ private:
     size_t readSqlite(int rows, CompactStore& out)
     {
         sqlite3_bind_text(st_, 1, "BENCH", 5, SQLITE_STATIC);
-        sqlite3_bind_int(st_, 2, rows);
+        sqlite3_bind_int64(st_, 2, idBound(rows));
         const int n = sqlite3_column_count(st_);
         size_t count = 0;
         while (sqlite3_step(st_) == SQLITE_ROW) {
@@ -284,9 +299,9 @@ private:
     size_t readPg(int rows, CompactStore& out)
     {
         pg_conn* c = rawPg();
-        const std::string n = std::to_string(rows);
+        const std::string n = std::to_string(idBound(rows));
         const char* values[] = {"BENCH", n.c_str()};
-        PQsendQueryPrepared(c, "bench_read", 2, values, nullptr, nullptr, 0);
+        PQsendQueryPrepared(c, name_.c_str(), 2, values, nullptr, nullptr, 0);
         PQsetSingleRowMode(c);
         size_t count = 0;
         while (pg_result* r = PQgetResult(c)) {
@@ -299,6 +314,7 @@ private:
         return count;
     }
 
+    std::string name_;
     sqlite3_stmt* st_ = nullptr;
     size_t textHint_ = 0;
 };
@@ -438,7 +454,7 @@ int main(int argc, char** argv)
         ServerCallRetry call(s);
         call.ReturnRs(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions")));
     }
-    fill(100000);
+    fill(1, 100000);
     {
         // What a large list costs to hold: the recordset against the compact store.
         // The second read, as a window that reads its list again gets it.
@@ -519,6 +535,37 @@ int main(int argc, char** argv)
                 "CLIENT NUMÉRO 50000");
         compare("search 100000 ASCII texts, collation / NOCASE", "Transaction_Number",
                 "f0000050000");
+    }
+    {
+        // The longest read, on a table of a million rows: fewer rounds, the road and the plain
+        // statement only.
+        fill(100001, 1000000);
+        {
+            ServerCallRetry call(*session, QStringLiteral("Bench"));
+            const auto rs = call.ReturnRs(SqlStatement(
+                QStringLiteral("SELECT MAX(ID) FROM Transactions WHERE NoOrganisme = ?"),
+                {QStringLiteral("BENCH")}));
+            if (!rs || rs->rowCount() != 1)
+                fail("no highest number");
+            idGap = rs->value(0, 0).toInteger() - 1000000;
+        }
+        RawRead raw;
+        print("1000000 rows, data road / raw C",
+              Interleave(
+                  std::max(3, rounds / 3), [&] { roadRead(1000000); }, [&] { raw(1000000); }),
+              "data road", "raw C");
+    }
+    if (!sqlite()) {
+        // What placing the nulls of a key that holds none cost: the plain statement against the
+        // text the road sent before, both through libpq.
+        RawRead plain;
+        RawRead placed(true);
+        for (const int rows : {10000, 100000, 1000000})
+            print(std::to_string(rows) + " rows, raw C nulls placed / plain",
+                  Interleave(
+                      std::max(3, rows > 100000 ? rounds / 3 : rounds), [&] { placed(rows); },
+                      [&] { plain(rows); }),
+                  "nulls placed", "plain");
     }
     // Closed before the bench database is dropped.
     if (sqlite())

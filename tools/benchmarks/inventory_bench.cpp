@@ -1,8 +1,10 @@
 // The inventory window's reads among 500,000 Inventory rows of ten teams (50,000 items a team,
-// a thousand suppliers each), 1,000,000 TrxDetail lines and an item with 10,000 stock rows: the
-// item table's load with its suppliers through the data road against the same statement through
-// the engine's own C API, a search over the loaded table, an item's order lines and its stock
-// view. The engine comes from QUORVANE_TEST_ENGINE.
+// a thousand suppliers each), 1,000,000 TrxDetail lines and items with 10,000 and 100,000 stock
+// rows over 350 places and one with 1,000,000 rows in one place: the item table's load with its
+// suppliers through the data road in turns with the same statement through the engine's own C
+// API, a search over the loaded table, an item's order lines and the stock views (with how they
+// grow with their rows). Without QUORVANE_TEST_ENGINE it runs on SQLite, then on PostgreSQL, and
+// prints their ratio.
 #include "accounting/accounting_tables.h"
 #include "contacts/contact_tables.h"
 #include "core/data/schema.h"
@@ -15,6 +17,7 @@
 #include "purchasing/inventory_store.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/purchasing_tables.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
 
@@ -48,7 +51,9 @@ constexpr int kTeams = 10;
 constexpr int kSuppliers = 1000;
 constexpr int kLines = 1000000;
 constexpr int kOrders = 100000;
-constexpr int kStockRows = 10000;
+// The stock rows of three items: spread over 50 locations of 7 bins, then all in one place.
+constexpr int kStockRows[] = {10000, 100000, 1000000};
+const char* const kStockItems[] = {"IT-4242", "IT-4244", "IT-4246"};
 
 void layOut(TestDatabase& db)
 {
@@ -101,13 +106,23 @@ void layOut(TestDatabase& db)
                  .arg(kItems / kTeams)
                  .arg(series),
              {first, first + kSlice - 1});
-    exec(QStringLiteral("INSERT INTO Inventory_OnHand (NoOrganisme, Item_Number, Location, Bin, "
-                        "OnHandQty, ReservedQty, Obsolete, LastUpdatedBy, LastUpdatedDate) "
-                        "SELECT 'T3', 'IT-4242', 'L' || CAST(n % 50 AS TEXT), CAST(n % 7 AS "
-                        "TEXT), n % 13, 1, 0, 'SETUP', '2025-01-01 00:00:00' FROM (%1) AS g")
-             .arg(series),
-         {0, kStockRows - 1});
-    exec(QStringLiteral("ANALYZE"));
+    for (int k = 0; k < 3; ++k) {
+        const bool onePlace = k == 2;
+        exec(QStringLiteral("INSERT INTO Inventory_OnHand (NoOrganisme, Item_Number, Location, "
+                            "Bin, OnHandQty, ReservedQty, Obsolete, LastUpdatedBy, "
+                            "LastUpdatedDate) SELECT 'T3', '%1', %2, %3, n % 13, 1, 0, 'SETUP', "
+                            "'2025-01-01 00:00:00' FROM (%4) AS g")
+                 .arg(QLatin1String(kStockItems[k]),
+                      onePlace ? QStringLiteral("'L1'")
+                               : QStringLiteral("'L' || CAST(n % 50 AS TEXT)"),
+                      onePlace ? QStringLiteral("'1'") : QStringLiteral("CAST(n % 7 AS TEXT)"),
+                      series),
+             {0, kStockRows[k] - 1});
+    }
+    if (pg)
+        bench::PgVacuumAnalyze(db.connectionString());
+    else
+        exec(QStringLiteral("ANALYZE"));
 }
 
 void report(const char* what, int rows, const Interleaved& t)
@@ -116,12 +131,15 @@ void report(const char* what, int rows, const Interleaved& t)
                 "API %s, ratio %.2f\n",
                 kItems, kTeams, kLines, what, rows, t.road.text().c_str(),
                 t.reference.text().c_str(), t.ratio());
+    bench::Figure(QString::fromUtf8(what), t.road);
+    bench::Figure(QString::fromUtf8(what) + QStringLiteral(", engine C API"), t.reference);
 }
 
 void figure(const char* what, int rows, const Timings& t)
 {
     std::printf("inventory, %d items of %d teams, %d lines: %s, %d rows: %s\n", kItems, kTeams,
                 kLines, what, rows, t.text().c_str());
+    bench::Figure(QString::fromUtf8(what), t);
 }
 
 // The timings of `runs` calls of f.
@@ -138,7 +156,7 @@ void printPlan(const SqlStatement& s)
 {
     SqlStatement plan = s;
     plan.text.prepend(CurrentEngine() == TestEngine::Postgres
-                          ? QStringLiteral("EXPLAIN ")
+                          ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
                           : QStringLiteral("EXPLAIN QUERY PLAN "));
     ServerCallRetry call(Session(), QStringLiteral("plan"));
     const auto rs = call.ReturnRs(plan);
@@ -153,6 +171,8 @@ void printPlan(const SqlStatement& s)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (const int code = bench::RunOnEachEngine(); code >= 0)
+        return code;
     Schema& schema = Schema::instance();
     contacts::RegisterContactTables(schema);
     accounting::RegisterAccountingTables(schema);
@@ -239,33 +259,51 @@ int main(int argc, char** argv)
             [&] { raw.read(q); });
         report("invoice lines of an item", lines, t);
     }
-    {
-        // The stock view as the window makes it: the store's read, the rows held, the view and
-        // the grid's rows; against the statement alone through the engine's C API.
-        const SqlStatement q = store.stockStatement(item);
-        printPlan(q);
+    // The stock view as the window makes it: the store's read, the rows held, the view and the
+    // grid's rows; in turns with the statement alone through the engine's C API. Then its two
+    // halves, and how the whole grows with the rows.
+    double previous = 0;
+    for (int k = 0; k < 3; ++k) {
+        const QString stocked = QString::fromLatin1(kStockItems[k]);
+        const SqlStatement q = store.stockStatement(stocked);
+        if (k == 0)
+            printPlan(q);
+        const int runs = k == 2 ? 5 : 21;
         int places = 0;
         const Interleaved t = Interleave(
-            21,
+            runs,
             [&] {
-                const auto rs = store.stockRows(item);
+                const auto rs = store.stockRows(stocked);
                 if (!rs)
                     qFatal("stock read failed");
                 const HeldStock held(std::move(*rs));
                 places = StockGridRows(held, InventoryView(held), false).rowCount();
             },
             [&] { raw.read(q); });
-        report("stock view of an item with 10,000 rows (read and built)", places, t);
-        // The two halves of that figure: the store's read, then the window's rows, view and
-        // grid rows built from it.
+        const QByteArray what =
+            QStringLiteral("stock view of an item with %1 rows%2 (read and built)")
+                .arg(kStockRows[k])
+                .arg(k == 2 ? QStringLiteral(" in one place") : QString())
+                .toUtf8();
+        report(what.constData(), places, t);
         std::optional<Recordset> read;
-        const Timings reading = timed(21, [&] { read = store.stockRows(item); });
-        const Timings building = timed(21, [&] {
+        const Timings reading = timed(runs, [&] { read = store.stockRows(stocked); });
+        const Timings building = timed(runs, [&] {
             const HeldStock held(*read);
             places = StockGridRows(held, InventoryView(held), false).rowCount();
         });
-        figure("stock rows of an item read by the store", read->rowCount(), reading);
-        figure("stock view built from those rows", places, building);
+        figure(QStringLiteral("stock rows of an item read by the store, %1 rows")
+                   .arg(kStockRows[k])
+                   .toUtf8()
+                   .constData(),
+               read->rowCount(), reading);
+        figure(
+            QStringLiteral("stock view built from %1 rows").arg(kStockRows[k]).toUtf8().constData(),
+            places, building);
+        if (previous > 0)
+            std::printf("stock view: %dx the rows took %.1fx the time (medians)\n",
+                        kStockRows[k] / kStockRows[k - 1], t.road.median / previous);
+        previous = t.road.median;
     }
     return 0;
 }

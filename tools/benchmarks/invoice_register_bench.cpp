@@ -1,8 +1,8 @@
 // The invoice window on a team of 50,000 unpaid invoices among 500,000 Transactions rows: the
 // unpaid list with its ageing (one round trip) and an issued invoice of 200 lines shown (two
-// round trips), each timed through the window's logic and counted in calls, the list read
-// against the same statement through the engine's own C API. Without QUORVANE_TEST_ENGINE it
-// runs on both engines and prints their ratio.
+// round trips), each timed through the window's logic and counted in calls, in turns with the
+// same statements through the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on both
+// engines and prints their ratio.
 #include "accounting/accounting_tables.h"
 #include "accounting/form_factures_logic.h"
 #include "core/data/schema.h"
@@ -22,7 +22,7 @@
 
 using namespace quorvane;
 using namespace quorvane::core;
-using quorvane::bench::MedianMs;
+using quorvane::bench::Interleave;
 using quorvane::bench::RawReader;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
@@ -74,13 +74,14 @@ void layOut(TestDatabase& db)
     db.probe().exec(QStringLiteral("ANALYZE"));
 }
 
-void report(const char* what, int calls, int rows, double road, double engine)
+void report(const char* what, int calls, int rows, const quorvane::bench::Interleaved& t)
 {
     std::printf("invoice register, %d unpaid invoices of the team among %d rows: %s, %d call(s), "
-                "%d rows: data road %.2f ms, engine C API %.2f ms, ratio %.2f\n",
-                kPerTeam, kPerTeam * kTeams, what, calls, rows, road, engine,
-                engine > 0 ? road / engine : 0.0);
-    quorvane::bench::Figure(QStringLiteral("invoice register, %1").arg(QLatin1String(what)), road);
+                "%d rows: data road %s, engine C API %s, ratio %.2f\n",
+                kPerTeam, kPerTeam * kTeams, what, calls, rows, t.road.text().c_str(),
+                t.reference.text().c_str(), t.ratio());
+    quorvane::bench::Figure(QStringLiteral("invoice register, %1").arg(QLatin1String(what)),
+                            t.road);
 }
 
 } // namespace
@@ -113,45 +114,53 @@ int main(int argc, char** argv)
     const QString entry = QStringLiteral(" UnPaid");
 
     int calls = 0, rows = 0;
-    const double list = MedianMs(11, [&] {
-        counting->reset();
-        const auto view = logic.search(entry, QString(), -1, today);
-        if (!view || !view->ageing)
-            qFatal("search failed");
-        calls = counting->calls();
-        rows = view->rows.rowCount();
-    });
     accounting::invoice_sql::ListParams p;
     p.team = QStringLiteral("ACME");
     p.allowedFrench = logic.allowedFrench();
     p.status = QStringLiteral("À Recevoir");
     const SqlStatement listQuery = accounting::invoice_sql::List(p);
-    const double listRaw = MedianMs(11, [&] { raw.read(listQuery); });
-    report("unpaid list with its ageing", calls, rows, list, listRaw);
+    // Each through the program and its statements through the engine's C API, in turns.
+    const auto list = Interleave(
+        11,
+        [&] {
+            counting->reset();
+            const auto view = logic.search(entry, QString(), -1, today);
+            if (!view || !view->ageing)
+                qFatal("search failed");
+            calls = counting->calls();
+            rows = view->rows.rowCount();
+        },
+        [&] { raw.read(listQuery); });
+    report("unpaid list with its ageing", calls, rows, list);
     // The read alone, through the data road, against the same statement raw.
-    const double read = MedianMs(11, [&] {
-        ServerCallRetry call(Session(), QStringLiteral("Select Invoices"));
-        rows = call.ReturnRs(listQuery)->rowCount();
-    });
-    report("the unpaid list's read", 1, rows, read, listRaw);
+    const auto read = Interleave(
+        11,
+        [&] {
+            ServerCallRetry call(Session(), QStringLiteral("Select Invoices"));
+            rows = call.ReturnRs(listQuery)->rowCount();
+        },
+        [&] { raw.read(listQuery); });
+    report("the unpaid list's read", 1, rows, read);
 
     int lines = 0;
-    const double show = MedianMs(11, [&] {
-        counting->reset();
-        if (logic.show(QStringLiteral("F1000000001")) != accounting::Outcome::Done)
-            qFatal("show failed");
-        calls = counting->calls();
-        lines = logic.lines.count();
-    });
     const SqlStatement header = accounting::invoice_sql::Header(
         QStringLiteral("ACME"), logic.allowedFrench(), QString(), QStringLiteral("F1000000001"));
     const SqlStatement detail =
         accounting::invoice_sql::Lines(QStringLiteral("ACME"), QStringLiteral("F1000000001"));
-    const double showRaw = MedianMs(11, [&] {
-        raw.read(header);
-        raw.read(detail);
-    });
-    report("an issued invoice of 200 lines shown", calls, lines, show, showRaw);
+    const auto show = Interleave(
+        11,
+        [&] {
+            counting->reset();
+            if (logic.show(QStringLiteral("F1000000001")) != accounting::Outcome::Done)
+                qFatal("show failed");
+            calls = counting->calls();
+            lines = logic.lines.count();
+        },
+        [&] {
+            raw.read(header);
+            raw.read(detail);
+        });
+    report("an issued invoice of 200 lines shown", calls, lines, show);
     SetMessageHandler({});
     return 0;
 }

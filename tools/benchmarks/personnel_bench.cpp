@@ -1,7 +1,8 @@
 // The personnel file among 1,000,000 Emergency rows and 300,000 rows each of Education and
 // Experience, spread over ten teams: a section load and a save (the write and the re-read of
-// the section in one request) through the data road, against the same statements through the
-// engine's own C API. The engine comes from QUORVANE_TEST_ENGINE.
+// the section in one request) through the data road, in turns with the same statements through
+// the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on SQLite, then on PostgreSQL,
+// and prints their ratio.
 #include "contacts/contact_tables.h"
 #include "core/data/schema.h"
 #include "core/testing/session_builder.h"
@@ -10,6 +11,7 @@
 #include "core/values/session_state.h"
 #include "personnel/hr_record_store.h"
 #include "personnel/personnel_tables.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
 
@@ -19,7 +21,6 @@
 using namespace quorvane;
 using namespace quorvane::core;
 using namespace quorvane::personnel;
-using quorvane::bench::MedianMs;
 using quorvane::bench::RawReader;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
@@ -80,12 +81,13 @@ void layOut(TestDatabase& db)
     exec(QStringLiteral("ANALYZE"));
 }
 
-void report(const char* what, int rows, double road, double engine)
+void report(const char* what, int rows, const bench::Interleaved& t)
 {
     std::printf("personnel file, %d Emergency and %d Education and Experience rows of %d teams: "
-                "%s, %d rows: data road %.2f ms, engine C API %.2f ms, ratio %.2f\n",
-                kEmergencyRows, kRecordRows, kTeams, what, rows, road, engine,
-                engine > 0 ? road / engine : 0.0);
+                "%s, %d rows: data road %s, engine C API %s, ratio %.2f\n",
+                kEmergencyRows, kRecordRows, kTeams, what, rows, t.road.text().c_str(),
+                t.reference.text().c_str(), t.ratio());
+    bench::Figure(QString::fromUtf8(what), t.road);
 }
 
 } // namespace
@@ -93,6 +95,8 @@ void report(const char* what, int rows, double road, double engine)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (const int code = bench::RunOnEachEngine(); code >= 0)
+        return code;
     Schema& schema = Schema::instance();
     contacts::RegisterContactTables(schema);
     RegisterPersonnelTables(schema);
@@ -112,16 +116,18 @@ int main(int argc, char** argv)
         HrRecordStore store(Session(), section);
         const char* name = section == HrSection::Emergency ? "entourage" : "education";
         int rows = 0;
-        const double road = MedianMs(21, [&] {
-            const auto rs = store.load(person);
-            if (!rs)
-                qFatal("section load failed");
-            rows = rs->rowCount();
-        });
         const SqlStatement query = store.sectionQuery(person);
-        const double engine = MedianMs(21, [&] { raw.read(query); });
+        const bench::Interleaved load = bench::Interleave(
+            21,
+            [&] {
+                const auto rs = store.load(person);
+                if (!rs)
+                    qFatal("section load failed");
+                rows = rs->rowCount();
+            },
+            [&] { raw.read(query); });
         report(QStringLiteral("%1 section load").arg(QLatin1String(name)).toUtf8().constData(),
-               rows, road, engine);
+               rows, load);
 
         // A save: the new row by its key and the section's rows, in one request.
         int second = 0;
@@ -137,18 +143,19 @@ int main(int argc, char** argv)
                                         : RecordValues{{"CourseName", "Génie"},
                                                        {"EducationLevel", "4-Baccalauréat"},
                                                        {"EndDate", "2024-06-30"}};
-        const double save = MedianMs(21, [&] {
-            const RecordWrite w = store.insert(person, "Employé", values, stampOf(second++));
-            if (!w.ok)
-                qFatal("save failed");
-            rows = w.rows.rowCount();
-        });
-        const double rawSave = MedianMs(21, [&] {
-            raw.read(store.insertStatement(person, "Employé", values, stampOf(second++)));
-            raw.read(query);
-        });
-        report(QStringLiteral("%1 save").arg(QLatin1String(name)).toUtf8().constData(), rows, save,
-               rawSave);
+        const bench::Interleaved save = bench::Interleave(
+            21,
+            [&] {
+                const RecordWrite w = store.insert(person, "Employé", values, stampOf(second++));
+                if (!w.ok)
+                    qFatal("save failed");
+                rows = w.rows.rowCount();
+            },
+            [&] {
+                raw.read(store.insertStatement(person, "Employé", values, stampOf(second++)));
+                raw.read(query);
+            });
+        report(QStringLiteral("%1 save").arg(QLatin1String(name)).toUtf8().constData(), rows, save);
     }
     return 0;
 }

@@ -30,6 +30,19 @@ inline pg_conn* PgConnect(const QString& connectionString)
     return c;
 }
 
+// Brings the benchmark database's tables to the state a live database is kept in: statistics
+// taken, and the pages of rows written in bulk marked visible to all, as autovacuum leaves them,
+// so that an index that holds every column read is read alone. Run outside any transaction.
+inline void PgVacuumAnalyze(const QString& connectionString)
+{
+    pg_conn* c = PgConnect(connectionString);
+    pg_result* r = PQexec(c, "VACUUM ANALYZE");
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        qFatal("VACUUM ANALYZE failed: %s", PQerrorMessage(c));
+    PQclear(r);
+    PQfinish(c);
+}
+
 // Hands the values of one row of a result to sink, by the column's type as PostgreSQL names
 // it and as the data road decodes it: sink.integer(long long), sink.real(double) (numeric
 // included), sink.null() and sink.utf8(bytes, size) for every other type.

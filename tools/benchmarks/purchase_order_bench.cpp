@@ -82,7 +82,10 @@ void layOut(TestDatabase& db)
     exec(QStringLiteral("INSERT INTO PostesGL (NoOrganisme, PosteGL, Description, Code, GL_CAP, "
                         "Obsolete) VALUES ('ACME', '2100', 'TPS', 'TAX1', '5', 0), ('ACME', "
                         "'2200', 'TVQ', 'TAX2', '9.975', 0)"));
-    exec(QStringLiteral("ANALYZE"));
+    if (pg)
+        bench::PgVacuumAnalyze(db.connectionString());
+    else
+        exec(QStringLiteral("ANALYZE"));
 }
 
 void report(const char* what, int rows, const bench::Interleaved& t)

@@ -3,13 +3,12 @@
 // road fills, on the benchmark database. The reference is set up as the road sets its engine up,
 // so that a ratio measures the road and not a handicap of the reference: on SQLite the log
 // journal, its sync level and the memory map, and statements prepared once and kept; on
-// PostgreSQL statements prepared once by name, their text as the road sends it, and rows
+// PostgreSQL statements prepared once by name, their text as a person writes it, and rows
 // streamed one at a time.
 #pragma once
 
 #include "core/data/connection_string.h"
 #include "core/data/recordset.h"
-#include "core/data/sql_dialect.h"
 #include "core/data/sql_statement.h"
 #include "core/data/sqlite_connection.h"
 #include "core/data/sqlite_unicode.h"
@@ -59,14 +58,14 @@ struct RecordsetSink {
     void utf8(const char* p, size_t n) { rs.appendUtf8(p, n); }
 };
 
-// The text PostgreSQL is sent, as the road sends it: numbered placeholders, and the nulls of
-// every ORDER BY placed as SQLite places them (the plan the engine may choose depends on it).
+// The text a person would send PostgreSQL: numbered placeholders and the plain ORDER BY, so
+// that what the road's placing of nulls costs shows in the ratio.
 inline std::string PgText(const QString& text)
 {
     std::string sql = text.toStdString();
     for (size_t i = 1, at = 0; (at = sql.find('?', at)) != std::string::npos; ++i)
         sql.replace(at, 1, "$" + std::to_string(i));
-    return core::sql_dialect::withSqliteNullOrder(sql);
+    return sql;
 }
 
 // One connection of its own to the benchmark database; values bound as text, integers as

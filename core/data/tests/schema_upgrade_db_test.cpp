@@ -293,3 +293,38 @@ TEST_F(SchemaUpgrade, TheDocumentNumberKeyHoldsTheNumbersDocumentsOwn)
                   .toInt(),
               0);
 }
+
+TEST_F(SchemaUpgrade, AnOlderIndexHoldingARowsNumberIsBuiltAgainInTheOrderReadsAskFor)
+{
+    if (engine() != Engine::Postgres)
+        GTEST_SKIP() << "only PostgreSQL places an index column's nulls";
+    Schema first(false);
+    declareFirst(first);
+    ASSERT_EQ(open(first), "");
+    // The form an older program gave such an index.
+    exec(QStringLiteral(
+        "CREATE INDEX IX_Widgets_LabelRow ON Widgets (Label NULLS FIRST, ID NULLS FIRST)"));
+    exec(QStringLiteral("INSERT INTO Widgets (Label) VALUES ('kept')"));
+
+    Schema second(false);
+    second.add({"Widgets",
+                {Id(), Txt("Label", 50), Int("Counter")},
+                {Index("IX_Widgets_LabelRow", {"Label", "ID"}),
+                 Index("IX_Widgets_Counter", {"Counter"})}});
+    const Schema program;
+    for (const UpgradeStep& s : program.steps())
+        if (s.number == 20)
+            second.addStep(s);
+    ASSERT_EQ(open(second), "");
+    EXPECT_EQ(stepsDone(), QList<int>({20}));
+    const auto definition = [this](const char* index) {
+        return value(QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = '%1'")
+                         .arg(QString::fromLatin1(index)))
+            .toString();
+    };
+    EXPECT_TRUE(
+        definition("ix_widgets_labelrow").endsWith(QLatin1String("(label NULLS FIRST, id)")))
+        << definition("ix_widgets_labelrow").toStdString();
+    EXPECT_TRUE(definition("ix_widgets_counter").endsWith(QLatin1String("(counter NULLS FIRST)")));
+    EXPECT_EQ(value(QStringLiteral("SELECT Label FROM Widgets")).toString(), "kept");
+}

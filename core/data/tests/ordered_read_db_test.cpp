@@ -1,0 +1,141 @@
+// Ordered reads through the data road give the same rows in the same order on both engines,
+// nulls in every ordered column included; on PostgreSQL an order by a row's number is read from
+// its key rather than sorted.
+#include "core/data/database_probe.h"
+#include "core/data/request_envelope.h"
+#include "core/data/schema.h"
+#include "core/testing/test_database.h"
+#include "core/values/session_state.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace quorvane::core;
+using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
+
+namespace
+{
+
+class OrderedRead : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db.prepareSession(session);
+        ASSERT_TRUE(db.probe().ensureSchema()) << db.probe().lastError().toStdString();
+        // Every ordered column holds a null somewhere; documents 2 and 4 have lines, the others
+        // none (their line's number is null in an outer join).
+        struct Row {
+            const char* number;
+            FieldValue name;
+            FieldValue date;
+            FieldValue amount;
+        };
+        const Row rows[] = {
+            {"D1", QStringLiteral("beta"), QStringLiteral("2024-02-01"), FieldValue::null()},
+            {"D2", FieldValue::null(), QStringLiteral("2024-01-01"), FieldValue(5)},
+            {"D3", QStringLiteral("Alpha"), FieldValue::null(), FieldValue(7)},
+            {"D4", QStringLiteral("alpha"), QStringLiteral("2024-02-01"), FieldValue::null()},
+            {"D5", FieldValue::null(), FieldValue::null(), FieldValue(5)},
+        };
+        for (const Row& r : rows)
+            ASSERT_TRUE(db.probe().exec(
+                QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                               "ContactName, Trx_Date, Trx_Amount) VALUES ('TEAM', ?, ?, ?, ?)"),
+                {QString::fromLatin1(r.number), r.name, r.date, r.amount}))
+                << db.probe().lastError().toStdString();
+        for (const char* n : {"D4", "D2", "D4"})
+            ASSERT_TRUE(db.probe().exec(
+                QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, "
+                               "Line_Number) VALUES ('TEAM', ?, 1)"),
+                {QString::fromLatin1(n)}));
+    }
+
+    // The first column of every row, through the data road.
+    QStringList read(const QString& sql)
+    {
+        int elapsed = 0;
+        QString debug = QStringLiteral("Test");
+        const auto rs = session.dataServer->ReturnRs(
+            PackSQL(session, SqlStatement(sql, {QStringLiteral("TEAM")})), elapsed, QString(),
+            debug);
+        EXPECT_EQ(debug, QStringLiteral("OK")) << sql.toStdString();
+        QStringList out;
+        for (int r = 0; rs && r < rs->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < rs->columnCount(); ++c)
+                row << (rs->value(r, c).isNull() ? QStringLiteral("-") : rs->value(r, c).toText());
+            out << row.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
+    TestDatabase db;
+    SessionState session;
+};
+
+} // namespace
+
+TEST_F(OrderedRead, NullsStandWhereSqlitePutsThemInEveryKind)
+{
+    struct Case {
+        const char* order;
+        QStringList rows;
+    };
+    const QString select = QStringLiteral("SELECT t.Transaction_Number FROM Transactions t WHERE "
+                                          "t.NoOrganisme = ? ORDER BY ");
+    const Case cases[] = {
+        {"ID", {"D1", "D2", "D3", "D4", "D5"}},
+        {"t.ID DESC", {"D5", "D4", "D3", "D2", "D1"}},
+        // Names compare without regard to case: the tie goes to the row's number.
+        {"ContactName, ID", {"D2", "D5", "D3", "D4", "D1"}},
+        {"ContactName DESC, ID DESC", {"D1", "D4", "D3", "D5", "D2"}},
+        {"Trx_Date, Trx_Amount DESC, ID", {"D3", "D5", "D2", "D1", "D4"}},
+        {"Trx_Amount, ID DESC", {"D4", "D1", "D5", "D2", "D3"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(read(select + QString::fromLatin1(c.order)), c.rows) << c.order;
+
+    // A line's number on the outer side of a join is null for a document without lines.
+    EXPECT_EQ(read(QStringLiteral("SELECT t.Transaction_Number, d.ID FROM Transactions t LEFT JOIN "
+                                  "TrxDetail d ON d.Transaction_Number = t.Transaction_Number AND "
+                                  "d.NoOrganisme = t.NoOrganisme WHERE t.NoOrganisme = ? ORDER BY "
+                                  "d.ID DESC, t.ID")),
+              QStringList({"D4 3", "D2 2", "D4 1", "D1 -", "D3 -", "D5 -"}));
+    EXPECT_EQ(read(QStringLiteral("SELECT t.Transaction_Number FROM Transactions t LEFT JOIN "
+                                  "TrxDetail d ON d.Transaction_Number = t.Transaction_Number AND "
+                                  "d.NoOrganisme = t.NoOrganisme WHERE t.NoOrganisme = ? ORDER BY "
+                                  "d.ID, t.ID DESC")),
+              QStringList({"D5", "D3", "D1", "D4", "D2", "D4"}));
+    // A column named like the key but computed may be null.
+    EXPECT_EQ(read(QStringLiteral("SELECT CASE WHEN Trx_Amount = 5 THEN NULL ELSE ID END AS ID, "
+                                  "Transaction_Number FROM Transactions WHERE NoOrganisme = ? "
+                                  "ORDER BY ID, Transaction_Number")),
+              QStringList({"- D2", "- D5", "1 D1", "3 D3", "4 D4"}));
+}
+
+TEST_F(OrderedRead, AnOrderByTheRowsNumberIsReadFromTheKey)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "PostgreSQL's plans";
+    // Sorting made as dear as it can be: a plan that still sorts could not do without it.
+    EngineConnection* c = db.probe().engineConnection();
+    ASSERT_TRUE(c && c->execText(QStringLiteral("SET enable_sort = off")));
+    const auto plan = [&](const QString& order) {
+        Recordset rs;
+        EXPECT_TRUE(c->query(SqlStatement(QStringLiteral("EXPLAIN (COSTS OFF) SELECT ID, "
+                                                         "ContactName FROM Transactions ") +
+                                          order),
+                             rs));
+        QString text;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            text += rs.value(r, 0).toText() + QLatin1Char('\n');
+        return text;
+    };
+    EXPECT_FALSE(plan(QStringLiteral("ORDER BY ID")).contains(QLatin1String("Sort")));
+    EXPECT_FALSE(plan(QStringLiteral("ORDER BY ID DESC LIMIT 2")).contains(QLatin1String("Sort")));
+    // A column that may hold nulls keeps its nulls' place, and with no index in that order the
+    // rows are sorted.
+    EXPECT_TRUE(plan(QStringLiteral("ORDER BY ContactName")).contains(QLatin1String("Sort")));
+}
