@@ -721,7 +721,7 @@ TEST_F(LedgerPage, TheReportIsWrittenByteForByte)
     ASSERT_FALSE(found.isEmpty());
     // File names leave out what a file system refuses.
     EXPECT_TRUE(found.endsWith("/GLAccounts - Debits and Credits/ACME - Journal Entries for "
-                               "GLaccount '1500 - Caisse & Co' as of 2024-12-31 -.htm"))
+                               "GLaccount '1500 - Caisse & Co' as of 2024-12-31 - .htm"))
         << found.toStdString();
     QFile f(found);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
