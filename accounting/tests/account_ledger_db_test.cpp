@@ -746,4 +746,17 @@ TEST_F(LedgerPage, TheReportIsWrittenByteForByte)
     EXPECT_EQ(page.toStdString(), expected.readAll().toStdString());
 }
 
+// The chart's find by number typed longer than an account number: the search takes its first
+// fifty characters, the message quotes the whole trimmed text.
+TEST_F(LedgerPage, FindByNumberQuotesTheWholeTrimmedTextTyped)
+{
+    const QString typed = QStringLiteral("9") + QString(59, QLatin1Char('x'));
+    w->txtFindGL->setFocus();
+    type(w->txtFindGL, QStringLiteral("  ") + typed + QStringLiteral(" "));
+    QTest::keyClick(w->txtFindGL, Qt::Key_Return);
+    processEvents();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, "No GL Account starts with '" + typed + "'.");
+}
+
 } // namespace

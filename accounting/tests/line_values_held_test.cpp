@@ -25,12 +25,14 @@ TEST_P(LineReaders, QuantitiesPricesAndRatesReadAsEveryReaderDoes)
     const TypedNumberRow& row = GetParam();
     const std::optional<LineDecimal> d = LineDecimal::fromTyped(row.typed);
     ASSERT_EQ(d.has_value(), row.millionths.has_value());
-    if (d)
+    if (d) {
         EXPECT_EQ(d->units(), *row.millionths);
+    }
     const Money amount = LineAmount(row.typed);
     EXPECT_EQ(amount.isHeld(), row.cents.has_value());
-    if (row.cents)
+    if (row.cents) {
         EXPECT_EQ(amount.cents(), *row.cents);
+    }
 }
 
 QUORVANE_CASE_ROWS(LineReaders, quorvane::testing::TypedNumberRows());
@@ -50,18 +52,23 @@ struct HeldRow {
     friend void PrintTo(const HeldRow& row, std::ostream* os) { *os << row.name; }
 };
 
+// Quantity, unit price, amount, first tax, second tax, total, and whether the taxes apply.
 const HeldRow kHeldRows[] = {
-    {"Empty", {}, true},
+    {"Empty", {"", "", "", "", "", "", false, false}, true},
     {"Ordinary", {"2", "10", "20", "1", "2.1", "23.1", true, true}, true},
     {"CreditLine", {"-1", "10", "-10", "-0.5", "-1.05", "-11.55", true, true}, true},
-    {"LargestWithoutTaxes", {"", "", "9999999999999.99", "", "", "9999999999999.99"}, true},
+    {"LargestWithoutTaxes",
+     {"", "", "9999999999999.99", "", "", "9999999999999.99", false, false},
+     true},
     {"TaxesCarryBeyond", {"", "", "9999999999999.99", "", "", "", true, true}, false},
-    {"AmountTooLarge", {"", "", "99999999999999999999"}, false},
-    {"QuantityTooLarge", {"1e15", "1"}, false},
-    {"ProductTooLarge", {"999999999", "999999999"}, false},
-    {"RateAboveHundredHeld", {"1", "100.0001", "100.00"}, true},
+    {"AmountTooLarge", {"", "", "99999999999999999999", "", "", "", false, false}, false},
+    {"QuantityTooLarge", {"1e15", "1", "", "", "", "", false, false}, false},
+    {"ProductTooLarge", {"999999999", "999999999", "", "", "", "", false, false}, false},
+    {"RateAboveHundredHeld", {"1", "100.0001", "100.00", "", "", "", false, false}, true},
     {"TotalTooLarge", {"", "", "", "", "", "1e14", true, true}, false},
-    {"TypedTaxesSumBeyond", {"", "", "9999999999999", "9999999999999", "", ""}, false},
+    {"TypedTaxesSumBeyond",
+     {"", "", "9999999999999", "9999999999999", "", "", false, false},
+     false},
 };
 
 class LineHeldRows : public ::testing::TestWithParam<HeldRow>

@@ -30,8 +30,9 @@ TEST_P(OrderReaders, ReadTheTableAsEveryReaderDoes)
 {
     const TypedNumberRow& row = GetParam();
     // Wherever a line holds the number, the order's exact decimal reads the same six decimals.
-    if (row.millionths)
+    if (row.millionths) {
         EXPECT_EQ(ItemDecimal::parse(row.typed).rounded(6).fixed(6), Millionths(*row.millionths));
+    }
     EXPECT_EQ(POLineHeld(row.typed, QStringLiteral("1"), {}, false, false),
               row.millionths.has_value() && row.cents.has_value());
 }

@@ -22,13 +22,15 @@ TEST_P(TypedNumberReading, AmountsDecimalsAndParseNumberReadAlike)
     const TypedNumberRow& row = GetParam();
     const std::optional<Money> amount = Money::fromTyped(row.typed);
     ASSERT_EQ(amount.has_value(), row.cents.has_value());
-    if (amount)
+    if (amount) {
         EXPECT_EQ(amount->cents(), *row.cents);
+    }
     const auto millionths = ReadTypedNumber(row.typed).scaled(6, kMaxHeldMillionths);
     EXPECT_EQ(millionths, row.millionths);
     EXPECT_EQ(DecimalTextHeld(row.typed), row.millionths.has_value());
-    if (row.parsed)
+    if (row.parsed) {
         EXPECT_DOUBLE_EQ(ParseNumber(FieldValue(row.typed)), *row.parsed);
+    }
 }
 
 QUORVANE_CASE_ROWS(TypedNumberReading, quorvane::testing::TypedNumberRows());
