@@ -98,4 +98,21 @@ bool OffersAccount(DocumentWindow window, const ChartAccount& a, const QString& 
                 .contains(a.code.left(3));
 }
 
+QString ShownAccountType(DocumentWindow window, const QString& type, bool english)
+{
+    if (window != DocumentWindow::Cheque || !english)
+        return type;
+    // One after the other, each on the result of the one before; an empty type occurs within
+    // the first text and becomes "Asset".
+    const std::pair<const char*, const char*> steps[] = {{"Actif Asset", "Asset"},
+                                                         {"Passif Liability", "Liability"},
+                                                         {"Revenu Revenue", "Revenue"},
+                                                         {"Dépense Expense", "Expense"}};
+    QString shown = type;
+    for (const auto& [within, word] : steps)
+        if (QString::fromUtf8(within).contains(shown))
+            shown = QString::fromUtf8(word);
+    return shown;
+}
+
 } // namespace quorvane::accounting

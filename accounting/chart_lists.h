@@ -29,5 +29,8 @@ ChartLists ReadChartLists(const core::Recordset& rs);
 // asset and revenue accounts but no tax, control or bank account; the cheque asset and expense
 // accounts, bank accounts included.
 bool OffersAccount(DocumentWindow window, const ChartAccount& a, const QString& search);
+// The type a line editor's account list shows: as stored, except in the cheque window in
+// English, where the French and English words of each type (and an empty type) read in English.
+QString ShownAccountType(DocumentWindow window, const QString& type, bool english);
 
 } // namespace quorvane::accounting

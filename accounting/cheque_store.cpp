@@ -635,12 +635,32 @@ ChequeOutcome ChequeStore::writeAllowed() const
     return HasChequeRight(session_) ? ChequeOutcome::Done : ChequeOutcome::NoRight;
 }
 
+bool ChequeHeld(const ChequeHeader& h, const QList<ChequeLine>& lines)
+{
+    if (!Money::fromTyped(h.total) || !Money::fromTyped(h.grandTotal))
+        return false;
+    Money debit, tax1, tax2, total;
+    for (const ChequeLine& l : lines) {
+        if (!l.DebitAmount.isHeld() || !l.Tax1Amount.isHeld() || !l.Tax2Amount.isHeld() ||
+            !l.TAX3amount.isHeld() || !l.LineTotal.isHeld() || !l.Qty_Paid.isHeld() ||
+            !l.UnitPrice.isHeld())
+            return false;
+        debit += l.DebitAmount;
+        tax1 += l.Tax1Amount;
+        tax2 += l.Tax2Amount;
+        total += l.LineTotal;
+    }
+    return debit.isHeld() && tax1.isHeld() && tax2.isHeld() && total.isHeld();
+}
+
 ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<ChequeLine>& lines,
                                 const QString& tax1Account, const QString& tax2Account,
                                 Recordset& stored)
 {
     if (const ChequeOutcome allowed = writeAllowed(); allowed != ChequeOutcome::Done)
         return allowed;
+    if (!ChequeHeld(h, lines))
+        return ChequeOutcome::NotHeld;
     const bool adding = h.transactionNumber.isEmpty();
     if (adding) {
         core::ServerCallRetry call(session_, QStringLiteral("GetNext CheckTransactionNumber"));

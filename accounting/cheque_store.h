@@ -171,6 +171,7 @@ enum class ChequeOutcome {
     Failed,           // the data road gave up: nothing changed
     ChangedMeanwhile, // the row no longer had the status shown
     DuplicateNumber,  // "Ce numéro de chèque existe déjà."
+    NotHeld,          // an amount or a total beyond what the cheque can hold: nothing written
 };
 
 // One shown cheque: its stored row, its lines and what the window derives from them.
@@ -182,6 +183,9 @@ struct ShownCheque {
     int lastLineNumber = 0;
     core::FieldValue invoiceNumber; // Invoice_Number as stored, left in ChequeInvoiceFilter
 };
+
+// Whether the cheque's amount, its lines and their sums can all be held.
+bool ChequeHeld(const ChequeHeader& h, const QList<ChequeLine>& lines);
 
 // The cheque document's statements through the data road.
 class ChequeStore

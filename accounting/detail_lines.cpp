@@ -1,8 +1,10 @@
 #include "accounting/detail_lines.h"
 
 #include "accounting/line_taxes.h"
+#include "core/values/typed_number.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quorvane::accounting
 {
@@ -22,6 +24,14 @@ __int128 RoundDiv(__int128 n, __int128 d)
     return negative ? -q : q;
 }
 
+// Cents of a product: beyond what a document holds, the amount is not held.
+Money HeldCents(__int128 v)
+{
+    if (v > Money::kMaxHeldCents || v < -Money::kMaxHeldCents)
+        return Money::unheld(v < 0);
+    return Money::fromCents(qint64(v));
+}
+
 qint64 Clamp(__int128 v)
 {
     if (v > std::numeric_limits<qint64>::max())
@@ -33,54 +43,22 @@ qint64 Clamp(__int128 v)
 
 } // namespace
 
-LineDecimal LineDecimal::fromText(const QString& raw)
+LineDecimal LineDecimal::fromText(const QString& text)
 {
-    QString text = raw;
-    const int comma = text.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        text[comma] = QLatin1Char('.');
-    bool negative = false;
-    bool seenSign = false, seenDigit = false, seenPoint = false;
-    __int128 whole = 0;
-    __int128 fraction = 0;
-    int places = 0;
-    bool roundUp = false;
-    int roundDigitSeen = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
-            c == QLatin1Char('\r'))
-            continue;
-        if (!seenDigit && !seenPoint && !seenSign &&
-            (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
-            seenSign = true;
-            negative = c == QLatin1Char('-');
-            continue;
-        }
-        if (c == QLatin1Char('.') && !seenPoint) {
-            seenPoint = true;
-            continue;
-        }
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        const int d = c.unicode() - '0';
-        seenDigit = true;
-        if (!seenPoint) {
-            if (whole < (__int128(1) << 100))
-                whole = whole * 10 + d;
-        } else if (places < 6) {
-            fraction = fraction * 10 + d;
-            ++places;
-        } else if (roundDigitSeen == 0) {
-            roundDigitSeen = 1;
-            roundUp = d >= 5;
-        }
-    }
-    while (places < 6) {
-        fraction *= 10;
-        ++places;
-    }
-    __int128 units = whole * kScale + fraction + (roundUp ? 1 : 0);
-    return LineDecimal(Clamp(negative ? -units : units));
+    const core::TypedNumber n = core::ReadTypedNumber(text);
+    const auto units = n.scaled(6, std::numeric_limits<qint64>::max());
+    if (!units)
+        return LineDecimal(n.negative ? std::numeric_limits<qint64>::min()
+                                      : std::numeric_limits<qint64>::max());
+    return LineDecimal(*units);
+}
+
+std::optional<LineDecimal> LineDecimal::fromTyped(const QString& text)
+{
+    const LineDecimal d = fromText(text);
+    if (!d.isHeld())
+        return std::nullopt;
+    return d;
 }
 
 LineDecimal LineDecimal::fromValue(const core::FieldValue& value)
@@ -121,16 +99,18 @@ core::FieldValue LineDecimal::toFieldValue() const
 
 Money Times(Money amount, LineDecimal factor)
 {
-    return Money::fromCents(
-        Clamp(RoundDiv(__int128(amount.cents()) * factor.units(), LineDecimal::kScale)));
+    if (!amount.isHeld() || !factor.isHeld())
+        return Money::unheld((amount.cents() < 0) != (factor.units() < 0));
+    return HeldCents(RoundDiv(__int128(amount.cents()) * factor.units(), LineDecimal::kScale));
 }
 
 Money Times(LineDecimal q, LineDecimal p)
 {
+    if (!q.isHeld() || !p.isHeld())
+        return Money::unheld((q.units() < 0) != (p.units() < 0));
     // units × units is scale², the cent is scale/100.
-    return Money::fromCents(
-        Clamp(RoundDiv(__int128(q.units()) * p.units(),
-                       __int128(LineDecimal::kScale) * LineDecimal::kScale / 100)));
+    return HeldCents(RoundDiv(__int128(q.units()) * p.units(),
+                              __int128(LineDecimal::kScale) * LineDecimal::kScale / 100));
 }
 
 LineDecimal Divide(Money amount, LineDecimal q)
@@ -236,6 +216,16 @@ DocumentTotals DetailLines::totals() const
         t.withTax += l.LineTotal;
     }
     return t;
+}
+
+bool DetailLines::held() const
+{
+    for (const DetailLine& l : rows_)
+        if (!l.CreditAmount.isHeld() || !l.Tax1Amount.isHeld() || !l.Tax2Amount.isHeld() ||
+            !l.TAX3amount.isHeld() || !l.LineTotal.isHeld() || !l.Qty_Paid.isHeld() ||
+            !l.UnitPrice.isHeld())
+            return false;
+    return totals().held();
 }
 
 LineEditorValues DetailLines::editorValues(int row) const

@@ -3,29 +3,38 @@
 #include "accounting/document_balance.h"
 #include "core/values/field_value.h"
 #include "core/values/money.h"
+#include "core/values/typed_number.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace quorvane::accounting
 {
 
 // An exact decimal with six places for quantities, unit prices and tax rates: typed text is
 // read digit by digit (either decimal mark), never through binary floating point.
+// A line holds at most fifteen significant digits (999,999,999.999999), what the numeric
+// columns of a line keep exactly; beyond that a value is not held and its field refuses it.
 class LineDecimal
 {
 public:
     static constexpr qint64 kScale = 1000000;
+    static constexpr qint64 kMaxHeldUnits = core::kMaxHeldMillionths;
     LineDecimal() = default;
     static LineDecimal fromUnits(qint64 units) { return LineDecimal(units); }
     static LineDecimal fromInt(qint64 whole) { return LineDecimal(whole * kScale); }
-    // As ParseNumber reads: blanks ignored, the first "," a decimal mark, the leading number
-    // taken, anything unreadable 0; rounded to six places, halves away from zero.
+    // As ParseNumber reads (core::ReadTypedNumber): blanks ignored, the first "," a decimal
+    // mark, the leading number with its exponent taken, anything unreadable 0; rounded to six
+    // places, halves away from zero. Beyond the 64-bit range it stays at the nearest end.
     static LineDecimal fromText(const QString& text);
+    // The same, or nullopt when the value is not held.
+    static std::optional<LineDecimal> fromTyped(const QString& text);
     static LineDecimal fromValue(const core::FieldValue& value);
     static LineDecimal fromMoney(core::Money m) { return LineDecimal(m.cents() * (kScale / 100)); }
     qint64 units() const { return units_; }
     bool isZero() const { return units_ == 0; }
+    bool isHeld() const { return units_ >= -kMaxHeldUnits && units_ <= kMaxHeldUnits; }
     // "#0.00##": two to four decimals, rounded half away from zero.
     QString toText4() const;
     // "#0.00".
@@ -40,9 +49,10 @@ private:
     qint64 units_ = 0;
 };
 
-// a × b rounded to the cent.
+// a × b rounded to the cent; an amount that is not held when either factor is not or when the
+// product is beyond what a document holds.
 core::Money Times(core::Money amount, LineDecimal factor);
-// q × p rounded to the cent.
+// q × p rounded to the cent, held as above.
 core::Money Times(LineDecimal q, LineDecimal p);
 // amount / q rounded to six places; q of 0 gives the amount.
 LineDecimal Divide(core::Money amount, LineDecimal q);
@@ -112,6 +122,10 @@ void ComputeForward(LineEditorValues& v, const SalesTaxes& taxes);
 
 struct DocumentTotals {
     core::Money noTax, tax1, tax2, withTax;
+    bool held() const
+    {
+        return noTax.isHeld() && tax1.isHeld() && tax2.isHeld() && withTax.isHeld();
+    }
 };
 
 // The invoice's line table: rows in load order followed by lines added on screen. No row is
@@ -138,6 +152,9 @@ public:
     // The invoice date carried into the lines: those whose date differs take it, state 0 → 1.
     void redate(const QString& date);
     DocumentTotals totals() const;
+    // Whether every line's numbers and the document's totals can be held (a save refuses the
+    // document otherwise).
+    bool held() const;
     LineEditorValues editorValues(int row) const;
 
 private:

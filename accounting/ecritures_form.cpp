@@ -6,6 +6,7 @@
 #include "core/data/server_call.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/grid_footer.h"
+#include "core/ui/number_field.h"
 #include "core/ui/window_host.h"
 #include "core/values/date_refusal.h"
 #include "core/values/messages.h"
@@ -13,6 +14,7 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/form_calendar.h"
 #include "shared_windows/html_report_writer.h"
@@ -384,7 +386,7 @@ void EcrituresForm::amountChanged(QLineEdit* box)
 
 void EcrituresForm::amountLeft(QLineEdit* box)
 {
-    if (box->isReadOnly())
+    if (box->isReadOnly() || !core::KeepHeldAmount(box))
         return;
     const Money value = Money::fromText(box->text());
     {
@@ -444,6 +446,10 @@ void EcrituresForm::cmdSave_Click()
     if (Money::fromText(txtDebit->text()).isZero() && Money::fromText(txtCredit->text()).isZero()) {
         txtDebit->setFocus();
         tell(T::kEnterAmount, MsgIcon::Critical);
+        return;
+    }
+    if (!Money::fromTyped(txtDebit->text()) || !Money::fromTyped(txtCredit->text())) {
+        core::ShowMessage(core::MsgNumberTooLarge(), MsgIcon::Critical);
         return;
     }
     if (CmbSomeGLNumbersNames->currentIndex() < 0) {
@@ -567,6 +573,11 @@ void EcrituresForm::CmdMemorise_Click()
     }
     if (!HasJournalRight()) {
         tell(T::kNoJournalRight, MsgIcon::Critical);
+        return;
+    }
+    // Before the balance: amounts beyond what is held would seem to balance.
+    if (!lines_.held()) {
+        core::ShowMessage(core::MsgNumberTooLarge(), MsgIcon::Critical);
         return;
     }
     if (!lines_.variance().isZero()) {

@@ -95,6 +95,15 @@ void FormCheques::wireControls()
     txtFindCheckNumber->installEventFilter(this);
 }
 
+QString FormCheques::ListLabel(const QString& entry) const
+{
+    if (Session().isFrench())
+        return T::kListLabel.french;
+    return Within(entry, QStringLiteral(" Cancelled Cashed"))
+               ? QStringLiteral("List of Checks that were")
+               : QStringLiteral("List of Checks that are");
+}
+
 void FormCheques::Form_Language()
 {
     const QString l = lang();
@@ -105,7 +114,10 @@ void FormCheques::Form_Language()
         ComboListType->addItem(t.in(l));
     ComboListType->setCurrentIndex(type < 0 ? 1 : type);
     isLoading_ = false;
-    lblComboListType->setText(T::kListLabel.in(l));
+    // Once a list is shown, the English label names it; the show of a window that an opener
+    // activated first comes here after the search.
+    lblComboListType->setText(isActivated_ ? ListLabel(ComboListType->currentText())
+                                           : T::kListLabel.in(l));
     lblComboMois->setText(T::kMonthLabel.in(l));
     lblSelectBank->setText(T::kBankLabel.in(l));
     lblSuccursale1->setText(T::kBranchLabel.in(l));
@@ -370,13 +382,15 @@ void FormCheques::CmdChercher_Click()
     const int count = view ? view->count : 0;
     const QString counted =
         QStringLiteral("Total - ") + QString::number(count) + T::kChequesWord.in(l);
+    // The list report reads its counts from the outstanding labels, so they follow every list
+    // (hidden with their frame for the to-issue list); LblDue keeps the to-issue list's own.
+    const Money sum = view ? (toIssue ? view->sumInvoiceTotal : view->sumTrxAmount) : Money();
     if (toIssue) {
         LblDue->setText(counted);
-        LblTotalDue->setText((view ? view->sumInvoiceTotal : Money()).toText());
-    } else {
-        lblEnCirculation->setText(counted);
-        lblTotalEnCirculation->setText((view ? view->sumTrxAmount : Money()).toText());
+        LblTotalDue->setText(sum.toText());
     }
+    lblEnCirculation->setText(counted);
+    lblTotalEnCirculation->setText(sum.toText());
     gridTransactionsReset();
     listModel_->setDefaultSort(cheque_sql::DefaultSort(type) + QStringLiteral(" ASC"));
     // A failed search shows an empty list, never a half-filled one.
@@ -390,12 +404,11 @@ void FormCheques::CmdChercher_Click()
     } else if (Within(entry, QStringLiteral(" Cancelled Cashed"))) {
         setWindowTitle(QStringLiteral("List of Checks that were ") + entry.trimmed() +
                        QStringLiteral(" during the month of ") + ComboMois->currentText());
-        lblComboListType->setText(QStringLiteral("List of Checks that were"));
     } else {
         setWindowTitle(QStringLiteral("List of Checks that are '") + entry.trimmed() +
                        QLatin1Char('\''));
-        lblComboListType->setText(QStringLiteral("List of Checks that are"));
     }
+    lblComboListType->setText(ListLabel(entry));
     QGuiApplication::restoreOverrideCursor();
 }
 

@@ -264,6 +264,10 @@ private:
     int pickedRow_ = 0;
     bool isLoading_ = false;
     bool isActivated_ = false;
+    // The list label of a shown list: in English it says which tense the list type takes.
+    QString ListLabel(const QString& entry) const;
+    // What the last show left in the session's filter hand-over.
+    QString leftInHandOver_;
     bool transactionsGridClicked_ = false;
 };
 

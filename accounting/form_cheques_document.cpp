@@ -12,8 +12,10 @@
 #include "core/data/row_reader.h"
 #include "core/ui/field_leaving.h"
 #include "core/values/date_refusal.h"
+#include "core/ui/number_field.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 
 #include <QCheckBox>
@@ -103,7 +105,7 @@ void FormCheques::wireDocument()
     for (QWidget* w : std::initializer_list<QWidget*>{
              gridContacts, ComboContactType, txtInvoice_Total, TxtTrx_Number, txtTrx_Date,
              TxtReason, LblStatut, LblTrx_Cashed_Date, FrameTrxDetail_->TxtInvoice_Date,
-             FrameTrxDetail_->LblDateImputation})
+             FrameTrxDetail_->LblDateImputation, TxtFindBeneficiaire})
         w->installEventFilter(this);
     LblStatut->setMouseTracking(true);
     for (QWidget* frame : std::initializer_list<QWidget*>{FrameFind, FrameDetail, FrameCheque,
@@ -146,14 +148,15 @@ void FormCheques::CmdShowDetails_Click()
     FrameTrxDetail_->TxtInvoice_Date->clear();
     LetEventsRun();
 
-    // The contact card hands its filter over through its own session state.
+    // Other windows hand their filter over through the session. The shown cheque leaves its own
+    // Invoice_Number there too, as stored; that value is no opener's and is not taken back.
     QString& handOver = Session().moduleState<contacts::ContactsSession>().ChequeInvoiceFilter;
-    if (!handOver.isEmpty()) {
+    if (!handOver.isEmpty() && handOver != leftInHandOver_)
         ChequeInvoiceFilter = core::FieldValue(handOver);
-        handOver.clear();
-    }
     ShownCheque shown;
     const ChequeOutcome o = store_.show(TxtTransaction_Number->text(), ChequeInvoiceFilter, shown);
+    handOver = core::NullToEmpty(ChequeInvoiceFilter).toText();
+    leftInHandOver_ = handOver;
     if (o != ChequeOutcome::Done) {
         QGuiApplication::restoreOverrideCursor();
         if (o == ChequeOutcome::NotFound) {
@@ -587,7 +590,8 @@ void FormCheques::txtTrx_Date_LostFocus()
 
 void FormCheques::txtInvoice_Total_LostFocus()
 {
-    if (txtInvoice_Total->isReadOnly())
+    // The steps run on a locked box too; only a typed amount can be beyond what is held.
+    if (!txtInvoice_Total->isReadOnly() && !core::KeepHeldAmount(txtInvoice_Total))
         return;
     const QString shown = Money::fromText(txtInvoice_Total->text()).toText();
     if (shown != txtInvoice_Total->text()) {
@@ -644,6 +648,8 @@ void FormCheques::CmdAddDetailLine_Click()
         Tell(D::kNoLineDate.in(l), MsgIcon::None);
     } else if (!FrameTrxDetail_->hasAccount()) {
         Tell(D::kNoAccount.in(l), MsgIcon::None);
+    } else if (!FrameTrxDetail_->valuesHeld()) {
+        Tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
     } else {
         const bool adding = FrameTrxDetail_->addingMode();
         lines_.apply(FrameTrxDetail_->values(), adding ? 0 : pickedRow_, date,
@@ -787,6 +793,13 @@ bool FormCheques::documentEvent(QObject* watched, QEvent* event)
                 this, QPoint(0, FrameTrxDetail_->LblDateImputation->height())));
             box->raise();
             box->show();
+        }
+        return false;
+    case QEvent::MouseButtonDblClick:
+        // A double click empties the payee name box for a new search.
+        if (watched == TxtFindBeneficiaire) {
+            TxtFindBeneficiaire->clear();
+            return true;
         }
         return false;
     case QEvent::MouseMove:

@@ -13,6 +13,7 @@
 #include "core/data/row_reader.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/sticky_note.h"
 #include "shared_windows/user_output_folder.h"
@@ -299,6 +300,8 @@ void FormCheques::cmdSave_Click()
             Tell(D::kChangedMeanwhile.in(l), MsgIcon::Critical);
         else if (o == ChequeOutcome::Failed)
             Tell(D::kSaveFailed.in(l), MsgIcon::Critical);
+        else if (o == ChequeOutcome::NotHeld)
+            Tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
         return;
     }
     // A first save gives the cheque its row: cancel, erase and the note act on it.

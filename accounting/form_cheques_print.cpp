@@ -167,10 +167,9 @@ void FormCheques::cmdgridTransactionsReport_Click()
     r.month = ComboMois->currentText();
     r.sortField = sortColumn();
     r.sortDirection = sortDescending() ? QStringLiteral("DESC") : QStringLiteral("ASC");
-    // The count and total of the list shown: the list to issue writes its own pair.
-    const bool toIssue = listShown() == ChequeList::ToBeIssued;
-    r.countCaption = (toIssue ? LblDue : lblEnCirculation)->text();
-    r.totalCaption = (toIssue ? LblTotalDue : lblTotalEnCirculation)->text();
+    // The count and total of the list shown, which every search writes.
+    r.countCaption = lblEnCirculation->text();
+    r.totalCaption = lblTotalEnCirculation->text();
     const QString path = WriteChequeListReport(r, Session().CurrentTeam, french);
     if (!path.isEmpty())
         shared_windows::ShowHtmlReport(host(), path, ChequeListReportTitle(r, french));

@@ -9,6 +9,7 @@
 #include "admin/form_succursale.h"
 #include "core/data/server_call.h"
 #include "core/ui/field_leaving.h"
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/date_refusal.h"
@@ -17,6 +18,7 @@
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/form_calendar.h"
 #include "shared_windows/savoir_form.h"
@@ -227,6 +229,8 @@ void FormFactures::Form_Load()
 
 void FormFactures::Form_Activate()
 {
+    // Every data-access label of the window starts with this name.
+    Session().CurrentWindowName = QString::fromLatin1(kCurrentWindowName);
     shared_windows::HideDatePicker(host());
     if (isActivated_)
         return;
@@ -489,7 +493,6 @@ void FormFactures::DisplayNameAndAddress()
 void FormFactures::CmdFindBeneficiaire_Click()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    FramePayTo->hide();
     gridContacts->show();
     const auto rs = logic_->searchCustomers(ComboContactType->currentIndex(),
                                             TxtFindBeneficiaire->text(), TxtFindNumero->text());
@@ -693,6 +696,9 @@ void FormFactures::CmdAddDetailLine_Click()
     if (LblContactNumber->text().isEmpty()) {
         core::ShowMessage(T::kNoCustomer, MsgIcon::Warning, MsgButtons::Ok, QString(),
                           T::kNoCustomerTitle);
+    } else if (!FrameTrxDetail_->valuesHeld()) {
+        // Before the zero test: a total the line cannot hold is shown blank.
+        Tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
     } else if (!erasing && v.lineTotal.isZero()) {
         FrameTrxDetail_->txtLineAmount->setFocus();
         core::ShowMessage(T::kZeroAmount, MsgIcon::None, MsgButtons::Ok, QString(),
@@ -767,7 +773,7 @@ void FormFactures::txtTrx_Date_LostFocus()
 
 void FormFactures::txtInvoice_Total_LostFocus()
 {
-    if (txtInvoice_Total->isReadOnly())
+    if (txtInvoice_Total->isReadOnly() || !core::KeepHeldAmount(txtInvoice_Total))
         return;
     const QString shown = TotalShown(txtInvoice_Total->text());
     if (shown != txtInvoice_Total->text()) {

@@ -35,6 +35,7 @@ class FormFactures : public core::ModuleWindow, public shared_windows::StickyNot
     Q_OBJECT
 public:
     static constexpr char kWindowName[] = "FormFactures";
+    static constexpr char kCurrentWindowName[] = "Factures";
 
     explicit FormFactures(core::WindowHost& host, QWidget* parent = nullptr);
     ~FormFactures() override;

@@ -92,8 +92,10 @@ void FormFactures::buildControls()
     ComboContactType = Named(new QComboBox(header), QStringLiteral("ComboContactType"));
     TakePayeeFrame(*this, BuildPayeeFrame(header, ComboContactType, true));
     hg->addWidget(FramePayTo, 1, 0, 6, 2);
-    gridContacts = Grid(header, "gridContacts");
-    hg->addWidget(gridContacts, 1, 0, 6, 2);
+    // The result grid takes the name block's place beside the search controls, which stay in
+    // reach for another search while it is shown.
+    gridContacts = Grid(FramePayTo, "gridContacts");
+    static_cast<QGridLayout*>(FramePayTo->layout())->addWidget(gridContacts, 0, 2, 7, 1);
 
     LblStatutLbl = Named(new QLabel(header), QStringLiteral("LblStatutLbl"));
     LblStatut = Named(new QLabel(header), QStringLiteral("LblStatut"));

@@ -272,7 +272,7 @@ Outcome FormFacturesLogic::loadCustomer(const QString& contactNumber)
     }
     core::SyncServerClock(session_, *rs);
     header.contactNumber = Text(*rs, 0, "ContactNumber");
-    customer = CustomerSnapshot::fromRow(*rs, 0);
+    customer = CustomerSnapshot::fromContact(*rs, 0);
     return Outcome::Done;
 }
 
@@ -313,6 +313,9 @@ Outcome FormFacturesLogic::save(bool issuing)
         core::ShowReadOnlyNotice();
         return Outcome::ReadOnly;
     }
+    if (!lines.held() || !core::Money::fromTyped(header.total) ||
+        !core::Money::fromTyped(header.paid))
+        return Outcome::NotHeld;
     if (header.transactionNumber.isEmpty()) {
         core::ServerCallRetry call(session_, QStringLiteral("GetNext InvoiceTransactionNumber"));
         const QString number =

@@ -37,7 +37,17 @@ struct RegisterView {
     std::optional<Ageing> ageing;
 };
 
-enum class Outcome { Done, ReadOnly, Failed, Duplicate, ChangedMeanwhile, NotFound, Refused };
+// NotHeld: a number of the document, or one of its totals, is beyond what it can hold.
+enum class Outcome {
+    Done,
+    ReadOnly,
+    Failed,
+    Duplicate,
+    ChangedMeanwhile,
+    NotFound,
+    Refused,
+    NotHeld
+};
 
 // The invoice window's rules and state: the register's searches and one invoice from its
 // customer to its save, issue, cancel or erase. The window moves values in and out of it.

@@ -21,12 +21,14 @@
 #include "shared_windows/window_print.h"
 
 #include "accounting/form_factures_helpers.h"
+#include "core/values/typed_number.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +57,9 @@ void FormFactures::tellOutcome(Outcome o, const core::BilingualText& failure)
         break;
     case Outcome::Duplicate:
         Tell(T::kDuplicateNumber.in(lang()), MsgIcon::Critical);
+        break;
+    case Outcome::NotHeld:
+        Tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
         break;
     case Outcome::ChangedMeanwhile:
         Tell(T::kChangedMeanwhile.in(lang()), MsgIcon::Critical);

@@ -3,6 +3,7 @@
 
 #include "accounting/form_factures_logic.h"
 #include "accounting/line_taxes.h"
+#include "core/ui/number_field.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -23,10 +24,11 @@ using core::Money;
 namespace
 {
 
-// An amount as the editor writes it: "#0.00" in the regional decimal mark.
+// An amount as the editor writes it: "#0.00" in the regional decimal mark. One that the line
+// cannot hold is left blank: leaving the box that caused it refuses the line.
 QString AmountText(Money m)
 {
-    return m.toLocalText();
+    return m.isHeld() ? m.toLocalText() : QString();
 }
 
 void SetText(QLineEdit* e, const QString& text)
@@ -216,7 +218,9 @@ void FrameTrxDetail::RefreshGLaccounts()
     QStringList entries;
     for (const ChartAccount& a : accounts_)
         if (OffersAccount(kind_, a, search))
-            entries << a.number + QStringLiteral(" - ") + a.type + QStringLiteral(" - ") + a.name;
+            entries << a.number + QStringLiteral(" - ") +
+                           ShownAccountType(kind_, a.type, language_ == QLatin1String("ENGLISH")) +
+                           QStringLiteral(" - ") + a.name;
     ComboGLReference->clear();
     ComboGLReference->addItems(entries);
     ComboGLReference->setCurrentIndex(-1);
@@ -410,9 +414,19 @@ void FrameTrxDetail::quantityOrPriceChanged()
         return;
     const Money p = Extension(LineDecimal::fromText(TxtQty_Paid->text()),
                               LineDecimal::fromText(txtUnitPrice->text()));
-    // An empty, zero or unreadable factor leaves the amount as it is.
-    if (!p.isZero())
+    // An empty, zero or unreadable factor leaves the amount as it is, and so does a product the
+    // line cannot hold (leaving the box refuses it).
+    if (!p.isZero() && p.isHeld())
         SetText(txtNoTaxAmount, AmountText(p));
+}
+
+bool FrameTrxDetail::valuesHeld() const
+{
+    TypedLine line{TxtQty_Paid->text(),   txtUnitPrice->text(),  txtNoTaxAmount->text(),
+                   TxtTAX1amount->text(), TxtTAX2amount->text(), txtLineAmount->text()};
+    line.tax1Applies = CheckTAX1applies->isChecked();
+    line.tax2Applies = CheckTAX2applies->isChecked();
+    return LineHeld(line, taxes_);
 }
 
 void FrameTrxDetail::writeTotal()
@@ -570,7 +584,9 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
             e, [e] { e->selectAll(); }, Qt::QueuedConnection);
         break;
     case QEvent::FocusOut:
-        if (e != TxtQty_Paid && e != txtUnitPrice && !e->isReadOnly())
+        if (e->isReadOnly() || !core::KeepHeldNumber(e, valuesHeld()))
+            break;
+        if (e != TxtQty_Paid && e != txtUnitPrice)
             rewriteAmount(e);
         break;
     case QEvent::KeyPress: {

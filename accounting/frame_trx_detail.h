@@ -40,6 +40,8 @@ public:
     // A stored line into the editor, in changing mode.
     void load(const LineEditorValues& v);
     LineEditorValues values() const;
+    // Whether every number of the line, and what is computed from them, can be held.
+    bool valuesHeld() const;
     bool addingMode() const;
     // Whether the account in the editor is one of the chart's.
     bool hasAccount() const;

@@ -173,6 +173,14 @@ CustomerSnapshot CustomerSnapshot::fromRow(const core::Recordset& rs, int row)
     return s;
 }
 
+CustomerSnapshot CustomerSnapshot::fromContact(const core::Recordset& rs, int row)
+{
+    CustomerSnapshot s = fromRow(rs, row);
+    const QString first = core::NullToEmpty(rs.value(row, QStringLiteral("FirstName"))).toText();
+    s.ContactName = core::TrimBlanks(first + QLatin1Char(' ') + s.ContactName);
+    return s;
+}
+
 namespace
 {
 

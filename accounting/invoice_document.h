@@ -50,7 +50,11 @@ QString ContactOwnNumber(const QString& contactNumber);
 struct CustomerSnapshot {
     QString ContactType, ContactName, ContactPerson, AddressA, AddressB, AddressC, State,
         Postal_Code, Country, Phone, Langue, Groupe;
+    // The columns of a stored invoice row, as they were saved.
     static CustomerSnapshot fromRow(const core::Recordset& rs, int row);
+    // The columns of the customer's Contacts row: the name is the first name, a blank and the
+    // name, trimmed.
+    static CustomerSnapshot fromContact(const core::Recordset& rs, int row);
 };
 
 // The header as the window shows it.

@@ -144,4 +144,12 @@ void JournalLines::recompute()
     }
 }
 
+bool JournalLines::held() const
+{
+    for (const JournalLine& l : lines_)
+        if (!l.debit().isHeld() || !l.credit().isHeld())
+            return false;
+    return totalDebit_.isHeld() && totalCredit_.isHeld() && variance().isHeld();
+}
+
 } // namespace quorvane::accounting

@@ -97,6 +97,8 @@ public:
     core::Money totalCredit() const { return totalCredit_; }
     // Credits less debits.
     core::Money variance() const { return totalCredit_ - totalDebit_; }
+    // Whether every line's amounts and the entry's totals can be held.
+    bool held() const;
 
 private:
     void recompute();

@@ -26,11 +26,12 @@ Wide RoundDiv(Wide n, Wide d)
     return negative ? -q : q;
 }
 
+// Beyond what a document holds, an amount is not held: the fields and the save refuse it.
 Money Cents(Wide v)
 {
-    constexpr qint64 hi = std::numeric_limits<qint64>::max();
-    constexpr qint64 lo = std::numeric_limits<qint64>::min();
-    return Money::fromCents(v > hi ? hi : v < lo ? lo : qint64(v));
+    if (v > Money::kMaxHeldCents || v < -Money::kMaxHeldCents)
+        return Money::unheld(v < 0);
+    return Money::fromCents(qint64(v));
 }
 
 // Percent units (six places) to a fraction with eight places: 1 + r has the scale 1e8.
@@ -41,6 +42,8 @@ constexpr Wide kTenthsPerCent = 100000000;
 // The part of `total` that a rate adds on top of its base: T − T/(1 + r), rounded to the cent.
 Money TaxIncluded(Money total, LineDecimal percent)
 {
+    if (!total.isHeld() || !percent.isHeld())
+        return Money::unheld(total.cents() < 0);
     const Wide divisor = kRateScale + percent.units();
     if (divisor == 0)
         return Money();
@@ -53,6 +56,8 @@ Money TaxIncluded(Money total, LineDecimal percent)
 
 Money TaxAt(Money base, LineDecimal percent)
 {
+    if (!base.isHeld() || !percent.isHeld())
+        return Money::unheld((base.cents() < 0) != (percent.units() < 0));
     return Cents(RoundDiv(Wide(base.cents()) * percent.units(), kRateScale));
 }
 
@@ -60,6 +65,9 @@ BackwardAmounts ComputeBackward(Money total, bool tax1Applies, bool tax2Applies,
                                 const SalesTaxes& taxes)
 {
     BackwardAmounts out;
+    if (!total.isHeld())
+        return {Money::unheld(total.cents() < 0), Money::unheld(total.cents() < 0),
+                Money::unheld(total.cents() < 0)};
     out.tax2 = tax2Applies ? TaxIncluded(total, taxes.rate2Percent) : Money();
     const Money rest = total - out.tax2;
     out.tax1 = tax1Applies ? TaxIncluded(rest, taxes.rate1Percent) : Money();
@@ -133,9 +141,29 @@ QString GeneralText(LineDecimal value, QChar decimalMark)
 
 core::Money LineAmount(const QString& typed)
 {
-    constexpr qint64 kLimit = 99999999999999; // cents
-    const qint64 c = core::Money::fromText(typed).cents();
-    return core::Money::fromCents(std::clamp(c, -kLimit, kLimit));
+    return core::Money::fromText(typed);
+}
+
+bool LineHeld(const TypedLine& line, const SalesTaxes& taxes)
+{
+    const auto q = LineDecimal::fromTyped(line.quantity);
+    const auto p = LineDecimal::fromTyped(line.unitPrice);
+    const auto amount = Money::fromTyped(line.amount);
+    const auto tax1 = Money::fromTyped(line.tax1);
+    const auto tax2 = Money::fromTyped(line.tax2);
+    const auto total = Money::fromTyped(line.total);
+    if (!q || !p || !amount || !tax1 || !tax2 || !total)
+        return false;
+    if (!Extension(*q, *p).isHeld())
+        return false;
+    const Money t1 = line.tax1Applies ? TaxAt(*amount, taxes.rate1Percent) : Money();
+    const Money t2 = line.tax2Applies ? TaxAt(*amount + t1, taxes.rate2Percent) : Money();
+    if (!t1.isHeld() || !t2.isHeld() || !(*amount + t1 + t2).isHeld())
+        return false;
+    if (!(*amount + *tax1 + *tax2).isHeld())
+        return false;
+    const BackwardAmounts back = ComputeBackward(*total, line.tax1Applies, line.tax2Applies, taxes);
+    return back.tax1.isHeld() && back.tax2.isHeld() && back.amount.isHeld();
 }
 
 } // namespace quorvane::accounting

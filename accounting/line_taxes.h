@@ -9,7 +9,8 @@ namespace quorvane::accounting
 {
 
 // An amount at a rate kept in percent ("9,975" is 0.09975), rounded to the cent, halves away
-// from zero. Exact: no binary floating point on the way.
+// from zero. Exact: no binary floating point on the way; not held when the base, the rate or
+// the tax is not.
 core::Money TaxAt(core::Money base, LineDecimal percent);
 
 // The taxes and the amount before taxes held in a total that already includes them: the second
@@ -29,10 +30,21 @@ QString UnitPriceText(core::Money amount, LineDecimal quantity, QChar decimalMar
 // A quantity or a unit price in general number form: no fixed decimals ("2", "12.5").
 QString GeneralText(LineDecimal value, QChar decimalMark);
 
-// An amount typed into a line, read as ParseNumber reads it and held within
-// ±999,999,999,999.99, so that the taxes and the total built on it stay exact (a longer number
-// would otherwise wrap around to a wrong sign).
+// An amount typed into a line, read as ParseNumber reads it, exactly; one beyond what a document
+// holds is not held (the field refuses it when left), and the taxes and total built on it are
+// not held either, never wrapped.
 core::Money LineAmount(const QString& typed);
+
+// The texts of a line editor's number boxes.
+struct TypedLine {
+    QString quantity, unitPrice, amount, tax1, tax2, total;
+    bool tax1Applies = false;
+    bool tax2Applies = false;
+};
+// Whether a typed line can be kept: each box's number held, and the amount a quantity and a price
+// make, the taxes and total computed forward from the amount, the sum of the boxes and the taxes
+// taken back out of the total held as well.
+bool LineHeld(const TypedLine& line, const SalesTaxes& taxes);
 
 // quantity × unit price, rounded to the cent.
 inline core::Money Extension(LineDecimal quantity, LineDecimal unitPrice)

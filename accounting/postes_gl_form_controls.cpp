@@ -48,7 +48,6 @@ void PostesGLForm::buildControls()
     outer->setContentsMargins(px(60), px(60), px(60), px(60));
 
     txtFindGL = named(new QLineEdit, "txtFindGL");
-    txtFindGL->setMaxLength(50);
     CmdFind = named(new QPushButton, "CmdFind");
     CmdPrintScreen = named(new QPushButton, "CmdPrintScreen");
     cmdPostesGLReport = named(new QPushButton, "cmdPostesGLReport");

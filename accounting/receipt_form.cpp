@@ -3,6 +3,7 @@
 #include "accounting/receipt_form_texts.h"
 #include "core/data/server_call.h"
 #include "core/ui/field_leaving.h"
+#include "core/ui/number_field.h"
 #include "core/ui/out_of_sight.h"
 #include "core/ui/press_command.h"
 #include "core/ui/window_host.h"
@@ -11,6 +12,7 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/form_calendar.h"
 
@@ -148,6 +150,7 @@ void FormEncaisseFactures::buildControls()
         rows->addWidget(CmdAjouterEffacer[k], k + 1, 4);
         connect(txtAmountPaid[k], &QLineEdit::textChanged, this,
                 [this, k] { txtAmountPaid_Change(k); });
+        txtAmountPaid[k]->installEventFilter(this);
         connect(CmdAjouterEffacer[k], &QPushButton::clicked, this,
                 [this, k] { CmdAjouterEffacer_Click(k); });
     }
@@ -323,7 +326,7 @@ void FormEncaisseFactures::showTotal()
     Money total;
     for (const TableRow& r : table_)
         total += r.amountApplied;
-    txtTotalAmountPaid->setText(total.toLocalText());
+    txtTotalAmountPaid->setText(total.isHeld() ? total.toLocalText() : QString());
 }
 
 void FormEncaisseFactures::txtAmountPaid_Change(int k)
@@ -356,6 +359,16 @@ void FormEncaisseFactures::CheckIncludeAll_Click()
         r.amountApplied = all ? r.balance : Money();
     showTotal();
     showRows();
+    // The amounts as plain text, so that a zero reads "0"; the buttons follow the box.
+    showing_ = true;
+    for (int k = 0; k < kRows; ++k) {
+        const int r = tableRowOf(k);
+        const Money applied = r < 0 ? Money() : table_[r].amountApplied;
+        if (applied.isZero())
+            txtAmountPaid[k]->setText(QStringLiteral("0"));
+        CmdAjouterEffacer[k]->setText(all ? T::kErase.text() : T::kAdd.text());
+    }
+    showing_ = false;
 }
 
 // ---- Recording ----
@@ -374,6 +387,18 @@ void FormEncaisseFactures::CmdEncaisser_Click()
     if (txtNoDepot->text().trimmed().isEmpty()) {
         tell(T::kNoDepositNumber.text(), MsgIcon::Critical);
         return;
+    }
+    {
+        Money sum;
+        bool held = true;
+        for (const TableRow& r : table_) {
+            held = held && r.amountApplied.isHeld();
+            sum += r.amountApplied;
+        }
+        if (!held || !sum.isHeld()) {
+            tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
+            return;
+        }
     }
     const QString typedDate = txtDateDepot->text();
     const QString date = typedDate.trimmed();
@@ -484,6 +509,12 @@ bool FormEncaisseFactures::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (watched == txtDateDepot && core::LeavesField(event)) {
         dateLeft();
+        return false;
+    }
+    if (type == QEvent::FocusOut) {
+        for (QLineEdit* box : txtAmountPaid)
+            if (watched == box && !box->isReadOnly())
+                core::KeepHeldAmount(box);
         return false;
     }
     if (watched == txtDateDepot && type == QEvent::MouseButtonDblClick) {

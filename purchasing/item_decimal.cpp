@@ -1,5 +1,7 @@
 #include "purchasing/item_decimal.h"
 
+#include "core/values/typed_number.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -21,11 +23,6 @@ __int128 pow10(int n)
     while (n-- > 0)
         p *= 10;
     return p;
-}
-
-bool isDigit(QChar c)
-{
-    return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
 std::string digitsOf(__int128 v)
@@ -88,62 +85,15 @@ ItemDecimal ItemDecimal::parse(const core::FieldValue& typed)
 {
     if (typed.isNumber())
         return fromStored(typed);
-    QString raw = typed.isNull() ? QString() : typed.toText();
-    const qsizetype comma = raw.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        raw[comma] = QLatin1Char('.');
-    QString t;
-    t.reserve(raw.size());
-    for (QChar c : raw)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
-            t.append(c);
-
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    bool negative = false;
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
-        negative = t[i] == QLatin1Char('-');
-        ++i;
-    }
-    std::string digits;
-    int scale = 0;
-    bool sawPoint = false;
-    bool sawDigit = false;
-    for (; i < n; ++i) {
-        const QChar c = t[i];
-        if (isDigit(c)) {
-            sawDigit = true;
-            // Leading zeros carry nothing; they would only use up the digits allowed.
-            if (!(digits.empty() && c == QLatin1Char('0')))
-                digits.push_back(char(c.unicode()));
-            if (sawPoint)
-                ++scale;
-        } else if (c == QLatin1Char('.') && !sawPoint) {
-            sawPoint = true;
-        } else {
-            break;
-        }
-    }
-    if (!sawDigit)
+    const core::TypedNumber read =
+        core::ReadTypedNumber(typed.isNull() ? QString() : typed.toText());
+    if (read.isZero())
         return {};
-    // An exponent counts only when digits follow its letter and optional sign.
-    if (i < n && QStringLiteral("EeDd").contains(t[i])) {
-        qsizetype j = i + 1;
-        bool expNegative = false;
-        if (j < n && (t[j] == QLatin1Char('+') || t[j] == QLatin1Char('-'))) {
-            expNegative = t[j] == QLatin1Char('-');
-            ++j;
-        }
-        int exponent = 0;
-        bool expDigit = false;
-        for (; j < n && isDigit(t[j]); ++j) {
-            expDigit = true;
-            if (exponent < 1000)
-                exponent = exponent * 10 + (t[j].unicode() - '0');
-        }
-        if (expDigit)
-            scale += expNegative ? exponent : -exponent;
-    }
+    const bool negative = read.negative;
+    std::string digits = read.digits;
+    if (read.exponent > kMaxDigits || read.exponent < -(kMaxDigits + kMaxScale))
+        return {};
+    int scale = int(-read.exponent);
     // Fraction digits beyond what is kept are rounded away, halves away from zero, on the
     // first digit dropped.
     bool roundUp = false;

@@ -3,6 +3,7 @@
 #include "admin/form_succursale.h"
 #include "contacts/contact_card_entry.h"
 #include "core/data/server_call.h"
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
@@ -449,7 +450,7 @@ bool POform::eventFilter(QObject* watched, QEvent* event)
         if (watched == ComboItemNumber &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             ComboItemNumber_LostFocus();
-        else if (box == TxtLineQty)
+        else if (box == TxtLineQty && core::KeepHeldNumber(TxtLineQty, lineHeld()))
             DisplayLineItemTaxes();
         else if (box == txtUnitprice)
             leavePrice();

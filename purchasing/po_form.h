@@ -205,6 +205,8 @@ private:
     void leaveDate(QLineEdit* box);
     void leaveRequisitionDate();
     void leavePrice();
+    // Whether the line editor's quantity, price and the amounts they make can be held.
+    bool lineHeld() const;
     void headerListChosen(QComboBox* box);
     void headerBoxLeft(QLineEdit* box);
     void SetSupplierItems();

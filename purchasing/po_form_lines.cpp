@@ -1,11 +1,13 @@
 // The purchase-order window's lines: the editor, its writing into line versions, the totals,
 // the items and the side panels.
 #include "core/data/server_call.h"
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "purchasing/inventory_frm.h"
 #include "purchasing/inventory_frm_helpers.h"
@@ -308,6 +310,17 @@ void POform::CmdLineUpdate_Click()
         return refuse(txtShipDate, T::kShipDateMissing);
     if (txtPosteGL->text().trimmed().isEmpty())
         return refuse(txtPosteGL, T::kGLMissing);
+    // The line and the order's totals with it must be held before anything is stored.
+    if (!lineHeld() ||
+        !POAmountHeld(totalsNow().withTax() + LineAmounts(ItemDecimal::parse(TxtLineQty->text()),
+                                                          ItemDecimal::parse(txtUnitprice->text()),
+                                                          chart_, CheckTAX1applies->isChecked(),
+                                                          CheckTAX2applies->isChecked())
+                                                  .total)) {
+        TxtLineQty->setFocus();
+        core::ShowMessage(core::MsgNumberTooLarge(), MsgIcon::Critical);
+        return;
+    }
 
     POStore store(s);
     const QString revisionBefore = LblRevision->text();
@@ -563,8 +576,16 @@ void POform::leaveDate(QLineEdit* box)
     }
 }
 
+bool POform::lineHeld() const
+{
+    return POLineHeld(TxtLineQty->text(), txtUnitprice->text(), chart_,
+                      CheckTAX1applies->isChecked(), CheckTAX2applies->isChecked());
+}
+
 void POform::leavePrice()
 {
+    if (!core::KeepHeldNumber(txtUnitprice, lineHeld()))
+        return;
     txtUnitprice->setText(ItemDecimal::parse(txtUnitprice->text()).fixed(4));
     DisplayLineItemTaxes();
 }

@@ -1,5 +1,8 @@
 #include "purchasing/po_taxes.h"
 
+#include "core/values/money.h"
+#include "core/values/typed_number.h"
+
 #include "core/data/row_reader.h"
 #include "core/values/value_routines.h"
 
@@ -137,6 +140,24 @@ CheckedDate CheckLineDate(const QString& typed, const QDate& today)
     else
         out.check = LineDateCheck::Accepted;
     return out;
+}
+
+bool POAmountHeld(const ItemDecimal& amount)
+{
+    const ItemDecimal limit =
+        ItemDecimal::parse(core::Money::fromCents(core::Money::kMaxHeldCents).toText());
+    return amount.compare(limit) <= 0 && (ItemDecimal() - amount).compare(limit) <= 0;
+}
+
+bool POLineHeld(const QString& quantity, const QString& price, const POChart& chart, bool tax1,
+                bool tax2)
+{
+    if (!core::DecimalTextHeld(quantity) || !core::DecimalTextHeld(price))
+        return false;
+    const POLineAmounts a =
+        LineAmounts(ItemDecimal::parse(quantity), ItemDecimal::parse(price), chart, tax1, tax2);
+    return POAmountHeld(a.base) && POAmountHeld(a.tax1) && POAmountHeld(a.tax2) &&
+           POAmountHeld(a.total);
 }
 
 } // namespace quorvane::purchasing

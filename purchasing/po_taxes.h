@@ -44,6 +44,13 @@ struct POLineAmounts {
 POLineAmounts LineAmounts(const ItemDecimal& quantity, const ItemDecimal& price,
                           const POChart& chart, bool tax1, bool tax2);
 
+// Whether an order line typed with these texts can be held: its quantity and unit price within
+// what a line keeps, and its amounts within what an amount holds.
+bool POLineHeld(const QString& quantity, const QString& price, const POChart& chart, bool tax1,
+                bool tax2);
+// Whether an amount of the order (a line's or a total) is within what an amount holds.
+bool POAmountHeld(const ItemDecimal& amount);
+
 // The order's current lines added up: exact products, each tax taken to the cent line by line.
 struct POTotals {
     ItemDecimal noTax; // exact; shown and stored to the cent

@@ -105,7 +105,8 @@ QString UserOutputFolder(const core::BilingualText& subfolder)
 QString ReportFilePath(const QString& folder, const QString& title, const QString& tail)
 {
     const QString name = core::Session().CurrentTeam + QStringLiteral(" - ") + title + tail;
-    return folder + core::TrimBlanks(SafeReportName(name)) + QStringLiteral(".htm");
+    // Not trimmed: a name that ends with " - " (no subtitle) keeps its blank before ".htm".
+    return folder + SafeReportName(name) + QStringLiteral(".htm");
 }
 
 } // namespace quorvane::shared_windows

@@ -23,7 +23,7 @@ QString UserOutputFolder(const QString& frenchSubfolder, const QString& englishS
 QString UserOutputFolder(const core::BilingualText& subfolder);
 
 // A report file's path: the folder, the team code, " - ", the title, the caller's tail (nothing,
-// or " " or " - " and a subtitle) and ".htm", the name made safe, cut and trimmed.
+// or " " or " - " and a subtitle) and ".htm", the name made safe and cut, its blanks kept.
 QString ReportFilePath(const QString& folder, const QString& title,
                        const QString& tail = QString());
 

@@ -721,7 +721,7 @@ TEST_F(LedgerPage, TheReportIsWrittenByteForByte)
     ASSERT_FALSE(found.isEmpty());
     // File names leave out what a file system refuses.
     EXPECT_TRUE(found.endsWith("/GLAccounts - Debits and Credits/ACME - Journal Entries for "
-                               "GLaccount '1500 - Caisse & Co' as of 2024-12-31 -.htm"))
+                               "GLaccount '1500 - Caisse & Co' as of 2024-12-31 - .htm"))
         << found.toStdString();
     QFile f(found);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -744,6 +744,19 @@ TEST_F(LedgerPage, TheReportIsWrittenByteForByte)
         FAIL() << "no fixture; the page is in " << out.fileName().toStdString();
     }
     EXPECT_EQ(page.toStdString(), expected.readAll().toStdString());
+}
+
+// The chart's find by number typed longer than an account number: the search takes its first
+// fifty characters, the message quotes the whole trimmed text.
+TEST_F(LedgerPage, FindByNumberQuotesTheWholeTrimmedTextTyped)
+{
+    const QString typed = QStringLiteral("9") + QString(59, QLatin1Char('x'));
+    w->txtFindGL->setFocus();
+    type(w->txtFindGL, QStringLiteral("  ") + typed + QStringLiteral(" "));
+    QTest::keyClick(w->txtFindGL, Qt::Key_Return);
+    processEvents();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, "No GL Account starts with '" + typed + "'.");
 }
 
 } // namespace

@@ -485,6 +485,33 @@ TEST_F(JournalWindow, TheLedgerOpensAPostedEntry)
     EXPECT_EQ(shown->txtReversalDate->toolTip(), " There is no reversal date for entry G000001 ");
 }
 
+// An amount the entry cannot hold is refused when its box is left, and never becomes a line:
+// two such amounts would otherwise seem to balance.
+TEST_F(JournalWindow, AnAmountBeyondWhatTheEntryHoldsIsRefusedWhenLeft)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    const QString tooLarge =
+        QStringLiteral("This number is too large to be kept. Please correct it.");
+    for (const QString& typed : {QStringLiteral("99999999999999999999"), QStringLiteral("1e15"),
+                                 QString(30, QLatin1Char('9'))}) {
+        SCOPED_TRACE(typed.toStdString());
+        messages.clear();
+        w->txtSelectGL->setFocus();
+        type(w->txtSelectGL, "50");
+        typeAndLeave(w, w->txtDebit, typed);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().text, tooLarge);
+        EXPECT_EQ(w->txtDebit->text(), typed) << "kept as typed, to be corrected";
+        messages.clear();
+        press(w->cmdSave);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().text, tooLarge);
+        EXPECT_EQ(w->gridImputations->model()->rowCount(), 0);
+    }
+    EXPECT_EQ(rows(), 0);
+}
+
 } // namespace
 
 namespace

@@ -124,6 +124,11 @@ TEST_F(InvoiceWindow, APersonBillsACustomerIssuesAndFindsTheInvoiceUnpaid)
 {
     FormFactures* w = open();
     ASSERT_TRUE(w);
+    // The name every data-access label of the window starts with, at each activation.
+    EXPECT_EQ(Session().CurrentWindowName, "Factures");
+    Session().CurrentWindowName = QStringLiteral("Contacts");
+    w->activate();
+    EXPECT_EQ(Session().CurrentWindowName, "Factures");
     EXPECT_TRUE(w->FrameFind->isVisibleTo(w));
     EXPECT_EQ(w->ComboListType->currentText(), " UnPaid");
     EXPECT_EQ(w->LblDue->text(), " UnPaid - 0 invoices");
@@ -135,11 +140,21 @@ TEST_F(InvoiceWindow, APersonBillsACustomerIssuesAndFindsTheInvoiceUnpaid)
     press(w->CmdFindBeneficiaire);
     ASSERT_EQ(w->gridContacts->model()->rowCount(), 1);
     EXPECT_EQ(column(w->gridContacts, 2), QStringList({"Roy, Anne"}));
+    // The search stays in reach while the grid shows its result: another search runs at once.
+    EXPECT_TRUE(w->TxtFindBeneficiaire->isVisibleTo(w));
+    EXPECT_TRUE(w->CmdFindBeneficiaire->isVisibleTo(w));
+    fill(w->TxtFindBeneficiaire, "neil", w->TxtFindNumero);
+    press(w->CmdFindBeneficiaire);
+    EXPECT_EQ(column(w->gridContacts, 2), QStringList({"O'Neil"}));
+    fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
+    press(w->CmdFindBeneficiaire);
     clickRow(w->gridContacts, 0);
-    EXPECT_EQ(w->LblContactName->text(), " Roy");
+    // First name, a blank and the name, on the card, in the caption, in the row and the page.
+    EXPECT_EQ(w->LblContactName->text(), " Anne Roy");
     EXPECT_EQ(w->LblStatut->text(), " Incomplete");
     EXPECT_EQ(w->CmdSave->text(), "New Invoice");
-    EXPECT_EQ(w->windowTitle(), "Invoice to Client - Roy");
+    EXPECT_EQ(w->windowTitle(), "Invoice to Client - Anne Roy");
+    EXPECT_FALSE(w->gridContacts->isVisibleTo(w));
 
     fill(w->TxtTrx_Number, "a-1043", w->txtReason);
     EXPECT_EQ(w->TxtTrx_Number->text(), "A-1043");
@@ -171,7 +186,9 @@ TEST_F(InvoiceWindow, APersonBillsACustomerIssuesAndFindsTheInvoiceUnpaid)
     EXPECT_EQ(w->cmdPrintInvoice->text(), "Issue this Invoice");
     press(w->cmdPrintInvoice);
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back().text, "Do you really want to issue an invoice of $23.10 to Roy ?");
+    EXPECT_EQ(messages.back().text,
+              "Do you really want to issue an invoice of $23.10 to Anne Roy ?");
+    EXPECT_EQ(header(tn, "ContactName"), "Anne Roy");
     EXPECT_EQ(header(tn, "Status"), QString::fromUtf8("À Recevoir"));
     EXPECT_EQ(header(tn, "Trx_Printed_Date"), QDate::currentDate().toString(Qt::ISODate));
     // Shown again with its stored status: issued, read-only, a copy to print.
@@ -187,7 +204,7 @@ TEST_F(InvoiceWindow, APersonBillsACustomerIssuesAndFindsTheInvoiceUnpaid)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray html = f.readAll();
     EXPECT_TRUE(html.contains("A-1043"));
-    EXPECT_TRUE(html.contains("&nbsp;&nbsp;Roy"));
+    EXPECT_TRUE(html.contains("&nbsp;&nbsp;Anne Roy"));
     EXPECT_FALSE(html.contains("=TrxNo="));
     QWidget* viewer = host->FindChildWindow("SavoirForm");
     ASSERT_TRUE(viewer);
@@ -255,7 +272,7 @@ TEST_F(InvoiceWindow, TheContactCardStartsAnInvoiceForItsContact)
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
     EXPECT_EQ(w->LblContactNumber->text(), contactNumber("Client", "0042"));
-    EXPECT_EQ(w->LblContactName->text(), " Roy");
+    EXPECT_EQ(w->LblContactName->text(), " Anne Roy");
     EXPECT_EQ(w->LblStatut->text(), " Incomplete");
     EXPECT_TRUE(w->TxtTransaction_Number->text().isEmpty());
     EXPECT_TRUE(w->txtInvoice_Total->isVisibleTo(w));
@@ -658,6 +675,101 @@ TEST_F(InvoiceItems, AUserWithoutTheInventoryCannotTurnItemModeOn)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "You must be authorised to use the 'Inventory Management' window "
                                 "to use this function.");
+}
+
+// Every number box of the line editor, and the invoice's amount, refuses on leaving what the
+// invoice cannot hold: nothing is clamped, no line is added, nothing is stored.
+TEST_F(InvoiceWindow, NumbersBeyondWhatTheInvoiceHoldsAreRefusedWhenLeft)
+{
+    FormFactures* w = newInvoiceForRoy();
+    ASSERT_TRUE(w);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    const QString tooLarge =
+        QStringLiteral("This number is too large to be kept. Please correct it.");
+    struct Row {
+        const char* name;
+        QLineEdit* box;
+        QString typed;
+    };
+    const Row rows[] = {
+        {"TwentyDigitAmount", ed->txtNoTaxAmount, QStringLiteral("99999999999999999999")},
+        {"ThirtyDigitAmount", ed->txtNoTaxAmount, QString(30, QLatin1Char('9'))},
+        {"AmountWhoseTaxesOverflow", ed->txtNoTaxAmount, QStringLiteral("9999999999999.99")},
+        {"FiveHundredCharacters", ed->txtNoTaxAmount,
+         QLatin1Char('1') + QString(499, QLatin1Char('0'))},
+        {"QuantityWithExponent", ed->TxtQty_Paid, QStringLiteral("1e15")},
+        {"PriceBeyondALine", ed->txtUnitPrice, QStringLiteral("1e10")},
+        {"TotalTooPrecise", ed->txtLineAmount, QStringLiteral("123456789012345.67")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ed->CmdCancel->click();
+        processEvents();
+        messages.clear();
+        row.box->setFocus();
+        type(row.box, row.typed);
+        QTest::keyClick(row.box, Qt::Key_Tab);
+        processEvents();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.back().text, tooLarge);
+        EXPECT_EQ(messages.back().icon, core::MsgIcon::Critical);
+        EXPECT_TRUE(row.box->hasFocus());
+        EXPECT_EQ(row.box->text(), row.typed) << "kept as typed, to be corrected";
+        messages.clear();
+        press(ed->CmdAddDetailLine);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().text, tooLarge);
+        EXPECT_EQ(w->gridDetail->model()->rowCount(), 0);
+    }
+    ed->CmdCancel->click();
+    messages.clear();
+    fill(w->txtInvoice_Total, QStringLiteral("1e15"), w->txtReason);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, tooLarge);
+    EXPECT_EQ(w->txtInvoice_Total->text(), "1e15");
+    EXPECT_EQ(db->probe().count("Transactions"), 0);
+    EXPECT_EQ(db->probe().count("TrxDetail"), 0);
+}
+
+// Odd texts that are numbers all the same are read by the one rule and stored to the cent.
+TEST_F(InvoiceWindow, OddButHeldNumbersAreStoredExactly)
+{
+    FormFactures* w = newInvoiceForRoy();
+    ASSERT_TRUE(w);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    for (int i = 0; i < 3; ++i)
+        addLine(w, QStringLiteral("0,005"));
+    addLine(w, QStringLiteral("1 234,5"));
+    // A credit line: a quantity of -1 at 10.
+    ed->ComboGLReference->setFocus();
+    QTest::keyClick(ed->ComboGLReference, Qt::Key_Down);
+    QTest::keyClick(ed->ComboGLReference, Qt::Key_Return);
+    processEvents();
+    ed->TxtQty_Paid->setFocus();
+    type(ed->TxtQty_Paid, QStringLiteral("-1"));
+    ed->txtUnitPrice->setFocus();
+    type(ed->txtUnitPrice, QStringLiteral("10"));
+    EXPECT_EQ(ed->txtLineAmount->text(), core::Money::fromCents(-1155).toLocalText());
+    press(ed->CmdAddDetailLine);
+    ASSERT_EQ(w->gridDetail->model()->rowCount(), 5);
+    // 3 × 0.01, 1234.50 + 61.73 + 129.30, −11.55.
+    EXPECT_EQ(w->lblTotalWithTax->text(), "1414.01  ");
+    fill(w->TxtTrx_Number, QStringLiteral("B-7"), w->txtReason);
+    fill(w->txtInvoice_Total, QStringLiteral("1414,01"), w->txtReason);
+    messages.clear();
+    press(w->CmdSave);
+    EXPECT_TRUE(messages.empty()) << messages.back().text.toStdString();
+    const QString tn = w->TxtTransaction_Number->text();
+    ASSERT_FALSE(tn.isEmpty());
+    EXPECT_EQ(core::Money::fromText(header(tn, "Invoice_Total")), core::Money::fromCents(141401));
+    EXPECT_EQ(db->probe().count("TrxDetail",
+                                "Transaction_Number = ? AND CreditAmount = 0.01 AND Tax1Amount = 0",
+                                {tn}),
+              3);
+    EXPECT_EQ(db->probe().count("TrxDetail",
+                                "Transaction_Number = ? AND CreditAmount = -10 AND Qty_Paid = -1",
+                                {tn}),
+              1);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(InvoiceSave, NewInvoiceStoresHeaderAndLinesUnderAReservedNumber)
     EXPECT_EQ(header(tn, "Status"), QStringLiteral("À Émettre"));
     EXPECT_EQ(header(tn, "RecordType"), QStringLiteral("AR"));
     EXPECT_EQ(header(tn, "Trx_Number"), QStringLiteral("1043"));
-    EXPECT_EQ(header(tn, "ContactName"), QStringLiteral("Roy"));
+    EXPECT_EQ(header(tn, "ContactName"), QStringLiteral("Anne Roy"));
     EXPECT_EQ(Money::fromText(header(tn, "Invoice_Total")), Money::fromCents(3464));
     EXPECT_TRUE(header(tn, "Trx_Printed_Date").isEmpty());
     EXPECT_EQ(

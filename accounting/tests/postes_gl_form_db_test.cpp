@@ -860,7 +860,7 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
     ASSERT_FALSE(found.isEmpty());
     // The shared writer trims the name before its extension.
     EXPECT_TRUE(found.endsWith("/GLAccounts - Debits and Credits/ACME - Journal Entries for "
-                               "GLaccount '5000 - Loyer' as of 2024-12-31 -.htm"))
+                               "GLaccount '5000 - Loyer' as of 2024-12-31 - .htm"))
         << found.toStdString();
     QFile f(found);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

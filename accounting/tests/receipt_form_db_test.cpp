@@ -400,3 +400,55 @@ TEST_F(ReceiptWindow, TheUpgradeHoldsReceivedAmountsToTheCent)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ReceiptWindow, UntickingPaidInFullShowsZeroInEveryAmountBox)
+{
+    add({"F0000000001", 100, ""});
+    add({"F0000000002", 250, "50"});
+    auto* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->CheckIncludeAll->isChecked());
+    QTest::mouseClick(w->CheckIncludeAll, Qt::LeftButton);
+    processEvents();
+    ASSERT_FALSE(w->CheckIncludeAll->isChecked());
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(w->txtAmountPaid[size_t(k)]->text(), "0") << k;
+        EXPECT_EQ(w->CmdAjouterEffacer[size_t(k)]->text(), "Add") << k;
+    }
+    EXPECT_EQ(w->txtTotalAmountPaid->text(), amount("0.00"));
+    QTest::mouseClick(w->CheckIncludeAll, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(w->txtAmountPaid[1]->text(), amount("200.00"));
+    EXPECT_EQ(w->CmdAjouterEffacer[4]->text(), "Erase");
+    EXPECT_EQ(w->txtTotalAmountPaid->text(), amount("300.00"));
+}
+
+TEST_F(ReceiptWindow, AnAmountBeyondWhatIsHeldIsRefusedWhenLeftAndNeverRecorded)
+{
+    add({"F0000000001", 100, ""});
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->txtAmountPaid[0]->setFocus();
+    type(w->txtAmountPaid[0], QStringLiteral("99999999999999999999"));
+    QTest::keyClick(w->txtAmountPaid[0], Qt::Key_Tab);
+    processEvents();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, "This number is too large to be kept. Please correct it.");
+    EXPECT_EQ(messages.back().icon, core::MsgIcon::Critical);
+    EXPECT_TRUE(w->txtAmountPaid[0]->hasFocus() || !w->isActiveWindow());
+    EXPECT_TRUE(w->txtTotalAmountPaid->text().isEmpty());
+
+    messages.clear();
+    deposit(w, "D-1", "2024-03-20");
+    QTest::mouseClick(w->CmdEncaisser, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back().text, "This number is too large to be kept. Please correct it.");
+    EXPECT_EQ(payments(), 0);
+    EXPECT_TRUE(header("F0000000001", "Trx_Amount").isEmpty());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "core/values/money.h"
 
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 
 #include <QLocale>
@@ -26,7 +27,24 @@ Money Money::fromValue(const FieldValue& value)
 {
     if (value.isNull() || value.isEmpty())
         return Money();
-    return fromDouble(ParseNumber(value));
+    if (value.isNumber())
+        return fromDouble(value.real());
+    return fromText(value.toText());
+}
+
+Money Money::fromText(const QString& text)
+{
+    const TypedNumber n = ReadTypedNumber(text);
+    const auto cents = n.scaled(2, std::numeric_limits<qint64>::max());
+    return cents ? Money(*cents) : unheld(n.negative);
+}
+
+std::optional<Money> Money::fromTyped(const QString& text)
+{
+    const Money m = fromText(text);
+    if (!m.isHeld())
+        return std::nullopt;
+    return m;
 }
 
 QString Money::toText() const

@@ -4,6 +4,7 @@
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
+#include "core/values/typed_number.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,77 +36,18 @@ bool isAsciiDigit(QChar c)
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-// Reads the leading number of a text whose first comma has already become a point.
-double readNumber(const QString& raw)
-{
-    QString t;
-    t.reserve(raw.size());
-    for (QChar c : raw) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
-            t.append(c);
-    }
-
-    std::string number;
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
-        if (t[i] == QLatin1Char('-'))
-            number.push_back('-');
-        ++i;
-    }
-    bool sawDigit = false;
-    bool sawPoint = false;
-    for (; i < n; ++i) {
-        const QChar c = t[i];
-        if (isAsciiDigit(c)) {
-            number.push_back(char(c.unicode()));
-            sawDigit = true;
-        } else if (c == QLatin1Char('.') && !sawPoint) {
-            number.push_back('.');
-            sawPoint = true;
-        } else {
-            break;
-        }
-    }
-    if (!sawDigit)
-        return 0.0;
-
-    // An exponent counts only when digits follow its letter and optional sign.
-    if (i < n && QStringLiteral("EeDd").contains(t[i])) {
-        qsizetype j = i + 1;
-        std::string exponent = "e";
-        if (j < n && (t[j] == QLatin1Char('+') || t[j] == QLatin1Char('-'))) {
-            if (t[j] == QLatin1Char('-'))
-                exponent.push_back('-');
-            ++j;
-        }
-        bool expDigit = false;
-        for (; j < n && isAsciiDigit(t[j]); ++j) {
-            exponent.push_back(char(t[j].unicode()));
-            expDigit = true;
-        }
-        if (expDigit)
-            number += exponent;
-    }
-
-    double value = 0.0;
-    const std::errc ec = std::from_chars(number.data(), number.data() + number.size(), value).ec;
-    // A number beyond the range of a double reads as 0 rather than as an infinity that would
-    // spread through every sum.
-    if (ec != std::errc())
-        return 0.0;
-    return value;
-}
-
 double parseValue(const FieldValue& value)
 {
     if (value.isNumber())
         return value.real();
-    QString text = value.toText();
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        text[comma] = QLatin1Char('.');
-    return readNumber(text);
+    const std::string number = ReadTypedNumber(value.toText()).scientific();
+    double result = 0.0;
+    const std::errc ec = std::from_chars(number.data(), number.data() + number.size(), result).ec;
+    // A number beyond the range of a double reads as 0 rather than as an infinity that would
+    // spread through every sum.
+    if (ec != std::errc())
+        return 0.0;
+    return result;
 }
 
 // Adds one to a text of decimal digits.

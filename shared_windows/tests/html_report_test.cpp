@@ -175,6 +175,9 @@ TEST_F(HtmlReport, OutputFolderLevelsAreAccentFreeAndSafe)
     // system accepts, and the report is written in the user's folder all the same.
     EXPECT_EQ(ReportFilePath(folder, QStringLiteral("<A> \"b\" * c? | d")),
               folder + QStringLiteral("ÉQUIPE - A b  c  d.htm"));
+    // A report without a subtitle ends with " - " and keeps its blank before ".htm".
+    EXPECT_EQ(ReportFilePath(folder, QStringLiteral("Ventilation"), QStringLiteral(" - ")),
+              folder + QStringLiteral("ÉQUIPE - Ventilation - .htm"));
     QString longPath = ReportFilePath(folder, QString(300, QChar(0x00E9)));
     EXPECT_LE(QFileInfo(longPath).fileName().toUtf8().size(), 255);
     ASSERT_TRUE(writer.open(longPath, QStringLiteral("t"), QString()));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace quorvane::core
+{
+
+// A number field left with a value it cannot hold: the message in the user's language, then the
+// focus back in the field with its text selected, so that nothing beyond range is kept. Returns
+// whether the value was held (nothing happens then).
+bool KeepHeldNumber(QLineEdit* field, bool held);
+// The same for an amount field: held when its typed amount is (Money::fromTyped).
+bool KeepHeldAmount(QLineEdit* field);
+
+} // namespace quorvane::core
