@@ -12,6 +12,7 @@
 #include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/date_refusal.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/session_state.h"
 #include "shared_windows/shared_windows_module.h"
@@ -699,7 +700,12 @@ TEST_F(LedgerPage, EnterInTheEndDateRunsTheLedgerOrRefusesTheDate)
         enterEnd(QString::fromLatin1(c.typed));
         EXPECT_EQ(messages.size(), before + (c.refused ? 1 : 0)) << c.typed;
         if (c.refused) {
-            EXPECT_EQ(texts().last(), "This date is invalid. Please correct it and try again.");
+            // "31/02" is in none of the forms read: the message names them after its own words.
+            EXPECT_EQ(texts().last(),
+                      core::DateRefusal(
+                          QStringLiteral("This date is invalid. Please correct it and try again."),
+                          QString::fromLatin1(c.typed), false))
+                << c.typed;
         }
         EXPECT_EQ(w->txtDateFin->text(), QString::fromLatin1(c.end)) << c.typed;
         EXPECT_EQ(w->txtDateDebut->text(), QString::fromLatin1(c.start)) << c.typed;

@@ -11,6 +11,7 @@
 #include "core/testing/window_fit.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_scroller.h"
+#include "core/values/date_refusal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,17 +86,6 @@ protected:
         w->FrameFind->hide();
         w->CmdShowDetails->click();
         processEvents();
-    }
-    void addLineRow(const char* tn, int line, const char* amount, const char* invoice = "N/A")
-    {
-        ASSERT_TRUE(db->probe().exec(
-            QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
-                           "Line_Number, InvoiceNumber, DebitGLAccount, GLaccountName, "
-                           "DebitAmount, Tax1Amount, Tax2Amount, Qty_Paid, Deleted, "
-                           "EffectiveDate, LastUpdatedBy) VALUES ('ACME', ?, 'AP', ?, ?, '5100', "
-                           "'Fournitures', ?, 0, 0, 1, 0, '2024-01-10', 'ANNE')"),
-            {QString::fromUtf8(tn), line, QString::fromUtf8(invoice), QString::fromUtf8(amount)}))
-            << db->probe().lastError().toStdString();
     }
     // What keeps the window from reading whole in the client area the test host gives, once
     // the frame is fitted into it as the main window fits it.
@@ -643,7 +633,10 @@ TEST_F(ChequeDocument, TheLineDateIsCheckedOnEnterAndOnLeavingAndMSaves)
         w->TxtReason->setFocus();
         processEvents();
         const bool badForm = QByteArray(c.typed) == "040230" || QByteArray(c.typed) == "12345";
-        EXPECT_EQ(texts(), badForm ? QStringList({leaveRefused}) : QStringList());
+        // A text in none of the forms read is told those forms after the message.
+        EXPECT_EQ(texts(), badForm ? QStringList({core::DateRefusal(
+                                         leaveRefused, QString::fromUtf8(c.typed), false)})
+                                   : QStringList());
         EXPECT_TRUE(box->text().endsWith(QString::fromUtf8(c.shown)));
     }
 

@@ -49,6 +49,18 @@ protected:
              contactNumber(c.type, "0044", c.team), QString::fromUtf8(c.bank)}))
             << db->probe().lastError().toStdString();
     }
+    // One stored expense line of a cheque, dated as add() dates the cheque.
+    void addLineRow(const char* tn, int line, const char* amount, const char* invoice = "N/A")
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                           "Line_Number, InvoiceNumber, DebitGLAccount, GLaccountName, "
+                           "DebitAmount, Tax1Amount, Tax2Amount, Qty_Paid, Deleted, "
+                           "EffectiveDate, LastUpdatedBy) VALUES ('ACME', ?, 'AP', ?, ?, '5100', "
+                           "'Fournitures', ?, 0, 0, 1, 0, '2024-01-10', 'ANNE')"),
+            {QString::fromUtf8(tn), line, QString::fromUtf8(invoice), QString::fromUtf8(amount)}))
+            << db->probe().lastError().toStdString();
+    }
     QString column(const char* tn, const char* col) { return header(QString::fromUtf8(tn), col); }
 };
 

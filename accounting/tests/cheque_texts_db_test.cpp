@@ -68,10 +68,14 @@ protected:
 
 TEST_F(ChequeTexts, TheEnglishWindowShowsTypesLabelsCountsAndFiltersAsGiven)
 {
+    // The cheque to issue balances with its one line; the one in circulation carries its
+    // issued amount, which its list sums.
     add({"C0000000001", "", "À Émettre", 2500});
+    addLineRow("C0000000001", 1, "25");
     add({"C0000000002", "0102", "En Circulation", 700});
-    ASSERT_TRUE(db->probe().exec(QStringLiteral("UPDATE Transactions SET Invoice_Number = 'PO-7' "
-                                                "WHERE Transaction_Number = 'C0000000002'")));
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("UPDATE Transactions SET Invoice_Number = 'PO-7', Trx_Amount = 7 "
+                       "WHERE Transaction_Number = 'C0000000002'")));
     FormCheques* w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lblComboListType->text(), "List of Checks that are");

@@ -2,6 +2,8 @@
 // and totals and seeing the taxes follow.
 #include "accounting/form_factures_logic.h"
 #include "accounting/frame_trx_detail.h"
+#include "core/values/messages.h"
+#include "core/values/typed_number.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -192,17 +194,26 @@ TEST_F(LineEditor, BadAmountsReadAsTheirLeadingNumber)
         {"12,34,56", {"0.62", "1.30", "14.26"}},     // the second comma ends the number
         {"abc", {"0.00", "0.00", ""}},
         {"-0", {"0.00", "0.00", ""}},
-        // Held at the largest amount a line takes, never wrapped to a wrong sign.
-        {"123456789012345678901234567890",
-         {"50000000000.00", "105000000000.00", "1154999999999.99"}},
+        // Beyond what a line holds: nothing is derived from it, never a wrapped sign.
+        {"123456789012345678901234567890", {"", "", ""}},
     };
     for (const Case& c : cases) {
         typeInto(ed->txtNoTaxAmount, QString::fromLatin1(c.typed));
         EXPECT_EQ(fields(), c.taxesAndTotal) << c.typed;
     }
+    // Leaving it refuses the amount: the message, the focus back, the text as typed.
+    QStringList told;
+    core::SetMessageHandler([&](const core::MessageRequest& r) {
+        told << r.text;
+        return core::MsgAnswer::Ok;
+    });
     ed->TxtReference->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(ed->txtNoTaxAmount->text(), "999999999999.99");
+    QApplication::processEvents(); // the focus comes back queued
+    core::SetMessageHandler({});
+    EXPECT_EQ(told, QStringList({core::MsgNumberTooLarge()}));
+    EXPECT_TRUE(ed->txtNoTaxAmount->hasFocus());
+    EXPECT_EQ(ed->txtNoTaxAmount->text(), "123456789012345678901234567890");
 }
 
 } // namespace
