@@ -396,7 +396,9 @@ void FormEncaisseFactures::CmdEncaisser_Click()
             sum += r.amountApplied;
         }
         if (!held || !sum.isHeld()) {
-            tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
+            // Told once: the click that left an amount box beyond range has just refused it.
+            if (!core::NumberRefusalPending())
+                tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
             return;
         }
     }

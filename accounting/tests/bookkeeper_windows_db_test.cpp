@@ -286,6 +286,8 @@ TEST_P(BookkeeperWindows, TheChartsHelpGoesAwayAndTheFirstNameTypedIsKept)
     EXPECT_FALSE(help->isVisible());
     clickOn(w->TxtDescription);
     EXPECT_EQ(QApplication::focusWidget(), w->TxtDescription);
+    // The name of the account shown is replaced, as the number was.
+    w->TxtDescription->selectAll();
     typeKeys(w->TxtDescription, QStringLiteral("Honoraires"));
     EXPECT_EQ(w->TxtDescription->text(), "Honoraires");
 

@@ -7,6 +7,7 @@
 #include "accounting/tests/invoice_fixture.h"
 #include "core/data/pg_connection.h"
 #include "core/data/server_call.h"
+#include "core/values/rights_string.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,9 @@ TEST_F(LostAnswerSave, AnInvoiceIsStoredOnceAndToldSaved)
 
 TEST_F(LostAnswerSave, AJournalEntryWithItsReversalIsStoredOnce)
 {
+    // A bookkeeper who may post journal entries.
+    Session().UserPermissions = core::WithRightsChar(
+        Session().UserPermissions, core::kAccountingPosition, core::kAccountingJournalEntries);
     JournalStore store(Session());
     const QString number = store.reserveNumber();
     ASSERT_FALSE(number.isEmpty());

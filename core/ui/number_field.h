@@ -13,5 +13,8 @@ namespace quorvane::core
 bool KeepHeldNumber(QLineEdit* field, bool held);
 // The same for an amount field: held when its typed amount is (Money::fromTyped).
 bool KeepHeldAmount(QLineEdit* field);
+// Whether a field's refusal was just told and its focus is yet to come back: a command pressed
+// by the same click that left the field does not tell it again.
+bool NumberRefusalPending();
 
 } // namespace quorvane::core
