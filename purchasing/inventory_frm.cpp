@@ -327,6 +327,16 @@ void InventoryFrm::clearCard()
     resetToBlack();
 }
 
+void InventoryFrm::forgetStock()
+{
+    for (const QString& name : StockBoxes())
+        setSaved(boxes.value(name), QString());
+    for (QLineEdit* hidden : {txtOnHandQty, txtOnOrderQty, txtBackOrderQty})
+        hidden->clear();
+    held_ = HeldStock();
+    stockRead_ = false;
+}
+
 void InventoryFrm::setCardEditable(bool editable)
 {
     for (QLineEdit* box : std::as_const(boxes))
@@ -362,6 +372,7 @@ void InventoryFrm::CmdShowDetails_Click()
         if (add) {
             cardIsNew_ = true;
             clearCard();
+            forgetStock();
             setCardEditable(true);
             // The emptied card is shown, wherever the number was typed.
             FrameFind->hide();
@@ -407,12 +418,7 @@ void InventoryFrm::CmdShowDetails_Click()
     FrameInventory->show();
     cmdShowDetail_Click();
     resetToBlack();
-    for (const QString& name : StockBoxes())
-        setSaved(boxes.value(name), QString());
-    for (QLineEdit* hidden : {txtOnHandQty, txtOnOrderQty, txtBackOrderQty})
-        hidden->clear();
-    held_ = HeldStock();
-    stockRead_ = false;
+    forgetStock();
     // Without the right to change items an existing item's card is only shown.
     setCardEditable(rights.changeItems);
     changed_ = false;

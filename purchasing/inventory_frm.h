@@ -149,6 +149,8 @@ private:
     void resetToBlack();
     void setSaved(QLineEdit* box, const QString& text);
     void clearCard();
+    // The stock of the item shown before is dropped: the next item's stock starts unread.
+    void forgetStock();
     void fillCard(const Card& card);
     Card cardNow() const;
     void setCardEditable(bool editable);

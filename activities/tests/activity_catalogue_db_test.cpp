@@ -183,7 +183,10 @@ TEST_F(Catalogue, AnOlderDatabasesStandardActivitiesNeverSavedLoseTheirStoredEnd
         "UPDATE Groups SET EndDate = '2050-01-01' WHERE GroupNumber IN ('A0001', 'A0002')")));
     ASSERT_TRUE(db->probe().exec(
         QStringLiteral("UPDATE Groups SET GroupColor = 16777152 WHERE GroupNumber = 'A0002'")));
-    AddActivity(db->probe(), "A0003", "Not a standard one", "Projet");
+    // A0003 turned into a project: its number alone does not make it a standard activity.
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("UPDATE Groups SET GroupType = 'Projet', EndDate = '2050-01-01' "
+                       "WHERE GroupNumber = 'A0003'")));
     for (const char* sql : {"DELETE FROM SchemaSteps WHERE Number = 11",
                             "UPDATE SchemaVersion SET Fingerprint = 'older'"})
         ASSERT_TRUE(db->probe().exec(QString::fromLatin1(sql))) << sql;

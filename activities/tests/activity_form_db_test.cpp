@@ -240,9 +240,11 @@ TEST_F(ActivityWindow, TheKeywordFilterNarrowsTheListAndUntickingRestoresIt)
 
 TEST_F(ActivityWindow, TheClientIsTheContactLastShownAndIsSavedWhenChanged)
 {
+    // P1 ended before today and P2 has not: P1, the one just before, is opened.
     db->probe().exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, "
                                     "GroupType, EndDate) VALUES ('ACME', 'P1', 'Site', 'Projet', "
-                                    "'2000-01-01')"));
+                                    "'2000-01-01'), ('ACME', 'P2', 'Later', 'Projet', "
+                                    "'2099-01-01')"));
     ActivityForm* w = open();
     ASSERT_TRUE(w);
     ASSERT_EQ(w->TxtGroupNumber->text(), QStringLiteral("P1"));

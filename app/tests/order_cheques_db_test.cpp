@@ -6,6 +6,7 @@
 #include "core/ui/grid_footer.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/ui/window_scroller.h"
 #include "purchasing/pay_request_frm.h"
 #include "purchasing/po_store.h"
 #include "purchasing/purchasing_module.h"
@@ -138,7 +139,8 @@ TEST_F(OrderCheques, TwoChequesOfOneOrderAreListedWithTheirTotalAndOneOpensInThe
     auto* cheques = qobject_cast<accounting::FormCheques*>(host->FindChildWindow("FormCheques"));
     ASSERT_TRUE(cheques);
     EXPECT_EQ(cheques->TxtTrx_Number->text(), "0102");
-    EXPECT_EQ(host->mdiArea()->activeSubWindow()->widget(), cheques);
+    // The active frame holds the cheque window (inside its scroller where it does not fit).
+    EXPECT_EQ(core::WindowOf(host->mdiArea()->activeSubWindow()), cheques);
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 
     host->ShowChildWindow("PayRequestFrm");

@@ -271,12 +271,8 @@ TEST_F(FurtherSections, ALinkRetiredInAnotherWindowIsNeitherRetiredAgainNorChang
     }
     first.cmdEraseWhereUsed_Click();
     EXPECT_EQ(mine.parentRows, 0);
-    messages.clear();
-    second.cmdEraseWhereUsed_Click();
-    EXPECT_EQ(texts(),
-              QStringList{QStringLiteral("Le lien de parenté n'a pas pu être enregistré.")});
-    EXPECT_EQ(theirs.parentRows, 0) << "the list shows the link gone";
 
+    // The second window still lists the link: changing its relation writes nothing.
     messages.clear();
     second.relationEdited(QStringLiteral("Mentor"));
     ASSERT_TRUE(second.changeMode());
@@ -285,6 +281,13 @@ TEST_F(FurtherSections, ALinkRetiredInAnotherWindowIsNeitherRetiredAgainNorChang
               QStringList{QStringLiteral("Le lien de parenté n'a pas pu être enregistré.")});
     EXPECT_TRUE(theirs.red);
     EXPECT_EQ(count("Inventory_WhereUsed", "Deleted = 1 AND Item_WhereUsedType = 'Mentor'"), 0);
+
+    // Nor is it retired again; the list then shows it gone.
+    messages.clear();
+    second.cmdEraseWhereUsed_Click();
+    EXPECT_EQ(texts(),
+              QStringList{QStringLiteral("Le lien de parenté n'a pas pu être enregistré.")});
+    EXPECT_EQ(theirs.parentRows, 0) << "the list shows the link gone";
 }
 
 TEST_F(FurtherSections, TreeNodesCarryTheirContactWhateverTheirText)

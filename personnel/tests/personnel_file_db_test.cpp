@@ -4,6 +4,7 @@
 #include "contacts/contact_tables.h"
 #include "contacts/contacts_session.h"
 #include "core/data/database_probe.h"
+#include "core/data/pg_connection.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"
@@ -240,6 +241,8 @@ TEST_F(PersonnelFile, TwoRecordsOfOneKindSavedWithinOneSecondAreBothKept)
         logic->setClock([this] { return clock; });
         open(kPerson);
         choose(HrSection::Education);
+        // The section opens on the programme saved before: its new-entry button empties it.
+        logic->reset(HrSection::Education);
         logic->fieldEdited("txtCourseName", QString::fromLatin1(course));
         logic->save(HrSection::Education);
         const qint64 id = logic->recordID(HrSection::Education);
@@ -313,11 +316,15 @@ TEST_F(PersonnelFile, ARetriedInsertLeavesOneRowAndEmptyDatesSortLast)
 {
     HrRecordStore store(Session(), HrSection::Jobs);
     const RecordValues values = {{"JobTitle", "Cook"}, {"StartDate", ""}};
+    // On PostgreSQL the first commit's answer is lost: the save's retry finds the row its
+    // first try wrote, by the save's key, and writes no second one.
+    if (db->engine() == quorvane::testing::TestEngine::Postgres)
+        core::PgConnection::loseAnswersAfterCommit(1);
     const RecordWrite first = store.insert(kPerson, "Employé", values, "2026-03-01 10:00:00");
-    const RecordWrite again = store.insert(kPerson, "Employé", values, "2026-03-01 10:00:00");
+    core::PgConnection::loseAnswersAfterCommit(0);
     ASSERT_TRUE(first.ok);
-    ASSERT_TRUE(again.ok);
-    EXPECT_EQ(again.id, first.id);
+    EXPECT_GT(first.id, 0);
+    EXPECT_EQ(RowOfID(first.rows, first.id), 0);
     EXPECT_EQ(count("Experience"), 1);
 
     ASSERT_TRUE(store
