@@ -218,6 +218,7 @@ TEST_P(FirstSteps, TheChiefGivesHimselfTheRightsAndFindsEveryJob)
 
     c = card("Fournisseur", "0044");
     ASSERT_TRUE(c);
+    press(button(c, "cmdListPO"));
     button(c, "CmdCommandes");
     press(button(c, "CmdListCheques"));
     button(c, "CmdCheque");

@@ -892,7 +892,16 @@ TEST_F(UserWindow, TeamSettingsKeepTheEmployerNumberAsTypedAndRefuseABadPeriodEn
     AdminUsagerForm* w = openWithRows([] {});
     ASSERT_TRUE(w);
     w->show();
-    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdRestore")));
+    // The restore button of the local database's panel only explains how a backup is put back.
+    auto* restore = w->findChild<QPushButton*>(QStringLiteral("cmdRestore"));
+    ASSERT_TRUE(restore);
+    EXPECT_TRUE(w->FrameAdministration->isAncestorOf(restore));
+    messages.clear();
+    restore->click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(messages[0].text.startsWith(
+        QStringLiteral("A database cannot be restored while it is in use.")));
     const auto parameter = [this](const char* column) {
         return query(QStringLiteral("SELECT %1 FROM QuorParameters WHERE NoOrganisme = 'ACME'")
                          .arg(QLatin1String(column)))
