@@ -283,11 +283,13 @@ TEST_F(AppliedOnceThroughTheService, ANameOrCredentialNotGivenExactlyIsAWrongCre
                                         "not accept the request's credential."))
             << c.what;
     }
-    EXPECT_EQ(count(QStringLiteral("K%")), 0);
-    // The exact form is served.
+    // The exact form is served; none of the refused forms wrote a row (counted once the first
+    // served call has laid the tables out).
     int elapsed = 0;
     QString debug = QStringLiteral("Test");
     EXPECT_EQ(session.dataServer->ExecuteSQL(PackSQL(session, insert(QStringLiteral("K2"))),
                                              elapsed, QString(), debug),
               1);
+    EXPECT_EQ(count(QStringLiteral("K1")), 0);
+    EXPECT_EQ(count(QStringLiteral("K2")), 1);
 }

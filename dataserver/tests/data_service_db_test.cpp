@@ -380,7 +380,9 @@ TEST_F(DataService, SlowClientsDoNotDelayAGoodCall)
     EXPECT_LT(waited, 3000);
 }
 
-// One address holds only its share of connections; others' calls go on.
+// One address holds only its share of connections: past it, the address's oldest connection
+// that has sent no whole request makes room, so the address never holds more than its share
+// and a call of its own still goes through.
 TEST_F(DataService, AnAddressHoldsOnlyItsShareOfConnections)
 {
     DataServiceProcess capped(db.serviceSection(), QStringLiteral("connections_per_address = 4"));
@@ -390,13 +392,23 @@ TEST_F(DataService, AnAddressHoldsOnlyItsShareOfConnections)
         held.push_back(std::make_unique<RawSocket>(capped.port()));
     QThread::msleep(200);
     RawSocket fifth(capped.port());
+    ASSERT_TRUE(fifth.connected);
     QElapsedTimer t;
     t.start();
-    EXPECT_EQ(fifth.answer(3000), std::string()); // closed at once
+    EXPECT_EQ(held[0]->answer(3000), std::string()); // closed at once
     EXPECT_LT(t.elapsed(), 2000);
-    EXPECT_TRUE(capped.log().contains(QLatin1String("too many connections from the address")));
-    held.clear();
     QThread::msleep(200);
+    const auto open = [](RawSocket& s) {
+        pollfd p{s.fd, POLLIN, 0};
+        return ::poll(&p, 1, 0) == 0;
+    };
+    for (size_t i = 1; i < held.size(); ++i)
+        EXPECT_TRUE(open(*held[i])) << i;
+    EXPECT_TRUE(open(fifth));
+    EXPECT_TRUE(capped.log().contains(
+        QLatin1String("the oldest connection without a whole request, closed to make room")));
+
+    // While the address holds its whole share, a call from it is served.
     RemoteDataServer::Options o = options();
     o.baseUrl = capped.url();
     RemoteDataServer c(o);
