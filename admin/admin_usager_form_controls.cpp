@@ -65,6 +65,13 @@ template <class W> W* named(W* w, const char* name, int index)
     return w;
 }
 
+void keepRoomWhenHidden(QWidget* w)
+{
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
 } // namespace
 
 AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
@@ -290,6 +297,10 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
             named(heading(new QLabel, kRightHeadings[b]), "lblAdmin", kHeadingIndex[b]);
         tf->addWidget(lblRightHeading[b], 0, 2 + b);
     }
+    // The money columns come and go with the team's rights; they keep their room, so that the
+    // headings wrap alike and the tabs above the user list keep their height.
+    for (int b = 4; b < 7; ++b)
+        keepRoomWhenHidden(lblRightHeading[b]);
     for (int c = 0; c < 14; ++c) {
         txtContactCategory[c] = named(new QLineEdit, "txtContactCategory", c);
         txtContactCategory[c]->setMaxLength(c == 7 ? 50 : 20);
@@ -312,6 +323,8 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
         for (int b = 0; b < 7; ++b) {
             contactRightBoxes[row][b] = named(new QCheckBox, kRightNames[b], row);
             tf->addWidget(contactRightBoxes[row][b], row + 1, 2 + b, Qt::AlignCenter);
+            if (b >= 4)
+                keepRoomWhenHidden(contactRightBoxes[row][b]);
             connect(contactRightBoxes[row][b], &QCheckBox::clicked, this,
                     [this, row] { contactRight_Click(row); });
         }
