@@ -748,8 +748,9 @@ TEST_F(DataService, ACallDoesNotChangeTheSessionOfTheNext)
         EXPECT_EQ(run(QStringLiteral("SET ROLE NONE")), QStringLiteral("OK"));
         QElapsedTimer timer;
         timer.start();
-        EXPECT_NE(run(QStringLiteral("SELECT pg_sleep(4)")), QStringLiteral("OK"));
-        EXPECT_LT(timer.elapsed(), 3500);
+        // Far longer than the limit, so that only the limit can end it on a loaded machine.
+        EXPECT_NE(run(QStringLiteral("SELECT pg_sleep(60)")), QStringLiteral("OK"));
+        EXPECT_LT(timer.elapsed(), 20000);
     } else {
         QTemporaryDir elsewhere;
         for (const QString& sql :
