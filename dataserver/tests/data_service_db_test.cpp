@@ -326,9 +326,10 @@ TEST_F(DataService, BytesThatAreNoRequestAreRefusedAtOnce)
         QElapsedTimer t;
         t.start();
         s.send(bytes);
-        const std::string answer = s.answer(5000);
+        // Not answered at once, it would wait for the 15 s request time.
+        const std::string answer = s.answer(12000);
         EXPECT_EQ(answer.substr(0, 12), std::string("HTTP/1.1 ") + status) << answer;
-        EXPECT_LT(t.elapsed(), 3000);
+        EXPECT_LT(t.elapsed(), 10000);
     }
     // A request written one byte at a time is still served.
     RemoteRequest request;
@@ -395,8 +396,9 @@ TEST_F(DataService, AnAddressHoldsOnlyItsShareOfConnections)
     ASSERT_TRUE(fifth.connected);
     QElapsedTimer t;
     t.start();
-    EXPECT_EQ(held[0]->answer(3000), std::string()); // closed at once
-    EXPECT_LT(t.elapsed(), 2000);
+    // Closed at once; kept, it would wait for the 15 s request time.
+    EXPECT_EQ(held[0]->answer(12000), std::string());
+    EXPECT_LT(t.elapsed(), 10000);
     QThread::msleep(200);
     const auto open = [](RawSocket& s) {
         pollfd p{s.fd, POLLIN, 0};

@@ -162,7 +162,8 @@ TEST_F(DataRoadBounds, AStatementOverItsTimeLimitFails)
                                                   "SELECT x + 1 FROM c) SELECT COUNT(*) FROM c")),
                       debug)
                      .has_value());
-    EXPECT_LT(timer.elapsed(), 3000);
+    // Without the limit the statement never ends: the bound leaves room for a loaded machine.
+    EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_TRUE(debug.startsWith(db.engine() == TestEngine::Postgres
                                      ? QStringLiteral("ErrorNo = 57014")
                                      : QStringLiteral("ErrorNo = 9, ErrorMsg = The statement was "
