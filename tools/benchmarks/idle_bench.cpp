@@ -10,9 +10,11 @@
 #include "core/frame/mdi_form1.h"
 #include "core/frame/splash_form.h"
 #include "core/frame/splash_form_logic.h"
+#include "core/frame/widget_platform.h"
 #include "core/testing/test_database.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
+#include "core/values/program_folder_layout.h"
 #include "core/values/session_state.h"
 #include "tools/benchmarks/login_session.h"
 
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -28,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <map>
 #include <unistd.h>
@@ -74,14 +78,23 @@ long long ticksOfProgram()
     return total;
 }
 
+// Waits on the event loop itself: a polling wait (QTest::qWait wakes every few milliseconds)
+// would be counted as the program's own.
+void rest(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void measure(const char* state, int seconds)
 {
     // What the last step started (a page loading, windows placing themselves) ends first.
-    QTest::qWait(3000);
+    rest(3000);
     const long long before = ticksOfProgram();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(seconds * 1000);
+    rest(seconds * 1000);
     const double cpuSeconds = double(ticksOfProgram() - before) / double(sysconf(_SC_CLK_TCK));
     const double share = 100.0 * cpuSeconds / (double(wall.elapsed()) / 1000.0);
     std::printf(
@@ -104,6 +117,11 @@ int main(int argc, char** argv)
     const int seconds = qEnvironmentVariableIntValue("QUORVANE_IDLE_SECONDS") > 0
                             ? qEnvironmentVariableIntValue("QUORVANE_IDLE_SECONDS")
                             : 60;
+    // Set up as the program sets itself up: its folder laid out (the start pages), the widget
+    // platform (sound, printing, documents).
+    core::LayOutProgramFolder();
+    app::SetUpProgram();
+    core::InstallWidgetPlatform();
 
     const bench::LoginSession logins;
     {
