@@ -145,6 +145,7 @@ FrameTrxDetail::FrameTrxDetail(QWidget* parent, WindowKind kind) : QFrame(parent
          {TxtQty_Paid, txtUnitPrice, txtNoTaxAmount, TxtTAX1amount, TxtTAX2amount, txtLineAmount})
         e->installEventFilter(this);
     connect(CmdCancel, &QPushButton::clicked, this, &FrameTrxDetail::reset);
+    setTabOrder(kind);
     setLanguage(language_);
     if (kind == WindowKind::Invoice)
         setReferenceOpen(false);
@@ -226,6 +227,30 @@ void FrameTrxDetail::RefreshGLaccounts()
     ComboGLReference->setCurrentIndex(-1);
     txtPosteGL->clear();
     lblGLReference->clear();
+}
+
+// Tab follows the order in which each window's line is filled. The account list drops down
+// beside the search box and the number box only shows the account taken, so both come after
+// the line's fields and commands: Tab out of the invoice's search box goes on to the quantity,
+// leaving the list to be used or the editor reset.
+void FrameTrxDetail::setTabOrder(WindowKind kind)
+{
+    const QList<QWidget*> order =
+        kind == WindowKind::Invoice
+            ? QList<
+                  QWidget*>{TxtReference,         txtFindGL,        TxtQty_Paid,      txtUnitPrice,
+                            txtNoTaxAmount,       TxtAssetNumber,   TxtDescription1,  TxtComment,
+                            CheckItems,           TxtTAX1amount,    CheckTAX1applies, TxtTAX2amount,
+                            CheckTAX2applies,     txtLineAmount,    CmdAddDetailLine, CmdCancel,
+                            CmdEffacerImputation, ComboGLReference, txtPosteGL}
+            : QList<QWidget*>{
+                  TxtInvoice_Date,      txtFindGL,        TxtQty_Paid,      txtUnitPrice,
+                  txtNoTaxAmount,       TxtReference,     TxtDescription1,  TxtAssetNumber,
+                  TxtTAX1amount,        CheckTAX1applies, TxtTAX2amount,    CheckTAX2applies,
+                  txtLineAmount,        TxtComment,       CmdAddDetailLine, CmdCancel,
+                  CmdEffacerImputation, txtPosteGL,       ComboGLReference};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void FrameTrxDetail::txtFindGL_Change()

@@ -93,6 +93,8 @@ private:
     int entryAccount(int index) const;
     // Takes account k; moveOn sends the focus to the next field to fill.
     void takeAccount(int k, bool moveOn = true);
+    // Tab in the order each window's line is filled.
+    void setTabOrder(WindowKind kind);
     // Asset accounts ask for an asset number; other accounts lock and grey it.
     void setAssetOpen(bool open);
     // A click elsewhere keeps the focus where the click put it; a key moves on to the next field.

@@ -172,18 +172,33 @@ TEST_P(BookkeeperWindows, AClickIntoTheDescriptionAfterTheAccountLandsThere)
     ASSERT_TRUE(ed->isVisibleTo(w));
     const QString quantity = ed->TxtQty_Paid->text();
 
-    // A number typed in the search box, Tab, then a click into the description.
+    // A number typed in the search box, Tab, then a click into the description: Tab goes on
+    // to the quantity, and the click and the words land in the description.
     ed->txtFindGL->setFocus();
     processEvents();
     typeKeys(ed->txtFindGL, QStringLiteral("4100"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ed->TxtQty_Paid);
     clickOn(ed->TxtDescription1);
     EXPECT_EQ(QApplication::focusWidget(), ed->TxtDescription1);
     typeKeys(ed->TxtDescription1, QStringLiteral("Consultation comptable"));
     EXPECT_EQ(ed->TxtDescription1->text(), "Consultation comptable");
     EXPECT_EQ(ed->TxtQty_Paid->text(), quantity);
+
+    // The number and Enter take the account; the next click still lands where it is made.
+    ed->txtFindGL->setFocus();
+    type(ed->txtFindGL, QStringLiteral("4100"));
+    QTest::keyClick(ed->txtFindGL, Qt::Key_Return);
+    processEvents();
     EXPECT_EQ(ed->txtPosteGL->text(), "4100");
+    EXPECT_EQ(QApplication::focusWidget(), ed->TxtQty_Paid);
+    clickOn(ed->TxtDescription1);
+    EXPECT_EQ(QApplication::focusWidget(), ed->TxtDescription1);
+    // Getting the focus selects what the description holds: the words typed replace it.
+    typeKeys(ed->TxtDescription1, QStringLiteral("Tenue de livres"));
+    EXPECT_EQ(ed->TxtDescription1->text(), "Tenue de livres");
+    EXPECT_EQ(ed->TxtQty_Paid->text(), quantity);
 
     // Enter in the list still moves on to the quantity, as a keyboard user expects.
     ed->txtFindGL->setFocus();

@@ -183,6 +183,35 @@ TEST_F(LineEditor, EnterInTheDescriptionMovesOnLikeTab)
     EXPECT_TRUE(ed->addingMode());
 }
 
+// Tab goes through a line in the order each window fills it; the asset number is a stop only
+// once an asset account is taken.
+TEST_F(LineEditor, TabFollowsTheOrderOfTheLine)
+{
+    const auto walk = [](QWidget* from, int steps) {
+        QStringList visited;
+        from->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < steps; ++i) {
+            key(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited.join(QLatin1Char(' ')).toStdString();
+    };
+    typeInto(ed->txtFindGL, "100");
+    key(ed->txtFindGL, Qt::Key_Return);
+    EXPECT_EQ(walk(ed->TxtReference, 5),
+              "txtFindGL TxtQty_Paid txtUnitPrice txtNoTaxAmount TxtDescription1");
+    typeInto(ed->txtFindGL, "1500");
+    key(ed->txtFindGL, Qt::Key_Return);
+    EXPECT_EQ(walk(ed->txtNoTaxAmount, 2), "TxtAssetNumber TxtDescription1");
+
+    auto* cheque = new FrameTrxDetail(host.get(), DocumentWindow::Cheque);
+    host->layout()->addWidget(cheque);
+    cheque->show();
+    EXPECT_EQ(walk(cheque->TxtQty_Paid, 4),
+              "txtUnitPrice txtNoTaxAmount TxtReference TxtDescription1");
+}
+
 TEST_F(LineEditor, BadAmountsReadAsTheirLeadingNumber)
 {
     struct Case {
