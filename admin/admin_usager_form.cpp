@@ -477,7 +477,9 @@ void AdminUsagerForm::showProfile(const UserProfile& p)
     }
     SetVPNcolors();
     for (QCheckBox* box :
-         {CheckBillsTime, chkTimeSheet, chkActivity, chkApprove, chkAdminUsagers}) {
+         {CheckBillsTime, chkTimeSheet, chkActivity, chkApprove, chkAdminUsagers, CheckPostesGL,
+          CheckCheques, CheckFactures, CheckEcritures, CheckCanChangeItems, CheckCanAddItems,
+          CheckCanIssuePO, CheckCanReceiveItems, CheckCanInputPaymentRequests}) {
         saved_[box] = QString::number(box->isChecked());
         markChanged(box, false);
     }
@@ -614,8 +616,12 @@ void AdminUsagerForm::CmdClear_Click(int slot)
 
 void AdminUsagerForm::accountingRight_Click()
 {
-    if (!loadingUser_)
-        silentSave();
+    if (loadingUser_)
+        return;
+    // Red until a save takes it: a refused save leaves the change marked for the next one.
+    if (auto* box = qobject_cast<QCheckBox*>(sender()))
+        markChanged(box, QString::number(box->isChecked()) != saved_.value(box));
+    silentSave();
 }
 
 void AdminUsagerForm::txtContactCategory_Click(int category)

@@ -286,6 +286,33 @@ TEST_F(UserAdministration, AnAdministratorChangingHisOwnRightsSeesTheMenuFollowA
               QChar(char16_t(32 + kAccountingCheques)));
 }
 
+// An accounting or procurement box differing from its saved value is red until a save takes it.
+TEST_F(UserAdministration, ARightsBoxStaysRedWhileItsSaveIsRefused)
+{
+    AdminUsagerForm* w = createTeamAndOpenUsers();
+    ASSERT_TRUE(w);
+    showUser(*w, QStringLiteral("BOSS"));
+    const auto red = [](QCheckBox* b) { return b->property("changed").toBool(); };
+    // The new team's administrator has no names yet: the save refuses, the tick stays marked.
+    messages.clear();
+    click(*w, w->CheckFactures);
+    EXPECT_FALSE(messages.empty());
+    EXPECT_TRUE(red(w->CheckFactures));
+    EXPECT_FALSE(red(w->CheckCheques));
+    // Back to its saved value, it is black again.
+    click(*w, w->CheckFactures);
+    EXPECT_FALSE(red(w->CheckFactures));
+
+    type(w->txtFirstName, QStringLiteral("Big"));
+    type(w->TxtContactName, QStringLiteral("Boss"));
+    click(*w, w->cmdSave);
+    messages.clear();
+    click(*w, w->CheckCanIssuePO);
+    EXPECT_TRUE(messages.empty()) << texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w->CheckCanIssuePO->isChecked());
+    EXPECT_FALSE(red(w->CheckCanIssuePO)) << "saved, shown again in black";
+}
+
 TEST_F(UserAdministration, ASecondComputerIsAllowedFromItsSlot)
 {
     AdminUsagerForm* w = createTeamAndOpenUsers();
