@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <new>
 
@@ -246,9 +248,10 @@ void ContactHistoryPanel::build(QFrame* factures, QFrame* cheques, QFrame* comma
         txtTooltip->setReadOnly(true);
         txtTooltip->setPlainText(kYearlyTotalsNote);
         txtTooltip->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
+        txtTooltip->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
         txtTooltip->setFixedHeight(txtTooltip->fontMetrics().height() * 3 + 8);
+        // Out of the layout: shown, it lies over the labels of the totals row and moves nothing.
         txtTooltip->hide();
-        top->addWidget(txtTooltip);
         factures->setMouseTracking(true);
         factures->installEventFilter(this);
         top->addLayout(

@@ -91,6 +91,8 @@ private:
     void gridChequesReset();
     void gridCommandesReset();
     void gridLignesReset();
+    // The yearly totals' note, laid over the labels of the totals row.
+    void showYearlyTotalsNote();
     void HeaderSort(Grid g);
     void RowOpen(Grid g);
     void openDocument(Grid g, const QString& number, const QString& invoiceFilter);

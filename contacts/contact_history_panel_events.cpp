@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <new>
 
 namespace quorvane::contacts
@@ -61,11 +62,27 @@ bool ContactHistoryPanel::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseMove && txtTooltip) {
         const QString name = watched->objectName();
         if (name.startsWith(QLatin1String("TxtTotalInvoiced")))
-            txtTooltip->show();
+            showYearlyTotalsNote();
         else if (watched == frames_[Factures] || name.startsWith(QLatin1String("LblYear")))
             txtTooltip->hide();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ContactHistoryPanel::showYearlyTotalsNote()
+{
+    // Over the labels of the totals row, from the first to the last, its foot on theirs.
+    QWidget* frame = frames_[Factures];
+    const auto* first = frame->findChild<QWidget*>(QStringLiteral("LblToBeIssued"));
+    const auto* last = frame->findChild<QWidget*>(QStringLiteral("LblYearPrevious2"));
+    if (first && last) {
+        const int height = txtTooltip->height();
+        const QRect labels = first->geometry().united(last->geometry());
+        txtTooltip->setGeometry(labels.left(), std::max(0, labels.bottom() + 1 - height),
+                                labels.width(), height);
+    }
+    txtTooltip->show();
+    txtTooltip->raise();
 }
 
 void ContactHistoryPanel::HeaderSort(Grid g)

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -320,6 +321,35 @@ TEST_F(History, APersonReadsACustomersInvoicesSortsAndOpensOne)
     EXPECT_FALSE(frame->isVisibleTo(form));
     list->click();
     EXPECT_EQ(shown(g, 1), (QStringList{"N-F0000000003", "N-F0000000002", "N-F0000000001"}));
+}
+
+// The yearly totals' note shows over the labels of the totals row while the pointer is on a
+// yearly total, and moves nothing: the box under the pointer stays where it is.
+TEST_F(History, TheYearlyTotalsNoteLiesOverTheLabelsAndMovesNothing)
+{
+    header("ACME", "F0000000001", "AR", "À Recevoir", "2026-01-05", 100.0);
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    form->findChild<QPushButton*>("CmdListFactures")->click();
+    QApplication::processEvents();
+    auto* note = form->findChild<QPlainTextEdit*>("txtTooltip(0)");
+    auto* total = form->findChild<QLineEdit*>("TxtTotalInvoicedCurrent");
+    auto* label = form->findChild<QLabel*>("LblYearCurrent");
+    ASSERT_TRUE(note && total && label);
+    EXPECT_FALSE(note->isVisible());
+    const QRect before = total->geometry();
+    QTest::mouseMove(total, total->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(total->geometry(), before);
+    EXPECT_TRUE(note->geometry().intersects(label->geometry()));
+    EXPECT_FALSE(note->geometry().intersects(total->geometry()));
+    EXPECT_EQ(note->toPlainText(),
+              "Ces totaux par année incluent \nseulement ce qui a été émis.\n");
+    QWidget* frame = form->findChild<QFrame*>("FrameFactures");
+    QTest::mouseMove(frame, QPoint(2, 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(History, TheLineFrameFromTheInvoicesAndBack)
