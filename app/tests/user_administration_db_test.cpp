@@ -1155,56 +1155,77 @@ TEST_F(UserWindow, ComputersThatMayNotLogInAreRedOnlyInTheAuthorisedComputersMod
         EXPECT_FALSE(refused(n)) << n;
 }
 
-TEST_F(UserWindow, TheMoneyColumnsFollowTheTeamsRightsAndATickMovesNoBox)
+// The money columns of the contact-type rights follow the team's rights, and a tick of an
+// accounting box moves no box under the pointer, in either language.
+class MoneyColumns : public UserWindow
 {
-    AdminUsagerForm* w = openWithRows(
-        [this] { addRow(QStringLiteral("ANN"), QStringLiteral("Ann"), QStringLiteral("Aubry")); });
-    ASSERT_TRUE(w);
-    w->show();
-    showUser(*w, QStringLiteral("ANN"));
-    const auto columns = [&] {
-        w->SSTab1->setCurrentIndex(2);
-        processEvents();
-        return QList<bool>{w->lblRightHeading[4]->isVisible(), w->lblRightHeading[5]->isVisible(),
-                           w->lblRightHeading[6]->isVisible(),
-                           w->contactRightBoxes[0][6]->isVisible()};
-    };
-    // Nobody holds an accounting or procurement right: no money column.
-    EXPECT_EQ(columns(), (QList<bool>{false, false, false, false}));
+protected:
+    void check(bool french)
+    {
+        ASSERT_TRUE(form);
+        QTest::mouseClick(french ? form->OptionFrench : form->OptionEnglish, Qt::LeftButton);
+        AdminUsagerForm* w = openWithRows([this] {
+            addRow(QStringLiteral("ANN"), QStringLiteral("Ann"), QStringLiteral("Aubry"));
+        });
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->windowTitle(),
+                  french ? QStringLiteral("Gestion des Usagers") : QStringLiteral("Manage Users"));
+        w->show();
+        showUser(*w, QStringLiteral("ANN"));
+        const auto columns = [&] {
+            w->SSTab1->setCurrentIndex(2);
+            processEvents();
+            return QList<bool>{
+                w->lblRightHeading[4]->isVisible(), w->lblRightHeading[5]->isVisible(),
+                w->lblRightHeading[6]->isVisible(), w->contactRightBoxes[0][6]->isVisible()};
+        };
+        // Nobody holds an accounting or procurement right: no money column.
+        EXPECT_EQ(columns(), (QList<bool>{false, false, false, false}));
 
-    // Each tick of an accounting box saves at once; the boxes stay under the pointer.
-    w->SSTab1->setCurrentIndex(3);
-    processEvents();
-    const QList<QCheckBox*> boxes = {w->CheckPostesGL, w->CheckCheques, w->CheckFactures,
-                                     w->CheckEcritures};
-    QList<QPoint> places;
-    for (QCheckBox* b : boxes)
-        places << b->mapTo(w, QPoint(0, 0));
-    for (QCheckBox* b : boxes) {
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        // Each tick of an accounting box saves at once; the boxes stay under the pointer.
+        w->SSTab1->setCurrentIndex(3);
         processEvents();
-        EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
-        for (int i = 0; i < boxes.size(); ++i)
-            EXPECT_EQ(boxes[i]->mapTo(w, QPoint(0, 0)), places[i])
-                << "after " << b->objectName().toStdString();
+        const QList<QCheckBox*> boxes = {w->CheckPostesGL, w->CheckCheques, w->CheckFactures,
+                                         w->CheckEcritures};
+        QList<QPoint> places;
+        for (QCheckBox* b : boxes)
+            places << b->mapTo(w, QPoint(0, 0));
+        for (QCheckBox* b : boxes) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+            processEvents();
+            EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
+            for (int i = 0; i < boxes.size(); ++i)
+                EXPECT_EQ(boxes[i]->mapTo(w, QPoint(0, 0)), places[i])
+                    << "after " << b->objectName().toStdString();
+        }
+        EXPECT_EQ(employe("Permissions", "ANN").at(5), QChar(char16_t(32 + 15)));
+
+        // Now a user holds accounting rights: cheques and invoices show, orders do not, also after
+        // the contact-type rights are saved.
+        EXPECT_EQ(columns(), (QList<bool>{true, true, false, false}));
+        click(*w, w->contactRightBoxes[1][0]);
+        click(*w, w->CmdSaveContacts);
+        EXPECT_EQ(columns(), (QList<bool>{true, true, false, false}));
+        // The Documents category never shows them.
+        QTest::mouseClick(w->txtContactCategory[7], Qt::LeftButton);
+        EXPECT_EQ(columns(), (QList<bool>{false, false, false, false}));
+        QTest::mouseClick(w->txtContactCategory[0], Qt::LeftButton);
+
+        // A procurement right brings the orders column.
+        w->SSTab1->setCurrentIndex(3);
+        processEvents();
+        QTest::mouseDClick(w->lblToolTip, Qt::LeftButton);
+        click(*w, w->CheckCanIssuePO);
+        EXPECT_EQ(columns(), (QList<bool>{true, true, true, true}));
     }
-    EXPECT_EQ(employe("Permissions", "ANN").at(5), QChar(char16_t(32 + 15)));
+};
 
-    // Now a user holds accounting rights: cheques and invoices show, orders do not, also after
-    // the contact-type rights are saved.
-    EXPECT_EQ(columns(), (QList<bool>{true, true, false, false}));
-    click(*w, w->contactRightBoxes[1][0]);
-    click(*w, w->CmdSaveContacts);
-    EXPECT_EQ(columns(), (QList<bool>{true, true, false, false}));
-    // The Documents category never shows them.
-    QTest::mouseClick(w->txtContactCategory[7], Qt::LeftButton);
-    EXPECT_EQ(columns(), (QList<bool>{false, false, false, false}));
-    QTest::mouseClick(w->txtContactCategory[0], Qt::LeftButton);
+TEST_F(MoneyColumns, InFrench)
+{
+    check(true);
+}
 
-    // A procurement right brings the orders column.
-    w->SSTab1->setCurrentIndex(3);
-    processEvents();
-    QTest::mouseDClick(w->lblToolTip, Qt::LeftButton);
-    click(*w, w->CheckCanIssuePO);
-    EXPECT_EQ(columns(), (QList<bool>{true, true, true, true}));
+TEST_F(MoneyColumns, InEnglish)
+{
+    check(false);
 }

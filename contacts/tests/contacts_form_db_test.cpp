@@ -47,9 +47,14 @@ protected:
                         .team(QStringLiteral("ACME"))
                         .user(QStringLiteral("JDOE"))
                         .rights(rights)
+                        .french(french())
                         .logIn());
+        // As the login sets it: the type names and the window texts in one language.
+        core::Session().UiLanguage =
+            french() ? QStringLiteral("FRENCH") : QStringLiteral("ENGLISH");
         core::Session().UserFullName = QStringLiteral("Jeanne Doe");
     }
+    virtual bool french() const { return false; }
     void TearDown() override
     {
         SharedWindowsFixture::TearDown();
@@ -375,64 +380,93 @@ TEST_F(ContactsWindow, ThePrintedListIsWrittenAPageAtATimeInTheGridsOrder)
 
 } // namespace
 
-TEST_F(ContactsWindow, ANewContactFromASuppliersOrdersGetsItsOwnEmptyCard)
+// A new contact of any type opens its own empty card, whatever frame the previous card showed.
+class NewContactCard : public ContactsWindow
 {
-    core::Session().UserPermissions =
-        core::WithRightsChar(core::Session().UserPermissions, 12, 127);
-    ASSERT_TRUE(db->probe().exec(
-        QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
-                       "ContactName) VALUES ('ACME', 'Fournisseur', 'FS001', "
-                       "'ACME Fournisseur FS001', 'Fromagerie')")));
-    ContactsForm* form = openWindow();
-    ASSERT_TRUE(form);
-    auto* types = form->findChild<QComboBox*>("ComboContactType");
-    struct Case {
-        const char* name;
-        const char* type;   // the type chosen in the list before the new contact, if any
-        const char* number; // typed in the dialog
-        const char* caption;
-        const char* stored; // the stored type
-    };
-    const Case cases[] = {
-        {"the supplier's own type", nullptr, "FS002",
-         "Addition of a new Supplier having the number 'FS002' ", "Fournisseur"},
-        {"another type chosen", " Employee", "E001",
-         "Addition of a new Employee having the number 'E001' ", "Employé"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        form->ComboContactType_Click(types->findText(" Supplier"));
-        form->findChild<QLineEdit*>("TxtContactNumber")->setText("ACME Fournisseur FS001");
-        click(form, "CmdShowDetails");
-        ASSERT_EQ(form->findChild<QLineEdit*>("TxtContactName(0)")->text(),
-                  QStringLiteral("Fromagerie"));
-        // The supplier's orders take the card's place.
-        click(form, "cmdListPO");
-        ASSERT_TRUE(form->findChild<QWidget*>("FrameCommandes")->isVisible());
-        if (c.type)
-            form->ComboContactType_Click(types->findText(QString::fromLatin1(c.type)));
-        const QString number = QString::fromLatin1(c.number);
-        QTimer::singleShot(0, [&]() {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_TRUE(dialog);
-            dialog->findChild<QLineEdit*>("txtNoContact")->setText(number);
-            dialog->findChild<QPushButton*>("cmdAccept")->click();
-        });
-        click(form, "cmdNewContact");
-        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.caption));
-        for (const char* frame : {"FrameCommandes", "FrameFactures", "FrameCheques"})
-            EXPECT_FALSE(form->findChild<QWidget*>(frame)->isVisible()) << frame;
-        auto* name = form->findChild<QLineEdit*>("TxtContactName(0)");
-        ASSERT_TRUE(name->isVisible());
-        EXPECT_TRUE(name->text().isEmpty());
-        typeInto(form, "TxtContactName(0)", QStringLiteral("New one"));
-        click(form, "CmdSave");
-        EXPECT_EQ(form->logic().txtMode, QStringLiteral("MODIFIER"));
-        EXPECT_EQ(db->probe()
-                      .value(QStringLiteral("SELECT ContactType FROM Contacts WHERE Numero = ? "
-                                            "AND ContactName = 'New one'"),
-                             {number})
-                      .toText(),
-                  QString::fromUtf8(c.stored));
+protected:
+    void check(bool inFrench)
+    {
+        core::Session().UserPermissions =
+            core::WithRightsChar(core::Session().UserPermissions, 12, 127);
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName) VALUES ('ACME', 'Fournisseur', 'FS001', "
+                           "'ACME Fournisseur FS001', 'Fromagerie')")));
+        ContactsForm* form = openWindow();
+        ASSERT_TRUE(form);
+        auto* types = form->findChild<QComboBox*>("ComboContactType");
+        struct Case {
+            const char* name;
+            const char* type;   // the type chosen in the list before the new contact, if any
+            const char* number; // typed in the dialog
+            const char* caption;
+            const char* stored; // the stored type
+        };
+        const Case english[] = {
+            {"the supplier's own type", nullptr, "FS002",
+             "Addition of a new Supplier having the number 'FS002' ", "Fournisseur"},
+            {"another type chosen", " Employee", "E001",
+             "Addition of a new Employee having the number 'E001' ", "Employé"},
+        };
+        const Case french[] = {
+            {"the supplier's own type", nullptr, "FS002",
+             "Ajout d'un nouveau Fournisseur ayant le numéro 'FS002' ", "Fournisseur"},
+            {"another type chosen", " Employé", "E001",
+             "Ajout d'un nouveau Employé ayant le numéro 'E001' ", "Employé"},
+        };
+        const QString supplier =
+            inFrench ? QStringLiteral(" Fournisseur") : QStringLiteral(" Supplier");
+        for (const Case& c : inFrench ? french : english) {
+            SCOPED_TRACE(c.name);
+            form->ComboContactType_Click(types->findText(supplier));
+            form->findChild<QLineEdit*>("TxtContactNumber")->setText("ACME Fournisseur FS001");
+            click(form, "CmdShowDetails");
+            ASSERT_EQ(form->findChild<QLineEdit*>("TxtContactName(0)")->text(),
+                      QStringLiteral("Fromagerie"));
+            // The supplier's orders take the card's place.
+            click(form, "cmdListPO");
+            ASSERT_TRUE(form->findChild<QWidget*>("FrameCommandes")->isVisible());
+            if (c.type)
+                form->ComboContactType_Click(types->findText(QString::fromUtf8(c.type)));
+            const QString number = QString::fromLatin1(c.number);
+            QTimer::singleShot(0, [&]() {
+                QWidget* dialog = QApplication::activeModalWidget();
+                ASSERT_TRUE(dialog);
+                dialog->findChild<QLineEdit*>("txtNoContact")->setText(number);
+                dialog->findChild<QPushButton*>("cmdAccept")->click();
+            });
+            click(form, "cmdNewContact");
+            EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.caption));
+            for (const char* frame : {"FrameCommandes", "FrameFactures", "FrameCheques"})
+                EXPECT_FALSE(form->findChild<QWidget*>(frame)->isVisible()) << frame;
+            auto* name = form->findChild<QLineEdit*>("TxtContactName(0)");
+            ASSERT_TRUE(name->isVisible());
+            EXPECT_TRUE(name->text().isEmpty());
+            typeInto(form, "TxtContactName(0)", QStringLiteral("New one"));
+            click(form, "CmdSave");
+            EXPECT_EQ(form->logic().txtMode, QStringLiteral("MODIFIER"));
+            EXPECT_EQ(db->probe()
+                          .value(QStringLiteral("SELECT ContactType FROM Contacts WHERE Numero = ? "
+                                                "AND ContactName = 'New one'"),
+                                 {number})
+                          .toText(),
+                      QString::fromUtf8(c.stored));
+        }
     }
+};
+
+class NewContactCardInFrench : public NewContactCard
+{
+protected:
+    bool french() const override { return true; }
+};
+
+TEST_F(NewContactCard, FromASuppliersOrdersInEnglish)
+{
+    check(false);
+}
+
+TEST_F(NewContactCardInFrench, FromASuppliersOrders)
+{
+    check(true);
 }
