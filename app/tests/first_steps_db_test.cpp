@@ -4,6 +4,7 @@
 // README says it starts.
 #include "admin/admin_usager_form.h"
 #include "app/tests/database_login_fixture.h"
+#include "contacts/contacts_form.h"
 #include "core/frame/splash_form.h"
 
 #include "core/ui/menu_permissions_hook.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,10 +22,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace quorvane;
 using namespace quorvane::core;
 using quorvane::admin::AdminUsagerForm;
+using quorvane::contacts::ContactsForm;
 
 namespace
 {
@@ -200,13 +204,57 @@ TEST_P(FirstSteps, TheChiefGivesHimselfTheRightsAndFindsEveryJob)
         SCOPED_TRACE(j.window);
         choose(j.entry, j.window);
     }
-    // The invoice window offers its new invoice; the cheque window its print run.
+    // The invoice window offers its new invoice; the cheque window its print run; the chart
+    // of accounts its statements, which offer the export.
+    const bool french = GetParam();
     if (QWidget* invoices = main->FindChildWindow(QStringLiteral("FormFactures")))
         button(invoices, "CmdNewDuplicate");
+    if (QWidget* cheques = main->FindChildWindow(QStringLiteral("FormCheques"))) {
+        auto* printAll = cheques->findChild<QPushButton*>(QStringLiteral("CmdPrintAll"));
+        ASSERT_TRUE(printAll);
+        EXPECT_EQ(printAll->text(), french ? QStringLiteral("&Imprimer tous les Chèques")
+                                           : QStringLiteral("&Print all Checks"));
+    }
+    if (QWidget* chart = main->FindChildWindow(QStringLiteral("PostesGLForm"))) {
+        auto* statements = chart->findChild<QPushButton*>(QStringLiteral("CmdTrialBalance"));
+        ASSERT_TRUE(statements);
+        EXPECT_EQ(statements->text(), french ? QStringLiteral("États Financiers")
+                                             : QStringLiteral("Financial Stmts"));
+    }
+
+    // A customer added as the README says: the type chosen first, then "Ajouter un Contact".
+    {
+        auto* contacts = qobject_cast<ContactsForm*>(choose(menu::kFiches, "ContactsForm"));
+        ASSERT_TRUE(contacts);
+        auto* types = contacts->findChild<QComboBox*>(QStringLiteral("ComboContactType"));
+        const int client = types->findText(QStringLiteral(" Client"));
+        ASSERT_GE(client, 0);
+        contacts->ComboContactType_Click(client);
+        QApplication::processEvents();
+        QPushButton* add = button(contacts, "cmdNewContact");
+        ASSERT_TRUE(add);
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            dialog->findChild<QLineEdit*>(QStringLiteral("txtNoContact"))
+                ->setText(QStringLiteral("0042"));
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+        });
+        press(add);
+        auto* name = contacts->findChild<QLineEdit*>(QStringLiteral("TxtContactName(0)"));
+        ASSERT_TRUE(name && name->isVisible());
+        type(name, QStringLiteral("Roy"));
+        press(button(contacts, "CmdSave"));
+        EXPECT_EQ(query(QStringLiteral("SELECT ContactName FROM Contacts WHERE NoOrganisme = "
+                                       "'ACME' AND ContactNumber = ?"),
+                        {number("Client", "0042")})
+                      .value(0, 0)
+                      .toText(),
+                  QStringLiteral("Roy"));
+    }
 
     // The card's jobs: the customer's receipt, the supplier's cheques and order, the
     // employee's personnel file.
-    addContact("Client", "0042", "Roy");
     addContact("Fournisseur", "0044", "Papier inc");
     addContact("Employé", "E001", "Tremblay");
     QWidget* c = card("Client", "0042");
