@@ -100,13 +100,7 @@ TEST_F(ChequeTexts, TheEnglishWindowShowsTypesLabelsCountsAndFiltersAsGiven)
     press(w->CmdNewDuplicate);
     // The totals under the lines are captioned, the taxes by the team's tax accounts; the box of
     // the invoice window's name reads nothing.
-    QStringList captions;
-    for (const char* name : {"Label10", "LabelTax1", "LabelTax2", "Label17"}) {
-        auto* caption = find<QLabel>(w, QString::fromLatin1(name));
-        ASSERT_TRUE(caption && caption->isVisibleTo(w)) << name;
-        captions << caption->text();
-    }
-    EXPECT_EQ(captions, QStringList({"Total", "TPS", "TVQ", "Grand Total"}));
+    EXPECT_EQ(totalsCaptions(w), QStringList({"Total", "TPS", "TVQ", "Grand Total"}));
     auto* autoCompute = find<QCheckBox>(w, QStringLiteral("CheckComputeAmount"));
     ASSERT_TRUE(autoCompute);
     EXPECT_EQ(autoCompute->text(), "auto compute");

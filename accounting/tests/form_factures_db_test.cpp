@@ -156,13 +156,7 @@ TEST_F(InvoiceWindow, APersonBillsACustomerIssuesAndFindsTheInvoiceUnpaid)
     EXPECT_EQ(w->windowTitle(), "Invoice to Client - Anne Roy");
     EXPECT_FALSE(w->gridContacts->isVisibleTo(w));
     // The totals under the lines are captioned, the taxes by the team's tax accounts.
-    QStringList captions;
-    for (const char* name : {"Label10", "LabelTax1", "LabelTax2", "Label17"}) {
-        auto* caption = find<QLabel>(w, QString::fromLatin1(name));
-        ASSERT_TRUE(caption && caption->isVisibleTo(w)) << name;
-        captions << caption->text();
-    }
-    EXPECT_EQ(captions, QStringList({"Total", "TPS", "TVQ", "Grand Total"}));
+    EXPECT_EQ(totalsCaptions(w), QStringList({"Total", "TPS", "TVQ", "Grand Total"}));
 
     fill(w->TxtTrx_Number, "a-1043", w->txtReason);
     EXPECT_EQ(w->TxtTrx_Number->text(), "A-1043");
