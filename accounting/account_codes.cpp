@@ -1,8 +1,9 @@
 #include "accounting/account_codes.h"
 
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 
-#include <string>
+#include <limits>
 
 namespace quorvane::accounting
 {
@@ -19,67 +20,6 @@ const char* const kRevenue = "Revenue";
 const char* const kAsset = "Actif Asset";
 const char* const kLiability = "Passif Liability Surplus Capital";
 
-// The number at the start of a typed text as sign, whole digits and decimal digits, read as
-// ParseNumber reads it (first comma as the point, blanks ignored); no digits reads as 0.
-struct DecimalDigits {
-    bool negative = false;
-    std::string whole;
-    std::string fraction;
-};
-
-DecimalDigits readDigits(const QString& typed)
-{
-    QString t = typed;
-    const qsizetype comma = t.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        t[comma] = QLatin1Char('.');
-    DecimalDigits d;
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < t.size() &&
-               (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t') || t[i] == QLatin1Char('\n')))
-            ++i;
-    };
-    skipBlanks();
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
-        d.negative = t[i] == QLatin1Char('-');
-        ++i;
-    }
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        skipBlanks();
-        if (i >= t.size())
-            break;
-        const char16_t c = t[i].unicode();
-        if (c >= u'0' && c <= u'9')
-            (point ? d.fraction : d.whole).push_back(char(c));
-        else if (c == u'.' && !point)
-            point = true;
-        else
-            break;
-    }
-    while (d.whole.size() > 1 && d.whole.front() == '0')
-        d.whole.erase(d.whole.begin());
-    if (d.whole.empty())
-        d.whole = "0";
-    while (!d.fraction.empty() && d.fraction.back() == '0')
-        d.fraction.pop_back();
-    if (d.whole == "0" && d.fraction.empty())
-        d.negative = false;
-    return d;
-}
-
-void addOne(std::string& digits)
-{
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
-}
 } // namespace
 
 bool IsExpenseType(const QString& type)
@@ -228,25 +168,26 @@ CardFields AccountFields(const QString& typeText, const QString& code)
 
 QString RateText(const QString& typed)
 {
-    const DecimalDigits d = readDigits(typed);
-    std::string units = d.whole + (d.fraction + "0000").substr(0, 4);
-    if (d.fraction.size() > 4 && d.fraction[4] >= '5')
-        addOne(units);
-    while (units.size() > 5 && units.front() == '0')
-        units.erase(units.begin());
-    while (units.size() < 5)
-        units.insert(units.begin(), '0');
-    const bool zero = units.find_first_not_of('0') == std::string::npos;
-    std::string out = (d.negative && !zero) ? "-" : "";
-    out += units.substr(0, units.size() - 4) + "." + units.substr(units.size() - 4);
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    const core::TypedNumber n = core::ReadTypedNumber(typed);
+    const auto units = n.scaled(4, std::numeric_limits<qint64>::max());
+    // Beyond any rate at all: left as typed, for the field's refusal to show.
+    if (!units)
+        return typed;
+    const quint64 mag = *units < 0 ? quint64(0) - quint64(*units) : quint64(*units);
+    return (*units < 0 ? QStringLiteral("-") : QString()) + QString::number(mag / 10000) +
+           QLatin1Char('.') + QStringLiteral("%1").arg(mag % 10000, 4, 10, QLatin1Char('0'));
+}
+
+bool RateHeld(const QString& typed)
+{
+    return core::DecimalTextHeld(typed);
 }
 
 bool SameRate(const QString& a, const QString& b)
 {
-    const DecimalDigits x = readDigits(a);
-    const DecimalDigits y = readDigits(b);
-    return x.negative == y.negative && x.whole == y.whole && x.fraction == y.fraction;
+    const core::TypedNumber x = core::ReadTypedNumber(a);
+    const core::TypedNumber y = core::ReadTypedNumber(b);
+    return x.negative == y.negative && x.digits == y.digits && x.exponent == y.exponent;
 }
 
 } // namespace quorvane::accounting

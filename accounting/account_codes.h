@@ -52,11 +52,14 @@ CardFields TypeFields(const QString& typeText);
 // Fields of a type and the code shown (the first matching row of the rule table).
 CardFields AccountFields(const QString& typeText, const QString& code);
 
-// A rate as the card writes it: the number at the start of the text (either decimal mark) with
-// four decimals and a point, rounded half away from zero on the decimal digits ("7,5" gives
-// "7.5000", "abc" "0.0000").
+// A rate as the card writes it: the number at the start of the text, read as every typed number
+// is (core::ReadTypedNumber: either decimal mark, an exponent taken), with four decimals and a
+// point, rounded half away from zero ("7,5" gives "7.5000", "abc" "0.0000").
 QString RateText(const QString& typed);
-// Whether two rate texts hold the same number to four decimals.
+// Whether a typed rate is one the invoice and cheque lines can hold (their quantities' and
+// prices' bound); the rate field refuses any other when it is left.
+bool RateHeld(const QString& typed);
+// Whether two rate texts hold the same number.
 bool SameRate(const QString& a, const QString& b);
 
 } // namespace quorvane::accounting

@@ -157,6 +157,7 @@ void FormCheques::Form_Language()
     lblSuccursale0->setText(T::kBranchLabel.in(l));
     CheckManualCheck->setText(D::kManual.in(l));
     CheckDisplayComments->setText(D::kDisplayDetails.in(l));
+    CheckComputeAmount->setText(D::kAutoCompute.in(l));
     FrameTrxDetail_->LblDateImputation->setText(D::kLineDate);
     txtTooltip[0]->setText(D::kLockedNotice);
     txtTooltip[1]->setText(D::kStatusListFrench);
@@ -228,6 +229,7 @@ void FormCheques::Form_Activate()
     ShowAllowedTypes(*ComboContactType, logic_->allowed());
     const ChartLists& chart = logic_->chart();
     FrameTrxDetail_->setChart(chart.accounts, chart.taxes, chart.tax1Name, chart.tax2Name);
+    totalsCaptions_.setTaxNames(chart.tax1Name, chart.tax2Name);
     lineGrid_->setActivated(true);
     isLoading_ = false;
     CmdChercher_Click();

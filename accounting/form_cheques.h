@@ -4,6 +4,7 @@
 #include "accounting/cheque_store.h"
 #include "accounting/detail_lines.h"
 #include "accounting/form_cheques_logic.h"
+#include "accounting/totals_captions.h"
 #include "core/ui/module_window.h"
 #include "core/values/field_value.h"
 #include "shared_windows/sticky_note_host.h"
@@ -143,6 +144,7 @@ public:
     QLabel* lblTotalTax1;
     QLabel* lblTotalTax2;
     QLabel* lblTotalWithTax;
+    QCheckBox* CheckComputeAmount;
     FrameTrxDetail* FrameTrxDetail_;
 
     // Lists and commands the register shares with the cheque document, outside the panels.
@@ -196,6 +198,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TotalsCaptions totalsCaptions_;
     void wirePrintRun();
     void printRunLanguage();
     // ---- End of the print run's members.

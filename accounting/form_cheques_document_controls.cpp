@@ -105,10 +105,11 @@ void FormCheques::buildDocumentControls()
     lblTotalTax1 = Named(new QLabel(FrameDetail), QStringLiteral("lblTotalTax1"));
     lblTotalTax2 = Named(new QLabel(FrameDetail), QStringLiteral("lblTotalTax2"));
     lblTotalWithTax = Named(new QLabel(FrameDetail), QStringLiteral("lblTotalWithTax"));
-    for (QLabel* l : {lblTotalNoTax, lblTotalTax1, lblTotalTax2, lblTotalWithTax}) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        side->addWidget(l);
-    }
+    side->addLayout(totalsCaptions_.layOut(
+        FrameDetail, {lblTotalNoTax, lblTotalTax1, lblTotalTax2, lblTotalWithTax}));
+    // A box of the invoice window's name that nothing here reads.
+    CheckComputeAmount = Named(new QCheckBox(FrameDetail), QStringLiteral("CheckComputeAmount"));
+    side->addWidget(CheckComputeAmount);
     side->addStretch();
     linesRow->addLayout(side, 1);
     detail->addLayout(linesRow, 1);

@@ -30,6 +30,8 @@ inline const BilingualText kReason{QStringLiteral("remarque à propos du cheque"
                                    QStringLiteral("remark about the check")};
 inline const BilingualText kManual{QStringLiteral("Ce chèque a été émis manuellement"),
                                    QStringLiteral("This check was issued manually")};
+inline const BilingualText kAutoCompute{QStringLiteral("auto calcul"),
+                                        QStringLiteral("auto compute")};
 inline const BilingualText kDisplayDetails{QStringLiteral("Afficher le détail"),
                                            QStringLiteral("Display Details")};
 inline const BilingualText kContactType{QStringLiteral("type de contact"),

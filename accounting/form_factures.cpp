@@ -250,6 +250,7 @@ void FormFactures::Form_Activate()
     ShowAllowedTypes(*ComboContactType, logic_->allowed());
     FrameTrxDetail_->setChart(logic_->accounts(), logic_->taxes(), logic_->taxName(1),
                               logic_->taxName(2));
+    totalsCaptions_.setTaxNames(logic_->taxName(1), logic_->taxName(2));
     ShowBranches(*ComboSuccursale, *lblSuccursale1, logic_->branches());
     isLoading_ = false;
     CmdChercher_Click();

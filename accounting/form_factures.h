@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/form_factures_logic.h"
+#include "accounting/totals_captions.h"
 #include "core/ui/module_window.h"
 #include "shared_windows/sticky_note_host.h"
 
@@ -154,6 +155,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TotalsCaptions totalsCaptions_;
     void buildControls();
     void wireControls();
     QString lang() const;

@@ -157,17 +157,12 @@ void FormFactures::buildControls()
     CheckDisplayComments =
         Named(new QCheckBox(FrameDetail), QStringLiteral("CheckDisplayComments"));
     side->addWidget(CheckDisplayComments);
-    auto* sums = new QGridLayout;
     lblTotalNoTax = Named(new QLabel(FrameDetail), QStringLiteral("lblTotalNoTax"));
     lblTotalTax1 = Named(new QLabel(FrameDetail), QStringLiteral("lblTotalTax1"));
     lblTotalTax2 = Named(new QLabel(FrameDetail), QStringLiteral("lblTotalTax2"));
     lblTotalWithTax = Named(new QLabel(FrameDetail), QStringLiteral("lblTotalWithTax"));
-    int r = 0;
-    for (QLabel* l : {lblTotalNoTax, lblTotalTax1, lblTotalTax2, lblTotalWithTax}) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        sums->addWidget(l, r++, 1);
-    }
-    side->addLayout(sums);
+    side->addLayout(totalsCaptions_.layOut(
+        FrameDetail, {lblTotalNoTax, lblTotalTax1, lblTotalTax2, lblTotalWithTax}));
     side->addStretch();
     linesRow->addLayout(side, 1);
     detail->addLayout(linesRow, 1);

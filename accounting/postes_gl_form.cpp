@@ -4,10 +4,13 @@
 #include "accounting/postes_gl_form_texts.h"
 #include "accounting/trial_balance_screen.h"
 #include "core/data/server_call.h"
+#include "core/ui/number_field.h"
 #include "core/ui/window_host.h"
+#include "core/values/messages.h"
 #include "core/values/money.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/form_calendar.h"
 #include "shared_windows/html_report_writer.h"
@@ -543,12 +546,26 @@ void PostesGLForm::txtDateDebut_Change()
 
 void PostesGLForm::cmdNouveau_Click()
 {
-    logic_->add();
+    if (numbersHeld())
+        logic_->add();
 }
 
 void PostesGLForm::cmdSave_Click()
 {
-    logic_->save();
+    if (numbersHeld())
+        logic_->save();
+}
+
+bool PostesGLForm::numbersHeld()
+{
+    const bool held =
+        (txtTaxRate->isHidden() || RateHeld(txtTaxRate->text())) &&
+        (TxtSoldeInitial->isReadOnly() || core::Money::fromTyped(TxtSoldeInitial->text()));
+    // Told once: the click that left a box beyond range has just refused it.
+    if (!held && !core::NumberRefusalPending())
+        core::ShowMessage(core::MsgNumberTooLarge(), core::MsgIcon::Critical, core::MsgButtons::Ok,
+                          QString::fromLatin1(core::kSoundExclamation));
+    return held;
 }
 
 void PostesGLForm::CmdSave2_Click()
@@ -655,9 +672,12 @@ bool PostesGLForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() == QEvent::FocusOut) {
-        if (watched == txtTaxRate && !txtTaxRate->isHidden())
+        // A number the account cannot keep is refused and stays as typed.
+        if (watched == txtTaxRate && !txtTaxRate->isHidden() &&
+            core::KeepHeldNumber(txtTaxRate, RateHeld(txtTaxRate->text())))
             txtTaxRate->setText(RateText(txtTaxRate->text()));
-        if (watched == TxtSoldeInitial && !TxtSoldeInitial->isReadOnly()) {
+        if (watched == TxtSoldeInitial && !TxtSoldeInitial->isReadOnly() &&
+            core::KeepHeldAmount(TxtSoldeInitial)) {
             TxtSoldeInitial->setText(core::Money::fromText(TxtSoldeInitial->text()).toText());
             ComputeSoldeFinal();
         }

@@ -146,6 +146,8 @@ private:
     void setBusy(bool busy) override;
 
     void buildControls();
+    // Whether the rate and the initial balance can be kept; told once when not.
+    bool numbersHeld();
     void wireControls();
     void ResetComboCode();
     // The account fields that the type and the code shown call for.

@@ -3,7 +3,10 @@
 // written form.
 #include "accounting/account_codes.h"
 #include "core/testing/case_rows.h"
+#include "core/testing/typed_number_rows.h"
 
+#include <QRegularExpression>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace quorvane::accounting;
@@ -160,6 +163,8 @@ const TextRow kRateRows[] = {
     {"CarryIntoWhole", "9.99995", "10.0000"},
     {"LeadingNumberOnly", "14.975%", "14.9750"},
     {"NegativeZero", "-0", "0.0000"},
+    {"Exponent", "75e-1", "7.5000"},
+    {"ExponentD", "1d1", "10.0000"},
 };
 
 class RateRows : public ::testing::TestWithParam<TextRow>
@@ -178,6 +183,28 @@ TEST(AccountCodes, RatesCompareAsNumbers)
     EXPECT_TRUE(SameRate("7,5", "7.5"));
     EXPECT_FALSE(SameRate("7.50001", "7.5000"));
     EXPECT_FALSE(SameRate("-7.5", "7.5"));
+    EXPECT_TRUE(SameRate("1e1", "10.0000"));
+    EXPECT_TRUE(SameRate("-0", "abc"));
 }
+
+class RateReading : public ::testing::TestWithParam<quorvane::testing::TypedNumberRow>
+{
+};
+
+// The rate box reads a typed text as a quantity or a price is read: held alike, and its four
+// decimals those six rounded.
+TEST_P(RateReading, ReadsAsEveryTypedNumber)
+{
+    const auto& row = GetParam();
+    ASSERT_EQ(RateHeld(row.typed), row.millionths.has_value());
+    if (!row.millionths)
+        return;
+    const QString written = RateText(row.typed);
+    ASSERT_TRUE(written.contains(QRegularExpression(QStringLiteral("^-?[0-9]+\\.[0-9]{4}$"))))
+        << written.toStdString();
+    const qint64 tenThousandths = QString(written).remove(QLatin1Char('.')).toLongLong();
+    EXPECT_LE(std::llabs(tenThousandths * 100 - *row.millionths), 50) << written.toStdString();
+}
+QUORVANE_CASE_ROWS(RateReading, quorvane::testing::TypedNumberRows());
 
 } // namespace

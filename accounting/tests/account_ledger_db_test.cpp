@@ -289,6 +289,57 @@ TEST_F(Ledger, AJournalLineOnBothSidesOrWithAHeaderComesOnceInTheControlAndOther
     EXPECT_EQ(shown(o), (QStringList{"1 GLentry 2024-03-05 7.00 7.00 JE54 Client"}));
 }
 
+// Ten thousand journal lines of ten cents and three of fifteen, in the period and before it, add
+// up to the cent in every section (the data file's binary numbers would give 999.9999999998).
+TEST_F(Ledger, ManyAmountsWithCentsAddUpToTheCentInEverySection)
+{
+    // Each line is an entry of its own, numbered from `first` on.
+    const auto many = [this](int first, int count, const char* date, const char* debitAccount,
+                             const char* creditAccount, double amount) {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, InvoiceNumber, "
+            "EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, CreditAmount, "
+            "ContactType) WITH RECURSIVE s(n) AS (SELECT CAST(? AS INTEGER) UNION ALL SELECT n + 1 "
+            "FROM s "
+            "WHERE n < ?) SELECT 'ACME', 'G' || CAST(n AS TEXT), 'GL', '', ?, ?, ?, ?, ?, 'Client' "
+            "FROM s",
+            {qint64(first), qint64(first + count - 1), u(date), u(debitAccount),
+             debitAccount[0] ? amount : 0.0, u(creditAccount), creditAccount[0] ? amount : 0.0}))
+            << db->probe().lastError().toStdString();
+    };
+    ASSERT_TRUE(db->probe().exec("INSERT INTO PostesGL (NoOrganisme, PosteGL, Type, Code) VALUES "
+                                 "('ACME', '1200', 'Actif', 'CAR')"));
+    const struct {
+        const char* account;
+        const char* type;
+        const char* code;
+    } sections[] = {{"1700", "Actif", ""},
+                    {"1000", "Actif", "Banque"},
+                    {"2300", "Passif", "TAX1"},
+                    {"1200", "Actif", "CAR"}};
+    int first = 100000;
+    for (const auto& c : sections) {
+        many(first, 10000, "2024-03-01", c.account, "", 0.10);
+        many(first + 10000, 3, "2024-03-02", c.account, "", 0.15);
+        many(first + 20000, 10000, "2023-06-01", "", c.account, 0.10);
+        many(first + 30000, 3, "2023-06-02", "", c.account, 0.15);
+        first += 100000;
+    }
+    // The planner is told of the load, as the server's own analysis soon tells it after one.
+    ASSERT_TRUE(db->probe().exec("ANALYZE TrxDetail"));
+    for (const auto& c : sections) {
+        LedgerQuery q = period(c.account, c.type);
+        q.code = QString::fromUtf8(c.code);
+        const LedgerResult r = run(q);
+        ASSERT_TRUE(r.ok) << c.account;
+        EXPECT_EQ(r.rows.size(), 10003) << c.account;
+        EXPECT_EQ(r.totals.periodDebits.toText(), "1000.45") << c.account;
+        EXPECT_EQ(r.totals.periodCredits.toText(), "0.00") << c.account;
+        EXPECT_EQ(r.totals.priorCredits.toText(), "1000.45") << c.account;
+        EXPECT_EQ(r.totals.priorDebits.toText(), "0.00") << c.account;
+    }
+}
+
 TEST_F(Ledger, FrenchWordsBranchesAndAwkwardNumbers)
 {
     Session().UiLanguage = QStringLiteral("FRENCH");

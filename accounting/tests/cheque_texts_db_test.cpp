@@ -1,12 +1,13 @@
 // The cheque window's texts and hand-overs as a person meets them in English: the account types
 // of the line editor's list, the list label, the counts the list report takes, the payee box's
-// double click, the amount's leaving steps on a locked cheque and the invoice filter a shown
-// cheque leaves in the session. Then amounts the cheque cannot hold.
+// double click, the totals' captions, the amount's leaving steps on a locked cheque and the
+// invoice filter a shown cheque leaves in the session. Then amounts the cheque cannot hold.
 #include "accounting/form_cheques.h"
 #include "accounting/frame_trx_detail.h"
 #include "accounting/tests/cheque_window_fixture.h"
 #include "contacts/contacts_session.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
@@ -97,6 +98,12 @@ TEST_F(ChequeTexts, TheEnglishWindowShowsTypesLabelsCountsAndFiltersAsGiven)
 
     // A new cheque: a double click empties the payee box; the account list in English words.
     press(w->CmdNewDuplicate);
+    // The totals under the lines are captioned, the taxes by the team's tax accounts; the box of
+    // the invoice window's name reads nothing.
+    EXPECT_EQ(totalsCaptions(w), QStringList({"Total", "TPS", "TVQ", "Grand Total"}));
+    auto* autoCompute = find<QCheckBox>(w, QStringLiteral("CheckComputeAmount"));
+    ASSERT_TRUE(autoCompute);
+    EXPECT_EQ(autoCompute->text(), "auto compute");
     w->TxtFindBeneficiaire->setFocus();
     type(w->TxtFindBeneficiaire, QStringLiteral("xyz"));
     QTest::mouseDClick(w->TxtFindBeneficiaire, Qt::LeftButton);

@@ -155,6 +155,8 @@ TEST_F(InvoiceWindow, APersonBillsACustomerIssuesAndFindsTheInvoiceUnpaid)
     EXPECT_EQ(w->CmdSave->text(), "New Invoice");
     EXPECT_EQ(w->windowTitle(), "Invoice to Client - Anne Roy");
     EXPECT_FALSE(w->gridContacts->isVisibleTo(w));
+    // The totals under the lines are captioned, the taxes by the team's tax accounts.
+    EXPECT_EQ(totalsCaptions(w), QStringList({"Total", "TPS", "TVQ", "Grand Total"}));
 
     fill(w->TxtTrx_Number, "a-1043", w->txtReason);
     EXPECT_EQ(w->TxtTrx_Number->text(), "A-1043");

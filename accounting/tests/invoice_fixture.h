@@ -15,6 +15,7 @@
 #include "shared_windows/shared_windows_module.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <memory>
 
 namespace quorvane::testing
@@ -74,6 +75,17 @@ protected:
             {QString::fromUtf8(team), QString::fromUtf8(number), QString::fromUtf8(name),
              QString::fromUtf8(type), QString::fromUtf8(code), QString::fromUtf8(rate)}))
             << db->probe().lastError().toStdString();
+    }
+    // The captions of the four totals under a document's lines, each seen by the person.
+    static QStringList totalsCaptions(QWidget* w)
+    {
+        QStringList out;
+        for (const char* name : {"Label10", "LabelTax1", "LabelTax2", "Label17"}) {
+            auto* caption = find<QLabel>(w, QString::fromLatin1(name));
+            out << (caption && caption->isVisibleTo(w) ? caption->text()
+                                                       : QStringLiteral("(not seen)"));
+        }
+        return out;
     }
     static QString contactNumber(const char* type, const char* numero, const char* team = kTeam)
     {

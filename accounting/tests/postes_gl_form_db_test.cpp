@@ -3,6 +3,7 @@
 #include "accounting/accounting_module.h"
 #include "accounting/ecritures_form.h"
 #include "accounting/postes_gl_form.h"
+#include "accounting/tests/chart_window_fixture.h"
 #include "accounting/tests/failing_batches.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
@@ -13,6 +14,7 @@
 #include "core/ui/window_registry.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/program_printer.h"
 #include "shared_windows/shared_windows_module.h"
@@ -40,126 +42,11 @@
 using namespace quorvane;
 using core::FieldValue;
 using core::Session;
-
+using quorvane::testing::ChartWindow;
 namespace
 {
 
-constexpr char kTeam[] = "ACME";
-
-class ChartWindow : public quorvane::testing::WindowFixture
-{
-protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
-        accounting::RegisterModule(registry);
-        shared_windows::RegisterModule(registry);
-        db = std::make_unique<quorvane::testing::TestDatabase>();
-        quorvane::testing::SessionBuilder b(*db);
-        ASSERT_TRUE(b.team(kTeam).user("BOSS").logIn()) << b.error().toStdString();
-        host = std::make_unique<quorvane::testing::TestWindowHost>();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        core::SqlDataServer::closeThreadConnections();
-        Session().dataServer.reset();
-        db.reset();
-        WindowFixture::TearDown();
-    }
-
-    struct Account {
-        const char* number;
-        const char* name;
-        const char* type = "Dépense";
-        const char* code = "";
-        const char* cap = "";
-        const char* car = "";
-        int obsolete = 0;
-        const char* team = kTeam;
-    };
-    void add(const Account& a)
-    {
-        ASSERT_TRUE(db->probe().exec(
-            QStringLiteral("INSERT INTO PostesGL (NoOrganisme, PosteGL, Description, Type, Code, "
-                           "GL_CAP, GL_CAR, Obsolete) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {QString::fromUtf8(a.team), QString::fromUtf8(a.number), QString::fromUtf8(a.name),
-             QString::fromUtf8(a.type), QString::fromUtf8(a.code), QString::fromUtf8(a.cap),
-             QString::fromUtf8(a.car), qint64(a.obsolete)}))
-            << db->probe().lastError().toStdString();
-    }
-    // The usual chart: a payable control account, an expense and a bank.
-    void addChart()
-    {
-        add({.number = "2100", .name = "Fournisseurs", .type = "Passif", .code = "CAP"});
-        add({.number = "5000", .name = "Loyer", .cap = "2100"});
-        add({.number = "1000", .name = "Banque Nationale", .type = "Actif", .code = "Banque"});
-    }
-    QString stored(const QString& number, const char* column, const char* team = kTeam)
-    {
-        return db->probe()
-            .value(QStringLiteral("SELECT %1 FROM PostesGL WHERE NoOrganisme = ? AND PosteGL = ?")
-                       .arg(QLatin1String(column)),
-                   {QString::fromUtf8(team), number})
-            .toText();
-    }
-    qint64 accounts() { return db->probe().count("PostesGL"); }
-
-    accounting::PostesGLForm* open()
-    {
-        auto* w = qobject_cast<accounting::PostesGLForm*>(host->ShowChildWindow("PostesGLForm"));
-        EXPECT_TRUE(w);
-        if (w) {
-            w->activate();
-            processEvents();
-        }
-        return w;
-    }
-    // The list's numbers in the order shown.
-    static QStringList listed(accounting::PostesGLForm* w)
-    {
-        QStringList out;
-        auto* m = w->gridPosteGL->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            out << m->index(r, 0).data().toString();
-        return out;
-    }
-    static void clickRow(accounting::PostesGLForm* w, const QString& number)
-    {
-        const int row = int(listed(w).indexOf(number));
-        ASSERT_GE(row, 0) << number.toStdString();
-        QTableView* g = w->gridPosteGL;
-        const QRect cell = g->visualRect(g->model()->index(row, 0));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
-        processEvents();
-    }
-    static void clickHeading(accounting::PostesGLForm* w, int column)
-    {
-        QHeaderView* h = w->gridPosteGL->horizontalHeader();
-        const int x = h->sectionViewportPosition(column) + h->sectionSize(column) / 2;
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
-        processEvents();
-    }
-    static void press(QPushButton* b)
-    {
-        ASSERT_TRUE(b->isVisibleTo(b->window())) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-        processEvents();
-    }
-    static void retype(QLineEdit* e, const QString& text)
-    {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-    }
-    static bool red(QWidget* w) { return w->property("ChangedMark").toBool(); }
-
-    std::unique_ptr<quorvane::testing::TestDatabase> db;
-    std::unique_ptr<quorvane::testing::TestWindowHost> host;
-};
+constexpr const char* kTeam = quorvane::testing::kChartTeam;
 
 TEST_F(ChartWindow, APersonAddsAnAccountLikeAnotherAndSavesItsComment)
 {
@@ -477,6 +364,50 @@ TEST_F(ChartWindow, TheRateIsWrittenWithFourDecimalsAndComparedAsANumber)
     EXPECT_EQ(w->txtTaxRate->text(), "7.5000");
     press(w->CmdSave);
     EXPECT_EQ(stored("1200", "GL_CAP"), "7.5000");
+}
+
+TEST_F(ChartWindow, ARateOrBalanceBeyondWhatIsKeptIsRefusedAndNotSaved)
+{
+    add({.number = "1200", .name = "TPS", .type = "Actif", .code = "TAX1", .cap = "5.0000"});
+    addChart();
+    auto* w = open();
+    ASSERT_TRUE(w);
+    clickRow(w, "1200");
+    // An exponent counts as it does in every other number box.
+    retype(w->txtTaxRate, "75e-1");
+    w->TxtDescription->setFocus();
+    processEvents();
+    EXPECT_EQ(w->txtTaxRate->text(), "7.5000");
+    EXPECT_TRUE(texts().isEmpty());
+
+    retype(w->txtTaxRate, "1e15");
+    w->TxtDescription->setFocus();
+    processEvents();
+    EXPECT_EQ(texts(), QStringList({core::MsgNumberTooLarge()}));
+    EXPECT_EQ(w->txtTaxRate->text(), "1e15");
+    EXPECT_TRUE(w->txtTaxRate->hasFocus());
+    // Save pressed without leaving the box again: told once more, nothing written.
+    QTest::keyClick(w->txtTaxRate, Qt::Key_End);
+    w->CmdSave->click();
+    processEvents();
+    EXPECT_EQ(texts().size(), 2);
+    EXPECT_EQ(stored("1200", "GL_CAP"), "5.0000");
+    // Esc gives the saved rate back, which leaves the box freely.
+    QTest::keyClick(w->txtTaxRate, Qt::Key_Escape);
+    EXPECT_EQ(w->txtTaxRate->text(), "5.0000");
+
+    clickRow(w, "5000");
+    w->txtDateDebut->clear();
+    w->tabPostesGL->setCurrentIndex(2);
+    ASSERT_TRUE(w->CmdSave2->isVisibleTo(w));
+    retype(w->TxtSoldeInitial, "99999999999999999999");
+    press(w->CmdSave2);
+    EXPECT_EQ(texts().size(), 3) << texts().join("|").toStdString();
+    EXPECT_EQ(w->TxtSoldeInitial->text(), "99999999999999999999");
+    EXPECT_TRUE(core::Money::fromValue(
+                    db->probe().value("SELECT SoldeInitial FROM PostesGL WHERE PosteGL = ?",
+                                      {QStringLiteral("5000")}))
+                    .isZero());
 }
 
 TEST_F(ChartWindow, TheInitialBalanceIsSavedRoundedFromTheLedgerPage)
