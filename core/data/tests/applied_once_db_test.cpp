@@ -154,10 +154,8 @@ TEST_F(AppliedOnce, ARepeatedCommandOnlyReadsAndARepeatedReservationGivesItsNumb
 
 TEST_F(AppliedOnce, SendingsOfOneCallAtTheSameMomentApplyItOnce)
 {
-    // On PostgreSQL one of the sendings was once answered with a failure while the whole suite
-    // ran: that case is still being looked into, so it runs on SQLite alone for now.
-    if (db.engine() == TestEngine::Postgres)
-        GTEST_SKIP() << "concurrent sendings on PostgreSQL are still being looked into";
+    // The sendings are the database's first calls: on PostgreSQL their sessions also meet
+    // while the first of them lays the database out.
     const BatchIdentity id = BatchIdentity::generate();
     SqlBatch batch = document(QStringLiteral("E"));
     for (int i = 3; i < 200; ++i)
@@ -179,7 +177,7 @@ TEST_F(AppliedOnce, SendingsOfOneCallAtTheSameMomentApplyItOnce)
     for (std::thread& t : threads)
         t.join();
     for (int t = 0; t < kSendings; ++t) {
-        EXPECT_EQ(debugs[size_t(t)], QStringLiteral("OK")) << t;
+        EXPECT_EQ(debugs[size_t(t)], QStringLiteral("OK")) << t << debugs[size_t(t)].toStdString();
         EXPECT_EQ(rows[size_t(t)], 199) << t;
     }
     EXPECT_EQ(count(QStringLiteral("Transaction_Number LIKE 'E%'")), 199);
