@@ -86,6 +86,8 @@ public:
     bool wantsWrite = false;
     // Its place in RequestGate::waiting_ while it has no whole request; 0 otherwise.
     uint64_t waitingSince = 0;
+    // When it began waiting (its arrival, or its next request's first byte).
+    Clock::time_point waitingFrom;
 
     ~Connection()
     {
@@ -350,8 +352,8 @@ void RequestGate::accept()
             int(waiting_.size()) >=
             std::max(1, limits_.maxConnections - limits_.reservedForWholeRequests);
         if (full || addressFull || waitingFull) {
-            // The oldest connection without a whole request goes rather than the newcomer.
-            const int oldest = oldestWaiting(addressFull ? &c->peer : nullptr);
+            // The slowest connection without a whole request goes rather than the newcomer.
+            const int oldest = slowestWaiting(addressFull ? &c->peer : nullptr);
             if (oldest < 0) {
                 if (onRefusal)
                     onRefusal(c->peer, addressFull ? "too many connections from the address"
@@ -388,12 +390,31 @@ void RequestGate::accept()
     }
 }
 
-int RequestGate::oldestWaiting(const std::string* peer) const
+int RequestGate::slowestWaiting(const std::string* peer) const
 {
-    for (const auto& [since, fd] : waiting_)
-        if (!peer || connections_.at(fd)->peer == *peer)
+    // A request that arrives at any usual pace is whole within milliseconds; one that drips, or
+    // stopped, has few bytes for its age. Each counts as if it had brought a few bytes more, so
+    // that a connection whose first bytes are still on their way is never the slowest. One
+    // already refused goes first: it only waits to be drained.
+    constexpr double kGraceBytes = 64;
+    const auto now = Clock::now();
+    int slowest = -1;
+    double slowestPace = 0;
+    for (const auto& [since, fd] : waiting_) {
+        const Connection& c = *connections_.at(fd);
+        if (peer && c.peer != *peer)
+            continue;
+        if (c.phase == Connection::Phase::Draining)
             return fd;
-    return -1;
+        const double seconds =
+            std::max(1e-4, std::chrono::duration<double>(now - c.waitingFrom).count());
+        const double pace = (double(c.bytes.size()) + kGraceBytes) / seconds;
+        if (slowest < 0 || pace < slowestPace) {
+            slowest = fd;
+            slowestPace = pace;
+        }
+    }
+    return slowest;
 }
 
 void RequestGate::markWaiting(Connection& c)
@@ -401,6 +422,7 @@ void RequestGate::markWaiting(Connection& c)
     if (c.waitingSince != 0)
         waiting_.erase(c.waitingSince);
     c.waitingSince = ++nextArrival_;
+    c.waitingFrom = Clock::now();
     waiting_.emplace(c.waitingSince, c.fd);
 }
 

@@ -168,10 +168,7 @@ TEST_F(ConnectionShare, ThreeAddressesDrippingBytesDoNotKeepAGoodClientOut)
         if (fd >= 0)
             ::close(fd);
     EXPECT_EQ(served, 25);
-    // The client behind the attacker's address shares that address's places with the
-    // attacker's own reconnections, so on a loaded machine a call of it may now and then be
-    // closed while still arriving; the address is never closed to it.
-    EXPECT_GE(servedBehind, 20);
+    EXPECT_EQ(servedBehind, 25);
 }
 
 TEST_F(ConnectionShare, TenThousandHalfRequestLinesLeaveTheServiceServing)
