@@ -352,8 +352,18 @@ void RequestGate::accept()
             int(waiting_.size()) >=
             std::max(1, limits_.maxConnections - limits_.reservedForWholeRequests);
         if (full || addressFull || waitingFull) {
-            // The slowest connection without a whole request goes rather than the newcomer.
-            const int oldest = slowestWaiting(addressFull ? &c->peer : nullptr);
+            // The slowest connection without a whole request goes rather than the newcomer. On
+            // a busy gate its bytes may have arrived while connections were taken in: they are
+            // read first, and one whose request is then whole is served instead.
+            int oldest = slowestWaiting(addressFull ? &c->peer : nullptr);
+            for (int tries = 0; oldest >= 0 && tries < 8; ++tries) {
+                const uint64_t since = connections_.at(oldest)->waitingSince;
+                readable(*connections_.at(oldest));
+                const auto still = connections_.find(oldest);
+                if (still != connections_.end() && still->second->waitingSince == since)
+                    break;
+                oldest = slowestWaiting(addressFull ? &c->peer : nullptr);
+            }
             if (oldest < 0) {
                 if (onRefusal)
                     onRefusal(c->peer, addressFull ? "too many connections from the address"
@@ -364,7 +374,7 @@ void RequestGate::accept()
             }
             if (onRefusal)
                 onRefusal(connections_.at(oldest)->peer,
-                          "the oldest connection without a whole request, closed to make room");
+                          "the slowest connection without a whole request, closed to make room");
             close(oldest);
         }
         const int yes = 1;
