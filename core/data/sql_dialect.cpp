@@ -29,21 +29,6 @@ QString quotedIdent(const QString& name)
     return name; // declared names are plain identifiers, used unquoted on purpose
 }
 
-QString createTableSql(Engine engine, const TableDecl& t)
-{
-    QStringList cols;
-    for (const ColumnDecl& c : t.columns) {
-        QString def = quotedIdent(c.name) + QLatin1Char(' ') + columnType(engine, c);
-        if (c.type != ColumnType::Identity && !c.defaultValue.isEmpty())
-            def += QStringLiteral(" DEFAULT ") + c.defaultValue;
-        if (c.type != ColumnType::Identity && c.notNull)
-            def += QStringLiteral(" NOT NULL");
-        cols.append(def);
-    }
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-        .arg(t.name, cols.join(QStringLiteral(", ")));
-}
-
 bool run(EngineConnection& db, const QString& sql, QString& error)
 {
     if (!db.execText(sql)) {
@@ -164,6 +149,27 @@ QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
                          columns.join(QStringLiteral(", ")));
     if (!i.where.isEmpty())
         s += QStringLiteral(" WHERE ") + i.where;
+    return s;
+}
+
+QString createTableSql(Engine engine, const TableDecl& t)
+{
+    QStringList cols;
+    for (const ColumnDecl& c : t.columns) {
+        QString def = quotedIdent(c.name) + QLatin1Char(' ') + columnType(engine, c);
+        if (c.type != ColumnType::Identity && !c.defaultValue.isEmpty())
+            def += QStringLiteral(" DEFAULT ") + c.defaultValue;
+        if (c.type != ColumnType::Identity && (c.notNull || t.primaryKey.contains(c.name)))
+            def += QStringLiteral(" NOT NULL");
+        cols.append(def);
+    }
+    if (!t.primaryKey.isEmpty())
+        cols.append(
+            QStringLiteral("PRIMARY KEY (%1)").arg(t.primaryKey.join(QStringLiteral(", "))));
+    QString s = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                    .arg(t.name, cols.join(QStringLiteral(", ")));
+    if (!t.primaryKey.isEmpty() && engine == Engine::Sqlite)
+        s += QStringLiteral(" WITHOUT ROWID");
     return s;
 }
 

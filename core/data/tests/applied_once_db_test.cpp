@@ -227,6 +227,39 @@ TEST_F(AppliedOnce, OldRecordsAreClearedAndAnOlderDatabaseGainsTheTable)
     EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches")), 2);
 }
 
+TEST_F(AppliedOnce, AnOlderRecordTableIsKeyedOnTheIdentityAndKeepsItsRecords)
+{
+    const BatchIdentity id = BatchIdentity::generate();
+    QString debug;
+    EXPECT_EQ(exec(id, document(QStringLiteral("K")), debug), 2);
+    SqlDataServer::closeThreadConnections();
+    // The form an older program gave the table: a row number and indexes of its own.
+    const bool pg = db.engine() == TestEngine::Postgres;
+    for (const char* sql :
+         {"CREATE TABLE OlderRecords AS SELECT * FROM AppliedBatches", "DROP TABLE AppliedBatches",
+          "ALTER TABLE OlderRecords RENAME TO AppliedBatches",
+          "CREATE UNIQUE INDEX UX_AppliedBatches_Identity ON AppliedBatches (IdentityHigh, "
+          "IdentityLow)",
+          "CREATE INDEX IX_AppliedBatches_Date ON AppliedBatches (AppliedDate)",
+          "DELETE FROM SchemaSteps WHERE Number = 40",
+          "UPDATE SchemaVersion SET Fingerprint = 'older'"})
+        ASSERT_TRUE(db.probe().exec(QString::fromLatin1(sql))) << sql;
+    // The upgrade keeps the record: the repeat answers it and runs nothing.
+    EXPECT_EQ(exec(id, document(QStringLiteral("K")), debug), 2);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_EQ(count(QStringLiteral("Transaction_Number LIKE 'K%'")), 2);
+    EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches")), 1);
+    EXPECT_EQ(db.probe().count(QStringLiteral("SchemaSteps"), QStringLiteral("Number = 40")), 1);
+    const Recordset indexes = db.probe().rows(
+        pg ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE tablename = 'appliedbatches' "
+                            "AND NOT indexdef LIKE 'CREATE UNIQUE INDEX %pkey%'")
+           : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name = "
+                            "'AppliedBatches' AND ((type = 'index' AND sql IS NOT NULL) OR "
+                            "(type = 'table' AND sql NOT LIKE '%WITHOUT ROWID%'))"));
+    ASSERT_FALSE(indexes.isEmpty());
+    EXPECT_EQ(indexes.value(0, 0).toInteger(), 0);
+}
+
 TEST_F(AppliedOnce, ACallThatLiftsItsOwnLimitIsStillEndedAtTheLimit)
 {
     if (db.engine() != TestEngine::Postgres)
