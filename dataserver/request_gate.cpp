@@ -355,16 +355,16 @@ void RequestGate::accept()
             // The slowest connection without a whole request goes rather than the newcomer. On
             // a busy gate its bytes may have arrived while connections were taken in: they are
             // read first, and one whose request is then whole is served instead.
-            int oldest = slowestWaiting(addressFull ? &c->peer : nullptr);
-            for (int tries = 0; oldest >= 0 && tries < 8; ++tries) {
-                const uint64_t since = connections_.at(oldest)->waitingSince;
-                readable(*connections_.at(oldest));
-                const auto still = connections_.find(oldest);
+            int slowest = slowestWaiting(addressFull ? &c->peer : nullptr);
+            for (int tries = 0; slowest >= 0 && tries < 8; ++tries) {
+                const uint64_t since = connections_.at(slowest)->waitingSince;
+                readable(*connections_.at(slowest));
+                const auto still = connections_.find(slowest);
                 if (still != connections_.end() && still->second->waitingSince == since)
                     break;
-                oldest = slowestWaiting(addressFull ? &c->peer : nullptr);
+                slowest = slowestWaiting(addressFull ? &c->peer : nullptr);
             }
-            if (oldest < 0) {
+            if (slowest < 0) {
                 if (onRefusal)
                     onRefusal(c->peer, addressFull ? "too many connections from the address"
                                                    : "too many connections");
@@ -373,9 +373,9 @@ void RequestGate::accept()
                 continue; // closed as it goes
             }
             if (onRefusal)
-                onRefusal(connections_.at(oldest)->peer,
+                onRefusal(connections_.at(slowest)->peer,
                           "the slowest connection without a whole request, closed to make room");
-            close(oldest);
+            close(slowest);
         }
         const int yes = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -404,8 +404,8 @@ int RequestGate::slowestWaiting(const std::string* peer) const
 {
     // A request that arrives at any usual pace is whole within milliseconds; one that drips, or
     // stopped, has few bytes for its age. Each counts as if it had brought a few bytes more, so
-    // that a connection whose first bytes are still on their way is never the slowest. One
-    // already refused goes first: it only waits to be drained.
+    // that a new connection whose first bytes are still on their way comes after those that
+    // have dripped for a while. One already refused goes first: it only waits to be drained.
     constexpr double kGraceBytes = 64;
     const auto now = Clock::now();
     int slowest = -1;
