@@ -86,6 +86,8 @@ public:
     bool wantsWrite = false;
     // Its place in RequestGate::waiting_ while it has no whole request; 0 otherwise.
     uint64_t waitingSince = 0;
+    // When it began waiting (its arrival, or its next request's first byte).
+    Clock::time_point waitingFrom;
 
     ~Connection()
     {
@@ -350,9 +352,19 @@ void RequestGate::accept()
             int(waiting_.size()) >=
             std::max(1, limits_.maxConnections - limits_.reservedForWholeRequests);
         if (full || addressFull || waitingFull) {
-            // The oldest connection without a whole request goes rather than the newcomer.
-            const int oldest = oldestWaiting(addressFull ? &c->peer : nullptr);
-            if (oldest < 0) {
+            // The slowest connection without a whole request goes rather than the newcomer. On
+            // a busy gate its bytes may have arrived while connections were taken in: they are
+            // read first, and one whose request is then whole is served instead.
+            int slowest = slowestWaiting(addressFull ? &c->peer : nullptr);
+            for (int tries = 0; slowest >= 0 && tries < 8; ++tries) {
+                const uint64_t since = connections_.at(slowest)->waitingSince;
+                readable(*connections_.at(slowest));
+                const auto still = connections_.find(slowest);
+                if (still != connections_.end() && still->second->waitingSince == since)
+                    break;
+                slowest = slowestWaiting(addressFull ? &c->peer : nullptr);
+            }
+            if (slowest < 0) {
                 if (onRefusal)
                     onRefusal(c->peer, addressFull ? "too many connections from the address"
                                                    : "too many connections");
@@ -361,9 +373,9 @@ void RequestGate::accept()
                 continue; // closed as it goes
             }
             if (onRefusal)
-                onRefusal(connections_.at(oldest)->peer,
-                          "the oldest connection without a whole request, closed to make room");
-            close(oldest);
+                onRefusal(connections_.at(slowest)->peer,
+                          "the slowest connection without a whole request, closed to make room");
+            close(slowest);
         }
         const int yes = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -388,12 +400,31 @@ void RequestGate::accept()
     }
 }
 
-int RequestGate::oldestWaiting(const std::string* peer) const
+int RequestGate::slowestWaiting(const std::string* peer) const
 {
-    for (const auto& [since, fd] : waiting_)
-        if (!peer || connections_.at(fd)->peer == *peer)
+    // A request that arrives at any usual pace is whole within milliseconds; one that drips, or
+    // stopped, has few bytes for its age. Each counts as if it had brought a few bytes more, so
+    // that a new connection whose first bytes are still on their way comes after those that
+    // have dripped for a while. One already refused goes first: it only waits to be drained.
+    constexpr double kGraceBytes = 64;
+    const auto now = Clock::now();
+    int slowest = -1;
+    double slowestPace = 0;
+    for (const auto& [since, fd] : waiting_) {
+        const Connection& c = *connections_.at(fd);
+        if (peer && c.peer != *peer)
+            continue;
+        if (c.phase == Connection::Phase::Draining)
             return fd;
-    return -1;
+        const double seconds =
+            std::max(1e-4, std::chrono::duration<double>(now - c.waitingFrom).count());
+        const double pace = (double(c.bytes.size()) + kGraceBytes) / seconds;
+        if (slowest < 0 || pace < slowestPace) {
+            slowest = fd;
+            slowestPace = pace;
+        }
+    }
+    return slowest;
 }
 
 void RequestGate::markWaiting(Connection& c)
@@ -401,6 +432,7 @@ void RequestGate::markWaiting(Connection& c)
     if (c.waitingSince != 0)
         waiting_.erase(c.waitingSince);
     c.waitingSince = ++nextArrival_;
+    c.waitingFrom = Clock::now();
     waiting_.emplace(c.waitingSince, c.fd);
 }
 

@@ -35,8 +35,8 @@ public:
 // thread. Each request must arrive whole within its time, within its size (a chunked body as
 // much as one of announced length), from an address that holds no more than its share of
 // connections. Between two requests of one client its connection waits here, not on a thread.
-// When the cap (overall, or of an address) is reached, the oldest connection that has not
-// delivered a whole request makes room for the newcomer, so that connections that only drip
+// When the cap (overall, or of an address) is reached, the connection without a whole request
+// whose bytes arrive slowest makes room for the newcomer, so that connections that only drip
 // bytes cannot keep a good client out; a share of the cap is kept for connections that deliver.
 class RequestGate
 {
@@ -87,9 +87,9 @@ private:
     void expire();
     void watch(Connection& c, bool forWrite);
     bool handshake(Connection& c);
-    // The oldest connection still without a whole request (of the address, when given); -1
-    // when there is none.
-    int oldestWaiting(const std::string* peer) const;
+    // The connection still without a whole request (of the address, when given) whose bytes
+    // arrive slowest for its age, one already refused first; -1 when there is none.
+    int slowestWaiting(const std::string* peer) const;
     void markWaiting(Connection& c);
 
     GatedHttpServer& http_;
@@ -102,7 +102,7 @@ private:
     std::map<int, std::unique_ptr<Connection>> connections_;
     std::map<std::string, int> perAddress_;
     // The connections that have not delivered a whole request, oldest first (by arrival, or
-    // by the start of their next request).
+    // by the start of their next request); those refused stay until drained.
     std::map<uint64_t, int> waiting_;
     uint64_t nextArrival_ = 0;
     std::mutex returnedMutex_;

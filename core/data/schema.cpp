@@ -233,6 +233,8 @@ QString Schema::fingerprint() const
                           .arg(c.width)
                           .arg(c.defaultValue)
                           .toUtf8());
+        if (!t.primaryKey.isEmpty())
+            h.addData(QStringLiteral("*%1").arg(t.primaryKey.join(QLatin1Char(','))).toUtf8());
         for (const IndexDecl& i : t.indexes)
             h.addData(QStringLiteral("#%1:%2:%3:%4")
                           .arg(i.name, i.columns.join(QLatin1Char(',')),

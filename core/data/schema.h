@@ -53,6 +53,9 @@ struct TableDecl {
     // The column that holds the team code on a team table (set by TeamTable), else empty:
     // statements on a team table always filter on it.
     QString teamColumn = {};
+    // A key of its own in place of a row number (a table looked up only by it): on SQLite the
+    // table then keeps its rows in that key's order and has no other tree.
+    QStringList primaryKey = {};
 
     const ColumnDecl* column(const QString& name) const;
     // The declared column; throws std::logic_error when the table has no such column.

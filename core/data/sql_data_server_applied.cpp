@@ -1,6 +1,8 @@
 #include "core/data/sql_data_server_applied.h"
 
 #include "core/data/insert.h"
+#include "core/data/sql_dialect.h"
+#include "core/data/upgrade_context.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -17,10 +19,8 @@ namespace
 {
 
 constexpr int kDefaultLifetimeSeconds = 2 * 24 * 3600;
-// A pass clears at most this many rows per statement, and this many statements: a service
-// writing without pause never holds the table's lock for long, and catches up over passes.
-constexpr int kClearChunk = 500;
-constexpr int kClearChunksPerPass = 20;
+// A pass clears the records in 2^bits slices of the identities' range.
+constexpr int kClearSliceBits = 6;
 constexpr auto kClearEvery = std::chrono::minutes(5);
 
 std::atomic<int> lifetimeSeconds{kDefaultLifetimeSeconds};
@@ -42,18 +42,44 @@ QString utcStamp(qint64 secondsAgo)
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+TableDecl declaration(const QString& name)
+{
+    // Keyed on the identity and nothing else: recording a call writes one tree. Clearing by
+    // age needs no index of its own, as it goes through the key in slices.
+    TableDecl t{name,
+                {Int(QStringLiteral("IdentityHigh")), Int(QStringLiteral("IdentityLow")),
+                 Int(QStringLiteral("BatchDigest")), Int(QStringLiteral("Outcome")),
+                 Txt(QStringLiteral("OutcomeText"), 50), Stamp(QStringLiteral("AppliedDate"))},
+                {}};
+    t.primaryKey = {QStringLiteral("IdentityHigh"), QStringLiteral("IdentityLow")};
+    return t;
+}
+
+// Databases whose record had a row number and indexes of its own: the records are moved to
+// the keyed table.
+bool rekey(UpgradeContext& context)
+{
+    const QString moved = QStringLiteral("AppliedBatchesKeyed");
+    const QString columns =
+        QStringLiteral("IdentityHigh, IdentityLow, BatchDigest, Outcome, OutcomeText, AppliedDate");
+    return context.exec(SqlStatement(QStringLiteral("DROP TABLE IF EXISTS ") + moved)) &&
+           context.exec(
+               SqlStatement(sql_dialect::createTableSql(context.engine(), declaration(moved)))) &&
+           context.exec(SqlStatement(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                                         .arg(moved, columns, QString::fromLatin1(kTable)))) &&
+           context.exec(
+               SqlStatement(QStringLiteral("DROP TABLE ") + QString::fromLatin1(kTable))) &&
+           context.exec(SqlStatement(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                                         .arg(moved, QString::fromLatin1(kTable))));
+}
+
 } // namespace
 
 void Declare(Schema& schema)
 {
-    schema.add(
-        {QString::fromLatin1(kTable),
-         {Int(QStringLiteral("IdentityHigh")), Int(QStringLiteral("IdentityLow")),
-          Int(QStringLiteral("BatchDigest")), Int(QStringLiteral("Outcome")),
-          Txt(QStringLiteral("OutcomeText"), 50), Stamp(QStringLiteral("AppliedDate"))},
-         {Unique(QStringLiteral("UX_AppliedBatches_Identity"),
-                 {QStringLiteral("IdentityHigh"), QStringLiteral("IdentityLow")}),
-          Index(QStringLiteral("IX_AppliedBatches_Date"), {QStringLiteral("AppliedDate")})}});
+    schema.add(declaration(QString::fromLatin1(kTable)));
+    schema.addStep(
+        {40, QStringLiteral("The record of applied calls is keyed on their identity"), {}, rekey});
 }
 
 qint64 DigestOf(char kind, const SqlBatch& batch)
@@ -115,16 +141,19 @@ void ClearOld(EngineConnection& conn, const std::string& databaseKey)
         it->second = now;
     }
     const QString before = utcStamp(lifetimeSeconds.load());
-    // Each statement is a transaction of its own on a few hundred rows found by their date.
+    // The identities are random: a slice of their range holds a like share of the records, and
+    // each slice is a short transaction of its own.
     const SqlStatement clear(
-        QStringLiteral("DELETE FROM AppliedBatches WHERE AppliedDate < ? AND IdentityHigh IN "
-                       "(SELECT IdentityHigh FROM AppliedBatches WHERE AppliedDate < ? "
-                       "ORDER BY AppliedDate LIMIT %1)")
-            .arg(kClearChunk),
-        {FieldValue(before), FieldValue(before)});
-    for (int chunk = 0; chunk < kClearChunksPerPass; ++chunk) {
-        int rows = 0;
-        if (!conn.exec(clear, &rows) || rows < kClearChunk)
+        QStringLiteral("DELETE FROM AppliedBatches WHERE IdentityHigh >= ? AND IdentityHigh <= ? "
+                       "AND AppliedDate < ?"));
+    constexpr quint64 kSlice = quint64(1) << (64 - kClearSliceBits);
+    for (quint64 slice = 0; slice < (quint64(1) << kClearSliceBits); ++slice) {
+        SqlStatement s = clear;
+        const quint64 first = slice * kSlice;
+        s.params = {FieldValue(qint64(first ^ (quint64(1) << 63))),
+                    FieldValue(qint64((first + (kSlice - 1)) ^ (quint64(1) << 63))),
+                    FieldValue(before)};
+        if (!conn.exec(s))
             break;
     }
 }

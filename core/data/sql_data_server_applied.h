@@ -16,7 +16,7 @@ namespace quorvane::core
 // The record of the writing calls a database has applied (AppliedBatches): each call's
 // identity, a digest of what it ran and its outcome, written in the call's own transaction, so
 // that a repeat of a call whose answer was lost answers the same outcome and runs nothing.
-// Records are kept for a bounded time, then cleared a few hundred rows at a time.
+// Records are kept for a bounded time, then cleared a slice of identities at a time.
 namespace applied_batches
 {
 

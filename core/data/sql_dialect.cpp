@@ -9,8 +9,10 @@
 #include <QSet>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <initializer_list>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace quorvane::core::sql_dialect
@@ -19,24 +21,12 @@ namespace quorvane::core::sql_dialect
 namespace
 {
 
+// How long a session waits for another one laying the same database out.
+constexpr auto kSchemaTurnWait = std::chrono::minutes(3);
+
 QString quotedIdent(const QString& name)
 {
     return name; // declared names are plain identifiers, used unquoted on purpose
-}
-
-QString createTableSql(Engine engine, const TableDecl& t)
-{
-    QStringList cols;
-    for (const ColumnDecl& c : t.columns) {
-        QString def = quotedIdent(c.name) + QLatin1Char(' ') + columnType(engine, c);
-        if (c.type != ColumnType::Identity && !c.defaultValue.isEmpty())
-            def += QStringLiteral(" DEFAULT ") + c.defaultValue;
-        if (c.type != ColumnType::Identity && c.notNull)
-            def += QStringLiteral(" NOT NULL");
-        cols.append(def);
-    }
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-        .arg(t.name, cols.join(QStringLiteral(", ")));
 }
 
 bool run(EngineConnection& db, const QString& sql, QString& error)
@@ -162,6 +152,27 @@ QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
     return s;
 }
 
+QString createTableSql(Engine engine, const TableDecl& t)
+{
+    QStringList cols;
+    for (const ColumnDecl& c : t.columns) {
+        QString def = quotedIdent(c.name) + QLatin1Char(' ') + columnType(engine, c);
+        if (c.type != ColumnType::Identity && !c.defaultValue.isEmpty())
+            def += QStringLiteral(" DEFAULT ") + c.defaultValue;
+        if (c.type != ColumnType::Identity && (c.notNull || t.primaryKey.contains(c.name)))
+            def += QStringLiteral(" NOT NULL");
+        cols.append(def);
+    }
+    if (!t.primaryKey.isEmpty())
+        cols.append(
+            QStringLiteral("PRIMARY KEY (%1)").arg(t.primaryKey.join(QStringLiteral(", "))));
+    QString s = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                    .arg(t.name, cols.join(QStringLiteral(", ")));
+    if (!t.primaryKey.isEmpty() && engine == Engine::Sqlite)
+        s += QStringLiteral(" WITHOUT ROWID");
+    return s;
+}
+
 bool rebuildIdentityIndexes(UpgradeContext& context)
 {
     if (context.engine() != Engine::Postgres)
@@ -226,24 +237,46 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
     const bool pg = engine == Engine::Postgres;
 
     // A database that already matches the declarations needs one read only.
-    {
+    const auto matches = [&] {
         Recordset rs;
-        if (!db.columnsOf(QStringLiteral("SchemaVersion")).isEmpty() &&
-            db.query(SqlStatement(QStringLiteral("SELECT Version, Fingerprint FROM SchemaVersion")),
-                     rs) &&
-            !rs.isEmpty() && rs.value(0, 0).toInteger() >= layout &&
-            rs.value(0, 1).toText() == fingerprint)
-            return QString();
-    }
+        return !db.columnsOf(QStringLiteral("SchemaVersion")).isEmpty() &&
+               db.query(SqlStatement(QStringLiteral("SELECT Version, Fingerprint FROM "
+                                                    "SchemaVersion")),
+                        rs) &&
+               !rs.isEmpty() && rs.value(0, 0).toInteger() >= layout &&
+               rs.value(0, 1).toText() == fingerprint;
+    };
+    if (matches())
+        return QString();
 
     QString error;
     TransactionGuard transaction(db);
     if (!transaction.active())
         return transaction.error().text();
-    // Sessions that open a new database at the same moment take turns.
-    if (pg && (!run(db, QStringLiteral("SELECT pg_advisory_xact_lock(7345120)"), error) ||
-               !run(db, QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), error)))
-        return error;
+    if (pg) {
+        // Sessions that open a new database at the same moment take turns. Laying a database
+        // out can take a loaded server longer than a call waits for a lock or runs a
+        // statement, so the turn is asked for again and again, within a bound of its own; the
+        // sessions behind the first then find the database laid out.
+        const auto until = std::chrono::steady_clock::now() + kSchemaTurnWait;
+        for (;;) {
+            Recordset rs;
+            if (!db.query(SqlStatement(QStringLiteral("SELECT CASE WHEN "
+                                                      "pg_try_advisory_xact_lock(7345120) THEN 1 "
+                                                      "ELSE 0 END")),
+                          rs))
+                return db.error().message;
+            if (!rs.isEmpty() && rs.value(0, 0).toInteger() == 1)
+                break;
+            if (std::chrono::steady_clock::now() >= until)
+                return QStringLiteral("Another session was still laying the database out.");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (matches())
+            return transaction.commit() ? QString() : transaction.error().text();
+        if (!run(db, QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"), error))
+            return error;
+    }
 
     // A database without a recorded layout is new: it is made in the declared form, so the
     // steps that bring older databases there are recorded without running.

@@ -32,6 +32,8 @@ std::string withSqliteNullOrder(const std::string& sql, const Schema* declared =
 // The statement that creates a declared index. On PostgreSQL each column keeps its nulls where
 // the road's ORDER BY places them (first), except a column that never holds one, which the
 // road leaves as written: either way the index hands its rows over in the order asked for.
+// The statement that makes a declared table (its columns and primary key; no index).
+QString createTableSql(Engine engine, const TableDecl& table);
 QString createIndexSql(Engine engine, const TableDecl& table, const IndexDecl& index);
 
 // An upgrade step's routine: on PostgreSQL, builds again each declared index that holds an

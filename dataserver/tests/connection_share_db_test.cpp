@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,6 +18,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace quorvane::core;
@@ -64,9 +66,12 @@ bool closedByPeer(int fd)
 class ConnectionShare : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { startService(); }
+
+    void startService(const QString& extraKeys = QString())
     {
-        service = std::make_unique<DataServiceProcess>(db.serviceSection());
+        service.reset();
+        service = std::make_unique<DataServiceProcess>(db.serviceSection(), extraKeys);
         service->start();
         RemoteRequest r;
         r.operation = RemoteOperation::ReturnRs;
@@ -106,6 +111,57 @@ protected:
         return got.rfind("HTTP/1.1 200", 0) == 0 && got.find("QVA") != std::string::npos;
     }
 
+    // 256 connections from each of three addresses, each dripping its header a byte a second
+    // and coming back as soon as it is closed (the whole cap of 768), while a good client from a
+    // fourth address and one behind an attacker's address make 25 calls each: how many of each
+    // were served, each within a second (asserted at several times that, as the machine is
+    // shared).
+    std::pair<int, int> goodCallsThroughAFlood()
+    {
+        const std::string header = "POST /quorvane/v3/ReturnRs HTTP/1.1\r\nX-Drip: ";
+        std::vector<std::pair<int, int>> flood; // address, descriptor
+        for (int from = 2; from <= 4; ++from)
+            for (int i = 0; i < 256; ++i) {
+                const int fd = connectFrom(from, service->port());
+                EXPECT_GE(fd, 0);
+                sendAll(fd, header.substr(0, 1));
+                flood.emplace_back(from, fd);
+            }
+        std::atomic<bool> stop{false};
+        std::thread dripper([&] {
+            size_t at = 1;
+            while (!stop) {
+                for (auto& [from, fd] : flood) {
+                    if (closedByPeer(fd)) {
+                        ::close(fd);
+                        fd = connectFrom(from, service->port());
+                        if (fd >= 0)
+                            sendAll(fd, header.substr(0, 1));
+                        continue;
+                    }
+                    sendAll(fd, std::string(1, at < header.size() ? header[at] : 'x'));
+                }
+                ++at;
+                for (int i = 0; i < 10 && !stop; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+        int served = 0;
+        int servedBehind = 0;
+        for (int call = 0; call < 25; ++call) {
+            served += goodCall(5, 5000) ? 1 : 0;
+            servedBehind += goodCall(2, 5000) ? 1 : 0;
+        }
+        stop = true;
+        dripper.join();
+        for (const auto& [from, fd] : flood)
+            if (fd >= 0)
+                ::close(fd);
+        return {served, servedBehind};
+    }
+
     int descriptors() const
     {
         return int(QDir(QStringLiteral("/proc/%1/fd").arg(service->pid()))
@@ -122,56 +178,15 @@ protected:
 
 TEST_F(ConnectionShare, ThreeAddressesDrippingBytesDoNotKeepAGoodClientOut)
 {
-    // 256 connections from each of three addresses, each dripping its header a byte a second
-    // and coming back as soon as it is closed: the whole cap of 768.
-    const std::string header = "POST /quorvane/v3/ReturnRs HTTP/1.1\r\nX-Drip: ";
-    std::vector<std::pair<int, int>> flood; // address, descriptor
-    for (int from = 2; from <= 4; ++from)
-        for (int i = 0; i < 256; ++i) {
-            const int fd = connectFrom(from, service->port());
-            ASSERT_GE(fd, 0);
-            sendAll(fd, header.substr(0, 1));
-            flood.emplace_back(from, fd);
-        }
-    std::atomic<bool> stop{false};
-    std::thread dripper([&] {
-        size_t at = 1;
-        while (!stop) {
-            for (auto& [from, fd] : flood) {
-                if (closedByPeer(fd)) {
-                    ::close(fd);
-                    fd = connectFrom(from, service->port());
-                    if (fd >= 0)
-                        sendAll(fd, header.substr(0, 1));
-                    continue;
-                }
-                sendAll(fd, std::string(1, at < header.size() ? header[at] : 'x'));
-            }
-            ++at;
-            for (int i = 0; i < 10 && !stop; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(goodCallsThroughAFlood(), std::make_pair(25, 25));
+}
 
-    // A good client from a fourth address, and one behind an attacker's address: every call
-    // served, each within a second (asserted at several times that, as the machine is shared).
-    int served = 0;
-    int servedBehind = 0;
-    for (int call = 0; call < 25; ++call) {
-        served += goodCall(5, 5000) ? 1 : 0;
-        servedBehind += goodCall(2, 5000) ? 1 : 0;
-    }
-    stop = true;
-    dripper.join();
-    for (const auto& [from, fd] : flood)
-        if (fd >= 0)
-            ::close(fd);
-    EXPECT_EQ(served, 25);
-    // The client behind the attacker's address shares that address's places with the
-    // attacker's own reconnections, so on a loaded machine a call of it may now and then be
-    // closed while still arriving; the address is never closed to it.
-    EXPECT_GE(servedBehind, 20);
+TEST_F(ConnectionShare, AGoodClientIsServedWhileTheFloodIsRefusedAndComesBackInWaves)
+{
+    // The flood's requests run out of time every second and a half: its connections are
+    // refused, wait to be drained and come back all at once, again and again.
+    startService(QStringLiteral("io_timeout_ms = 1500\n"));
+    EXPECT_EQ(goodCallsThroughAFlood(), std::make_pair(25, 25));
 }
 
 TEST_F(ConnectionShare, TenThousandHalfRequestLinesLeaveTheServiceServing)

@@ -381,9 +381,9 @@ TEST_F(DataService, SlowClientsDoNotDelayAGoodCall)
     EXPECT_LT(waited, 3000);
 }
 
-// One address holds only its share of connections: past it, the address's oldest connection
-// that has sent no whole request makes room, so the address never holds more than its share
-// and a call of its own still goes through.
+// One address holds only its share of connections: past it, the address's connection that has
+// sent no whole request and whose bytes arrive slowest (here the oldest, all silent) makes room, so
+// the address never holds more than its share and a call of its own still goes through.
 TEST_F(DataService, AnAddressHoldsOnlyItsShareOfConnections)
 {
     DataServiceProcess capped(db.serviceSection(), QStringLiteral("connections_per_address = 4"));
@@ -408,7 +408,7 @@ TEST_F(DataService, AnAddressHoldsOnlyItsShareOfConnections)
         EXPECT_TRUE(open(*held[i])) << i;
     EXPECT_TRUE(open(fifth));
     EXPECT_TRUE(capped.log().contains(
-        QLatin1String("the oldest connection without a whole request, closed to make room")));
+        QLatin1String("the slowest connection without a whole request, closed to make room")));
 
     // While the address holds its whole share, a call from it is served.
     RemoteDataServer::Options o = options();

@@ -436,13 +436,40 @@ void print(const std::string& what, const Interleaved& t, const char* road, cons
     std::fflush(stdout);
 }
 
+// What the record of a writing call's identity costs: a hundred document-sized batches of
+// twelve statements through the road, each with its identity and without one.
+void identityCost(int rounds)
+{
+    SqlBatch batch;
+    for (int i = 0; i < 12; ++i)
+        batch.append(batchInsert(i));
+    const auto documents = [&](bool identity) {
+        for (int d = 0; d < 100; ++d) {
+            for (int i = 0; i < batch.size(); ++i)
+                batch[i].params[1] =
+                    QStringLiteral("D%1").arg(d * 100 + i, 10, 10, QLatin1Char('0'));
+            const BatchIdentityScope scope(identity ? BatchIdentity::generate() : BatchIdentity());
+            int ms = 0;
+            QString debug = QStringLiteral("Bench");
+            if (session->dataServer->ExecuteBatch(*session, batch, ms, QString(), debug) != 1)
+                fail("the document batch failed");
+        }
+    };
+    print("100 batches of 12 inserts, with identity / without",
+          Interleave(
+              rounds, [&] { documents(true); }, [&] { documents(false); }, clearBatch),
+          "identity", "none");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // Rounds of each pair (the first argument), after one warm-up call of each.
+    // Rounds of each pair (the first argument), after one warm-up call of each; with
+    // "identity" as the second, only the cost of the writing calls' identity.
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
+    const bool identityOnly = argc > 2 && std::strcmp(argv[2], "identity") == 0;
     TestDatabase db;
     database = &db;
     SessionState s;
@@ -455,6 +482,10 @@ int main(int argc, char** argv)
         call.ReturnRs(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions")));
     }
     fill(1, 100000);
+    if (identityOnly) {
+        identityCost(rounds);
+        return 0;
+    }
     {
         // What a large list costs to hold: the recordset against the compact store.
         // The second read, as a window that reads its list again gets it.
@@ -493,30 +524,7 @@ int main(int argc, char** argv)
                   rounds, [&] { roadBatch(batch); }, [&] { raw(); }, clearBatch),
               "data road", "raw");
     }
-    {
-        // What the record of a writing call's identity costs: a hundred document-sized batches
-        // of twelve statements through the road, each with its identity and without one.
-        SqlBatch batch;
-        for (int i = 0; i < 12; ++i)
-            batch.append(batchInsert(i));
-        const auto documents = [&](bool identity) {
-            for (int d = 0; d < 100; ++d) {
-                for (int i = 0; i < batch.size(); ++i)
-                    batch[i].params[1] =
-                        QStringLiteral("D%1").arg(d * 100 + i, 10, 10, QLatin1Char('0'));
-                const BatchIdentityScope scope(identity ? BatchIdentity::generate()
-                                                        : BatchIdentity());
-                int ms = 0;
-                QString debug = QStringLiteral("Bench");
-                if (session->dataServer->ExecuteBatch(*session, batch, ms, QString(), debug) != 1)
-                    fail("the document batch failed");
-            }
-        };
-        print("100 batches of 12 inserts, with identity / without",
-              Interleave(
-                  rounds, [&] { documents(true); }, [&] { documents(false); }, clearBatch),
-              "identity", "none");
-    }
+    identityCost(rounds);
     if (sqlite()) {
         const auto compare = [&](const char* what, const char* column, const char* value) {
             const std::string qci = std::string("SELECT COUNT(*) FROM Transactions NOT INDEXED "

@@ -154,10 +154,8 @@ TEST_F(AppliedOnce, ARepeatedCommandOnlyReadsAndARepeatedReservationGivesItsNumb
 
 TEST_F(AppliedOnce, SendingsOfOneCallAtTheSameMomentApplyItOnce)
 {
-    // On PostgreSQL one of the sendings was once answered with a failure while the whole suite
-    // ran: that case is still being looked into, so it runs on SQLite alone for now.
-    if (db.engine() == TestEngine::Postgres)
-        GTEST_SKIP() << "concurrent sendings on PostgreSQL are still being looked into";
+    // The sendings are the database's first calls: on PostgreSQL their sessions also meet
+    // while the first of them lays the database out.
     const BatchIdentity id = BatchIdentity::generate();
     SqlBatch batch = document(QStringLiteral("E"));
     for (int i = 3; i < 200; ++i)
@@ -179,7 +177,7 @@ TEST_F(AppliedOnce, SendingsOfOneCallAtTheSameMomentApplyItOnce)
     for (std::thread& t : threads)
         t.join();
     for (int t = 0; t < kSendings; ++t) {
-        EXPECT_EQ(debugs[size_t(t)], QStringLiteral("OK")) << t;
+        EXPECT_EQ(debugs[size_t(t)], QStringLiteral("OK")) << t << debugs[size_t(t)].toStdString();
         EXPECT_EQ(rows[size_t(t)], 199) << t;
     }
     EXPECT_EQ(count(QStringLiteral("Transaction_Number LIKE 'E%'")), 199);
@@ -227,6 +225,39 @@ TEST_F(AppliedOnce, OldRecordsAreClearedAndAnOlderDatabaseGainsTheTable)
     applied_batches::SetLifetime(3600);
     EXPECT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("H2"))}, debug), 1);
     EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches")), 2);
+}
+
+TEST_F(AppliedOnce, AnOlderRecordTableIsKeyedOnTheIdentityAndKeepsItsRecords)
+{
+    const BatchIdentity id = BatchIdentity::generate();
+    QString debug;
+    EXPECT_EQ(exec(id, document(QStringLiteral("K")), debug), 2);
+    SqlDataServer::closeThreadConnections();
+    // The form an older program gave the table: a row number and indexes of its own.
+    const bool pg = db.engine() == TestEngine::Postgres;
+    for (const char* sql :
+         {"CREATE TABLE OlderRecords AS SELECT * FROM AppliedBatches", "DROP TABLE AppliedBatches",
+          "ALTER TABLE OlderRecords RENAME TO AppliedBatches",
+          "CREATE UNIQUE INDEX UX_AppliedBatches_Identity ON AppliedBatches (IdentityHigh, "
+          "IdentityLow)",
+          "CREATE INDEX IX_AppliedBatches_Date ON AppliedBatches (AppliedDate)",
+          "DELETE FROM SchemaSteps WHERE Number = 40",
+          "UPDATE SchemaVersion SET Fingerprint = 'older'"})
+        ASSERT_TRUE(db.probe().exec(QString::fromLatin1(sql))) << sql;
+    // The upgrade keeps the record: the repeat answers it and runs nothing.
+    EXPECT_EQ(exec(id, document(QStringLiteral("K")), debug), 2);
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    EXPECT_EQ(count(QStringLiteral("Transaction_Number LIKE 'K%'")), 2);
+    EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches")), 1);
+    EXPECT_EQ(db.probe().count(QStringLiteral("SchemaSteps"), QStringLiteral("Number = 40")), 1);
+    const Recordset indexes = db.probe().rows(
+        pg ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE tablename = 'appliedbatches' "
+                            "AND NOT indexdef LIKE 'CREATE UNIQUE INDEX %pkey%'")
+           : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE tbl_name = "
+                            "'AppliedBatches' AND ((type = 'index' AND sql IS NOT NULL) OR "
+                            "(type = 'table' AND sql NOT LIKE '%WITHOUT ROWID%'))"));
+    ASSERT_FALSE(indexes.isEmpty());
+    EXPECT_EQ(indexes.value(0, 0).toInteger(), 0);
 }
 
 TEST_F(AppliedOnce, ACallThatLiftsItsOwnLimitIsStillEndedAtTheLimit)

@@ -4,10 +4,15 @@
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
 #include "core/data/sql_dialect.h"
+#include "core/data/transaction_guard.h"
 #include "core/data/upgrade_context.h"
 #include "core/testing/test_database.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
+#include <vector>
 
 using namespace quorvane::core;
 using quorvane::testing::TestDatabase;
@@ -25,11 +30,12 @@ protected:
     }
 
     // Brings the database up to `schema`, as opening it does; what went wrong, else "".
-    std::string open(const Schema& schema)
+    std::string open(const Schema& schema, const QString& connectionTail = QString())
     {
         EngineError error;
-        std::unique_ptr<EngineConnection> c = static_cast<SqlDataServer&>(*db.makeServer())
-                                                  .openConnection(db.connectionString(), error);
+        std::unique_ptr<EngineConnection> c =
+            static_cast<SqlDataServer&>(*db.makeServer())
+                .openConnection(db.connectionString() + connectionTail, error);
         if (!c)
             return error.message.toStdString();
         return sql_dialect::ensureSchema(*c, schema).toStdString();
@@ -327,4 +333,32 @@ TEST_F(SchemaUpgrade, AnOlderIndexHoldingARowsNumberIsBuiltAgainInTheOrderReadsA
         << definition("ix_widgets_labelrow").toStdString();
     EXPECT_TRUE(definition("ix_widgets_counter").endsWith(QLatin1String("(counter NULLS FIRST)")));
     EXPECT_EQ(value(QStringLiteral("SELECT Label FROM Widgets")).toString(), "kept");
+}
+
+TEST_F(SchemaUpgrade, SessionsOpeningANewDatabaseAtOnceWaitForTheOneLayingItOut)
+{
+    if (engine() != Engine::Postgres)
+        GTEST_SKIP() << "sessions of a database server take turns";
+    // A first session holds the turn longer than the others wait for a lock (a loaded server
+    // laying out the whole schema): they wait for it and find the database laid out.
+    EngineError error;
+    std::unique_ptr<EngineConnection> first =
+        static_cast<SqlDataServer&>(*db.makeServer()).openConnection(db.connectionString(), error);
+    ASSERT_TRUE(first) << error.message.toStdString();
+    std::optional<TransactionGuard> turn(std::in_place, *first);
+    ASSERT_TRUE(first->exec(SqlStatement(QStringLiteral("SELECT pg_advisory_xact_lock(7345120)"))));
+    Schema s(false);
+    declareSecond(s);
+    std::vector<std::string> errors(4);
+    std::vector<std::thread> sessions;
+    for (size_t i = 0; i < errors.size(); ++i)
+        sessions.emplace_back([&, i] { errors[i] = open(s, QStringLiteral(";Timeout=200")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    turn.reset();
+    for (std::thread& t : sessions)
+        t.join();
+    for (size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i], "") << i;
+    EXPECT_TRUE(hasColumn("Widgets", "Caption"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM SchemaVersion")).toInt(), 1);
 }
