@@ -2,8 +2,8 @@
 // journal and document lines of ten teams, one of which holds 300,000 journal lines and 100,000
 // document lines (cheques, invoices and payments with their headers). Each of the four sections
 // runs on an account that 100,000 or so of those lines touch: the whole ledger (reads, rows,
-// date order) is timed, and each section's reads through the data road side by side with the
-// same statements through the engine's own C API. The control ledger reads every candidate line
+// date order) and each section's reads through the data road are timed in turns with the same
+// statements through the engine's own C API. The control ledger reads every candidate line
 // of the team. SCALE (1 by default) divides the row counts, for a quick look. Without
 // QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "accounting/account_ledger.h"
@@ -18,6 +18,7 @@
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/number_series.h"
+#include "tools/benchmarks/pg_rows.h"
 #include "tools/benchmarks/raw_reader.h"
 
 #include <QCoreApplication>
@@ -175,7 +176,11 @@ void layOut(TestDatabase& db)
                                     "'Payment', '1', 'Client', 'SETUP'")
                          .arg(dayOf(pg, QStringLiteral("n + 30")))),
         {1, kPayments / scale});
-    run(db, QStringLiteral("ANALYZE"));
+    // As the server's own vacuum leaves the tables at rest.
+    if (pg)
+        quorvane::bench::PgVacuumAnalyze(db.connectionString());
+    else
+        run(db, QStringLiteral("ANALYZE"));
     std::printf("laid out %lld lines and %lld headers in %.0f s\n",
                 static_cast<long long>(db.probe().count(QStringLiteral("TrxDetail"))),
                 static_cast<long long>(db.probe().count(QStringLiteral("Transactions"))),
@@ -207,7 +212,8 @@ void printPlans(const QList<SqlStatement>& statements)
     const bool pg = CurrentEngine() == TestEngine::Postgres;
     for (const SqlStatement& s : statements) {
         SqlStatement plan = s;
-        plan.text.prepend(pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN "));
+        plan.text.prepend(pg ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
+                             : QStringLiteral("EXPLAIN QUERY PLAN "));
         ServerCallRetry call(Session(), QStringLiteral("ShowImputations1"));
         const auto rs = call.ReturnRs(plan);
         if (!call.ok() || !rs)
@@ -281,14 +287,20 @@ int main(int argc, char** argv)
         q.startDate = QStringLiteral("2024-07-01");
         q.endDate = QStringLiteral("2025-12-31");
 
-        accounting::LedgerResult result;
-        const double whole = MedianMs(5, [&] {
-            result = ledger.run(q);
-            if (!result.ok)
-                qFatal("the ledger's reads failed");
-        });
-
+        // The whole ledger in turns with its statements through the engine's own C API.
         const QList<SqlStatement> statements = statementsOf(ledger, c.section, q);
+        accounting::LedgerResult result;
+        const auto whole = Interleave(
+            5,
+            [&] {
+                result = ledger.run(q);
+                if (!result.ok)
+                    qFatal("the ledger's reads failed");
+            },
+            [&] {
+                for (const SqlStatement& s : statements)
+                    raw.read(s);
+            });
         printPlans(statements);
         QList<Recordset> read;
         for (const SqlStatement& s : statements)
@@ -313,20 +325,22 @@ int main(int argc, char** argv)
                 for (const SqlStatement& s : statements)
                     rawRows += raw.read(s).rowCount();
             });
-        std::printf("ledger of the %s account %s: %d rows, whole ledger %.1f ms (limit %.0f ms); "
-                    "its reads (%d rows, reference %d): data road %s, engine C API %s, ratio "
-                    "%.2f (limit 1.30); its rows built from the reads %.1f ms\n",
-                    c.what, c.account, int(result.rows.size()), whole, c.limitMs, roadRows, rawRows,
+        std::printf("ledger of the %s account %s: %d rows, whole ledger %s (limit %.0f ms), its "
+                    "statements through the engine C API %s, ratio %.2f; its reads (%d rows, "
+                    "reference %d): data road %s, engine C API %s, ratio %.2f (limit 1.30); its "
+                    "rows built from the reads %.1f ms\n",
+                    c.what, c.account, int(result.rows.size()), whole.road.text().c_str(),
+                    c.limitMs, whole.reference.text().c_str(), whole.ratio(), roadRows, rawRows,
                     reads.road.text().c_str(), reads.reference.text().c_str(), reads.ratio(),
                     built);
         quorvane::bench::Figure(QStringLiteral("%1 ledger, whole").arg(QLatin1String(c.what)),
-                                whole);
+                                whole.road);
         quorvane::bench::Figure(QStringLiteral("%1 ledger, reads").arg(QLatin1String(c.what)),
                                 reads.road);
         quorvane::bench::Figure(QStringLiteral("%1 ledger, rows built").arg(QLatin1String(c.what)),
                                 built);
         if (CurrentEngine() == TestEngine::Sqlite && scale == 1 &&
-            (whole > c.limitMs || reads.ratio() > 1.3))
+            (whole.road.median > c.limitMs || reads.ratio() > 1.3))
             withinLimits = false;
     }
     SetMessageHandler({});
