@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QTime>
 #include <algorithm>
-#include <initializer_list>
 #include <limits>
 #include <utility>
 #include <vector>

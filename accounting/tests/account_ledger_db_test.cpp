@@ -495,6 +495,42 @@ TEST_F(BankLedger, ATaxAccountListsTheTaxesOfItsDocumentsAndItsJournalLines)
     EXPECT_EQ(r.totals.periodCredits.toText(), "9.75");
 }
 
+TEST_F(BankLedger, ATaxLedgerListsEachLineOnceWhicheverColumnsNameTheAccount)
+{
+    // Journal lines of one day naming the account in one column or two, with Null or empty
+    // accounts elsewhere, written so that the order of their IDs differs from that of the
+    // columns naming them; and a line naming another account only.
+    const auto taxJournal = [this](const char* number, const QList<FieldValue>& accounts,
+                                   double debit, double credit) {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, EffectiveDate, "
+            "DebitGLAccount, CreditGLAccount, Tax1GLaccount, Tax2GLaccount, Tax3GLaccount, "
+            "DebitAmount, CreditAmount) VALUES ('ACME', ?, 'GL', '2024-04-10 10:00:00', ?, ?, "
+            "?, ?, ?, ?, ?)",
+            QList<FieldValue>{u(number)} + accounts + QList<FieldValue>{debit, credit}))
+            << db->probe().lastError().toStdString();
+    };
+    const FieldValue none = FieldValue::null();
+    const FieldValue tax = u("2300");
+    taxJournal("G1", {u("5000"), u(""), none, none, tax}, 1.0, 0);
+    taxJournal("G2", {none, tax, u(""), none, none}, 0, 2.0);
+    taxJournal("G3", {u("2301"), u("2301"), u("2301"), none, none}, 9.0, 9.0);
+    taxJournal("G4", {u("2300"), none, none, tax, none}, 3.0, 0);
+    taxJournal("G5", {none, tax, tax, none, tax}, 0, 4.0);
+    taxJournal("G6", {u("5000"), u(""), none, tax, none}, 5.0, 0);
+
+    LedgerQuery q = period("2300", "Passif");
+    q.code = QStringLiteral("TAX1");
+    const LedgerResult r = run(q);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(
+        shown(r),
+        (QStringList{"1 GL Entry 2024-04-10 1.00 0.00 G1 ", "2 GL Entry 2024-04-10 0.00 2.00 G2 ",
+                     "3 GL Entry 2024-04-10 3.00 0.00 G4 ", "4 GL Entry 2024-04-10 0.00 4.00 G5 ",
+                     "5 GL Entry 2024-04-10 5.00 0.00 G6 "}))
+        << shown(r).join("\n").toStdString();
+}
+
 TEST_F(BankLedger, AgentLinesLeaveTheTaxAndControlLedgersOfAnExcludingTeam)
 {
     for (const char* values : {"'2300', 'Passif', 'TAX3', '', ''", "'1200', 'Actif', 'CAR', '', ''",
