@@ -29,6 +29,24 @@ using core::SqlStatement;
 
 using namespace ledger_rows;
 
+namespace
+{
+// The conditions on a line's contact and branch that the sections share.
+QString lineFilters(bool excludeAgents, const QString& branch, QList<FieldValue>& values)
+{
+    QString sql;
+    if (excludeAgents) {
+        sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
+        values << FieldValue(QStringLiteral("Agent"));
+    }
+    if (!branch.isEmpty()) {
+        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
+        values << FieldValue(branch);
+    }
+    return sql;
+}
+} // namespace
+
 QList<LedgerSection> LedgerSections(const QString& code)
 {
     if (code.left(3) == QLatin1String("TAX"))
@@ -302,14 +320,7 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
         }
         branch += QStringLiteral(" AND TrxDetail.EffectiveDate < ?");
         values << FieldValue(next);
-        if (excludesAgents()) {
-            branch += QStringLiteral(" AND TrxDetail.ContactType <> ?");
-            values << FieldValue(QStringLiteral("Agent"));
-        }
-        if (!q.branch.isEmpty()) {
-            branch += QStringLiteral(" AND TrxDetail.Succursale = ?");
-            values << FieldValue(q.branch);
-        }
+        branch += lineFilters(excludesAgents(), q.branch, values);
         branches << branch;
     }
     const QString sql =
@@ -451,15 +462,7 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
         QString w =
             QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
         values << FieldValue(team) << FieldValue(next);
-        if (excludesAgents()) {
-            w += QStringLiteral(" AND TrxDetail.ContactType <> ?");
-            values << FieldValue(QStringLiteral("Agent"));
-        }
-        if (!q.branch.isEmpty()) {
-            w += QStringLiteral(" AND TrxDetail.Succursale = ?");
-            values << FieldValue(q.branch);
-        }
-        return w;
+        return w + lineFilters(excludesAgents(), q.branch, values);
     };
     const QString journal = QStringLiteral(" AND SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?");
     const QString debit =
