@@ -316,13 +316,13 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
 SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
 {
     // The journal holds most of the lines: they are summed first by the accounts' texts as
-    // stored, compared by their bytes, and only those few sums are then folded by key, so that
-    // no key is made for each line.
+    // stored, and only those few sums are then folded by key, so that no key is made for each
+    // line. A text joined to an empty one keeps neither the column's case-insensitive type nor
+    // its collation, so that both engines group those texts by their bytes, the cheapest
+    // comparison either has.
     QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(dayAfter(cutoff))};
-    const QString debit =
-        QStringLiteral("CAST(TrxDetail.DebitGLAccount AS TEXT) COLLATE quor_bytes");
-    const QString credit =
-        QStringLiteral("CAST(TrxDetail.CreditGLAccount AS TEXT) COLLATE quor_bytes");
+    const QString debit = QStringLiteral("TrxDetail.DebitGLAccount || ''");
+    const QString credit = QStringLiteral("TrxDetail.CreditGLAccount || ''");
     QString lines = QStringLiteral("SELECT ") + debit + QStringLiteral(" AS DebitGLAccount, ") +
                     credit + QStringLiteral(" AS CreditGLAccount, ") +
                     centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +

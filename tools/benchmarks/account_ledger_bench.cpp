@@ -59,6 +59,13 @@ void run(TestDatabase& db, const QString& sql, const QList<FieldValue>& values =
         qFatal("set-up: %s\n%s", qPrintable(db.probe().lastError()), qPrintable(sql));
 }
 
+// An insert fed by the numbers 1..last (its two values), a slice of them at a time.
+void runInSlices(TestDatabase& db, const QString& sql, int last)
+{
+    for (int first = 1; first <= last; first += 10000)
+        run(db, sql, {first, std::min(last, first + 9999)});
+}
+
 // The day n % 730 of the two years 2024 and 2025, as "yyyy-mm-dd".
 QString dayOf(bool pg, const QString& n)
 {
@@ -109,8 +116,9 @@ void layOut(TestDatabase& db)
             "'1', 'Client', 'SETUP'")
             .arg(dayOf(pg, QStringLiteral("n")));
     const int perOther = (kAllLines - kJournal - kCheques - kInvoices - kPayments) / (kTeams - 1);
-    // In slices, each well within the server's statement time limit on a loaded machine.
-    constexpr int kSlice = 50000;
+    // In slices, each well within the server's statement time limit on a machine loaded many
+    // times over (each row goes into a dozen indexes).
+    constexpr int kSlice = 10000;
     for (int t = 0; t < kTeams; ++t) {
         const QString team = t == 0 ? QStringLiteral("ACME") : QStringLiteral("TEAM%1").arg(t);
         const int last = (t == 0 ? kJournal : perOther) / scale;
@@ -125,7 +133,7 @@ void layOut(TestDatabase& db)
         "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
         "Trx_Number, Trx_Date, Trx_Amount, Trx_Cashed_Date, Invoice_Number, Invoice_Total, "
         "BankAccountGL, Succursale, ContactType, ContactName, LastUpdatedBy) ");
-    run(db,
+    runInSlices(db,
         SeriesInsert(
             pg, header,
             QStringLiteral("SELECT 'ACME', 'C' || CAST(n AS TEXT), 'AP', CASE n % 3 WHEN 0 "
@@ -134,24 +142,24 @@ void layOut(TestDatabase& db)
                            "CAST(n AS TEXT), 0, '1010', '1', 'Supplier', 'Supplier ' || "
                            "CAST(n AS TEXT), 'SETUP'")
                 .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 20")))),
-        {1, kCheques / scale});
+        kCheques / scale);
     const QString line = QStringLiteral(
         "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Line_Number, "
         "Revision, InvoiceNumber, EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, "
         "CreditAmount, Tax1GLaccount, Tax1Amount, Reference, Description1, Succursale, "
         "ContactType, LastUpdatedBy) ");
-    run(db,
+    runInSlices(db,
         SeriesInsert(pg, line,
                      QStringLiteral("SELECT 'ACME', 'C' || CAST(n AS TEXT), 'AP', 1, 0, 'I' || "
                                     "CAST(n AS TEXT), %1, '5000', (n % 300) + 0.5, '', 0, '2310', "
                                     "(n % 30) + 0.05, CAST(100000 + n AS TEXT), 'Cheque line', "
                                     "'1', 'Supplier', 'SETUP'")
                          .arg(dayOf(pg, QStringLiteral("n")))),
-        {1, kCheques / scale});
+        kCheques / scale);
 
     // Invoices, unpaid or cashed in turn, one revenue line each with its tax; the first ones
     // are paid into the bank by a payment line.
-    run(db,
+    runInSlices(db,
         SeriesInsert(
             pg, header,
             QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', CASE n % 2 WHEN 0 "
@@ -159,23 +167,23 @@ void layOut(TestDatabase& db)
                            "TEXT), %1, 0, %2, CAST(200000 + n AS TEXT), (n % 400) + 0.75, "
                            "'', '1', 'Client', 'Client ' || CAST(n AS TEXT), 'SETUP'")
                 .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 45")))),
-        {1, kInvoices / scale});
-    run(db,
+        kInvoices / scale);
+    runInSlices(db,
         SeriesInsert(pg, line,
                      QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', 1, 0, "
                                     "CAST(200000 + n AS TEXT), %1, '', 0, '4000', (n % 400) + "
                                     "0.75, '2310', (n % 40) + 0.10, CAST(200000 + n AS TEXT), "
                                     "'Invoice line', '1', 'Client', 'SETUP'")
                          .arg(dayOf(pg, QStringLiteral("n")))),
-        {1, kInvoices / scale});
-    run(db,
+        kInvoices / scale);
+    runInSlices(db,
         SeriesInsert(pg, line,
                      QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', 2, -1, "
                                     "CAST(200000 + n AS TEXT), %1, '1010', (n % 400) + 0.75, "
                                     "'1200', (n % 400) + 0.75, '', 0, CAST(200000 + n AS TEXT), "
                                     "'Payment', '1', 'Client', 'SETUP'")
                          .arg(dayOf(pg, QStringLiteral("n + 30")))),
-        {1, kPayments / scale});
+        kPayments / scale);
     // As the server's own vacuum leaves the tables at rest.
     if (pg)
         quorvane::bench::PgVacuumAnalyze(db.connectionString());
