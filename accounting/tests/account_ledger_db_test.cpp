@@ -7,6 +7,7 @@
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/sql_dialect.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -529,6 +530,37 @@ TEST_F(BankLedger, ATaxLedgerListsEachLineOnceWhicheverColumnsNameTheAccount)
                      "3 GL Entry 2024-04-10 3.00 0.00 G4 ", "4 GL Entry 2024-04-10 0.00 4.00 G5 ",
                      "5 GL Entry 2024-04-10 5.00 0.00 G6 "}))
         << shown(r).join("\n").toStdString();
+}
+
+TEST_F(BankLedger, AnOlderDatabaseGetsTheTaxIndexesThatHoldTheDay)
+{
+    // The database as the program left it before: tax indexes without the day, the step not run.
+    auto& probe = db->probe();
+    for (const char* n : {"1", "2", "3"})
+        for (const QString& sql :
+             {QStringLiteral("DROP INDEX IX_TrxDetail_TeamTax%1").arg(QLatin1String(n)),
+              QStringLiteral("CREATE INDEX IX_TrxDetail_TeamTax%1 ON TrxDetail (NoOrganisme, "
+                             "Tax%1GLaccount)")
+                  .arg(QLatin1String(n))})
+            ASSERT_TRUE(probe.exec(sql)) << sql.toStdString();
+    ASSERT_TRUE(probe.exec("DELETE FROM SchemaSteps WHERE Number = 30"));
+    ASSERT_TRUE(probe.exec("UPDATE SchemaVersion SET Fingerprint = 'older'"));
+    core::SqlDataServer::closeThreadConnections();
+    core::EngineError error;
+    const auto connection = static_cast<core::SqlDataServer&>(*db->makeServer())
+                                .openConnection(db->connectionString(), error);
+    ASSERT_TRUE(connection) << error.message.toStdString();
+    ASSERT_EQ(core::sql_dialect::ensureSchema(*connection).toStdString(), "");
+
+    const bool pg = db->engine() == quorvane::testing::TestEngine::Postgres;
+    const core::Recordset indexes = probe.rows(
+        pg ? "SELECT indexdef FROM pg_indexes WHERE indexname LIKE 'ix_trxdetail_teamtax%'"
+           : "SELECT sql FROM sqlite_master WHERE name LIKE 'IX_TrxDetail_TeamTax%'");
+    ASSERT_EQ(indexes.rowCount(), 3);
+    for (int r = 0; r < indexes.rowCount(); ++r)
+        EXPECT_TRUE(indexes.value(r, 0).toText().contains("effectivedate", Qt::CaseInsensitive))
+            << indexes.value(r, 0).toText().toStdString();
+    EXPECT_EQ(probe.count("SchemaSteps", "Number = 30"), 1);
 }
 
 TEST_F(BankLedger, AgentLinesLeaveTheTaxAndControlLedgersOfAnExcludingTeam)
