@@ -134,21 +134,22 @@ void layOut(TestDatabase& db)
         "Trx_Number, Trx_Date, Trx_Amount, Trx_Cashed_Date, Invoice_Number, Invoice_Total, "
         "BankAccountGL, Succursale, ContactType, ContactName, LastUpdatedBy) ");
     runInSlices(db,
-        SeriesInsert(
-            pg, header,
-            QStringLiteral("SELECT 'ACME', 'C' || CAST(n AS TEXT), 'AP', CASE n % 3 WHEN 0 "
-                           "THEN 'En Circulation' WHEN 1 THEN 'Encaissé' ELSE 'Annulé' "
-                           "END, CAST(100000 + n AS TEXT), %1, (n % 300) + 0.5, %2, 'I' || "
-                           "CAST(n AS TEXT), 0, '1010', '1', 'Supplier', 'Supplier ' || "
-                           "CAST(n AS TEXT), 'SETUP'")
-                .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 20")))),
-        kCheques / scale);
+                SeriesInsert(
+                    pg, header,
+                    QStringLiteral("SELECT 'ACME', 'C' || CAST(n AS TEXT), 'AP', CASE n % 3 WHEN 0 "
+                                   "THEN 'En Circulation' WHEN 1 THEN 'Encaissé' ELSE 'Annulé' "
+                                   "END, CAST(100000 + n AS TEXT), %1, (n % 300) + 0.5, %2, 'I' || "
+                                   "CAST(n AS TEXT), 0, '1010', '1', 'Supplier', 'Supplier ' || "
+                                   "CAST(n AS TEXT), 'SETUP'")
+                        .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 20")))),
+                kCheques / scale);
     const QString line = QStringLiteral(
         "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Line_Number, "
         "Revision, InvoiceNumber, EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, "
         "CreditAmount, Tax1GLaccount, Tax1Amount, Reference, Description1, Succursale, "
         "ContactType, LastUpdatedBy) ");
-    runInSlices(db,
+    runInSlices(
+        db,
         SeriesInsert(pg, line,
                      QStringLiteral("SELECT 'ACME', 'C' || CAST(n AS TEXT), 'AP', 1, 0, 'I' || "
                                     "CAST(n AS TEXT), %1, '5000', (n % 300) + 0.5, '', 0, '2310', "
@@ -160,15 +161,16 @@ void layOut(TestDatabase& db)
     // Invoices, unpaid or cashed in turn, one revenue line each with its tax; the first ones
     // are paid into the bank by a payment line.
     runInSlices(db,
-        SeriesInsert(
-            pg, header,
-            QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', CASE n % 2 WHEN 0 "
-                           "THEN 'À Recevoir' ELSE 'Encaissé' END, CAST(200000 + n AS "
-                           "TEXT), %1, 0, %2, CAST(200000 + n AS TEXT), (n % 400) + 0.75, "
-                           "'', '1', 'Client', 'Client ' || CAST(n AS TEXT), 'SETUP'")
-                .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 45")))),
-        kInvoices / scale);
-    runInSlices(db,
+                SeriesInsert(
+                    pg, header,
+                    QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', CASE n % 2 WHEN 0 "
+                                   "THEN 'À Recevoir' ELSE 'Encaissé' END, CAST(200000 + n AS "
+                                   "TEXT), %1, 0, %2, CAST(200000 + n AS TEXT), (n % 400) + 0.75, "
+                                   "'', '1', 'Client', 'Client ' || CAST(n AS TEXT), 'SETUP'")
+                        .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 45")))),
+                kInvoices / scale);
+    runInSlices(
+        db,
         SeriesInsert(pg, line,
                      QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', 1, 0, "
                                     "CAST(200000 + n AS TEXT), %1, '', 0, '4000', (n % 400) + "
@@ -176,7 +178,8 @@ void layOut(TestDatabase& db)
                                     "'Invoice line', '1', 'Client', 'SETUP'")
                          .arg(dayOf(pg, QStringLiteral("n")))),
         kInvoices / scale);
-    runInSlices(db,
+    runInSlices(
+        db,
         SeriesInsert(pg, line,
                      QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', 2, -1, "
                                     "CAST(200000 + n AS TEXT), %1, '1010', (n % 400) + 0.75, "
