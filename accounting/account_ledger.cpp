@@ -29,6 +29,24 @@ using core::SqlStatement;
 
 using namespace ledger_rows;
 
+namespace
+{
+// The conditions on a line's contact and branch that the sections share.
+QString lineFilters(bool excludeAgents, const QString& branch, QList<FieldValue>& values)
+{
+    QString sql;
+    if (excludeAgents) {
+        sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
+        values << FieldValue(QStringLiteral("Agent"));
+    }
+    if (!branch.isEmpty()) {
+        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
+        values << FieldValue(branch);
+    }
+    return sql;
+}
+} // namespace
+
 QList<LedgerSection> LedgerSections(const QString& code)
 {
     if (code.left(3) == QLatin1String("TAX"))
@@ -274,58 +292,65 @@ void AccountLedger::readOtherAccounts(const LedgerQuery& q, const Recordset& rs,
 SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
 {
     const QString next = dayAfter(q.endDate);
-    QString sql = QStringLiteral(
-        "SELECT TrxDetail.EffectiveDate AS DateInEffect, TrxDetail.DebitAmount AS DbAmount, "
-        "TrxDetail.CreditAmount AS CrAmount, TrxDetail.CreditGLAccount, TrxDetail.DebitGLAccount, "
-        "TrxDetail.Tax1Amount, TrxDetail.Tax2Amount, TrxDetail.Tax3Amount, "
-        "TrxDetail.Tax1GLAccount, TrxDetail.Tax2GLAccount, TrxDetail.Tax3GLAccount, "
-        "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.RecordType, "
-        "TrxDetail.Description1, TrxDetail.Succursale, Transactions.Trx_Date, "
-        "Transactions.Trx_Number, Transactions.Invoice_Number,"
-        // Journal lines have no header: they are placed by their own date.
-        " COALESCE(Transactions.Trx_Date, SUBSTR(TrxDetail.EffectiveDate, 1, 10)) AS SortDate"
-        " FROM TrxDetail LEFT JOIN Transactions"
-        " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
-        " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
-        " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
-        " WHERE TrxDetail.NoOrganisme = ?"
-        " AND (SUBSTR(TrxDetail.RecordType, 1, 2) = ?"
-        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
-        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
-        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
-        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?"
-        " AND Transactions.Trx_Cashed_Date >= ?))"
-        " AND (TrxDetail.CreditGLAccount = ? OR TrxDetail.DebitGLAccount = ?"
-        " OR TrxDetail.Tax1GLAccount = ? OR TrxDetail.Tax2GLAccount = ?"
-        " OR TrxDetail.Tax3GLAccount = ?)"
-        " AND TrxDetail.EffectiveDate < ?");
-    QList<FieldValue> values{FieldValue(session_.CurrentTeam),
-                             FieldValue(QStringLiteral("GL")),
-                             FieldValue(QStringLiteral("En Circulation")),
-                             FieldValue(next),
-                             FieldValue(QStringLiteral("Encaissé")),
-                             FieldValue(next),
-                             FieldValue(QStringLiteral("À Recevoir")),
-                             FieldValue(next),
-                             FieldValue(kCancelled),
-                             FieldValue(next),
-                             FieldValue(next)};
-    for (int i = 0; i < 5; ++i)
-        values << FieldValue(q.account);
-    values << FieldValue(next);
-    // The tax columns' indexes hold no date.
-    sql += postedLines(
-        {"CreditGLAccount", "DebitGLAccount", "Tax1GLaccount", "Tax2GLaccount", "Tax3GLaccount"},
-        session_.CurrentTeam, q.account, QString(), values);
-    if (excludesAgents()) {
-        sql += QStringLiteral(" AND TrxDetail.ContactType <> ?");
-        values << FieldValue(QStringLiteral("Agent"));
+    QList<FieldValue> values;
+    // The lines that name the account in any of the five columns, read one column at a time
+    // through that column's index: a line is read by the first column that names it, Null
+    // counted as naming nothing, so that the branches together hold each line once. Both engines
+    // then join the few headers to these lines alone, rather than test every line of the team.
+    const char* const columns[] = {"CreditGLAccount", "DebitGLAccount", "Tax1GLaccount",
+                                   "Tax2GLaccount", "Tax3GLaccount"};
+    QStringList branches;
+    for (int k = 0; k < 5; ++k) {
+        QString branch =
+            QStringLiteral(
+                "SELECT TrxDetail.ID, TrxDetail.NoOrganisme, TrxDetail.EffectiveDate, "
+                "TrxDetail.DebitAmount, TrxDetail.CreditAmount, TrxDetail.CreditGLAccount, "
+                "TrxDetail.DebitGLAccount, TrxDetail.Tax1Amount, TrxDetail.Tax2Amount, "
+                "TrxDetail.Tax3Amount, TrxDetail.Tax1GLaccount, TrxDetail.Tax2GLaccount, "
+                "TrxDetail.Tax3GLaccount, TrxDetail.Transaction_Number, TrxDetail.RecordType, "
+                "TrxDetail.Description1, TrxDetail.Succursale, TrxDetail.InvoiceNumber FROM "
+                "TrxDetail"
+                " WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.%1 = ?")
+                .arg(QLatin1String(columns[k]));
+        values << FieldValue(session_.CurrentTeam) << FieldValue(q.account);
+        for (int j = 0; j < k; ++j) {
+            branch += QStringLiteral(" AND (TrxDetail.%1 <> ? OR TrxDetail.%1 IS NULL)")
+                          .arg(QLatin1String(columns[j]));
+            values << FieldValue(q.account);
+        }
+        branch += QStringLiteral(" AND TrxDetail.EffectiveDate < ?");
+        values << FieldValue(next);
+        branch += lineFilters(excludesAgents(), q.branch, values);
+        branches << branch;
     }
-    if (!q.branch.isEmpty()) {
-        sql += QStringLiteral(" AND TrxDetail.Succursale = ?");
-        values << FieldValue(q.branch);
-    }
-    sql += QStringLiteral(" ORDER BY SortDate ASC, TrxDetail.ID ASC");
+    const QString sql =
+        QStringLiteral(
+            "SELECT lines.EffectiveDate AS DateInEffect, lines.DebitAmount AS DbAmount, "
+            "lines.CreditAmount AS CrAmount, lines.CreditGLAccount, lines.DebitGLAccount, "
+            "lines.Tax1Amount, lines.Tax2Amount, lines.Tax3Amount, lines.Tax1GLaccount AS "
+            "Tax1GLAccount, lines.Tax2GLaccount AS Tax2GLAccount, lines.Tax3GLaccount AS "
+            "Tax3GLAccount, lines.Transaction_Number AS Tr_Number, lines.RecordType, "
+            "lines.Description1, lines.Succursale, Transactions.Trx_Date, "
+            "Transactions.Trx_Number, Transactions.Invoice_Number,"
+            // Journal lines have no header: they are placed by their own date.
+            " COALESCE(Transactions.Trx_Date, SUBSTR(lines.EffectiveDate, 1, 10)) AS SortDate"
+            " FROM (") +
+        branches.join(QStringLiteral(" UNION ALL ")) +
+        QStringLiteral(") AS lines LEFT JOIN Transactions"
+                       " ON lines.NoOrganisme = Transactions.NoOrganisme"
+                       " AND lines.Transaction_Number = Transactions.Transaction_Number"
+                       " AND lines.InvoiceNumber = Transactions.Invoice_Number"
+                       " WHERE (SUBSTR(lines.RecordType, 1, 2) = ?"
+                       " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
+                       " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
+                       " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
+                       " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?"
+                       " AND Transactions.Trx_Cashed_Date >= ?))"
+                       " ORDER BY SortDate ASC, lines.ID ASC");
+    values << FieldValue(QStringLiteral("GL")) << FieldValue(QStringLiteral("En Circulation"))
+           << FieldValue(next) << FieldValue(QStringLiteral("Encaissé")) << FieldValue(next)
+           << FieldValue(QStringLiteral("À Recevoir")) << FieldValue(next) << FieldValue(kCancelled)
+           << FieldValue(next) << FieldValue(next);
     return SqlStatement(sql, values);
 }
 
@@ -437,15 +462,7 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
         QString w =
             QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
         values << FieldValue(team) << FieldValue(next);
-        if (excludesAgents()) {
-            w += QStringLiteral(" AND TrxDetail.ContactType <> ?");
-            values << FieldValue(QStringLiteral("Agent"));
-        }
-        if (!q.branch.isEmpty()) {
-            w += QStringLiteral(" AND TrxDetail.Succursale = ?");
-            values << FieldValue(q.branch);
-        }
-        return w;
+        return w + lineFilters(excludesAgents(), q.branch, values);
     };
     const QString journal = QStringLiteral(" AND SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?");
     const QString debit =

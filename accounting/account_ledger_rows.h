@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QTime>
 #include <algorithm>
-#include <initializer_list>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -176,31 +175,6 @@ inline bool bookInPeriod(LedgerTotals& t, const QString& date, Money debit, Mone
     t.periodDebits += debit;
     t.periodCredits += credit;
     return true;
-}
-
-// A condition that every line a section keeps meets already, written so that the engines find
-// those lines through the indexes on the team and one account column: the team's lines (before
-// the day `next`, unless it is empty) that name the account in one of the columns. Across an OR
-// of several columns the planners read every line of the team instead. Further sets of lines
-// (a statement's own subquery texts, their values already in `values`) may be added to it.
-inline QString postedLines(std::initializer_list<const char*> columns, const QString& team,
-                           const QString& account, const QString& next, QList<FieldValue>& values,
-                           const QStringList& more = {})
-{
-    QStringList sets;
-    for (const char* c : columns) {
-        QString set = QStringLiteral("SELECT ID FROM TrxDetail WHERE NoOrganisme = ? AND %1 = ?")
-                          .arg(QLatin1String(c));
-        values << FieldValue(team) << FieldValue(account);
-        if (!next.isEmpty()) {
-            set += QStringLiteral(" AND EffectiveDate < ?");
-            values << FieldValue(next);
-        }
-        sets << set;
-    }
-    sets << more;
-    return QStringLiteral(" AND TrxDetail.ID IN (") + sets.join(QStringLiteral(" UNION ALL ")) +
-           QLatin1Char(')');
 }
 
 // The five columns that follow the line's own in each half of the other accounts' statement.

@@ -315,16 +315,30 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
 
 SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
 {
+    // The journal holds most of the lines: they are summed first by the accounts' texts as
+    // stored, and only those few sums are then folded by key, so that no key is made for each
+    // line. A text joined to an empty one keeps neither the column's case-insensitive type nor
+    // its collation, so that both engines group those texts by their bytes, the cheapest
+    // comparison either has.
     QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(dayAfter(cutoff))};
-    QString sql = QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
-                  QStringLiteral(", ") + groupedAccount("TrxDetail.CreditGLAccount") +
-                  QStringLiteral(", ") + centsSum("DebitAmount", "TotalDebits") +
-                  QStringLiteral(", ") + centsSum("CreditAmount", "TotalCredits") +
-                  QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
-                                 " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
-                                 " AND TrxDetail.EffectiveDate < ?");
-    sql += conditions(v, false);
-    sql += accountKeys({"TrxDetail.DebitGLAccount", "TrxDetail.CreditGLAccount"});
+    const QString debit = QStringLiteral("TrxDetail.DebitGLAccount || ''");
+    const QString credit = QStringLiteral("TrxDetail.CreditGLAccount || ''");
+    QString lines = QStringLiteral("SELECT ") + debit + QStringLiteral(" AS DebitGLAccount, ") +
+                    credit + QStringLiteral(" AS CreditGLAccount, ") +
+                    centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
+                    centsSum("CreditAmount", "TotalCredits") +
+                    QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
+                                   " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
+                                   " AND TrxDetail.EffectiveDate < ?");
+    lines += conditions(v, false);
+    lines += QStringLiteral(" GROUP BY ") + debit + QStringLiteral(", ") + credit;
+    const QString sql =
+        QStringLiteral("SELECT MIN(lines.DebitGLAccount COLLATE quor_bytes) AS DebitGLAccount,"
+                       " MIN(lines.CreditGLAccount COLLATE quor_bytes) AS CreditGLAccount,"
+                       " SUM(lines.TotalDebits) AS TotalDebits,"
+                       " SUM(lines.TotalCredits) AS TotalCredits FROM (") +
+        lines + QStringLiteral(") AS lines") +
+        accountKeys({"lines.DebitGLAccount", "lines.CreditGLAccount"});
     return SqlStatement(sql, v);
 }
 

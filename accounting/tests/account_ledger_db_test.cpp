@@ -7,6 +7,7 @@
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/sql_dialect.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -544,6 +545,73 @@ TEST_F(BankLedger, ATaxAccountListsTheTaxesOfItsDocumentsAndItsJournalLines)
     EXPECT_EQ(r.totals.priorDebits.toText(), "3.00");
     EXPECT_EQ(r.totals.periodDebits.toText(), "-92.75");
     EXPECT_EQ(r.totals.periodCredits.toText(), "9.75");
+}
+
+TEST_F(BankLedger, ATaxLedgerListsEachLineOnceWhicheverColumnsNameTheAccount)
+{
+    // Journal lines of one day naming the account in one column or two, with Null or empty
+    // accounts elsewhere, written so that the order of their IDs differs from that of the
+    // columns naming them; and a line naming another account only.
+    const auto taxJournal = [this](const char* number, const QList<FieldValue>& accounts,
+                                   double debit, double credit) {
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, EffectiveDate, "
+            "DebitGLAccount, CreditGLAccount, Tax1GLaccount, Tax2GLaccount, Tax3GLaccount, "
+            "DebitAmount, CreditAmount) VALUES ('ACME', ?, 'GL', '2024-04-10 10:00:00', ?, ?, "
+            "?, ?, ?, ?, ?)",
+            QList<FieldValue>{u(number)} + accounts + QList<FieldValue>{debit, credit}))
+            << db->probe().lastError().toStdString();
+    };
+    const FieldValue none = FieldValue::null();
+    const FieldValue tax = u("2300");
+    taxJournal("G1", {u("5000"), u(""), none, none, tax}, 1.0, 0);
+    taxJournal("G2", {none, tax, u(""), none, none}, 0, 2.0);
+    taxJournal("G3", {u("2301"), u("2301"), u("2301"), none, none}, 9.0, 9.0);
+    taxJournal("G4", {u("2300"), none, none, tax, none}, 3.0, 0);
+    taxJournal("G5", {none, tax, tax, none, tax}, 0, 4.0);
+    taxJournal("G6", {u("5000"), u(""), none, tax, none}, 5.0, 0);
+
+    LedgerQuery q = period("2300", "Passif");
+    q.code = QStringLiteral("TAX1");
+    const LedgerResult r = run(q);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(
+        shown(r),
+        (QStringList{"1 GL Entry 2024-04-10 1.00 0.00 G1 ", "2 GL Entry 2024-04-10 0.00 2.00 G2 ",
+                     "3 GL Entry 2024-04-10 3.00 0.00 G4 ", "4 GL Entry 2024-04-10 0.00 4.00 G5 ",
+                     "5 GL Entry 2024-04-10 5.00 0.00 G6 "}))
+        << shown(r).join("\n").toStdString();
+}
+
+TEST_F(BankLedger, AnOlderDatabaseGetsTheTaxIndexesThatHoldTheDay)
+{
+    // The database as the program left it before: tax indexes without the day, the step not run.
+    auto& probe = db->probe();
+    for (const char* n : {"1", "2", "3"})
+        for (const QString& sql :
+             {QStringLiteral("DROP INDEX IX_TrxDetail_TeamTax%1").arg(QLatin1String(n)),
+              QStringLiteral("CREATE INDEX IX_TrxDetail_TeamTax%1 ON TrxDetail (NoOrganisme, "
+                             "Tax%1GLaccount)")
+                  .arg(QLatin1String(n))})
+            ASSERT_TRUE(probe.exec(sql)) << sql.toStdString();
+    ASSERT_TRUE(probe.exec("DELETE FROM SchemaSteps WHERE Number = 30"));
+    ASSERT_TRUE(probe.exec("UPDATE SchemaVersion SET Fingerprint = 'older'"));
+    core::SqlDataServer::closeThreadConnections();
+    core::EngineError error;
+    const auto connection = static_cast<core::SqlDataServer&>(*db->makeServer())
+                                .openConnection(db->connectionString(), error);
+    ASSERT_TRUE(connection) << error.message.toStdString();
+    ASSERT_EQ(core::sql_dialect::ensureSchema(*connection).toStdString(), "");
+
+    const bool pg = db->engine() == quorvane::testing::TestEngine::Postgres;
+    const core::Recordset indexes = probe.rows(
+        pg ? "SELECT indexdef FROM pg_indexes WHERE indexname LIKE 'ix_trxdetail_teamtax%'"
+           : "SELECT sql FROM sqlite_master WHERE name LIKE 'IX_TrxDetail_TeamTax%'");
+    ASSERT_EQ(indexes.rowCount(), 3);
+    for (int r = 0; r < indexes.rowCount(); ++r)
+        EXPECT_TRUE(indexes.value(r, 0).toText().contains("effectivedate", Qt::CaseInsensitive))
+            << indexes.value(r, 0).toText().toStdString();
+    EXPECT_EQ(probe.count("SchemaSteps", "Number = 30"), 1);
 }
 
 TEST_F(BankLedger, AgentLinesLeaveTheTaxAndControlLedgersOfAnExcludingTeam)

@@ -1,5 +1,6 @@
 #include "core/data/document_tables.h"
 
+#include "core/data/sql_dialect.h"
 #include "core/data/team_table.h"
 #include "core/data/upgrade_context.h"
 
@@ -236,10 +237,11 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
         Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
-        // The tax accounts' ledgers look for the account in the lines' tax columns.
-        Index("IX_TrxDetail_TeamTax1", {"NoOrganisme", "Tax1GLaccount"}),
-        Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount"}),
-        Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount"}),
+        // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
+        // with the day beside the account, no engine prefers the team's lines by day instead.
+        Index("IX_TrxDetail_TeamTax1", {"NoOrganisme", "Tax1GLaccount", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount", "EffectiveDate"}),
         // An account's ledger reads the lines posted to it up to a day, on either side.
         Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
@@ -304,6 +306,23 @@ void RegisterDocumentTables(Schema& schema)
                  QStringLiteral("CREATE UNIQUE INDEX UX_Transactions_Number ON Transactions "
                                 "(NoOrganisme%1, Transaction_Number%1) WHERE %2")
                      .arg(nulls, QLatin1String(kOwnNumber))));
+         }});
+    // The tax columns' indexes of older databases held no day: they are built again in the
+    // declared form.
+    schema.addStep(
+        {30,
+         QStringLiteral("The tax columns' indexes of document lines hold the day"),
+         {},
+         [](UpgradeContext& c) {
+             const TableDecl lines = TrxDetailTable();
+             for (const IndexDecl& i : lines.indexes) {
+                 if (!i.name.startsWith(QLatin1String("IX_TrxDetail_TeamTax")))
+                     continue;
+                 if (!c.exec(SqlStatement(QStringLiteral("DROP INDEX IF EXISTS ") + i.name)) ||
+                     !c.exec(SqlStatement(sql_dialect::createIndexSql(c.engine(), lines, i))))
+                     return false;
+             }
+             return true;
          }});
 }
 

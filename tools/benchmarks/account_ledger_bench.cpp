@@ -2,8 +2,8 @@
 // journal and document lines of ten teams, one of which holds 300,000 journal lines and 100,000
 // document lines (cheques, invoices and payments with their headers). Each of the four sections
 // runs on an account that 100,000 or so of those lines touch: the whole ledger (reads, rows,
-// date order) is timed, and each section's reads through the data road side by side with the
-// same statements through the engine's own C API. The control ledger reads every candidate line
+// date order) and each section's reads through the data road are timed in turns with the same
+// statements through the engine's own C API. The control ledger reads every candidate line
 // of the team. SCALE (1 by default) divides the row counts, for a quick look. Without
 // QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "accounting/account_ledger.h"
@@ -18,6 +18,7 @@
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/number_series.h"
+#include "tools/benchmarks/pg_rows.h"
 #include "tools/benchmarks/raw_reader.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,13 @@ void run(TestDatabase& db, const QString& sql, const QList<FieldValue>& values =
 {
     if (!db.probe().exec(sql, values))
         qFatal("set-up: %s\n%s", qPrintable(db.probe().lastError()), qPrintable(sql));
+}
+
+// An insert fed by the numbers 1..last (its two values), a slice of them at a time.
+void runInSlices(TestDatabase& db, const QString& sql, int last)
+{
+    for (int first = 1; first <= last; first += 10000)
+        run(db, sql, {first, std::min(last, first + 9999)});
 }
 
 // The day n % 730 of the two years 2024 and 2025, as "yyyy-mm-dd".
@@ -108,8 +116,9 @@ void layOut(TestDatabase& db)
             "'1', 'Client', 'SETUP'")
             .arg(dayOf(pg, QStringLiteral("n")));
     const int perOther = (kAllLines - kJournal - kCheques - kInvoices - kPayments) / (kTeams - 1);
-    // In slices, each well within the server's statement time limit on a loaded machine.
-    constexpr int kSlice = 50000;
+    // In slices, each well within the server's statement time limit on a machine loaded many
+    // times over (each row goes into a dozen indexes).
+    constexpr int kSlice = 10000;
     for (int t = 0; t < kTeams; ++t) {
         const QString team = t == 0 ? QStringLiteral("ACME") : QStringLiteral("TEAM%1").arg(t);
         const int last = (t == 0 ? kJournal : perOther) / scale;
@@ -124,58 +133,65 @@ void layOut(TestDatabase& db)
         "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
         "Trx_Number, Trx_Date, Trx_Amount, Trx_Cashed_Date, Invoice_Number, Invoice_Total, "
         "BankAccountGL, Succursale, ContactType, ContactName, LastUpdatedBy) ");
-    run(db,
-        SeriesInsert(
-            pg, header,
-            QStringLiteral("SELECT 'ACME', 'C' || CAST(n AS TEXT), 'AP', CASE n % 3 WHEN 0 "
-                           "THEN 'En Circulation' WHEN 1 THEN 'Encaissé' ELSE 'Annulé' "
-                           "END, CAST(100000 + n AS TEXT), %1, (n % 300) + 0.5, %2, 'I' || "
-                           "CAST(n AS TEXT), 0, '1010', '1', 'Supplier', 'Supplier ' || "
-                           "CAST(n AS TEXT), 'SETUP'")
-                .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 20")))),
-        {1, kCheques / scale});
+    runInSlices(db,
+                SeriesInsert(
+                    pg, header,
+                    QStringLiteral("SELECT 'ACME', 'C' || CAST(n AS TEXT), 'AP', CASE n % 3 WHEN 0 "
+                                   "THEN 'En Circulation' WHEN 1 THEN 'Encaissé' ELSE 'Annulé' "
+                                   "END, CAST(100000 + n AS TEXT), %1, (n % 300) + 0.5, %2, 'I' || "
+                                   "CAST(n AS TEXT), 0, '1010', '1', 'Supplier', 'Supplier ' || "
+                                   "CAST(n AS TEXT), 'SETUP'")
+                        .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 20")))),
+                kCheques / scale);
     const QString line = QStringLiteral(
         "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Line_Number, "
         "Revision, InvoiceNumber, EffectiveDate, DebitGLAccount, DebitAmount, CreditGLAccount, "
         "CreditAmount, Tax1GLaccount, Tax1Amount, Reference, Description1, Succursale, "
         "ContactType, LastUpdatedBy) ");
-    run(db,
+    runInSlices(
+        db,
         SeriesInsert(pg, line,
                      QStringLiteral("SELECT 'ACME', 'C' || CAST(n AS TEXT), 'AP', 1, 0, 'I' || "
                                     "CAST(n AS TEXT), %1, '5000', (n % 300) + 0.5, '', 0, '2310', "
                                     "(n % 30) + 0.05, CAST(100000 + n AS TEXT), 'Cheque line', "
                                     "'1', 'Supplier', 'SETUP'")
                          .arg(dayOf(pg, QStringLiteral("n")))),
-        {1, kCheques / scale});
+        kCheques / scale);
 
     // Invoices, unpaid or cashed in turn, one revenue line each with its tax; the first ones
     // are paid into the bank by a payment line.
-    run(db,
-        SeriesInsert(
-            pg, header,
-            QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', CASE n % 2 WHEN 0 "
-                           "THEN 'À Recevoir' ELSE 'Encaissé' END, CAST(200000 + n AS "
-                           "TEXT), %1, 0, %2, CAST(200000 + n AS TEXT), (n % 400) + 0.75, "
-                           "'', '1', 'Client', 'Client ' || CAST(n AS TEXT), 'SETUP'")
-                .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 45")))),
-        {1, kInvoices / scale});
-    run(db,
+    runInSlices(db,
+                SeriesInsert(
+                    pg, header,
+                    QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', CASE n % 2 WHEN 0 "
+                                   "THEN 'À Recevoir' ELSE 'Encaissé' END, CAST(200000 + n AS "
+                                   "TEXT), %1, 0, %2, CAST(200000 + n AS TEXT), (n % 400) + 0.75, "
+                                   "'', '1', 'Client', 'Client ' || CAST(n AS TEXT), 'SETUP'")
+                        .arg(dayOf(pg, QStringLiteral("n")), dayOf(pg, QStringLiteral("n + 45")))),
+                kInvoices / scale);
+    runInSlices(
+        db,
         SeriesInsert(pg, line,
                      QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', 1, 0, "
                                     "CAST(200000 + n AS TEXT), %1, '', 0, '4000', (n % 400) + "
                                     "0.75, '2310', (n % 40) + 0.10, CAST(200000 + n AS TEXT), "
                                     "'Invoice line', '1', 'Client', 'SETUP'")
                          .arg(dayOf(pg, QStringLiteral("n")))),
-        {1, kInvoices / scale});
-    run(db,
+        kInvoices / scale);
+    runInSlices(
+        db,
         SeriesInsert(pg, line,
                      QStringLiteral("SELECT 'ACME', 'F' || CAST(n AS TEXT), 'AR', 2, -1, "
                                     "CAST(200000 + n AS TEXT), %1, '1010', (n % 400) + 0.75, "
                                     "'1200', (n % 400) + 0.75, '', 0, CAST(200000 + n AS TEXT), "
                                     "'Payment', '1', 'Client', 'SETUP'")
                          .arg(dayOf(pg, QStringLiteral("n + 30")))),
-        {1, kPayments / scale});
-    run(db, QStringLiteral("ANALYZE"));
+        kPayments / scale);
+    // As the server's own vacuum leaves the tables at rest.
+    if (pg)
+        quorvane::bench::PgVacuumAnalyze(db.connectionString());
+    else
+        run(db, QStringLiteral("ANALYZE"));
     std::printf("laid out %lld lines and %lld headers in %.0f s\n",
                 static_cast<long long>(db.probe().count(QStringLiteral("TrxDetail"))),
                 static_cast<long long>(db.probe().count(QStringLiteral("Transactions"))),
@@ -207,7 +223,8 @@ void printPlans(const QList<SqlStatement>& statements)
     const bool pg = CurrentEngine() == TestEngine::Postgres;
     for (const SqlStatement& s : statements) {
         SqlStatement plan = s;
-        plan.text.prepend(pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN "));
+        plan.text.prepend(pg ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
+                             : QStringLiteral("EXPLAIN QUERY PLAN "));
         ServerCallRetry call(Session(), QStringLiteral("ShowImputations1"));
         const auto rs = call.ReturnRs(plan);
         if (!call.ok() || !rs)
@@ -281,14 +298,20 @@ int main(int argc, char** argv)
         q.startDate = QStringLiteral("2024-07-01");
         q.endDate = QStringLiteral("2025-12-31");
 
-        accounting::LedgerResult result;
-        const double whole = MedianMs(5, [&] {
-            result = ledger.run(q);
-            if (!result.ok)
-                qFatal("the ledger's reads failed");
-        });
-
+        // The whole ledger in turns with its statements through the engine's own C API.
         const QList<SqlStatement> statements = statementsOf(ledger, c.section, q);
+        accounting::LedgerResult result;
+        const auto whole = Interleave(
+            5,
+            [&] {
+                result = ledger.run(q);
+                if (!result.ok)
+                    qFatal("the ledger's reads failed");
+            },
+            [&] {
+                for (const SqlStatement& s : statements)
+                    raw.read(s);
+            });
         printPlans(statements);
         QList<Recordset> read;
         for (const SqlStatement& s : statements)
@@ -313,20 +336,22 @@ int main(int argc, char** argv)
                 for (const SqlStatement& s : statements)
                     rawRows += raw.read(s).rowCount();
             });
-        std::printf("ledger of the %s account %s: %d rows, whole ledger %.1f ms (limit %.0f ms); "
-                    "its reads (%d rows, reference %d): data road %s, engine C API %s, ratio "
-                    "%.2f (limit 1.30); its rows built from the reads %.1f ms\n",
-                    c.what, c.account, int(result.rows.size()), whole, c.limitMs, roadRows, rawRows,
+        std::printf("ledger of the %s account %s: %d rows, whole ledger %s (limit %.0f ms), its "
+                    "statements through the engine C API %s, ratio %.2f; its reads (%d rows, "
+                    "reference %d): data road %s, engine C API %s, ratio %.2f (limit 1.30); its "
+                    "rows built from the reads %.1f ms\n",
+                    c.what, c.account, int(result.rows.size()), whole.road.text().c_str(),
+                    c.limitMs, whole.reference.text().c_str(), whole.ratio(), roadRows, rawRows,
                     reads.road.text().c_str(), reads.reference.text().c_str(), reads.ratio(),
                     built);
         quorvane::bench::Figure(QStringLiteral("%1 ledger, whole").arg(QLatin1String(c.what)),
-                                whole);
+                                whole.road);
         quorvane::bench::Figure(QStringLiteral("%1 ledger, reads").arg(QLatin1String(c.what)),
                                 reads.road);
         quorvane::bench::Figure(QStringLiteral("%1 ledger, rows built").arg(QLatin1String(c.what)),
                                 built);
         if (CurrentEngine() == TestEngine::Sqlite && scale == 1 &&
-            (whole > c.limitMs || reads.ratio() > 1.3))
+            (whole.road.median > c.limitMs || reads.ratio() > 1.3))
             withinLimits = false;
     }
     SetMessageHandler({});

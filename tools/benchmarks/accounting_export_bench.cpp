@@ -1,8 +1,8 @@
 // The accounting extracts of a team of 300,000 lines (200,000 document lines, 100,000 journal
 // lines), 50,000 documents and 100,000 contacts, beside a second team as large: the three
-// exports timed whole through the data road (query, file, rename), and each query against the
-// same statement through the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on both
-// engines and prints their ratio.
+// exports timed whole through the data road (query, file, rename), and they and each query in
+// turns with the same statements through the engine's own C API. Without QUORVANE_TEST_ENGINE it
+// runs on both engines and prints their ratio.
 #include "accounting/accounting_export.h"
 #include "accounting/accounting_tables.h"
 #include "contacts/contact_tables.h"
@@ -167,18 +167,31 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     const QString access = folder.path() + QStringLiteral("/ACCESS/");
 
-    // The three exports as the trial balance runs them, files written and renamed.
-    const double whole = MedianMs(5, [&] {
-        AccountingExport e(Session());
-        if (!e.ExportTrxDetail(access) || !e.ExportTransactions(access) ||
-            !e.ExportContacts(access))
-            qFatal("an export failed");
-    });
+    // The three exports as the trial balance runs them, files written and renamed, in turns with
+    // their three statements through the engine's own C API.
+    const AccountingExportScope scope = AccountingExportScope::Of(Session());
+    RawReader raw(db);
+    const SqlStatement statements[] = {AccountingExport::TrxDetailQuery(scope),
+                                       AccountingExport::TransactionsQuery(scope),
+                                       AccountingExport::ContactsQuery(scope)};
+    const quorvane::bench::Interleaved whole = quorvane::bench::Interleave(
+        5,
+        [&] {
+            AccountingExport e(Session());
+            if (!e.ExportTrxDetail(access) || !e.ExportTransactions(access) ||
+                !e.ExportContacts(access))
+                qFatal("an export failed");
+        },
+        [&] {
+            for (const SqlStatement& st : statements)
+                raw.read(st);
+        });
     std::printf("accounting exports, a team of %d lines, %d documents and %d contacts among %d "
-                "teams: the three files %.1f ms, aim under 3000 ms\n",
+                "teams: the three files %s, aim under 3000 ms; their statements through the "
+                "engine C API %s, ratio %.2f\n",
                 kDocuments * kLinesPerDocument + kJournalLines, kDocuments, kContacts, kTeams,
-                whole);
-    quorvane::bench::Figure(QStringLiteral("accounting exports, three files"), whole);
+                whole.road.text().c_str(), whole.reference.text().c_str(), whole.ratio());
+    quorvane::bench::Figure(QStringLiteral("accounting exports, three files"), whole.road);
     // Each export alone, query and file.
     const struct {
         const char* name;
@@ -198,7 +211,6 @@ int main(int argc, char** argv)
     }
 
     // Each file alone from rows already read, without the query and the writing to disk.
-    const AccountingExportScope scope = AccountingExportScope::Of(Session());
     {
         ServerCallRetry call(Session());
         const Recordset lines = *call.ReturnRs(AccountingExport::TrxDetailQuery(scope));
@@ -222,7 +234,6 @@ int main(int argc, char** argv)
     }
 
     // Each query through the road against the engine's own C API, interleaved.
-    RawReader raw(db);
     const struct {
         const char* name;
         SqlStatement statement;
@@ -233,10 +244,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
         const bool pg = CurrentEngine() == TestEngine::Postgres;
         for (const auto& q : queries) {
-            const Recordset plan = db.probe().rows(
-                (pg ? QStringLiteral("EXPLAIN ANALYZE ") : QStringLiteral("EXPLAIN QUERY PLAN ")) +
-                    q.statement.text,
-                q.statement.params);
+            const Recordset plan =
+                db.probe().rows((pg ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
+                                    : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                                    q.statement.text,
+                                q.statement.params);
             for (int r = 0; r < plan.rowCount(); ++r)
                 std::printf("plan %s: %s\n", q.name,
                             qPrintable(plan.value(r, plan.columnCount() - 1).toText()));

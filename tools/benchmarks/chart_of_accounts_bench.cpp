@@ -1,8 +1,8 @@
 // The chart of accounts window on a team of 3,000 accounts among 30,000 in the database: the
 // first activation's list read and an Add (the insert and the list's re-read in one call), each
 // counted in round trips and timed through the window's logic, against the same statements
-// through the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on both engines and prints
-// their ratio.
+// through the engine's own C API in turns. Without QUORVANE_TEST_ENGINE it runs on both engines and
+// prints their ratio.
 #include "accounting/accounting_tables.h"
 #include "accounting/gl_account_store.h"
 #include "accounting/postes_gl_form_logic.h"
@@ -22,7 +22,7 @@
 
 using namespace quorvane;
 using namespace quorvane::core;
-using quorvane::bench::MedianMs;
+using quorvane::bench::Interleave;
 using quorvane::bench::RawReader;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
@@ -79,13 +79,15 @@ void layOut(TestDatabase& db)
     db.probe().exec(QStringLiteral("ANALYZE"));
 }
 
-void report(const char* what, int calls, int rows, int referenceRows, double road, double engine)
+void report(const char* what, int calls, int rows, int referenceRows,
+            const quorvane::bench::Interleaved& t)
 {
     std::printf("chart of accounts, %d accounts in the team among %d: %s, %d call(s), %d rows "
-                "(reference %d): data road %.2f ms, engine C API %.2f ms, ratio %.2f\n",
-                kPerTeam, kPerTeam * kTeams, what, calls, rows, referenceRows, road, engine,
-                engine > 0 ? road / engine : 0.0);
-    quorvane::bench::Figure(QStringLiteral("chart of accounts, %1").arg(QLatin1String(what)), road);
+                "(reference %d): data road %s, engine C API %s, ratio %.2f\n",
+                kPerTeam, kPerTeam * kTeams, what, calls, rows, referenceRows,
+                t.road.text().c_str(), t.reference.text().c_str(), t.ratio());
+    quorvane::bench::Figure(QStringLiteral("chart of accounts, %1").arg(QLatin1String(what)),
+                            t.road);
 }
 
 } // namespace
@@ -111,23 +113,28 @@ int main(int argc, char** argv)
     RawReader raw(db);
 
     // The first activation: a window's logic made afresh each time, as the window loads.
+    // Each against the same statement through the engine's C API, in turns.
     int calls = 0, listed = 0;
-    const double first = MedianMs(11, [&] {
-        QuietScreen screen;
-        accounting::PostesGLFormLogic logic(Session(), store, screen);
-        counting->reset();
-        logic.firstActivation();
-        calls = counting->calls();
-        listed = logic.accountCount();
-    });
     const SqlStatement listQuery =
         store.listStatement(false, GridSort({GridSort::Key{QStringLiteral("PosteGL"), false}}));
     int referenceListed = 0;
-    const double firstRaw = MedianMs(11, [&] { referenceListed = raw.read(listQuery).rowCount(); });
-    report("first activation's list read", calls, listed, referenceListed, first, firstRaw);
+    const auto rawList = [&] { referenceListed = raw.read(listQuery).rowCount(); };
+    const auto first = Interleave(
+        11,
+        [&] {
+            QuietScreen screen;
+            accounting::PostesGLFormLogic logic(Session(), store, screen);
+            counting->reset();
+            logic.firstActivation();
+            calls = counting->calls();
+            listed = logic.accountCount();
+        },
+        rawList);
+    report("first activation's list read", calls, listed, referenceListed, first);
     // The read alone, without the window's list layout and choice lists.
-    const double read = MedianMs(11, [&] { listed = store.list(listQuery)->rowCount(); });
-    report("the list query through the data road", 1, listed, referenceListed, read, firstRaw);
+    const auto read = Interleave(
+        11, [&] { listed = store.list(listQuery)->rowCount(); }, rawList);
+    report("the list query through the data road", 1, listed, referenceListed, read);
 
     // Add: a new number each time, from the card of the account shown.
     QuietScreen screen;
@@ -135,27 +142,30 @@ int main(int argc, char** argv)
     logic.firstActivation();
     logic.listClicked(5);
     int next = 0, addCalls = 0, afterAdd = 0;
-    const double add = MedianMs(11, [&] {
-        screen.state.values.number = QStringLiteral("N%1").arg(next++);
-        screen.state.red.insert(accounting::CardField::Number);
-        counting->reset();
-        if (!logic.add())
-            qFatal("add failed");
-        addCalls = counting->calls();
-        afterAdd = logic.accountCount();
-    });
     accounting::AccountWrite w;
     w.type = QStringLiteral("Actif");
     w.name = QStringLiteral("Raw");
     int referenceAfterAdd = 0;
-    const double addRaw = MedianMs(11, [&] {
-        w.number = QStringLiteral("R%1").arg(next++);
-        SqlStatement insert = store.insertStatement(w);
-        insert.text += QStringLiteral(" RETURNING ID");
-        raw.read(insert);
-        referenceAfterAdd = raw.read(listQuery).rowCount();
-    });
-    report("Add (insert and list re-read)", addCalls, afterAdd, referenceAfterAdd, add, addRaw);
+    // Both add a row each turn, so that both lists grow alike.
+    const auto add = Interleave(
+        11,
+        [&] {
+            screen.state.values.number = QStringLiteral("N%1").arg(next++);
+            screen.state.red.insert(accounting::CardField::Number);
+            counting->reset();
+            if (!logic.add())
+                qFatal("add failed");
+            addCalls = counting->calls();
+            afterAdd = logic.accountCount();
+        },
+        [&] {
+            w.number = QStringLiteral("R%1").arg(next++);
+            SqlStatement insert = store.insertStatement(w);
+            insert.text += QStringLiteral(" RETURNING ID");
+            raw.read(insert);
+            referenceAfterAdd = raw.read(listQuery).rowCount();
+        });
+    report("Add (insert and list re-read)", addCalls, afterAdd, referenceAfterAdd, add);
     SetMessageHandler({});
     return 0;
 }

@@ -1,6 +1,6 @@
 // The contact card's commercial history on ten teams of 100,000 Transactions rows and 300,000
 // TrxDetail rows each: a customer's 2,000 invoices with their totals and ageing, and the same
-// customer's 20,000 invoice lines over a year, each timed through the history's logic against
+// customer's 20,000 invoice lines over a year, each timed through the history's logic in turns with
 // the same statement through the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on
 // both engines and prints their ratio.
 #include "contacts/contact_history.h"
@@ -13,6 +13,7 @@
 #include "core/values/session_state.h"
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
+#include "tools/benchmarks/pg_rows.h"
 #include "tools/benchmarks/raw_reader.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@
 
 using namespace quorvane;
 using namespace quorvane::core;
-using quorvane::bench::MedianMs;
+using quorvane::bench::Interleave;
 using quorvane::bench::RawReader;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
@@ -75,16 +76,20 @@ void layOut(TestDatabase& db)
                 qFatal("set-up: %s", qPrintable(db.probe().lastError()));
         }
     }
-    db.probe().exec(QStringLiteral("ANALYZE"));
+    // As the server's own vacuum leaves the tables at rest, so that a covering index is read alone.
+    if (pg)
+        quorvane::bench::PgVacuumAnalyze(db.connectionString());
+    else
+        db.probe().exec(QStringLiteral("ANALYZE"));
 }
 
-void report(const char* what, int rows, double road, double engine)
+void report(const char* what, int rows, const quorvane::bench::Interleaved& t)
 {
     std::printf("contact history, %d Transactions and %d TrxDetail rows of %d teams: %s, %d "
-                "rows: data road %.2f ms, engine C API %.2f ms, ratio %.2f\n",
-                kHeaders * kTeams, kLines * kTeams, kTeams, what, rows, road, engine,
-                engine > 0 ? road / engine : 0.0);
-    quorvane::bench::Figure(QStringLiteral("contact history, %1").arg(QLatin1String(what)), road);
+                "rows: data road %s, engine C API %s, ratio %.2f\n",
+                kHeaders * kTeams, kLines * kTeams, kTeams, what, rows, t.road.text().c_str(),
+                t.reference.text().c_str(), t.ratio());
+    quorvane::bench::Figure(QStringLiteral("contact history, %1").arg(QLatin1String(what)), t.road);
 }
 
 } // namespace
@@ -110,47 +115,57 @@ int main(int argc, char** argv)
     contacts::ContactHistory history(Session());
     RawReader raw(db);
 
+    // Each in turns with its statement through the engine's C API.
     int rows = 0;
-    const double invoices = MedianMs(11, [&] {
-        if (history.ShowFactures(kCustomer) != contacts::HistoryRead::Read)
-            qFatal("invoice history failed");
-        rows = history.FactureData.rowCount();
-    });
     const SqlStatement invoiceQuery =
         contacts::InvoiceHistoryStatement(contacts::HistoryScope::of(Session(), kCustomer));
-    const double invoicesRaw = MedianMs(11, [&] { raw.read(invoiceQuery); });
-    report("a customer's invoices with totals and ageing", rows, invoices, invoicesRaw);
-    const double invoicesRead = MedianMs(11, [&] {
-        ServerCallRetry call(Session());
-        rows = call.ReturnRs(invoiceQuery)->rowCount();
-    });
-    report("a customer's invoices, the read alone", rows, invoicesRead, invoicesRaw);
+    const auto invoicesRaw = [&] { raw.read(invoiceQuery); };
+    const auto invoices = Interleave(
+        11,
+        [&] {
+            if (history.ShowFactures(kCustomer) != contacts::HistoryRead::Read)
+                qFatal("invoice history failed");
+            rows = history.FactureData.rowCount();
+        },
+        invoicesRaw);
+    report("a customer's invoices with totals and ageing", rows, invoices);
+    const auto invoicesRead = Interleave(
+        11,
+        [&] {
+            ServerCallRetry call(Session());
+            rows = call.ReturnRs(invoiceQuery)->rowCount();
+        },
+        invoicesRaw);
+    report("a customer's invoices, the read alone", rows, invoicesRead);
 
     const QString from = QStringLiteral("2025-01-01"), to = QStringLiteral("2025-12-31");
-    const double lines = MedianMs(11, [&] {
-        if (history.ShowLignes(kCustomer, contacts::LineKind::Invoices, QString(), from, to) !=
-            contacts::HistoryRead::Read)
-            qFatal("line history failed");
-        rows = history.LignesData.rowCount();
-    });
     const SqlStatement lineQuery =
         contacts::LineHistoryStatement(contacts::HistoryScope::of(Session(), kCustomer),
                                        contacts::LineKind::Invoices, QString(), from, to);
-    const double linesRaw = MedianMs(11, [&] { raw.read(lineQuery); });
+    const auto lines = Interleave(
+        11,
+        [&] {
+            if (history.ShowLignes(kCustomer, contacts::LineKind::Invoices, QString(), from, to) !=
+                contacts::HistoryRead::Read)
+                qFatal("line history failed");
+            rows = history.LignesData.rowCount();
+        },
+        [&] { raw.read(lineQuery); });
     // The engine's plan, when asked for.
     if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
         const bool pg = CurrentEngine() == TestEngine::Postgres;
         for (const SqlStatement* st : {&invoiceQuery, &lineQuery}) {
-            const Recordset plan = db.probe().rows(
-                (pg ? QStringLiteral("EXPLAIN ANALYZE ") : QStringLiteral("EXPLAIN QUERY PLAN ")) +
-                    st->text,
-                st->params);
+            const Recordset plan =
+                db.probe().rows((pg ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
+                                    : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                                    st->text,
+                                st->params);
             for (int r = 0; r < plan.rowCount(); ++r)
                 std::printf("plan: %s\n",
                             qPrintable(plan.value(r, plan.columnCount() - 1).toText()));
         }
     }
-    report("a customer's invoice lines over a year", rows, lines, linesRaw);
+    report("a customer's invoice lines over a year", rows, lines);
     SetMessageHandler({});
     return 0;
 }

@@ -1,6 +1,6 @@
 // The invoice line editor on a team of 5,000 active accounts: the chart read once per window
-// load (through the data road, then into the editor's lists) against the same query through the
-// engine's own C API, the in-memory filter at each keystroke of the account search, and the
+// load (through the data road, then into the editor's lists) in turns with the same query through
+// the engine's own C API, the in-memory filter at each keystroke of the account search, and the
 // totals of a document of 1,000 lines. Without QUORVANE_TEST_ENGINE it runs on both engines.
 #include "accounting/accounting_tables.h"
 #include "accounting/chart_lists.h"
@@ -74,28 +74,36 @@ int main(int argc, char** argv)
     const SqlStatement query = accounting::invoice_sql::Accounts(Session().CurrentTeam);
 
     accounting::ChartLists chart;
-    const double road = MedianMs(11, [&] {
-        ServerCallRetry call(Session(), QStringLiteral("RefreshTime"));
-        const std::optional<Recordset> rs = call.ReturnRs(query);
-        if (!rs)
-            qFatal("chart read failed");
-        chart = accounting::ReadChartLists(*rs);
-    });
-    const double readOnly = MedianMs(11, [&] {
-        ServerCallRetry call(Session(), QStringLiteral("RefreshTime"));
-        if (!call.ReturnRs(query))
-            qFatal("chart read failed");
-    });
     int rawRows = 0;
-    const double engine = MedianMs(11, [&] { rawRows = raw.read(query).rowCount(); });
+    const auto engine = [&] { rawRows = raw.read(query).rowCount(); };
+    // Each in turns with the same query through the engine's C API.
+    const auto road = quorvane::bench::Interleave(
+        11,
+        [&] {
+            ServerCallRetry call(Session(), QStringLiteral("RefreshTime"));
+            const std::optional<Recordset> rs = call.ReturnRs(query);
+            if (!rs)
+                qFatal("chart read failed");
+            chart = accounting::ReadChartLists(*rs);
+        },
+        engine);
+    const auto readOnly = quorvane::bench::Interleave(
+        11,
+        [&] {
+            ServerCallRetry call(Session(), QStringLiteral("RefreshTime"));
+            if (!call.ReturnRs(query))
+                qFatal("chart read failed");
+        },
+        engine);
     std::printf("document lines, chart of %d accounts read into the editor's lists: %lld accounts "
-                "(reference %d rows), data road %.2f ms, engine C API %.2f ms, ratio %.2f\n",
-                kAccounts, qlonglong(chart.accounts.size()), rawRows, road, engine,
-                engine > 0 ? road / engine : 0.0);
-    std::printf("document lines, the chart query alone through the data road: %.2f ms, ratio "
-                "%.2f\n",
-                readOnly, engine > 0 ? readOnly / engine : 0.0);
-    quorvane::bench::Figure(QStringLiteral("document lines, chart read"), road);
+                "(reference %d rows), data road %s, engine C API %s, ratio %.2f\n",
+                kAccounts, qlonglong(chart.accounts.size()), rawRows, road.road.text().c_str(),
+                road.reference.text().c_str(), road.ratio());
+    std::printf("document lines, the chart query alone through the data road: %s, engine C API "
+                "%s, ratio %.2f\n",
+                readOnly.road.text().c_str(), readOnly.reference.text().c_str(), readOnly.ratio());
+    quorvane::bench::Figure(QStringLiteral("document lines, chart read"), road.road);
+    quorvane::bench::Figure(QStringLiteral("document lines, chart query alone"), readOnly.road);
 
     // One keystroke: the search text changes and the picker's list is rebuilt in memory.
     accounting::FrameTrxDetail editor(nullptr, accounting::DocumentWindow::Invoice);

@@ -1,7 +1,7 @@
 // The time export on 1,000,000 TimeByDay rows of ten teams: the time-worked file of a period
-// holding one team's 100,000 entries written whole, its read through the data road against the
-// same statement on the engine connection and on the engine's own C API, and the payroll sums
-// of that period in one round trip.
+// holding one team's 100,000 entries written whole, its read through the data road in turns with
+// the same statement on the engine connection and on the engine's own C API, and the payroll sums
+// of that period in one round trip, in turns with the C API.
 // Without QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "activities/activity_tables.h"
 #include "admin/admin_tables.h"
@@ -155,15 +155,18 @@ int main(int argc, char** argv)
         if (!writers.ExportTimeWorked())
             qFatal("the time-worked file was not written");
     });
-    const double road = MedianMs(7, [&] {
+    // The read in turns with the engine connection's and the C API's.
+    RawReader raw(db);
+    int rawRows = 0;
+    const auto roadRead = [&] {
         ServerCallRetry call(s);
         const auto rs = call.ReturnRs(worked);
         rows = rs ? rs->rowCount() : -1;
-    });
-    const double connection = MedianMs(7, [&] { db.probe().rows(worked.text, worked.params); });
-    RawReader raw(db);
-    int rawRows = 0;
-    const double api = MedianMs(7, [&] { rawRows = raw.read(worked).rowCount(); });
+    };
+    const quorvane::bench::Interleaved connection = quorvane::bench::Interleave(
+        7, roadRead, [&] { db.probe().rows(worked.text, worked.params); });
+    const quorvane::bench::Interleaved api =
+        quorvane::bench::Interleave(7, roadRead, [&] { rawRows = raw.read(worked).rowCount(); });
     if (rows != 100000 || rawRows != rows)
         qFatal("the period holds %d entries (raw %d), not 100000", rows, rawRows);
 
@@ -182,11 +185,15 @@ int main(int argc, char** argv)
 
     const SqlStatement payroll = writers.payrollStatement();
     int lines = 0;
-    const double sums = MedianMs(11, [&] {
-        ServerCallRetry call(s);
-        const auto rs = call.ReturnRs(payroll);
-        lines = rs ? rs->rowCount() : -1;
-    });
+    int rawLines = 0;
+    const quorvane::bench::Interleaved sums = quorvane::bench::Interleave(
+        11,
+        [&] {
+            ServerCallRetry call(s);
+            const auto rs = call.ReturnRs(payroll);
+            lines = rs ? rs->rowCount() : -1;
+        },
+        [&] { rawLines = raw.read(payroll).rowCount(); });
     const qint64 bytes = QFileInfo(TimeExport::AccessFolder() + "TimeWorked.csv").size();
 
     std::printf("time export (%s), %d TimeByDay rows of ten teams, a period of %d entries:\n",
@@ -196,13 +203,17 @@ int main(int argc, char** argv)
                 file, static_cast<long long>(bytes));
     std::printf("    of which the read %.0f ms, the lines %.0f ms, the save %.0f ms\n", readMs,
                 composeMs, saveMs);
-    std::printf("  its read: data road %.0f ms / engine connection %.0f ms = %.2fx; / C API "
-                "%.0f ms = %.2fx (aim: at most 1.3x)\n",
-                road, connection, connection > 0 ? road / connection : 0.0, api,
-                api > 0 ? road / api : 0.0);
-    std::printf("  payroll sums, one round trip: %.1f ms, %d lines (aim: under 200 ms)\n", sums,
-                lines);
+    std::printf("  its read: data road %s / engine connection %s = %.2fx; in turns with the C "
+                "API: data road %s / C API %s = %.2fx (aim: at most 1.3x)\n",
+                connection.road.text().c_str(), connection.reference.text().c_str(),
+                connection.ratio(), api.road.text().c_str(), api.reference.text().c_str(),
+                api.ratio());
+    std::printf("  payroll sums, one round trip: data road %s, %d lines (reference %d), C API %s, "
+                "ratio %.2f (aim: under 200 ms)\n",
+                sums.road.text().c_str(), lines, rawLines, sums.reference.text().c_str(),
+                sums.ratio());
     quorvane::bench::Figure(QStringLiteral("time export, file written whole"), file);
-    quorvane::bench::Figure(QStringLiteral("time export, payroll sums"), sums);
+    quorvane::bench::Figure(QStringLiteral("time export, its read"), api.road);
+    quorvane::bench::Figure(QStringLiteral("time export, payroll sums"), sums.road);
     return 0;
 }

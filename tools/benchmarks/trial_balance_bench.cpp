@@ -1,8 +1,8 @@
 // The financial statements on a team of 300,000 journal lines and 100,000 cheque and invoice
 // lines among ten teams (the nine others a tenth its size): the whole run (two computations of four
-// queries each, the balances and the three pages written) timed through the data road, and each of
-// the four queries against the same statement through the engine's own C API. Without
-// QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
+// queries each, the balances and the three pages written) timed through the data road, and it and
+// each of the four queries in turns with the same statements through the engine's own C API.
+// Without QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "accounting/accounting_tables.h"
 #include "accounting/statement_pages.h"
 #include "accounting/trial_balance.h"
@@ -26,7 +26,6 @@
 
 using namespace quorvane;
 using namespace quorvane::core;
-using quorvane::bench::MedianMs;
 using quorvane::bench::RawReader;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
@@ -173,38 +172,56 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     SetProgramFolder(folder.path());
 
-    // The whole run: the table from the list, both computations, the balances, the pages.
-    int rows = 0;
-    const double whole = MedianMs(5, [&] {
+    // The whole run (the table from the list, both computations, the balances, the pages) in turns
+    // with its eight statements through the engine's own C API.
+    RawReader raw(db);
+    const QString cutoffs[] = {QStringLiteral("2024-06-30"), QStringLiteral("2023-12-31")};
+    QList<SqlStatement> statements;
+    {
         accounting::StatementAccounts t = listed(db);
         accounting::TrialBalance tb(Session(), t, {});
-        if (!tb.ComputeTrialBalance(QStringLiteral("2024-06-30"), accounting::kTotalColumns) ||
-            !tb.ComputeTrialBalance(QStringLiteral("2023-12-31"), accounting::kPriorColumns))
-            qFatal("computation failed");
-        accounting::StatementRun run;
-        run.accounts = &t;
-        run.StatementStart = QStringLiteral("2024-01-01");
-        run.StatementEnd = QStringLiteral("2024-06-30");
-        for (accounting::StatementAccount& a : t.rows()) {
-            run.PeriodDebitTotal += a.TotalDebits - a.PriorDebits;
-            run.PeriodCreditTotal += a.TotalCredits - a.PriorCredits;
-            accounting::ApplyBalanceRules(a, true);
-        }
-        accounting::NameStatementPages(run, folder.path() + QStringLiteral("/"));
-        if (!accounting::WriteRevenueExpensePage(run) || !accounting::WriteBalanceSheetPage(run) ||
-            !accounting::WriteTrialBalancePage(run))
-            qFatal("pages not written");
-        rows = t.AccountCount();
-    });
+        for (const QString& c : cutoffs)
+            statements << tb.chequeLinesStatement(c) << tb.chequePaymentsStatement(c)
+                       << tb.invoicesStatement(c) << tb.journalStatement(c);
+    }
+    int rows = 0;
+    const quorvane::bench::Interleaved whole = quorvane::bench::Interleave(
+        5,
+        [&] {
+            accounting::StatementAccounts t = listed(db);
+            accounting::TrialBalance tb(Session(), t, {});
+            if (!tb.ComputeTrialBalance(cutoffs[0], accounting::kTotalColumns) ||
+                !tb.ComputeTrialBalance(cutoffs[1], accounting::kPriorColumns))
+                qFatal("computation failed");
+            accounting::StatementRun run;
+            run.accounts = &t;
+            run.StatementStart = QStringLiteral("2024-01-01");
+            run.StatementEnd = cutoffs[0];
+            for (accounting::StatementAccount& a : t.rows()) {
+                run.PeriodDebitTotal += a.TotalDebits - a.PriorDebits;
+                run.PeriodCreditTotal += a.TotalCredits - a.PriorCredits;
+                accounting::ApplyBalanceRules(a, true);
+            }
+            accounting::NameStatementPages(run, folder.path() + QStringLiteral("/"));
+            if (!accounting::WriteRevenueExpensePage(run) ||
+                !accounting::WriteBalanceSheetPage(run) || !accounting::WriteTrialBalancePage(run))
+                qFatal("pages not written");
+            rows = t.AccountCount();
+        },
+        [&] {
+            for (const SqlStatement& st : statements)
+                raw.read(st);
+        });
     std::printf("trial balance, %d journal and %d document lines a team among %d teams: the whole "
-                "run (8 queries, %d accounts, 3 pages) %.1f ms, aim under 1000 ms\n",
-                kJournalLines, kDocumentLines, kTeams, rows, whole);
-    quorvane::bench::Figure(QStringLiteral("trial balance, whole run"), whole);
+                "run (8 queries, %d accounts, 3 pages) %s, aim under 1000 ms; its 8 statements "
+                "through the engine C API %s, ratio %.2f\n",
+                kJournalLines, kDocumentLines, kTeams, rows, whole.road.text().c_str(),
+                whole.reference.text().c_str(), whole.ratio());
+    quorvane::bench::Figure(QStringLiteral("trial balance, whole run"), whole.road);
 
     // Each query through the road against the engine's own C API, interleaved.
     accounting::StatementAccounts t = listed(db);
     accounting::TrialBalance tb(Session(), t, {});
-    RawReader raw(db);
     const QString cutoff = QStringLiteral("2024-06-30");
     const struct {
         const char* name;
