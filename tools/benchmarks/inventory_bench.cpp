@@ -20,8 +20,7 @@
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
-
-#include "core/data/server_call.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -151,21 +150,6 @@ Timings timed(int runs, const std::function<void()>& f)
     return {Median(times), *std::min_element(times.begin(), times.end())};
 }
 
-// The engine's plan of a statement, printed once beside its time.
-void printPlan(const SqlStatement& s)
-{
-    SqlStatement plan = s;
-    plan.text.prepend(CurrentEngine() == TestEngine::Postgres
-                          ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
-                          : QStringLiteral("EXPLAIN QUERY PLAN "));
-    ServerCallRetry call(Session(), QStringLiteral("plan"));
-    const auto rs = call.ReturnRs(plan);
-    if (!call.ok() || !rs)
-        qFatal("plan read failed");
-    for (int i = 0; i < rs->rowCount(); ++i)
-        std::printf("plan: %s\n", qPrintable(rs->value(i, rs->columnCount() - 1).toText()));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,7 +176,7 @@ int main(int argc, char** argv)
     // The item table: one request for the team's items with their suppliers' names, against
     // the same statement read through the engine's C API into the same recordset.
     const SqlStatement loadQuery = store.itemTableStatement();
-    printPlan(loadQuery);
+    bench::PrintPlan(loadQuery);
     int rows = 0;
     const Interleaved load = Interleave(
         11,
@@ -267,7 +251,7 @@ int main(int argc, char** argv)
         const QString stocked = QString::fromLatin1(kStockItems[k]);
         const SqlStatement q = store.stockStatement(stocked);
         if (k == 0)
-            printPlan(q);
+            bench::PrintPlan(q);
         const int runs = k == 2 ? 5 : 21;
         int places = 0;
         const Interleaved t = Interleave(
