@@ -246,11 +246,12 @@ int main(int argc, char** argv)
     // The stock view as the window makes it: the store's read, the rows held, the view and the
     // grid's rows; in turns with the statement alone through the engine's C API. Then its two
     // halves, and how the whole grows with the rows.
-    double previous = 0;
+    std::optional<Interleaved> previous;
     for (int k = 0; k < 3; ++k) {
         const QString stocked = QString::fromLatin1(kStockItems[k]);
         const SqlStatement q = store.stockStatement(stocked);
-        if (k == 0)
+        // The plan over many places and over one place holding every row.
+        if (k != 1)
             bench::PrintPlan(q);
         const int runs = k == 2 ? 5 : 21;
         int places = 0;
@@ -284,10 +285,15 @@ int main(int argc, char** argv)
         figure(
             QStringLiteral("stock view built from %1 rows").arg(kStockRows[k]).toUtf8().constData(),
             places, building);
-        if (previous > 0)
-            std::printf("stock view: %dx the rows took %.1fx the time (medians)\n",
-                        kStockRows[k] / kStockRows[k - 1], t.road.median / previous);
-        previous = t.road.median;
+        // The growth of the road and of the statement alone: the engine's plan shows in both.
+        if (previous)
+            std::printf("stock view: %dx the rows took %.1fx the time through the data road and "
+                        "%.1fx through the engine C API (medians; fastest %.1fx and %.1fx)\n",
+                        kStockRows[k] / kStockRows[k - 1], t.road.median / previous->road.median,
+                        t.reference.median / previous->reference.median,
+                        t.road.minimum / previous->road.minimum,
+                        t.reference.minimum / previous->reference.minimum);
+        previous = t;
     }
     return 0;
 }
