@@ -44,15 +44,16 @@ bool keptAsTyped(const QString& column)
 SqlStatement InventoryStore::itemTableStatement() const
 {
     // Numbers sort by their case-insensitive keys compared as bytes, read in the order of the
-    // team's index on those keys (no two numbers differ by case alone, so no two keys tie); the
-    // supplier is looked for in the team's own contacts only, by the keys their index holds.
+    // team's index on those keys (no two numbers differ by case alone, so no two keys tie). The
+    // supplier is looked for in the team's own contacts only, its number compared without
+    // regard to case as the columns compare: joined on the columns themselves, the team the
+    // items are read for bounds the contacts as well, so only the team's contacts are joined.
     return SqlStatement(
         QStringLiteral("SELECT ") + itemColumnList() +
             QStringLiteral(
                 ", Contacts.ContactName, Contacts.FirstName FROM Inventory LEFT "
-                "JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
-                "quor_key(Inventory.SupplierNumber) AND quor_key(Contacts.NoOrganisme) "
-                "= quor_key(Inventory.NoOrganisme) WHERE Inventory.NoOrganisme = ? "
+                "JOIN Contacts ON Contacts.ContactNumber = Inventory.SupplierNumber AND "
+                "Contacts.NoOrganisme = Inventory.NoOrganisme WHERE Inventory.NoOrganisme = ? "
                 "ORDER BY Inventory.NoOrganisme, quor_key(Inventory.Item_Number) COLLATE "
                 "quor_bytes"),
         {session_.CurrentTeam});

@@ -154,6 +154,11 @@ TableDecl TransactionsTable()
                QStringLiteral("Invoice_Number"), QStringLiteral("Status"),
                QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
                QStringLiteral("BankAccountGL"), QStringLiteral("RecordType")}),
+        // The purchase-order find list reads the team's documents of one kind in the order it
+        // shows them (number, then ID), so that no engine sorts them.
+        Index(QStringLiteral("IX_Transactions_TeamTypeNumber"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+               QStringLiteral("Transaction_Number"), QStringLiteral("ID")}),
         // The cheque register lists one bank account's cheques of a status.
         Index(QStringLiteral("IX_Transactions_TeamBank"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),

@@ -53,10 +53,12 @@ TEST_F(ItemTableLoad, RowsComeInItemNumberOrderWithTheirSuppliersNames)
     pt::AddItem(db->probe(), "Y-1", "", "ACME Fournisseur 3");
     pt::AddItem(db->probe(), "Y-2", "", "ACME Fournisseur 1");
     pt::AddItem(db->probe(), "Y-3", "", "ACME Fournisseur 3");
+    // The supplier's number is found whatever its letter case on the item.
+    pt::AddItem(db->probe(), "Y-4", "", "acme FOURNISSEUR 2");
 
     ASSERT_TRUE(LoadItemTable(Session()));
-    EXPECT_EQ(numbers(),
-              (QStringList{"A-120", "ab-7", "CAB-1", "X12B", "Y-1", "Y-2", "Y-3", "Éclisse"}));
+    EXPECT_EQ(numbers(), (QStringList{"A-120", "ab-7", "CAB-1", "X12B", "Y-1", "Y-2", "Y-3", "Y-4",
+                                      "Éclisse"}));
     const ItemRows& t = items().ItemTable;
     EXPECT_EQ(t.text(5, element::kSupplierName), "Luc Tremblay");
     EXPECT_EQ(t.text(6, element::kSupplierName), "Marie Tremblay");
@@ -65,7 +67,8 @@ TEST_F(ItemTableLoad, RowsComeInItemNumberOrderWithTheirSuppliersNames)
     EXPECT_EQ(t.text(2, element::kSupplierName), "Quincaillerie");
     EXPECT_EQ(t.text(3, element::kSupplierName), "");
     EXPECT_EQ(t.text(1, element::kSupplierName), "");
-    EXPECT_EQ(t.text(8, element::kSupplierName), "");
+    EXPECT_EQ(t.text(8, element::kSupplierName), "Quincaillerie");
+    EXPECT_EQ(t.text(9, element::kSupplierName), "");
     EXPECT_EQ(t.text(4, element::kDescription), "Bolt");
     EXPECT_EQ(t.text(4, element::kSupplierNumber), "ACME Fournisseur 1");
     EXPECT_EQ(t.text(4, element::kTeam), "ACME");
@@ -77,7 +80,7 @@ TEST_F(ItemTableLoad, RowsComeInItemNumberOrderWithTheirSuppliersNames)
         const char* key;
         int row;
     } lookups[] = {{"ab-7", 2},    {"AB-7", 0},    {"X12B", 4}, {"X12B ", 0},
-                   {"Éclisse", 8}, {"eclisse", 0}, {"", 0}};
+                   {"Éclisse", 9}, {"eclisse", 0}, {"", 0}};
     for (const auto& l : lookups)
         EXPECT_EQ(FindItem(Session(), QString::fromUtf8(l.key)), l.row) << l.key;
 }

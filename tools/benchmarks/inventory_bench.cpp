@@ -20,8 +20,7 @@
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
-
-#include "core/data/server_call.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -151,21 +150,6 @@ Timings timed(int runs, const std::function<void()>& f)
     return {Median(times), *std::min_element(times.begin(), times.end())};
 }
 
-// The engine's plan of a statement, printed once beside its time.
-void printPlan(const SqlStatement& s)
-{
-    SqlStatement plan = s;
-    plan.text.prepend(CurrentEngine() == TestEngine::Postgres
-                          ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
-                          : QStringLiteral("EXPLAIN QUERY PLAN "));
-    ServerCallRetry call(Session(), QStringLiteral("plan"));
-    const auto rs = call.ReturnRs(plan);
-    if (!call.ok() || !rs)
-        qFatal("plan read failed");
-    for (int i = 0; i < rs->rowCount(); ++i)
-        std::printf("plan: %s\n", qPrintable(rs->value(i, rs->columnCount() - 1).toText()));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,7 +176,7 @@ int main(int argc, char** argv)
     // The item table: one request for the team's items with their suppliers' names, against
     // the same statement read through the engine's C API into the same recordset.
     const SqlStatement loadQuery = store.itemTableStatement();
-    printPlan(loadQuery);
+    bench::PrintPlan(loadQuery);
     int rows = 0;
     const Interleaved load = Interleave(
         11,
@@ -262,12 +246,13 @@ int main(int argc, char** argv)
     // The stock view as the window makes it: the store's read, the rows held, the view and the
     // grid's rows; in turns with the statement alone through the engine's C API. Then its two
     // halves, and how the whole grows with the rows.
-    double previous = 0;
+    std::optional<Interleaved> previous;
     for (int k = 0; k < 3; ++k) {
         const QString stocked = QString::fromLatin1(kStockItems[k]);
         const SqlStatement q = store.stockStatement(stocked);
-        if (k == 0)
-            printPlan(q);
+        // The plan over many places and over one place holding every row.
+        if (k != 1)
+            bench::PrintPlan(q);
         const int runs = k == 2 ? 5 : 21;
         int places = 0;
         const Interleaved t = Interleave(
@@ -300,10 +285,15 @@ int main(int argc, char** argv)
         figure(
             QStringLiteral("stock view built from %1 rows").arg(kStockRows[k]).toUtf8().constData(),
             places, building);
-        if (previous > 0)
-            std::printf("stock view: %dx the rows took %.1fx the time (medians)\n",
-                        kStockRows[k] / kStockRows[k - 1], t.road.median / previous);
-        previous = t.road.median;
+        // The growth of the road and of the statement alone: the engine's plan shows in both.
+        if (previous)
+            std::printf("stock view: %dx the rows took %.1fx the time through the data road and "
+                        "%.1fx through the engine C API (medians; fastest %.1fx and %.1fx)\n",
+                        kStockRows[k] / kStockRows[k - 1], t.road.median / previous->road.median,
+                        t.reference.median / previous->reference.median,
+                        t.road.minimum / previous->road.minimum,
+                        t.reference.minimum / previous->reference.minimum);
+        previous = t;
     }
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/number_series.h"
 #include "tools/benchmarks/raw_reader.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -39,7 +40,9 @@ constexpr int kHeaders = 200000;
 constexpr int kOrders = 20000; // of the team
 constexpr int kRows = 2000000;
 constexpr int kBigOrderLines = 500;
-constexpr int kSlice = 200000;
+// Rows laid out a slice a statement, each well within the statement time limit on a loaded
+// machine.
+constexpr int kSlice = 50000;
 
 void layOut(TestDatabase& db)
 {
@@ -50,19 +53,21 @@ void layOut(TestDatabase& db)
     };
     const QString number = QStringLiteral("'PP-' || SUBSTR(CAST(1000000 + %1 AS TEXT), 2)");
     // The team's orders first, then other teams' headers of every kind.
-    exec(bench::SeriesInsert(
-             pg,
-             QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
-                            "Trx_Number, RecordType, Status, Trx_Date, ContactName, "
-                            "Requisition_By, Requisition_Number) "),
-             QStringLiteral("SELECT CASE WHEN n < %2 THEN 'ACME' ELSE 'T' || CAST(n % 9 AS TEXT) "
-                            "END, %1, %1, CASE WHEN n < %2 OR n % 2 = 0 THEN 'PO' ELSE 'AR' END, "
-                            "CASE WHEN n % 10 = 0 THEN 'Fermé' ELSE 'Engagé' END, '2026-03-01', "
-                            "'Supplier ' || CAST(n % 500 AS TEXT), 'Buyer ' || CAST(n % 40 AS "
-                            "TEXT), 'R-' || CAST(n AS TEXT)")
-                 .arg(number.arg(QStringLiteral("n")))
-                 .arg(kOrders)),
-         bench::SeriesValues(pg, {}, 0, kHeaders - 1));
+    for (int first = 0; first < kHeaders; first += kSlice)
+        exec(bench::SeriesInsert(
+                 pg,
+                 QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                                "Trx_Number, RecordType, Status, Trx_Date, ContactName, "
+                                "Requisition_By, Requisition_Number) "),
+                 QStringLiteral(
+                     "SELECT CASE WHEN n < %2 THEN 'ACME' ELSE 'T' || CAST(n % 9 AS TEXT) "
+                     "END, %1, %1, CASE WHEN n < %2 OR n % 2 = 0 THEN 'PO' ELSE 'AR' END, "
+                     "CASE WHEN n % 10 = 0 THEN 'Fermé' ELSE 'Engagé' END, '2026-03-01', "
+                     "'Supplier ' || CAST(n % 500 AS TEXT), 'Buyer ' || CAST(n % 40 AS "
+                     "TEXT), 'R-' || CAST(n AS TEXT)")
+                     .arg(number.arg(QStringLiteral("n")))
+                     .arg(kOrders)),
+             bench::SeriesValues(pg, {}, first, first + kSlice - 1));
     // Rows k: the big order's 500 current lines, then every other order's lines with
     // superseded versions among them.
     for (int first = 0; first < kRows; first += kSlice)
@@ -95,6 +100,7 @@ void report(const char* what, int rows, const bench::Interleaved& t)
                 kOrders, kHeaders, kRows, what, rows, t.road.text().c_str(),
                 t.reference.text().c_str(), t.ratio());
     bench::Figure(QString::fromUtf8(what), t.road);
+    bench::Figure(QString::fromUtf8(what) + QStringLiteral(", engine C API"), t.reference);
 }
 
 } // namespace
@@ -121,6 +127,7 @@ int main(int argc, char** argv)
     int listed = 0;
     const POFindFilters all;
     const SqlStatement findQuery = store.findStatement(all);
+    bench::PrintPlan(findQuery);
     const bench::Interleaved find = bench::Interleave(
         11,
         [&] {
