@@ -378,11 +378,23 @@ std::optional<QString> ChequeRegister::nextNumber(const QString& bank)
     return NextChequeNumber(numbers);
 }
 
+std::optional<ChequeAction> ChequeRegister::refusal() const
+{
+    const core::WriteRefusal r = core::WriteRefusalFor(session_);
+    if (r == core::WriteRefusal::None)
+        return std::nullopt;
+    ChequeAction out;
+    out.refused = r;
+    return out;
+}
+
 ChequeAction ChequeRegister::changeThenReread(const SqlStatement& change, int expected,
                                               const QString& step,
                                               const cheque_sql::ListParams& list,
                                               const QString& sort, bool descending)
 {
+    if (auto refused = refusal())
+        return *refused;
     ChequeAction out;
     {
         core::ServerCallRetry call(session_, step);
@@ -449,6 +461,8 @@ ChequeAction ChequeRegister::cashSelection(const cheque_sql::ListParams& list, c
                                            bool descending, const QList<ChequeRow>& rows,
                                            const QString& monthEnd)
 {
+    if (auto refused = refusal())
+        return *refused;
     ChequeAction out;
     const WriteStamp w = stamp();
     core::SqlBatch batch;

@@ -4,6 +4,7 @@
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 #include "core/values/money.h"
+#include "core/values/write_refusal.h"
 
 #include <QList>
 #include <QString>
@@ -100,6 +101,8 @@ struct ChequeAction {
     bool ok = false;
     int notChanged = 0;
     std::optional<core::Recordset> rows;
+    // Set when the session may not reconcile: nothing was written or read again.
+    core::WriteRefusal refused = core::WriteRefusal::None;
 };
 
 // The cheque register's statements on Transactions, through the data road.
@@ -132,6 +135,8 @@ public:
 
 private:
     WriteStamp stamp() const;
+    // The refusal of every change for the read-only user, whoever calls; nullopt otherwise.
+    std::optional<ChequeAction> refusal() const;
     ChequeAction changeThenReread(const core::SqlStatement& change, int expected,
                                   const QString& step, const cheque_sql::ListParams& list,
                                   const QString& sort, bool descending);

@@ -11,6 +11,7 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "core/values/write_refusal.h"
 
 #include <cmath>
 
@@ -452,13 +453,17 @@ void AddFilter(SqlStatement& st, const QString& column, const QString& filter)
 } // namespace
 
 SqlStatement Show(const QString& team, const QString& transactionNumber,
-                  const QString& invoiceFilter)
+                  const QString& invoiceFilter, qint64 id)
 {
     SqlStatement st(QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime FROM "
                                    "Transactions WHERE NoOrganisme = ? AND RecordType = 'AP' AND "
                                    "Transaction_Number = ?"),
                     {team, transactionNumber});
     AddFilter(st, QStringLiteral("Invoice_Number"), invoiceFilter);
+    if (id != 0) {
+        st.text += QStringLiteral(" AND ID = ?");
+        st.params << id;
+    }
     // Several rows (the spoiled "C" rows share one number): the first stored is shown.
     st.text += QStringLiteral(" ORDER BY ID ASC");
     return st;
@@ -473,6 +478,16 @@ SqlStatement Lines(const QString& team, const QString& transactionNumber,
                                    "Deleted = 0"),
                     {team, transactionNumber});
     AddFilter(st, QStringLiteral("InvoiceNumber"), invoiceFilter);
+    // A cheque without an invoice of its own shares its number with an order's other cheques:
+    // their lines are theirs.
+    if (invoiceFilter == QLatin1String("N/A")) {
+        st.text += QStringLiteral(
+            " AND (InvoiceNumber IS NULL OR InvoiceNumber NOT IN (SELECT c.Invoice_Number FROM "
+            "Transactions c WHERE c.NoOrganisme = ? AND c.RecordType = 'AP' AND "
+            "c.Transaction_Number = ? AND c.Invoice_Number IS NOT NULL AND c.Invoice_Number <> "
+            "'N/A' AND c.Invoice_Number <> ''))");
+        st.params << team << transactionNumber;
+    }
     st.text += QStringLiteral(" ORDER BY Line_Number ASC, ID ASC");
     return st;
 }
@@ -547,7 +562,7 @@ ChequeStamp ChequeStore::stamp() const
 }
 
 ChequeOutcome ChequeStore::show(const QString& transactionNumber, FieldValue& filter,
-                                ShownCheque& out)
+                                ShownCheque& out, qint64 id)
 {
     if (filter.isNull() || filter.isEmpty())
         filter = FieldValue(QStringLiteral("N/A"));
@@ -555,7 +570,7 @@ ChequeOutcome ChequeStore::show(const QString& transactionNumber, FieldValue& fi
     // The row with the server time and the lines of the same filter, in one round trip.
     std::optional<Recordset> rs, lineRows;
     core::ServerCallRetry call(session_, QStringLiteral("Get last Check number"));
-    call.ReturnTwoRs(cheque_doc_sql::Show(session_.CurrentTeam, transactionNumber, asked),
+    call.ReturnTwoRs(cheque_doc_sql::Show(session_.CurrentTeam, transactionNumber, asked, id),
                      cheque_doc_sql::Lines(session_.CurrentTeam, transactionNumber, asked), rs,
                      lineRows);
     if (!call.ok() || !rs || !lineRows)
@@ -630,9 +645,15 @@ std::optional<bool> ChequeStore::numberTaken(const QString& trxNumber,
 
 ChequeOutcome ChequeStore::writeAllowed() const
 {
-    if (session_.CurrentUserID == QLatin1String("READONLY"))
+    switch (core::WriteRefusalFor(session_, HasChequeRight(session_))) {
+    case core::WriteRefusal::ReadOnly:
         return ChequeOutcome::ReadOnly;
-    return HasChequeRight(session_) ? ChequeOutcome::Done : ChequeOutcome::NoRight;
+    case core::WriteRefusal::NoRight:
+        return ChequeOutcome::NoRight;
+    case core::WriteRefusal::None:
+        break;
+    }
+    return ChequeOutcome::Done;
 }
 
 bool ChequeHeld(const ChequeHeader& h, const QList<ChequeLine>& lines)

@@ -144,9 +144,12 @@ ChequeSavePlan PlanChequeSave(const ChequeHeader& h, const PayeeSnapshot& p,
 
 namespace cheque_doc_sql
 {
-// The cheque row with the server time.
+// The cheque row with the server time; with an `id`, that row only (the number is shared by
+// the several cheques of an order).
 core::SqlStatement Show(const QString& team, const QString& transactionNumber,
-                        const QString& invoiceFilter);
+                        const QString& invoiceFilter, qint64 id = 0);
+// The lines of that invoice; for "N/A", the lines that no other cheque of the number claims
+// by its invoice (every line of a number with one cheque).
 core::SqlStatement Lines(const QString& team, const QString& transactionNumber,
                          const QString& invoiceFilter);
 // "En Circulation" to "Annulé", only on that row and only from that status.
@@ -195,9 +198,9 @@ public:
 
     // The row with the server time in one round trip, then its lines. `filter` is
     // ChequeInvoiceFilter: Null becomes "N/A", and a shown cheque leaves its own
-    // Invoice_Number in it.
-    ChequeOutcome show(const QString& transactionNumber, core::FieldValue& filter,
-                       ShownCheque& out);
+    // Invoice_Number in it. A non-zero `id` names the one row of the number to show.
+    ChequeOutcome show(const QString& transactionNumber, core::FieldValue& filter, ShownCheque& out,
+                       qint64 id = 0);
     std::optional<QList<ChequeLine>> readLines(const QString& transactionNumber,
                                                core::FieldValue& filter);
     // A Contacts row of the team.

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <utility>
 
 namespace quorvane::accounting
 {
@@ -150,11 +151,15 @@ void FormCheques::CmdShowDetails_Click()
 
     // Other windows hand their filter over through the session. The shown cheque leaves its own
     // Invoice_Number there too, as stored; that value is no opener's and is not taken back.
-    QString& handOver = Session().moduleState<contacts::ContactsSession>().ChequeInvoiceFilter;
+    auto& openers = Session().moduleState<contacts::ContactsSession>();
+    QString& handOver = openers.ChequeInvoiceFilter;
     if (!handOver.isEmpty() && handOver != leftInHandOver_)
         ChequeInvoiceFilter = core::FieldValue(handOver);
+    // A row named by its ID is the opener's for this show only.
+    const qint64 namedRow = std::exchange(openers.ChequeTransactionID, 0);
     ShownCheque shown;
-    const ChequeOutcome o = store_.show(TxtTransaction_Number->text(), ChequeInvoiceFilter, shown);
+    const ChequeOutcome o =
+        store_.show(TxtTransaction_Number->text(), ChequeInvoiceFilter, shown, namedRow);
     handOver = core::NullToEmpty(ChequeInvoiceFilter).toText();
     leftInHandOver_ = handOver;
     if (o != ChequeOutcome::Done) {

@@ -32,7 +32,7 @@ namespace
 
 bool ReadOnlyUser()
 {
-    return Session().CurrentUserID == QLatin1String("READONLY");
+    return core::IsReadOnlyUser(Session());
 }
 
 } // namespace
@@ -177,6 +177,12 @@ void FormCheques::CmdAdvanced_Click()
 
 void FormCheques::afterAction(const ChequeAction& action)
 {
+    if (action.refused != core::WriteRefusal::None) {
+        QGuiApplication::restoreOverrideCursor();
+        core::ShowReadOnlyNotice();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        return;
+    }
     if (action.rows)
         listModel_->setRecordset(*action.rows);
     gridTransactionsReset();

@@ -9,6 +9,7 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "core/values/write_refusal.h"
 
 #include <utility>
 #include <vector>
@@ -62,7 +63,8 @@ bool HasJournalEntriesRight(const core::SessionState& session)
 
 bool MayPostJournalEntries(const core::SessionState& session)
 {
-    return session.CurrentUserID != QLatin1String("READONLY") && HasJournalEntriesRight(session);
+    return core::WriteRefusalFor(session, HasJournalEntriesRight(session)) ==
+           core::WriteRefusal::None;
 }
 
 QString JournalStore::reserveNumber()

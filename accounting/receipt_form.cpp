@@ -9,7 +9,6 @@
 #include "core/ui/window_host.h"
 #include "core/values/date_refusal.h"
 #include "core/values/messages.h"
-#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/typed_number.h"
@@ -70,14 +69,6 @@ QLineEdit* lockedBox(const QString& name)
 QString rowAmount(Money m)
 {
     return m.isZero() ? QStringLiteral(" ") : m.toLocalText();
-}
-
-bool hasInvoiceRight()
-{
-    const core::SessionState& s = Session();
-    return core::ReadRightsChar(core::PermissionAt(s.UserPermissions, core::kAccountingPosition),
-                                core::RightsField::Accounting) &
-           core::kAccountingInvoices;
 }
 
 // The window's own messages play no sound.
@@ -246,7 +237,7 @@ void FormEncaisseFactures::Form_Activate()
 
 void FormEncaisseFactures::cmdShowUnpaidInvoices_Click()
 {
-    if (!hasInvoiceRight()) {
+    if (!HasInvoiceRight(Session())) {
         tell(T::kNoInvoiceRight.text(), MsgIcon::Critical);
         QTimer::singleShot(0, this, [this] { host().CloseChildWindow(this); });
         return;
@@ -380,7 +371,7 @@ void FormEncaisseFactures::CmdEncaisser_Click()
         core::ShowReadOnlyNotice();
         return;
     }
-    if (!hasInvoiceRight()) {
+    if (!HasInvoiceRight(Session())) {
         tell(T::kNoInvoiceRight.text(), MsgIcon::Critical);
         return;
     }
@@ -457,7 +448,19 @@ void FormEncaisseFactures::CmdEncaisser_Click()
             continue;
         const Money amount = r.amountApplied;
         const ReceiptInvoice invoice = invoiceOf(r);
-        if (!store_.record(store_.paymentStatements(invoice, amount, deposit, stamp))) {
+        const PaymentOutcome o =
+            store_.record(store_.paymentStatements(invoice, amount, deposit, stamp));
+        if (o == PaymentOutcome::ReadOnly || o == PaymentOutcome::NoRight) {
+            // Nothing was written: the refusal is told as the checks above tell it.
+            QGuiApplication::restoreOverrideCursor();
+            CmdEncaisser->setEnabled(true);
+            if (o == PaymentOutcome::ReadOnly)
+                core::ShowReadOnlyNotice();
+            else
+                tell(T::kNoInvoiceRight.text(), MsgIcon::Critical);
+            return;
+        }
+        if (o == PaymentOutcome::Failed) {
             // Kept on the screen: a new press sends only what did not go through.
             failed << invoice.transactionNo;
             continue;

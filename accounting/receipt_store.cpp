@@ -7,8 +7,10 @@
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "core/values/write_refusal.h"
 
 namespace quorvane::accounting
 {
@@ -126,11 +128,27 @@ core::SqlBatch ReceiptStore::paymentStatements(const ReceiptInvoice& invoice, co
     return {line.statement(), header};
 }
 
-bool ReceiptStore::record(const core::SqlBatch& batch)
+bool HasInvoiceRight(const core::SessionState& session)
 {
+    return core::ReadRightsChar(
+               core::PermissionAt(session.UserPermissions, core::kAccountingPosition),
+               core::RightsField::Accounting) &
+           core::kAccountingInvoices;
+}
+
+PaymentOutcome ReceiptStore::record(const core::SqlBatch& batch)
+{
+    switch (core::WriteRefusalFor(session_, HasInvoiceRight(session_))) {
+    case core::WriteRefusal::ReadOnly:
+        return PaymentOutcome::ReadOnly;
+    case core::WriteRefusal::NoRight:
+        return PaymentOutcome::NoRight;
+    case core::WriteRefusal::None:
+        break;
+    }
     core::ServerCallRetry call(session_, QStringLiteral("CmdEncaisser"));
     call.ExecuteSQL(batch);
-    return call.ok();
+    return call.ok() ? PaymentOutcome::Recorded : PaymentOutcome::Failed;
 }
 
 } // namespace quorvane::accounting

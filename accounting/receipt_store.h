@@ -63,6 +63,16 @@ struct Deposit {
     QString contactType;
 };
 
+// Whether the session's accounting right lets it invoice customers and record their payments.
+bool HasInvoiceRight(const core::SessionState& session);
+
+enum class PaymentOutcome {
+    Recorded,
+    ReadOnly, // the read-only user: nothing written
+    NoRight,  // the user may not handle invoices: nothing written
+    Failed,   // the batch failed: nothing of it was stored
+};
+
 // Customer receipts: the customer's unpaid invoices and the payment of one of them. Every value
 // is bound and every statement names the team.
 class ReceiptStore
@@ -79,8 +89,8 @@ public:
     // ("Encaissé", dated by the deposit) once what it has received equals its total.
     core::SqlBatch paymentStatements(const ReceiptInvoice& invoice, core::Money amount,
                                      const Deposit& deposit, const QDateTime& stamp) const;
-    // False when the batch failed: nothing of it was stored.
-    bool record(const core::SqlBatch& batch);
+    // Refused, with nothing written, for a session that may not record payments, whoever calls.
+    PaymentOutcome record(const core::SqlBatch& batch);
 
 private:
     core::SessionState& session_;

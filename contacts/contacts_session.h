@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace quorvane::contacts
 {
@@ -16,6 +17,9 @@ struct ContactsSession {
     QString LastContactSkillsOwner;
     // The invoice number a cheque opened from the history must carry, or "N/A" for any.
     QString ChequeInvoiceFilter;
+    // The ID of the one cheque row an opener names, where its number is shared (an order's
+    // cheques); 0 for none. Taken by the cheque window's next show.
+    qint64 ChequeTransactionID = 0;
 };
 
 } // namespace quorvane::contacts

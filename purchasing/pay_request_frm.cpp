@@ -591,8 +591,11 @@ void PayRequestFrm::chequeRowChanged()
         return;
     }
     const QString filter = r.text(QStringLiteral("Invoice_Number"));
-    Session().moduleState<contacts::ContactsSession>().ChequeInvoiceFilter =
-        filter.isEmpty() ? QStringLiteral("N/A") : filter;
+    auto& handOver = Session().moduleState<contacts::ContactsSession>();
+    handOver.ChequeInvoiceFilter = filter.isEmpty() ? QStringLiteral("N/A") : filter;
+    // The order's cheques share its number, and one without an invoice number is told apart
+    // by its row alone.
+    handOver.ChequeTransactionID = r.integer(QStringLiteral("ID"));
     QCoreApplication::processEvents();
     number->setText(r.text(QStringLiteral("Transaction_Number")));
     if (auto* find = w->findChild<QWidget*>(QStringLiteral("FrameFind")))

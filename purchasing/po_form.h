@@ -169,7 +169,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class SaveOutcome { Written, ReadOnly, Failed, Stale };
+    using SaveOutcome = POWriteOutcome;
 
     void buildControls();
     QLineEdit* addField(QLineEdit* box, bool enablesLine);

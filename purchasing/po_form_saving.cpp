@@ -5,7 +5,6 @@
 #include "admin/form_succursale.h"
 #include "contacts/contact_card_entry.h"
 #include "core/data/server_call.h"
-#include "core/data/unique_key_error.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
@@ -108,21 +107,15 @@ core::SqlBatch POform::headerSave(const POTotals& totals, bool firstLine,
 
 POform::SaveOutcome POform::runBatch(const core::SqlBatch& batch, bool countMustBeOne)
 {
-    core::ServerCallRetry call(Session(), QStringLiteral("UpdatePO"));
-    call.endTriesOn(core::IsUniqueKeyViolation);
-    const int count = call.ExecuteSQL(batch);
-    if (!call.ok())
-        return core::IsUniqueKeyViolation(call.status().debugInfo) ? SaveOutcome::Stale
-                                                                   : SaveOutcome::Failed;
-    if (countMustBeOne && count != 1)
-        return SaveOutcome::Stale;
-    return SaveOutcome::Written;
+    return POStore(Session()).write(batch, countMustBeOne);
 }
 
 void POform::afterFailedSave(SaveOutcome outcome)
 {
     QGuiApplication::restoreOverrideCursor();
-    if (outcome == SaveOutcome::Failed) {
+    if (outcome == SaveOutcome::ReadOnly) {
+        core::ShowReadOnlyNotice();
+    } else if (outcome == SaveOutcome::Failed) {
         core::ShowMessage(T::kSaveFailed.text(), MsgIcon::Critical);
     } else if (outcome == SaveOutcome::Stale) {
         core::ShowMessage(T::kChangedElsewhere.text(), MsgIcon::Warning);

@@ -7,6 +7,7 @@
 #include "core/data/unique_key_error.h"
 #include "core/data/update.h"
 #include "core/values/session_state.h"
+#include "core/values/write_refusal.h"
 #include "purchasing/store_calls.h"
 
 #include <algorithm>
@@ -86,6 +87,8 @@ SqlStatement POStore::reclaimStatement() const
 
 QString POStore::reserveNumber(const NewPOHeader& header)
 {
+    if (core::IsReadOnlyUser(session_))
+        return QString();
     for (int attempt = 0; attempt < kReserveTries; ++attempt) {
         const auto highest =
             ReadRows(session_, QStringLiteral("GetPONumber"), highestNumberStatement());
@@ -106,6 +109,21 @@ QString POStore::reserveNumber(const NewPOHeader& header)
             return QString();
     }
     return QString();
+}
+
+POWriteOutcome POStore::write(const core::SqlBatch& batch, bool countMustBeOne)
+{
+    if (core::IsReadOnlyUser(session_))
+        return POWriteOutcome::ReadOnly;
+    ServerCallRetry call(session_, QStringLiteral("UpdatePO"));
+    call.endTriesOn(core::IsUniqueKeyViolation);
+    const int count = call.ExecuteSQL(batch);
+    if (!call.ok())
+        return core::IsUniqueKeyViolation(call.status().debugInfo) ? POWriteOutcome::Stale
+                                                                   : POWriteOutcome::Failed;
+    if (countMustBeOne && count != 1)
+        return POWriteOutcome::Stale;
+    return POWriteOutcome::Written;
 }
 
 SqlStatement POStore::findStatement(const POFindFilters& f) const

@@ -39,6 +39,14 @@ struct POFindFilters {
     QString branch;            // exactly that branch; empty for every branch
 };
 
+// How a save batch of an order ended.
+enum class POWriteOutcome {
+    Written,
+    ReadOnly, // the read-only user: nothing written
+    Failed,   // the data road gave up: nothing written
+    Stale,    // another window changed the order or the line first: nothing written
+};
+
 // Columns and their values, in the order they are set.
 using POColumns = QList<QPair<QString, core::FieldValue>>;
 
@@ -69,8 +77,13 @@ public:
     core::SqlStatement reserveStatement(const QString& number, const NewPOHeader& header) const;
     // Numbers the order by inserting its "XX" header under the next number: the unique key on
     // team and number refuses a number another session took meanwhile, and the next one is
-    // tried. Empty when the reservation failed.
+    // tried. Empty when the reservation failed, and for the read-only user with nothing written.
     QString reserveNumber(const NewPOHeader& header);
+    // Runs a save batch (saveBatch over a new line, a line rewritten in place or a revision):
+    // Stale when a guard or the one-current-version key refused it, or, with `countMustBeOne`,
+    // when its last statement did not change exactly one row. The read-only user is refused
+    // whoever calls.
+    POWriteOutcome write(const core::SqlBatch& batch, bool countMustBeOne);
 
     // The team's orders that the find boxes select, by order number.
     core::SqlStatement findStatement(const POFindFilters& filters) const;

@@ -5,6 +5,7 @@
 #include "core/data/server_call.h"
 #include "core/data/unique_key_error.h"
 #include "core/values/session_state.h"
+#include "core/values/write_refusal.h"
 #include "purchasing/po_store.h"
 #include "purchasing/store_calls.h"
 
@@ -219,6 +220,10 @@ ReceiptResult ReceivingStore::receive(const ReceiptLine& line, const ItemDecimal
                                       const QDate& today)
 {
     ReceiptResult result;
+    if (core::IsReadOnlyUser(session_)) {
+        result.outcome = ReceiptOutcome::ReadOnly;
+        return result;
+    }
     core::ServerCallRetry call(session_, QStringLiteral("cmdSave"));
     // A second current version refused by the unique key: another session received first.
     call.endTriesOn(core::IsUniqueKeyViolation);

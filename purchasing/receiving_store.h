@@ -53,6 +53,8 @@ struct ReceiptLine {
 
 enum class ReceiptOutcome {
     Recorded,
+    // The read-only user, whoever calls: nothing was written.
+    ReadOnly,
     // The order is no longer issued or complete: nothing was written.
     OrderNotReceivable,
     // Another session superseded or changed the line since it was read: nothing was written.

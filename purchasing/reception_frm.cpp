@@ -326,6 +326,9 @@ void ReceptionFrm::cmdSave_Click()
     case ReceiptOutcome::Failed:
         core::ShowMessage(t::kSaveFailed.text(), MsgIcon::Critical);
         return; // the quantity stays typed, to be saved again
+    case ReceiptOutcome::ReadOnly:
+        core::ShowReadOnlyNotice();
+        return;
     }
     // The panel stays on the line just saved, with its new expected quantity.
     reloadLines(lineNumber);

@@ -69,7 +69,7 @@ TEST(ChequeInvoiceFilter, NullAndEmptyReadAsNoFilter)
     const auto st = cheque_doc_sql::Lines("ACME", "C0000000001", "F-12");
     EXPECT_TRUE(st.text.contains(QLatin1String("InvoiceNumber = ?")));
     EXPECT_FALSE(cheque_doc_sql::Lines("ACME", "C0000000001", "N/A")
-                     .text.contains(QLatin1String("InvoiceNumber")));
+                     .text.contains(QLatin1String("InvoiceNumber = ?")));
 }
 
 // ---------------------------------------------------------------- the save's decisions

@@ -128,6 +128,104 @@ TEST_F(ChequeStoreTest, FilterAndDestroyedRowsDecideWhatIsShown)
     EXPECT_EQ(store->show(QStringLiteral("C"), none, shown), ChequeOutcome::Destroyed);
 }
 
+// An order's cheques share its number and are told apart by their invoice; one without an
+// invoice number is found by its row and shows its own lines, not the other cheques'.
+TEST_F(ChequeStoreTest, AnOrdersChequesAreShownEachWithItsOwnLines)
+{
+    const auto cheque = [&](const char* order, const char* number, const FieldValue& invoice,
+                            QStringList lineInvoices) {
+        EXPECT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                           "Trx_Number, RecordType, Status, Invoice_Number, Invoice_Total) "
+                           "VALUES ('ACME', ?, ?, 'AP', 'En Circulation', ?, 4)"),
+            {QString::fromUtf8(order), QString::fromUtf8(number), invoice}))
+            << db->probe().lastError().toStdString();
+        for (int i = 0; i < lineInvoices.size(); ++i)
+            EXPECT_TRUE(db->probe().exec(
+                QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, "
+                               "RecordType, Line_Number, InvoiceNumber, DebitAmount, Deleted, "
+                               "Description1) VALUES ('ACME', ?, 'AP', ?, ?, 4, 0, ?)"),
+                {QString::fromUtf8(order), i + 1,
+                 lineInvoices[i] == QLatin1String("-") ? FieldValue() : FieldValue(lineInvoices[i]),
+                 QStringLiteral("%1/%2").arg(QString::fromUtf8(number)).arg(i + 1)}))
+                << db->probe().lastError().toStdString();
+        return qint64(
+            db->probe().value(QStringLiteral("SELECT MAX(ID) FROM Transactions")).toInteger());
+    };
+    // Stored first, so that a read by number alone meets it first.
+    const qint64 bare = cheque("PP-000040", "0103", FieldValue::null(), {"N/A", "-"});
+    cheque("PP-000040", "0101", QStringLiteral("F-1"), {"F-1"});
+    const qint64 second = cheque("PP-000040", "0102", QStringLiteral("F-2"), {"F-2"});
+    // A number with one cheque and no invoice shows every line of the number.
+    cheque("PP-000050", "0201", FieldValue::null(), {"N/A", "X-9"});
+
+    const struct {
+        const char* name;
+        const char* number;
+        FieldValue filter;
+        qint64 id;
+        ChequeOutcome outcome;
+        const char* trxNumber;
+        QStringList lines;
+    } cases[] = {
+        {"by number alone",
+         "PP-000040",
+         FieldValue::null(),
+         0,
+         ChequeOutcome::Done,
+         "0103",
+         {"0103/1", "0103/2"}},
+        {"by its row",
+         "PP-000040",
+         FieldValue(QStringLiteral("N/A")),
+         bare,
+         ChequeOutcome::Done,
+         "0103",
+         {"0103/1", "0103/2"}},
+        {"an invoice's by its row",
+         "PP-000040",
+         FieldValue(QStringLiteral("F-2")),
+         second,
+         ChequeOutcome::Done,
+         "0102",
+         {"0102/1"}},
+        {"by its invoice",
+         "PP-000040",
+         FieldValue(QStringLiteral("F-1")),
+         0,
+         ChequeOutcome::Done,
+         "0101",
+         {"0101/1"}},
+        {"a row of another number",
+         "PP-000050",
+         FieldValue::null(),
+         second,
+         ChequeOutcome::NotFound,
+         "",
+         {}},
+        {"the one cheque of a number",
+         "PP-000050",
+         FieldValue::null(),
+         0,
+         ChequeOutcome::Done,
+         "0201",
+         {"0201/1", "0201/2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldValue filter = c.filter;
+        ShownCheque shown;
+        ASSERT_EQ(store->show(QString::fromUtf8(c.number), filter, shown, c.id), c.outcome);
+        if (c.outcome != ChequeOutcome::Done)
+            continue;
+        EXPECT_EQ(core::RowReader(shown.row, 0).text("Trx_Number"), QString::fromUtf8(c.trxNumber));
+        QStringList lines;
+        for (const ChequeLine& l : shown.lines)
+            lines << l.Description1;
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST_F(ChequeStoreTest, FailedSaveKeepsItsMarksAndWritesNothing)
 {
     auto failing = std::make_shared<FailingBatches>(Session().dataServer);

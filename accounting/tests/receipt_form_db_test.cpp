@@ -369,8 +369,9 @@ TEST_F(ReceiptWindow, ReceiptsOfCentsPayInFull)
     for (const qint64 cents : {10, 20}) {
         const auto list = store.unpaidInvoices(QString::fromLatin1(kCustomer));
         ASSERT_TRUE(list && list->size() >= 1);
-        ASSERT_TRUE(store.record(store.paymentStatements(list->at(0), Money::fromCents(cents),
-                                                         deposit, QDateTime::currentDateTime())));
+        ASSERT_EQ(store.record(store.paymentStatements(list->at(0), Money::fromCents(cents),
+                                                       deposit, QDateTime::currentDateTime())),
+                  accounting::PaymentOutcome::Recorded);
     }
     EXPECT_EQ(header("F0000000001", "Status"), QString::fromUtf8("Encaissé"));
     EXPECT_EQ(db->probe().count("Transactions", "Transaction_Number = 'F0000000001' AND "

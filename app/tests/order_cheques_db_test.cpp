@@ -108,6 +108,13 @@ protected:
             out << grid->model()->index(r, c).data().toString();
         return out;
     }
+    static QStringList lineTexts(const accounting::FormCheques& w)
+    {
+        QStringList out;
+        for (const auto& l : w.lines().rows())
+            out << l.Description1;
+        return out;
+    }
     std::unique_ptr<quorvane::testing::TestWindowHost> host;
 };
 
@@ -116,7 +123,7 @@ TEST_F(OrderCheques, TwoChequesOfOneOrderAreListedWithTheirTotalAndOneOpensInThe
     order("PP-000040");
     cheque("PP-000040", "0101", "2026-03-02", QStringLiteral("F-1"), 120.5);
     cheque("PP-000040", "0102", "2026-03-09", QStringLiteral("F-2"), 30.25);
-    // Without an invoice number: the cheque window finds it by its number alone.
+    // Without an invoice number: told apart from the order's other cheques by its row alone.
     cheque("PP-000040", "0103", "2026-03-05", core::FieldValue(), 4.0);
 
     auto* w = qobject_cast<purchasing::PayRequestFrm*>(host->ShowChildWindow("PayRequestFrm"));
@@ -142,10 +149,21 @@ TEST_F(OrderCheques, TwoChequesOfOneOrderAreListedWithTheirTotalAndOneOpensInThe
     EXPECT_TRUE(cheques->isVisible());
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 
+    EXPECT_EQ(lineTexts(*cheques), QStringList({"Paie 0102"}));
+
     host->ShowChildWindow("PayRequestFrm");
     processEvents();
     clickCell(g, 0, number);
     EXPECT_EQ(cheques->TxtTrx_Number->text(), "0101");
+    EXPECT_EQ(lineTexts(*cheques), QStringList({"Paie 0101"}));
+
+    // The cheque without an invoice number opens itself, with its own line only.
+    host->ShowChildWindow("PayRequestFrm");
+    processEvents();
+    clickCell(g, 2, number);
+    EXPECT_EQ(cheques->TxtTrx_Number->text(), "0103");
+    EXPECT_EQ(lineTexts(*cheques), QStringList({"Paie 0103"}));
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
 }
 
 } // namespace
