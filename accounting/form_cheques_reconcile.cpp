@@ -3,6 +3,7 @@
 
 #include "accounting/form_cheques_texts.h"
 #include "accounting/invoice_document.h"
+#include "contacts/contacts_session.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
@@ -105,7 +106,11 @@ void FormCheques::gridTransactions_Click(int row)
             return;
         gridTransactions->selectRow(row);
         QCoreApplication::processEvents();
+        // Several cheques can carry one order's number: the row clicked is the one shown.
+        qint64& named = Session().moduleState<contacts::ContactsSession>().ChequeTransactionID;
+        named = ChequeRowAt(r.recordset(), r.row()).id;
         CmdShowDetails_Click();
+        named = 0;
         return;
     }
     const ChequeRow cheque = ChequeRowAt(r.recordset(), r.row());

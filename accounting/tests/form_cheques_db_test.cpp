@@ -157,6 +157,25 @@ TEST_F(ChequeWindow, APersonCashesOneChequeCancelsTwoAndFindsThemInTheMonthsList
               QStringList(2, kMonthEnd.toString(Qt::ISODate)));
 }
 
+// Two cheques of one order, neither naming an invoice: the one clicked in the list is shown.
+TEST_F(ChequeWindow, AClickedChequeOfAnOrderIsTheOneShown)
+{
+    outstanding("PP-000040", "0101", 12000);
+    outstanding("PP-000040", "0102", 3000);
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->OptionVisionner->isChecked());
+    for (const char* number : {"0102", "0101"}) {
+        SCOPED_TRACE(number);
+        const int row = rowOf(w->gridTransactions, QString::fromLatin1(number));
+        ASSERT_GE(row, 0);
+        clickRow(w->gridTransactions, row);
+        EXPECT_EQ(w->TxtTrx_Number->text(), QString::fromLatin1(number));
+        w->CmdChercher->click();
+        processEvents();
+    }
+}
+
 TEST_F(ChequeWindow, TheOptionsFollowTheListAndTheMultipleMode)
 {
     outstanding("C1", "0101", 100);

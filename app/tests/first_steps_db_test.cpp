@@ -180,6 +180,10 @@ TEST_P(FirstSteps, TheChiefGivesHimselfTheRightsAndFindsEveryJob)
     tick(0, {View, Change, Add, Invoices});
     tick(1, {View, Change, Add, Cheques, Orders});
     tick(2, {View, Change, Add});
+    // Document files: a type of the category "Documents".
+    QTest::mouseClick(w->txtContactCategory[7], Qt::LeftButton);
+    QApplication::processEvents();
+    tick(0, {View, Change, Add});
     click(*w, w->cmdSave);
     EXPECT_TRUE(messages.empty() || messages.back().icon != MsgIcon::Critical)
         << texts().join(QLatin1Char('\n')).toStdString();
@@ -218,8 +222,8 @@ TEST_P(FirstSteps, TheChiefGivesHimselfTheRightsAndFindsEveryJob)
     if (QWidget* chart = main->FindChildWindow(QStringLiteral("PostesGLForm"))) {
         auto* statements = chart->findChild<QPushButton*>(QStringLiteral("CmdTrialBalance"));
         ASSERT_TRUE(statements);
-        EXPECT_EQ(statements->text(), french ? QStringLiteral("États Financiers")
-                                             : QStringLiteral("Financial Stmts"));
+        EXPECT_EQ(statements->text(),
+                  french ? QStringLiteral("États Financiers") : QStringLiteral("Financial Stmts"));
     }
 
     // A customer added as the README says: the type chosen first, then "Ajouter un Contact".
@@ -275,6 +279,13 @@ TEST_P(FirstSteps, TheChiefGivesHimselfTheRightsAndFindsEveryJob)
     ASSERT_TRUE(c);
     press(button(c, "cmdProfilRH"));
     EXPECT_TRUE(main->FindChildWindow(QStringLiteral("FormHR")));
+
+    // A document file's card sends, receives and lists its files.
+    addContact("DocumentsA", "D001", "Contrats");
+    c = card("DocumentsA", "D001");
+    ASSERT_TRUE(c);
+    for (const char* command : {"cmdUpload", "cmdDownload", "cmdFTPlog"})
+        button(c, command);
 }
 
 } // namespace
