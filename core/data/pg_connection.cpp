@@ -705,7 +705,7 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
                 }
                 rs = Recordset(std::move(columns));
                 if (auto kept = prepared_.find(s.text); kept != prepared_.end())
-                    rs.reserve(kept->second.values, kept->second.textBytes);
+                    rs.reserve(kept->second.room);
                 described = true;
             }
             if (!failed && answerTooLarge(rs)) {
@@ -769,10 +769,9 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
         return false;
     if (auto kept = prepared_.find(s.text); kept != prepared_.end()) {
         // A result much smaller than the room taken gives the rest back.
-        if (rs.valueCount() * 2 < kept->second.values)
+        if (rs.valueCount() * 2 < kept->second.room.values)
             rs.shrinkToFit();
-        kept->second.values = rs.valueCount();
-        kept->second.textBytes = rs.textBytes();
+        kept->second.room = rs.room();
     }
     result = std::move(rs);
     return true;

@@ -67,8 +67,7 @@ private:
         std::string name;
         std::list<QString>::iterator use;
         // The size of its last result, the room the next one takes at once.
-        size_t values = 0;
-        size_t textBytes = 0;
+        Recordset::Room room;
     };
     // One statement ready to send: its prepared name, whether it must be prepared first, and its
     // values as text.

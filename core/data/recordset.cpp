@@ -134,11 +134,12 @@ void Recordset::reserveRows(int rows)
     cells_.reserve(n);
 }
 
-void Recordset::reserve(size_t values, size_t textBytes)
+void Recordset::reserve(const Room& room)
 {
-    kinds_.reserve(values);
-    cells_.reserve(values);
-    text_.reserve(textBytes);
+    kinds_.reserve(room.values);
+    cells_.reserve(room.values);
+    wide_.reserve(room.wide);
+    text_.reserve(room.textBytes);
 }
 
 void Recordset::shrinkToFit()

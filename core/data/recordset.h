@@ -46,8 +46,16 @@ public:
     bool numberAt(int row, int column, double& out) const;
 
     void reserveRows(int rows);
-    // Room for that many values and bytes of text, taken at once.
-    void reserve(size_t values, size_t textBytes);
+    // What a result holds: an engine keeps the last one of a statement, so that the next result,
+    // likely alike, takes all its room at once instead of growing into it.
+    struct Room {
+        size_t values = 0;
+        size_t wide = 0;
+        size_t textBytes = 0;
+    };
+    Room room() const { return {kinds_.size(), wide_.size(), text_.size()}; }
+    // Room for that many values, eight-byte values and bytes of text, taken at once.
+    void reserve(const Room& room);
     // Gives back room taken and not used.
     void shrinkToFit();
     size_t valueCount() const { return kinds_.size(); }

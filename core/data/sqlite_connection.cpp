@@ -328,7 +328,7 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
     for (int i = 0; i < n; ++i)
         columns.append(fromUtf8(sqlite3_column_name(st, i)));
     Recordset rs(std::move(columns));
-    rs.reserve(kept->values, kept->textBytes);
+    rs.reserve(kept->room);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (answerTooLarge(rs)) {
@@ -365,10 +365,9 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     // A result much smaller than the room taken gives the rest back (it is cheap to move).
-    if (rs.valueCount() * 2 < kept->values)
+    if (rs.valueCount() * 2 < kept->room.values)
         rs.shrinkToFit();
-    kept->values = rs.valueCount();
-    kept->textBytes = rs.textBytes();
+    kept->room = rs.room();
     out = std::move(rs);
     return true;
 }

@@ -57,8 +57,7 @@ private:
     // recordset takes its room at once instead of growing into it.
     struct Kept {
         sqlite3_stmt* statement = nullptr;
-        size_t values = 0;
-        size_t textBytes = 0;
+        Recordset::Room room;
     };
     Kept* prepared(const SqlStatement& statement);
     bool bind(sqlite3_stmt* st, const SqlStatement& statement);

@@ -117,3 +117,31 @@ TEST(RecordsetStoreSize, AMillionRowsAppendedPageByPageReadBackInOrder)
     // Well under a second when linear, even on a loaded machine; tens of seconds otherwise.
     EXPECT_LT(seconds, 8.0);
 }
+
+// An engine reserves a statement's next result from its last one: every array, the side table
+// of reals included, takes its room at once, so the rows go in without one copy of what is held.
+TEST(RecordsetStoreSize, ARoomTakenFromALikeResultHoldsItWithoutGrowing)
+{
+    const auto fill = [](Recordset& rs) {
+        for (int r = 0; r < 10000; ++r)
+            rs.appendRow({FieldValue(qint64(r)), FieldValue(r * 0.5),
+                          FieldValue(QStringLiteral("L%1").arg(r % 50)),
+                          FieldValue(qint64(1) << 40)});
+    };
+    Recordset last(QStringList{"ID", "Qty", "Location", "Big"});
+    fill(last);
+    const Recordset::Room room = last.room();
+    EXPECT_EQ(room.values, 40000u);
+    EXPECT_EQ(room.wide, 20000u);
+    EXPECT_EQ(room.textBytes, last.textBytes());
+
+    Recordset next(last.columns());
+    next.reserve(room);
+    const size_t reserved = next.valueBytes();
+    EXPECT_EQ(reserved, 40000u * 5 + 20000u * 8 + room.textBytes);
+    fill(next);
+    EXPECT_EQ(next.valueBytes(), reserved);
+    for (int r : {0, 4999, 9999})
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(next.value(r, c), last.value(r, c)) << r << ',' << c;
+}
