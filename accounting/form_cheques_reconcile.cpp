@@ -8,6 +8,7 @@
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "core/values/write_refusal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,16 +28,6 @@ using core::MsgAnswer;
 using core::MsgButtons;
 using core::MsgIcon;
 using core::Session;
-
-namespace
-{
-
-bool ReadOnlyUser()
-{
-    return core::IsReadOnlyUser(Session());
-}
-
-} // namespace
 
 QString FormCheques::monthEnd() const
 {
@@ -116,7 +107,7 @@ void FormCheques::gridTransactions_Click(int row)
     const ChequeRow cheque = ChequeRowAt(r.recordset(), r.row());
     TransactionID = cheque.id;
     // The read-only user's click writes nothing and tells nothing.
-    if (ReadOnlyUser())
+    if (core::IsReadOnlyUser(Session()))
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const cheque_sql::ListParams& list = logic_->listShown();
@@ -153,7 +144,7 @@ void FormCheques::gridTransactions_Click(int row)
 
 void FormCheques::CmdAdvanced_Click()
 {
-    if (ReadOnlyUser()) {
+    if (core::IsReadOnlyUser(Session())) {
         core::ShowReadOnlyNotice();
         return;
     }

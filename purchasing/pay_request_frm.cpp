@@ -13,6 +13,7 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "core/values/write_refusal.h"
 #include "purchasing/order_window_helpers.h"
 #include "purchasing/pay_request_frm_texts.h"
 #include "purchasing/pay_request_store.h"
@@ -46,11 +47,6 @@ namespace
 void refuse(const QString& text, MsgIcon icon = MsgIcon::Critical, const QString& title = {})
 {
     core::ShowMessage(text, icon, MsgButtons::Ok, QString(), title);
-}
-
-bool isReadOnlyUser()
-{
-    return Session().CurrentUserID == QLatin1String("READONLY");
 }
 
 // A combo box's entry equal to the value, looked for from the last; none selected otherwise.
@@ -358,7 +354,7 @@ void PayRequestFrm::CmdDisplayPO_Click()
 void PayRequestFrm::cmdSave_Click()
 {
     // Nothing is prepared nor stored yet.
-    if (isReadOnlyUser())
+    if (core::IsReadOnlyUser(Session()))
         core::ShowReadOnlyNotice();
     else
         core::ShowAvailableSoon();
@@ -486,7 +482,7 @@ void PayRequestFrm::txtTVP_Change()
 
 void PayRequestFrm::cmdAddOrUpdateTrxDetail_Click()
 {
-    if (isReadOnlyUser()) {
+    if (core::IsReadOnlyUser(Session())) {
         core::ShowReadOnlyNotice();
         return;
     }
