@@ -136,10 +136,13 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     const std::string user = Utf8Text::encode(s.user);
     const std::string password = Utf8Text::encode(s.password);
     // No statement of the program gains from compiling its plan: JIT only adds its start-up time
-    // to the large reads.
-    const std::string options = "-c statement_timeout=" + std::to_string(s.statementTimeoutMs) +
-                                " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) +
-                                " -c jit=off";
+    // to the large reads. The client library reads PGOPTIONS only where no options are given, so
+    // the environment's come first here, and the program's limits after them prevail.
+    std::string options = qEnvironmentVariable("PGOPTIONS").trimmed().toStdString();
+    if (!options.empty())
+        options += ' ';
+    options += "-c statement_timeout=" + std::to_string(s.statementTimeoutMs) +
+               " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) + " -c jit=off";
     // Keepalives find a server that went away; the user timeout, one that stopped reading.
     const char* keys[] = {"host",
                           "port",

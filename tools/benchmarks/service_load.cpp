@@ -1,10 +1,12 @@
-// quorvane_bench_service_load [SECONDS] [CLIENTS]: clients (64 by default) of mixed reads,
+// quorvane_bench_service_load [SECONDS] [CLIENTS] [ROWS]: clients (64 by default) of mixed reads,
 // writes (each with its identity, as the program sends them), document numbering and large
 // lists against one quorvane-dataserver for the given time (600 s by default), on the engine
-// QUORVANE_TEST_ENGINE names. Every 60 s it prints the service's resident memory (its heap apart
-// from the mapped files) and open descriptors, so that one sees them level off, then the same
-// twice over a minute of idleness; at the end the calls made and the failures, which must be
-// none.
+// QUORVANE_TEST_ENGINE names. With ROWS, each of the eight teams holds that many rows before the
+// load starts: from 20,000 on, the large lists are as long at the start as at the end, so that
+// what the service holds no longer follows the teams' growth. Every 60 s it prints the service's
+// resident memory (its heap apart from the mapped files) and open descriptors, so that one sees
+// them level off, then the same twice over a minute of idleness; at the end the calls made and the
+// failures, which must be none.
 #include "core/data/data_server_identity.h"
 #include "core/data/remote_data_server.h"
 #include "core/data/request_envelope.h"
@@ -55,6 +57,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
     const int clients = argc > 2 ? std::atoi(argv[2]) : 64;
+    const int rows = argc > 3 ? std::atoi(argv[3]) : 0;
     TestDatabase db;
     DataServiceProcess service(db.serviceSection());
     service.start();
@@ -62,6 +65,32 @@ int main(int argc, char** argv)
     const auto envelope = [&](const SqlBatch& b) {
         return prefix + ScrambleToHex(EncodeBody(b), TestDatabase::table());
     };
+    if (rows > 0) {
+        // The service lays the tables out at its first call.
+        RemoteDataServer::Options o;
+        o.baseUrl = service.url();
+        RemoteDataServer first(o);
+        int elapsed = 0;
+        QString debug = QStringLiteral("Load");
+        first.ReturnRs(
+            envelope({SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions"))}), elapsed,
+            QString(), debug);
+        if (debug != QLatin1String("OK"))
+            qFatal("set-up: %s", qPrintable(debug));
+        const QString series =
+            db.engine() == quorvane::testing::TestEngine::Postgres
+                ? QStringLiteral("SELECT generate_series(1, CAST(? AS INTEGER)) AS n")
+                : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s "
+                                 "WHERE n < ?) SELECT n FROM s");
+        for (int t = 0; t < 8; ++t)
+            if (!db.probe().exec(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                                "Transaction_Number, ContactName) SELECT ?, 'P' || "
+                                                "CAST(n AS TEXT), 'Client numéro ' || CAST(n AS "
+                                                "TEXT) FROM (%1) AS g")
+                                     .arg(series),
+                                 {QStringLiteral("LOAD%1").arg(t), rows}))
+                qFatal("set-up: %s", qPrintable(db.probe().lastError()));
+    }
 
     std::atomic<bool> done{false};
     std::atomic<long> calls{0};

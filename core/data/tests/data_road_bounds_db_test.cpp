@@ -322,3 +322,23 @@ TEST_F(DataRoadBounds, KeptConnectionsAreBounded)
         EXPECT_EQ(SqlDataServer::keptConnectionCount(), limit);
     }
 }
+
+TEST_F(DataRoadBounds, TheEnvironmentsServerOptionsReachANewConnectionUnderTheRoadsLimits)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "PostgreSQL's start-up options";
+    // The data service sets its idle-transaction limit this way; a limit of the road's own,
+    // named there too, is still the road's.
+    const QByteArray before = qgetenv("PGOPTIONS");
+    qputenv("PGOPTIONS", "-c idle_in_transaction_session_timeout=4321 -c statement_timeout=1");
+    auto c = other();
+    qputenv("PGOPTIONS", before);
+    ASSERT_TRUE(c);
+    Recordset rs;
+    ASSERT_TRUE(c->query(SqlStatement(QStringLiteral(
+                             "SELECT current_setting('idle_in_transaction_session_timeout'), "
+                             "current_setting('statement_timeout')")),
+                         rs));
+    EXPECT_EQ(rs.value(0, 0).toText(), QStringLiteral("4321ms"));
+    EXPECT_NE(rs.value(0, 1).toText(), QStringLiteral("1ms"));
+}
