@@ -136,13 +136,17 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     const std::string user = Utf8Text::encode(s.user);
     const std::string password = Utf8Text::encode(s.password);
     // No statement of the program gains from compiling its plan: JIT only adds its start-up time
-    // to the large reads. The client library reads PGOPTIONS only where no options are given, so
-    // the environment's come first here, and the program's limits after them prevail.
+    // to the large reads. A kept statement is planned for the values of each run: after five runs
+    // the server would otherwise settle on one plan for any value, which reads a customer's
+    // 20,000 lines among 3,000,000 at 2.7 times the time of the plan made for that customer. The
+    // client library reads PGOPTIONS only where no options are given, so the environment's come
+    // first here, and the program's limits after them prevail.
     std::string options = qEnvironmentVariable("PGOPTIONS").trimmed().toStdString();
     if (!options.empty())
         options += ' ';
     options += "-c statement_timeout=" + std::to_string(s.statementTimeoutMs) +
-               " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) + " -c jit=off";
+               " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) +
+               " -c jit=off -c plan_cache_mode=force_custom_plan";
     // Keepalives find a server that went away; the user timeout, one that stopped reading.
     const char* keys[] = {"host",
                           "port",
