@@ -18,12 +18,13 @@ inline pg_conn* PgConnect(const QString& connectionString)
 {
     const core::ConnectionString cs = core::ConnectionString::parse(connectionString);
     // Set up as the data road sets its connections up.
-    const std::string info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5 "
-                                            "options='-c jit=off -c plan_cache_mode=force_custom_plan'")
-                                 .arg(cs.host)
-                                 .arg(cs.port)
-                                 .arg(cs.database.toLower(), cs.user, cs.password)
-                                 .toStdString();
+    const std::string info =
+        QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5 "
+                       "options='-c jit=off -c plan_cache_mode=force_custom_plan'")
+            .arg(cs.host)
+            .arg(cs.port)
+            .arg(cs.database.toLower(), cs.user, cs.password)
+            .toStdString();
     pg_conn* c = PQconnectdb(info.c_str());
     if (PQstatus(c) != CONNECTION_OK)
         qFatal("cannot reach the bench database: %s", PQerrorMessage(c));
