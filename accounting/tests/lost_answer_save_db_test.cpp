@@ -1,12 +1,14 @@
-// A save whose commit reached PostgreSQL and whose answer was then lost (the link broke after
-// COMMIT) is tried again by the data road and stored once: an invoice with its lines, a journal
-// entry with its reversal, each told saved.
+// A save whose commit was carried out and whose answer was then lost is tried again by the data
+// road and stored once: an invoice with its lines, a journal entry with its reversal, each told
+// saved. The answer is lost by the link to PostgreSQL after COMMIT, or by the data service, whose
+// answer is thrown away after it committed (on either engine).
 #include "accounting/form_factures_logic.h"
 #include "accounting/journal_lines.h"
 #include "accounting/journal_store.h"
 #include "accounting/tests/invoice_fixture.h"
 #include "core/data/pg_connection.h"
 #include "core/data/server_call.h"
+#include "core/testing/answer_dropping_proxy.h"
 #include "core/values/rights_string.h"
 
 #include <gtest/gtest.h>
@@ -19,29 +21,50 @@ using core::Session;
 namespace
 {
 
-class LostAnswerSave : public quorvane::testing::InvoiceFixture
+enum class Loss { PostgresLink, ServiceAnswer };
+
+class LostAnswerSave : public quorvane::testing::InvoiceFixture,
+                       public ::testing::WithParamInterface<Loss>
 {
 protected:
     void SetUp() override
     {
         InvoiceFixture::SetUp();
-        if (db->engine() != quorvane::testing::TestEngine::Postgres)
+        if (GetParam() == Loss::PostgresLink &&
+            db->engine() != quorvane::testing::TestEngine::Postgres) {
             GTEST_SKIP() << "the link to a PostgreSQL server";
+        }
+        if (GetParam() == Loss::ServiceAnswer)
+            service = std::make_unique<quorvane::testing::ServiceBehindProxy>(*db, Session());
     }
     void TearDown() override
     {
         core::PgConnection::loseAnswersAfterCommit(0);
+        if (service) {
+            EXPECT_EQ(service->proxy().dropped(), 1);
+        }
+        service.reset();
         InvoiceFixture::TearDown();
+    }
+    // The next commit is carried out and its answer lost.
+    void loseTheNextAnswer()
+    {
+        if (service)
+            service->proxy().dropNext(1);
+        else
+            core::PgConnection::loseAnswersAfterCommit(1);
     }
     Money sum(const char* sql, const QString& number)
     {
         return Money::fromValue(db->probe().value(QString::fromLatin1(sql), {number}));
     }
+
+    std::unique_ptr<quorvane::testing::ServiceBehindProxy> service;
 };
 
 } // namespace
 
-TEST_F(LostAnswerSave, AnInvoiceIsStoredOnceAndToldSaved)
+TEST_P(LostAnswerSave, AnInvoiceIsStoredOnceAndToldSaved)
 {
     FormFacturesLogic logic(Session());
     logic.firstActivation();
@@ -62,8 +85,7 @@ TEST_F(LostAnswerSave, AnInvoiceIsStoredOnceAndToldSaved)
     logic.header.total = logic.totals().withTax.toText();
     const Money total = logic.totals().withTax;
 
-    // The next commit is carried out and its answer lost.
-    core::PgConnection::loseAnswersAfterCommit(1);
+    loseTheNextAnswer();
     ASSERT_EQ(logic.save(false), Outcome::Done);
     const QString tn = logic.header.transactionNumber;
     EXPECT_EQ(db->probe().count("TrxDetail", "Transaction_Number = ?", {tn}), 3);
@@ -76,7 +98,7 @@ TEST_F(LostAnswerSave, AnInvoiceIsStoredOnceAndToldSaved)
               Money::fromCents(7550));
 }
 
-TEST_F(LostAnswerSave, AJournalEntryWithItsReversalIsStoredOnce)
+TEST_P(LostAnswerSave, AJournalEntryWithItsReversalIsStoredOnce)
 {
     // A bookkeeper who may post journal entries.
     Session().UserPermissions = core::WithRightsChar(
@@ -98,7 +120,7 @@ TEST_F(LostAnswerSave, AJournalEntryWithItsReversalIsStoredOnce)
     const core::SqlBatch batch =
         store.postStatements(ShortJournalNumber(number), entry, lines, core::ServerNow(Session()));
 
-    core::PgConnection::loseAnswersAfterCommit(1);
+    loseTheNextAnswer();
     EXPECT_TRUE(store.post(batch));
     // Two lines and their two reversal lines, once; each half balances.
     const QString stored = ShortJournalNumber(number);
@@ -113,3 +135,10 @@ TEST_F(LostAnswerSave, AJournalEntryWithItsReversalIsStoredOnce)
                   stored),
               Money());
 }
+
+INSTANTIATE_TEST_SUITE_P(LostBy, LostAnswerSave,
+                         ::testing::Values(Loss::PostgresLink, Loss::ServiceAnswer),
+                         [](const ::testing::TestParamInfo<Loss>& info) {
+                             return info.param == Loss::PostgresLink ? "ThePostgresLink"
+                                                                     : "TheServicesAnswer";
+                         });

@@ -138,7 +138,7 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     // No statement of the program gains from compiling its plan: JIT only adds its start-up time
     // to the large reads. A kept statement is planned for the values of each run: after five runs
     // the server would otherwise settle on one plan for any value, which reads a customer's
-    // 20,000 lines among 3,000,000 at 2.7 times the time of the plan made for that customer. The
+    // 20,000 lines among 3,000,000 in two and a half times the time of the plan made for them. The
     // client library reads PGOPTIONS only where no options are given, so the environment's come
     // first here, and the program's limits after them prevail.
     std::string options = qEnvironmentVariable("PGOPTIONS").trimmed().toStdString();
@@ -422,7 +422,7 @@ bool PgConnection::sync()
 void PgConnection::remember(const Outgoing& o)
 {
     recent_.push_front(o.text);
-    prepared_.emplace(o.text, Prepared{o.name, recent_.begin()});
+    prepared_.emplace(o.text, Prepared{o.name, recent_.begin(), {}});
     while (prepared_.size() > kPreparedLimit) {
         auto old = prepared_.find(recent_.back());
         toClose_.push_back(old->second.name);

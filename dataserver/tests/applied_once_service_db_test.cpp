@@ -4,6 +4,7 @@
 #include "core/data/remote_data_server.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
+#include "core/testing/answer_dropping_proxy.h"
 #include "core/testing/data_service_process.h"
 #include "core/testing/test_database.h"
 #include "core/values/messages.h"
@@ -23,125 +24,12 @@
 #include <vector>
 
 using namespace quorvane::core;
+using quorvane::testing::AnswerDroppingProxy;
 using quorvane::testing::DataServiceProcess;
 using quorvane::testing::TestDatabase;
 
 namespace
 {
-
-// Stands between the program and the service on 127.0.0.1. Each answer is taken in whole
-// (the service has committed by then); the next `drop` answers are thrown away with the
-// program's connection, as when the service dies before its answer leaves, the rest are passed on.
-class AnswerDroppingProxy
-{
-public:
-    explicit AnswerDroppingProxy(int servicePort) : servicePort_(servicePort)
-    {
-        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(listen_, 16);
-        socklen_t len = sizeof a;
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        acceptor_ = std::thread([this] { acceptLoop(); });
-    }
-    ~AnswerDroppingProxy()
-    {
-        stop_ = true;
-        acceptor_.join();
-        for (std::thread& t : links_)
-            t.join();
-        ::close(listen_);
-    }
-
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
-    void dropNext(int n) { drop_ = n; }
-    int dropped() const { return dropped_; }
-
-private:
-    void acceptLoop()
-    {
-        while (!stop_) {
-            pollfd p{listen_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            const int client = ::accept(listen_, nullptr, nullptr);
-            if (client >= 0)
-                links_.emplace_back([this, client] { pass(client); });
-        }
-    }
-
-    // The length of the first whole answer in buffer, or 0 while it is still arriving.
-    static size_t wholeAnswer(const std::string& buffer)
-    {
-        const size_t head = buffer.find("\r\n\r\n");
-        if (head == std::string::npos)
-            return 0;
-        std::string lower = buffer.substr(0, head);
-        for (char& c : lower)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        const size_t at = lower.find("content-length:");
-        const size_t body = at == std::string::npos ? 0 : std::stoul(lower.substr(at + 15));
-        return buffer.size() >= head + 4 + body ? head + 4 + body : 0;
-    }
-
-    void pass(int client)
-    {
-        const int service = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(quint16(servicePort_));
-        if (::connect(service, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-            ::close(client);
-            ::close(service);
-            return;
-        }
-        std::string answer;
-        char buf[65536];
-        bool open = true;
-        while (open && !stop_) {
-            pollfd p[2] = {{client, POLLIN, 0}, {service, POLLIN, 0}};
-            if (::poll(p, 2, 50) <= 0)
-                continue;
-            if (p[0].revents) {
-                const ssize_t n = ::read(client, buf, sizeof buf);
-                open = n > 0 && ::write(service, buf, size_t(n)) == n;
-            }
-            if (open && p[1].revents) {
-                const ssize_t n = ::read(service, buf, sizeof buf);
-                open = n > 0;
-                if (open)
-                    answer.append(buf, size_t(n));
-                while (open && wholeAnswer(answer) > 0) {
-                    const size_t whole = wholeAnswer(answer);
-                    if (drop_ > 0) {
-                        --drop_;
-                        ++dropped_;
-                        open = false;
-                        break;
-                    }
-                    open = ::write(client, answer.data(), whole) == ssize_t(whole);
-                    answer.erase(0, whole);
-                }
-            }
-        }
-        ::close(client);
-        ::close(service);
-    }
-
-    int servicePort_;
-    int listen_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> drop_{0};
-    std::atomic<int> dropped_{0};
-    std::thread acceptor_;
-    std::vector<std::thread> links_;
-};
 
 class AppliedOnceThroughTheService : public ::testing::Test
 {

@@ -1,7 +1,9 @@
-// An order line whose save reached PostgreSQL's commit and whose answer was then lost (the link
-// broke after COMMIT) is tried again by the data road, stored once and told saved.
+// An order line whose save was committed and whose answer was then lost is tried again by the data
+// road, stored once and told saved: the answer is lost by the link to PostgreSQL after COMMIT, or
+// by the data service, whose answer is thrown away after it committed (on either engine).
 #include "core/data/pg_connection.h"
 #include "core/data/server_call.h"
+#include "core/testing/answer_dropping_proxy.h"
 #include "purchasing/po_store.h"
 #include "purchasing/tests/inventory_support.h"
 
@@ -16,22 +18,38 @@ namespace pt = quorvane::purchasing::testing;
 namespace
 {
 
-class LostAnswerOrder : public pt::InventoryDbTest
+enum class Loss { PostgresLink, ServiceAnswer };
+
+class LostAnswerOrder : public pt::InventoryDbTest, public ::testing::WithParamInterface<Loss>
 {
 protected:
+    void SetUp() override
+    {
+        InventoryDbTest::SetUp();
+        if (GetParam() == Loss::PostgresLink &&
+            db->engine() != quorvane::testing::TestEngine::Postgres) {
+            GTEST_SKIP() << "the link to a PostgreSQL server";
+        }
+        if (GetParam() == Loss::ServiceAnswer)
+            service = std::make_unique<quorvane::testing::ServiceBehindProxy>(*db, Session());
+    }
     void TearDown() override
     {
         core::PgConnection::loseAnswersAfterCommit(0);
+        if (service) {
+            EXPECT_EQ(service->proxy().dropped(), 1);
+        }
+        service.reset();
         InventoryDbTest::TearDown();
     }
+
+    std::unique_ptr<quorvane::testing::ServiceBehindProxy> service;
 };
 
 } // namespace
 
-TEST_F(LostAnswerOrder, AnOrderLineIsStoredOnceAndToldSaved)
+TEST_P(LostAnswerOrder, AnOrderLineIsStoredOnceAndToldSaved)
 {
-    if (db->engine() != quorvane::testing::TestEngine::Postgres)
-        GTEST_SKIP() << "the link to a PostgreSQL server";
     POStore store(Session());
     const QString number = store.reserveNumber({"F-1", po_status::kStored});
     ASSERT_FALSE(number.isEmpty());
@@ -42,10 +60,20 @@ TEST_F(LostAnswerOrder, AnOrderLineIsStoredOnceAndToldSaved)
         number, po_status::kStored, {store.newLineStatement(number, "F-1", 1, line)},
         store.headerSaveStatement(number, po_status::kStored, header));
 
-    core::PgConnection::loseAnswersAfterCommit(1);
+    if (service)
+        service->proxy().dropNext(1);
+    else
+        core::PgConnection::loseAnswersAfterCommit(1);
     core::ServerCallRetry save(Session(), QStringLiteral("Save"));
     save.ExecuteSQL(batch);
     EXPECT_TRUE(save.ok()) << save.status().debugInfo.toStdString();
     EXPECT_EQ(db->probe().count("TrxDetail", "Transaction_Number = ?", {number}), 1);
     EXPECT_EQ(db->probe().count("Transactions", "Transaction_Number = ?", {number}), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(LostBy, LostAnswerOrder,
+                         ::testing::Values(Loss::PostgresLink, Loss::ServiceAnswer),
+                         [](const ::testing::TestParamInfo<Loss>& info) {
+                             return info.param == Loss::PostgresLink ? "ThePostgresLink"
+                                                                     : "TheServicesAnswer";
+                         });
