@@ -6,7 +6,6 @@
 #include "accounting/journal_lines.h"
 #include "accounting/journal_store.h"
 #include "accounting/tests/invoice_fixture.h"
-#include "core/data/pg_connection.h"
 #include "core/data/server_call.h"
 #include "core/testing/answer_dropping_proxy.h"
 #include "core/values/rights_string.h"
@@ -21,45 +20,15 @@ using core::Session;
 namespace
 {
 
-enum class Loss { PostgresLink, ServiceAnswer };
+using quorvane::testing::AnswerLoss;
 
-class LostAnswerSave : public quorvane::testing::InvoiceFixture,
-                       public ::testing::WithParamInterface<Loss>
+class LostAnswerSave : public quorvane::testing::LostAnswerTest<quorvane::testing::InvoiceFixture>
 {
 protected:
-    void SetUp() override
-    {
-        InvoiceFixture::SetUp();
-        if (GetParam() == Loss::PostgresLink &&
-            db->engine() != quorvane::testing::TestEngine::Postgres) {
-            GTEST_SKIP() << "the link to a PostgreSQL server";
-        }
-        if (GetParam() == Loss::ServiceAnswer)
-            service = std::make_unique<quorvane::testing::ServiceBehindProxy>(*db, Session());
-    }
-    void TearDown() override
-    {
-        core::PgConnection::loseAnswersAfterCommit(0);
-        if (service) {
-            EXPECT_EQ(service->proxy().dropped(), 1);
-        }
-        service.reset();
-        InvoiceFixture::TearDown();
-    }
-    // The next commit is carried out and its answer lost.
-    void loseTheNextAnswer()
-    {
-        if (service)
-            service->proxy().dropNext(1);
-        else
-            core::PgConnection::loseAnswersAfterCommit(1);
-    }
     Money sum(const char* sql, const QString& number)
     {
         return Money::fromValue(db->probe().value(QString::fromLatin1(sql), {number}));
     }
-
-    std::unique_ptr<quorvane::testing::ServiceBehindProxy> service;
 };
 
 } // namespace
@@ -85,7 +54,7 @@ TEST_P(LostAnswerSave, AnInvoiceIsStoredOnceAndToldSaved)
     logic.header.total = logic.totals().withTax.toText();
     const Money total = logic.totals().withTax;
 
-    loseTheNextAnswer();
+    answers->loseTheNext();
     ASSERT_EQ(logic.save(false), Outcome::Done);
     const QString tn = logic.header.transactionNumber;
     EXPECT_EQ(db->probe().count("TrxDetail", "Transaction_Number = ?", {tn}), 3);
@@ -120,7 +89,7 @@ TEST_P(LostAnswerSave, AJournalEntryWithItsReversalIsStoredOnce)
     const core::SqlBatch batch =
         store.postStatements(ShortJournalNumber(number), entry, lines, core::ServerNow(Session()));
 
-    loseTheNextAnswer();
+    answers->loseTheNext();
     EXPECT_TRUE(store.post(batch));
     // Two lines and their two reversal lines, once; each half balances.
     const QString stored = ShortJournalNumber(number);
@@ -137,8 +106,5 @@ TEST_P(LostAnswerSave, AJournalEntryWithItsReversalIsStoredOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(LostBy, LostAnswerSave,
-                         ::testing::Values(Loss::PostgresLink, Loss::ServiceAnswer),
-                         [](const ::testing::TestParamInfo<Loss>& info) {
-                             return info.param == Loss::PostgresLink ? "ThePostgresLink"
-                                                                     : "TheServicesAnswer";
-                         });
+                         ::testing::Values(AnswerLoss::PostgresLink, AnswerLoss::ServiceAnswer),
+                         quorvane::testing::AnswerLossName);

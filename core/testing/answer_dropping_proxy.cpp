@@ -1,5 +1,6 @@
 #include "core/testing/answer_dropping_proxy.h"
 
+#include "core/data/pg_connection.h"
 #include "core/data/remote_data_server.h"
 #include "core/testing/test_database.h"
 #include "core/values/messages.h"
@@ -148,6 +149,37 @@ ServiceBehindProxy::~ServiceBehindProxy()
     session_.dataServer = road_;
     session_.RequestPrefix = prefix_;
     session_.ConnectionMode = mode_;
+}
+
+std::string AnswerLossName(const ::testing::TestParamInfo<AnswerLoss>& info)
+{
+    return info.param == AnswerLoss::PostgresLink ? "ThePostgresLink" : "TheServicesAnswer";
+}
+
+LostAnswers::LostAnswers(AnswerLoss loss, const TestDatabase& db, core::SessionState& session)
+{
+    if (loss == AnswerLoss::ServiceAnswer)
+        service_ = std::make_unique<ServiceBehindProxy>(db, session);
+    else
+        applies_ = db.engine() == TestEngine::Postgres;
+}
+
+LostAnswers::~LostAnswers()
+{
+    core::PgConnection::loseAnswersAfterCommit(0);
+}
+
+void LostAnswers::loseTheNext()
+{
+    if (service_)
+        service_->proxy().dropNext(1);
+    else
+        core::PgConnection::loseAnswersAfterCommit(1);
+}
+
+int LostAnswers::lost() const
+{
+    return service_ ? service_->proxy().dropped() : 0;
 }
 
 } // namespace quorvane::testing

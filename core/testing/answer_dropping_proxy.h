@@ -1,18 +1,15 @@
 #pragma once
 
 #include "core/testing/data_service_process.h"
+#include "core/values/session_state.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <memory>
 #include <thread>
 #include <vector>
-
-namespace quorvane::core
-{
-class DataServer;
-struct SessionState;
-} // namespace quorvane::core
 
 namespace quorvane::testing
 {
@@ -70,6 +67,59 @@ private:
     QString mode_;
     QString prefix_;
     std::shared_ptr<core::DataServer> road_;
+};
+
+// How a test loses the answer of a call whose commit was carried out: on the link to PostgreSQL
+// right after its COMMIT ("LAN" mode), or as the data service's answer thrown away (either engine).
+enum class AnswerLoss { PostgresLink, ServiceAnswer };
+std::string AnswerLossName(const ::testing::TestParamInfo<AnswerLoss>& info);
+
+// A test's way of losing answers, set up for the session: the link needs a PostgreSQL database
+// (applies() is false elsewhere); the service's answer moves the session's road behind a proxy.
+class LostAnswers
+{
+public:
+    LostAnswers(AnswerLoss loss, const TestDatabase& db, core::SessionState& session);
+    ~LostAnswers();
+    LostAnswers(const LostAnswers&) = delete;
+    LostAnswers& operator=(const LostAnswers&) = delete;
+
+    bool applies() const { return applies_; }
+    // The next commit is carried out and its answer lost.
+    void loseTheNext();
+    // The answers the service's proxy threw away (those of the link are not counted).
+    int lost() const;
+    bool throughTheService() const { return service_ != nullptr; }
+
+private:
+    bool applies_ = true;
+    std::unique_ptr<ServiceBehindProxy> service_;
+};
+
+// A fixture's tests run once for each way of losing an answer, on the global session; Fixture
+// holds the test's database as `db`.
+template <class Fixture>
+class LostAnswerTest : public Fixture, public ::testing::WithParamInterface<AnswerLoss>
+{
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        answers = std::make_unique<LostAnswers>(this->GetParam(), *this->db, core::Session());
+        if (!answers->applies()) {
+            GTEST_SKIP() << "the link to a PostgreSQL server";
+        }
+    }
+    void TearDown() override
+    {
+        if (answers && answers->throughTheService()) {
+            EXPECT_EQ(answers->lost(), 1);
+        }
+        answers.reset();
+        Fixture::TearDown();
+    }
+
+    std::unique_ptr<LostAnswers> answers;
 };
 
 } // namespace quorvane::testing

@@ -1,7 +1,6 @@
 // An order line whose save was committed and whose answer was then lost is tried again by the data
 // road, stored once and told saved: the answer is lost by the link to PostgreSQL after COMMIT, or
 // by the data service, whose answer is thrown away after it committed (on either engine).
-#include "core/data/pg_connection.h"
 #include "core/data/server_call.h"
 #include "core/testing/answer_dropping_proxy.h"
 #include "purchasing/po_store.h"
@@ -18,33 +17,9 @@ namespace pt = quorvane::purchasing::testing;
 namespace
 {
 
-enum class Loss { PostgresLink, ServiceAnswer };
+using quorvane::testing::AnswerLoss;
 
-class LostAnswerOrder : public pt::InventoryDbTest, public ::testing::WithParamInterface<Loss>
-{
-protected:
-    void SetUp() override
-    {
-        InventoryDbTest::SetUp();
-        if (GetParam() == Loss::PostgresLink &&
-            db->engine() != quorvane::testing::TestEngine::Postgres) {
-            GTEST_SKIP() << "the link to a PostgreSQL server";
-        }
-        if (GetParam() == Loss::ServiceAnswer)
-            service = std::make_unique<quorvane::testing::ServiceBehindProxy>(*db, Session());
-    }
-    void TearDown() override
-    {
-        core::PgConnection::loseAnswersAfterCommit(0);
-        if (service) {
-            EXPECT_EQ(service->proxy().dropped(), 1);
-        }
-        service.reset();
-        InventoryDbTest::TearDown();
-    }
-
-    std::unique_ptr<quorvane::testing::ServiceBehindProxy> service;
-};
+using LostAnswerOrder = quorvane::testing::LostAnswerTest<pt::InventoryDbTest>;
 
 } // namespace
 
@@ -60,10 +35,7 @@ TEST_P(LostAnswerOrder, AnOrderLineIsStoredOnceAndToldSaved)
         number, po_status::kStored, {store.newLineStatement(number, "F-1", 1, line)},
         store.headerSaveStatement(number, po_status::kStored, header));
 
-    if (service)
-        service->proxy().dropNext(1);
-    else
-        core::PgConnection::loseAnswersAfterCommit(1);
+    answers->loseTheNext();
     core::ServerCallRetry save(Session(), QStringLiteral("Save"));
     save.ExecuteSQL(batch);
     EXPECT_TRUE(save.ok()) << save.status().debugInfo.toStdString();
@@ -72,8 +44,5 @@ TEST_P(LostAnswerOrder, AnOrderLineIsStoredOnceAndToldSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(LostBy, LostAnswerOrder,
-                         ::testing::Values(Loss::PostgresLink, Loss::ServiceAnswer),
-                         [](const ::testing::TestParamInfo<Loss>& info) {
-                             return info.param == Loss::PostgresLink ? "ThePostgresLink"
-                                                                     : "TheServicesAnswer";
-                         });
+                         ::testing::Values(AnswerLoss::PostgresLink, AnswerLoss::ServiceAnswer),
+                         quorvane::testing::AnswerLossName);
