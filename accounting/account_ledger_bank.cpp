@@ -35,7 +35,8 @@ SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
     // The account's journal lines read one side at a time, each through that side's account
     // index; a line on both sides is read by the first.
     const QString select = QStringLiteral(
-        "SELECT TrxDetail.EffectiveDate AS DateInEffect, TrxDetail.DebitAmount AS DbAmount, "
+        "SELECT TrxDetail.EffectiveDate COLLATE quor_bytes AS DateInEffect, "
+        "TrxDetail.DebitAmount AS DbAmount, "
         "TrxDetail.CreditAmount AS CrAmount, TrxDetail.Transaction_Number AS Tr_Number, "
         "TrxDetail.Description1, TrxDetail.Succursale, TrxDetail.ID AS ID FROM TrxDetail"
         " WHERE TrxDetail.NoOrganisme = ? AND SUBSTR(TrxDetail.RecordType, 1, 2) = ?"
@@ -68,7 +69,8 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
     const QString header = QStringLiteral(
         "SELECT Transactions.RecordType, Transactions.Status, Transactions.Trx_Number, "
         "Transactions.Invoice_Number, Transactions.Trx_Cashed_Date, Transactions.ContactName, "
-        "Transactions.Succursale, Transactions.Trx_Number AS Refer, ");
+        "Transactions.Succursale, Transactions.Trx_Number AS Refer, "
+        "quor_key(Transactions.Trx_Number) COLLATE quor_bytes AS ReferKey, ");
     QString sql =
         header +
         QStringLiteral(
@@ -116,7 +118,9 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
         sql += QStringLiteral(" AND Transactions.Succursale = ?");
         values << FieldValue(q.branch);
     }
-    sql += QStringLiteral(" ORDER BY Trx_Number ASC, RecID ASC");
+    // By the number's plain key: on PostgreSQL a sort of the case-insensitive numbers themselves
+    // folds both sides of every comparison.
+    sql += QStringLiteral(" ORDER BY ReferKey ASC, RecID ASC");
     return SqlStatement(sql, values);
 }
 

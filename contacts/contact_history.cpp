@@ -197,8 +197,11 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
         sql += QStringLiteral(" AND ") + date + QStringLiteral(" < ?");
         values << QDate::fromString(to, Qt::ISODate).addDays(1).toString(Qt::ISODate);
     }
+    // Days and numbers sort by their plain keys' bytes: on PostgreSQL a sort of case-insensitive
+    // texts folds both sides of every comparison, a third of the statement's time there.
     sql += QStringLiteral(" ORDER BY ") + date +
-           QStringLiteral(" DESC, t.Trx_Number ASC, d.Line_Number ASC, d.ID ASC");
+           QStringLiteral(" COLLATE quor_bytes DESC, quor_key(t.Trx_Number) COLLATE quor_bytes "
+                          "ASC, d.Line_Number ASC, d.ID ASC");
     return SqlStatement(sql, values);
 }
 
