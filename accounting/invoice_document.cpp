@@ -63,17 +63,21 @@ bool Within(const QString& label, const QString& list)
     return list.contains(label);
 }
 
-std::optional<ShownStatus> StatusLabel(const QString& stored, const QString& uiLanguage)
+std::optional<InvoiceStatusShown> StatusLabel(const QString& stored, const QString& uiLanguage)
 {
     const bool fr = IsFrench(uiLanguage);
     if (stored == QStringLiteral("À Émettre"))
-        return ShownStatus{fr ? QStringLiteral(" À Émettre") : QStringLiteral(" ToBeIssued"), true};
+        return InvoiceStatusShown{fr ? QStringLiteral(" À Émettre") : QStringLiteral(" ToBeIssued"),
+                                  true};
     if (stored == QStringLiteral("À Recevoir"))
-        return ShownStatus{fr ? QStringLiteral(" À Recevoir") : QStringLiteral(" UnPaid"), false};
+        return InvoiceStatusShown{fr ? QStringLiteral(" À Recevoir") : QStringLiteral(" UnPaid"),
+                                  false};
     if (stored == QStringLiteral("Encaissé"))
-        return ShownStatus{fr ? QStringLiteral(" Encaissé") : QStringLiteral(" Paid"), false};
+        return InvoiceStatusShown{fr ? QStringLiteral(" Encaissé") : QStringLiteral(" Paid"),
+                                  false};
     if (stored == QStringLiteral("Annulé"))
-        return ShownStatus{fr ? QStringLiteral(" Annulé") : QStringLiteral(" Cancelled"), false};
+        return InvoiceStatusShown{fr ? QStringLiteral(" Annulé") : QStringLiteral(" Cancelled"),
+                                  false};
     return std::nullopt;
 }
 

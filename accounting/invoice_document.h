@@ -17,11 +17,11 @@ bool Within(const QString& label, const QString& list);
 
 // The status label of a stored status word, in the interface language; nullopt for a word no
 // list names (empty, "Deleted", anything else), which must leave the invoice locked.
-struct ShownStatus {
+struct InvoiceStatusShown {
     QString label;
     bool unlocked = false;
 };
-std::optional<ShownStatus> StatusLabel(const QString& stored, const QString& uiLanguage);
+std::optional<InvoiceStatusShown> StatusLabel(const QString& stored, const QString& uiLanguage);
 // The stored word of a status label; "À Émettre" for the incomplete label too (an in-balance
 // invoice whose lines sum to zero), empty for a label that names nothing to store.
 QString StoredStatus(const QString& label);
