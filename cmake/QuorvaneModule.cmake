@@ -6,10 +6,12 @@
 #   SOURCES file ...)        every file of the module, listed: the module's table of contents
 #
 # Builds the static library quorvane_<name>, with the source tree as its include root, so that
-# headers are included by their path ("contacts/contact_store.h"). When the module's folder has
-# a tests/ folder, every tests/<subject>_test.cpp there is linked into the module's one test
-# program, <name>_tests, and runs as its own CTest entry; a <subject>_db_test.cpp runs on both
-# engines.
+# headers are included by their path ("contacts/contacts_module.h"). A module may keep its files
+# in sub-folders ("chart/gl_account_store.cpp" in SOURCES). Every tests/<subject>_test.cpp of the
+# module's folder, and of each sub-folder that SOURCES names (<sub>/tests/), is linked into the
+# module's one test program, <name>_tests, and runs as its own CTest entry, <name>_<subject>; a
+# <subject>_db_test.cpp runs on both engines. Two test files of one name in a module are refused:
+# a test entry picks its file by name.
 function(quorvane_add_module name)
   cmake_parse_arguments(M "" "" "DEPENDS;LIBS;SOURCES" ${ARGN})
   if(NOT M_SOURCES)
@@ -38,8 +40,26 @@ function(quorvane_add_module name)
   if(widgets)
     quorvane_use_pch(${target})
   endif()
-  if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    quorvane_add_module_tests(${target} ${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  if(BUILD_TESTING)
+    set(test_dirs)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      list(APPEND test_dirs ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    endif()
+    set(subs)
+    foreach(src ${M_SOURCES})
+      if(src MATCHES "^([^/]+)/")
+        list(APPEND subs ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES subs)
+    foreach(sub ${subs})
+      if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/tests)
+        list(APPEND test_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/tests)
+      endif()
+    endforeach()
+    if(test_dirs)
+      quorvane_add_module_tests(${target} ${name} ${test_dirs})
+    endif()
   endif()
 endfunction()
 

@@ -1,7 +1,8 @@
 # Test registration shared by every module.
 #
-# quorvane_add_module_tests(lib module dir)
-#   one test program per module, holding every tests/*_test.cpp, and one CTest entry per file.
+# quorvane_add_module_tests(lib module dir ...)
+#   one test program per module, holding every *_test.cpp of its tests folders, and one CTest
+#   entry per file.
 # quorvane_add_test(NAME name PROGRAM program FILE file.cpp)
 #   runs the tests of one file of a test program once.
 # quorvane_add_db_test(NAME name PROGRAM program FILE file.cpp)
@@ -57,13 +58,26 @@ function(quorvane_add_db_test)
     FIXTURES_REQUIRED pg_server TIMEOUT 600)
 endfunction()
 
-# Links every <subject>_test.cpp of a module's tests folder into one program, <module>_tests,
-# linked to the module's library: linking Qt, the web engine and the project's libraries once
-# per module rather than once per file. Each file is still its own CTest entry,
-# <module>_<subject>; a <subject>_db_test.cpp runs on both engines. A new file is picked up at
-# the next build without touching a CMake file.
+# Links every <subject>_test.cpp of a module's tests folders (its own and its sub-folders') into
+# one program, <module>_tests, linked to the module's library: linking Qt, the web engine and the
+# project's libraries once per module rather than once per file. Each file is still its own CTest
+# entry, <module>_<subject>, whichever folder holds it; a <subject>_db_test.cpp runs on both
+# engines. A new file is picked up at the next build without touching a CMake file. Two files of
+# one name are refused: the entry picks its file by name (--quorvane_test_file).
 function(quorvane_add_module_tests lib module dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  set(sources)
+  set(seen)
+  foreach(d ${dir} ${ARGN})
+    file(GLOB found CONFIGURE_DEPENDS ${d}/*_test.cpp)
+    foreach(src ${found})
+      get_filename_component(file ${src} NAME)
+      if(file IN_LIST seen)
+        message(FATAL_ERROR "quorvane_add_module_tests(${module}): two test files named ${file}")
+      endif()
+      list(APPEND seen ${file})
+      list(APPEND sources ${src})
+    endforeach()
+  endforeach()
   if(NOT sources)
     return()
   endif()
