@@ -3,11 +3,11 @@
 // is wanted, the journal's caption names the user, the cheque's date reads in the session's
 // language, the chart's help never hides a field to fill, and an invoice printed to a PDF file
 // stays a small file of text.
-#include "accounting/cheque_print_run.h"
-#include "accounting/ecritures_form.h"
-#include "accounting/form_factures.h"
-#include "accounting/frame_trx_detail.h"
-#include "accounting/postes_gl_form.h"
+#include "accounting/chart/postes_gl_form.h"
+#include "accounting/invoices/form_factures.h"
+#include "accounting/invoices/frame_trx_detail.h"
+#include "accounting/journal/ecritures_form.h"
+#include "accounting/print_run/cheque_print_run.h"
 #include "accounting/tests/invoice_fixture.h"
 #include "core/testing/web_page_probe.h"
 #include "core/values/date_refusal.h"

@@ -1,8 +1,8 @@
 // The cheque document's rules without a database: status captions, the save's decisions and
 // batch, line dates, cheque numbers by value, the filled cheque page and the spoiled range.
-#include "accounting/check_error_form.h"
-#include "accounting/cheque_print_run.h"
-#include "accounting/cheque_store.h"
+#include "accounting/print_run/check_error_form.h"
+#include "accounting/print_run/cheque_print_run.h"
+#include "accounting/registers/cheque_store.h"
 #include "core/data/schema.h"
 
 #include <gtest/gtest.h>

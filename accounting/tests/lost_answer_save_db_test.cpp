@@ -2,9 +2,9 @@
 // road and stored once: an invoice with its lines, a journal entry with its reversal, each told
 // saved. The answer is lost by the link to PostgreSQL after COMMIT, or by the data service, whose
 // answer is thrown away after it committed (on either engine).
-#include "accounting/form_factures_logic.h"
-#include "accounting/journal_lines.h"
-#include "accounting/journal_store.h"
+#include "accounting/invoices/form_factures_logic.h"
+#include "accounting/journal/journal_lines.h"
+#include "accounting/journal/journal_store.h"
 #include "accounting/tests/invoice_fixture.h"
 #include "core/data/server_call.h"
 #include "core/testing/answer_dropping_proxy.h"

@@ -1,8 +1,8 @@
 // The stores that write the team's payments and reconcile its cheques hold the rights their
 // windows check: called directly for a session that may not write, they write nothing.
-#include "accounting/cheque_register.h"
-#include "accounting/receipt_store.h"
-#include "accounting/register_shell.h"
+#include "accounting/journal/receipt_store.h"
+#include "accounting/registers/cheque_register.h"
+#include "accounting/registers/register_shell.h"
 #include "accounting/tests/cheque_fixture.h"
 #include "core/values/write_refusal.h"
 

@@ -1,7 +1,7 @@
 // The contact card's history and the invoice window together, offscreen on a real engine: a
 // person lists a customer's invoices, sorts them by amount and opens one in its own window.
-#include "accounting/form_factures.h"
-#include "accounting/receipt_form.h"
+#include "accounting/invoices/form_factures.h"
+#include "accounting/journal/receipt_form.h"
 #include "accounting/tests/invoice_fixture.h"
 #include "contacts/contact_history_panel.h"
 #include "contacts/contacts_form.h"

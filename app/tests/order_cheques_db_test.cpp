@@ -1,7 +1,7 @@
 // The payment-request window and the cheque window together, offscreen on a real engine: a
 // clerk lists the cheques issued for one order, sorts them and opens one in its own window.
 #include "accounting/accounting_module.h"
-#include "accounting/form_cheques.h"
+#include "accounting/cheques/form_cheques.h"
 #include "contacts/contacts_module.h"
 #include "core/ui/grid_footer.h"
 #include "core/ui/module_registry.h"

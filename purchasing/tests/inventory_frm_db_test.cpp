@@ -2,8 +2,8 @@
 // comma, found again by part of its number, its stock recorded at a place, changed, and the
 // place's history shown.
 #include "accounting/accounting_module.h"
-#include "accounting/form_factures.h"
-#include "accounting/frame_trx_detail.h"
+#include "accounting/invoices/form_factures.h"
+#include "accounting/invoices/frame_trx_detail.h"
 #include "contacts/contacts_module.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"

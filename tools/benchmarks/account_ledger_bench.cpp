@@ -6,8 +6,8 @@
 // statements through the engine's own C API. The control ledger reads every candidate line
 // of the team. SCALE (1 by default) divides the row counts, for a quick look. Without
 // QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
-#include "accounting/account_ledger.h"
 #include "accounting/accounting_tables.h"
+#include "accounting/ledgers/account_ledger.h"
 #include "core/data/recordset.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"

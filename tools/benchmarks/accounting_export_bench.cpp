@@ -3,8 +3,8 @@
 // exports timed whole through the data road (query, file, rename), and they and each query in
 // turns with the same statements through the engine's own C API. Without QUORVANE_TEST_ENGINE it
 // runs on both engines and prints their ratio.
-#include "accounting/accounting_export.h"
 #include "accounting/accounting_tables.h"
+#include "accounting/statements/accounting_export.h"
 #include "contacts/contact_tables.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"

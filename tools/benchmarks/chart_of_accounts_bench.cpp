@@ -4,8 +4,8 @@
 // through the engine's own C API in turns. Without QUORVANE_TEST_ENGINE it runs on both engines and
 // prints their ratio.
 #include "accounting/accounting_tables.h"
-#include "accounting/gl_account_store.h"
-#include "accounting/postes_gl_form_logic.h"
+#include "accounting/chart/gl_account_store.h"
+#include "accounting/chart/postes_gl_form_logic.h"
 #include "core/data/schema.h"
 #include "core/testing/counting_data_server.h"
 #include "core/testing/session_builder.h"

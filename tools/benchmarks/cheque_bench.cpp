@@ -5,9 +5,9 @@
 // printed to a PDF file. Without QUORVANE_TEST_ENGINE it runs on both engines and prints their
 // ratio.
 #include "accounting/accounting_tables.h"
-#include "accounting/cheque_payee.h"
-#include "accounting/cheque_print_run.h"
-#include "accounting/cheque_store.h"
+#include "accounting/cheques/cheque_payee.h"
+#include "accounting/print_run/cheque_print_run.h"
+#include "accounting/registers/cheque_store.h"
 #include "contacts/contact_tables.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"

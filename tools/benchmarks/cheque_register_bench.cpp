@@ -4,7 +4,7 @@
 // totals read against the same two statements through the engine's own C API. Without
 // QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "accounting/accounting_tables.h"
-#include "accounting/form_cheques_logic.h"
+#include "accounting/cheques/form_cheques_logic.h"
 #include "core/data/schema.h"
 #include "core/testing/counting_data_server.h"
 #include "core/testing/session_builder.h"

@@ -3,10 +3,10 @@
 // the engine's own C API, the in-memory filter at each keystroke of the account search, and the
 // totals of a document of 1,000 lines. Without QUORVANE_TEST_ENGINE it runs on both engines.
 #include "accounting/accounting_tables.h"
-#include "accounting/chart_lists.h"
-#include "accounting/document_balance.h"
-#include "accounting/frame_trx_detail.h"
-#include "accounting/invoice_document.h"
+#include "accounting/invoices/frame_trx_detail.h"
+#include "accounting/lines/chart_lists.h"
+#include "accounting/lines/document_balance.h"
+#include "accounting/registers/invoice_document.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/testing/session_builder.h"

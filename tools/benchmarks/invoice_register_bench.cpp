@@ -4,7 +4,7 @@
 // same statements through the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on both
 // engines and prints their ratio.
 #include "accounting/accounting_tables.h"
-#include "accounting/form_factures_logic.h"
+#include "accounting/invoices/form_factures_logic.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/testing/counting_data_server.h"

@@ -4,8 +4,8 @@
 // each of the four queries in turns with the same statements through the engine's own C API.
 // Without QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "accounting/accounting_tables.h"
-#include "accounting/statement_pages.h"
-#include "accounting/trial_balance.h"
+#include "accounting/statements/statement_pages.h"
+#include "accounting/statements/trial_balance.h"
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"

@@ -1,0 +1,79 @@
+// The invoice register's searches on a real engine: the paid month's bounds, the totals of the
+// other lists under the list's own conditions, and the same rows in the same order on both
+// engines.
+#include "accounting/invoices/form_factures_logic.h"
+#include "accounting/tests/invoice_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+using namespace quorvane::accounting;
+using core::Money;
+using core::Session;
+
+namespace
+{
+
+class InvoiceRegister : public quorvane::testing::InvoiceFixture
+{
+protected:
+    void add(const char* tn, const char* number, const char* status, const char* cashed,
+             int totalCents, const char* type = "Client", const char* team = kTeam)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+                           "Status, Obsolete, Trx_Number, Trx_Cashed_Date, Trx_Date, "
+                           "Invoice_Total, Trx_Amount, ContactType, ContactNumber) VALUES (?, ?, "
+                           "'AR', ?, 0, ?, ?, '2026-01-10', ?, 0, ?, ?)"),
+            {QString::fromUtf8(team), QString::fromUtf8(tn), QString::fromUtf8(status),
+             QString::fromUtf8(number), QString::fromUtf8(cashed), totalCents / 100.0,
+             QString::fromUtf8(type), contactNumber(type, number, team)}))
+            << db->probe().lastError().toStdString();
+    }
+    QStringList numbers(const RegisterView& v)
+    {
+        QStringList out;
+        for (int r = 0; r < v.rows.rowCount(); ++r)
+            out << v.rows.value(r, QStringLiteral("Trx_Number")).toText();
+        return out;
+    }
+};
+
+TEST_F(InvoiceRegister, PaidMonthAndTheOtherListsTotals)
+{
+    add("F1", "B2", "Encaissé", "2026-03-01", 1000);
+    add("F2", "B1", "Encaissé", "2026-03-31", 2050);
+    add("F3", "B3", "Encaissé", "2026-04-01", 4000);
+    add("F4", "C1", "Annulé", "", 1234);
+    add("F5", "C2", "Annulé", "", 1, "Fournisseur");
+    add("F6", "C3", "Annulé", "", 1, "Client", "OTHER");
+    add("F7", "D1", "Encaissé", "2025-12-31", 700);
+    add("F8", "D2", "Encaissé", "2026-01-01", 800);
+    FormFacturesLogic logic(Session());
+    logic.firstActivation();
+    const QDate today(2026, 12, 16);
+
+    const auto march = logic.search(" Paid", "2026-03  March", -1, today);
+    ASSERT_TRUE(march);
+    EXPECT_EQ(numbers(*march), QStringList({"B1", "B2"}));
+    EXPECT_EQ(march->count, 2);
+    EXPECT_EQ(march->total, Money::fromCents(3050));
+    EXPECT_FALSE(march->ageing);
+    // December's month ends with the year.
+    const auto december = logic.search(" Paid", "2025-12  December", -1, today);
+    EXPECT_EQ(numbers(*december), QStringList({"D1"}));
+
+    const auto cancelled = logic.search(QString::fromUtf8(" Annulé"), QString(), -1, today);
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(numbers(*cancelled), QStringList({"C1"}));
+    EXPECT_EQ(cancelled->count, 1);
+    EXPECT_EQ(cancelled->total, Money::fromCents(1234));
+
+    const auto unpaid = logic.search(" UnPaid", QString(), -1, today);
+    ASSERT_TRUE(unpaid);
+    EXPECT_EQ(unpaid->count, 0);
+    ASSERT_TRUE(unpaid->ageing);
+    EXPECT_TRUE(unpaid->total.isZero());
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "accounting/journal/journal_lines.h"
+#include "core/data/recordset.h"
+#include "core/data/sql_statement.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace quorvane::core
+{
+struct SessionState;
+}
+
+namespace quorvane::accounting
+{
+
+// The header of an entry to post: dates "yyyy-mm-dd", the reversal date empty for none.
+struct JournalEntryHeader {
+    QString description;
+    QString entryDate;
+    QString reversalDate;
+};
+
+// Whether the session's user holds the journal entries right.
+bool HasJournalEntriesRight(const core::SessionState& session);
+// Whether the session's user may post journal entries: not the read-only user, and holding
+// that right.
+bool MayPostJournalEntries(const core::SessionState& session);
+
+// The journal entries of the session's team: the accounts they may post to, the number
+// reservation, the posting batch and the reading of a posted entry. Every value is bound and
+// every statement names the team.
+class JournalStore
+{
+public:
+    explicit JournalStore(core::SessionState& session) : session_(session) {}
+
+    // The team's active accounts by number, the server clock set again from the answer;
+    // nullopt when the call failed.
+    std::optional<QList<JournalAccount>> readAccounts();
+    // A new "G" number from the data road's reservation; the empty text when it failed or the
+    // user may not post.
+    QString reserveNumber();
+    // One "GL" row per line in line order, then, with a reversal date, one "GL reversed" row
+    // per line with its sides exchanged, every row stamped alike.
+    core::SqlBatch postStatements(const QString& shortNumber, const JournalEntryHeader& header,
+                                  const JournalLines& lines, const QDateTime& stamp) const;
+    // The batch in one transaction; false when it failed or the user may not post (nothing was
+    // stored).
+    bool post(const core::SqlBatch& batch);
+    // The "GL" lines of one posted entry in line order; nullopt when the call failed.
+    std::optional<core::Recordset> readEntry(const QString& number);
+    // Those lines as the window shows them, in their order: accounts, amounts ("0.00 ") and
+    // branch, the account shown being the credit's when there is one; the account's name and
+    // type are the window's to add.
+    static QList<JournalLine> shownLines(const core::Recordset& rs);
+
+private:
+    core::SessionState& session_;
+};
+
+} // namespace quorvane::accounting

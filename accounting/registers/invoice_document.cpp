@@ -1,0 +1,578 @@
+#include "accounting/registers/invoice_document.h"
+
+#include "accounting/amount_sums.h"
+#include "accounting/registers/register_shell.h"
+#include "core/data/insert.h"
+#include "core/data/update.h"
+#include "core/values/value_routines.h"
+
+#include <cmath>
+
+namespace quorvane::accounting
+{
+
+using core::FieldValue;
+using core::Money;
+using core::SqlStatement;
+
+namespace
+{
+
+const QString kToBeIssued = QStringLiteral(" À Émettre ToBeIssued");
+const QString kUnpaid = QStringLiteral(" À Recevoir UnPaid");
+const QString kPaid = QStringLiteral(" Encaissé Paid");
+const QString kCancelled = QStringLiteral(" Annulé Cancelled");
+
+bool IsFrench(const QString& lang)
+{
+    return lang == QLatin1String("FRENCH");
+}
+
+QString Text(const core::Recordset& rs, const char* column)
+{
+    return core::NullToEmpty(rs.value(0, QString::fromLatin1(column))).toText();
+}
+
+const char* const kListColumns =
+    "Transaction_Number, Trx_Number, Status, Invoice_Total, Invoice_Date, Invoice_Entry_Date, "
+    "ContactType, NoOrganisme, DataOwner, LastUpdatedDate, LastUpdatedBy, ContactNumber, "
+    "RecordType, MachineID, PaymentTerms, Trx_Type, Trx_Date, Trx_Printed_Date, "
+    "Sequence_SerialNo, Trx_Amount, Trx_Cashed_Date, ContactName, PaymentMode, AddressA, "
+    "AddressB, AddressC, State, Postal_Code, Country, NoTransit, NoFolio, Reason, Succursale";
+
+SqlStatement ListConditions(const QString& head, const invoice_sql::ListParams& p)
+{
+    SqlStatement st(head + QStringLiteral(" FROM Transactions WHERE RecordType = 'AR' AND "
+                                          "Obsolete = 0 AND NoOrganisme = ?"),
+                    {p.team});
+    AddBranchCondition(st, p.branch);
+    AddTypeCondition(st, p.allowedFrench);
+    st.text += QStringLiteral(" AND Status = ?");
+    st.params << FieldValue(p.status);
+    if (!p.paidStart.isEmpty()) {
+        st.text += QStringLiteral(" AND (Trx_Cashed_Date >= ? AND Trx_Cashed_Date < ?)");
+        st.params << FieldValue(p.paidStart) << FieldValue(p.paidEnd);
+    }
+    return st;
+}
+
+} // namespace
+
+bool Within(const QString& label, const QString& list)
+{
+    return list.contains(label);
+}
+
+std::optional<InvoiceStatusShown> StatusLabel(const QString& stored, const QString& uiLanguage)
+{
+    const bool fr = IsFrench(uiLanguage);
+    if (stored == QStringLiteral("À Émettre"))
+        return InvoiceStatusShown{fr ? QStringLiteral(" À Émettre") : QStringLiteral(" ToBeIssued"),
+                                  true};
+    if (stored == QStringLiteral("À Recevoir"))
+        return InvoiceStatusShown{fr ? QStringLiteral(" À Recevoir") : QStringLiteral(" UnPaid"),
+                                  false};
+    if (stored == QStringLiteral("Encaissé"))
+        return InvoiceStatusShown{fr ? QStringLiteral(" Encaissé") : QStringLiteral(" Paid"),
+                                  false};
+    if (stored == QStringLiteral("Annulé"))
+        return InvoiceStatusShown{fr ? QStringLiteral(" Annulé") : QStringLiteral(" Cancelled"),
+                                  false};
+    return std::nullopt;
+}
+
+QString StoredStatus(const QString& label)
+{
+    if (label.isEmpty())
+        return QString();
+    if (Within(label, kToBeIssued))
+        return QStringLiteral("À Émettre");
+    if (Within(label, kUnpaid))
+        return QStringLiteral("À Recevoir");
+    if (Within(label, kPaid))
+        return QStringLiteral("Encaissé");
+    // In balance with lines that sum to zero: saved as still to be issued, so that the
+    // register lists it and it can be erased.
+    if (Within(label, QStringLiteral(" Incomplete")))
+        return QStringLiteral("À Émettre");
+    return QString();
+}
+
+StatusReaction StatusReactions(const QString& label, Money paid, const QString& uiLanguage)
+{
+    const bool fr = IsFrench(uiLanguage);
+    StatusReaction r;
+    if (label.isEmpty())
+        return r;
+    if (Within(label, QStringLiteral(" Incomplete Annulé Cancelled"))) {
+        r.print = CommandState{false, {}};
+        r.cancel = CommandState{false, {}};
+    }
+    if (Within(label, kToBeIssued)) {
+        r.print = CommandState{true, fr ? QStringLiteral("Émettre cette Facture")
+                                        : QStringLiteral("Issue this Invoice")};
+        r.cancel = CommandState{true, fr ? QStringLiteral("Effacer cette Facture")
+                                         : QStringLiteral("Erase this Invoice")};
+    }
+    if (Within(label, QStringLiteral(" Incomplete À Émettre ToBeIssued")))
+        r.clearDates = true;
+    if (Within(label, QStringLiteral(" À Recevoir Encaissé UnPaid Paid")))
+        r.print = CommandState{true, fr ? QStringLiteral("Copie de la Facture")
+                                        : QStringLiteral("Invoice Copy")};
+    if (Within(label, kPaid))
+        r.cancel = CommandState{false, {}};
+    if (Within(label, kUnpaid))
+        r.cancel = CommandState{paid.isZero(), fr ? QStringLiteral("Annuler cette Facture")
+                                                  : QStringLiteral("Cancel this Invoice")};
+    return r;
+}
+
+std::optional<QString> CheckedInvoiceDate(const QString& typed, const QDate& today)
+{
+    if (typed.isEmpty())
+        return QString();
+    const QString normal = core::NormalizeDate(FieldValue(typed), today);
+    const QDate d = QDate::fromString(normal, QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid() || normal <= QStringLiteral("1950-01-01") ||
+        normal >= QStringLiteral("2100-01-01"))
+        return std::nullopt;
+    return normal;
+}
+
+QString TotalShown(const QString& typed)
+{
+    return Money::fromText(typed).toText();
+}
+
+QString ContactOwnNumber(const QString& contactNumber)
+{
+    QString text = contactNumber;
+    for (int i = 0; i < 2; ++i) {
+        const int blank = text.indexOf(QLatin1Char(' '));
+        if (blank >= 0)
+            text = text.mid(blank).left(99).trimmed();
+    }
+    return text;
+}
+
+CustomerSnapshot CustomerSnapshot::fromRow(const core::Recordset& rs, int row)
+{
+    auto t = [&](const char* c) {
+        return core::NullToEmpty(rs.value(row, QString::fromLatin1(c))).toText();
+    };
+    CustomerSnapshot s;
+    s.ContactType = t("ContactType");
+    s.ContactName = t("ContactName");
+    s.ContactPerson = t("ContactPerson");
+    s.AddressA = t("AddressA");
+    s.AddressB = t("AddressB");
+    s.AddressC = t("AddressC");
+    s.State = t("State").trimmed();
+    s.Postal_Code = t("Postal_Code");
+    s.Country = t("Country");
+    s.Phone = t("Phone");
+    s.Langue = t("Langue");
+    if (rs.hasColumn(QStringLiteral("Groupe")))
+        s.Groupe = t("Groupe");
+    return s;
+}
+
+CustomerSnapshot CustomerSnapshot::fromContact(const core::Recordset& rs, int row)
+{
+    CustomerSnapshot s = fromRow(rs, row);
+    const QString first = core::NullToEmpty(rs.value(row, QStringLiteral("FirstName"))).toText();
+    s.ContactName = core::TrimBlanks(first + QLatin1Char(' ') + s.ContactName);
+    return s;
+}
+
+namespace
+{
+
+QString DateOnScreen(const QString& date)
+{
+    const QDate d = QDate::fromString(date.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+} // namespace
+
+bool ChequeHasChanged(const InvoiceHeader& h, const CustomerSnapshot& c,
+                      const core::Recordset& stored)
+{
+    if (Within(h.statusLabel, kPaid) ||
+        Within(h.statusLabel, QStringLiteral(" Annulé Cancelled Invisible ")))
+        return false;
+    if (stored.isEmpty())
+        return true;
+    const QString date = DateOnScreen(h.date);
+    QString status;
+    if (Within(h.statusLabel, kToBeIssued))
+        status = QStringLiteral("À Émettre");
+    else if (Within(h.statusLabel, kUnpaid))
+        status = QStringLiteral("À Recevoir");
+    auto amount = [&](const char* c) {
+        return Money::fromValue(stored.value(0, QString::fromLatin1(c)));
+    };
+    auto storedDate = [&](const char* c) {
+        return core::FormatDateSql(stored.value(0, QString::fromLatin1(c)));
+    };
+    const Money total = Money::fromText(h.total);
+    return amount("Trx_Amount") != Money::fromText(h.paid) ||
+           Text(stored, "Trx_Number") != h.trxNumber || Text(stored, "Status") != status ||
+           Text(stored, "Transaction_Number") != h.transactionNumber ||
+           Text(stored, "ContactNumber") != h.contactNumber ||
+           Text(stored, "Reason") != h.reason.trimmed() || storedDate("Invoice_Date") != date ||
+           storedDate("Trx_Date") != date || amount("Invoice_Amount") != total ||
+           amount("Invoice_Total") != total || Text(stored, "ContactName") != c.ContactName ||
+           Text(stored, "ContactPerson") != c.ContactPerson ||
+           Text(stored, "AddressA") != c.AddressA || Text(stored, "AddressB") != c.AddressB ||
+           Text(stored, "AddressC") != c.AddressC || Text(stored, "State") != c.State ||
+           Text(stored, "Postal_Code") != c.Postal_Code || Text(stored, "Country") != c.Country ||
+           Text(stored, "Phone") != c.Phone || Text(stored, "Langue") != c.Langue;
+}
+
+SavePlan PlanSave(const InvoiceHeader& h, const CustomerSnapshot& c, const DetailLines& lines,
+                  const SalesTaxes& taxes, bool headerDue, bool issuing, const WriteStamp& w)
+{
+    SavePlan plan;
+    for (const DetailLine& l : lines.rows()) {
+        if (l.LineState == 0)
+            continue;
+        const LineDecimal qty = l.Qty_Paid.isZero() ? LineDecimal::fromInt(1) : l.Qty_Paid;
+        const QString date = DateOnScreen(l.EffectiveDate);
+        // The columns both statements write, in the stored order; a tax account only where
+        // the tax applies, so that an update leaves the stored one otherwise.
+        auto common = [&](auto&& put) {
+            put("MachineID", w.machineId);
+            put("LastUpdatedBy", w.userId);
+            put("LastUpdatedDate", w.stamp);
+            put("Succursale", h.branch);
+            put("CreditAmount", l.CreditAmount.toFieldValue());
+            put("Tax1Amount", l.Tax1Amount.toFieldValue());
+            put("Tax2Amount", l.Tax2Amount.toFieldValue());
+            put("ContactNumber", h.contactNumber);
+            put("ContactType", c.ContactType);
+            put("EffectiveDate", date);
+            put("CreditGLAccount", l.CreditGLAccount);
+            put("GLaccountName", l.GLaccountName);
+            put("Reference", l.Reference);
+            if (l.TAX1applies != 0)
+                put("Tax1GLaccount", taxes.account1);
+            if (l.TAX2applies != 0)
+                put("Tax2GLaccount", taxes.account2);
+            put("AssetNumber", l.AssetNumber);
+            put("Description1", l.Description1);
+            put("Comment", l.Comment);
+            put("TAX1applies", qint64(l.TAX1applies));
+            put("TAX2applies", qint64(l.TAX2applies));
+            put("Qty_Paid", qty.toFieldValue());
+        };
+        if (l.LineState == 2) {
+            core::Insert ins("TrxDetail", w.team);
+            ins.value("Revision", qint64(0))
+                .value("RecordType", QStringLiteral("AR"))
+                .value("InvoiceNumber", QStringLiteral("N/A"))
+                .value("Transaction_Number", h.transactionNumber)
+                .value("Line_Number", qint64(l.Line_Number));
+            common([&](const char* column, const FieldValue& v) { ins.value(column, v); });
+            plan.batch.append(ins.statement());
+        } else {
+            core::Update up("TrxDetail", w.team);
+            up.set("Revision", qint64(0))
+                .set("RecordType", QStringLiteral("AR"))
+                .set("InvoiceNumber", QStringLiteral("N/A"))
+                .set("Deleted", qint64(l.isErased() ? 1 : 0));
+            common([&](const char* column, const FieldValue& v) { up.set(column, v); });
+            // The line's own row: its ID, the invoice and the team. A line stored by this
+            // window since it was shown has no ID here; its number names it alone, since no
+            // number is given twice within an invoice.
+            if (l.ID != 0)
+                up.where("ID", l.ID);
+            else
+                up.where("Line_Number", qint64(l.Line_Number)).where("Revision", qint64(0));
+            up.where("Transaction_Number", h.transactionNumber);
+            plan.batch.append(up.statement());
+        }
+    }
+    if (headerDue) {
+        const Money total = Money::fromText(h.total);
+        const QString date = DateOnScreen(h.date);
+        core::Update up("Transactions", w.team);
+        up.set("RecordType", QStringLiteral("AR"))
+            .set("Invoice_Number", QStringLiteral("N/A"))
+            .set("MachineID", w.machineId)
+            .set("LastUpdatedBy", w.userId)
+            .set("LastUpdatedDate", w.stamp)
+            .set("Status", StoredStatus(h.statusLabel))
+            .set("Invoice_Amount", total.toFieldValue())
+            .set("Invoice_Total", total.toFieldValue())
+            .set("Trx_Number", h.trxNumber.trimmed())
+            .set("Reason", h.reason)
+            .set("Invoice_Date", date)
+            .set("Trx_Date", date)
+            .set("Invoice_Entry_Date", w.stamp);
+        if (issuing)
+            up.set("Trx_Printed_Date", w.today);
+        up.set("Succursale", h.branch)
+            .set("ContactNumber", h.contactNumber)
+            .set("ContactType", c.ContactType)
+            .set("ContactName", c.ContactName)
+            .set("ContactPerson", c.ContactPerson)
+            .set("AddressA", c.AddressA)
+            .set("AddressB", c.AddressB)
+            .set("AddressC", c.AddressC)
+            .set("State", c.State)
+            .set("Postal_Code", c.Postal_Code)
+            .set("Country", c.Country)
+            .set("Phone", c.Phone)
+            .set("Langue", c.Langue)
+            .where("Transaction_Number", h.transactionNumber);
+        plan.batch.append(up.statement());
+        plan.headerWritten = true;
+    }
+    return plan;
+}
+
+namespace invoice_sql
+{
+
+SqlStatement List(const ListParams& p)
+{
+    SqlStatement st = ListConditions(QStringLiteral("SELECT ") + QLatin1String(kListColumns), p);
+    st.text += p.byTrxNumber
+                   ? QStringLiteral(" ORDER BY Trx_Number ASC, Transaction_Number ASC")
+                   : QStringLiteral(" ORDER BY ContactNumber ASC, Transaction_Number ASC");
+    return st;
+}
+
+SqlStatement Totals(const ListParams& p)
+{
+    return ListConditions(
+        QStringLiteral("SELECT ") +
+            AmountSum(QStringLiteral("Invoice_Total"), QStringLiteral("SumInvoice_Total")) +
+            QStringLiteral(", COUNT(Invoice_Total) AS Trx_Count"),
+        p);
+}
+
+SqlStatement Find(const QString& team, const QStringList& allowedFrench, const QString& branch,
+                  const QString& number)
+{
+    SqlStatement st(QStringLiteral("SELECT Transaction_Number FROM Transactions WHERE "
+                                   "Trx_Number = ? AND Obsolete = 0 AND RecordType = 'AR' AND "
+                                   "NoOrganisme = ?"),
+                    {number, team});
+    AddTypeCondition(st, allowedFrench);
+    AddBranchCondition(st, branch);
+    st.text += QStringLiteral(" ORDER BY Transaction_Number ASC");
+    return st;
+}
+
+SqlStatement Header(const QString& team, const QStringList& allowedFrench, const QString& branch,
+                    const QString& transactionNumber)
+{
+    SqlStatement st(
+        QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime, "
+                       "(SELECT MAX(d.Line_Number) FROM TrxDetail d WHERE d.NoOrganisme = ? AND "
+                       "d.Transaction_Number = ? AND d.RecordType = 'AR' AND d.Revision <> -1) "
+                       "AS HighestLineNumber FROM Transactions WHERE RecordType = 'AR' AND "
+                       "Transaction_Number = ? AND NoOrganisme = ?"),
+        {team, transactionNumber, transactionNumber, team});
+    AddTypeCondition(st, allowedFrench);
+    AddBranchCondition(st, branch);
+    return st;
+}
+
+SqlStatement Lines(const QString& team, const QString& transactionNumber)
+{
+    return SqlStatement(
+        QStringLiteral("SELECT * FROM TrxDetail WHERE RecordType = 'AR' AND Transaction_Number = ? "
+                       "AND (Revision = -1 OR (CreditAmount <> 0 OR Tax1Amount <> 0 OR "
+                       "Tax2Amount <> 0)) AND NoOrganisme = ? AND Deleted = 0 "
+                       "ORDER BY Revision ASC, Line_Number ASC, ID ASC"),
+        {transactionNumber, team});
+}
+
+SqlStatement Duplicate(const QString& team, const QString& number, const QString& transactionNumber)
+{
+    return SqlStatement(QStringLiteral("SELECT COUNT(*) AS Duplicates FROM Transactions WHERE "
+                                       "Trx_Number = ? AND Obsolete = 0 AND RecordType = 'AR' AND "
+                                       "NoOrganisme = ? AND Transaction_Number <> ?"),
+                        {number, team, transactionNumber});
+}
+
+SqlStatement CustomerSearch(const QString& team, const QString& type, const QString& namePart,
+                            const QString& numberPart)
+{
+    SqlStatement st(QStringLiteral("SELECT Obsolete, Inactive, NoOrganisme, ContactNumber, "
+                                   "ContactType, Numero, FirstName, ContactName FROM Contacts "
+                                   "WHERE NoOrganisme = ? AND Inactive = 0 AND ContactType = ?"),
+                    {team, type});
+    if (!namePart.isEmpty()) {
+        st.text += QStringLiteral(" AND (quor_key(ContactName) LIKE quor_key(?) OR "
+                                  "quor_key(FirstName) LIKE quor_key(?))");
+        const QString pattern = QLatin1Char('%') + namePart + QLatin1Char('%');
+        st.params << FieldValue(pattern) << FieldValue(pattern);
+    }
+    if (!numberPart.isEmpty()) {
+        st.text += QStringLiteral(" AND quor_key(Numero) LIKE quor_key(?)");
+        st.params << FieldValue(numberPart + QLatin1Char('%'));
+    }
+    st.text += QStringLiteral(" ORDER BY ContactNumber ASC");
+    return st;
+}
+
+SqlStatement Customer(const QString& team, const QStringList& allowedFrench,
+                      const QString& contactNumber)
+{
+    SqlStatement st(QStringLiteral("SELECT Contacts.*, quor_now() AS ServerConnectTime FROM "
+                                   "Contacts WHERE ContactNumber = ? AND NoOrganisme = ?"),
+                    {contactNumber, team});
+    AddTypeCondition(st, allowedFrench);
+    return st;
+}
+
+SqlStatement Cancel(const WriteStamp& w, qint64 id)
+{
+    return SqlStatement(
+        QStringLiteral("UPDATE Transactions SET Status = 'Annulé', LastUpdatedBy = ?, "
+                       "MachineID = ?, LastUpdatedDate = ? WHERE ID = ? AND NoOrganisme = ? AND "
+                       "Status = 'À Recevoir' AND COALESCE(Trx_Amount, 0) = 0 AND NOT EXISTS "
+                       "(SELECT 1 FROM TrxDetail d WHERE d.NoOrganisme = Transactions.NoOrganisme "
+                       "AND d.Transaction_Number = Transactions.Transaction_Number AND "
+                       "d.RecordType = 'AR' AND d.Revision = -1 AND d.Deleted = 0)"),
+        {w.userId, w.machineId, w.stamp, id, w.team});
+}
+
+SqlStatement Erase(const WriteStamp& w, qint64 id)
+{
+    return SqlStatement(
+        QStringLiteral("UPDATE Transactions SET Status = 'Deleted', LastUpdatedBy = ?, "
+                       "MachineID = ?, LastUpdatedDate = ? WHERE ID = ? AND NoOrganisme = ? AND "
+                       "(Status = 'À Émettre' OR Status = 'Deleted')"),
+        {w.userId, w.machineId, w.stamp, id, w.team});
+}
+
+SqlStatement Note(const WriteStamp& w, qint64 id, const QString& transactionNumber,
+                  const QString& note)
+{
+    return core::Update("Transactions", w.team)
+        .set("MachineID", w.machineId)
+        .set("LastUpdatedBy", w.userId)
+        .set("LastUpdatedDate", w.stamp)
+        .set("YellowSticker", note.trimmed().left(500))
+        .where("Transaction_Number", transactionNumber)
+        .where("ID", id)
+        .statement();
+}
+
+SqlStatement Accounts(const QString& team)
+{
+    return SqlStatement(QStringLiteral("SELECT PosteGL, Description, Type, Code, GL_CAP, "
+                                       "quor_now() AS ServerConnectTime FROM PostesGL WHERE "
+                                       "NoOrganisme = ? AND Obsolete = 0 ORDER BY PosteGL ASC"),
+                        {team});
+}
+
+SqlStatement Branches(const QString& team, const QString& branchType)
+{
+    return SqlStatement(QStringLiteral("SELECT Numero, ContactNumber FROM Contacts WHERE "
+                                       "ContactType = ? AND NoOrganisme = ? ORDER BY Numero ASC"),
+                        {branchType, team});
+}
+
+} // namespace invoice_sql
+
+std::pair<QString, QString> PaidMonth(const QString& periodEntry)
+{
+    const QString start = periodEntry.left(7) + QStringLiteral("-01");
+    const QDate d = QDate::fromString(start, QStringLiteral("yyyy-MM-dd"));
+    return {start, d.addMonths(1).toString(QStringLiteral("yyyy-MM-dd"))};
+}
+
+namespace
+{
+
+// A stored amount to the cent. Amounts are stored with two decimals, so a hundred times the
+// stored number lies next to a whole number; anything else is read as FormatAmount reads it.
+Money StoredAmount(const core::Recordset& rows, int row, int column)
+{
+    double v = 0;
+    if (!rows.numberAt(row, column, v))
+        return Money::fromValue(rows.value(row, column));
+    const double x = v * 100.0;
+    if (std::fabs(x) < 1e13) {
+        const double whole = std::round(x);
+        if (std::fabs(x - whole) < 1e-6)
+            return Money::fromCents(qint64(whole));
+    }
+    return Money::fromDouble(v);
+}
+
+// The day number of a stored "yyyy-mm-dd" text; nullopt for anything that is not a date.
+std::optional<qint64> StoredDay(const core::Recordset& rows, int row, int column)
+{
+    const char* p = nullptr;
+    size_t n = 0;
+    if (!rows.textBytesAt(row, column, p, n) || n < 10 || p[4] != '-' || p[7] != '-')
+        return std::nullopt;
+    auto digits = [&](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (p[i] < '0' || p[i] > '9')
+                return -1;
+            v = v * 10 + (p[i] - '0');
+        }
+        return v;
+    };
+    const QDate d(digits(0, 4), digits(5, 2), digits(8, 2));
+    if (!d.isValid() || d == QDate(1900, 1, 1))
+        return std::nullopt;
+    return d.toJulianDay();
+}
+
+int Box(std::optional<qint64> day, qint64 today)
+{
+    if (!day)
+        return 4;
+    const qint64 days = today - *day;
+    if (days < 0)
+        return -1;
+    if (days >= 120)
+        return 4;
+    if (days >= 90)
+        return 3;
+    if (days >= 60)
+        return 2;
+    if (days >= 30)
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+Ageing AgeUnpaid(const core::Recordset& rows, const QDate& today)
+{
+    Ageing a;
+    const int total = rows.columnIndex(QStringLiteral("Invoice_Total"));
+    const int received = rows.columnIndex(QStringLiteral("Trx_Amount"));
+    const int date = rows.columnIndex(QStringLiteral("Trx_Date"));
+    const qint64 day = today.toJulianDay();
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const Money balance = StoredAmount(rows, r, total) - StoredAmount(rows, r, received);
+        a.total += balance;
+        ++a.count;
+        const int box = Box(StoredDay(rows, r, date), day);
+        if (box >= 0)
+            a.boxes[box] += balance;
+    }
+    return a;
+}
+
+int AgeingBox(const QString& invoiceDate, const QDate& today)
+{
+    core::Recordset one({QStringLiteral("Trx_Date")});
+    one.appendRow({FieldValue(invoiceDate)});
+    return Box(StoredDay(one, 0, 0), today.toJulianDay());
+}
+
+} // namespace quorvane::accounting
