@@ -3,14 +3,14 @@
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "core/values/session_state.h"
-#include "purchasing/inventory_frm.h"
+#include "purchasing/inventory/inventory_frm.h"
 #include "purchasing/item_decimal.h"
-#include "purchasing/pay_request_frm.h"
-#include "purchasing/po_entry.h"
-#include "purchasing/po_form.h"
+#include "purchasing/orders/po_entry.h"
+#include "purchasing/orders/po_form.h"
+#include "purchasing/payments/pay_request_frm.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/purchasing_tables.h"
-#include "purchasing/reception_frm.h"
+#include "purchasing/receiving/reception_frm.h"
 
 namespace quorvane::purchasing
 {

@@ -7,7 +7,7 @@
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "core/ui/window_scroller.h"
-#include "purchasing/pay_request_frm.h"
+#include "purchasing/payments/pay_request_frm.h"
 #include "purchasing/po_store.h"
 #include "purchasing/purchasing_module.h"
 #include "purchasing/tests/inventory_support.h"

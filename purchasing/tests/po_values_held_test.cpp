@@ -3,7 +3,7 @@
 #include "core/testing/case_rows.h"
 #include "core/testing/typed_number_rows.h"
 #include "purchasing/item_decimal.h"
-#include "purchasing/po_taxes.h"
+#include "purchasing/orders/po_taxes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // calls them, as their windows do, and write nothing for it.
 #include "core/data/row_reader.h"
 #include "purchasing/po_store.h"
-#include "purchasing/receiving_store.h"
+#include "purchasing/receiving/receiving_store.h"
 #include "purchasing/tests/inventory_support.h"
 
 #include <functional>

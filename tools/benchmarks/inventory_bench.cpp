@@ -13,7 +13,7 @@
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "personnel/personnel_tables.h"
-#include "purchasing/inventory_frm_logic.h"
+#include "purchasing/inventory/inventory_frm_logic.h"
 #include "purchasing/inventory_store.h"
 #include "purchasing/purchasing_session.h"
 #include "purchasing/purchasing_tables.h"
