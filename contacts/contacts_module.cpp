@@ -1,9 +1,9 @@
 #include "contacts/contacts_module.h"
 
 #include "contacts/contact_tables.h"
-#include "contacts/contacts_form.h"
 #include "contacts/contacts_session.h"
-#include "contacts/form_ftp_log.h"
+#include "contacts/documents/form_ftp_log.h"
+#include "contacts/window/contacts_form.h"
 #include "core/ui/module_registry.h"
 #include "core/values/session_state.h"
 

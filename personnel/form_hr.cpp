@@ -4,7 +4,7 @@
 #include "personnel/groupings_section.h"
 #include "personnel/hierarchy_section.h"
 
-#include "contacts/contacts_form.h"
+#include "contacts/window/contacts_form.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/session_state.h"

@@ -1,8 +1,8 @@
 #include "personnel/form_hr_logic.h"
 
-#include "contacts/contact_store.h"
+#include "contacts/card/contact_store.h"
+#include "contacts/card/contact_type_rights.h"
 #include "contacts/contact_type_lookup.h"
-#include "contacts/contact_type_rights.h"
 #include "contacts/contacts_session.h"
 #include "core/data/contact_type_table.h"
 #include "core/data/server_call.h"

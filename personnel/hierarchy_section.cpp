@@ -1,6 +1,6 @@
 #include "personnel/hierarchy_section.h"
 
-#include "contacts/contact_card_entry.h"
+#include "contacts/card/contact_card_entry.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
 #include "personnel/further_sections_texts.h"

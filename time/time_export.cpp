@@ -1,8 +1,8 @@
 #include "time/time_export.h"
 #include "time/standard_activity_names.h"
 
-#include "contacts/contact_csv_row.h"
-#include "contacts/contact_export.h"
+#include "contacts/search/contact_csv_row.h"
+#include "contacts/search/contact_export.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/deployment_settings.h"

@@ -9,7 +9,7 @@
 #include "accounting/payee_frame.h"
 #include "accounting/registers/invoice_document.h"
 #include "admin/form_succursale.h"
-#include "contacts/contact_card_entry.h"
+#include "contacts/card/contact_card_entry.h"
 #include "core/data/row_reader.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"

@@ -1,6 +1,6 @@
 #include "accounting/statements/accounting_export.h"
 
-#include "contacts/contact_csv_row.h"
+#include "contacts/search/contact_csv_row.h"
 #include "core/data/csv_row.h"
 #include "core/data/server_call.h"
 #include "core/values/deployment_settings.h"

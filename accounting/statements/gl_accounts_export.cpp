@@ -1,7 +1,7 @@
 #include "accounting/statements/gl_accounts_export.h"
 
 #include "accounting/statements/accounting_export.h"
-#include "contacts/contact_export.h"
+#include "contacts/search/contact_export.h"
 
 namespace quorvane::accounting
 {

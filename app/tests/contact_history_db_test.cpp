@@ -3,8 +3,8 @@
 #include "accounting/invoices/form_factures.h"
 #include "accounting/journal/receipt_form.h"
 #include "accounting/tests/invoice_fixture.h"
-#include "contacts/contact_history_panel.h"
-#include "contacts/contacts_form.h"
+#include "contacts/history/contact_history_panel.h"
+#include "contacts/window/contacts_form.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QHeaderView>

@@ -2,9 +2,9 @@
 // search, a sort by a heading, three rows chosen and made a grouping; the export of the whole
 // list and of its follow-ups; an export folder that cannot be written.
 #include "activities/activities_module.h"
-#include "contacts/contact_list_panel.h"
-#include "contacts/contacts_form.h"
 #include "contacts/contacts_module.h"
+#include "contacts/search/contact_list_panel.h"
+#include "contacts/window/contacts_form.h"
 #include "core/data/database_probe.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"

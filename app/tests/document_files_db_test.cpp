@@ -1,11 +1,11 @@
 // Document files on a real engine and a real FTP server: a person creates a document contact,
 // uploads a file, downloads it, opens the transfer log and fetches the first version; the log's
 // flags and cuts; and every failure with its message, no log row and the previous version kept.
-#include "contacts/contacts_form.h"
 #include "contacts/contacts_module.h"
-#include "contacts/document_log.h"
-#include "contacts/document_store.h"
-#include "contacts/form_ftp_log.h"
+#include "contacts/documents/document_log.h"
+#include "contacts/documents/document_store.h"
+#include "contacts/documents/form_ftp_log.h"
+#include "contacts/window/contacts_form.h"
 #include "core/data/database_probe.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/ftp_test_server.h"

@@ -4,7 +4,7 @@
 // README says it starts.
 #include "admin/admin_usager_form.h"
 #include "app/tests/database_login_fixture.h"
-#include "contacts/contacts_form.h"
+#include "contacts/window/contacts_form.h"
 #include "core/frame/splash_form.h"
 
 #include "core/ui/menu_permissions_hook.h"

@@ -2,8 +2,8 @@
 // adds a programme in French, sees its level in English, and makes a new address the
 // contact's default address, which the card then shows.
 #include "activities/activity_tables.h"
-#include "contacts/contacts_form.h"
 #include "contacts/contacts_module.h"
+#include "contacts/window/contacts_form.h"
 #include "core/data/database_probe.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"

@@ -3,7 +3,7 @@
 #include "purchasing/orders/po_form.h"
 
 #include "admin/form_succursale.h"
-#include "contacts/contact_card_entry.h"
+#include "contacts/card/contact_card_entry.h"
 #include "core/data/server_call.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"

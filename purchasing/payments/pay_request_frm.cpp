@@ -1,6 +1,6 @@
 #include "purchasing/payments/pay_request_frm.h"
 
-#include "contacts/contact_card_entry.h"
+#include "contacts/card/contact_card_entry.h"
 #include "contacts/contacts_session.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"

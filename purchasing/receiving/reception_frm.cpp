@@ -1,6 +1,6 @@
 #include "purchasing/receiving/reception_frm.h"
 
-#include "contacts/contact_card_entry.h"
+#include "contacts/card/contact_card_entry.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/ui/recordset_model.h"

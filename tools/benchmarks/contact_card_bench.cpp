@@ -1,9 +1,9 @@
 // Opening a contact on the card and saving one changed field, among 100,000 contacts of the
 // team, through the whole data road. Without QUORVANE_TEST_ENGINE it runs on both engines and
 // prints their ratio. Each operation should be one request; the bench counts them.
-#include "contacts/contact_store.h"
+#include "contacts/card/contact_store.h"
+#include "contacts/card/contacts_form_logic.h"
 #include "contacts/contact_tables.h"
-#include "contacts/contacts_form_logic.h"
 #include "core/data/data_server.h"
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"

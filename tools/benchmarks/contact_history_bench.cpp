@@ -3,7 +3,7 @@
 // customer's 20,000 invoice lines over a year, each timed through the history's logic in turns with
 // the same statement through the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on
 // both engines and prints their ratio.
-#include "contacts/contact_history.h"
+#include "contacts/history/contact_history.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/testing/session_builder.h"

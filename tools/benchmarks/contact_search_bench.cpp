@@ -4,10 +4,10 @@
 // read into the grid page after page, against the sum of its page statements alone, and the
 // anonymous memory the grid takes to hold it. Road and reference run in turns. Without
 // QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
-#include "contacts/contact_grid_layout.h"
-#include "contacts/contact_list_query.h"
-#include "contacts/contact_search.h"
 #include "contacts/contact_tables.h"
+#include "contacts/search/contact_grid_layout.h"
+#include "contacts/search/contact_list_query.h"
+#include "contacts/search/contact_search.h"
 #include "core/data/schema.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"

@@ -4,12 +4,12 @@
 // before the list and after it. The same list read into a bare grid model in a process of its
 // own gives what the rows alone cost. Without QUORVANE_TEST_ENGINE it runs on both engines. The
 // other teams' contacts of the search benchmark are left out: the grid never holds them.
-#include "contacts/contact_grid_layout.h"
-#include "contacts/contact_list_panel.h"
-#include "contacts/contact_search.h"
-#include "contacts/contact_search_texts.h"
-#include "contacts/contacts_form.h"
 #include "contacts/contacts_module.h"
+#include "contacts/search/contact_grid_layout.h"
+#include "contacts/search/contact_list_panel.h"
+#include "contacts/search/contact_search.h"
+#include "contacts/search/contact_search_texts.h"
+#include "contacts/window/contacts_form.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/ui/recordset_model.h"

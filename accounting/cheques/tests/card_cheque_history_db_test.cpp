@@ -2,8 +2,8 @@
 // window, offscreen on a real engine, as a person clicks them.
 #include "accounting/cheques/form_cheques.h"
 #include "accounting/cheques/tests/cheque_window_fixture.h"
-#include "contacts/contact_history_panel.h"
-#include "contacts/contacts_form.h"
+#include "contacts/history/contact_history_panel.h"
+#include "contacts/window/contacts_form.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,0 +1,487 @@
+// The commercial history on a real engine: what each list reads of the team's documents, and a
+// person working the card's invoice and line frames offscreen.
+#include "contacts/contacts_module.h"
+#include "contacts/contacts_session.h"
+#include "contacts/history/contact_history.h"
+#include "contacts/history/contact_history_panel.h"
+#include "contacts/window/contacts_form.h"
+#include "core/data/database_probe.h"
+#include "core/data/row_reader.h"
+#include "core/data/sql_data_server.h"
+#include "core/testing/fake_data_server.h"
+#include "core/testing/session_builder.h"
+#include "core/testing/test_database.h"
+#include "core/testing/window_fit.h"
+#include "core/ui/recordset_model.h"
+#include "core/values/rights_string.h"
+#include "shared_windows/tests/test_window_host.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace quorvane;
+using namespace quorvane::contacts;
+using core::FieldValue;
+using quorvane::testing::SessionBuilder;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+const QString kCustomer = QStringLiteral("ACME Client CT1");
+
+QStringList gOpened;
+
+// Stands for a document window: its entry commands record the documents asked for.
+QWidget* makeDocumentWindow(const QString& name)
+{
+    auto* w = new QWidget;
+    w->setObjectName(name);
+    auto* number = new QLineEdit(w);
+    number->setObjectName(QStringLiteral("TxtTransaction_Number"));
+    auto* find = new QFrame(w);
+    find->setObjectName(QStringLiteral("FrameFind"));
+    auto* show = new QPushButton(w);
+    show->setObjectName(QStringLiteral("CmdShowDetails"));
+    QObject::connect(show, &QPushButton::clicked, w, [number] { gOpened << number->text(); });
+    return w;
+}
+
+class History : public quorvane::testing::SharedWindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        SharedWindowsFixture::SetUp();
+        core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
+        contacts::RegisterModule(registry);
+        for (const char* name : {"FormFactures", "FormCheques"})
+            core::Windows().add(QString::fromLatin1(name), [name](core::WindowHost&) {
+                return makeDocumentWindow(QString::fromLatin1(name));
+            });
+        gOpened.clear();
+        db = std::make_unique<TestDatabase>();
+        QString rights = core::WithRightsChar(core::NewTeamAdministratorRights(), 10, 127);
+        rights = core::WithRightsChar(rights, core::kAccountingPosition,
+                                      core::kAccountingInvoices | core::kAccountingCheques);
+        ASSERT_TRUE(SessionBuilder(*db)
+                        .team(QStringLiteral("ACME"))
+                        .user(QStringLiteral("JDOE"))
+                        .rights(rights)
+                        .logIn());
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName, Inactive, Obsolete) VALUES ('ACME', 'Client', 'CT1', ?, "
+                           "'Roy', 0, 0)"),
+            {kCustomer}));
+    }
+    void TearDown() override
+    {
+        SharedWindowsFixture::TearDown();
+        core::SqlDataServer::closeThreadConnections();
+        core::Session().dataServer.reset();
+        db.reset();
+    }
+    void header(const char* team, const char* number, const char* type, const char* status,
+                const char* date, FieldValue total, FieldValue paid = FieldValue::null(),
+                const char* contact = nullptr)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, "
+                           "Status, Obsolete, Trx_Number, Trx_Date, Invoice_Total, Trx_Amount, "
+                           "ContactNumber, Invoice_Number) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?, "
+                           "'N/A')"),
+            {team, number, type, status, QStringLiteral("N-") + QLatin1String(number), date, total,
+             paid, contact ? QString::fromUtf8(contact) : kCustomer}))
+            << db->probe().lastError().toStdString();
+    }
+    void line(const char* team, const char* number, const char* type, const char* date,
+              const char* debit, const char* credit, const char* description = "", int deleted = 0,
+              int obsolete = 0)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                           "Line_Number, Revision, EffectiveDate, DebitGLAccount, CreditGLAccount, "
+                           "DebitAmount, CreditAmount, Description1, ContactNumber, Deleted, "
+                           "Obsolete) VALUES (?, ?, ?, 1, 0, ?, ?, ?, 10, 10, ?, ?, ?, ?)"),
+            {team, number, type, date, debit, credit, QString::fromUtf8(description), kCustomer,
+             deleted, obsolete}))
+            << db->probe().lastError().toStdString();
+    }
+    static QStringList column(const core::Recordset& rs, const char* name)
+    {
+        QStringList out;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            out << core::RowReader(rs, r).text(QString::fromLatin1(name));
+        return out;
+    }
+    static QStringList shown(QTableView* g, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            out << g->model()->index(r, c).data().toString();
+        return out;
+    }
+    ContactsForm* openCard()
+    {
+        auto* form = qobject_cast<ContactsForm*>(host->ShowChildWindow("ContactsForm"));
+        if (!form)
+            return nullptr;
+        form->activate();
+        form->findChild<QLineEdit*>("TxtContactNumber")->setText(kCustomer);
+        form->findChild<QPushButton*>("CmdShowDetails")->click();
+        QApplication::processEvents();
+        return form;
+    }
+    static void clickCell(QTableView* g, int row, int column)
+    {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(row, column)).center());
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<TestDatabase> db;
+};
+
+TEST_F(History, AnotherTeamsDocumentsAndReservedNumbersShowNowhere)
+{
+    for (const char* team : {"ACME", "OTHER"}) {
+        const QString t = QString::fromLatin1(team);
+        header(team, qPrintable("F" + t), "AR", "À Recevoir", "2026-01-05", 100.0);
+        header(team, qPrintable("C" + t), "AP", "Encaissé", "2026-01-05", 50.0);
+        header(team, qPrintable("P" + t), "PO", "Engagé", "2026-01-05", 70.0);
+        line(team, qPrintable("F" + t), "AR", "2026-01-05", "1000", "4000");
+        line(team, qPrintable("P" + t), "PO", "2026-01-05", "", "", "papier");
+    }
+    // A reserved number and a spoiled cheque are listed nowhere.
+    header("ACME", "FDEL", "AR", "Deleted", "2026-01-05", 1.0);
+    header("ACME", "CDES", "AP", "Destroyed", "2026-01-05", 1.0);
+    header("ACME", "PDES", "PO", "Destroyed", "2026-01-05", 1.0);
+    ContactHistory h(core::Session());
+    ASSERT_EQ(h.ShowFactures(kCustomer), HistoryRead::Read);
+    EXPECT_EQ(column(h.FactureData, "Transaction_Number"), QStringList{"FACME"});
+    EXPECT_EQ(h.invoiceFigures->totalDue().toText(), "100.00");
+    ASSERT_EQ(h.ShowCheques(kCustomer), HistoryRead::Read);
+    EXPECT_EQ(column(h.FactureData, "Transaction_Number"), QStringList{"CACME"});
+    ASSERT_EQ(h.ShowCommandes(kCustomer), HistoryRead::Read);
+    EXPECT_EQ(column(h.FactureData, "Transaction_Number"), QStringList{"PACME"});
+    ASSERT_EQ(h.ShowLignes(kCustomer, LineKind::Other, "", "", ""), HistoryRead::Read);
+    EXPECT_EQ(column(h.LignesData, "Transaction_Number"), (QStringList{"FACME", "PACME"}));
+    ASSERT_EQ(h.ShowLignes(kCustomer, LineKind::Orders, "", "", ""), HistoryRead::Read);
+    EXPECT_EQ(column(h.LignesData, "Transaction_Number"), QStringList{"PACME"});
+}
+
+TEST_F(History, LinesByKindPeriodAndFilter)
+{
+    header("ACME", "F1", "AR", "Incomplet", "2025-01-10", 10.0);
+    header("ACME", "F2", "AR", "Deleted", "2025-01-10", 10.0);
+    header("ACME", "C1", "AP", "Destroyed", "2025-01-10", 10.0);
+    header("ACME", "C2", "AP", "En Circulation", "2025-01-31", 10.0);
+    header("ACME", "P1", "PO", "Fermé", "2025-01-01", 10.0);
+    header("ACME", "P2", "PO", "Incomplet", "2025-02-01", 10.0);
+    line("ACME", "F1", "AR", "2025-01-01", "1000", "41'2");
+    line("ACME", "F1", "AR", "2025-01-31 14:00:00", "1000", "4100");
+    line("ACME", "F1", "AR", "2025-02-01 00:00:00", "1000", "4150");
+    line("ACME", "F1", "AR", "2025-01-15", "1000", "4999", "", 1); // marked deleted
+    line("ACME", "F2", "AR", "2025-01-15", "1000", "4000");        // reserved number
+    line("ACME", "C1", "AP", "2025-01-15", "5100", "1000");        // spoiled cheque
+    line("ACME", "C2", "AP", "2025-01-31", "5%00", "1000");
+    line("ACME", "X9", "AR", "2025-01-15", "1000", "4000"); // no header
+    line("ACME", "P1", "PO", "2025-01-01", "", "", "Papier d'Oka");
+    line("ACME", "P1", "PO", "2025-01-01", "", "", "Papier ancien", 0, -1); // superseded
+    line("ACME", "P2", "PO", "2025-02-01", "", "", "Encre");
+
+    struct Row {
+        const char* name;
+        LineKind kind;
+        const char* filter;
+        const char* from;
+        const char* to;
+        QStringList dates;
+    };
+    const Row rows[] = {
+        {"InvoicesWholeEndDay",
+         LineKind::Invoices,
+         "",
+         "2025-01-01",
+         "2025-01-31",
+         {"2025-01-31 14:00:00", "2025-01-01"}},
+        {"InvoicesNoBounds",
+         LineKind::Invoices,
+         "",
+         "",
+         "",
+         {"2025-02-01 00:00:00", "2025-01-31 14:00:00", "2025-01-01"}},
+        {"InvoicesOnlyUpper", LineKind::Invoices, "", "", "2025-01-01", {"2025-01-01"}},
+        {"ApostropheFilter", LineKind::Invoices, "1'2", "", "", {"2025-01-01"}},
+        {"CaseAndPercentStandForThemselves", LineKind::Cheques, "5%", "", "", {"2025-01-31"}},
+        {"UnderscoreIsNoWildcard", LineKind::Invoices, "4_0", "", "", {}},
+        {"OrdersWhateverStatus", LineKind::Orders, "", "", "", {"2025-02-01", "2025-01-01"}},
+        {"OrdersByDescription", LineKind::Orders, "D'OKA", "", "", {"2025-01-01"}},
+        {"OrdersHeaderDateBounds",
+         LineKind::Orders,
+         "",
+         "2025-01-02",
+         "2025-02-01",
+         {"2025-02-01"}},
+        {"OtherEveryKind",
+         LineKind::Other,
+         "",
+         "",
+         "",
+         {"2025-02-01 00:00:00", "2025-02-01", "2025-01-31 14:00:00", "2025-01-31", "2025-01-01",
+          "2025-01-01"}},
+    };
+    ContactHistory h(core::Session());
+    for (const Row& r : rows) {
+        ASSERT_EQ(h.ShowLignes(kCustomer, r.kind, QString::fromUtf8(r.filter), r.from, r.to),
+                  HistoryRead::Read)
+            << r.name;
+        EXPECT_EQ(column(h.LignesData, "EffectiveDate"), r.dates) << r.name;
+    }
+    // A date that is not one is refused before anything is sent.
+    const int before = int(messages.size());
+    EXPECT_EQ(h.ShowLignes(kCustomer, LineKind::Invoices, "", "2025-02-30", ""),
+              HistoryRead::BadDate);
+    EXPECT_EQ(int(messages.size()), before + 1);
+}
+
+TEST_F(History, APersonReadsACustomersInvoicesSortsAndOpensOne)
+{
+    header("ACME", "F0000000001", "AR", "À Recevoir", "2026-01-05", 100.0, 40.0);
+    header("ACME", "F0000000002", "AR", "Incomplet", "2026-01-06", -25.0);
+    header("ACME", "F0000000003", "AR", "Encaissé", "2025-06-01", 300.0, 300.0);
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    auto* list = form->findChild<QPushButton*>("CmdListFactures");
+    ASSERT_TRUE(list->isVisibleTo(form));
+    QTest::mouseClick(list, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* frame = form->findChild<QFrame*>("FrameFactures");
+    ASSERT_TRUE(frame->isVisibleTo(form));
+    QTableView* g = form->history().grid(ContactHistoryPanel::Factures);
+    // Newest first, English words, the balance due from the stored amounts.
+    EXPECT_EQ(shown(g, 1), (QStringList{"N-F0000000003", "N-F0000000002", "N-F0000000001"}));
+    EXPECT_EQ(shown(g, 2), (QStringList{"Paid", "Incomplete", "UnPaid"}));
+    const QString mark = QLocale().decimalPoint();
+    EXPECT_EQ(shown(g, 6),
+              (QStringList{"0" + mark + "00", "-25" + mark + "00", "60" + mark + "00"}));
+    EXPECT_EQ(g->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(255, 240, 240));
+    EXPECT_FALSE(g->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(form->findChild<QLineEdit*>("txt306090(5)")->text(), "35" + mark + "00");
+    EXPECT_TRUE(form->findChild<QPushButton*>("CmdEncaisser")->isVisibleTo(form));
+
+    // Heading clicks: ascending in red, descending in blue, ascending again; nothing opens.
+    QHeaderView* heading = g->horizontalHeader();
+    auto clickHeading = [&](int c) {
+        QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                          QPoint(heading->sectionViewportPosition(c) + 5, heading->height() / 2));
+        QApplication::processEvents();
+    };
+    clickHeading(4);
+    EXPECT_EQ(shown(g, 1), (QStringList{"N-F0000000002", "N-F0000000001", "N-F0000000003"}));
+    EXPECT_EQ(g->model()->headerData(4, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(255, 0, 0));
+    clickHeading(4);
+    EXPECT_EQ(shown(g, 1), (QStringList{"N-F0000000003", "N-F0000000001", "N-F0000000002"}));
+    EXPECT_EQ(g->model()->headerData(4, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(0, 0, 255));
+    clickHeading(4);
+    EXPECT_EQ(g->model()->headerData(4, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(255, 0, 0));
+    EXPECT_TRUE(gOpened.isEmpty());
+    EXPECT_FALSE(form->history().armed(ContactHistoryPanel::Factures));
+
+    // A click on a row opens it; the grid's current column goes back to the first.
+    clickCell(g, 1, 2);
+    EXPECT_EQ(gOpened, QStringList{"F0000000001"});
+    EXPECT_EQ(g->currentIndex().column(), 0);
+    QWidget* invoice = host->FindChildWindow("FormFactures");
+    ASSERT_TRUE(invoice);
+    EXPECT_FALSE(invoice->findChild<QFrame*>("FrameFind")->isVisibleTo(invoice));
+    // A click on the current cell arms; the next change of cell opens the row it lands on.
+    clickCell(g, 1, 0);
+    EXPECT_EQ(gOpened.size(), 1);
+    EXPECT_TRUE(form->history().armed(ContactHistoryPanel::Factures));
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(gOpened, (QStringList{"F0000000001", "F0000000003"}));
+
+    // The summary returns to the card; the list read again is newest first.
+    QTest::mouseClick(form->findChild<QPushButton*>("CmdSummary(2)"), Qt::LeftButton);
+    EXPECT_FALSE(frame->isVisibleTo(form));
+    list->click();
+    EXPECT_EQ(shown(g, 1), (QStringList{"N-F0000000003", "N-F0000000002", "N-F0000000001"}));
+}
+
+// The yearly totals' note shows over the labels of the totals row while the pointer is on a
+// yearly total, and moves nothing: the box under the pointer stays where it is.
+TEST_F(History, TheYearlyTotalsNoteLiesOverTheLabelsAndMovesNothing)
+{
+    header("ACME", "F0000000001", "AR", "À Recevoir", "2026-01-05", 100.0);
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    form->findChild<QPushButton*>("CmdListFactures")->click();
+    QApplication::processEvents();
+    auto* note = form->findChild<QPlainTextEdit*>("txtTooltip(0)");
+    auto* total = form->findChild<QLineEdit*>("TxtTotalInvoicedCurrent");
+    auto* label = form->findChild<QLabel*>("LblYearCurrent");
+    ASSERT_TRUE(note && total && label);
+    EXPECT_FALSE(note->isVisible());
+    const QRect before = total->geometry();
+    QTest::mouseMove(total, total->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(total->geometry(), before);
+    EXPECT_TRUE(note->geometry().intersects(label->geometry()));
+    EXPECT_FALSE(note->geometry().intersects(total->geometry()));
+    EXPECT_EQ(note->toPlainText(),
+              "Ces totaux par année incluent \nseulement ce qui a été émis.\n");
+    QWidget* frame = form->findChild<QFrame*>("FrameFactures");
+    QTest::mouseMove(frame, QPoint(2, 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(note->isVisible());
+}
+
+TEST_F(History, TheLineFrameFromTheInvoicesAndBack)
+{
+    header("ACME", "F1", "AR", "Annulé", "2025-01-10", 10.0);
+    line("ACME", "F1", "AR", "2025-01-10", "1000", "4000");
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    form->findChild<QPushButton*>("CmdListFactures")->click();
+    auto* dates = form->findChild<QLineEdit*>("txtDateDebut");
+    dates->setText("2025-01-01");
+    form->findChild<QLineEdit*>("txtDateFin")->setText("2025-12-31");
+    QTest::mouseClick(form->findChild<QPushButton*>("CmdShowIncome"), Qt::LeftButton);
+    auto* lines = form->findChild<QFrame*>("FrameImputations");
+    ASSERT_TRUE(lines->isVisibleTo(form));
+    EXPECT_FALSE(form->findChild<QFrame*>("FrameFactures")->isVisibleTo(form));
+    QTableView* g = form->history().grid(ContactHistoryPanel::Lignes);
+    EXPECT_EQ(shown(g, 2), QStringList{"Annulé"});
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(0, 0, 255));
+    EXPECT_EQ(form->findChild<QPushButton*>("CmdList")->text(), "Show Invoice List");
+    // A bad date: the message and no read; the list stays.
+    dates->setText("31/12");
+    form->findChild<QPushButton*>("CmdResetImputations")->click();
+    EXPECT_EQ(messages.back().text, core::Session().MsgInvalidDate);
+    EXPECT_EQ(g->model()->rowCount(), 1);
+    // Other opens nothing from a line; the list button then does nothing either.
+    form->findChild<QRadioButton*>("OptionOther")->setChecked(true);
+    clickCell(g, 0, 1);
+    EXPECT_TRUE(gOpened.isEmpty());
+    form->findChild<QPushButton*>("CmdList")->click();
+    EXPECT_TRUE(lines->isVisibleTo(form));
+    form->findChild<QRadioButton*>("OptionFactures")->click();
+    form->findChild<QPushButton*>("CmdList")->click();
+    EXPECT_TRUE(form->findChild<QFrame*>("FrameFactures")->isVisibleTo(form));
+    EXPECT_FALSE(lines->isVisibleTo(form));
+}
+
+TEST_F(History, AFailedReadShowsAnEmptyListAndBlankTotals)
+{
+    header("ACME", "F1", "AR", "À Recevoir", "2026-01-05", 100.0);
+    header("ACME", "C1", "AP", "Encaissé", "2026-01-05", 50.0);
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    form->findChild<QPushButton*>("CmdListFactures")->click();
+    QTableView* g = form->history().grid(ContactHistoryPanel::Factures);
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    ASSERT_FALSE(form->findChild<QLineEdit*>("txt306090(5)")->text().isEmpty());
+    // Every attempt of the next reads fails.
+    core::Session().dataServer = std::make_shared<core::testing::FakeDataServer>();
+    form->findChild<QPushButton*>("CmdListFactures")->click();
+    EXPECT_TRUE(form->findChild<QFrame*>("FrameFactures")->isVisibleTo(form));
+    EXPECT_EQ(g->model()->rowCount(), 0);
+    for (const char* box :
+         {"txt306090(0)", "txt306090(5)", "TxtTotalInvoicedCurrent", "txtTotalUnPrinted"})
+        EXPECT_TRUE(form->findChild<QLineEdit*>(box)->text().isEmpty()) << box;
+    form->findChild<QPushButton*>("CmdListCheques")->click();
+    EXPECT_EQ(form->history().grid(ContactHistoryPanel::Cheques)->model()->rowCount(), 0);
+    EXPECT_TRUE(form->findChild<QLineEdit*>("txtEncaisse")->text().isEmpty());
+}
+
+TEST_F(History, ARefusedSaveOfANewContactStopsTheListsAndNewDocuments)
+{
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    core::Session().CurrentUserID = QStringLiteral("READONLY");
+    form->CmdNew_Click();
+    ASSERT_EQ(form->logic().txtMode, QStringLiteral("AJOUTER"));
+    for (const char* command : {"CmdListFactures", "CmdListCheques", "cmdListPO", "CmdFacture"}) {
+        const size_t before = messages.size();
+        form->findChild<QPushButton*>(command)->click();
+        QApplication::processEvents();
+        EXPECT_GT(messages.size(), before) << command; // the read-only notice
+        for (const char* f : {"FrameFactures", "FrameCheques", "FrameCommandes"})
+            EXPECT_FALSE(form->findChild<QFrame*>(f)->isVisibleTo(form)) << command;
+    }
+    EXPECT_FALSE(host->FindChildWindow("FormFactures"));
+}
+
+// A shown card in a 1024 x 768 main window: the search bar above it, each history frame and the
+// card beneath them read whole and within reach.
+TEST_F(History, EveryFrameShowsItsTextsWholeInBothLanguages)
+{
+    header("ACME", "F1", "AR", "À Recevoir", "2026-01-05", 100.0);
+    // Every type in the type list, as a user who may see them all has it.
+    QString& rights = core::Session().UserPermissions;
+    for (int p = 10; p <= 150; ++p)
+        rights = core::WithRightsChar(rights, p, 127);
+    host->main().resize(1024, 768);
+    QApplication::processEvents();
+    QStringList problems;
+    for (const char* language : {"FRENCH", "ENGLISH"}) {
+        core::Session().UiLanguage = QString::fromLatin1(language);
+        ContactsForm* form = openCard();
+        ASSERT_TRUE(form);
+        for (const char* command : {"CmdShowDetails", "CmdListFactures", "CmdListCheques",
+                                    "cmdListPO", "CmdShowIncome"}) {
+            form->history().CmdSummary_Click();
+            form->findChild<QPushButton*>(command)->click();
+            QApplication::processEvents();
+            QWidget* client = host->mdiArea()->viewport();
+            for (const QString& p : quorvane::testing::WindowFitProblems(
+                     form, QRect(client->mapToGlobal(QPoint(0, 0)), client->size())))
+                problems << QString::fromLatin1(language) + " " + command + ": " + p;
+        }
+        host->CloseChildWindow(form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(History, AChequeOpenedFromItsLineCarriesNoInvoiceFilter)
+{
+    header("ACME", "C1", "AP", "En Circulation", "2025-01-10", 10.0);
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("UPDATE Transactions SET Invoice_Number = 'INV-9' WHERE Transaction_Number "
+                       "= 'C1'")));
+    line("ACME", "C1", "AP", "2025-01-10", "5100", "1000");
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    form->findChild<QPushButton*>("CmdListCheques")->click();
+    QTableView* cheques = form->history().grid(ContactHistoryPanel::Cheques);
+    clickCell(cheques, 0, 1);
+    EXPECT_EQ(gOpened, QStringList{"C1"});
+    auto& handOver = core::Session().moduleState<ContactsSession>().ChequeInvoiceFilter;
+    EXPECT_EQ(handOver, "INV-9");
+    form->findChild<QLineEdit*>("txtDateDebut")->setText("2025-01-01");
+    form->findChild<QLineEdit*>("txtDateFin")->setText("2025-12-31");
+    form->findChild<QPushButton*>("CmdShowExpenses")->click();
+    clickCell(form->history().grid(ContactHistoryPanel::Lignes), 0, 1);
+    EXPECT_EQ(gOpened, (QStringList{"C1", "C1"}));
+    EXPECT_EQ(handOver, "N/A");
+}
+
+} // namespace

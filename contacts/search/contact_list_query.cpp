@@ -1,0 +1,132 @@
+#include "contacts/search/contact_list_query.h"
+
+namespace quorvane::contacts
+{
+
+using core::FieldValue;
+using core::SqlStatement;
+
+namespace
+{
+// A type key that no contact carries: a user without any type lists nothing.
+const QString kNoType = QStringLiteral("None Exist");
+
+QString selectList()
+{
+    return QStringLiteral("SELECT ") + ContactListQuery::columns().join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM Contacts WHERE NoOrganisme = ?");
+}
+
+void addTypeCondition(SqlStatement& st, const QStringList& keys)
+{
+    const QStringList used = keys.isEmpty() ? QStringList{kNoType} : keys;
+    QStringList parts;
+    for (const QString& key : used) {
+        parts << QStringLiteral("ContactType = ?");
+        st.params << FieldValue(key);
+    }
+    st.text += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+} // namespace
+
+const QStringList& ContactListQuery::columns()
+{
+    static const QStringList names{
+        "ContactType", "Inactive",    "Numero",        "Sexe",
+        "FirstName",   "ContactName", "AddressA",      "AddressB",
+        "AddressC",    "State",       "Postal_Code",   "Country",
+        "Phone",       "Fax",         "ContactPerson", "ContactReferenceNo",
+        "Email",       "Groupe",      "Langue",        "WebSite",
+        "Date1",       "Date2",       "YesNo1",        "Dollar1",
+        "Dollar2",     "Date3",       "Date4",         "Date5",
+        "Date6",       "YesNo2",      "YesNo3",        "Dollar3",
+        "Dollar4",     "Dollar5",     "Dollar6",       "ContactNumber"};
+    return names;
+}
+
+const QStringList& ContactListQuery::freeTextColumns()
+{
+    static const QStringList names{"FirstName",     "ContactName",       "AddressA",
+                                   "AddressB",      "AddressC",          "State",
+                                   "ContactPerson", "ContactReferenceNo"};
+    return names;
+}
+
+QStringList ContactListQuery::keywordWords(const QString& trimmed)
+{
+    QStringList words;
+    int blank = trimmed.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return trimmed.isEmpty() ? words : QStringList{trimmed};
+    words << trimmed.left(blank);
+    QString rest = trimmed.mid(blank).left(99).trimmed();
+    // Each turn removes at least one word, so the loop ends within the text's length.
+    while ((blank = rest.indexOf(QLatin1Char(' '))) >= 0) {
+        words << rest.left(blank);
+        rest = rest.mid(blank).left(99).trimmed();
+    }
+    if (!rest.isEmpty())
+        words << rest;
+    return words;
+}
+
+SqlStatement ContactListQuery::list(const QString& team, const ContactListRequest& request)
+{
+    SqlStatement st(selectList(), {team});
+    if (!request.includeInactive)
+        st.text += QStringLiteral(" AND Inactive = 0");
+    if (request.keywordMode) {
+        addTypeCondition(st, request.typeKeys);
+        const QStringList words = keywordWords(request.keywords.trimmed());
+        QStringList parts;
+        for (const QString& w : words) {
+            parts << QStringLiteral("(Groupe LIKE ?)");
+            st.params << FieldValue(QStringLiteral("% ") + w + QStringLiteral(" %"));
+        }
+        if (!parts.isEmpty())
+            st.text +=
+                QStringLiteral(" AND (") +
+                parts.join(request.allWords ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) +
+                QLatin1Char(')');
+        return st;
+    }
+    if (!request.numberPrefix.isEmpty()) {
+        st.text += QStringLiteral(" AND Numero LIKE ?");
+        st.params << FieldValue(request.numberPrefix + QLatin1Char('%'));
+    }
+    addTypeCondition(st, request.typeKeys);
+    return st;
+}
+
+SqlStatement ContactListQuery::freeText(const QString& team, const ContactFreeTextRequest& request)
+{
+    SqlStatement st(selectList() + QStringLiteral(" AND Obsolete = 0"), {team});
+    if (!request.includeInactive)
+        st.text += QStringLiteral(" AND Inactive = 0");
+    if (!request.text.isEmpty()) {
+        QStringList parts;
+        for (const QString& column : freeTextColumns()) {
+            // Only the known columns reach the text, whatever the caller passes.
+            if (!request.columns.contains(column))
+                continue;
+            parts << column + QStringLiteral(" LIKE ?");
+            st.params << FieldValue(QLatin1Char('%') + request.text + QLatin1Char('%'));
+        }
+        if (!parts.isEmpty())
+            st.text +=
+                QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    addTypeCondition(st, request.typeKeys);
+    return st;
+}
+
+SqlStatement ContactListQuery::sharedLayout(const QString& team, const QString& listName)
+{
+    return SqlStatement(
+        QStringLiteral("SELECT ListName, ListChecked, ListWidths, ListOrders, ListSortSequence "
+                       "FROM ListFormats WHERE Deleted = 0 AND ListType = ? AND "
+                       "NoOrganisme = ? AND IsPrivate = 0 AND ListName = ? ORDER BY ID"),
+        {QStringLiteral("Contacts"), team, listName.trimmed()});
+}
+
+} // namespace quorvane::contacts

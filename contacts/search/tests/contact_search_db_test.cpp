@@ -1,0 +1,347 @@
+// The contact search on real engines: keywords, numbers, free text and the grid's paged list.
+#include "contacts/contact_tables.h"
+#include "contacts/search/contact_grid_layout.h"
+#include "contacts/search/contact_search.h"
+#include "core/data/database_probe.h"
+#include "core/data/row_reader.h"
+#include "core/data/schema.h"
+#include "core/data/sql_data_server.h"
+#include "core/testing/counting_data_server.h"
+#include "core/testing/session_builder.h"
+#include "core/testing/test_database.h"
+#include "core/ui/recordset_model.h"
+#include "core/values/messages.h"
+#include "core/values/rights_string.h"
+#include "core/values/session_state.h"
+#include "shared_windows/shared_windows_tables.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace quorvane;
+using namespace quorvane::contacts;
+using core::FieldValue;
+using quorvane::testing::SessionBuilder;
+using quorvane::testing::TestDatabase;
+
+namespace
+{
+
+class Screen : public ContactSearchScreen
+{
+public:
+    void setWindowCaption(const QString& c) override { caption = c; }
+    void showNumber(const QString& n) override { number = n; }
+    void leaveKeywordMode() override { ++leftKeywordMode; }
+    void layOutGrid() override { ++laidOut; }
+    QString caption;
+    QString number;
+    int leftKeywordMode = 0;
+    int laidOut = 0;
+};
+
+class ContactSearchDb : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core::ResetSession();
+        RegisterContactTables(core::Schema::instance());
+        shared_windows::RegisterSharedWindowsTables(core::Schema::instance());
+        db = std::make_unique<TestDatabase>();
+        QString rights = core::NewTeamAdministratorRights();
+        rights = core::WithRightsChar(rights, 10, 3);
+        rights = core::WithRightsChar(rights, 11, 127);
+        ASSERT_TRUE(SessionBuilder(*db)
+                        .team(QStringLiteral("ACME"))
+                        .user(QStringLiteral("JDOE"))
+                        .rights(rights)
+                        .logIn());
+        core::SetMessageHandler([this](const core::MessageRequest& r) {
+            messages.push_back(r.text);
+            return core::MsgAnswer::Ok;
+        });
+        auto& s = core::Session();
+        s.CurrentWindowName = QStringLiteral("Contacts");
+        layout = std::make_unique<ContactGridLayout>(s);
+        model = std::make_unique<core::RecordsetModel>(s);
+        search = std::make_unique<ContactSearch>(s, *layout, *model, screen);
+        search->prepareModel();
+        bar.typeText = s.ContactTypeNames[11];
+        bar.typeEntries = {QLatin1Char(' ') + s.ContactTypeNames[10],
+                           QLatin1Char(' ') + s.ContactTypeNames[11], QStringLiteral(".Tous")};
+    }
+    void TearDown() override
+    {
+        search.reset();
+        model.reset();
+        core::SetMessageHandler({});
+        core::SqlDataServer::closeThreadConnections();
+        core::Session().dataServer.reset();
+        core::ResetSession();
+        db.reset();
+    }
+    void store(const QString& team, const QString& type, const QString& numero, const QString& name,
+               const QString& keywords, int inactive = 0)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral(
+                "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                "ContactName, Groupe, Inactive, Obsolete) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
+            {team, type, numero, team + " " + type + " " + numero, name, keywords, inactive}))
+            << db->probe().lastError().toStdString();
+    }
+    // The team's shared layout of the type shown, with that stored sort.
+    void storeSharedLayout(const QString& sort)
+    {
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO ListFormats (NoOrganisme, ListType, ListName, ListChecked, "
+                           "ListWidths, ListOrders, ListSortSequence, IsPrivate, Deleted) "
+                           "VALUES (?, 'Contacts', ?, '0 0 1', '0 0 900', '1 2 3', ?, 0, 0)"),
+            {QStringLiteral("ACME"), bar.typeText, sort}));
+    }
+    QStringList listedNumbers() const
+    {
+        QStringList out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->row(r).text(QStringLiteral("Numero"));
+        return out;
+    }
+    void keywords(const QString& text, bool all)
+    {
+        bar.keywordMode = true;
+        bar.keywords = text;
+        bar.allWords = all;
+    }
+
+    std::unique_ptr<TestDatabase> db;
+    std::vector<QString> messages;
+    Screen screen;
+    ContactSearchBar bar;
+    std::unique_ptr<ContactGridLayout> layout;
+    std::unique_ptr<core::RecordsetModel> model;
+    std::unique_ptr<ContactSearch> search;
+};
+
+TEST_F(ContactSearchDb, KeywordsMatchWholeWordsAnyOrAllApostrophesIncluded)
+{
+    store("ACME", "Fournisseur", "F001", "Un", " golf l'été ski ");
+    store("ACME", "Fournisseur", "F002", "Deux", " golf ");
+    store("ACME", "Fournisseur", "F003", "Trois", " minigolf ski ");
+    store("ACME", "Client", "C001", "Quatre", " golf ski l'été ");
+    store("OTHER", "Fournisseur", "F004", "Ailleurs", " golf ");
+
+    keywords(QStringLiteral(" golf "), false);
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"C001", "F001", "F002"}));
+    EXPECT_TRUE(screen.caption.endsWith(QStringLiteral("[golf]")));
+
+    keywords(QStringLiteral("l'été ski"), true);
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"C001", "F001"}));
+
+    keywords(QStringLiteral("l'été ski"), false);
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"C001", "F001", "F003"}));
+
+    keywords(QStringLiteral("x' OR '1'='1"), false);
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_TRUE(listedNumbers().isEmpty());
+
+    keywords(QStringLiteral("   "), false);
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(screen.leftKeywordMode, 1);
+    EXPECT_EQ(listedNumbers(), QStringList({"F001", "F002", "F003"}));
+}
+
+TEST_F(ContactSearchDb, ANumberNotFoundWarnsEmptiesTheBoxAndListsTheType)
+{
+    store("ACME", "Fournisseur", "F001", "Un", " ");
+    store("ACME", "Fournisseur", "F002", "Deux", " ", 1);
+    bar.number = QStringLiteral("  zz9 ");
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("'ZZ9'")));
+    EXPECT_TRUE(bar.number.isEmpty());
+    EXPECT_TRUE(screen.number.isEmpty());
+    EXPECT_EQ(listedNumbers(), QStringList({"F001"}));
+
+    bar.number = QStringLiteral("f00");
+    bar.includeInactive = true;
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(screen.number, QStringLiteral("F00"));
+    EXPECT_EQ(listedNumbers(), QStringList({"F001", "F002"}));
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ContactSearchDb, TheTypesSharedLayoutAppliesAndAHostileStoredSortFallsBack)
+{
+    store("ACME", "Fournisseur", "F001", "Un", " ");
+    store("ACME", "Fournisseur", "F002", "Deux", " ");
+    storeSharedLayout(QStringLiteral("Numero DESC"));
+    search->ApplyTypeLayout = true;
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"F002", "F001"}));
+    EXPECT_EQ(layout->widthTwips(2), 900);
+    EXPECT_EQ(layout->mark(2), SortMark::Descending);
+
+    ASSERT_TRUE(db->probe().exec(QStringLiteral("UPDATE ListFormats SET ListSortSequence = ?"),
+                                 {QStringLiteral("Numero; DELETE FROM Contacts")}));
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"F001", "F002"}));
+    EXPECT_EQ(db->probe().count("Contacts"), 2);
+}
+
+TEST_F(ContactSearchDb, FreeTextFindsInTheTickedColumnsOnly)
+{
+    store("ACME", "Fournisseur", "F001", "O'Brien", " ");
+    store("ACME", "Fournisseur", "F002", "Dupont", " ");
+    ASSERT_TRUE(search->findText(bar, QStringLiteral("'bri"), {QStringLiteral("ContactName")}));
+    EXPECT_EQ(listedNumbers(), QStringList({"F001"}));
+    ASSERT_TRUE(search->findText(bar, QStringLiteral("'bri"), {}));
+    EXPECT_EQ(listedNumbers(), QStringList({"F001", "F002"}));
+    bar.typeText = QStringLiteral(".Tous");
+    ASSERT_TRUE(search->findText(bar, QString(), {}));
+    EXPECT_EQ(listedNumbers().size(), 2);
+}
+
+TEST_F(ContactSearchDb, APendingOpenWaitsForACellChangeOutsideColumnZero)
+{
+    store("ACME", "Fournisseur", "F001", "Un", " ");
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_FALSE(search->currentCellChanged(0, 5));
+    search->cellClicked();
+    EXPECT_FALSE(search->currentCellChanged(0, 0));
+    EXPECT_EQ(search->currentCellChanged(0, 5), QStringLiteral("ACME Fournisseur F001"));
+    EXPECT_FALSE(search->currentCellChanged(0, 6));
+    search->cellClicked();
+    search->headerClicked(5);
+    EXPECT_FALSE(search->currentCellChanged(0, 5));
+    EXPECT_EQ(search->enterKey(), 2);
+    EXPECT_FALSE(search->currentCellChanged(5, 2));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ContactSearchDb, ATypeWithoutTheViewRightListsNothing)
+{
+    store("ACME", core::Session().ContactTypeNamesFr[10], "C1", "Client one", " A ");
+    store("ACME", core::Session().ContactTypeNamesFr[11], "S1", "Supplier one", " A ");
+    // Slot 10 carries change and add rights, but not view.
+    core::Session().UserPermissions = core::WithRightsChar(core::Session().UserPermissions, 10, 6);
+    bar.typeText = core::Session().ContactTypeNames[10];
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_TRUE(listedNumbers().isEmpty());
+    bar.typeText = QStringLiteral(".Tous");
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList{"S1"});
+}
+
+TEST_F(ContactSearchDb, EveryListedRowIsReadInTheGridsOrderBeyondItsFirstPage)
+{
+    const QString supplier = core::Session().ContactTypeNamesFr[11];
+    for (int i = 0; i < 450; ++i)
+        store("ACME", supplier, QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')),
+              QStringLiteral("n"), " A ");
+    store("OTHER", supplier, "S9999", "elsewhere", " A ");
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    search->headerClicked(2); // number, descending
+    EXPECT_LT(model->rowCount(), 450);
+    ASSERT_EQ(search->countListed().value_or(-1), 450);
+    QStringList read;
+    ASSERT_TRUE(search->forEachListed([&](const core::RowReader& row) {
+        read << row.text(QStringLiteral("Numero"));
+        return true;
+    }));
+    ASSERT_EQ(read.size(), 450);
+    EXPECT_EQ(read.first(), QStringLiteral("S0449"));
+    EXPECT_EQ(read.last(), QStringLiteral("S0000"));
+}
+
+TEST_F(ContactSearchDb, ATypeListIsOneCallAndOneGridReset)
+{
+    store("ACME", "Fournisseur", "F001", "Un", " ");
+    store("ACME", "Fournisseur", "F002", "Deux", " ");
+    auto& s = core::Session();
+    auto counting = std::make_shared<core::testing::CountingDataServer>(s.dataServer);
+    s.dataServer = counting;
+    int resets = 0;
+    QObject::connect(model.get(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"F001", "F002"}));
+    EXPECT_EQ(counting->twoReads, 1) << "the shared layout and the first page together";
+    EXPECT_EQ(counting->calls(), 1);
+    EXPECT_EQ(resets, 1);
+
+    // A shared layout that brings another sort reads the list again under it.
+    storeSharedLayout(QStringLiteral("Numero DESC"));
+    search->ApplyTypeLayout = true;
+    counting->reset();
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"F002", "F001"}));
+    EXPECT_EQ(counting->calls(), 2);
+    // The same layout again: its sort is in force now, one call is enough.
+    counting->reset();
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), QStringList({"F002", "F001"}));
+    EXPECT_EQ(counting->calls(), 1);
+}
+
+TEST_F(ContactSearchDb, PagingByKeyOnANameWithTiesAndNullsGivesEveryContactOnceInOrder)
+{
+    const QString supplier = core::Session().ContactTypeNamesFr[11];
+    // Names that tie without regard to case, blank ones and nulls, over more than two pages.
+    const core::FieldValue names[] = {QStringLiteral("dupont"), QStringLiteral("DUPONT"),
+                                      core::FieldValue::null(), QStringLiteral("Abel"),
+                                      QStringLiteral(""),       QStringLiteral("Dupont")};
+    for (int i = 0; i < 430; ++i)
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName, Groupe, Inactive, Obsolete) VALUES (?, ?, ?, ?, ?, ' ', "
+                           "0, 0)"),
+            {QStringLiteral("ACME"), supplier, QStringLiteral("S%1").arg(i % 7),
+             QStringLiteral("K%1").arg((i * 37) % 430, 3, 10, QLatin1Char('0')), names[i % 6]}));
+    const QString columns = QStringLiteral("ContactNumber FROM Contacts WHERE NoOrganisme = ?");
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    search->headerClicked(5); // the name, ascending
+    search->headerClicked(5); // then descending
+    ASSERT_EQ(model->sortText(), QStringLiteral("ContactName DESC"));
+    while (model->canFetchMore())
+        model->fetchMore();
+    ASSERT_TRUE(model->lastStatus().ok) << model->lastStatus().debugInfo.toStdString();
+    EXPECT_GE(model->pagesRead(), 3);
+    QStringList shown;
+    for (int r = 0; r < model->rowCount(); ++r)
+        shown << model->row(r).text(QStringLiteral("ContactNumber"));
+    QStringList expected;
+    const core::Recordset rs = db->probe().rows(
+        QStringLiteral("SELECT ") + columns +
+            QStringLiteral(" ORDER BY ContactName DESC NULLS LAST, ContactNumber ASC"),
+        {QStringLiteral("ACME")});
+    for (int r = 0; r < rs.rowCount(); ++r)
+        expected << rs.value(r, 0).toText();
+    ASSERT_EQ(expected.size(), 430);
+    EXPECT_EQ(shown, expected);
+
+    // Sorted on the number, whose values repeat, the whole list read for an export.
+    search->headerClicked(2);
+    search->readAllPageRows = 60;
+    QStringList read;
+    ASSERT_TRUE(search->forEachListed([&](const core::RowReader& row) {
+        read << row.text(QStringLiteral("ContactNumber"));
+        return true;
+    }));
+    const core::Recordset byNumber =
+        db->probe().rows(QStringLiteral("SELECT ") + columns +
+                             QStringLiteral(" ORDER BY Numero ASC NULLS FIRST, ContactNumber ASC"),
+                         {QStringLiteral("ACME")});
+    ASSERT_EQ(read.size(), byNumber.rowCount());
+    for (int r = 0; r < byNumber.rowCount(); ++r)
+        ASSERT_EQ(read[r], byNumber.value(r, 0).toText()) << r;
+}
+
+} // namespace
