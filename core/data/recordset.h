@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/big_block.h"
 #include "core/values/field_value.h"
 
 #include <QHash>
@@ -168,11 +169,11 @@ private:
     QHash<QString, int> index_;
     // The same indexes by the names exactly as given.
     QHash<QString, int> exact_;
-    std::vector<Kind> kinds_;
-    std::vector<std::uint32_t> cells_;
+    BigVector<Kind> kinds_;
+    BigVector<std::uint32_t> cells_;
     // Reals (their bits), integers beyond 32 bits, text offsets beyond 4 GB.
-    std::vector<std::uint64_t> wide_;
-    std::string text_;
+    BigVector<std::uint64_t> wide_;
+    BigText text_;
     // Date-times and booleans, which the engines never hand back but callers may append.
     std::vector<FieldValue> others_;
 };

@@ -116,6 +116,16 @@ TEST(RecordsetStoreSize, AMillionRowsAppendedPageByPageReadBackInOrder)
     }
     // Well under a second when linear, even on a loaded machine; tens of seconds otherwise.
     EXPECT_LT(seconds, 8.0);
+    // Arrays of that size are mapped apart: a copy, cut and given back its spare room, reads as
+    // the original, and the original is untouched.
+    Recordset cut = all;
+    cut.truncateRows(kRows / 3);
+    cut.shrinkToFit();
+    ASSERT_EQ(cut.rowCount(), kRows / 3);
+    for (const int r : {0, kRows / 3 - 1})
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(cut.value(r, c), all.value(r, c)) << r << ',' << c;
+    EXPECT_EQ(all.value(kRows - 1, 1), FieldValue(QStringLiteral("C%1").arg(kRows - 1)));
 }
 
 // An engine reserves a statement's next result from its last one: every array, the side table
