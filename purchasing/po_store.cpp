@@ -156,7 +156,9 @@ SqlStatement POStore::findStatement(const POFindFilters& f) const
         sql += QStringLiteral(" AND Succursale = ?");
         params.append(f.branch.trimmed());
     }
-    sql += QStringLiteral(" ORDER BY Transaction_Number, ID");
+    // By the number's key, which orders as the number does without regard to case: both
+    // engines read it from their index in that order or sort plain keys.
+    sql += QStringLiteral(" ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes, ID");
     return SqlStatement(sql, params);
 }
 

@@ -155,10 +155,12 @@ TableDecl TransactionsTable()
                QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
                QStringLiteral("BankAccountGL"), QStringLiteral("RecordType")}),
         // The purchase-order find list reads the team's documents of one kind in the order it
-        // shows them (number, then ID), so that no engine sorts them.
-        Index(QStringLiteral("IX_Transactions_TeamTypeNumber"),
+        // shows them (number's key, then ID): SQLite hands them over in it, and where
+        // PostgreSQL sorts them instead, it sorts plain keys rather than case-insensitive texts.
+        Index(QStringLiteral("IX_Transactions_TeamTypeKey"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
-               QStringLiteral("Transaction_Number"), QStringLiteral("ID")}),
+               QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+               QStringLiteral("ID")}),
         // The cheque register lists one bank account's cheques of a status.
         Index(QStringLiteral("IX_Transactions_TeamBank"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
@@ -312,6 +314,13 @@ void RegisterDocumentTables(Schema& schema)
                                 "(NoOrganisme%1, Transaction_Number%1) WHERE %2")
                      .arg(nulls, QLatin1String(kOwnNumber))));
          }});
+    // The find list's index of older databases ordered the number itself: the key's index
+    // takes its place.
+    schema.addStep(
+        {41,
+         QStringLiteral("The purchase-order find list's index holds the number's key"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamTypeNumber"))},
+         {}});
     // The tax columns' indexes of older databases held no day: they are built again in the
     // declared form.
     schema.addStep(

@@ -86,7 +86,11 @@ TEST_F(POFindList, AnOlderDatabaseGainsTheIndexAndListsAlike)
     layOut();
     const QStringList before = listed(filters(true));
     auto& probe = db->probe();
-    for (const char* sql : {"DROP INDEX IX_Transactions_TeamTypeNumber",
+    // An older program's index ordered the number itself.
+    for (const char* sql : {"DROP INDEX IX_Transactions_TeamTypeKey",
+                            "CREATE INDEX IX_Transactions_TeamTypeNumber ON Transactions "
+                            "(NoOrganisme, RecordType, Transaction_Number, ID)",
+                            "DELETE FROM SchemaSteps WHERE Number = 41",
                             "UPDATE SchemaVersion SET Fingerprint = 'older'"})
         ASSERT_TRUE(probe.exec(QString::fromLatin1(sql))) << sql;
     core::EngineError error;
@@ -96,10 +100,15 @@ TEST_F(POFindList, AnOlderDatabaseGainsTheIndexAndListsAlike)
     ASSERT_EQ(core::sql_dialect::ensureSchema(*connection).toStdString(), "");
 
     const bool pg = db->engine() == quorvane::testing::TestEngine::Postgres;
-    EXPECT_EQ(probe.count(pg ? "pg_indexes" : "sqlite_master",
-                          pg ? "indexname = 'ix_transactions_teamtypenumber'"
-                             : "type = 'index' AND name = 'IX_Transactions_TeamTypeNumber'"),
-              1);
+    const auto indexes = [&](const char* name) {
+        return probe.count(
+            pg ? "pg_indexes" : "sqlite_master",
+            pg ? QStringLiteral("indexname = '%1'").arg(QString::fromLatin1(name).toLower())
+               : QStringLiteral("type = 'index' AND name = '%1'").arg(name));
+    };
+    EXPECT_EQ(indexes("IX_Transactions_TeamTypeKey"), 1);
+    EXPECT_EQ(indexes("IX_Transactions_TeamTypeNumber"), 0);
+    EXPECT_EQ(probe.count("SchemaSteps", "Number = 41"), 1);
     EXPECT_EQ(listed(filters(true)), before);
 }
 
