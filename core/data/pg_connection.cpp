@@ -140,13 +140,15 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     // the server would otherwise settle on one plan for any value, which reads a customer's
     // 20,000 lines among 3,000,000 in two and a half times the time of the plan made for them. The
     // client library reads PGOPTIONS only where no options are given, so the environment's come
-    // first here, and the program's limits after them prevail.
+    // first here, and the program's limits after them prevail. A list's sort keeps its rows in
+    // memory: at the server's default of 4 MB, the sort of a customer's 20,000 invoice lines or
+    // of a team's 50,000 items went to disk and took twice the time of the rest of the read.
     std::string options = qEnvironmentVariable("PGOPTIONS").trimmed().toStdString();
     if (!options.empty())
         options += ' ';
     options += "-c statement_timeout=" + std::to_string(s.statementTimeoutMs) +
                " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) +
-               " -c jit=off -c plan_cache_mode=force_custom_plan";
+               " -c jit=off -c plan_cache_mode=force_custom_plan -c work_mem=16MB";
     // Keepalives find a server that went away; the user timeout, one that stopped reading.
     const char* keys[] = {"host",
                           "port",

@@ -20,7 +20,7 @@ inline pg_conn* PgConnect(const QString& connectionString)
     // Set up as the data road sets its connections up.
     const std::string info =
         QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5 "
-                       "options='-c jit=off -c plan_cache_mode=force_custom_plan'")
+                       "options='-c jit=off -c plan_cache_mode=force_custom_plan -c work_mem=16MB'")
             .arg(cs.host)
             .arg(cs.port)
             .arg(cs.database.toLower(), cs.user, cs.password)
