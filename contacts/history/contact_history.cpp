@@ -141,16 +141,20 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
                                   const QString& from, const QString& to)
 {
     const bool orders = kind == LineKind::Orders;
+    // The sort keys come first: PostgreSQL's sort reaches a row's later keys by walking the
+    // texts before them, at every comparison.
     QString sql =
         orders
-            ? QStringLiteral("SELECT t.Trx_Number, t.Trx_Date AS EffectiveDate, t.Status, "
+            ? QStringLiteral("SELECT t.Trx_Date AS EffectiveDate, %1, t.Trx_Number, t.Status, "
                              "d.Transaction_Number, t.Succursale, d.Qty_Ordered, d.Qty_Received, "
                              "d.UnitPrice, d.Item_Number, d.Description1")
             : QStringLiteral(
-                  "SELECT d.EffectiveDate, d.GLaccountName AS GLAccountName, d.DebitGLAccount, "
-                  "d.CreditGLAccount, d.DebitAmount, d.CreditAmount, d.Reference, "
-                  "t.ContactName, t.Trx_Number, t.Trx_Date, t.Trx_Cashed_Date, t.Status, "
-                  "d.Transaction_Number, t.Succursale, d.Revision AS Rev");
+                  "SELECT d.EffectiveDate, %1, d.GLaccountName AS GLAccountName, "
+                  "d.DebitGLAccount, d.CreditGLAccount, d.DebitAmount, d.CreditAmount, "
+                  "d.Reference, t.ContactName, t.Trx_Number, t.Trx_Date, t.Trx_Cashed_Date, "
+                  "t.Status, d.Transaction_Number, t.Succursale, d.Revision AS Rev");
+    sql = sql.arg(
+        QStringLiteral("quor_key(t.Trx_Number) COLLATE quor_bytes AS TrxKey, d.Line_Number, d.ID"));
     sql += QStringLiteral(
         " FROM TrxDetail d LEFT JOIN Transactions t ON t.NoOrganisme = d.NoOrganisme AND "
         "t.Transaction_Number = d.Transaction_Number AND t.RecordType = d.RecordType AND "
@@ -200,8 +204,7 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
     // Days and numbers sort by their plain keys' bytes: on PostgreSQL a sort of case-insensitive
     // texts folds both sides of every comparison, a third of the statement's time there.
     sql += QStringLiteral(" ORDER BY ") + date +
-           QStringLiteral(" COLLATE quor_bytes DESC, quor_key(t.Trx_Number) COLLATE quor_bytes "
-                          "ASC, d.Line_Number ASC, d.ID ASC");
+           QStringLiteral(" COLLATE quor_bytes DESC, TrxKey ASC, d.Line_Number ASC, d.ID ASC");
     return SqlStatement(sql, values);
 }
 

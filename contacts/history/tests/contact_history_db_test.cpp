@@ -484,4 +484,23 @@ TEST_F(History, AChequeOpenedFromItsLineCarriesNoInvoiceFilter)
     EXPECT_EQ(handOver, "N/A");
 }
 
+// Lines of a day come by their document's number without regard to case, then by line, then in
+// the order they were saved; a later day first.
+TEST_F(History, LinesOfADayComeByNumberIgnoringCaseThenAsSaved)
+{
+    for (const char* number : {"B2", "a1", "c3"})
+        header("ACME", number, "AR", "À Recevoir", "2026-01-05", 1.0);
+    line("ACME", "B2", "AR", "2026-01-05", "1000", "4000");
+    line("ACME", "c3", "AR", "2026-01-05", "1000", "4000");
+    line("ACME", "a1", "AR", "2026-01-05", "1000", "4000");
+    line("ACME", "a1", "AR", "2026-01-05", "1001", "4000");
+    line("ACME", "B2", "AR", "2026-01-06", "1000", "4000");
+    ContactHistory h(core::Session());
+    ASSERT_EQ(h.ShowLignes(kCustomer, LineKind::Invoices, "", "", ""), HistoryRead::Read);
+    EXPECT_EQ(column(h.LignesData, "Transaction_Number"),
+              (QStringList{"B2", "a1", "a1", "B2", "c3"}));
+    EXPECT_EQ(column(h.LignesData, "DebitGLAccount"),
+              (QStringList{"1000", "1000", "1001", "1000", "1000"}));
+}
+
 } // namespace
