@@ -28,6 +28,11 @@ bool largePagesOffered()
     return offered;
 }
 
+bool mappedApart(size_t bytes)
+{
+    return bytes >= kLarge && largePagesOffered();
+}
+
 size_t mappedLength(size_t bytes)
 {
     return (bytes + kPage - 1) & ~(kPage - 1);
@@ -37,7 +42,7 @@ size_t mappedLength(size_t bytes)
 
 void* Allocate(size_t bytes)
 {
-    if (bytes < kLarge || !largePagesOffered())
+    if (!mappedApart(bytes))
         return ::operator new(bytes);
     // Mapped a page longer than needed, then cut to a start on a large page's boundary.
     const size_t length = mappedLength(bytes);
@@ -60,11 +65,10 @@ void Release(void* p, size_t bytes) noexcept
 {
     if (!p)
         return;
-    if (bytes < kLarge || !largePagesOffered()) {
+    if (mappedApart(bytes))
+        munmap(p, mappedLength(bytes));
+    else
         ::operator delete(p);
-        return;
-    }
-    munmap(p, mappedLength(bytes));
 }
 
 } // namespace quorvane::core::big_block

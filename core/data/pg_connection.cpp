@@ -147,8 +147,7 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     if (!options.empty())
         options += ' ';
     options += "-c statement_timeout=" + std::to_string(s.statementTimeoutMs) +
-               " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) +
-               " -c jit=off -c plan_cache_mode=force_custom_plan -c work_mem=16MB";
+               " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) + " " + kSessionSettings;
     // Keepalives find a server that went away; the user timeout, one that stopped reading.
     const char* keys[] = {"host",
                           "port",

@@ -39,6 +39,11 @@ public:
         static Settings from(const ConnectionString& cs);
     };
 
+    // The planner and sort settings every session starts with, in the client library's options
+    // form (the benchmarks' own connections take them too).
+    static constexpr const char* kSessionSettings =
+        "-c jit=off -c plan_cache_mode=force_custom_plan -c work_mem=16MB";
+
     static std::unique_ptr<PgConnection> open(const Settings& settings, EngineError& error);
     ~PgConnection() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/connection_string.h"
+#include "core/data/pg_connection.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -19,11 +20,11 @@ inline pg_conn* PgConnect(const QString& connectionString)
     const core::ConnectionString cs = core::ConnectionString::parse(connectionString);
     // Set up as the data road sets its connections up.
     const std::string info =
-        QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5 "
-                       "options='-c jit=off -c plan_cache_mode=force_custom_plan -c work_mem=16MB'")
+        QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5 options='%6'")
             .arg(cs.host)
             .arg(cs.port)
-            .arg(cs.database.toLower(), cs.user, cs.password)
+            .arg(cs.database.toLower(), cs.user, cs.password,
+                 QLatin1String(core::PgConnection::kSessionSettings))
             .toStdString();
     pg_conn* c = PQconnectdb(info.c_str());
     if (PQstatus(c) != CONNECTION_OK)
