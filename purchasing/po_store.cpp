@@ -1,6 +1,7 @@
 #include "purchasing/po_store.h"
 
 #include "core/data/document_tables.h"
+#include "core/data/in_index_order.h"
 #include "core/data/insert.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
@@ -157,9 +158,10 @@ SqlStatement POStore::findStatement(const POFindFilters& f) const
         params.append(f.branch.trimmed());
     }
     // By the number's key, which orders as the number does without regard to case: both
-    // engines read it from their index in that order or sort plain keys.
+    // engines read it from the team's index in that order. A team's orders lie apart among the
+    // other teams' rows, which, left to itself, PostgreSQL costs as pages read from disk.
     sql += QStringLiteral(" ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes, ID");
-    return SqlStatement(sql, params);
+    return core::InIndexOrder(SqlStatement(sql, params));
 }
 
 std::optional<Recordset> POStore::find(const POFindFilters& filters)

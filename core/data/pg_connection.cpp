@@ -1,5 +1,6 @@
 #include "core/data/pg_connection.h"
 
+#include "core/data/in_index_order.h"
 #include "core/data/pg_values.h"
 #include "core/data/pq_api.h"
 #include "core/data/sql_dialect.h"
@@ -665,13 +666,30 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
         return false;
     startExchange();
     Outgoing o;
-    if (!outgoing(s, o) || !sendPendingBegin() || !send(o) || !sync())
+    // A read marked to walk its index is planned with the page cost of a table in memory; the
+    // session's own cost comes back in an exchange of its own, which runs even where the read
+    // failed.
+    const bool inIndexOrder = IsInIndexOrder(s.text);
+    if (!outgoing(s, o) || !sendPendingBegin() ||
+        (inIndexOrder && !sendText("SET random_page_cost = 1.1")) || !send(o) || !sync() ||
+        (inIndexOrder && (!sendText("RESET random_page_cost") || !sync())))
         return false;
     bool failed = false;
     if (!readBegin()) {
         if (!conn_)
             return false;
         failed = true;
+    }
+    if (inIndexOrder) {
+        pg_result* r = next();
+        if (!r)
+            return false;
+        if (pq().PQresultStatus(r) != PGRES_COMMAND_OK && !failed) {
+            failFrom(r);
+            failed = true;
+        }
+        pq().PQclear(r);
+        next();
     }
     if (o.prepare && failed) {
         pg_result* r = next();
@@ -773,6 +791,8 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
         pq().PQclear(r);
     }
     drainToSync();
+    if (inIndexOrder)
+        drainToSync();
     if (failed || !conn_)
         return false;
     if (auto kept = prepared_.find(s.text); kept != prepared_.end()) {

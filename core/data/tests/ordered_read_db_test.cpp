@@ -1,7 +1,9 @@
 // Ordered reads through the data road give the same rows in the same order on both engines,
 // nulls in every ordered column included; on PostgreSQL an order by a row's number is read from
-// its key rather than sorted.
+// its key rather than sorted, and a read marked to walk its index is planned with a table in
+// memory's page cost, which its session has again once the read is over.
 #include "core/data/database_probe.h"
+#include "core/data/in_index_order.h"
 #include "core/data/request_envelope.h"
 #include "core/data/schema.h"
 #include "core/testing/test_database.h"
@@ -138,4 +140,43 @@ TEST_F(OrderedRead, AnOrderByTheRowsNumberIsReadFromTheKey)
     // A column that may hold nulls keeps its nulls' place, and with no index in that order the
     // rows are sorted.
     EXPECT_TRUE(plan(QStringLiteral("ORDER BY ContactName")).contains(QLatin1String("Sort")));
+}
+
+TEST_F(OrderedRead, AReadMarkedToWalkItsIndexKeepsItsRowsAndTheSessionsPageCost)
+{
+    // The mark is a comment: through the data road the rows come as they do without it.
+    const QString sql = QStringLiteral("SELECT t.Transaction_Number FROM Transactions t WHERE "
+                                       "t.NoOrganisme = ? ORDER BY ContactName, ID");
+    EXPECT_EQ(read(InIndexOrder(SqlStatement(sql)).text), read(sql));
+    if (db.engine() != TestEngine::Postgres)
+        return;
+
+    EngineConnection* c = db.probe().engineConnection();
+    ASSERT_TRUE(c);
+    const SqlStatement cost(QStringLiteral("SELECT current_setting('random_page_cost')"));
+    const auto pageCost = [&](const SqlStatement& s) {
+        Recordset rs;
+        EXPECT_TRUE(c->query(s, rs)) << c->error().message.toStdString();
+        return rs.rowCount() == 1 ? rs.value(0, 0).toText() : QString();
+    };
+    const QString own = pageCost(cost);
+    ASSERT_NE(own, QStringLiteral("1.1"));
+    // Again and again, so that the read is also made from its prepared statement.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pageCost(InIndexOrder(cost)), QStringLiteral("1.1"));
+        EXPECT_EQ(pageCost(cost), own);
+    }
+    // A read that fails gives the session its cost back all the same.
+    Recordset rs;
+    EXPECT_FALSE(c->query(
+        InIndexOrder(SqlStatement(QStringLiteral("SELECT NoSuchColumn FROM Transactions"))), rs));
+    EXPECT_EQ(pageCost(cost), own);
+    // So does one within a transaction, which ends either way with the session's cost.
+    for (const char* end : {"COMMIT", "ROLLBACK"}) {
+        ASSERT_TRUE(c->execText(QStringLiteral("BEGIN")));
+        EXPECT_EQ(pageCost(InIndexOrder(cost)), QStringLiteral("1.1"));
+        EXPECT_EQ(pageCost(cost), own);
+        ASSERT_TRUE(c->execText(QString::fromLatin1(end)));
+        EXPECT_EQ(pageCost(cost), own);
+    }
 }
