@@ -2,6 +2,7 @@
 
 #include "contacts/search/contact_csv_row.h"
 #include "core/data/csv_row.h"
+#include "core/data/in_index_order.h"
 #include "core/data/server_call.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/rights_string.h"
@@ -277,7 +278,9 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
 
 SqlStatement AccountingExport::TransactionsQuery(const AccountingExportScope& scope)
 {
-    return SqlStatement(
+    // The team's documents come in its numbers' index order: sorted instead, on PostgreSQL,
+    // every comparison of two numbers would fold both.
+    return core::InIndexOrder(SqlStatement(
         QStringLiteral("SELECT ID, Transaction_Number, Obsolete, RecordType, Status, Reason, "
                        "ContactNumber, ContactType, Succursale, Currency, ExchangeRate, "
                        "Trx_Amount, Trx_Date, Trx_Printed_Date, Trx_Cashed_Date, BankAccountGL, "
@@ -285,7 +288,7 @@ SqlStatement AccountingExport::TransactionsQuery(const AccountingExportScope& sc
                        "FROM Transactions WHERE NoOrganisme = ?%1 "
                        "ORDER BY Transaction_Number, ID")
             .arg(agentCondition(scope, "")),
-        {scope.team});
+        {scope.team}));
 }
 
 SqlStatement AccountingExport::ContactsQuery(const AccountingExportScope& scope)

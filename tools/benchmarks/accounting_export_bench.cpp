@@ -16,6 +16,7 @@
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/number_series.h"
 #include "tools/benchmarks/raw_reader.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -242,13 +243,9 @@ int main(int argc, char** argv)
                    {"contacts", AccountingExport::ContactsQuery(scope)}};
     // The engine's plans, when asked for.
     if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
-        const bool pg = CurrentEngine() == TestEngine::Postgres;
         for (const auto& q : queries) {
-            const Recordset plan =
-                db.probe().rows((pg ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
-                                    : QStringLiteral("EXPLAIN QUERY PLAN ")) +
-                                    q.statement.text,
-                                q.statement.params);
+            const SqlStatement asked = quorvane::bench::PlanStatement(q.statement);
+            const Recordset plan = db.probe().rows(asked.text, asked.params);
             for (int r = 0; r < plan.rowCount(); ++r)
                 std::printf("plan %s: %s\n", q.name,
                             qPrintable(plan.value(r, plan.columnCount() - 1).toText()));

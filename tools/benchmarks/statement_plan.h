@@ -2,6 +2,7 @@
 // PostgreSQL with what the run cost (EXPLAIN (ANALYZE, BUFFERS)), on SQLite the plan it chose.
 #pragma once
 
+#include "core/data/in_index_order.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_statement.h"
 #include "core/testing/test_database.h"
@@ -13,12 +14,23 @@
 namespace quorvane::bench
 {
 
-inline void PrintPlan(const core::SqlStatement& s)
+// The statement that asks for s's plan. A read marked to walk its index is planned so for its
+// plan too: the mark leads the text.
+inline core::SqlStatement PlanStatement(const core::SqlStatement& s)
 {
     core::SqlStatement plan = s;
+    const bool inIndexOrder = core::IsInIndexOrder(s.text);
+    if (inIndexOrder)
+        plan.text.remove(0, qsizetype(sizeof core::kInIndexOrderMark) - 1);
     plan.text.prepend(testing::CurrentEngine() == testing::TestEngine::Postgres
                           ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
                           : QStringLiteral("EXPLAIN QUERY PLAN "));
+    return inIndexOrder ? core::InIndexOrder(plan) : plan;
+}
+
+inline void PrintPlan(const core::SqlStatement& s)
+{
+    const core::SqlStatement plan = PlanStatement(s);
     core::ServerCallRetry call(core::Session(), QStringLiteral("plan"));
     const auto rs = call.ReturnRs(plan);
     if (!call.ok() || !rs)
