@@ -171,6 +171,14 @@ TEST_F(OrderedRead, AReadMarkedToWalkItsIndexKeepsItsRowsAndTheSessionsPageCost)
     EXPECT_FALSE(c->query(
         InIndexOrder(SqlStatement(QStringLiteral("SELECT NoSuchColumn FROM Transactions"))), rs));
     EXPECT_EQ(pageCost(cost), own);
+    // And one stopped on its way for an answer too large: the server is told to stop sending.
+    c->setAnswerLimit(64 * 1024);
+    EXPECT_FALSE(c->query(InIndexOrder(SqlStatement(QStringLiteral(
+                              "SELECT repeat('x', 100) FROM generate_series(1, 100000)"))),
+                          rs));
+    EXPECT_EQ(c->error().code, QLatin1String(EngineConnection::kAnswerTooLarge));
+    c->setAnswerLimit(size_t(-1));
+    EXPECT_EQ(pageCost(cost), own);
     // So does one within a transaction, which ends either way with the session's cost.
     for (const char* end : {"COMMIT", "ROLLBACK"}) {
         ASSERT_TRUE(c->execText(QStringLiteral("BEGIN")));
