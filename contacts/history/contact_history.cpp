@@ -1,5 +1,6 @@
 #include "contacts/history/contact_history.h"
 
+#include "core/data/in_index_order.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/messages.h"
@@ -47,8 +48,10 @@ SqlStatement headerStatement(const HistoryScope& scope, const QString& recordTyp
         sql += QStringLiteral(" AND Succursale = ?");
         values << scope.limitToBranch;
     }
+    // The contact's documents of a kind come from the team's contact index in the numbers'
+    // order: sorted instead, on PostgreSQL, every comparison of two numbers would fold both.
     sql += QStringLiteral(" ORDER BY Transaction_Number DESC, ID DESC");
-    return SqlStatement(sql, values);
+    return core::InIndexOrder(SqlStatement(sql, values));
 }
 
 // A row's date and its year text: the first four characters of the date as stored dates show
