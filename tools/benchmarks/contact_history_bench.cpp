@@ -15,6 +15,7 @@
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/pg_rows.h"
 #include "tools/benchmarks/raw_reader.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -153,13 +154,9 @@ int main(int argc, char** argv)
         [&] { raw.read(lineQuery); });
     // The engine's plan, when asked for.
     if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
-        const bool pg = CurrentEngine() == TestEngine::Postgres;
         for (const SqlStatement* st : {&invoiceQuery, &lineQuery}) {
-            const Recordset plan =
-                db.probe().rows((pg ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
-                                    : QStringLiteral("EXPLAIN QUERY PLAN ")) +
-                                    st->text,
-                                st->params);
+            const SqlStatement asked = quorvane::bench::PlanStatement(*st);
+            const Recordset plan = db.probe().rows(asked.text, asked.params);
             for (int r = 0; r < plan.rowCount(); ++r)
                 std::printf("plan: %s\n",
                             qPrintable(plan.value(r, plan.columnCount() - 1).toText()));
