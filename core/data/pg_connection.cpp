@@ -1,12 +1,9 @@
 #include "core/data/pg_connection.h"
 
-#include "core/data/in_index_order.h"
-#include "core/data/pg_values.h"
 #include "core/data/pq_api.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/utf8_text.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <atomic>
 #include <poll.h>
@@ -20,18 +17,6 @@ std::atomic<int>& answersToLose()
 {
     static std::atomic<int> n{0};
     return n;
-}
-} // namespace
-
-using namespace pg_values;
-
-namespace
-{
-
-// Reached only once a connection was opened, which loaded the library.
-const PqApi& pq()
-{
-    return *Pq();
 }
 
 // PostgreSQL's numbered placeholders for "?", leaving quoted texts, quoted names, dollar-quoted
@@ -653,156 +638,6 @@ bool PgConnection::exec(const SqlStatement& statement, int* rows)
     if (ok && rows)
         *rows = lastRows;
     return ok;
-}
-
-bool PgConnection::query(const SqlStatement& s, Recordset& result)
-{
-    if (!conn_) {
-        failLost(QStringLiteral("The connection to the database server is closed."));
-        return false;
-    }
-    closeForgotten();
-    if (!conn_)
-        return false;
-    startExchange();
-    Outgoing o;
-    // A read marked to walk its index is planned with the page cost of a table in memory; the
-    // session's own cost comes back in an exchange of its own, which runs even where the read
-    // failed.
-    const bool inIndexOrder = IsInIndexOrder(s.text);
-    if (!outgoing(s, o) || !sendPendingBegin() ||
-        (inIndexOrder && !sendText("SET random_page_cost = 1.1")) || !send(o) || !sync() ||
-        (inIndexOrder && (!sendText("RESET random_page_cost") || !sync())))
-        return false;
-    bool failed = false;
-    if (!readBegin()) {
-        if (!conn_)
-            return false;
-        failed = true;
-    }
-    if (inIndexOrder) {
-        pg_result* r = next();
-        if (!r)
-            return false;
-        if (pq().PQresultStatus(r) != PGRES_COMMAND_OK && !failed) {
-            failFrom(r);
-            failed = true;
-        }
-        pq().PQclear(r);
-        next();
-    }
-    if (o.prepare && failed) {
-        pg_result* r = next();
-        if (!r)
-            return false;
-        pq().PQclear(r);
-        next();
-    } else if (o.prepare) {
-        pg_result* r = next();
-        if (!r)
-            return false;
-        if (pq().PQresultStatus(r) == PGRES_COMMAND_OK)
-            remember(o);
-        else {
-            failFrom(r);
-            failed = true;
-        }
-        pq().PQclear(r);
-        next();
-    }
-    // Rows come one at a time, so that a large result is not held twice.
-    if (!failed)
-        pq().PQsetSingleRowMode(conn_);
-    Recordset rs;
-    std::vector<Decode> decode;
-    bool described = false;
-    for (;;) {
-        pg_result* r = next();
-        if (!r)
-            break;
-        const ExecStatusType st = pq().PQresultStatus(r);
-        if (st == PGRES_SINGLE_TUPLE || st == PGRES_TUPLES_OK) {
-            const int n = pq().PQnfields(r);
-            if (!described) {
-                QStringList columns;
-                for (int c = 0; c < n; ++c) {
-                    columns.append(QString::fromUtf8(pq().PQfname(r, c)));
-                    decode.push_back(decodeOf(pq().PQftype(r, c)));
-                }
-                rs = Recordset(std::move(columns));
-                if (auto kept = prepared_.find(s.text); kept != prepared_.end())
-                    rs.reserve(kept->second.room);
-                described = true;
-            }
-            if (!failed && answerTooLarge(rs)) {
-                // The server stops sending; the rows already on their way are dropped.
-                failAnswerTooLarge();
-                failed = true;
-                if (PGcancel* cancel = pq().PQgetCancel(conn_)) {
-                    char why[256];
-                    pq().PQcancel(cancel, why, sizeof why);
-                    pq().PQfreeCancel(cancel);
-                }
-            }
-            const int rowsHere = failed ? 0 : pq().PQntuples(r);
-            for (int row = 0; row < rowsHere; ++row) {
-                for (int c = 0; c < n; ++c) {
-                    // Only an empty value can be a null.
-                    const int len = pq().PQgetlength(r, row, c);
-                    if (len == 0 && pq().PQgetisnull(r, row, c)) {
-                        rs.appendNull();
-                        continue;
-                    }
-                    const char* v = pq().PQgetvalue(r, row, c);
-                    switch (decode[size_t(c)]) {
-                    case Decode::Integer:
-                        rs.appendInteger(integerOf(v, len));
-                        break;
-                    case Decode::Real:
-                        rs.appendReal(realOf(v, len));
-                        break;
-                    case Decode::Numeric:
-                        appendNumeric(rs, v, len);
-                        break;
-                    case Decode::Boolean:
-                        rs.appendValue(FieldValue(v[0] == 't'));
-                        break;
-                    case Decode::Date: {
-                        const QString t = QString::fromLatin1(v, len);
-                        QDateTime d = QDateTime::fromString(t.left(19), Qt::ISODate);
-                        if (!d.isValid())
-                            d = QDate::fromString(t.left(10), Qt::ISODate).startOfDay();
-                        rs.appendValue(d.isValid() ? FieldValue(d) : FieldValue(t));
-                        break;
-                    }
-                    case Decode::Text:
-                        rs.appendUtf8(v, size_t(len));
-                        break;
-                    }
-                }
-            }
-        } else if (st == PGRES_COMMAND_OK) {
-            // A statement without rows.
-        } else if (st != PGRES_PIPELINE_ABORTED && !failed) {
-            failFrom(r);
-            failed = true;
-            forget(o.text);
-        }
-        pq().PQclear(r);
-    }
-    drainToSync();
-    if (inIndexOrder)
-        drainToSync();
-    if (failed || !conn_)
-        return false;
-    if (auto kept = prepared_.find(s.text); kept != prepared_.end()) {
-        // A result much smaller than the room taken gives the rest back.
-        if (rs.valueCount() * 2 < kept->second.room.values)
-            rs.shrinkToFit();
-        kept->second.room = rs.room();
-    }
-    result = std::move(rs);
-    return true;
 }
 
 bool PgConnection::execText(const QString& sql)

@@ -60,6 +60,12 @@ struct PqApi {
 // asked, when the plugin cannot be loaded.
 const PqApi* Pq(QString* reason = nullptr);
 
+// The functions where a connection was already opened, which loaded them.
+inline const PqApi& pq()
+{
+    return *Pq();
+}
+
 } // namespace quorvane::core
 
 #define QUORVANE_PQ_ENTRY "quorvane_pq_api"
