@@ -20,6 +20,7 @@
 #include "tools/benchmarks/number_series.h"
 #include "tools/benchmarks/pg_rows.h"
 #include "tools/benchmarks/raw_reader.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -220,11 +221,8 @@ QList<SqlStatement> statementsOf(accounting::AccountLedger& ledger, accounting::
 // The engine's plan of each statement, printed once, so that a slow plan shows beside its time.
 void printPlans(const QList<SqlStatement>& statements)
 {
-    const bool pg = CurrentEngine() == TestEngine::Postgres;
     for (const SqlStatement& s : statements) {
-        SqlStatement plan = s;
-        plan.text.prepend(pg ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
-                             : QStringLiteral("EXPLAIN QUERY PLAN "));
+        const SqlStatement plan = quorvane::bench::PlanStatement(s);
         ServerCallRetry call(Session(), QStringLiteral("ShowImputations1"));
         const auto rs = call.ReturnRs(plan);
         if (!call.ok() || !rs)

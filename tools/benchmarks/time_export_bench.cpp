@@ -19,6 +19,7 @@
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -140,11 +141,9 @@ int main(int argc, char** argv)
     TimeExport writers(s, {kStart, kEnd});
     const SqlStatement worked = writers.timeWorkedStatement();
     if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
-        const QString explain = db.engine() == TestEngine::Postgres
-                                    ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
-                                    : QStringLiteral("EXPLAIN QUERY PLAN ");
         for (const SqlStatement& st : {worked, writers.payrollStatement()}) {
-            const Recordset plan = db.probe().rows(explain + st.text, st.params);
+            const SqlStatement asked = quorvane::bench::PlanStatement(st);
+            const Recordset plan = db.probe().rows(asked.text, asked.params);
             for (int i = 0; i < plan.rowCount(); ++i)
                 std::printf("  plan: %s\n",
                             qPrintable(plan.value(i, plan.columnCount() - 1).toText()));

@@ -17,6 +17,7 @@
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QApplication>
 #include <QDir>
@@ -232,10 +233,7 @@ int main(int argc, char** argv)
                    {"journal lines", tb.journalStatement(cutoff)}};
     for (const auto& q : queries) {
         // The engine's plan, run on PostgreSQL, so that a slow one shows beside its time.
-        SqlStatement plan = q.statement;
-        plan.text.prepend(CurrentEngine() == TestEngine::Postgres
-                              ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
-                              : QStringLiteral("EXPLAIN QUERY PLAN "));
+        const SqlStatement plan = quorvane::bench::PlanStatement(q.statement);
         if (const auto rs = ServerCallRetry(Session()).ReturnRs(plan))
             for (int i = 0; i < rs->rowCount(); ++i)
                 std::printf("plan: %s\n", qPrintable(rs->value(i, rs->columnCount() - 1).toText()));
