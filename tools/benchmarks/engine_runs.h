@@ -1,7 +1,12 @@
 // A module benchmark run on both engines, so that a slow plan on one shows beside the other:
-// without QUORVANE_TEST_ENGINE the program runs itself once per engine (SQLite, then
-// PostgreSQL), passes their output on, and ends with the PostgreSQL-to-SQLite ratio of every
-// figure both runs gave. With QUORVANE_TEST_ENGINE set it runs on that engine alone.
+// without QUORVANE_TEST_ENGINE the program runs itself once per engine, both at once, passes
+// their output on (SQLite's, then PostgreSQL's), and ends with the PostgreSQL-to-SQLite ratio of
+// every figure both runs gave. With QUORVANE_TEST_ENGINE set it runs on that engine alone.
+//
+// Each run lays out its database while the other does; from then on their timings take turns
+// (Turn, in median_time.h), one engine's after the other's, and never overlap. Run one after the
+// other, the two engines met the machine minutes apart, and a virtual machine's processors can
+// change speed by half again from one minute to the next.
 #pragma once
 
 #include "tools/benchmarks/median_time.h"
@@ -14,6 +19,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,8 +32,7 @@ inline void Figure(const QString& what, double ms)
     std::printf("figure: %s = %.3f ms\n", qPrintable(what), ms);
     std::fflush(stdout);
 }
-// A figure with its fastest run: on a loaded machine the two engines' runs, minutes apart,
-// meet different loads, and the fastest runs say more than the medians.
+// A figure with its fastest run: on a loaded machine the fastest runs say more than the medians.
 inline void Figure(const QString& what, const Timings& t)
 {
     std::printf("figure: %s = %.3f ms, minimum %.3f ms\n", qPrintable(what), t.median, t.minimum);
@@ -43,45 +48,109 @@ inline int RunOnEachEngine()
         return -1;
     const QRegularExpression figure(
         QStringLiteral("^figure: (.*) = ([0-9.]+) ms(?:, minimum ([0-9.]+) ms)?$"));
-    std::vector<std::pair<QString, std::map<QString, Timings>>> runs;
-    int code = 0;
-    for (const char* engine : {"sqlite", "postgres"}) {
-        std::printf("== %s\n", engine);
-        std::fflush(stdout);
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUORVANE_TEST_ENGINE"), QString::fromLatin1(engine));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    struct Run {
+        QString engine;
+        std::unique_ptr<QProcess> child;
+        QStringList lines;
         std::map<QString, Timings> figures;
-        const auto take = [&] {
-            while (child.canReadLine()) {
-                const QString line = QString::fromUtf8(child.readLine()).trimmed();
-                const QRegularExpressionMatch m = figure.match(line);
-                if (m.hasMatch())
-                    figures[m.captured(1)] = {m.captured(2).toDouble(),
-                                              m.captured(3).isEmpty() ? 0.0
-                                                                      : m.captured(3).toDouble()};
-                else
-                    std::printf("%s\n", qPrintable(line));
-            }
-            std::fflush(stdout);
-        };
-        // A module benchmark lays out its database and runs for minutes, not hours.
-        while (child.state() != QProcess::NotRunning) {
-            child.waitForReadyRead(1000);
-            take();
-        }
-        child.waitForFinished(-1);
-        take();
-        if ((child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) && code == 0)
-            code = child.exitCode() != 0 ? child.exitCode() : 1;
-        runs.emplace_back(QString::fromLatin1(engine), std::move(figures));
+        bool waiting = false;
+        bool done = false;
+    };
+    std::vector<Run> runs;
+    for (const char* engine : {"sqlite", "postgres"}) {
+        Run r;
+        r.engine = QString::fromLatin1(engine);
+        r.child = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUORVANE_TEST_ENGINE"), r.engine);
+        env.insert(QStringLiteral("QUORVANE_BENCH_TURNS"), QStringLiteral("1"));
+        r.child->setProcessEnvironment(env);
+        r.child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        r.child->start(QCoreApplication::applicationFilePath(),
+                       QCoreApplication::arguments().mid(1));
+        runs.push_back(std::move(r));
     }
-    for (const auto& [what, lite] : runs[0].second) {
-        const auto pg = runs[1].second.find(what);
-        if (pg == runs[1].second.end() || lite.median <= 0)
+    std::printf("== sqlite and postgres side by side, their timings in turns\n");
+    std::fflush(stdout);
+    const int count = int(runs.size());
+    int holder = -1; // the run whose turn it is
+    int last = -1;   // the run that had the last turn
+    bool started = false;
+    const auto take = [&](int i) {
+        Run& r = runs[size_t(i)];
+        while (r.child->canReadLine()) {
+            const QString line = QString::fromUtf8(r.child->readLine()).trimmed();
+            const QRegularExpressionMatch m = figure.match(line);
+            if (line == QLatin1String("turn?")) {
+                r.waiting = true;
+                if (holder == i)
+                    holder = -1;
+            } else if (m.hasMatch()) {
+                r.figures[m.captured(1)] = {m.captured(2).toDouble(),
+                                            m.captured(3).isEmpty() ? 0.0
+                                                                    : m.captured(3).toDouble()};
+            } else {
+                r.lines << line;
+            }
+        }
+    };
+    // A module benchmark lays out its database and runs for minutes, not hours.
+    for (;;) {
+        bool allDone = true;
+        for (int i = 0; i < count; ++i) {
+            Run& r = runs[size_t(i)];
+            if (r.done)
+                continue;
+            r.child->waitForReadyRead(10);
+            take(i);
+            if (r.child->state() == QProcess::NotRunning) {
+                r.child->waitForFinished(-1);
+                take(i);
+                r.done = true;
+                r.waiting = false;
+                if (holder == i)
+                    holder = -1;
+            } else {
+                allDone = false;
+            }
+        }
+        if (allDone)
+            break;
+        if (holder >= 0)
+            continue;
+        // The first turn waits for every run to have laid out its data.
+        if (!started) {
+            started = true;
+            for (const Run& r : runs)
+                started = started && (r.done || r.waiting);
+            if (!started)
+                continue;
+        }
+        for (int k = 1; k <= count; ++k) {
+            const int next = (last + k + count) % count;
+            Run& r = runs[size_t(next)];
+            if (!r.waiting)
+                continue;
+            r.waiting = false;
+            holder = next;
+            last = next;
+            r.child->write("go\n");
+            r.child->waitForBytesWritten(1000);
+            break;
+        }
+    }
+    int code = 0;
+    for (const Run& r : runs) {
+        std::printf("== %s\n", qPrintable(r.engine));
+        for (const QString& line : r.lines)
+            std::printf("%s\n", qPrintable(line));
+        if ((r.child->exitStatus() != QProcess::NormalExit || r.child->exitCode() != 0) &&
+            code == 0)
+            code = r.child->exitCode() != 0 ? r.child->exitCode() : 1;
+    }
+    for (const auto& [what, lite] : runs[0].figures) {
+        const auto pg = runs[1].figures.find(what);
+        if (pg == runs[1].figures.end() || lite.median <= 0)
             continue;
         std::printf("PostgreSQL-to-SQLite ratio, %s: median %.2f ms / %.2f ms = %.2f",
                     qPrintable(what), pg->second.median, lite.median,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,10 +19,26 @@ inline double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Where a module benchmark runs on both engines side by side (RunOnEachEngine), a timing waits
+// here for its turn: the two engines' timings then follow each other seconds apart and never
+// overlap. Elsewhere it returns at once.
+inline void Turn()
+{
+    static const bool turns = std::getenv("QUORVANE_BENCH_TURNS") != nullptr;
+    if (!turns)
+        return;
+    std::fputs("turn?\n", stdout);
+    std::fflush(stdout);
+    char answer[16];
+    // End of input: the program that gives the turns is gone, and the timings go on alone.
+    (void)std::fgets(answer, sizeof answer, stdin);
+}
+
 // The median wall time of `runs` calls of f, in milliseconds: steadier than the mean when a
 // run now and then waits on the disk or the scheduler.
 inline double MedianMs(int runs, const std::function<void()>& f)
 {
+    Turn();
     std::vector<double> times;
     times.reserve(runs);
     for (int i = 0; i < runs; ++i) {
@@ -71,6 +88,7 @@ inline Interleaved Interleave(int rounds, const std::function<void()>& road,
             between();
         return ms;
     };
+    Turn();
     if (warm) {
         timed(road);
         timed(reference);
