@@ -30,8 +30,9 @@ inline void Turn()
     std::fputs("turn?\n", stdout);
     std::fflush(stdout);
     char answer[16];
-    // End of input: the program that gives the turns is gone, and the timings go on alone.
-    (void)std::fgets(answer, sizeof answer, stdin);
+    // At the end of the input, the program that gave the turns is gone: the timings go on alone.
+    if (!std::fgets(answer, sizeof answer, stdin))
+        std::clearerr(stdin);
 }
 
 // The median wall time of `runs` calls of f, in milliseconds: steadier than the mean when a
