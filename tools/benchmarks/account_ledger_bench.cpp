@@ -221,15 +221,8 @@ QList<SqlStatement> statementsOf(accounting::AccountLedger& ledger, accounting::
 // The engine's plan of each statement, printed once, so that a slow plan shows beside its time.
 void printPlans(const QList<SqlStatement>& statements)
 {
-    for (const SqlStatement& s : statements) {
-        const SqlStatement plan = quorvane::bench::PlanStatement(s);
-        ServerCallRetry call(Session(), QStringLiteral("ShowImputations1"));
-        const auto rs = call.ReturnRs(plan);
-        if (!call.ok() || !rs)
-            qFatal("plan read failed");
-        for (int i = 0; i < rs->rowCount(); ++i)
-            std::printf("plan: %s\n", qPrintable(rs->value(i, rs->columnCount() - 1).toText()));
-    }
+    for (const SqlStatement& s : statements)
+        quorvane::bench::PrintPlan(s);
 }
 
 // The section's rows and totals built from recordsets already read, as the ledger builds them.
