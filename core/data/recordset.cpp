@@ -308,23 +308,28 @@ std::uint64_t Recordset::checkedTextEnd(std::uint64_t offset) const
     return at + n;
 }
 
-void Recordset::checkPacked() const
+void Recordset::unpackCells(const char* integers, size_t integerCount)
 {
+    size_t integer = 0;
     size_t wide = 0;
     size_t other = 0;
     std::uint64_t text = 0;
     const size_t values = kinds_.size();
     const auto* textBytes = reinterpret_cast<const unsigned char*>(text_.data());
     const std::uint64_t textSize = text_.size();
+    // Held here, not reloaded through this after each call below.
+    const auto* kinds = reinterpret_cast<const std::uint8_t*>(kinds_.data());
+    std::uint32_t* cells = cells_.data();
+    const size_t wideCount = wide_.size();
     for (size_t i = 0; i < values; ++i) {
-        const std::uint32_t c = cells_[i];
         // Read as a byte: a kind out of range must not be taken for one of the enumerators.
-        const std::uint8_t kind = std::uint8_t(kinds_[i]);
-        // Short texts and small integers make up most of a large list: they are checked here,
-        // every other kind below.
+        const std::uint8_t kind = kinds[i];
+        // Short texts and small integers make up most of a large list: they come first, every
+        // other kind below.
         if (kind == std::uint8_t(Kind::Text)) {
-            if (c != text)
-                malformed("a text is out of its order");
+            if (text > UINT32_MAX)
+                malformed("a text beyond 4 GB is not marked as such");
+            cells[i] = std::uint32_t(text);
             if (text < textSize && textBytes[text] < 0x80) {
                 const std::uint64_t n = textBytes[text];
                 if (n > textSize - text - 1)
@@ -335,71 +340,73 @@ void Recordset::checkPacked() const
             }
             continue;
         }
-        if (kind == std::uint8_t(Kind::Integer))
+        if (kind == std::uint8_t(Kind::Integer)) {
+            if (integer == integerCount)
+                malformed("the integers are fewer than their values");
+            cells[i] = qFromLittleEndian<std::uint32_t>(integers + 4 * integer++);
             continue;
+        }
         switch (kind) {
         case std::uint8_t(Kind::Empty):
         case std::uint8_t(Kind::Null):
-            if (c != 0)
-                malformed("an empty value has a cell");
+            cells[i] = 0;
             break;
         case std::uint8_t(Kind::Real):
         case std::uint8_t(Kind::WideInteger):
-            if (c != wide || wide >= wide_.size())
-                malformed("a wide value is out of its order");
-            ++wide;
+            if (wide >= wideCount)
+                malformed("the wide values are fewer than their values");
+            cells[i] = std::uint32_t(wide++);
             break;
         case std::uint8_t(Kind::WideText):
-            if (c != wide || wide >= wide_.size() || wide_[wide] != text)
+            if (wide >= wideCount || wide_[wide] != text)
                 malformed("a text is out of its order");
-            ++wide;
+            cells[i] = std::uint32_t(wide++);
             text = checkedTextEnd(text);
             break;
         case std::uint8_t(Kind::Other): {
-            if (c != other || other >= others_.size())
-                malformed("a date or boolean value is out of its order");
+            if (other >= others_.size())
+                malformed("the dates and booleans are fewer than their values");
             const FieldValue::Kind k = others_[other].kind();
             if (k != FieldValue::Kind::DateTime && k != FieldValue::Kind::Boolean)
                 malformed("a date or boolean value is of another kind");
-            ++other;
+            cells[i] = std::uint32_t(other++);
             break;
         }
         default:
             malformed("a value has an unknown kind");
         }
     }
-    if (wide != wide_.size() || text != text_.size() || other != others_.size())
+    if (integer != integerCount || wide != wideCount || text != textSize || other != others_.size())
         malformed("the parts hold more than the values use");
 }
 
 Recordset Recordset::fromPacked(QStringList columns, size_t rows, const char* kinds,
-                                const char* cells, const char* wide, size_t wideCount,
-                                const char* text, size_t textBytes, std::vector<FieldValue> others)
+                                const char* integers, size_t integerCount, const char* wide,
+                                size_t wideCount, const char* text, size_t textBytes,
+                                std::vector<FieldValue> others)
 {
     Recordset rs(std::move(columns));
     const size_t width = size_t(rs.columnCount());
     if (width == 0 ? rows != 0 : rows > size_t(INT32_MAX) / width)
         malformed("the recordset's size does not fit its columns");
     const size_t values = rows * width;
+    if (integerCount > values || wideCount > values)
+        malformed("the recordset holds more parts than values");
     // Taken in one copy, without first clearing the room.
     const auto* kindBytes = reinterpret_cast<const Kind*>(kinds);
     rs.kinds_.assign(kindBytes, kindBytes + values);
     rs.cells_.resize(values);
     rs.wide_.resize(wideCount);
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        if (values)
-            std::memcpy(rs.cells_.data(), cells, values * 4);
         if (wideCount)
             std::memcpy(rs.wide_.data(), wide, wideCount * 8);
     } else {
-        for (size_t i = 0; i < values; ++i)
-            rs.cells_[i] = qFromLittleEndian<std::uint32_t>(cells + 4 * i);
         for (size_t i = 0; i < wideCount; ++i)
             rs.wide_[i] = qFromLittleEndian<std::uint64_t>(wide + 8 * i);
     }
     rs.text_.assign(text, textBytes);
     rs.others_ = std::move(others);
-    rs.checkPacked();
+    rs.unpackCells(integers, integerCount);
     return rs;
 }
 

@@ -115,25 +115,31 @@ public:
         const std::vector<FieldValue>* others = nullptr;
     };
     Packed packed() const;
-    // A recordset from the parts of another one's packed(), as they came from elsewhere (cells
-    // and side-table values little-endian). Every part is checked to hold together (known kinds,
-    // side-table indexes and text offsets in their order, text lengths within the buffer,
-    // nothing left over, dates and booleans only among the others) before it is used;
-    // std::invalid_argument says what does not. A text's bytes are taken as they are and read
-    // as any stored text is (a byte that is not UTF-8 as U+FFFD), so the copy reads exactly as
-    // the original.
+    // The kind byte of a value whose cell is the integer itself. Every other kind's cell
+    // follows from the kinds alone (the next text's offset, the next side-table or other
+    // value), so the wire carries only these cells.
+    static constexpr std::uint8_t kPackedInteger = 2;
+    // A recordset from the parts of another one's packed(), as they came from elsewhere: the
+    // kinds, the cells of the integers alone and the side-table values (little-endian), the
+    // texts' buffer and the others. The other cells are rebuilt from the kinds, and every part
+    // is checked to hold together (known kinds, as many integers, side-table values, texts and
+    // others as the kinds use, text lengths within the buffer, dates and booleans only among
+    // the others) before it is used; std::invalid_argument says what does not. A text's bytes
+    // are taken as they are and read as any stored text is (a byte that is not UTF-8 as
+    // U+FFFD), so the copy reads exactly as the original.
     static Recordset fromPacked(QStringList columns, size_t rows, const char* kinds,
-                                const char* cells, const char* wide, size_t wideCount,
-                                const char* text, size_t textBytes, std::vector<FieldValue> others);
+                                const char* integers, size_t integerCount, const char* wide,
+                                size_t wideCount, const char* text, size_t textBytes,
+                                std::vector<FieldValue> others);
 
 private:
     enum class Kind : std::uint8_t {
         Empty,
         Null,
-        Integer, // the cell holds it
-        Real,    // the cell indexes wide_
-        Text,    // the cell is the offset in text_
-        Other,   // the cell indexes others_
+        Integer = kPackedInteger, // the cell holds it
+        Real,                     // the cell indexes wide_
+        Text,                     // the cell is the offset in text_
+        Other,                    // the cell indexes others_
         WideInteger,
         WideText // wide_ holds the offset
     };
@@ -146,7 +152,8 @@ private:
     void storedText(std::uint64_t offset, const char*& bytes, size_t& size) const;
     // The end of the stored text at offset, its length and bytes checked against the buffer.
     std::uint64_t checkedTextEnd(std::uint64_t offset) const;
-    void checkPacked() const;
+    // The cells of kinds_ as packed() had them, from the integers' cells and the other parts.
+    void unpackCells(const char* integers, size_t integerCount);
     void push(Kind k, std::uint32_t cell)
     {
         kinds_.push_back(k);

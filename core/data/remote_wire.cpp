@@ -13,8 +13,8 @@ namespace
 {
 
 // The last character is the wire version (kRemoteWireVersion).
-constexpr char kRequestMagic[] = "QVQ3";
-constexpr char kResponseMagic[] = "QVA3";
+constexpr char kRequestMagic[] = "QVQ4";
+constexpr char kResponseMagic[] = "QVA4";
 static_assert(kRequestMagic[3] == '0' + kRemoteWireVersion &&
               kResponseMagic[3] == '0' + kRemoteWireVersion);
 
@@ -31,13 +31,13 @@ public:
     void raw(const char* data, qsizetype n)
     {
         if (n > 0)
-            std::memcpy(grow(n), data, size_t(n));
+            out_.append(data, decltype(out_.size())(n));
     }
-    void u8(quint8 v) { *grow(1) = char(v); }
+    void u8(quint8 v) { out_.push_back(char(v)); }
     void u32(quint32 v)
     {
         v = qToLittleEndian(v);
-        std::memcpy(grow(4), &v, 4);
+        raw(reinterpret_cast<const char*>(&v), 4);
     }
     void i32(qint32 v) { u32(quint32(v)); }
     void i64(qint64 v)
@@ -126,7 +126,7 @@ public:
         qsizetype names = 0;
         for (const QString& c : rs.columns())
             names += 4 + 3 * c.size();
-        reserve(names + 24 + qsizetype(p.values) * 5 + qsizetype(p.wideCount) * 8 +
+        reserve(names + 28 + qsizetype(p.values) * 5 + qsizetype(p.wideCount) * 8 +
                 qsizetype(p.textBytes) + qsizetype(p.others->size()) * 24);
         u32(quint32(rs.columnCount()));
         for (const QString& c : rs.columns())
@@ -135,13 +135,30 @@ public:
         u32(quint32(p.wideCount));
         i64(qint64(p.textBytes));
         u32(quint32(p.others->size()));
+        // The integers' count, known once they are gathered.
+        const qsizetype integerCountAt = qsizetype(out_.size());
+        u32(0);
         raw(reinterpret_cast<const char*>(p.kinds), qsizetype(p.values));
+        // Only the integers' cells, gathered a piece at a time: each cell is stored, and the
+        // place moves on past it when it is an integer's, without a branch for the kind.
+        constexpr size_t kPiece = 1024;
+        quint32 piece[kPiece];
+        size_t integers = 0;
+        for (size_t from = 0; from < p.values; from += kPiece) {
+            const size_t to = std::min(p.values, from + kPiece);
+            size_t n = 0;
+            for (size_t i = from; i < to; ++i) {
+                piece[n] = qToLittleEndian(p.cells[i]);
+                n += p.kinds[i] == Recordset::kPackedInteger;
+            }
+            raw(reinterpret_cast<const char*>(piece), qsizetype(n) * 4);
+            integers += n;
+        }
+        const quint32 count = qToLittleEndian(quint32(integers));
+        std::memcpy(out_.data() + integerCountAt, &count, 4);
         if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-            raw(reinterpret_cast<const char*>(p.cells), qsizetype(p.values) * 4);
             raw(reinterpret_cast<const char*>(p.wide), qsizetype(p.wideCount) * 8);
         } else {
-            for (size_t i = 0; i < p.values; ++i)
-                u32(p.cells[i]);
             for (size_t i = 0; i < p.wideCount; ++i)
                 i64(qint64(p.wide[i]));
         }
@@ -149,31 +166,16 @@ public:
         for (const FieldValue& v : *p.others)
             value(v);
     }
-    Buffer take()
-    {
-        out_.resize(decltype(out_.size())(used_));
-        used_ = 0;
-        return std::move(out_);
-    }
+    Buffer take() { return std::move(out_); }
 
 private:
-    // Room for n more bytes: the buffer grows by doubling and is cut to size once at the end.
-    char* grow(qsizetype n)
-    {
-        if (used_ + n > qsizetype(out_.size()))
-            out_.resize(decltype(out_.size())(std::max(used_ + n, qsizetype(out_.size()) * 2)));
-        char* at = out_.data() + used_;
-        used_ += n;
-        return at;
-    }
+    // Room taken at once where the size is known; appending never clears it first.
     void reserve(qsizetype more)
     {
-        if (used_ + more > qsizetype(out_.size()))
-            out_.resize(decltype(out_.size())(used_ + more));
+        out_.reserve(decltype(out_.size())(qsizetype(out_.size()) + more));
     }
 
     Buffer out_;
-    qsizetype used_ = 0;
 };
 
 // Reads one message; every length is checked against what is left before it is used.
@@ -279,14 +281,17 @@ public:
         const quint32 wideCount = u32();
         const qint64 textBytes = i64();
         const quint32 otherCount = u32();
+        const quint32 integerCount = u32();
         if (columns == 0 && rows != 0)
             throw MalformedWire("a recordset without columns has rows");
-        // A kind byte and a four-byte cell a value; each part is within what is left.
+        // A kind byte a value, four bytes an integer; each part is within what is left.
         const qint64 values = qint64(rows) * qint64(columns);
-        if (rows > quint32(INT32_MAX) || values > left_ / 5)
+        if (rows > quint32(INT32_MAX) || values > left_)
             throw MalformedWire("a recordset holds more values than the message");
         const char* kinds = raw(qsizetype(values));
-        const char* cells = raw(qsizetype(values) * 4);
+        if (qint64(integerCount) > values || qint64(integerCount) > left_ / 4)
+            throw MalformedWire("a recordset holds more integers than the message");
+        const char* integers = raw(qsizetype(integerCount) * 4);
         if (qint64(wideCount) > left_ / 8)
             throw MalformedWire("a recordset holds more wide values than the message");
         const char* wide = raw(qsizetype(wideCount) * 8);
@@ -301,8 +306,9 @@ public:
         for (quint32 i = 0; i < otherCount; ++i)
             others.push_back(value());
         try {
-            return Recordset::fromPacked(std::move(names), rows, kinds, cells, wide, wideCount,
-                                         texts, size_t(textBytes), std::move(others));
+            return Recordset::fromPacked(std::move(names), rows, kinds, integers, integerCount,
+                                         wide, wideCount, texts, size_t(textBytes),
+                                         std::move(others));
         } catch (const std::invalid_argument& e) {
             throw MalformedWire(std::string("a recordset is malformed: ") + e.what());
         }

@@ -13,29 +13,31 @@
 namespace quorvane::core
 {
 
-// The HTTP wire format between RemoteDataServer and quorvane-dataserver, version 2
+// The HTTP wire format between RemoteDataServer and quorvane-dataserver, version 4
 // (kRemoteWireVersion), which both the path and the messages' markers carry, so that a client
 // and a service of different versions refuse each other's messages with a clear word instead
 // of misreading them.
 //
-// One operation is one HTTP POST to "/quorvane/v3/<Operation>" (SumValues, ExecuteSQL,
+// One operation is one HTTP POST to "/quorvane/v4/<Operation>" (SumValues, ExecuteSQL,
 // GetNextTransactionNumber, ReturnRs, ExecSQLReturnRs, ReturnTwoRs) with the content type
 // "application/x-quorvane-call". Every number is little-endian; a text is a u32 byte count
 // followed by its UTF-8 bytes (any character, NUL included, travels as it is).
 //
-// Request body:  "QVQ3", u8 operation, u8 envelope count (0, 1 or 2), the envelopes as texts,
+// Request body:  "QVQ4", u8 operation, u8 envelope count (0, 1 or 2), the envelopes as texts,
 //                ContactNumber, DebugInfo (the caller's label), u8 identity length (0, or 16
 //                for a writing call) and the identity's bytes (BatchIdentity).
-// Response body: "QVA3", u8 operation, i32 ElapsedMSec, DebugInfo, i32 integer result
+// Response body: "QVA4", u8 operation, i32 ElapsedMSec, DebugInfo, i32 integer result
 //                (ExecuteSQL, SumValues), text result (GetNextTransactionNumber), date-time
 //                result (ReturnTwoRs), u8 recordset count (2), then each recordset slot.
 // A recordset slot: u8 0 (none) or 1, u32 column count, the column names, u32 row count,
-//                u32 wide count, u64 text bytes, u32 other count, then the recordset's store
-//                as it stands (recordset.h): the kind bytes (one a value, row by row), the u32
-//                cells, the u64 wide values, the text bytes (each text a length of seven bits a
-//                byte, then its bytes as the recordset holds them), and the other values
-//                (date-times and booleans). The reader checks that these parts hold together
-//                before it takes them, so that the copy reads exactly as the original.
+//                u32 wide count, u64 text bytes, u32 other count, u32 integer count, then the
+//                recordset's store nearly as it stands (recordset.h): the kind bytes (one a
+//                value, row by row), the u32 cells of the integers alone (every other value's
+//                cell follows from the kinds), the u64 wide values, the text bytes (each text a
+//                length of seven bits a byte, then its bytes as the recordset holds them), and
+//                the other values (date-times and booleans). The reader checks that these parts
+//                hold together before it takes them, so that the copy reads exactly as the
+//                original.
 // A value: u8 kind, then 0 Empty, 1 Null: nothing; 2 Integer: i64; 3 Real: the 8 bytes of
 //                the IEEE double; 4 DateTime: a date-time; 5 Text: a text; 6 Boolean: u8 0 or 1.
 // A date-time: u8 0 (invalid) or 1, i64 Julian day, i32 milliseconds of the day, u8 time spec
@@ -45,7 +47,7 @@ namespace quorvane::core
 // not (DebugInfo says which). 400 means the request body is malformed (or of another version
 // of the wire), 413 that it is over the service's size limit, 5xx that the service could not
 // answer.
-inline constexpr int kRemoteWireVersion = 3;
+inline constexpr int kRemoteWireVersion = 4;
 
 enum class RemoteOperation : quint8 {
     SumValues = 0,

@@ -70,6 +70,33 @@ TEST(RemoteWire, ResponseRoundTripsEveryValueKindExactly)
     EXPECT_EQ(out.rs2->columns(), QStringList{QStringLiteral("empty")});
 }
 
+// A long list of mixed kinds: the integers' cells travel alone, gathered in pieces, and every
+// other cell is rebuilt from the kinds.
+TEST(RemoteWire, ALongListOfMixedKindsComesBackValueForValue)
+{
+    Recordset rs(QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    for (int row = 0; row < 3000; ++row) {
+        const int k = row % 7;
+        rs.appendRow({k == 0   ? FieldValue::null()
+                      : k == 1 ? FieldValue(qint64(row) << 40)
+                      : k == 2 ? FieldValue(QStringLiteral("texte %1").arg(row))
+                               : FieldValue(qint64(-row)),
+                      row % 3 == 0 ? FieldValue(row * 0.5) : FieldValue(QString(row % 200, 'x')),
+                      row % 5 == 0 ? FieldValue(row % 2 == 0) : FieldValue(qint64(row))});
+    }
+    RemoteResponse in;
+    in.operation = RemoteOperation::ReturnRs;
+    in.rs1 = rs;
+    const QByteArray wire = EncodeRemoteResponse(in);
+    const RemoteResponse out = DecodeRemoteResponse(wire);
+    ASSERT_TRUE(out.rs1);
+    ASSERT_EQ(out.rs1->rowCount(), 3000);
+    for (int row = 0; row < 3000; ++row)
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(out.rs1->value(row, c), rs.value(row, c)) << row << "," << c;
+    EXPECT_EQ(EncodeRemoteResponse(out), wire);
+}
+
 TEST(RemoteWire, RequestRoundTrips)
 {
     RemoteRequest in;
@@ -189,7 +216,8 @@ struct PartsRow {
     const char* name;
     quint32 rows;
     std::vector<quint8> kinds;
-    std::vector<quint32> cells;
+    // The cells of the integers alone.
+    std::vector<quint32> integers;
     std::vector<quint64> wide;
     std::string text;
     // Each as a value: kind byte, then its bytes.
@@ -200,7 +228,7 @@ struct PartsRow {
 
 QByteArray answerWith(const PartsRow& p)
 {
-    std::string b("QVA3");
+    std::string b("QVA4");
     const auto u8 = [&](quint8 v) { b.push_back(char(v)); };
     const auto u32 = [&](quint32 v) {
         for (int i = 0; i < 4; ++i)
@@ -230,9 +258,10 @@ QByteArray answerWith(const PartsRow& p)
     u32(quint32(p.wide.size()));
     u64(p.text.size());
     u32(quint32(p.others.empty() ? 0 : 1));
+    u32(quint32(p.integers.size()));
     for (quint8 k : p.kinds)
         u8(k);
-    for (quint32 c : p.cells)
+    for (quint32 c : p.integers)
         u32(c);
     for (quint64 w : p.wide)
         u64(w);
@@ -242,46 +271,42 @@ QByteArray answerWith(const PartsRow& p)
     return QByteArray(b.data(), qsizetype(b.size()));
 }
 
-// Kinds: 0 Empty, 1 Null, 2 Integer, 3 Real, 4 Text, 5 Other, 6 WideInteger.
+// Kinds: 0 Empty, 1 Null, 2 Integer, 3 Real, 4 Text, 5 Other, 6 WideInteger, 7 WideText.
 const PartsRow kPartsRows[] = {
-    {"WellFormed",
-     1,
-     {2, 4, 3},
-     {7, 0, 0},
-     {0x3FF8000000000000ull},
-     std::string("\3abc"),
-     "",
-     true},
-    {"LoneSurrogate", 1, {4, 4, 1}, {0, 4, 0}, {}, std::string("\3\xed\xa0\x80\0", 5), "", true},
-    {"Dates", 1, {5, 2, 2}, {0, 1, 2}, {}, "", std::string("\6\1", 2), true},
-    {"UnknownKind", 1, {2, 9, 2}, {0, 0, 0}, {}, "", "", false},
-    {"TextOutOfOrder", 1, {4, 4, 2}, {4, 0, 0}, {}, std::string("\3abc\3def"), "", false},
+    {"WellFormed", 1, {2, 4, 3}, {7}, {0x3FF8000000000000ull}, std::string("\3abc"), "", true},
+    {"LoneSurrogate", 1, {4, 4, 1}, {}, {}, std::string("\3\xed\xa0\x80\0", 5), "", true},
+    {"Dates", 1, {5, 2, 2}, {1, 2}, {}, "", std::string("\6\1", 2), true},
+    {"UnknownKind", 1, {2, 9, 2}, {0, 0}, {}, "", "", false},
+    {"IntegersFewer", 1, {2, 2, 2}, {0, 0}, {}, "", "", false},
+    {"IntegersLeftOver", 1, {1, 2, 2}, {5, 0, 0}, {}, "", "", false},
+    {"IntegersBeyondTheValues", 1, {2, 2, 2}, {0, 0, 0, 0}, {}, "", "", false},
     {"TextPastItsBuffer",
      1,
      {4, 2, 2},
-     {0, 0, 0},
+     {0, 0},
      {},
      std::string("\x7f"
                  "abc"),
      "",
      false},
-    {"EndlessLength", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string(12, '\xff'), "", false},
+    {"EndlessLength", 1, {4, 2, 2}, {0, 0}, {}, std::string(12, '\xff'), "", false},
     // Read as the recordset reads any stored bytes, U+FFFD for each that is not UTF-8.
-    {"NotUtf8", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string("\2\xc3\x28"), "", true},
-    {"TextLeftOver", 1, {4, 2, 2}, {0, 0, 0}, {}, std::string("\1a\1b"), "", false},
-    {"WideBeyond", 1, {3, 3, 2}, {0, 1, 0}, {1}, "", "", false},
-    {"WideOutOfOrder", 1, {3, 3, 2}, {1, 0, 0}, {1, 2}, "", "", false},
-    {"WideLeftOver", 1, {3, 2, 2}, {0, 0, 0}, {1, 2}, "", "", false},
-    {"OtherBeyond", 1, {5, 5, 2}, {0, 1, 0}, {}, "", std::string("\6\1", 2), false},
+    {"NotUtf8", 1, {4, 2, 2}, {0, 0}, {}, std::string("\2\xc3\x28"), "", true},
+    {"TextLeftOver", 1, {4, 2, 2}, {0, 0}, {}, std::string("\1a\1b"), "", false},
+    {"WideBeyond", 1, {3, 3, 2}, {0}, {1}, "", "", false},
+    {"WideLeftOver", 1, {3, 2, 2}, {0, 0}, {1, 2}, "", "", false},
+    // A text beyond 4 GB names its offset in the side table, which must be where it starts.
+    {"WideTextElsewhere", 1, {7, 2, 2}, {0, 0}, {1}, std::string("\1a"), "", false},
+    {"WideText", 1, {7, 2, 2}, {0, 0}, {0}, std::string("\1a"), "", true},
+    {"OtherBeyond", 1, {5, 5, 2}, {0}, {}, "", std::string("\6\1", 2), false},
     {"OtherOfAnotherKind",
      1,
      {5, 2, 2},
-     {0, 0, 0},
+     {0, 0},
      {},
      "",
      std::string("\2\0\0\0\0\0\0\0\0", 9),
      false},
-    {"NullWithACell", 1, {1, 2, 2}, {5, 0, 0}, {}, "", "", false},
     {"MoreRowsThanSent", 2, {2, 2, 2}, {0, 0, 0}, {}, "", "", false},
     {"RowsBeyondAnyMessage", 0x7FFFFFFF, {2, 2, 2}, {0, 0, 0}, {}, "", "", false},
 };
