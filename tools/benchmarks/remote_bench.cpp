@@ -16,6 +16,7 @@
 #include "tools/benchmarks/median_time.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTextStream>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -45,6 +47,8 @@ void check(const QString& debug)
 
 constexpr int kBigRows = 10000;
 constexpr int kBigRuns = 15;
+// Pairs of the call-by-call comparison.
+constexpr int kTurns = 400;
 // Processes a side for the 10,000-row read.
 constexpr int kProcesses = 5;
 constexpr char kInProcessChild[] = "--read-in-process";
@@ -173,6 +177,46 @@ int main(int argc, char** argv)
         remoteMedians.push_back(MedianMs(kBigRuns, [&] { readRows(client, env, kBigRows); }));
     }
     rows.push_back({"10,000-row ReturnRs", Median(localMedians), Median(remoteMedians)});
+    // The same read call by call, the in-process one and the remote one in turns, with this
+    // program and every thread of the service on the processor this program runs on: a
+    // virtual machine's processors change speed within seconds, and the two roads then meet
+    // the same one. The remote road's client and service take turns on it too, which costs
+    // the remote side what a second processor would have overlapped.
+    double turnsLocal = 0;
+    double turnsRemote = 0;
+    {
+        const int cpu = sched_getcpu();
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        cpu_set_t before;
+        sched_getaffinity(0, sizeof before, &before);
+        sched_setaffinity(0, sizeof one, &one);
+        QDir tasks(QStringLiteral("/proc/%1/task").arg(service.pid()));
+        for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            sched_setaffinity(pid_t(tid.toInt()), sizeof one, &one);
+        const QString lenv = localEnv(big);
+        const QString renv = remoteEnv(big);
+        std::vector<double> l;
+        std::vector<double> r;
+        for (int i = 0; i < kTurns; ++i) {
+            const auto t0 = Clock::now();
+            readRows(*local, lenv, kBigRows);
+            const auto t1 = Clock::now();
+            readRows(remote, renv, kBigRows);
+            const auto t2 = Clock::now();
+            l.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            r.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        }
+        // Past the warm-up, as MedianMs does.
+        l.erase(l.begin(), l.begin() + kTurns / 10);
+        r.erase(r.begin(), r.begin() + kTurns / 10);
+        turnsLocal = Median(l);
+        turnsRemote = Median(r);
+        for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            sched_setaffinity(pid_t(tid.toInt()), sizeof before, &before);
+        sched_setaffinity(0, sizeof before, &before);
+    }
     // Where a large answer's time goes besides the read: the service's encoding and the
     // client's decoding of the same answer, measured apart from the transfer (after the
     // timed reads, before the batches add rows).
@@ -210,6 +254,10 @@ int main(int argc, char** argv)
     };
     std::printf("10,000-row ReturnRs: medians of %d processes a side; in-process %s, remote %s\n",
                 kProcesses, qPrintable(spread(localMedians)), qPrintable(spread(remoteMedians)));
+    std::printf(
+        "10,000-row ReturnRs in turns on one processor: in-process %.3f ms, remote %.3f ms, "
+        "overhead %.3f ms, ratio %.2f\n",
+        turnsLocal, turnsRemote, turnsRemote - turnsLocal, turnsRemote / turnsLocal);
     std::printf("10,000-row answer: %.0f KB on the wire, encoded in %.3f ms, decoded in %.3f ms\n",
                 wireKB, encodeMs, decodeMs);
 
