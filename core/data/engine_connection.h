@@ -45,9 +45,12 @@ public:
     // Starts the time a call may wait on locks and on the engine.
     virtual void startCall() {}
     // Undoes what a call may have changed in the connection's session (settings, role, temporary
-    // tables, locks held for the session) before the connection serves another caller; false
-    // when that failed and the connection must be closed instead.
-    virtual bool resetSession() { return true; }
+    // tables, locks held for the session) before the connection serves another caller. The
+    // reset is sent as the call ends and its outcome read when the connection is taken again,
+    // so that the engine's work on it is not part of the call's time; either is false when the
+    // reset failed and the connection must be closed instead.
+    virtual bool startResetSession() { return true; }
+    virtual bool finishResetSession() { return true; }
 
     // The largest result a query may build (its values and texts, about as they travel); a
     // larger one fails with kAnswerTooLarge before it is read whole.

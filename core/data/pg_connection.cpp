@@ -505,6 +505,7 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
 {
     lastRows = 0;
     const int notBegun = pendingBegin_ ? kTransactionNotBegun : 0;
+    settleReset();
     if (!conn_) {
         failLost(QStringLiteral("The connection to the database server is closed."));
         failedAt = notBegun;
@@ -642,6 +643,7 @@ bool PgConnection::exec(const SqlStatement& statement, int* rows)
 
 bool PgConnection::execText(const QString& sql)
 {
+    settleReset();
     if (!conn_) {
         failLost(QStringLiteral("The connection to the database server is closed."));
         return false;
@@ -680,10 +682,10 @@ bool PgConnection::execText(const QString& sql)
     return ok && conn_;
 }
 
-bool PgConnection::resetSession()
+bool PgConnection::startResetSession()
 {
-    if (!conn_)
-        return false;
+    if (!conn_ || resetPending_)
+        return conn_ != nullptr;
     static const char* const kReset[] = {
         "SET SESSION AUTHORIZATION DEFAULT", "RESET ALL",   "CLOSE ALL", "UNLISTEN *",
         "SELECT pg_advisory_unlock_all()",   "DISCARD TEMP"};
@@ -699,6 +701,19 @@ bool PgConnection::resetSession()
         return false;
     if (!sync())
         return false;
+    resetPending_ = true;
+    return true;
+}
+
+bool PgConnection::finishResetSession()
+{
+    if (!conn_)
+        return false;
+    if (!resetPending_)
+        return true;
+    resetPending_ = false;
+    // The connection may have waited longer than an answer's limit since the reset was sent.
+    startExchange();
     bool ok = true;
     for (int syncs = 0; syncs < 2 && conn_;) {
         pg_result* r = next();
@@ -717,6 +732,17 @@ bool PgConnection::resetSession()
             ++syncs;
     }
     return ok && conn_;
+}
+
+// A reset still on its way is read before anything else goes out on the connection, so that
+// its answers are not taken for those of the next statement.
+bool PgConnection::settleReset()
+{
+    if (!resetPending_ || finishResetSession())
+        return true;
+    if (conn_)
+        failLost(QStringLiteral("The database session could not be reset."));
+    return false;
 }
 
 QStringList PgConnection::columnsOf(const QString& table)

@@ -55,7 +55,8 @@ public:
     bool execText(const QString& sql) override;
     QStringList columnsOf(const QString& table) override;
     bool isBroken() override;
-    bool resetSession() override;
+    bool startResetSession() override;
+    bool finishResetSession() override;
 
     // Statements kept prepared on the server (the tests look at their bound).
     size_t preparedCount() const { return prepared_.size(); }
@@ -104,6 +105,7 @@ private:
     void forget(const QString& text);
     void remember(const Outgoing& o);
     void closeForgotten();
+    bool settleReset();
 
     pg_conn* conn_;
     int answerLimitMs_;
@@ -122,6 +124,8 @@ private:
     // answered.
     bool pendingBegin_ = false;
     bool beginSent_ = false;
+    // A session reset sent and not yet read (see startResetSession).
+    bool resetPending_ = false;
 };
 
 } // namespace quorvane::core

@@ -14,6 +14,7 @@ using namespace pg_values;
 
 bool PgConnection::query(const SqlStatement& s, Recordset& result)
 {
+    settleReset();
     if (!conn_) {
         failLost(QStringLiteral("The connection to the database server is closed."));
         return false;

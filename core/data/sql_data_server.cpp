@@ -252,7 +252,9 @@ public:
             return conn_.get();
         key_ = connectionString_.toStdString();
         while (std::unique_ptr<EngineConnection> kept = keptConnections().take(key_)) {
-            if (!kept->isBroken()) {
+            // The reset the last call sent is read here; a session it could not reset is
+            // closed, and the next kept one or a new one serves.
+            if (!kept->isBroken() && kept->finishResetSession()) {
                 conn_ = std::move(kept);
                 conn_->startCall();
                 conn_->setAnswerLimit(options_.maxAnswerBytes);
@@ -287,7 +289,7 @@ public:
     {
         if (!conn_)
             return;
-        if (options_.resetSessions && !conn_->resetSession()) {
+        if (options_.resetSessions && !conn_->startResetSession()) {
             conn_.reset();
             return;
         }

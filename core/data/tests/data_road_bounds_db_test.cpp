@@ -342,3 +342,32 @@ TEST_F(DataRoadBounds, TheEnvironmentsServerOptionsReachANewConnectionUnderTheRo
     EXPECT_EQ(rs.value(0, 0).toText(), QStringLiteral("4321ms"));
     EXPECT_NE(rs.value(0, 1).toText(), QStringLiteral("1ms"));
 }
+
+// A session reset goes out as a call ends and is read when the connection serves again: what
+// the call changed is gone, and the reset's answers are never taken for a statement's, whether
+// the connection is taken back from the kept ones or used straight away.
+TEST_F(DataRoadBounds, AResetSentAtTheEndOfACallUndoesItsSessionBeforeTheNext)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "SQLite's sessions keep nothing a call may change";
+    auto c = other();
+    ASSERT_TRUE(c);
+    const SqlStatement settings(QStringLiteral(
+        "SELECT current_setting('statement_timeout'), to_regclass('pg_temp.left_behind') IS NULL"));
+    Recordset rs;
+    ASSERT_TRUE(c->query(settings, rs));
+    const QString timeout = rs.value(0, 0).toText();
+    for (const bool readFirst : {true, false}) {
+        ASSERT_TRUE(c->execText(QStringLiteral("SET statement_timeout = 1234")));
+        ASSERT_TRUE(c->execText(QStringLiteral("CREATE TEMPORARY TABLE left_behind (x INT)")));
+        ASSERT_TRUE(c->startResetSession());
+        if (readFirst)
+            ASSERT_TRUE(c->finishResetSession());
+        // The next statement's own rows, not the reset's answers.
+        ASSERT_TRUE(c->query(settings, rs)) << c->error().message.toStdString();
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.value(0, 0).toText(), timeout);
+        EXPECT_TRUE(rs.value(0, 1).boolean());
+        EXPECT_TRUE(c->finishResetSession());
+    }
+}
