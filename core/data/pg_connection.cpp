@@ -684,8 +684,10 @@ bool PgConnection::execText(const QString& sql)
 
 bool PgConnection::startResetSession()
 {
-    if (!conn_ || resetPending_)
-        return conn_ != nullptr;
+    if (!conn_)
+        return false;
+    if (resetPending_)
+        return true;
     static const char* const kReset[] = {
         "SET SESSION AUTHORIZATION DEFAULT", "RESET ALL",   "CLOSE ALL", "UNLISTEN *",
         "SELECT pg_advisory_unlock_all()",   "DISCARD TEMP"};
@@ -735,14 +737,14 @@ bool PgConnection::finishResetSession()
 }
 
 // A reset still on its way is read before anything else goes out on the connection, so that
-// its answers are not taken for those of the next statement.
-bool PgConnection::settleReset()
+// its answers are not taken for those of the next statement. A session it could not reset is
+// closed: the statement then fails as on any closed connection.
+void PgConnection::settleReset()
 {
-    if (!resetPending_ || finishResetSession())
-        return true;
-    if (conn_)
-        failLost(QStringLiteral("The database session could not be reset."));
-    return false;
+    if (resetPending_ && !finishResetSession() && conn_) {
+        pq().PQfinish(conn_);
+        conn_ = nullptr;
+    }
 }
 
 QStringList PgConnection::columnsOf(const QString& table)

@@ -105,7 +105,7 @@ private:
     void forget(const QString& text);
     void remember(const Outgoing& o);
     void closeForgotten();
-    bool settleReset();
+    void settleReset();
 
     pg_conn* conn_;
     int answerLimitMs_;

@@ -192,9 +192,12 @@ int main(int argc, char** argv)
         cpu_set_t before;
         sched_getaffinity(0, sizeof before, &before);
         sched_setaffinity(0, sizeof one, &one);
-        QDir tasks(QStringLiteral("/proc/%1/task").arg(service.pid()));
-        for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            sched_setaffinity(pid_t(tid.toInt()), sizeof one, &one);
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(service.pid()));
+        const auto pinService = [&](const cpu_set_t& set) {
+            for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                sched_setaffinity(pid_t(tid.toInt()), sizeof set, &set);
+        };
+        pinService(one);
         const QString lenv = localEnv(big);
         const QString renv = remoteEnv(big);
         std::vector<double> l;
@@ -213,8 +216,7 @@ int main(int argc, char** argv)
         r.erase(r.begin(), r.begin() + kTurns / 10);
         turnsLocal = Median(l);
         turnsRemote = Median(r);
-        for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            sched_setaffinity(pid_t(tid.toInt()), sizeof before, &before);
+        pinService(before);
         sched_setaffinity(0, sizeof before, &before);
     }
     // Where a large answer's time goes besides the read: the service's encoding and the
