@@ -209,8 +209,8 @@ bool DataService::translate(const QString& envelope, const Target*& target, QStr
     return true;
 }
 
-RemoteResponse DataService::serve(const RemoteRequest& request, QString& outcome,
-                                  QString& database) const
+RemoteResponse DataService::serve(const RemoteRequest& request, QString& outcome, QString& database,
+                                  RowSink* rows) const
 {
     RemoteResponse r;
     r.operation = request.operation;
@@ -275,7 +275,7 @@ RemoteResponse DataService::serve(const RemoteRequest& request, QString& outcome
             server_->GetNextTransactionNumber(inner[0], elapsed, request.contactNumber, debug);
         break;
     case RemoteOperation::ReturnRs:
-        r.rs1 = server_->ReturnRs(inner[0], elapsed, request.contactNumber, debug);
+        r.rs1 = server_->ReturnRs(inner[0], elapsed, request.contactNumber, debug, rows);
         break;
     case RemoteOperation::ExecSQLReturnRs:
         r.rs1 = server_->ExecSQLReturnRs(inner[0], inner[1], elapsed, request.contactNumber, debug);

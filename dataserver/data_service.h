@@ -28,8 +28,9 @@ public:
 
     // outcome: a short word for the call's log line, never a value: "OK", "failed",
     // "refused-credential", "refused-database", "refused-malformed".
+    // rows, when given, hears of a ReturnRs read's rows while they are read.
     core::RemoteResponse serve(const core::RemoteRequest& request, QString& outcome,
-                               QString& database) const;
+                               QString& database, core::RowSink* rows = nullptr) const;
 
 private:
     struct Target {

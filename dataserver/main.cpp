@@ -198,6 +198,40 @@ int main(int argc, char** argv)
             res.set_content(std::string("malformed request: ") + e.what(), "text/plain");
             return;
         }
+        const QString name = core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1);
+        const auto logServed = [name, timer](const QString& database, const QString& outcome) {
+            logLine(QStringLiteral("%1 %2 %3 ms %4")
+                        .arg(name, database.isEmpty() ? QStringLiteral("-") : database)
+                        .arg(timer.elapsed())
+                        .arg(outcome));
+        };
+        if (*op == core::RemoteOperation::ReturnRs) {
+            // The rows go out in chunks while the engine reads the rest, so that the client
+            // takes them in meanwhile. The status is sent before the read: a call that cannot
+            // be served then ends without its last chunk, which the client takes for a failed
+            // transfer.
+            res.set_chunked_content_provider(
+                core::kRemoteContentType, [&service, request = std::move(request),
+                                           logServed](size_t, httplib::DataSink& sink) {
+                    core::RemoteAnswerWriter answer(request.operation,
+                                                    dataserver::WriteAnswerChunk);
+                    QString outcome;
+                    QString database;
+                    core::RemoteResponse response;
+                    try {
+                        response = service->serve(request, outcome, database, &answer);
+                    } catch (const std::exception&) {
+                        logServed(database, QStringLiteral("error"));
+                        return false;
+                    }
+                    const bool sent = answer.finish(response);
+                    logServed(database, sent ? outcome : QStringLiteral("unsent"));
+                    if (sent)
+                        sink.done();
+                    return sent;
+                });
+            return;
+        }
         QString outcome;
         QString database;
         core::RemoteResponse response;
@@ -206,20 +240,13 @@ int main(int argc, char** argv)
         } catch (const std::exception&) {
             res.status = 500;
             res.set_content("the call could not be served", "text/plain");
-            logLine(QStringLiteral("%1 - %2 ms error")
-                        .arg(core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1))
-                        .arg(timer.elapsed()));
+            logServed(QString(), QStringLiteral("error"));
             return;
         }
-        // Set whole (not streamed): an answer in flight still goes out after SIGTERM. The
-        // body is written where the server sends it from, without another copy.
+        // The body is written where the server sends it from, without another copy.
         res.body = core::EncodeRemoteResponseBytes(response);
         res.set_header("Content-Type", core::kRemoteContentType);
-        logLine(QStringLiteral("%1 %2 %3 ms %4")
-                    .arg(core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1),
-                         database.isEmpty() ? QStringLiteral("-") : database)
-                    .arg(timer.elapsed())
-                    .arg(outcome));
+        logServed(database, outcome);
     });
 
     // A program of another release calls other paths: it is told so rather than misread.

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
@@ -13,6 +14,7 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace quorvane::dataserver
@@ -134,6 +136,43 @@ public:
         }
     }
 
+    // Writes the pieces one after the other within the deadline, in as few system calls as
+    // the socket takes them; false when the client does not take them.
+    bool sendAll(iovec* pieces, int count, Clock::time_point until)
+    {
+        if (ssl) {
+            for (int i = 0; i < count; ++i)
+                if (!sendAll(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len,
+                             until))
+                    return false;
+            return true;
+        }
+        while (count > 0) {
+            msghdr m{};
+            m.msg_iov = pieces;
+            m.msg_iovlen = size_t(count);
+            ssize_t n = ::sendmsg(fd, &m, MSG_NOSIGNAL);
+            if (n < 0) {
+                if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                    return false;
+                n = 0;
+            }
+            size_t sent = size_t(n);
+            while (count > 0 && sent >= pieces->iov_len) {
+                sent -= pieces->iov_len;
+                ++pieces;
+                --count;
+            }
+            if (count == 0)
+                break;
+            pieces->iov_base = static_cast<char*>(pieces->iov_base) + sent;
+            pieces->iov_len -= sent;
+            if (n == 0 && !waitWritable(POLLOUT, until))
+                return false;
+        }
+        return true;
+    }
+
     // Writes all of data within the deadline; false when the client does not take it.
     bool sendAll(const char* data, size_t size, Clock::time_point until)
     {
@@ -163,30 +202,35 @@ public:
             size -= size_t(n);
             if (size == 0)
                 break;
-            if (n == 0) {
-                const auto left =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now())
-                        .count();
-                if (left <= 0)
-                    return false;
-                pollfd p{fd, waitFor, 0};
-                if (::poll(&p, 1, int(std::min<long long>(left, 1000))) < 0 && errno != EINTR)
-                    return false;
-            }
+            if (n == 0 && !waitWritable(waitFor, until))
+                return false;
         }
         return true;
+    }
+
+    // Waits a moment for the socket; false once the deadline is past.
+    bool waitWritable(short waitFor, Clock::time_point until)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd p{fd, waitFor, 0};
+        return ::poll(&p, 1, int(std::min<long long>(left, 1000))) >= 0 || errno == EINTR;
     }
 };
 
 namespace
 {
 
-// One complete request to read, and the connection to answer on.
+// One complete request to read, and the connection to answer on. The answer's write time
+// counts only the time spent waiting on the client, not the time the service takes between two
+// pieces of an answer it sends while reading its rows.
 class GatedStream : public httplib::Stream
 {
 public:
     GatedStream(RequestGate::Connection& c, size_t bytes, int writeTimeMs)
-        : c_(c), size_(bytes), until_(Clock::now() + std::chrono::milliseconds(writeTimeMs))
+        : c_(c), size_(bytes), left_(std::chrono::milliseconds(writeTimeMs))
     {
     }
     bool is_readable() const override { return at_ < size_; }
@@ -200,7 +244,24 @@ public:
     }
     ssize_t write(const char* ptr, size_t size) override
     {
-        return c_.sendAll(ptr, size, until_) ? ssize_t(size) : -1;
+        const Clock::time_point start = Clock::now();
+        const bool sent = c_.sendAll(ptr, size, start + left_);
+        left_ -= Clock::now() - start;
+        return sent ? ssize_t(size) : -1;
+    }
+    // One chunk of a chunked body: its size line, the bytes and the line's end, in one go.
+    bool writeChunk(const char* data, size_t size)
+    {
+        if (size == 0)
+            return true;
+        char head[24];
+        const int headBytes = std::snprintf(head, sizeof head, "%zx\r\n", size);
+        char tail[] = "\r\n";
+        iovec pieces[3] = {{head, size_t(headBytes)}, {const_cast<char*>(data), size}, {tail, 2}};
+        const Clock::time_point start = Clock::now();
+        const bool sent = c_.sendAll(pieces, 3, start + left_);
+        left_ -= Clock::now() - start;
+        return sent;
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override
     {
@@ -218,10 +279,18 @@ private:
     RequestGate::Connection& c_;
     size_t size_;
     size_t at_ = 0;
-    Clock::time_point until_;
+    Clock::duration left_;
 };
 
+// The stream this thread is answering on, while it serves a request.
+thread_local GatedStream* tAnswering = nullptr;
+
 } // namespace
+
+bool WriteAnswerChunk(const char* data, size_t size)
+{
+    return tAnswering && tAnswering->writeChunk(data, size);
+}
 
 RequestGate::RequestGate(GatedHttpServer& http, size_t threads, Limits limits, SSL_CTX* tls)
     : http_(http), limits_(limits), tls_(tls), pool_(std::make_unique<WarmThreadPool>(threads))
@@ -562,7 +631,9 @@ void RequestGate::serve(Connection& c, size_t bytes)
 {
     GatedStream stream(c, bytes, limits_.writeTimeMs);
     bool closed = false;
+    tAnswering = &stream;
     const bool ok = http_.serveRequest(stream, stopping_.load(), closed);
+    tAnswering = nullptr;
     c.bytes.erase(0, bytes);
     c.frame.reset();
     {

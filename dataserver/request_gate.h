@@ -23,11 +23,26 @@ namespace quorvane::dataserver
 class GatedHttpServer : public httplib::Server
 {
 public:
+    // The library writes an answer's content provider only while it takes its own listening
+    // socket to be open; the gate listens instead, for as long as the service runs.
+    GatedHttpServer() { svr_sock_ = kServing; }
+
     bool serveRequest(httplib::Stream& stream, bool closeAfter, bool& closed)
     {
         return process_request(stream, closeAfter, closed, nullptr);
     }
+
+private:
+    // Any value but INVALID_SOCKET; never used as a descriptor, as the library's own listening
+    // (listen, stop) is never called.
+    static constexpr socket_t kServing = INT32_MAX;
 };
+
+// From an answer's chunked content provider, on the thread serving its request: writes one
+// chunk of the body straight to the connection, its size line and end included, without the
+// copies the provider's own sink makes of each piece. The provider's sink then ends the body
+// (done()). False when the client does not take it, or outside a request being served.
+bool WriteAnswerChunk(const char* data, size_t size);
 
 // Takes the service's connections in and reads their requests on one thread of its own, so
 // that a serving thread is only ever given a request that arrived whole: a client that sends

@@ -3,6 +3,7 @@
 #include "core/data/engine.h"
 #include "core/data/engine_error.h"
 #include "core/data/recordset.h"
+#include "core/data/row_sink.h"
 #include "core/data/sql_statement.h"
 
 #include <QStringList>
@@ -59,7 +60,22 @@ public:
 
     const EngineError& error() const { return error_; }
 
+    // Told of the rows of this connection's queries while they are read; none when null.
+    void setRowSink(RowSink* sink) { rowSink_ = sink; }
+
 protected:
+    // Before a query's first row, and after each whole row: the sink hears of the rows a piece
+    // (about as much as the answer limit counts) at a time.
+    void startRows() { rowPieceEnd_ = kRowPieceBytes; }
+    void rowRead(const Recordset& rs)
+    {
+        if (rowSink_ && rs.textBytes() + rs.valueCount() * 8 >= rowPieceEnd_) {
+            rowSink_->rowsRead(rs);
+            rowPieceEnd_ = rs.textBytes() + rs.valueCount() * 8 + kRowPieceBytes;
+        }
+    }
+    static constexpr size_t kRowPieceBytes = 128 * 1024;
+
     bool answerTooLarge(const Recordset& rs) const
     {
         return rs.textBytes() + rs.valueCount() * 8 > answerLimitBytes_;
@@ -68,6 +84,8 @@ protected:
 
     EngineError error_;
     size_t answerLimitBytes_ = size_t(-1);
+    RowSink* rowSink_ = nullptr;
+    size_t rowPieceEnd_ = kRowPieceBytes;
 };
 
 } // namespace quorvane::core

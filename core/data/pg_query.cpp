@@ -74,6 +74,7 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
     Recordset rs;
     std::vector<Decode> decode;
     bool described = false;
+    startRows();
     for (;;) {
         pg_result* r = next();
         if (!r)
@@ -138,6 +139,7 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
                         break;
                     }
                 }
+                rowRead(rs);
             }
         } else if (st == PGRES_COMMAND_OK) {
             // A statement without rows.

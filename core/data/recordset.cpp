@@ -308,12 +308,10 @@ std::uint64_t Recordset::checkedTextEnd(std::uint64_t offset) const
     return at + n;
 }
 
-void Recordset::unpackCells(const char* integers, size_t integerCount)
+void Recordset::unpackCells(size_t from, size_t wide, std::uint64_t text, size_t other,
+                            const char* integers, size_t integerCount)
 {
     size_t integer = 0;
-    size_t wide = 0;
-    size_t other = 0;
-    std::uint64_t text = 0;
     const size_t values = kinds_.size();
     const auto* textBytes = reinterpret_cast<const unsigned char*>(text_.data());
     const std::uint64_t textSize = text_.size();
@@ -321,7 +319,7 @@ void Recordset::unpackCells(const char* integers, size_t integerCount)
     const auto* kinds = reinterpret_cast<const std::uint8_t*>(kinds_.data());
     std::uint32_t* cells = cells_.data();
     const size_t wideCount = wide_.size();
-    for (size_t i = 0; i < values; ++i) {
+    for (size_t i = from; i < values; ++i) {
         // Read as a byte: a kind out of range must not be taken for one of the enumerators.
         const std::uint8_t kind = kinds[i];
         // Short texts and small integers make up most of a large list: they come first, every
@@ -380,34 +378,39 @@ void Recordset::unpackCells(const char* integers, size_t integerCount)
         malformed("the parts hold more than the values use");
 }
 
-Recordset Recordset::fromPacked(QStringList columns, size_t rows, const char* kinds,
-                                const char* integers, size_t integerCount, const char* wide,
-                                size_t wideCount, const char* text, size_t textBytes,
-                                std::vector<FieldValue> others)
+void Recordset::appendPacked(size_t rows, const char* kinds, const char* integers,
+                             size_t integerCount, const char* wide, size_t wideCount,
+                             const char* text, size_t textBytes, std::vector<FieldValue> others)
 {
-    Recordset rs(std::move(columns));
-    const size_t width = size_t(rs.columnCount());
-    if (width == 0 ? rows != 0 : rows > size_t(INT32_MAX) / width)
+    const size_t width = size_t(columnCount());
+    const size_t had = kinds_.size();
+    if (width == 0 ? rows != 0 : rows > size_t(INT32_MAX) / width - had / width)
         malformed("the recordset's size does not fit its columns");
     const size_t values = rows * width;
     if (integerCount > values || wideCount > values)
         malformed("the recordset holds more parts than values");
-    // Taken in one copy, without first clearing the room.
+    const size_t wideAt = wide_.size();
+    const std::uint64_t textAt = text_.size();
+    const size_t otherAt = others_.size();
+    // Taken in one copy each, without first clearing the room.
     const auto* kindBytes = reinterpret_cast<const Kind*>(kinds);
-    rs.kinds_.assign(kindBytes, kindBytes + values);
-    rs.cells_.resize(values);
-    rs.wide_.resize(wideCount);
+    kinds_.insert(kinds_.end(), kindBytes, kindBytes + values);
+    cells_.resize(had + values);
+    wide_.resize(wideAt + wideCount);
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         if (wideCount)
-            std::memcpy(rs.wide_.data(), wide, wideCount * 8);
+            std::memcpy(wide_.data() + wideAt, wide, wideCount * 8);
     } else {
         for (size_t i = 0; i < wideCount; ++i)
-            rs.wide_[i] = qFromLittleEndian<std::uint64_t>(wide + 8 * i);
+            wide_[wideAt + i] = qFromLittleEndian<std::uint64_t>(wide + 8 * i);
     }
-    rs.text_.assign(text, textBytes);
-    rs.others_ = std::move(others);
-    rs.unpackCells(integers, integerCount);
-    return rs;
+    text_.append(text, textBytes);
+    if (others_.empty())
+        others_ = std::move(others);
+    else
+        others_.insert(others_.end(), std::make_move_iterator(others.begin()),
+                       std::make_move_iterator(others.end()));
+    unpackCells(had, wideAt, textAt, otherAt, integers, integerCount);
 }
 
 } // namespace quorvane::core

@@ -119,18 +119,19 @@ public:
     // follows from the kinds alone (the next text's offset, the next side-table or other
     // value), so the wire carries only these cells.
     static constexpr std::uint8_t kPackedInteger = 2;
-    // A recordset from the parts of another one's packed(), as they came from elsewhere: the
-    // kinds, the cells of the integers alone and the side-table values (little-endian), the
-    // texts' buffer and the others. The other cells are rebuilt from the kinds, and every part
-    // is checked to hold together (known kinds, as many integers, side-table values, texts and
-    // others as the kinds use, text lengths within the buffer, dates and booleans only among
-    // the others) before it is used; std::invalid_argument says what does not. A text's bytes
-    // are taken as they are and read as any stored text is (a byte that is not UTF-8 as
-    // U+FFFD), so the copy reads exactly as the original.
-    static Recordset fromPacked(QStringList columns, size_t rows, const char* kinds,
-                                const char* integers, size_t integerCount, const char* wide,
-                                size_t wideCount, const char* text, size_t textBytes,
-                                std::vector<FieldValue> others);
+    // Appends rows from the parts of another recordset's packed(), as they came from elsewhere,
+    // a piece of its rows at a time (the pieces in their order, from its first row): the kinds,
+    // the cells of the integers alone and the side-table values (little-endian), the texts'
+    // bytes and the others of those rows. The other cells are rebuilt from the kinds, and every
+    // part is checked to hold together with what came before (known kinds, as many integers,
+    // side-table values, texts and others as the kinds use, text lengths within the texts,
+    // dates and booleans only among the others); std::invalid_argument says what does not, and
+    // the recordset is then unusable. A text's bytes are taken as they are and read as any
+    // stored text is (a byte that is not UTF-8 as U+FFFD), so the copy reads exactly as the
+    // original.
+    void appendPacked(size_t rows, const char* kinds, const char* integers, size_t integerCount,
+                      const char* wide, size_t wideCount, const char* text, size_t textBytes,
+                      std::vector<FieldValue> others);
 
 private:
     enum class Kind : std::uint8_t {
@@ -152,8 +153,10 @@ private:
     void storedText(std::uint64_t offset, const char*& bytes, size_t& size) const;
     // The end of the stored text at offset, its length and bytes checked against the buffer.
     std::uint64_t checkedTextEnd(std::uint64_t offset) const;
-    // The cells of kinds_ as packed() had them, from the integers' cells and the other parts.
-    void unpackCells(const char* integers, size_t integerCount);
+    // The cells of kinds_ from value `from` on, as packed() had them, from the integers' cells
+    // and the other parts; wide, text and other are where those values' own parts begin.
+    void unpackCells(size_t from, size_t wide, std::uint64_t text, size_t other,
+                     const char* integers, size_t integerCount);
     void push(Kind k, std::uint32_t cell)
     {
         kinds_.push_back(k);

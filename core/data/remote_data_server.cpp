@@ -19,36 +19,42 @@ const CurlApi& lib()
     return *Curl();
 }
 
-constexpr curl_off_t kReservedAnswerBytes = curl_off_t(64) << 20;
-
 struct Sink {
     CURL* curl = nullptr;
-    std::string body;
+    // An answer is read as it arrives, each section as soon as it is whole; any other body
+    // (a refusal's words) is kept, its first bytes only.
+    RemoteAnswerReader answer;
+    std::string other;
+    long status = -1;
+    qint64 received = 0;
     qint64 limit = 0;
     bool overflow = false;
-    bool sized = false;
+    std::string malformed;
 };
+
+constexpr size_t kKeptRefusalBytes = 4096;
 
 size_t writeBody(char* data, size_t size, size_t count, void* user)
 {
     auto* sink = static_cast<Sink*>(user);
     const size_t n = size * count;
-    if (!sink->sized) {
-        // The whole answer's room at once, as its length is known by the first piece; past a
-        // bound the buffer grows with what arrives, so that a length announced is not trusted
-        // with memory the answer never fills.
-        sink->sized = true;
-        curl_off_t length = -1;
-        if (lib().easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
-                CURLE_OK &&
-            length > 0 && length <= sink->limit)
-            sink->body.reserve(size_t(std::min<curl_off_t>(length, kReservedAnswerBytes)));
-    }
-    if (qint64(sink->body.size()) + qint64(n) > sink->limit) {
+    if (sink->status < 0)
+        lib().easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &sink->status);
+    sink->received += qint64(n);
+    if (sink->received > sink->limit) {
         sink->overflow = true;
         return 0; // ends the transfer
     }
-    sink->body.append(data, n);
+    if (sink->status == 200) {
+        try {
+            sink->answer.feed(data, n);
+        } catch (const MalformedWire& e) {
+            sink->malformed = e.what();
+            return 0;
+        }
+    } else if (sink->other.size() < kKeptRefusalBytes) {
+        sink->other.append(data, std::min(n, kKeptRefusalBytes - sink->other.size()));
+    }
     return n;
 }
 
@@ -141,6 +147,8 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
     const CURLcode rc = lib().easy_perform(c);
     if (sink.overflow)
         throw TransportError("the data service's reply is larger than the client accepts");
+    if (!sink.malformed.empty())
+        throw TransportError("the data service's reply is not an answer: " + sink.malformed);
     if (rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE) {
         // Another attempt meets the same certificate: the user is told what is wrong with it.
         const std::string detail = why[0] ? why : lib().easy_strerror(rc);
@@ -167,7 +175,7 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
         if (status == 413)
             throw RequestRefused(RequestRefused::Why::TooLarge,
                                  "the request is larger than the data service accepts");
-        const std::string said = sink.body.substr(0, 200);
+        const std::string said = sink.other.substr(0, 200);
         // The service names a request of another wire version as such.
         const bool otherRelease = said.find("version") != std::string::npos;
         throw RequestRefused(otherRelease ? RequestRefused::Why::OtherRelease
@@ -187,7 +195,7 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
         throw TransportError("the data service answered HTTP " + std::to_string(status));
     RemoteResponse response;
     try {
-        response = DecodeRemoteResponse(sink.body.data(), sink.body.size());
+        response = sink.answer.finish();
     } catch (const MalformedWire& e) {
         throw TransportError(std::string("the data service's reply is not an answer: ") + e.what());
     }

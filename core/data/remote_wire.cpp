@@ -13,8 +13,8 @@ namespace
 {
 
 // The last character is the wire version (kRemoteWireVersion).
-constexpr char kRequestMagic[] = "QVQ4";
-constexpr char kResponseMagic[] = "QVA4";
+constexpr char kRequestMagic[] = "QVQ5";
+constexpr char kResponseMagic[] = "QVA5";
 static_assert(kRequestMagic[3] == '0' + kRemoteWireVersion &&
               kResponseMagic[3] == '0' + kRemoteWireVersion);
 
@@ -23,6 +23,14 @@ const char* const kOperationNames[] = {
     "ReturnRs",  "ExecSQLReturnRs", "ReturnTwoRs",
 };
 constexpr int kOperationCount = int(sizeof(kOperationNames) / sizeof(kOperationNames[0]));
+
+// The sections of an answer.
+constexpr char kColumnsSection = 'C';
+constexpr char kRowsSection = 'R';
+constexpr char kEndSection = 'E';
+// The largest room taken at once for a section still arriving: past it the buffer grows with
+// what arrives, so that a length announced is not trusted with memory the answer never fills.
+constexpr quint64 kReservedSectionBytes = quint64(64) << 20;
 
 // Writes into a QByteArray or a std::string (which the HTTP service sends as it is).
 template <typename Buffer> class Writer
@@ -110,44 +118,61 @@ public:
             break;
         }
     }
-    void recordset(const std::optional<Recordset>& rs)
+    // A section: its tag, then the u64 count of its bytes, set by close().
+    qsizetype open(char tag)
     {
-        if (!rs) {
-            u8(0);
-            return;
-        }
-        u8(1);
-        packed(*rs);
+        u8(quint8(tag));
+        const qsizetype at = qsizetype(out_.size());
+        i64(0);
+        return at;
     }
-    // The recordset's store nearly as it is: the client takes each part with one copy.
-    void packed(const Recordset& rs)
+    void close(qsizetype at)
     {
-        const Recordset::Packed p = rs.packed();
-        qsizetype names = 0;
-        for (const QString& c : rs.columns())
-            names += 4 + 3 * c.size();
-        reserve(names + 28 + qsizetype(p.values) * 5 + qsizetype(p.wideCount) * 8 +
-                qsizetype(p.textBytes) + qsizetype(p.others->size()) * 24);
+        const quint64 n = qToLittleEndian(quint64(qsizetype(out_.size()) - at - 8));
+        std::memcpy(out_.data() + at, &n, 8);
+    }
+    void columns(quint8 slot, const Recordset& rs)
+    {
+        const qsizetype at = open(kColumnsSection);
+        u8(slot);
         u32(quint32(rs.columnCount()));
         for (const QString& c : rs.columns())
             text(c);
-        u32(quint32(rs.rowCount()));
-        u32(quint32(p.wideCount));
-        i64(qint64(p.textBytes));
-        u32(quint32(p.others->size()));
+        close(at);
+    }
+    // The rows of the recordset after those already written (from), its store nearly as it
+    // is: the client takes each part with one copy.
+    void rows(quint8 slot, const Recordset& rs, WireProgress& from)
+    {
+        const Recordset::Packed p = rs.packed();
+        const size_t width = size_t(rs.columnCount());
+        if (width == 0 || p.values <= from.values)
+            return;
+        const size_t values = p.values - from.values;
+        const size_t wide = p.wideCount - from.wide;
+        const size_t textBytes = p.textBytes - from.text;
+        const size_t others = p.others->size() - from.others;
+        reserve(37 + qsizetype(values) * 5 + qsizetype(wide) * 8 + qsizetype(textBytes) +
+                qsizetype(others) * 24);
+        const qsizetype at = open(kRowsSection);
+        u8(slot);
+        u32(quint32(values / width));
+        u32(quint32(wide));
+        i64(qint64(textBytes));
+        u32(quint32(others));
         // The integers' count, known once they are gathered.
         const qsizetype integerCountAt = qsizetype(out_.size());
         u32(0);
-        raw(reinterpret_cast<const char*>(p.kinds), qsizetype(p.values));
+        raw(reinterpret_cast<const char*>(p.kinds + from.values), qsizetype(values));
         // Only the integers' cells, gathered a piece at a time: each cell is stored, and the
         // place moves on past it when it is an integer's, without a branch for the kind.
         constexpr size_t kPiece = 1024;
         quint32 piece[kPiece];
         size_t integers = 0;
-        for (size_t from = 0; from < p.values; from += kPiece) {
-            const size_t to = std::min(p.values, from + kPiece);
+        for (size_t first = from.values; first < p.values; first += kPiece) {
+            const size_t last = std::min(p.values, first + kPiece);
             size_t n = 0;
-            for (size_t i = from; i < to; ++i) {
+            for (size_t i = first; i < last; ++i) {
                 piece[n] = qToLittleEndian(p.cells[i]);
                 n += p.kinds[i] == Recordset::kPackedInteger;
             }
@@ -157,15 +182,44 @@ public:
         const quint32 count = qToLittleEndian(quint32(integers));
         std::memcpy(out_.data() + integerCountAt, &count, 4);
         if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-            raw(reinterpret_cast<const char*>(p.wide), qsizetype(p.wideCount) * 8);
+            raw(reinterpret_cast<const char*>(p.wide + from.wide), qsizetype(wide) * 8);
         } else {
-            for (size_t i = 0; i < p.wideCount; ++i)
+            for (size_t i = from.wide; i < p.wideCount; ++i)
                 i64(qint64(p.wide[i]));
         }
-        raw(p.text, qsizetype(p.textBytes));
-        for (const FieldValue& v : *p.others)
-            value(v);
+        raw(p.text + from.text, qsizetype(textBytes));
+        for (size_t i = from.others; i < p.others->size(); ++i)
+            value((*p.others)[i]);
+        close(at);
+        from = {p.values, p.wideCount, p.textBytes, p.others->size()};
     }
+    // What is left of both recordsets, then the end.
+    void rest(const RemoteResponse& response, WireProgress (&progress)[2], bool (&described)[2])
+    {
+        const std::optional<Recordset>* answered[2] = {&response.rs1, &response.rs2};
+        quint8 present = 0;
+        for (int i = 0; i < 2; ++i) {
+            if (!*answered[i])
+                continue;
+            present |= quint8(1 << i);
+            if (!described[i]) {
+                columns(quint8(i + 1), **answered[i]);
+                described[i] = true;
+            }
+            rows(quint8(i + 1), **answered[i], progress[i]);
+        }
+        const qsizetype at = open(kEndSection);
+        i32(response.elapsedMSec);
+        text(response.debugInfo);
+        i32(response.integerResult);
+        text(response.textResult);
+        dateTime(response.dateTimeResult);
+        u8(present);
+        close(at);
+    }
+    size_t size() const { return size_t(out_.size()); }
+    const char* data() const { return out_.data(); }
+    void clear() { out_.clear(); }
     Buffer take() { return std::move(out_); }
 
 private:
@@ -262,30 +316,16 @@ public:
             throw MalformedWire("a value has an unknown kind");
         }
     }
-    std::optional<Recordset> recordset()
+    // The rows of a section appended to the recordset of their slot.
+    void rows(Recordset& rs)
     {
-        const quint8 present = u8();
-        if (present == 0)
-            return std::nullopt;
-        if (present != 1)
-            throw MalformedWire("a recordset slot is malformed");
-        const quint32 columns = u32();
-        // Each column name takes at least its four length bytes.
-        if (qint64(columns) * 4 > left_)
-            throw MalformedWire("a recordset names more columns than the message holds");
-        QStringList names;
-        names.reserve(qsizetype(columns));
-        for (quint32 i = 0; i < columns; ++i)
-            names.append(text());
         const quint32 rows = u32();
         const quint32 wideCount = u32();
         const qint64 textBytes = i64();
         const quint32 otherCount = u32();
         const quint32 integerCount = u32();
-        if (columns == 0 && rows != 0)
-            throw MalformedWire("a recordset without columns has rows");
         // A kind byte a value, four bytes an integer; each part is within what is left.
-        const qint64 values = qint64(rows) * qint64(columns);
+        const qint64 values = qint64(rows) * qint64(rs.columnCount());
         if (rows > quint32(INT32_MAX) || values > left_)
             throw MalformedWire("a recordset holds more values than the message");
         const char* kinds = raw(qsizetype(values));
@@ -306,12 +346,23 @@ public:
         for (quint32 i = 0; i < otherCount; ++i)
             others.push_back(value());
         try {
-            return Recordset::fromPacked(std::move(names), rows, kinds, integers, integerCount,
-                                         wide, wideCount, texts, size_t(textBytes),
-                                         std::move(others));
+            rs.appendPacked(rows, kinds, integers, integerCount, wide, wideCount, texts,
+                            size_t(textBytes), std::move(others));
         } catch (const std::invalid_argument& e) {
             throw MalformedWire(std::string("a recordset is malformed: ") + e.what());
         }
+    }
+    QStringList columns()
+    {
+        const quint32 columns = u32();
+        // Each column name takes at least its four length bytes.
+        if (qint64(columns) * 4 > left_)
+            throw MalformedWire("a recordset names more columns than the message holds");
+        QStringList names;
+        names.reserve(qsizetype(columns));
+        for (quint32 i = 0; i < columns; ++i)
+            names.append(text());
+        return names;
     }
     RemoteOperation operation()
     {
@@ -401,14 +452,9 @@ template <typename Buffer> Buffer encodeResponse(const RemoteResponse& response)
     Writer<Buffer> w;
     w.raw(kResponseMagic, 4);
     w.u8(quint8(response.operation));
-    w.i32(response.elapsedMSec);
-    w.text(response.debugInfo);
-    w.i32(response.integerResult);
-    w.text(response.textResult);
-    w.dateTime(response.dateTimeResult);
-    w.u8(2);
-    w.recordset(response.rs1);
-    w.recordset(response.rs2);
+    WireProgress progress[2];
+    bool described[2] = {false, false};
+    w.rest(response, progress, described);
     return w.take();
 }
 
@@ -431,21 +477,144 @@ RemoteResponse DecodeRemoteResponse(const QByteArray& body)
 
 RemoteResponse DecodeRemoteResponse(const char* data, size_t size)
 {
+    RemoteAnswerReader reader;
+    reader.feed(data, size);
+    return reader.finish();
+}
+
+struct RemoteAnswerWriter::Pieces {
+    Writer<std::string> w;
+};
+
+RemoteAnswerWriter::RemoteAnswerWriter(RemoteOperation op, Send send)
+    : send_(std::move(send)), pieces_(std::make_unique<Pieces>())
+{
+    pieces_->w.raw(kResponseMagic, 4);
+    pieces_->w.u8(quint8(op));
+}
+
+RemoteAnswerWriter::~RemoteAnswerWriter() = default;
+
+void RemoteAnswerWriter::rowsRead(const Recordset& rs)
+{
+    if (!described_[0]) {
+        pieces_->w.columns(1, rs);
+        described_[0] = true;
+    }
+    pieces_->w.rows(1, rs, progress_[0]);
+    flush();
+}
+
+bool RemoteAnswerWriter::finish(const RemoteResponse& response)
+{
+    pieces_->w.rest(response, progress_, described_);
+    flush();
+    return !failed_;
+}
+
+void RemoteAnswerWriter::flush()
+{
+    Writer<std::string>& w = pieces_->w;
+    if (!failed_ && w.size() > 0 && !send_(w.data(), w.size()))
+        failed_ = true;
+    // The room stays for the next piece, which is likely as large.
+    w.clear();
+}
+
+RemoteAnswerReader::RemoteAnswerReader() = default;
+RemoteAnswerReader::~RemoteAnswerReader() = default;
+
+void RemoteAnswerReader::feed(const char* data, size_t size)
+{
+    if (pending_.empty()) {
+        const size_t used = take(data, size);
+        pending_.assign(data + used, size - used);
+    } else {
+        pending_.append(data, size);
+        const size_t used = take(pending_.data(), pending_.size());
+        pending_.erase(0, used);
+    }
+}
+
+size_t RemoteAnswerReader::take(const char* data, size_t size)
+{
+    size_t at = 0;
+    if (!begun_) {
+        if (size < 5)
+            return 0;
+        Reader r(data, 5);
+        r.magic(kResponseMagic);
+        response_.operation = r.operation();
+        begun_ = true;
+        at = 5;
+    }
+    while (at < size) {
+        if (ended_)
+            throw MalformedWire("the message has bytes after its end");
+        if (size - at < 9)
+            break;
+        const char tag = data[at];
+        const quint64 length = qFromLittleEndian<quint64>(data + at + 1);
+        if (length > size - at - 9) {
+            if (pending_.capacity() < 9 + length)
+                pending_.reserve(size_t(9 + std::min(length, kReservedSectionBytes)));
+            break;
+        }
+        section(tag, data + at + 9, size_t(length));
+        at += 9 + size_t(length);
+    }
+    return at;
+}
+
+void RemoteAnswerReader::section(char tag, const char* data, size_t size)
+{
     Reader r(data, size);
-    r.magic(kResponseMagic);
-    RemoteResponse response;
-    response.operation = r.operation();
-    response.elapsedMSec = r.i32();
-    response.debugInfo = r.text();
-    response.integerResult = r.i32();
-    response.textResult = r.text();
-    response.dateTimeResult = r.dateTime();
-    if (r.u8() != 2)
-        throw MalformedWire("the response holds a wrong number of recordset slots");
-    response.rs1 = r.recordset();
-    response.rs2 = r.recordset();
+    if (tag == kEndSection) {
+        response_.elapsedMSec = r.i32();
+        response_.debugInfo = r.text();
+        response_.integerResult = r.i32();
+        response_.textResult = r.text();
+        response_.dateTimeResult = r.dateTime();
+        const quint8 present = r.u8();
+        if (present > 3)
+            throw MalformedWire("the answer names a recordset it cannot hold");
+        for (int i = 0; i < 2; ++i)
+            if ((present & (1 << i)) && !slots_[i])
+                throw MalformedWire("the answer names a recordset it did not send");
+        // The rows of a recordset not named here came from a read that failed after them.
+        if (present & 1)
+            response_.rs1 = std::move(slots_[0]);
+        if (present & 2)
+            response_.rs2 = std::move(slots_[1]);
+        slots_[0].reset();
+        slots_[1].reset();
+        ended_ = true;
+        r.end();
+        return;
+    }
+    if (tag != kColumnsSection && tag != kRowsSection)
+        throw MalformedWire("the message holds a part of an unknown kind");
+    const quint8 slot = r.u8();
+    if (slot != 1 && slot != 2)
+        throw MalformedWire("a recordset slot is malformed");
+    std::optional<Recordset>& rs = slots_[slot - 1];
+    if (tag == kColumnsSection) {
+        if (rs)
+            throw MalformedWire("a recordset's columns come twice");
+        rs.emplace(r.columns());
+    } else {
+        if (!rs)
+            throw MalformedWire("a recordset's rows come before its columns");
+        r.rows(*rs);
+    }
     r.end();
-    return response;
+}
+
+RemoteResponse RemoteAnswerReader::finish()
+{
+    if (!begun_ || !ended_ || !pending_.empty())
+        throw MalformedWire("the message ends too early");
+    return std::move(response_);
 }
 
 } // namespace quorvane::core

@@ -372,10 +372,13 @@ public:
         return false;
     }
 
-    bool query(const SqlStatement& s, std::optional<Recordset>& out)
+    bool query(const SqlStatement& s, std::optional<Recordset>& out, RowSink* rows = nullptr)
     {
         Recordset rs;
-        if (!conn().query(s, rs)) {
+        conn().setRowSink(rows);
+        const bool read = conn().query(s, rs);
+        conn().setRowSink(nullptr);
+        if (!read) {
             failure_ = fromError(conn().error(), s.text);
             return false;
         }
@@ -765,6 +768,13 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
 std::optional<Recordset> SqlDataServer::ReturnRs(const QString& strSQL, int& ElapsedMSec,
                                                  const QString& ContactNumber, QString& DebugInfo)
 {
+    return ReturnRs(strSQL, ElapsedMSec, ContactNumber, DebugInfo, nullptr);
+}
+
+std::optional<Recordset> SqlDataServer::ReturnRs(const QString& strSQL, int& ElapsedMSec,
+                                                 const QString& ContactNumber, QString& DebugInfo,
+                                                 RowSink* rows)
+{
     Call call(options_, ElapsedMSec, ContactNumber, DebugInfo);
     callsServed().fetch_add(1, std::memory_order_relaxed);
     QString body;
@@ -775,7 +785,7 @@ std::optional<Recordset> SqlDataServer::ReturnRs(const QString& strSQL, int& Ela
     }
     call.startClock();
     std::optional<Recordset> rs;
-    if (!call.open() || !call.query(batch.value(0), rs)) {
+    if (!call.open() || !call.query(batch.value(0), rs, rows)) {
         call.fail(false);
         return std::nullopt;
     }

@@ -49,6 +49,10 @@ public:
                                      const QString& ContactNumber, QString& DebugInfo) override;
     std::optional<Recordset> ReturnRs(const QString& strSQL, int& ElapsedMSec,
                                       const QString& ContactNumber, QString& DebugInfo) override;
+    // The same, with rows told of the rows while they are read.
+    std::optional<Recordset> ReturnRs(const QString& strSQL, int& ElapsedMSec,
+                                      const QString& ContactNumber, QString& DebugInfo,
+                                      RowSink* rows);
     // Reads the query as it is, under the same conditions as ExecuteBatch; otherwise as ReturnRs.
     std::optional<Recordset> ReturnQuery(const SessionState& session, const SqlStatement& query,
                                          int& ElapsedMSec, const QString& ContactNumber,

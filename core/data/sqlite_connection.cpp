@@ -329,6 +329,7 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
         columns.append(fromUtf8(sqlite3_column_name(st, i)));
     Recordset rs(std::move(columns));
     rs.reserve(kept->room);
+    startRows();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (answerTooLarge(rs)) {
@@ -355,6 +356,7 @@ bool SqliteConnection::query(const SqlStatement& s, Recordset& out)
             }
             }
         }
+        rowRead(rs);
     }
     if (rc != SQLITE_DONE) {
         fail(sqlite3_errcode(db_));

@@ -118,7 +118,7 @@ protected:
     // shared).
     std::pair<int, int> goodCallsThroughAFlood()
     {
-        const std::string header = "POST /quorvane/v4/ReturnRs HTTP/1.1\r\nX-Drip: ";
+        const std::string header = "POST /quorvane/v5/ReturnRs HTTP/1.1\r\nX-Drip: ";
         std::vector<std::pair<int, int>> flood; // address, descriptor
         for (int from = 2; from <= 4; ++from)
             for (int i = 0; i < 256; ++i) {
@@ -197,7 +197,7 @@ TEST_F(ConnectionShare, TenThousandHalfRequestLinesLeaveTheServiceServing)
         const int fd = connectFrom(10 + i % 40, service->port());
         if (fd < 0)
             continue;
-        sendAll(fd, "POST /quorvane/v4/Ret");
+        sendAll(fd, "POST /quorvane/v5/Ret");
         open.push_back(fd);
     }
     EXPECT_GT(open.size(), 9000u);

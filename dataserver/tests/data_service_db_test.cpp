@@ -717,20 +717,38 @@ TEST_F(DataService, AnEndlessStatementEndsAtTheCallLimitAndAStopWaitsAtMostOneLi
     EXPECT_EQ(rs->value(0, 0).toInteger(), 0);
 }
 
+// The smaller limit stops the read before any of its rows went out, the larger one after
+// several pieces of them had: either way the client gets the refusal and no rows.
 TEST_F(DataService, AnAnswerOverItsLimitIsRefusedWithItsOwnMessage)
 {
-    LimitedService limited(db, QStringLiteral("max_answer_bytes = 65536"));
-    RemoteDataServer c = limited.client(options());
-    QString debug;
-    const SqlStatement many(QStringLiteral(
-        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 100000) "
-        "SELECT x, 'some text of a row' AS t FROM c"));
-    EXPECT_FALSE(readAt(c, limited.prefix, many, debug));
-    EXPECT_TRUE(debug.contains(QLatin1String("larger than the data service sends")))
-        << debug.toStdString();
-    const auto rs = readAt(c, limited.prefix, SqlStatement(QStringLiteral("SELECT 3")), debug);
-    ASSERT_TRUE(rs);
-    EXPECT_EQ(rs->value(0, 0).toInteger(), 3);
+    for (const char* limit : {"65536", "1048576"}) {
+        SCOPED_TRACE(limit);
+        LimitedService limited(db, QStringLiteral("max_answer_bytes = ") + QLatin1String(limit));
+        RemoteDataServer c = limited.client(options());
+        QString debug;
+        const SqlStatement many(QStringLiteral(
+            "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 100000) "
+            "SELECT x, 'some text of a row' AS t FROM c"));
+        EXPECT_FALSE(readAt(c, limited.prefix, many, debug));
+        EXPECT_TRUE(debug.contains(QLatin1String("larger than the data service sends")))
+            << debug.toStdString();
+        const auto rs = readAt(c, limited.prefix, SqlStatement(QStringLiteral("SELECT 3")), debug);
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->value(0, 0).toInteger(), 3);
+        // Within the limit the same statement's rows all come, in their order.
+        if (QLatin1String(limit) == QLatin1String("1048576")) {
+            const auto some = readAt(c, limited.prefix,
+                                     SqlStatement(QString(many.text).replace(
+                                         QStringLiteral("100000"), QStringLiteral("20000"))),
+                                     debug);
+            ASSERT_TRUE(some) << debug.toStdString();
+            ASSERT_EQ(some->rowCount(), 20000);
+            for (int row = 0; row < 20000; row += 997) {
+                EXPECT_EQ(some->value(row, 0).toInteger(), row + 1);
+                EXPECT_EQ(some->value(row, 1).toText(), QStringLiteral("some text of a row"));
+            }
+        }
+    }
 }
 
 // A kept connection serves the next caller as it was opened: a setting a call changed, a file

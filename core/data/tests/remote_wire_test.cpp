@@ -226,49 +226,88 @@ struct PartsRow {
     friend void PrintTo(const PartsRow& row, std::ostream* os) { *os << row.name; }
 };
 
-QByteArray answerWith(const PartsRow& p)
-{
-    std::string b("QVA4");
-    const auto u8 = [&](quint8 v) { b.push_back(char(v)); };
-    const auto u32 = [&](quint32 v) {
+// Little-endian bytes of the wire, for answers made by hand.
+struct Bytes {
+    std::string b;
+    void u8(quint8 v) { b.push_back(char(v)); }
+    void u32(quint32 v)
+    {
         for (int i = 0; i < 4; ++i)
             b.push_back(char((v >> (8 * i)) & 0xFF));
-    };
-    const auto u64 = [&](quint64 v) {
+    }
+    void u64(quint64 v)
+    {
         for (int i = 0; i < 8; ++i)
             b.push_back(char((v >> (8 * i)) & 0xFF));
-    };
-    const auto text = [&](const char* t) {
+    }
+    void text(const char* t)
+    {
         u32(quint32(std::strlen(t)));
         b += t;
-    };
-    u8(quint8(RemoteOperation::ReturnRs));
-    u32(0);     // ElapsedMSec
-    text("OK"); // DebugInfo
-    u32(0);     // integer result
-    text("");   // text result
-    u8(0);      // no date-time
-    u8(2);
-    u8(1);
-    u32(3);
-    text("A");
-    text("B");
-    text("C");
-    u32(p.rows);
-    u32(quint32(p.wide.size()));
-    u64(p.text.size());
-    u32(quint32(p.others.empty() ? 0 : 1));
-    u32(quint32(p.integers.size()));
+    }
+    // A section: its tag, its length, its bytes.
+    void section(char tag, const Bytes& body)
+    {
+        u8(quint8(tag));
+        u64(body.b.size());
+        b += body.b;
+    }
+    QByteArray bytes() const { return QByteArray(b.data(), qsizetype(b.size())); }
+};
+
+Bytes answerHead()
+{
+    Bytes a;
+    a.b = "QVA5";
+    a.u8(quint8(RemoteOperation::ReturnRs));
+    return a;
+}
+
+Bytes columnsOf(quint8 slot)
+{
+    Bytes c;
+    c.u8(slot);
+    c.u32(3);
+    c.text("A");
+    c.text("B");
+    c.text("C");
+    return c;
+}
+
+Bytes endNaming(quint8 present)
+{
+    Bytes e;
+    e.u32(0);     // ElapsedMSec
+    e.text("OK"); // DebugInfo
+    e.u32(0);     // integer result
+    e.text("");   // text result
+    e.u8(0);      // no date-time
+    e.u8(present);
+    return e;
+}
+
+QByteArray answerWith(const PartsRow& p)
+{
+    Bytes a = answerHead();
+    a.section('C', columnsOf(1));
+    Bytes r;
+    r.u8(1);
+    r.u32(p.rows);
+    r.u32(quint32(p.wide.size()));
+    r.u64(p.text.size());
+    r.u32(quint32(p.others.empty() ? 0 : 1));
+    r.u32(quint32(p.integers.size()));
     for (quint8 k : p.kinds)
-        u8(k);
+        r.u8(k);
     for (quint32 c : p.integers)
-        u32(c);
+        r.u32(c);
     for (quint64 w : p.wide)
-        u64(w);
-    b += p.text;
-    b += p.others;
-    u8(0);
-    return QByteArray(b.data(), qsizetype(b.size()));
+        r.u64(w);
+    r.b += p.text;
+    r.b += p.others;
+    a.section('R', r);
+    a.section('E', endNaming(1));
+    return a.bytes();
 }
 
 // Kinds: 0 Empty, 1 Null, 2 Integer, 3 Real, 4 Text, 5 Other, 6 WideInteger, 7 WideText.
@@ -338,3 +377,147 @@ TEST_P(RemoteWireParts, TakesOnlyPartsThatHoldTogether)
 }
 
 QUORVANE_CASE_ROWS(RemoteWireParts, kPartsRows);
+
+namespace
+{
+
+RemoteResponse longList(int rows)
+{
+    Recordset rs(QStringList{QStringLiteral("n"), QStringLiteral("t"), QStringLiteral("r")});
+    for (int row = 0; row < rows; ++row)
+        rs.appendRow({row % 4 == 0 ? FieldValue(qint64(row) << 40) : FieldValue(qint64(row)),
+                      row % 9 == 0 ? FieldValue::null() : FieldValue(QString(row % 50, 'y')),
+                      row % 6 == 0 ? FieldValue(row % 2 == 0) : FieldValue(row * 0.25)});
+    RemoteResponse r;
+    r.operation = RemoteOperation::ReturnRs;
+    r.debugInfo = QStringLiteral("OK");
+    r.rs1 = std::move(rs);
+    return r;
+}
+
+void expectSameRows(const Recordset& a, const Recordset& b)
+{
+    ASSERT_EQ(a.columns(), b.columns());
+    ASSERT_EQ(a.rowCount(), b.rowCount());
+    for (int row = 0; row < a.rowCount(); ++row)
+        for (int c = 0; c < a.columnCount(); ++c)
+            ASSERT_EQ(a.value(row, c), b.value(row, c)) << row << "," << c;
+}
+
+// The rows as a service sends them while it reads: told in pieces of the growing recordset,
+// then the end. Returns the pieces as they were handed to the transport.
+std::vector<std::string> sentWhileRead(const RemoteResponse& whole, int piece,
+                                       const RemoteResponse& outcome)
+{
+    std::vector<std::string> sent;
+    RemoteAnswerWriter writer(whole.operation, [&](const char* d, size_t n) {
+        sent.emplace_back(d, n);
+        return true;
+    });
+    Recordset growing(whole.rs1->columns());
+    for (int row = 0; row < whole.rs1->rowCount(); ++row) {
+        growing.appendRowsFrom(*whole.rs1, row, 1);
+        if ((row + 1) % piece == 0)
+            writer.rowsRead(growing);
+    }
+    RemoteResponse end = outcome;
+    if (end.rs1)
+        end.rs1 = growing;
+    EXPECT_TRUE(writer.finish(end));
+    return sent;
+}
+
+} // namespace
+
+// An answer sent in pieces while the rows are read reads as the same answer sent whole, however
+// the transport cuts its bytes; a piece is read as soon as it is whole.
+TEST(RemoteWire, AnAnswerSentWhileItsRowsAreReadReadsAsTheWholeOne)
+{
+    const RemoteResponse whole = longList(2000);
+    const std::vector<std::string> pieces = sentWhileRead(whole, 300, whole);
+    ASSERT_GT(pieces.size(), 5u);
+    std::string bytes;
+    for (const std::string& p : pieces)
+        bytes += p;
+
+    // Every cut of the bytes in two, and the pieces as they were sent.
+    for (size_t cut = 0; cut <= bytes.size(); cut += 997) {
+        RemoteAnswerReader reader;
+        reader.feed(bytes.data(), cut);
+        reader.feed(bytes.data() + cut, bytes.size() - cut);
+        const RemoteResponse out = reader.finish();
+        ASSERT_TRUE(out.rs1) << cut;
+        expectSameRows(*out.rs1, *whole.rs1);
+        EXPECT_EQ(out.debugInfo, QStringLiteral("OK"));
+    }
+    RemoteAnswerReader reader;
+    for (const std::string& p : pieces)
+        reader.feed(p.data(), p.size());
+    RemoteResponse out = reader.finish();
+    ASSERT_TRUE(out.rs1);
+    expectSameRows(*out.rs1, *whole.rs1);
+    // The same answer, as a whole, in one section of rows.
+    EXPECT_LT(EncodeRemoteResponse(out).size(), qsizetype(bytes.size()));
+    expectSameRows(*DecodeRemoteResponse(EncodeRemoteResponse(out)).rs1, *whole.rs1);
+
+    // Byte by byte, and cut short anywhere: never an answer.
+    RemoteAnswerReader slow;
+    for (char c : bytes.substr(0, 4000))
+        slow.feed(&c, 1);
+    EXPECT_THROW(slow.finish(), MalformedWire);
+}
+
+// A read that fails after some of its rows went out answers without them.
+TEST(RemoteWire, RowsSentOfAReadThatThenFailedCountForNothing)
+{
+    const RemoteResponse whole = longList(1000);
+    RemoteResponse failed;
+    failed.operation = RemoteOperation::ReturnRs;
+    failed.elapsedMSec = -2;
+    failed.debugInfo = QStringLiteral("ErrorNo = -4, ErrorMsg = too large");
+    std::string bytes;
+    for (const std::string& p : sentWhileRead(whole, 200, failed))
+        bytes += p;
+    const RemoteResponse out = DecodeRemoteResponse(bytes.data(), bytes.size());
+    EXPECT_FALSE(out.rs1);
+    EXPECT_FALSE(out.rs2);
+    EXPECT_EQ(out.debugInfo, failed.debugInfo);
+    EXPECT_EQ(out.elapsedMSec, -2);
+}
+
+// Sections out of their order, or not of a known kind, are refused.
+TEST(RemoteWire, SectionsOutOfTheirOrderAreRefused)
+{
+    // No rows: their count, the wide count, the text bytes, the others and the integers.
+    Bytes rowsPart;
+    rowsPart.u8(1);
+    rowsPart.u32(0);
+    rowsPart.u32(0);
+    rowsPart.u64(0);
+    rowsPart.u32(0);
+    rowsPart.u32(0);
+    const auto build = [&](const std::vector<std::pair<char, Bytes>>& sections) {
+        Bytes a = answerHead();
+        for (const auto& [tag, body] : sections)
+            a.section(tag, body);
+        return a.bytes();
+    };
+    Bytes longer = columnsOf(1);
+    longer.u8(0);
+    Bytes slot3 = columnsOf(3);
+    // Well formed: columns, rows, end.
+    EXPECT_NO_THROW(
+        DecodeRemoteResponse(build({{'C', columnsOf(1)}, {'R', rowsPart}, {'E', endNaming(1)}})));
+    for (const QByteArray& bad : {
+             build({{'R', rowsPart}, {'C', columnsOf(1)}, {'E', endNaming(1)}}),
+             build({{'C', columnsOf(1)}, {'C', columnsOf(1)}, {'E', endNaming(1)}}),
+             build({{'C', columnsOf(1)}, {'E', endNaming(3)}}),
+             build({{'C', columnsOf(1)}, {'E', endNaming(4)}}),
+             build({{'C', slot3}, {'E', endNaming(0)}}),
+             build({{'X', columnsOf(1)}, {'E', endNaming(1)}}),
+             build({{'C', longer}, {'E', endNaming(1)}}),
+             build({{'E', endNaming(0)}, {'C', columnsOf(1)}}),
+             build({{'C', columnsOf(1)}}),
+         })
+        EXPECT_THROW(DecodeRemoteResponse(bad), MalformedWire);
+}
