@@ -287,6 +287,8 @@ SqlStatement TrialBalance::chequePaymentsStatement(const QString& cutoff) const
 
 SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
 {
+    // Summed first by the accounts' texts as stored, then those few sums folded by key, as the
+    // journal's lines are: no key is made for each of the many document lines.
     const QString next = dayAfter(cutoff);
     QList<FieldValue> v{FieldValue(session_.CurrentTeam),
                         FieldValue(QStringLiteral("AR")),
@@ -294,11 +296,13 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
                         FieldValue(kCashed),
                         FieldValue(next),
                         FieldValue(next)};
-    QString sql =
-        QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
-        QStringLiteral(", ") + groupedAccount("TrxDetail.CreditGLAccount") +
-        QStringLiteral(", TrxDetail.Revision, ") + centsSum("DebitAmount", "TotalDebits") +
-        QStringLiteral(", ") + centsSum("CreditAmount", "TotalCredits") + QStringLiteral(", ") +
+    const QString debit = QStringLiteral("TrxDetail.DebitGLAccount || ''");
+    const QString credit = QStringLiteral("TrxDetail.CreditGLAccount || ''");
+    QString lines =
+        QStringLiteral("SELECT ") + debit + QStringLiteral(" AS DebitGLAccount, ") + credit +
+        QStringLiteral(" AS CreditGLAccount, TrxDetail.Revision AS Revision, ") +
+        centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
+        centsSum("CreditAmount", "TotalCredits") + QStringLiteral(", ") +
         centsSum("Tax1Amount", "TotalTAX1") + QStringLiteral(", ") +
         centsSum("Tax2Amount", "TotalTAX2") +
         QStringLiteral(
@@ -307,9 +311,20 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
             " WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
             " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
             " AND TrxDetail.EffectiveDate < ?");
-    sql += conditions(v, true);
-    sql += accountKeys({"TrxDetail.DebitGLAccount", "TrxDetail.CreditGLAccount"}) +
-           QStringLiteral(", TrxDetail.Revision");
+    lines += conditions(v, true);
+    lines += QStringLiteral(" GROUP BY ") + debit + QStringLiteral(", ") + credit +
+             QStringLiteral(", TrxDetail.Revision");
+    const QString sql =
+        QStringLiteral("SELECT MIN(lines.DebitGLAccount COLLATE quor_bytes) AS DebitGLAccount,"
+                       " MIN(lines.CreditGLAccount COLLATE quor_bytes) AS CreditGLAccount,"
+                       " lines.Revision AS Revision,"
+                       " SUM(lines.TotalDebits) AS TotalDebits,"
+                       " SUM(lines.TotalCredits) AS TotalCredits,"
+                       " SUM(lines.TotalTAX1) AS TotalTAX1,"
+                       " SUM(lines.TotalTAX2) AS TotalTAX2 FROM (") +
+        lines + QStringLiteral(") AS lines") +
+        accountKeys({"lines.DebitGLAccount", "lines.CreditGLAccount"}) +
+        QStringLiteral(", lines.Revision");
     return SqlStatement(sql, v);
 }
 

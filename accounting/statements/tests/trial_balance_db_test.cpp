@@ -389,6 +389,15 @@ const Case kCases[] = {
      },
      "2024-01-31",
      {"5000 0.00 30.00", "+ABC 30.00 0.00"}},
+    {"InvoiceAccountTypedInTwoCases",
+     [](Books& b) {
+         b.header("F1", "AR", "Encaissé", "2024-01-10");
+         b.lines(2, "AR", "", "abc", 10.00, "F1");
+         b.header("F2", "AR", "À Recevoir", "2024-01-11");
+         b.lines(1, "AR", "", "ABC", 20.00, "F2");
+     },
+     "2024-01-31",
+     {"1100 40.00 0.00", "+ABC 0.00 40.00"}},
     {"PriorColumns",
      [](Books& b) { b.invoice("F1", "À Recevoir", "2023-12-10", 100.00, 5.00, 9.98); },
      "2023-12-31",
