@@ -36,33 +36,55 @@ QString dayAfter(const QString& cutoff)
     return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyy-MM-dd")) : cutoff;
 }
 
-QString centsSum(const char* column, const char* as)
-{
-    return CentsSum(QStringLiteral("TrxDetail.") + QLatin1String(column), QLatin1String(as));
-}
-
 Money centsOf(const RowReader& row, const char* column)
 {
     return CentsValue(row, QString::fromLatin1(column));
 }
 
 // The statements group their lines by the accounts' case-insensitive keys, as the account texts
-// compare: a key is made once a line, where grouping by the texts themselves folds their case at
-// every comparison, which on PostgreSQL costs more than reading the lines. An account typed in
-// two cases is named by the spelling first in byte order, the same on both engines.
-QString groupedAccount(const char* column)
-{
-    const QString c = QLatin1String(column);
-    return QStringLiteral("MIN(CAST(%1 AS TEXT) COLLATE quor_bytes) AS %2")
-        .arg(c, c.mid(c.indexOf(QLatin1Char('.')) + 1));
-}
+// compare, in two steps: the lines are summed first by the accounts' texts as stored, and only
+// those few sums are then folded by key, so that no key is made for each line (on PostgreSQL
+// making one costs more than reading the line). A text joined to an empty one keeps neither the
+// column's case-insensitive type nor its collation, so that both engines group those texts by
+// their bytes, the cheapest comparison either has. An account typed in two cases is named by the
+// spelling first in byte order, the same on both engines.
+struct Grouped {
+    const char* column;
+    const char* as;
+};
 
-QString accountKeys(std::initializer_list<const char*> columns)
+// accounts: the account columns; kept: other columns grouped as they are; amounts: the lines'
+// TrxDetail amounts summed in cents; from: the lines' FROM and WHERE.
+QString summedByAccounts(std::initializer_list<Grouped> accounts,
+                         std::initializer_list<Grouped> kept,
+                         std::initializer_list<Grouped> amounts, const QString& from)
 {
+    QStringList lines;
+    QStringList lineGroups;
+    QStringList sums;
     QStringList keys;
-    for (const char* c : columns)
-        keys << QStringLiteral("quor_key(%1)").arg(QLatin1String(c));
-    return QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
+    for (const Grouped& a : accounts) {
+        const QString bytes = QLatin1String(a.column) + QStringLiteral(" || ''");
+        lines << bytes + QStringLiteral(" AS ") + QLatin1String(a.as);
+        lineGroups << bytes;
+        sums << QStringLiteral("MIN(lines.%1 COLLATE quor_bytes) AS %1").arg(QLatin1String(a.as));
+        keys << QStringLiteral("quor_key(lines.%1)").arg(QLatin1String(a.as));
+    }
+    for (const Grouped& k : kept) {
+        lines << QLatin1String(k.column) + QStringLiteral(" AS ") + QLatin1String(k.as);
+        lineGroups << QLatin1String(k.column);
+        sums << QStringLiteral("lines.%1 AS %1").arg(QLatin1String(k.as));
+        keys << QStringLiteral("lines.%1").arg(QLatin1String(k.as));
+    }
+    for (const Grouped& m : amounts) {
+        lines << CentsSum(QStringLiteral("TrxDetail.") + QLatin1String(m.column),
+                          QLatin1String(m.as));
+        sums << QStringLiteral("SUM(lines.%1) AS %1").arg(QLatin1String(m.as));
+    }
+    const QString comma = QStringLiteral(", ");
+    return QStringLiteral("SELECT ") + sums.join(comma) + QStringLiteral(" FROM (SELECT ") +
+           lines.join(comma) + from + QStringLiteral(" GROUP BY ") + lineGroups.join(comma) +
+           QStringLiteral(") AS lines GROUP BY ") + keys.join(comma);
 }
 
 QString accountOf(const RowReader& row, const char* column)
@@ -250,15 +272,15 @@ SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
                         FieldValue(kCancelled),
                         FieldValue(next),
                         FieldValue(next)};
-    QString sql = QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
-                  QStringLiteral(", ") + centsSum("DebitAmount", "TotalDebits") + kChequeJoin +
-                  QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
-                                 " AND (Transactions.Status IN (?, ?, ?) OR (Transactions.Status"
-                                 " = ? AND Transactions.Trx_Cashed_Date >= ?))"
-                                 " AND TrxDetail.EffectiveDate < ?");
-    sql += conditions(v, true);
-    sql += accountKeys({"TrxDetail.DebitGLAccount"});
-    return SqlStatement(sql, v);
+    QString from = kChequeJoin +
+                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
+                                  " AND (Transactions.Status IN (?, ?, ?) OR (Transactions.Status"
+                                  " = ? AND Transactions.Trx_Cashed_Date >= ?))"
+                                  " AND TrxDetail.EffectiveDate < ?");
+    from += conditions(v, true);
+    return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"}}, {},
+                                         {{"DebitAmount", "TotalDebits"}}, from),
+                        v);
 }
 
 SqlStatement TrialBalance::chequePaymentsStatement(const QString& cutoff) const
@@ -271,24 +293,24 @@ SqlStatement TrialBalance::chequePaymentsStatement(const QString& cutoff) const
                         FieldValue(kCashed),
                         FieldValue(kCancelled),
                         FieldValue(next)};
-    QString sql = QStringLiteral("SELECT ") + groupedAccount("TrxDetail.DebitGLAccount") +
-                  QStringLiteral(", ") + groupedAccount("Transactions.BankAccountGL") +
-                  QStringLiteral(", ") + centsSum("DebitAmount", "TotalDebits") +
-                  QStringLiteral(", ") + centsSum("Tax1Amount", "TotalTAX1") +
-                  QStringLiteral(", ") + centsSum("Tax2Amount", "TotalTAX2") + kChequeJoin +
-                  QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
-                                 " AND Transactions.Trx_Date < ?"
-                                 " AND (Transactions.Status IN (?, ?) OR (Transactions.Status = ?"
-                                 " AND Transactions.Trx_Cashed_Date >= ?))");
-    sql += conditions(v, true);
-    sql += accountKeys({"TrxDetail.DebitGLAccount", "Transactions.BankAccountGL"});
-    return SqlStatement(sql, v);
+    QString from = kChequeJoin +
+                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
+                                  " AND Transactions.Trx_Date < ?"
+                                  " AND (Transactions.Status IN (?, ?) OR (Transactions.Status = ?"
+                                  " AND Transactions.Trx_Cashed_Date >= ?))");
+    from += conditions(v, true);
+    return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},
+                                          {"Transactions.BankAccountGL", "BankAccountGL"}},
+                                         {},
+                                         {{"DebitAmount", "TotalDebits"},
+                                          {"Tax1Amount", "TotalTAX1"},
+                                          {"Tax2Amount", "TotalTAX2"}},
+                                         from),
+                        v);
 }
 
 SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
 {
-    // Summed first by the accounts' texts as stored, then those few sums folded by key, as the
-    // journal's lines are: no key is made for each of the many document lines.
     const QString next = dayAfter(cutoff);
     QList<FieldValue> v{FieldValue(session_.CurrentTeam),
                         FieldValue(QStringLiteral("AR")),
@@ -296,65 +318,38 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
                         FieldValue(kCashed),
                         FieldValue(next),
                         FieldValue(next)};
-    const QString debit = QStringLiteral("TrxDetail.DebitGLAccount || ''");
-    const QString credit = QStringLiteral("TrxDetail.CreditGLAccount || ''");
-    QString lines =
-        QStringLiteral("SELECT ") + debit + QStringLiteral(" AS DebitGLAccount, ") + credit +
-        QStringLiteral(" AS CreditGLAccount, TrxDetail.Revision AS Revision, ") +
-        centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
-        centsSum("CreditAmount", "TotalCredits") + QStringLiteral(", ") +
-        centsSum("Tax1Amount", "TotalTAX1") + QStringLiteral(", ") +
-        centsSum("Tax2Amount", "TotalTAX2") +
-        QStringLiteral(
-            " FROM TrxDetail LEFT JOIN Transactions ON Transactions.Transaction_Number ="
-            " TrxDetail.Transaction_Number AND Transactions.NoOrganisme = TrxDetail.NoOrganisme"
-            " WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
-            " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
-            " AND TrxDetail.EffectiveDate < ?");
-    lines += conditions(v, true);
-    lines += QStringLiteral(" GROUP BY ") + debit + QStringLiteral(", ") + credit +
-             QStringLiteral(", TrxDetail.Revision");
-    const QString sql =
-        QStringLiteral("SELECT MIN(lines.DebitGLAccount COLLATE quor_bytes) AS DebitGLAccount,"
-                       " MIN(lines.CreditGLAccount COLLATE quor_bytes) AS CreditGLAccount,"
-                       " lines.Revision AS Revision,"
-                       " SUM(lines.TotalDebits) AS TotalDebits,"
-                       " SUM(lines.TotalCredits) AS TotalCredits,"
-                       " SUM(lines.TotalTAX1) AS TotalTAX1,"
-                       " SUM(lines.TotalTAX2) AS TotalTAX2 FROM (") +
-        lines + QStringLiteral(") AS lines") +
-        accountKeys({"lines.DebitGLAccount", "lines.CreditGLAccount"}) +
-        QStringLiteral(", lines.Revision");
-    return SqlStatement(sql, v);
+    QString from = QStringLiteral(
+        " FROM TrxDetail LEFT JOIN Transactions ON Transactions.Transaction_Number ="
+        " TrxDetail.Transaction_Number AND Transactions.NoOrganisme = TrxDetail.NoOrganisme"
+        " WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
+        " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
+        " AND TrxDetail.EffectiveDate < ?");
+    from += conditions(v, true);
+    return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},
+                                          {"TrxDetail.CreditGLAccount", "CreditGLAccount"}},
+                                         {{"TrxDetail.Revision", "Revision"}},
+                                         {{"DebitAmount", "TotalDebits"},
+                                          {"CreditAmount", "TotalCredits"},
+                                          {"Tax1Amount", "TotalTAX1"},
+                                          {"Tax2Amount", "TotalTAX2"}},
+                                         from),
+                        v);
 }
 
 SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
 {
-    // The journal holds most of the lines: they are summed first by the accounts' texts as
-    // stored, and only those few sums are then folded by key, so that no key is made for each
-    // line. A text joined to an empty one keeps neither the column's case-insensitive type nor
-    // its collation, so that both engines group those texts by their bytes, the cheapest
-    // comparison either has.
+    // The journal holds most of the lines.
     QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(dayAfter(cutoff))};
-    const QString debit = QStringLiteral("TrxDetail.DebitGLAccount || ''");
-    const QString credit = QStringLiteral("TrxDetail.CreditGLAccount || ''");
-    QString lines = QStringLiteral("SELECT ") + debit + QStringLiteral(" AS DebitGLAccount, ") +
-                    credit + QStringLiteral(" AS CreditGLAccount, ") +
-                    centsSum("DebitAmount", "TotalDebits") + QStringLiteral(", ") +
-                    centsSum("CreditAmount", "TotalCredits") +
-                    QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
-                                   " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
-                                   " AND TrxDetail.EffectiveDate < ?");
-    lines += conditions(v, false);
-    lines += QStringLiteral(" GROUP BY ") + debit + QStringLiteral(", ") + credit;
-    const QString sql =
-        QStringLiteral("SELECT MIN(lines.DebitGLAccount COLLATE quor_bytes) AS DebitGLAccount,"
-                       " MIN(lines.CreditGLAccount COLLATE quor_bytes) AS CreditGLAccount,"
-                       " SUM(lines.TotalDebits) AS TotalDebits,"
-                       " SUM(lines.TotalCredits) AS TotalCredits FROM (") +
-        lines + QStringLiteral(") AS lines") +
-        accountKeys({"lines.DebitGLAccount", "lines.CreditGLAccount"});
-    return SqlStatement(sql, v);
+    QString from = QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
+                                  " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
+                                  " AND TrxDetail.EffectiveDate < ?");
+    from += conditions(v, false);
+    return SqlStatement(
+        summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},
+                          {"TrxDetail.CreditGLAccount", "CreditGLAccount"}},
+                         {}, {{"DebitAmount", "TotalDebits"}, {"CreditAmount", "TotalCredits"}},
+                         from),
+        v);
 }
 
 SqlStatement TrialBalance::chartStatement() const
