@@ -69,17 +69,16 @@ protected:
     void startRows() { rowPieceEnd_ = kRowPieceBytes; }
     void rowRead(const Recordset& rs)
     {
-        if (rowSink_ && rs.textBytes() + rs.valueCount() * 8 >= rowPieceEnd_) {
+        if (rowSink_ && answerBytes(rs) >= rowPieceEnd_) {
             rowSink_->rowsRead(rs);
-            rowPieceEnd_ = rs.textBytes() + rs.valueCount() * 8 + kRowPieceBytes;
+            rowPieceEnd_ = answerBytes(rs) + kRowPieceBytes;
         }
     }
     static constexpr size_t kRowPieceBytes = 128 * 1024;
 
-    bool answerTooLarge(const Recordset& rs) const
-    {
-        return rs.textBytes() + rs.valueCount() * 8 > answerLimitBytes_;
-    }
+    bool answerTooLarge(const Recordset& rs) const { return answerBytes(rs) > answerLimitBytes_; }
+    // About what a result's values and texts take as they travel.
+    static size_t answerBytes(const Recordset& rs) { return rs.textBytes() + rs.valueCount() * 8; }
     void failAnswerTooLarge();
 
     EngineError error_;

@@ -3,25 +3,17 @@
 #include "core/data/connection_string.h"
 #include "core/data/data_server_identity.h"
 #include "core/data/insert.h"
-#include "core/data/pg_connection.h"
 #include "core/data/sql_data_server_applied.h"
+#include "core/data/sql_data_server_connections.h"
 #include "core/data/sql_dialect.h"
-#include "core/data/sqlite_connection.h"
 #include "core/data/transaction_guard.h"
-#include "core/values/deployment_settings.h"
-#include "core/values/program_folder_layout.h"
 #include "core/values/session_state.h"
 #include "core/values/tick_counter.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
-#include <QThread>
-#include <QUuid>
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -35,80 +27,6 @@ QDateTime ZeroDateTime()
 
 namespace
 {
-
-constexpr int kDefaultSqliteTimeoutMs = 5000;
-// Idle connections kept; past this the least recently used is closed.
-constexpr size_t kMaxKeptConnections = 8;
-
-// The connections no call is using, shared by every thread of the process. A call takes the
-// one of its database used last (its pages and prepared statements are the warmest) and puts it
-// back when it ends, so a service serving calls on many threads reads through a few warm
-// connections instead of one cold connection per thread.
-class KeptConnections
-{
-public:
-    std::unique_ptr<EngineConnection> take(const std::string& key)
-    {
-        const std::lock_guard lock(mutex_);
-        for (auto it = idle_.end(); it != idle_.begin();) {
-            --it;
-            if (it->key == key) {
-                std::unique_ptr<EngineConnection> conn = std::move(it->conn);
-                idle_.erase(it);
-                return conn;
-            }
-        }
-        return nullptr;
-    }
-
-    void give(const std::string& key, std::unique_ptr<EngineConnection> conn)
-    {
-        if (!conn || conn->isBroken())
-            return;
-        std::unique_ptr<EngineConnection> closing;
-        const std::lock_guard lock(mutex_);
-        if (idle_.size() >= limit_) {
-            closing = std::move(idle_.front().conn);
-            idle_.erase(idle_.begin());
-        }
-        idle_.push_back({key, std::move(conn)});
-    }
-
-    void closeAll()
-    {
-        std::vector<Idle> closing;
-        const std::lock_guard lock(mutex_);
-        closing.swap(idle_);
-    }
-
-    void setLimit(size_t limit)
-    {
-        const std::lock_guard lock(mutex_);
-        limit_ = std::max<size_t>(limit, 1);
-    }
-
-    size_t count()
-    {
-        const std::lock_guard lock(mutex_);
-        return idle_.size();
-    }
-
-private:
-    struct Idle {
-        std::string key;
-        std::unique_ptr<EngineConnection> conn;
-    };
-    std::mutex mutex_;
-    size_t limit_ = kMaxKeptConnections;
-    // Least recently used first.
-    std::vector<Idle> idle_;
-};
-
-KeptConnections& keptConnections()
-{
-    static KeptConnections kept;
-    return kept;
-}
 
 // Whether this thread's last ExecSQLReturnRs committed its command.
 thread_local bool lastCommandCommitted = false;
@@ -148,49 +66,6 @@ QString errorText(const Failure& f)
 }
 
 } // namespace
-
-// Opens the engine a connection string names, without preparing its schema.
-static std::unique_ptr<EngineConnection> openEngine(const SqlDataServer::Options& options_,
-                                                    const ConnectionString& cs, EngineError& error)
-{
-    const bool sqlite = cs.driver == QLatin1String("QSQLITE") ||
-                        (cs.driver.isEmpty() && !options_.localServerName.isEmpty() &&
-                         cs.server.compare(options_.localServerName, Qt::CaseInsensitive) == 0);
-    if (sqlite) {
-        QString file = cs.file;
-        if (file.isEmpty()) {
-            if (QFileInfo(cs.database).isAbsolute())
-                file = cs.database;
-            else if (options_.localDatabaseFile)
-                file = options_.localDatabaseFile(cs.database);
-            else
-                file = ProgramPath(QStringLiteral("MSDE2000/Data/%1_Data.MDF").arg(cs.database));
-        }
-        // A request names its file, so a hostile one could name any file this program can
-        // write: only files inside the data folder are opened, by the path the check resolved.
-        const QString resolved = ResolvedPath(file);
-        const QStringList folders = options_.sqliteFolders.isEmpty()
-                                        ? QStringList{ProgramDataFolder()}
-                                        : options_.sqliteFolders;
-        const bool inside = !resolved.isEmpty() &&
-                            std::any_of(folders.begin(), folders.end(), [&](const QString& f) {
-                                return LiesInsideFolder(resolved, f);
-                            });
-        if (!inside) {
-            error.code = QString::number(14); // SQLITE_CANTOPEN
-            error.message = QStringLiteral("The data file %1 is not inside the data folder %2; it "
-                                           "is not opened.")
-                                .arg(file, folders.join(QStringLiteral(", ")));
-            return nullptr;
-        }
-        return SqliteConnection::open(
-            resolved, cs.timeoutMs > 0 ? cs.timeoutMs : kDefaultSqliteTimeoutMs, error,
-            cs.statementTimeoutMs > 0 ? cs.statementTimeoutMs
-                                      : SqliteConnection::kStatementLimitMs);
-    } else {
-        return PgConnection::open(PgConnection::Settings::from(cs), error);
-    }
-}
 
 // The common frame of one operation: envelope, connection, timing, outcome.
 class SqlDataServer::Call
@@ -251,7 +126,7 @@ public:
         if (conn_)
             return conn_.get();
         key_ = connectionString_.toStdString();
-        while (std::unique_ptr<EngineConnection> kept = keptConnections().take(key_)) {
+        while (std::unique_ptr<EngineConnection> kept = KeptEngineConnections().take(key_)) {
             // The reset the last call sent is read here; a session it could not reset is
             // closed, and the next kept one or a new one serves.
             if (!kept->isBroken() && kept->finishResetSession()) {
@@ -265,7 +140,7 @@ public:
         // Only a new connection needs the string's parts.
         const ConnectionString cs = ConnectionString::parse(connectionString_);
         EngineError error;
-        std::unique_ptr<EngineConnection> conn = openEngine(options_, cs, error);
+        std::unique_ptr<EngineConnection> conn = OpenEngine(options_, cs, error);
         if (!conn) {
             failure_ = fromError(error, QString());
             openFailed_ = true;
@@ -293,7 +168,7 @@ public:
             conn_.reset();
             return;
         }
-        keptConnections().give(key_, std::move(conn_));
+        KeptEngineConnections().give(key_, std::move(conn_));
     }
 
     EngineConnection& conn() { return *conn_; }
@@ -537,7 +412,7 @@ SqlDataServer::SqlDataServer(Options options) : options_(std::move(options)) {}
 std::unique_ptr<EngineConnection> SqlDataServer::openConnection(const QString& connectionString,
                                                                 EngineError& error) const
 {
-    return openEngine(options_, ConnectionString::parse(connectionString), error);
+    return OpenEngine(options_, ConnectionString::parse(connectionString), error);
 }
 
 bool SqlDataServer::LastCommandCommitted() const
@@ -547,17 +422,17 @@ bool SqlDataServer::LastCommandCommitted() const
 
 size_t SqlDataServer::keptConnectionCount()
 {
-    return keptConnections().count();
+    return KeptEngineConnections().count();
 }
 
 void SqlDataServer::setKeptConnectionLimit(size_t limit)
 {
-    keptConnections().setLimit(limit);
+    KeptEngineConnections().setLimit(limit);
 }
 
 void SqlDataServer::closeThreadConnections()
 {
-    keptConnections().closeAll();
+    KeptEngineConnections().closeAll();
 }
 
 int SqlDataServer::ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QString& ContactNumber,

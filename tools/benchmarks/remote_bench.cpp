@@ -30,6 +30,8 @@
 #include <vector>
 
 using namespace quorvane::core;
+using quorvane::bench::Interleave;
+using quorvane::bench::Interleaved;
 using quorvane::bench::Median;
 using quorvane::bench::MedianMs;
 using quorvane::testing::DataServiceProcess;
@@ -200,22 +202,17 @@ int main(int argc, char** argv)
         pinService(one);
         const QString lenv = localEnv(big);
         const QString renv = remoteEnv(big);
-        std::vector<double> l;
-        std::vector<double> r;
-        for (int i = 0; i < kTurns; ++i) {
-            const auto t0 = Clock::now();
-            readRows(*local, lenv, kBigRows);
-            const auto t1 = Clock::now();
-            readRows(remote, renv, kBigRows);
-            const auto t2 = Clock::now();
-            l.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-            r.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        const auto inProcess = [&] { readRows(*local, lenv, kBigRows); };
+        const auto remoteRead = [&] { readRows(remote, renv, kBigRows); };
+        // A tenth of the pairs warm both roads up untimed.
+        for (int i = 0; i < kTurns / 10; ++i) {
+            inProcess();
+            remoteRead();
         }
-        // Past the warm-up, as MedianMs does.
-        l.erase(l.begin(), l.begin() + kTurns / 10);
-        r.erase(r.begin(), r.begin() + kTurns / 10);
-        turnsLocal = Median(l);
-        turnsRemote = Median(r);
+        const Interleaved turns =
+            Interleave(kTurns - kTurns / 10, inProcess, remoteRead, {}, false);
+        turnsLocal = turns.road.median;
+        turnsRemote = turns.reference.median;
         pinService(before);
         sched_setaffinity(0, sizeof before, &before);
     }
