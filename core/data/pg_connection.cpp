@@ -693,9 +693,14 @@ bool PgConnection::startResetSession()
         "SELECT pg_advisory_unlock_all()",   "DISCARD TEMP"};
     startExchange();
     // A transaction a statement opened itself ends first, on its own, so that the reset is not
-    // part of it.
-    if (!sendText("ROLLBACK") || !sync())
-        return false;
+    // part of it. An idle session has none to end, and a rollback there only draws a warning,
+    // which the library would print on the program's error output at every call.
+    resetSyncs_ = 1;
+    if (pq().PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+        if (!sendText("ROLLBACK") || !sync())
+            return false;
+        resetSyncs_ = 2;
+    }
     for (const char* text : kReset)
         if (!sendText(text))
             return false;
@@ -717,7 +722,7 @@ bool PgConnection::finishResetSession()
     // The connection may have waited longer than an answer's limit since the reset was sent.
     startExchange();
     bool ok = true;
-    for (int syncs = 0; syncs < 2 && conn_;) {
+    for (int syncs = 0; syncs < resetSyncs_ && conn_;) {
         pg_result* r = next();
         if (!r) {
             if (!conn_ || pq().PQstatus(conn_) != CONNECTION_OK)

@@ -126,6 +126,8 @@ private:
     bool beginSent_ = false;
     // A session reset sent and not yet read (see startResetSession).
     bool resetPending_ = false;
+    // How many syncs that reset's answers end with: one, or two where a rollback went first.
+    int resetSyncs_ = 0;
 };
 
 } // namespace quorvane::core

@@ -357,17 +357,28 @@ TEST_F(DataRoadBounds, AResetSentAtTheEndOfACallUndoesItsSessionBeforeTheNext)
     Recordset rs;
     ASSERT_TRUE(c->query(settings, rs));
     const QString timeout = rs.value(0, 0).toText();
-    for (const bool readFirst : {true, false}) {
-        ASSERT_TRUE(c->execText(QStringLiteral("SET statement_timeout = 1234")));
-        ASSERT_TRUE(c->execText(QStringLiteral("CREATE TEMPORARY TABLE left_behind (x INT)")));
-        ASSERT_TRUE(c->startResetSession());
-        if (readFirst)
-            ASSERT_TRUE(c->finishResetSession());
-        // The next statement's own rows, not the reset's answers.
-        ASSERT_TRUE(c->query(settings, rs)) << c->error().message.toStdString();
-        ASSERT_EQ(rs.rowCount(), 1);
-        EXPECT_EQ(rs.value(0, 0).toText(), timeout);
-        EXPECT_TRUE(rs.value(0, 1).boolean());
-        EXPECT_TRUE(c->finishResetSession());
-    }
+    // A call may also leave a transaction of its own open: the reset ends it first. Where the
+    // session is idle, the server has nothing to warn of, so the program's error output stays
+    // quiet however many calls the service serves.
+    for (const bool readFirst : {true, false})
+        for (const bool leftOpen : {false, true}) {
+            SCOPED_TRACE(std::string(readFirst ? "read first" : "read with the next") +
+                         (leftOpen ? ", a transaction left open" : ""));
+            if (leftOpen)
+                ASSERT_TRUE(c->execText(QStringLiteral("BEGIN")));
+            ASSERT_TRUE(c->execText(QStringLiteral("SET statement_timeout = 1234")));
+            ASSERT_TRUE(c->execText(QStringLiteral("CREATE TEMPORARY TABLE left_behind (x INT)")));
+            ::testing::internal::CaptureStderr();
+            ASSERT_TRUE(c->startResetSession());
+            if (readFirst)
+                ASSERT_TRUE(c->finishResetSession());
+            // The next statement's own rows, not the reset's answers.
+            const bool read = c->query(settings, rs);
+            EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string());
+            ASSERT_TRUE(read) << c->error().message.toStdString();
+            ASSERT_EQ(rs.rowCount(), 1);
+            EXPECT_EQ(rs.value(0, 0).toText(), timeout);
+            EXPECT_TRUE(rs.value(0, 1).boolean());
+            EXPECT_TRUE(c->finishResetSession());
+        }
 }
