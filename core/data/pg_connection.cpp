@@ -686,7 +686,7 @@ bool PgConnection::startResetSession()
 {
     if (!conn_)
         return false;
-    if (resetPending_)
+    if (resetSyncs_ > 0)
         return true;
     static const char* const kReset[] = {
         "SET SESSION AUTHORIZATION DEFAULT", "RESET ALL",   "CLOSE ALL", "UNLISTEN *",
@@ -695,11 +695,11 @@ bool PgConnection::startResetSession()
     // A transaction a statement opened itself ends first, on its own, so that the reset is not
     // part of it. An idle session has none to end, and a rollback there only draws a warning,
     // which the library would print on the program's error output at every call.
-    resetSyncs_ = 1;
+    int syncs = 1;
     if (pq().PQtransactionStatus(conn_) != PQTRANS_IDLE) {
         if (!sendText("ROLLBACK") || !sync())
             return false;
-        resetSyncs_ = 2;
+        syncs = 2;
     }
     for (const char* text : kReset)
         if (!sendText(text))
@@ -708,7 +708,7 @@ bool PgConnection::startResetSession()
         return false;
     if (!sync())
         return false;
-    resetPending_ = true;
+    resetSyncs_ = syncs;
     return true;
 }
 
@@ -716,13 +716,14 @@ bool PgConnection::finishResetSession()
 {
     if (!conn_)
         return false;
-    if (!resetPending_)
+    const int expected = resetSyncs_;
+    if (expected == 0)
         return true;
-    resetPending_ = false;
+    resetSyncs_ = 0;
     // The connection may have waited longer than an answer's limit since the reset was sent.
     startExchange();
     bool ok = true;
-    for (int syncs = 0; syncs < resetSyncs_ && conn_;) {
+    for (int syncs = 0; syncs < expected && conn_;) {
         pg_result* r = next();
         if (!r) {
             if (!conn_ || pq().PQstatus(conn_) != CONNECTION_OK)
@@ -746,7 +747,7 @@ bool PgConnection::finishResetSession()
 // closed: the statement then fails as on any closed connection.
 void PgConnection::settleReset()
 {
-    if (resetPending_ && !finishResetSession() && conn_) {
+    if (resetSyncs_ > 0 && !finishResetSession() && conn_) {
         pq().PQfinish(conn_);
         conn_ = nullptr;
     }

@@ -124,9 +124,8 @@ private:
     // answered.
     bool pendingBegin_ = false;
     bool beginSent_ = false;
-    // A session reset sent and not yet read (see startResetSession).
-    bool resetPending_ = false;
-    // How many syncs that reset's answers end with: one, or two where a rollback went first.
+    // A session reset sent and not yet read (see startResetSession): the syncs its answers end
+    // with, one or two where a rollback went first; none while no reset is on its way.
     int resetSyncs_ = 0;
 };
 
