@@ -118,11 +118,13 @@ SqlStatement InventoryStore::stockStatement(const QString& itemNumber) const
 {
     // In the order of the item's covering index (stamp, then the order the rows were saved in),
     // which holds every column read: the stock view puts only its current rows in place order.
+    // The team and the item are matched by their keys, as that index holds them.
     return SqlStatement(
         QStringLiteral("SELECT ID, LastUpdatedDate, LastUpdatedBy, Location, Bin, OnHandQty, "
                        "AdjustmentQty, ReservedQty, OnOrderQty, BackOrderQty, ReorderPoint, "
-                       "ReorderQty, Remark FROM Inventory_OnHand WHERE NoOrganisme = ? AND "
-                       "Item_Number = ? ORDER BY LastUpdatedDate, ID"),
+                       "ReorderQty, Remark FROM Inventory_OnHand WHERE quor_key(NoOrganisme) = "
+                       "quor_key(?) AND quor_key(Item_Number) = quor_key(?) ORDER BY "
+                       "LastUpdatedDate, ID"),
         {session_.CurrentTeam, ItemNumberKey(itemNumber)});
 }
 

@@ -82,11 +82,14 @@ core::TableDecl onHandTable()
         Txt(QStringLiteral("Remark"), 100),
     });
     // The stock view reads an item's rows by stamp and ID from this index alone: it holds every
-    // column the view reads, so no table row is fetched.
-    t.index(Index(QStringLiteral("IX_Inventory_OnHand_ItemStock"),
-                  {"NoOrganisme", "Item_Number", "LastUpdatedDate", "ID", "LastUpdatedBy",
-                   "Location", "Bin", "OnHandQty", "AdjustmentQty", "ReservedQty", "OnOrderQty",
-                   "BackOrderQty", "ReorderPoint", "ReorderQty", "Remark"}));
+    // column the view reads, so no table row is fetched. The team and the item are found by
+    // their keys, compared as plain texts on each entry read rather than case-insensitively;
+    // the texts themselves close the index so that it still holds every column.
+    t.index(Index(QStringLiteral("IX_Inventory_OnHand_ItemKeyStock"),
+                  {"quor_key(NoOrganisme)", "quor_key(Item_Number)", "LastUpdatedDate", "ID",
+                   "LastUpdatedBy", "Location", "Bin", "OnHandQty", "AdjustmentQty", "ReservedQty",
+                   "OnOrderQty", "BackOrderQty", "ReorderPoint", "ReorderQty", "Remark",
+                   "NoOrganisme", "Item_Number"}));
     return t;
 }
 
@@ -120,6 +123,13 @@ void RegisterPurchasingTables(core::Schema& schema)
         {21,
          QStringLiteral("The item table is read in the order of its byte-compared keys"),
          {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Inventory_TeamItemKey"))},
+         {}});
+    // The stock view finds an item's rows by their keys; the covering index on the texts gives
+    // way to the one on the keys.
+    schema.addStep(
+        {42,
+         QStringLiteral("Stock rows are found by their team's and item's keys"),
+         {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Inventory_OnHand_ItemStock"))},
          {}});
 }
 

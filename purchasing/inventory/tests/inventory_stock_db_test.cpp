@@ -68,15 +68,29 @@ TEST_F(ItemStock, RowsComeByStampAsSavedAndTheViewByPlaceBytes)
                                  "z/9/5"}));
 }
 
-TEST_F(ItemStock, AnOlderDatabaseTradesTheNarrowStockIndexForTheCoveringOne)
+TEST_F(ItemStock, AnAccentedNumberIsFoundInEitherCase)
 {
-    // The database as the program left it before: the narrow index, no covering one, step 2
-    // not run.
+    stock("2026-03-02 09:00:00", "A", "1", 1, "ÉTAU-1");
+    stock("2026-03-02 09:00:00", "A", "1", 2, "ETAU-1");
+    for (const QString typed : {"ÉTAU-1", "étau-1", "Étau-1 "}) {
+        const auto rows = InventoryStore(Session()).stockRows(typed);
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->rowCount(), 1) << typed.toStdString();
+        EXPECT_EQ(rows->value(0, "OnHandQty").toText(), "1") << typed.toStdString();
+    }
+}
+
+TEST_F(ItemStock, AnOlderDatabaseTradesItsStockIndexesForTheOneOnKeys)
+{
+    // The database as the program left it before: the narrow index and the covering one on the
+    // texts, no index on the keys, steps 2 and 42 not run.
     auto& probe = db->probe();
-    for (const char* sql : {"DROP INDEX IX_Inventory_OnHand_ItemStock",
+    for (const char* sql : {"DROP INDEX IX_Inventory_OnHand_ItemKeyStock",
                             "CREATE INDEX IX_Inventory_OnHand_TeamItem ON Inventory_OnHand "
                             "(NoOrganisme, Item_Number, LastUpdatedDate)",
-                            "DELETE FROM SchemaSteps WHERE Number = 2",
+                            "CREATE INDEX IX_Inventory_OnHand_ItemStock ON Inventory_OnHand "
+                            "(NoOrganisme, Item_Number, LastUpdatedDate, ID, Location, Bin)",
+                            "DELETE FROM SchemaSteps WHERE Number IN (2, 42)",
                             "UPDATE SchemaVersion SET Fingerprint = 'older'"})
         ASSERT_TRUE(probe.exec(QString::fromLatin1(sql))) << sql;
     stock("2026-03-02 09:00:00", "A", "1", 1);
@@ -95,7 +109,9 @@ TEST_F(ItemStock, AnOlderDatabaseTradesTheNarrowStockIndexForTheCoveringOne)
     QStringList names;
     for (int r = 0; r < indexes.rowCount(); ++r)
         names << indexes.value(r, 0).toText().toLower();
-    EXPECT_TRUE(names.contains("ix_inventory_onhand_itemstock")) << names.join(' ').toStdString();
+    EXPECT_TRUE(names.contains("ix_inventory_onhand_itemkeystock"))
+        << names.join(' ').toStdString();
+    EXPECT_FALSE(names.contains("ix_inventory_onhand_itemstock")) << names.join(' ').toStdString();
     EXPECT_FALSE(names.contains("ix_inventory_onhand_teamitem")) << names.join(' ').toStdString();
     const auto rows = InventoryStore(Session()).stockRows("IT-1");
     ASSERT_TRUE(rows);
