@@ -129,16 +129,18 @@ POWriteOutcome POStore::write(const core::SqlBatch& batch, bool countMustBeOne)
 
 SqlStatement POStore::findStatement(const POFindFilters& f) const
 {
+    // The team and the kind are matched by their keys, as the find list's index holds them, and
+    // the status by its key: one text folded a row, where comparing the texts folds both.
     QString sql = QStringLiteral(
         "SELECT Transaction_Number, Trx_Number, Status, ContactType, Requisition_Number, "
         "Requisition_By, NoOrganisme, DataOwner, LastUpdatedDate, LastUpdatedBy, ContactNumber, "
         "RecordType, MachineID, PaymentTerms, Trx_Type, Trx_Date, Trx_Printed_Date, Trx_Amount, "
         "Trx_Cashed_Date, ContactName, PaymentMode, AddressA, AddressB, AddressC, State, "
         "Postal_Code, Country, Reason, ContactPerson, Phone, Langue, Succursale, Revision FROM "
-        "Transactions WHERE RecordType = 'PO' AND NoOrganisme = ?");
+        "Transactions WHERE quor_key(RecordType) = 'po' AND quor_key(NoOrganisme) = quor_key(?)");
     QList<FieldValue> params{session_.CurrentTeam};
     if (!f.showClosed) {
-        sql += QStringLiteral(" AND Status <> ?");
+        sql += QStringLiteral(" AND quor_key(Status) <> quor_key(?)");
         params.append(po_status::kClosed);
     }
     const auto beginsWith = [&](const QString& column, const QString& typed) {

@@ -157,8 +157,9 @@ TableDecl TransactionsTable()
         // The purchase-order find list reads the team's documents of one kind in the order it
         // shows them (number's key, then ID): SQLite hands them over in it, and where
         // PostgreSQL sorts them instead, it sorts plain keys rather than case-insensitive texts.
-        Index(QStringLiteral("IX_Transactions_TeamTypeKey"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+        // The team and the kind are found by their keys, compared as plain texts on each entry.
+        Index(QStringLiteral("IX_Transactions_TeamKindKey"),
+              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(RecordType)"),
                QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
                QStringLiteral("ID")}),
         // The cheque register lists one bank account's cheques of a status.
@@ -320,6 +321,12 @@ void RegisterDocumentTables(Schema& schema)
         {41,
          QStringLiteral("The purchase-order find list's index holds the number's key"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamTypeNumber"))},
+         {}});
+    // It now finds the team's documents of one kind by their keys as well.
+    schema.addStep(
+        {43,
+         QStringLiteral("The purchase-order find list's index holds the team's and kind's keys"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamTypeKey"))},
          {}});
     // The tax columns' indexes of older databases held no day: they are built again in the
     // declared form.

@@ -86,11 +86,14 @@ TEST_F(POFindList, AnOlderDatabaseGainsTheIndexAndListsAlike)
     layOut();
     const QStringList before = listed(filters(true));
     auto& probe = db->probe();
-    // An older program's index ordered the number itself.
-    for (const char* sql : {"DROP INDEX IX_Transactions_TeamTypeKey",
+    // An older program's index ordered the number itself; a later one found the team and the
+    // kind by their texts.
+    for (const char* sql : {"DROP INDEX IX_Transactions_TeamKindKey",
                             "CREATE INDEX IX_Transactions_TeamTypeNumber ON Transactions "
                             "(NoOrganisme, RecordType, Transaction_Number, ID)",
-                            "DELETE FROM SchemaSteps WHERE Number = 41",
+                            "CREATE INDEX IX_Transactions_TeamTypeKey ON Transactions "
+                            "(NoOrganisme, RecordType, ID)",
+                            "DELETE FROM SchemaSteps WHERE Number IN (41, 43)",
                             "UPDATE SchemaVersion SET Fingerprint = 'older'"})
         ASSERT_TRUE(probe.exec(QString::fromLatin1(sql))) << sql;
     core::EngineError error;
@@ -106,9 +109,10 @@ TEST_F(POFindList, AnOlderDatabaseGainsTheIndexAndListsAlike)
             pg ? QStringLiteral("indexname = '%1'").arg(QString::fromLatin1(name).toLower())
                : QStringLiteral("type = 'index' AND name = '%1'").arg(name));
     };
-    EXPECT_EQ(indexes("IX_Transactions_TeamTypeKey"), 1);
+    EXPECT_EQ(indexes("IX_Transactions_TeamKindKey"), 1);
+    EXPECT_EQ(indexes("IX_Transactions_TeamTypeKey"), 0);
     EXPECT_EQ(indexes("IX_Transactions_TeamTypeNumber"), 0);
-    EXPECT_EQ(probe.count("SchemaSteps", "Number = 41"), 1);
+    EXPECT_EQ(probe.count("SchemaSteps", "Number IN (41, 43)"), 2);
     EXPECT_EQ(listed(filters(true)), before);
 }
 
