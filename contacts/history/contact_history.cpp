@@ -158,13 +158,18 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
                   "t.Status, d.Transaction_Number, t.Succursale, d.Revision AS Rev");
     sql = sql.arg(
         QStringLiteral("quor_key(t.Trx_Number) COLLATE quor_bytes AS TrxKey, d.Line_Number, d.ID"));
+    // The team and the contact are found by their keys, on the lines and on their headers: on
+    // PostgreSQL a comparison of case-insensitive texts folds both sides, at every index entry
+    // read, where keys compare as bytes. A line meets its header by kind and number.
     sql += QStringLiteral(
-        " FROM TrxDetail d LEFT JOIN Transactions t ON t.NoOrganisme = d.NoOrganisme AND "
-        "t.Transaction_Number = d.Transaction_Number AND t.RecordType = d.RecordType AND "
-        "t.ContactNumber = d.ContactNumber WHERE d.NoOrganisme = ? AND d.ContactNumber = ? AND "
-        "(d.Deleted = 0 OR d.Deleted IS NULL)");
-    QList<FieldValue> values{scope.team, scope.contactNumber};
-    const QString date = orders ? QStringLiteral("t.Trx_Date") : QStringLiteral("d.EffectiveDate");
+        " FROM TrxDetail d LEFT JOIN Transactions t ON quor_key(t.NoOrganisme) = quor_key(?) AND "
+        "quor_key(t.ContactNumber) = quor_key(?) AND t.RecordType = d.RecordType AND "
+        "t.Transaction_Number = d.Transaction_Number WHERE quor_key(d.NoOrganisme) = quor_key(?) "
+        "AND quor_key(d.ContactNumber) = quor_key(?) AND (d.Deleted = 0 OR d.Deleted IS NULL)");
+    QList<FieldValue> values{scope.team, scope.contactNumber, scope.team, scope.contactNumber};
+    // A line's day is bounded and sorted by its bytes, as its index holds it.
+    const QString date = orders ? QStringLiteral("t.Trx_Date")
+                                : QStringLiteral("d.EffectiveDate COLLATE quor_bytes");
     switch (kind) {
     case LineKind::Orders:
         // Only an order line's current version.
@@ -206,8 +211,9 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
     }
     // Days and numbers sort by their plain keys' bytes: on PostgreSQL a sort of case-insensitive
     // texts folds both sides of every comparison, a third of the statement's time there.
-    sql += QStringLiteral(" ORDER BY ") + date +
-           QStringLiteral(" COLLATE quor_bytes DESC, TrxKey ASC, d.Line_Number ASC, d.ID ASC");
+    const QString byDay = orders ? date + QStringLiteral(" COLLATE quor_bytes") : date;
+    sql += QStringLiteral(" ORDER BY ") + byDay +
+           QStringLiteral(" DESC, TrxKey ASC, d.Line_Number ASC, d.ID ASC");
     return SqlStatement(sql, values);
 }
 

@@ -4,6 +4,8 @@
 #include "core/data/team_table.h"
 #include "core/data/upgrade_context.h"
 
+#include <functional>
+
 namespace quorvane::core
 {
 
@@ -122,15 +124,19 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status")}),
         Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
-        // A contact's documents of one kind, newest number first (the card's history), with
-        // what the card's line history shows of a line's document: its lines find their header
-        // in this index alone.
+        // A contact's documents of one kind, newest number first (the card's history).
         Index(QStringLiteral("IX_Transactions_TeamContactHeader"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+               QStringLiteral("RecordType"), QStringLiteral("Transaction_Number")}),
+        // The header of each line of the card's line history, its team and contact found by
+        // their keys, with what the list shows of it.
+        Index(QStringLiteral("IX_Transactions_ContactKeyHeader"),
+              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
                QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
                QStringLiteral("Status"), QStringLiteral("Trx_Number"), QStringLiteral("Trx_Date"),
                QStringLiteral("Trx_Cashed_Date"), QStringLiteral("Succursale"),
-               QStringLiteral("ContactName")}),
+               QStringLiteral("ContactName"), QStringLiteral("NoOrganisme"),
+               QStringLiteral("ContactNumber")}),
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
@@ -255,11 +261,15 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
         // A contact's lines over a period, newest first, with what the card's line history shows
-        // of them: that list is read from this index alone, in its order.
-        Index("IX_TrxDetail_TeamContactLines",
-              {"NoOrganisme", "ContactNumber", "EffectiveDate", "RecordType", "Deleted", "Obsolete",
+        // of them: that list is read from this index alone, in its order. The team and the
+        // contact are found by their keys; the texts themselves close the index so that it
+        // holds every column the list names.
+        Index("IX_TrxDetail_ContactLineKeys",
+              {"quor_key(NoOrganisme)", "quor_key(ContactNumber)",
+               "EffectiveDate COLLATE quor_bytes", "RecordType", "Deleted", "Obsolete",
                "Transaction_Number", "Line_Number", "Revision", "DebitGLAccount", "CreditGLAccount",
-               "DebitAmount", "CreditAmount", "GLaccountName", "Reference", "ID"}),
+               "DebitAmount", "CreditAmount", "GLaccountName", "Reference", "ID", "NoOrganisme",
+               "ContactNumber"}),
         // The inventory lists an item's order lines by item and its invoice lines by reference.
         Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
         Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),
@@ -285,6 +295,27 @@ TableDecl TrxDetailTable()
     });
     return t;
 }
+
+namespace
+{
+
+// Drops the indexes of the given names that an older database holds and builds them again in
+// their declared form (those steps run after the declared indexes are made, which leaves an
+// older index of the same name as it stands).
+bool RebuildDeclaredIndexes(UpgradeContext& c, const TableDecl& table,
+                            const std::function<bool(const QString&)>& rebuilt)
+{
+    for (const IndexDecl& i : table.indexes) {
+        if (!rebuilt(i.name))
+            continue;
+        if (!c.exec(SqlStatement(QStringLiteral("DROP INDEX IF EXISTS ") + i.name)) ||
+            !c.exec(SqlStatement(sql_dialect::createIndexSql(c.engine(), table, i))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void RegisterDocumentTables(Schema& schema)
 {
@@ -328,23 +359,28 @@ void RegisterDocumentTables(Schema& schema)
          QStringLiteral("The purchase-order find list's index holds the team's and kind's keys"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamTypeKey"))},
          {}});
+    // The card's line history finds its lines and their headers by the team's and the contact's
+    // keys: the covering indexes on the texts give way to those on the keys, the headers' one
+    // narrowed to what the card's document lists order by.
+    schema.addStep(
+        {44,
+         QStringLiteral("The line history finds its lines by the team's and the contact's keys"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamContactLines"))},
+         [](UpgradeContext& c) {
+             return RebuildDeclaredIndexes(c, TransactionsTable(), [](const QString& name) {
+                 return name == QLatin1String("IX_Transactions_TeamContactHeader");
+             });
+         }});
     // The tax columns' indexes of older databases held no day: they are built again in the
     // declared form.
-    schema.addStep(
-        {30,
-         QStringLiteral("The tax columns' indexes of document lines hold the day"),
-         {},
-         [](UpgradeContext& c) {
-             const TableDecl lines = TrxDetailTable();
-             for (const IndexDecl& i : lines.indexes) {
-                 if (!i.name.startsWith(QLatin1String("IX_TrxDetail_TeamTax")))
-                     continue;
-                 if (!c.exec(SqlStatement(QStringLiteral("DROP INDEX IF EXISTS ") + i.name)) ||
-                     !c.exec(SqlStatement(sql_dialect::createIndexSql(c.engine(), lines, i))))
-                     return false;
-             }
-             return true;
-         }});
+    schema.addStep({30,
+                    QStringLiteral("The tax columns' indexes of document lines hold the day"),
+                    {},
+                    [](UpgradeContext& c) {
+                        return RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
+                            return name.startsWith(QLatin1String("IX_TrxDetail_TeamTax"));
+                        });
+                    }});
 }
 
 QString OwnNumberCondition()

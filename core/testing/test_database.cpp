@@ -159,4 +159,34 @@ core::DatabaseProbe& TestDatabase::probe()
     return *probe_;
 }
 
+QString TestDatabase::upgradeFrom(const QStringList& older)
+{
+    core::DatabaseProbe& p = probe();
+    for (const QString& sql :
+         older + QStringList{QStringLiteral("UPDATE SchemaVersion SET Fingerprint = 'older'")}) {
+        if (!p.exec(sql))
+            return sql + QStringLiteral(": ") + p.lastError();
+    }
+    core::EngineError error;
+    const auto connection =
+        static_cast<core::SqlDataServer&>(*makeServer()).openConnection(connectionString_, error);
+    if (!connection)
+        return error.message;
+    return core::sql_dialect::ensureSchema(*connection);
+}
+
+QMap<QString, QString> TestDatabase::indexesOf(const QString& table)
+{
+    const bool pg = engine_ == TestEngine::Postgres;
+    const core::Recordset rs = probe().rows(
+        pg ? QStringLiteral("SELECT indexname, indexdef FROM pg_indexes WHERE tablename = ?")
+           : QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                            "tbl_name = ? COLLATE NOCASE"),
+        {pg ? table.toLower() : table});
+    QMap<QString, QString> out;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out.insert(rs.value(r, 0).toText().toLower(), rs.value(r, 1).toText());
+    return out;
+}
+
 } // namespace quorvane::testing

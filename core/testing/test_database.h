@@ -4,7 +4,9 @@
 #include "core/data/database_probe.h"
 #include "core/values/session_state.h"
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -47,6 +49,12 @@ public:
     // A connection of the test's own to the same database, for set-up and checks behind the
     // data road; opened on first use and closed before the database goes.
     core::DatabaseProbe& probe();
+    // Leaves the database as an older program would have (`older` run on it: its indexes of
+    // the time, the steps it had not run forgotten), then upgrades it as the next connection
+    // does. Empty when all of it ran, else what failed.
+    QString upgradeFrom(const QStringList& older);
+    // The table's indexes, by their names in lower case, each with its definition.
+    QMap<QString, QString> indexesOf(const QString& table);
     // PostgreSQL: the middle of a connection string that, followed by databaseSuffix, names
     // this database ("Host=127.0.0.1;Port=…;User ID=postgres;Password=…;Database=qt_…_").
     QString pgMiddle() const;

@@ -1,7 +1,6 @@
 // The purchase-order find list as the store reads it: the team's orders only, by number without
 // regard to case and then in the order they were saved, the same on both engines; and the index
 // that hands them over in that order, which an older database gains.
-#include "core/data/sql_dialect.h"
 #include "purchasing/po_store.h"
 #include "purchasing/tests/inventory_support.h"
 
@@ -85,34 +84,21 @@ TEST_F(POFindList, AnOlderDatabaseGainsTheIndexAndListsAlike)
 {
     layOut();
     const QStringList before = listed(filters(true));
-    auto& probe = db->probe();
     // An older program's index ordered the number itself; a later one found the team and the
     // kind by their texts.
-    for (const char* sql : {"DROP INDEX IX_Transactions_TeamKindKey",
-                            "CREATE INDEX IX_Transactions_TeamTypeNumber ON Transactions "
-                            "(NoOrganisme, RecordType, Transaction_Number, ID)",
-                            "CREATE INDEX IX_Transactions_TeamTypeKey ON Transactions "
-                            "(NoOrganisme, RecordType, ID)",
-                            "DELETE FROM SchemaSteps WHERE Number IN (41, 43)",
-                            "UPDATE SchemaVersion SET Fingerprint = 'older'"})
-        ASSERT_TRUE(probe.exec(QString::fromLatin1(sql))) << sql;
-    core::EngineError error;
-    const auto connection = static_cast<core::SqlDataServer&>(*db->makeServer())
-                                .openConnection(db->connectionString(), error);
-    ASSERT_TRUE(connection) << error.message.toStdString();
-    ASSERT_EQ(core::sql_dialect::ensureSchema(*connection).toStdString(), "");
-
-    const bool pg = db->engine() == quorvane::testing::TestEngine::Postgres;
-    const auto indexes = [&](const char* name) {
-        return probe.count(
-            pg ? "pg_indexes" : "sqlite_master",
-            pg ? QStringLiteral("indexname = '%1'").arg(QString::fromLatin1(name).toLower())
-               : QStringLiteral("type = 'index' AND name = '%1'").arg(name));
-    };
-    EXPECT_EQ(indexes("IX_Transactions_TeamKindKey"), 1);
-    EXPECT_EQ(indexes("IX_Transactions_TeamTypeKey"), 0);
-    EXPECT_EQ(indexes("IX_Transactions_TeamTypeNumber"), 0);
-    EXPECT_EQ(probe.count("SchemaSteps", "Number IN (41, 43)"), 2);
+    ASSERT_EQ(db->upgradeFrom({"DROP INDEX IX_Transactions_TeamKindKey",
+                               "CREATE INDEX IX_Transactions_TeamTypeNumber ON Transactions "
+                               "(NoOrganisme, RecordType, Transaction_Number, ID)",
+                               "CREATE INDEX IX_Transactions_TeamTypeKey ON Transactions "
+                               "(NoOrganisme, RecordType, ID)",
+                               "DELETE FROM SchemaSteps WHERE Number IN (41, 43)"})
+                  .toStdString(),
+              "");
+    const QStringList names = db->indexesOf("Transactions").keys();
+    EXPECT_TRUE(names.contains("ix_transactions_teamkindkey"));
+    EXPECT_FALSE(names.contains("ix_transactions_teamtypekey"));
+    EXPECT_FALSE(names.contains("ix_transactions_teamtypenumber"));
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number IN (41, 43)"), 2);
     EXPECT_EQ(listed(filters(true)), before);
 }
 

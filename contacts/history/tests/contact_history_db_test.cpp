@@ -503,4 +503,49 @@ TEST_F(History, LinesOfADayComeByNumberIgnoringCaseThenAsSaved)
               (QStringList{"1000", "1000", "1001", "1000", "1000"}));
 }
 
+// A line meets its header and its contact whatever the case either was typed in, and an older
+// database, whose indexes held the texts, trades them for those on the keys and lists alike.
+TEST_F(History, LinesMeetTheirHeadersWhateverTheCaseAlsoInAnOlderDatabase)
+{
+    header("acme", "f7", "ar", "À Recevoir", "2025-03-01", 1.0, FieldValue::null(),
+           "acme client ct1");
+    header("ACME", "F8", "AR", "À Recevoir", "2025-03-01", 1.0, FieldValue::null(),
+           "ACME Client CT2");
+    line("ACME", "F7", "AR", "2025-03-02", "1000", "4000");
+    line("Acme", "f7", "Ar", "2025-03-03", "1000", "4000");
+    line("ACME", "F8", "AR", "2025-03-04", "1000", "4000"); // another contact's header
+    ContactHistory h(core::Session());
+    const auto lines = [&] {
+        EXPECT_EQ(h.ShowLignes(kCustomer, LineKind::Invoices, "", "", ""), HistoryRead::Read);
+        return column(h.LignesData, "EffectiveDate") + column(h.LignesData, "Trx_Number");
+    };
+    const QStringList before = lines();
+    EXPECT_EQ(before, (QStringList{"2025-03-03", "2025-03-02", "N-f7", "N-f7"}));
+
+    ASSERT_EQ(db->upgradeFrom(
+                    {"DROP INDEX IX_TrxDetail_ContactLineKeys",
+                     "DROP INDEX IX_Transactions_ContactKeyHeader",
+                     "DROP INDEX IX_Transactions_TeamContactHeader",
+                     "CREATE INDEX IX_TrxDetail_TeamContactLines ON TrxDetail (NoOrganisme, "
+                     "ContactNumber, EffectiveDate, RecordType, Deleted, Obsolete, "
+                     "Transaction_Number, Line_Number, ID)",
+                     "CREATE INDEX IX_Transactions_TeamContactHeader ON Transactions (NoOrganisme, "
+                     "ContactNumber, RecordType, Transaction_Number, Status, Trx_Number, "
+                     "ContactName)",
+                     "DELETE FROM SchemaSteps WHERE Number = 44"})
+                  .toStdString(),
+              "");
+    const auto lineIndexes = db->indexesOf("TrxDetail");
+    const auto headerIndexes = db->indexesOf("Transactions");
+    EXPECT_TRUE(lineIndexes.contains("ix_trxdetail_contactlinekeys"));
+    EXPECT_FALSE(lineIndexes.contains("ix_trxdetail_teamcontactlines"));
+    EXPECT_TRUE(headerIndexes.contains("ix_transactions_contactkeyheader"));
+    // The card's document lists keep theirs, without the columns the line history read there.
+    ASSERT_TRUE(headerIndexes.contains("ix_transactions_teamcontactheader"));
+    EXPECT_FALSE(headerIndexes["ix_transactions_teamcontactheader"].contains("ContactName",
+                                                                             Qt::CaseInsensitive));
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 44"), 1);
+    EXPECT_EQ(lines(), before);
+}
+
 } // namespace

@@ -220,7 +220,9 @@ TEST(HistoryStatements, TeamContactAndBranchAreBound)
         for (const core::SqlStatement& st :
              {InvoiceHistoryStatement(sc), ChequeHistoryStatement(sc), OrderHistoryStatement(sc),
               LineHistoryStatement(sc, LineKind::Other, "", "", "")}) {
-            EXPECT_TRUE(st.text.contains("NoOrganisme = ?")) << r.name;
+            EXPECT_TRUE(st.text.contains("NoOrganisme = ?") ||
+                        st.text.contains("quor_key(d.NoOrganisme) = quor_key(?)"))
+                << r.name;
             EXPECT_FALSE(st.text.contains("C'1")) << r.name;
             ASSERT_GE(st.params.size(), 2) << r.name;
             EXPECT_EQ(st.params[0], FieldValue("ACME"));
@@ -241,16 +243,17 @@ TEST(HistoryStatements, LineFilterColumnByKindAndWholeDayBounds)
         const char* column;
         const char* date;
     };
-    const Row rows[] = {{LineKind::Cheques, "d.DebitGLAccount LIKE", "d.EffectiveDate"},
-                        {LineKind::Invoices, "d.CreditGLAccount LIKE", "d.EffectiveDate"},
-                        {LineKind::Other, "d.DebitGLAccount LIKE", "d.EffectiveDate"},
+    const char* lineDay = "d.EffectiveDate COLLATE quor_bytes";
+    const Row rows[] = {{LineKind::Cheques, "d.DebitGLAccount LIKE", lineDay},
+                        {LineKind::Invoices, "d.CreditGLAccount LIKE", lineDay},
+                        {LineKind::Other, "d.DebitGLAccount LIKE", lineDay},
                         {LineKind::Orders, "d.Description1 LIKE", "t.Trx_Date"}};
     for (const Row& r : rows) {
         const auto st = LineHistoryStatement(sc, r.kind, "4_1%'", "2025-01-01", "2025-01-31");
         EXPECT_TRUE(st.text.contains(r.column)) << r.column;
         EXPECT_TRUE(st.text.contains(QString(r.date) + " >= ?")) << r.date;
         EXPECT_TRUE(st.text.contains(QString(r.date) + " < ?")) << r.date;
-        EXPECT_EQ(st.params.mid(2), (QList<FieldValue>{"%4!_1!%'%", "2025-01-01", "2025-02-01"}));
+        EXPECT_EQ(st.params.mid(4), (QList<FieldValue>{"%4!_1!%'%", "2025-01-01", "2025-02-01"}));
     }
     const auto none = LineHistoryStatement(sc, LineKind::Invoices, "", "", "2025-12-31");
     EXPECT_FALSE(none.text.contains("LIKE"));

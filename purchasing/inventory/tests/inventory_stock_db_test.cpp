@@ -1,7 +1,6 @@
 // An item's stock rows as the store hands them to the stock views (by stamp, then in the order
 // they were saved) and the Inventory view built from them, the same on both engines; the covering
 // index an older database gains.
-#include "core/data/sql_dialect.h"
 #include "purchasing/inventory/inventory_frm_logic.h"
 #include "purchasing/inventory_store.h"
 #include "purchasing/tests/inventory_support.h"
@@ -84,31 +83,16 @@ TEST_F(ItemStock, AnOlderDatabaseTradesItsStockIndexesForTheOneOnKeys)
 {
     // The database as the program left it before: the narrow index and the covering one on the
     // texts, no index on the keys, steps 2 and 42 not run.
-    auto& probe = db->probe();
-    for (const char* sql : {"DROP INDEX IX_Inventory_OnHand_ItemKeyStock",
-                            "CREATE INDEX IX_Inventory_OnHand_TeamItem ON Inventory_OnHand "
-                            "(NoOrganisme, Item_Number, LastUpdatedDate)",
-                            "CREATE INDEX IX_Inventory_OnHand_ItemStock ON Inventory_OnHand "
-                            "(NoOrganisme, Item_Number, LastUpdatedDate, ID, Location, Bin)",
-                            "DELETE FROM SchemaSteps WHERE Number IN (2, 42)",
-                            "UPDATE SchemaVersion SET Fingerprint = 'older'"})
-        ASSERT_TRUE(probe.exec(QString::fromLatin1(sql))) << sql;
     stock("2026-03-02 09:00:00", "A", "1", 1);
-
-    core::EngineError error;
-    const auto connection = static_cast<core::SqlDataServer&>(*db->makeServer())
-                                .openConnection(db->connectionString(), error);
-    ASSERT_TRUE(connection) << error.message.toStdString();
-    ASSERT_EQ(core::sql_dialect::ensureSchema(*connection).toStdString(), "");
-
-    const bool pg = db->engine() == quorvane::testing::TestEngine::Postgres;
-    const core::Recordset indexes =
-        probe.rows(pg ? "SELECT indexname FROM pg_indexes WHERE tablename = 'inventory_onhand'"
-                      : "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
-                        "'Inventory_OnHand'");
-    QStringList names;
-    for (int r = 0; r < indexes.rowCount(); ++r)
-        names << indexes.value(r, 0).toText().toLower();
+    ASSERT_EQ(db->upgradeFrom({"DROP INDEX IX_Inventory_OnHand_ItemKeyStock",
+                               "CREATE INDEX IX_Inventory_OnHand_TeamItem ON Inventory_OnHand "
+                               "(NoOrganisme, Item_Number, LastUpdatedDate)",
+                               "CREATE INDEX IX_Inventory_OnHand_ItemStock ON Inventory_OnHand "
+                               "(NoOrganisme, Item_Number, LastUpdatedDate, ID, Location, Bin)",
+                               "DELETE FROM SchemaSteps WHERE Number IN (2, 42)"})
+                  .toStdString(),
+              "");
+    const QStringList names = db->indexesOf("Inventory_OnHand").keys();
     EXPECT_TRUE(names.contains("ix_inventory_onhand_itemkeystock"))
         << names.join(' ').toStdString();
     EXPECT_FALSE(names.contains("ix_inventory_onhand_itemstock")) << names.join(' ').toStdString();
