@@ -187,10 +187,7 @@ TEST_F(Catalogue, AnOlderDatabasesStandardActivitiesNeverSavedLoseTheirStoredEnd
     ASSERT_TRUE(db->probe().exec(
         QStringLiteral("UPDATE Groups SET GroupType = 'Projet', EndDate = '2050-01-01' "
                        "WHERE GroupNumber = 'A0003'")));
-    for (const char* sql : {"DELETE FROM SchemaSteps WHERE Number = 11",
-                            "UPDATE SchemaVersion SET Fingerprint = 'older'"})
-        ASSERT_TRUE(db->probe().exec(QString::fromLatin1(sql))) << sql;
-    ASSERT_TRUE(db->probe().ensureSchema()) << db->probe().lastError().toStdString();
+    ASSERT_EQ(db->upgradeFrom({"DELETE FROM SchemaSteps WHERE Number = 11"}).toStdString(), "");
     EXPECT_TRUE(stored("EndDate", "A0001").isNull());
     EXPECT_EQ(stored("EndDate", "A0002").toText(), QStringLiteral("2050-01-01"));
     EXPECT_EQ(stored("EndDate", "A0003").toText(), QStringLiteral("2050-01-01"));

@@ -2,7 +2,6 @@
 
 #include "core/data/remote_data_server.h"
 #include "core/data/sql_data_server.h"
-#include "core/data/sql_dialect.h"
 #include "core/testing/data_service_process.h"
 
 #include <QFile>
@@ -167,12 +166,7 @@ QString TestDatabase::upgradeFrom(const QStringList& older)
         if (!p.exec(sql))
             return sql + QStringLiteral(": ") + p.lastError();
     }
-    core::EngineError error;
-    const auto connection =
-        static_cast<core::SqlDataServer&>(*makeServer()).openConnection(connectionString_, error);
-    if (!connection)
-        return error.message;
-    return core::sql_dialect::ensureSchema(*connection);
+    return p.ensureSchema() ? QString() : p.lastError();
 }
 
 QMap<QString, QString> TestDatabase::indexesOf(const QString& table)

@@ -5,7 +5,6 @@
 #include "accounting/journal/receipt_store.h"
 #include "accounting/tests/failing_batches.h"
 #include "core/data/sql_data_server.h"
-#include "core/data/sql_dialect.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -386,14 +385,8 @@ TEST_F(ReceiptWindow, TheUpgradeHoldsReceivedAmountsToTheCent)
     add({"F0000000001", 0.30, "0.30000000000000004"});
     add({"F0000000002", 10.00, "2.5"});
     add({"F0000000003", 10.00, ""});
-    ASSERT_TRUE(db->probe().exec("DELETE FROM SchemaSteps WHERE Number = 25"));
-    ASSERT_TRUE(db->probe().exec("UPDATE SchemaVersion SET Fingerprint = 'older'"));
     core::SqlDataServer::closeThreadConnections();
-    core::EngineError error;
-    std::unique_ptr<core::EngineConnection> c = static_cast<core::SqlDataServer&>(*db->makeServer())
-                                                    .openConnection(db->connectionString(), error);
-    ASSERT_TRUE(c) << error.message.toStdString();
-    ASSERT_EQ(core::sql_dialect::ensureSchema(*c).toStdString(), "");
+    ASSERT_EQ(db->upgradeFrom({"DELETE FROM SchemaSteps WHERE Number = 25"}).toStdString(), "");
     EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 25"), 1);
     EXPECT_EQ(db->probe().count("Transactions", "Trx_Amount = 0.3"), 1);
     EXPECT_EQ(Money::fromText(header("F0000000002", "Trx_Amount")), Money::fromCents(250));
