@@ -144,18 +144,20 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
                                   const QString& from, const QString& to)
 {
     const bool orders = kind == LineKind::Orders;
-    // The sort keys come first: PostgreSQL's sort reaches a row's later keys by walking the
-    // texts before them, at every comparison.
+    // The sort keys come first, the day as it is sorted: PostgreSQL's sort reaches a row's later
+    // keys by walking the texts before them, at every comparison, and a key that is not a column
+    // of the list would be carried at the end of each row and then cut from it.
     QString sql =
-        orders
-            ? QStringLiteral("SELECT t.Trx_Date AS EffectiveDate, %1, t.Trx_Number, t.Status, "
-                             "d.Transaction_Number, t.Succursale, d.Qty_Ordered, d.Qty_Received, "
-                             "d.UnitPrice, d.Item_Number, d.Description1")
-            : QStringLiteral(
-                  "SELECT d.EffectiveDate, %1, d.GLaccountName AS GLAccountName, "
-                  "d.DebitGLAccount, d.CreditGLAccount, d.DebitAmount, d.CreditAmount, "
-                  "d.Reference, t.ContactName, t.Trx_Number, t.Trx_Date, t.Trx_Cashed_Date, "
-                  "t.Status, d.Transaction_Number, t.Succursale, d.Revision AS Rev");
+        orders ? QStringLiteral("SELECT t.Trx_Date COLLATE quor_bytes AS EffectiveDate, %1, "
+                                "t.Trx_Number, t.Status, d.Transaction_Number, t.Succursale, "
+                                "d.Qty_Ordered, d.Qty_Received, d.UnitPrice, d.Item_Number, "
+                                "d.Description1")
+               : QStringLiteral(
+                     "SELECT d.EffectiveDate COLLATE quor_bytes AS EffectiveDate, %1, "
+                     "d.GLaccountName AS GLAccountName, "
+                     "d.DebitGLAccount, d.CreditGLAccount, d.DebitAmount, d.CreditAmount, "
+                     "d.Reference, t.ContactName, t.Trx_Number, t.Trx_Date, t.Trx_Cashed_Date, "
+                     "t.Status, d.Transaction_Number, t.Succursale, d.Revision AS Rev");
     sql = sql.arg(
         QStringLiteral("quor_key(t.Trx_Number) COLLATE quor_bytes AS TrxKey, d.Line_Number, d.ID"));
     // The team and the contact are found by their keys, on the lines and on their headers: on
@@ -211,9 +213,7 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
     }
     // Days and numbers sort by their plain keys' bytes: on PostgreSQL a sort of case-insensitive
     // texts folds both sides of every comparison, a third of the statement's time there.
-    const QString byDay = orders ? date + QStringLiteral(" COLLATE quor_bytes") : date;
-    sql += QStringLiteral(" ORDER BY ") + byDay +
-           QStringLiteral(" DESC, TrxKey ASC, d.Line_Number ASC, d.ID ASC");
+    sql += QStringLiteral(" ORDER BY EffectiveDate DESC, TrxKey ASC, d.Line_Number ASC, d.ID ASC");
     return SqlStatement(sql, values);
 }
 
