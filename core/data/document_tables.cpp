@@ -359,6 +359,16 @@ void RegisterDocumentTables(Schema& schema)
          QStringLiteral("The purchase-order find list's index holds the team's and kind's keys"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamTypeKey"))},
          {}});
+    // The tax columns' indexes of older databases held no day: they are built again in the
+    // declared form.
+    schema.addStep({30,
+                    QStringLiteral("The tax columns' indexes of document lines hold the day"),
+                    {},
+                    [](UpgradeContext& c) {
+                        return RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
+                            return name.startsWith(QLatin1String("IX_TrxDetail_TeamTax"));
+                        });
+                    }});
     // The card's line history finds its lines and their headers by the team's and the contact's
     // keys: the covering indexes on the texts give way to those on the keys, the headers' one
     // narrowed to what the card's document lists order by.
@@ -371,16 +381,6 @@ void RegisterDocumentTables(Schema& schema)
                  return name == QLatin1String("IX_Transactions_TeamContactHeader");
              });
          }});
-    // The tax columns' indexes of older databases held no day: they are built again in the
-    // declared form.
-    schema.addStep({30,
-                    QStringLiteral("The tax columns' indexes of document lines hold the day"),
-                    {},
-                    [](UpgradeContext& c) {
-                        return RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
-                            return name.startsWith(QLatin1String("IX_TrxDetail_TeamTax"));
-                        });
-                    }});
 }
 
 QString OwnNumberCondition()
