@@ -178,6 +178,9 @@ private:
     int busy_ = 0;
     LedgerGridModel* ledgerModel_ = nullptr;
     QList<LedgerRow> ledgerRows_;
+    // The end date the rows shown were read for: the box may hold another one, left without
+    // Enter, until the ledger runs again.
+    QString ledgerRunEnd_;
     QString chequeInvoiceFilter_;
     bool branchesFilled_ = false;
     // The branch list starts with the consolidated entry.

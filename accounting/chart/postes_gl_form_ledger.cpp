@@ -151,6 +151,7 @@ void PostesGLForm::ShowImputations()
     for (QLineEdit* box : {txtTotalDebit, txtTotalCredit, txtSolde})
         box->clear();
     ledgerRows_.clear();
+    ledgerRunEnd_.clear();
     fillLedgerGrid();
 
     LedgerQuery q;
@@ -184,6 +185,7 @@ void PostesGLForm::ShowImputations()
         return;
     }
     ledgerRows_ = result.rows;
+    ledgerRunEnd_ = q.endDate;
     chequeInvoiceFilter_ = result.chequeInvoiceFilter;
     fillLedgerGrid();
     // The stored balance of the account on the card.
@@ -320,9 +322,11 @@ void PostesGLForm::cmdImputationsReport_Click()
     core::SessionState& s = Session();
     const QString lang = s.UiLanguage;
     setBusy(true);
+    // The report names the date its lines were read for, whatever the box holds since.
+    const QString asOf = ledgerRunEnd_.isEmpty() ? txtDateFin->text() : ledgerRunEnd_;
     const QString title = texts::kLedgerTitle.in(lang) + txtPosteGL->text() +
                           QStringLiteral(" - ") + core::TrimBlanks(TxtDescription->text()) +
-                          texts::kLedgerTitleAsOf.in(lang) + txtDateFin->text();
+                          texts::kLedgerTitleAsOf.in(lang) + asOf;
     QString subtitle;
     if (!s.BranchContactType.isEmpty())
         subtitle = chosenBranch().isEmpty() ? texts::kLedgerConsolidated.in(lang)
@@ -353,9 +357,9 @@ void PostesGLForm::cmdImputationsReport_Click()
         shared_windows::WriteHtml(head + esc(t) + close);
     shared_windows::WriteHtml(QStringLiteral("</tr>"));
     shared_windows::WriteHtml(QStringLiteral("<tr>"));
-    for (const QLineEdit* box :
-         {TxtSoldeInitial, txtTotalDebit, txtTotalCredit, txtSolde, txtDateFin})
-        shared_windows::WriteHtml(cell + esc(box->text()) + close);
+    for (const QString& t : {TxtSoldeInitial->text(), txtTotalDebit->text(), txtTotalCredit->text(),
+                             txtSolde->text(), asOf})
+        shared_windows::WriteHtml(cell + esc(t) + close);
     shared_windows::WriteHtml(QStringLiteral("</tr></table></center>"));
     shared_windows::CloseHtmlReport();
     setBusy(false);

@@ -14,6 +14,7 @@
 #include "shared_windows/shared_windows_module.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include <QDirIterator>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +116,16 @@ protected:
         const QRect cell = g->visualRect(g->model()->index(row, 0));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
         processEvents();
+    }
+    // The last report file found under the program folder; empty when none was written.
+    QString lastReport() const
+    {
+        QString found;
+        QDirIterator it(programFolder(), {QStringLiteral("*.htm")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found = it.next();
+        return found;
     }
     static void clickHeading(accounting::PostesGLForm* w, int column)
     {

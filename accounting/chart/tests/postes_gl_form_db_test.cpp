@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -480,10 +479,7 @@ TEST_F(ChartWindow, TheHtmlListHoldsWhatTheListShows)
     // A team code is data: it names no folder outside the reports' own.
     Session().CurrentTeam = QStringLiteral("AC/../ME");
     press(w->cmdPostesGLReport);
-    QString found;
-    QDirIterator it(programFolder(), {"*.htm"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found = it.next();
+    const QString found = lastReport();
     ASSERT_FALSE(found.isEmpty());
     EXPECT_FALSE(found.contains("/../"));
     EXPECT_TRUE(found.contains("/GLAccount - Lists/AC")) << found.toStdString();
@@ -676,6 +672,17 @@ protected:
              QString::fromLatin1(reference)}))
             << db->probe().lastError().toStdString();
     }
+    // The chart window with that account's ledger page shown.
+    accounting::PostesGLForm* openLedgerOf(const char* account)
+    {
+        Session().TeamAccountingPeriodEnd = QStringLiteral("2020-12-31");
+        auto* w = open();
+        if (w) {
+            clickRow(w, account);
+            w->tabPostesGL->setCurrentIndex(2);
+        }
+        return w;
+    }
     static QStringList gridRows(accounting::PostesGLForm* w)
     {
         QStringList out;
@@ -784,10 +791,7 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
     EXPECT_EQ(w->txtSolde->text().toStdString(), "117.13");
 
     press(w->cmdImputationsReport);
-    QString found;
-    QDirIterator it(programFolder(), {"*.htm"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found = it.next();
+    const QString found = lastReport();
     ASSERT_FALSE(found.isEmpty());
     // The shared writer trims the name before its extension.
     EXPECT_TRUE(found.endsWith("/GLAccounts - Debits and Credits/ACME - Journal Entries for "
@@ -807,6 +811,51 @@ TEST_F(LedgerWindow, APersonReadsTheLedgerOfAnExpenseAccountAndPrintsIt)
     EXPECT_TRUE(host->FindChildWindow("SavoirForm"));
 }
 
+// An end date left without Enter reads nothing: the lines shown are still those of the last
+// run, and the report and its window name that run's date, not the box's.
+TEST_F(LedgerWindow, TheReportNamesTheDateItsLinesWereReadFor)
+{
+    addChart();
+    line("G000001", "GL", "2024-12-20", "5000", 100.0, "G000001");
+    line("G000002", "GL", "2025-01-15", "5000", 7.0, "G000002");
+    auto* w = openLedgerOf("5000");
+    ASSERT_TRUE(w);
+    retype(w->txtDateFin, "2024-12-31");
+    QTest::keyClick(w->txtDateFin, Qt::Key_Return);
+    processEvents();
+    const QStringList december{"GLentry|G000001||2024-12-20|100.00|0.00|Rent"};
+    ASSERT_EQ(gridRows(w), december) << gridRows(w).join("\n").toStdString();
+    retype(w->txtDateFin, "2025-01-31");
+    QTest::keyClick(w->txtDateFin, Qt::Key_Tab);
+    processEvents();
+    EXPECT_EQ(w->txtDateFin->text(), "2025-01-31");
+    EXPECT_EQ(gridRows(w), december) << "leaving the box runs nothing";
+
+    press(w->cmdImputationsReport);
+    const QString found = lastReport();
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_TRUE(found.contains("as of 2024-12-31")) << found.toStdString();
+    QFile f(found);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(html.contains("Journal Entries for GLaccount '5000 - Loyer' as of 2024-12-31"));
+    EXPECT_FALSE(html.contains("2025-01-31")) << html.toStdString();
+    QWidget* viewer = host->FindChildWindow("SavoirForm");
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->windowTitle().endsWith("as of 2024-12-31"))
+        << viewer->windowTitle().toStdString();
+
+    // Enter runs the ledger for the date typed, and the report follows it.
+    w->txtDateFin->setFocus();
+    QTest::keyClick(w->txtDateFin, Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(gridRows(w), QStringList{"GLentry|G000002||2025-01-15|7.00|0.00|Rent"})
+        << gridRows(w).join("\n").toStdString();
+    press(w->cmdImputationsReport);
+    EXPECT_TRUE(viewer->windowTitle().endsWith("as of 2025-01-31"))
+        << viewer->windowTitle().toStdString();
+}
+
 TEST_F(LedgerWindow, TheBankLedgerLeavesOutOutstandingChequesWhenTicked)
 {
     addChart();
@@ -817,11 +866,8 @@ TEST_F(LedgerWindow, TheBankLedgerLeavesOutOutstandingChequesWhenTicked)
             "VALUES (?, ?, 'AP', ?, ?, '2024-03-01', 25, 'N/A', '1000', 'Hydro')",
             {QString::fromLatin1(kTeam), QString::fromUtf8(status), QString::fromUtf8(status),
              QString::fromUtf8(status)}));
-    Session().TeamAccountingPeriodEnd = QStringLiteral("2020-12-31");
-    auto* w = open();
+    auto* w = openLedgerOf("1000");
     ASSERT_TRUE(w);
-    clickRow(w, "1000");
-    w->tabPostesGL->setCurrentIndex(2);
     retype(w->txtDateDebut, "2024-01-01");
     QTest::keyClick(w->txtDateDebut, Qt::Key_Return);
     retype(w->txtDateFin, "2024-12-31");
