@@ -5,6 +5,7 @@
 #include "accounting/cheques/form_cheques_texts.h"
 #include "accounting/invoices/frame_trx_detail.h"
 #include "accounting/registers/invoice_document.h"
+#include "contacts/contacts_session.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
@@ -174,7 +175,9 @@ void FormCheques::Form_Language()
 void FormCheques::Form_Load()
 {
     TransactionID = 0;
-    ChequeInvoiceFilter = core::FieldValue();
+    // A new window starts without a filter: one left over for another window is not its own.
+    ChequeInvoiceFilter = core::FieldValue::null();
+    Session().moduleState<contacts::ContactsSession>().ChequeInvoiceFilter.clear();
     resize(core::TwipsToPixels(10995), core::TwipsToPixels(7500));
     if (QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr)
         if (QWidget* sub = parentWidget())
@@ -456,7 +459,7 @@ void FormCheques::txtFindCheckNumber_Enter()
         TxtTransaction_Number->setText(found.transactionNumber);
         ChequeInvoiceFilter = found.invoiceNumber;
         if (!found.transactionNumber.isEmpty())
-            CmdShowDetails_Click();
+            showCheque(0);
         return;
     }
 }

@@ -219,6 +219,9 @@ private:
     bool sortDescending() const;
 
     // The document.
+    // Shows the cheque of TxtTransaction_Number under ChequeInvoiceFilter; a non-zero
+    // `namedRow` is the one row of the number to show.
+    void showCheque(qint64 namedRow);
     bool mayWriteCheques() const;
     // The read-only user and a user without the cheques right are told so.
     bool writeRefused() const;
@@ -269,8 +272,6 @@ private:
     bool isActivated_ = false;
     // The list label of a shown list: in English it says which tense the list type takes.
     QString ListLabel(const QString& entry) const;
-    // What the last show left in the session's filter hand-over.
-    QString leftInHandOver_;
     bool transactionsGridClicked_ = false;
 };
 

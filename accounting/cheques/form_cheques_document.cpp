@@ -129,6 +129,17 @@ void FormCheques::hideHelpBoxes()
 
 void FormCheques::CmdShowDetails_Click()
 {
+    // What an opener hands over before pressing this command is taken once, by this show: no
+    // later show, of this window or of one opened after it, meets it again.
+    auto& openers = Session().moduleState<contacts::ContactsSession>();
+    const QString handed = std::exchange(openers.ChequeInvoiceFilter, QString());
+    if (!handed.isEmpty())
+        ChequeInvoiceFilter = core::FieldValue(handed);
+    showCheque(std::exchange(openers.ChequeTransactionID, 0));
+}
+
+void FormCheques::showCheque(qint64 namedRow)
+{
     const QString l = lang();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     lines_ = DetailLines{};
@@ -149,19 +160,9 @@ void FormCheques::CmdShowDetails_Click()
     FrameTrxDetail_->TxtInvoice_Date->clear();
     LetEventsRun();
 
-    // Other windows hand their filter over through the session. The shown cheque leaves its own
-    // Invoice_Number there too, as stored; that value is no opener's and is not taken back.
-    auto& openers = Session().moduleState<contacts::ContactsSession>();
-    QString& handOver = openers.ChequeInvoiceFilter;
-    if (!handOver.isEmpty() && handOver != leftInHandOver_)
-        ChequeInvoiceFilter = core::FieldValue(handOver);
-    // A row named by its ID is the opener's for this show only.
-    const qint64 namedRow = std::exchange(openers.ChequeTransactionID, 0);
     ShownCheque shown;
     const ChequeOutcome o =
         store_.show(TxtTransaction_Number->text(), ChequeInvoiceFilter, shown, namedRow);
-    handOver = core::NullToEmpty(ChequeInvoiceFilter).toText();
-    leftInHandOver_ = handOver;
     if (o != ChequeOutcome::Done) {
         QGuiApplication::restoreOverrideCursor();
         if (o == ChequeOutcome::NotFound) {

@@ -3,7 +3,6 @@
 
 #include "accounting/cheques/form_cheques_texts.h"
 #include "accounting/registers/invoice_document.h"
-#include "contacts/contacts_session.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
@@ -97,11 +96,9 @@ void FormCheques::gridTransactions_Click(int row)
             return;
         gridTransactions->selectRow(row);
         QCoreApplication::processEvents();
-        // Several cheques can carry one order's number: the row clicked is the one shown.
-        qint64& named = Session().moduleState<contacts::ContactsSession>().ChequeTransactionID;
-        named = ChequeRowAt(r.recordset(), r.row()).id;
-        CmdShowDetails_Click();
-        named = 0;
+        // Several cheques can carry one order's number: the row clicked is the one shown, under
+        // its own invoice number.
+        showCheque(ChequeRowAt(r.recordset(), r.row()).id);
         return;
     }
     const ChequeRow cheque = ChequeRowAt(r.recordset(), r.row());

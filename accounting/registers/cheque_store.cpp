@@ -470,7 +470,7 @@ SqlStatement Show(const QString& team, const QString& transactionNumber,
 }
 
 SqlStatement Lines(const QString& team, const QString& transactionNumber,
-                   const QString& invoiceFilter)
+                   const QString& invoiceFilter, qint64 id)
 {
     SqlStatement st(QStringLiteral("SELECT * FROM TrxDetail WHERE NoOrganisme = ? AND "
                                    "RecordType = 'AP' AND Transaction_Number = ? AND "
@@ -478,15 +478,29 @@ SqlStatement Lines(const QString& team, const QString& transactionNumber,
                                    "Deleted = 0"),
                     {team, transactionNumber});
     AddFilter(st, QStringLiteral("InvoiceNumber"), invoiceFilter);
-    // A cheque without an invoice of its own shares its number with an order's other cheques:
-    // their lines are theirs.
+    // The cheques of an order share its number and are told apart by their invoices: a line
+    // that another cheque of the number claims by its invoice is that cheque's. What the cheque
+    // read claims itself stays its own, so an order's cheque reads the lines of its invoice.
     if (invoiceFilter == QLatin1String("N/A")) {
         st.text += QStringLiteral(
             " AND (InvoiceNumber IS NULL OR InvoiceNumber NOT IN (SELECT c.Invoice_Number FROM "
             "Transactions c WHERE c.NoOrganisme = ? AND c.RecordType = 'AP' AND "
             "c.Transaction_Number = ? AND c.Invoice_Number IS NOT NULL AND c.Invoice_Number <> "
-            "'N/A' AND c.Invoice_Number <> ''))");
-        st.params << team << transactionNumber;
+            "'N/A' AND c.Invoice_Number <> '' AND c.Invoice_Number <> COALESCE((SELECT "
+            "o.Invoice_Number FROM Transactions o WHERE o.NoOrganisme = ? AND o.RecordType = 'AP' "
+            "AND o.Transaction_Number = ? AND o.ID = ");
+        st.params << team << transactionNumber << team << transactionNumber;
+        if (id != 0) {
+            st.text += QStringLiteral("?");
+            st.params << id;
+        } else {
+            // The row a read by number alone shows: the first stored.
+            st.text += QStringLiteral(
+                "(SELECT MIN(m.ID) FROM Transactions m WHERE m.NoOrganisme = ? AND m.RecordType "
+                "= 'AP' AND m.Transaction_Number = ?)");
+            st.params << team << transactionNumber;
+        }
+        st.text += QStringLiteral("), '')))");
     }
     st.text += QStringLiteral(" ORDER BY Line_Number ASC, ID ASC");
     return st;
@@ -571,7 +585,7 @@ ChequeOutcome ChequeStore::show(const QString& transactionNumber, FieldValue& fi
     std::optional<Recordset> rs, lineRows;
     core::ServerCallRetry call(session_, QStringLiteral("Get last Check number"));
     call.ReturnTwoRs(cheque_doc_sql::Show(session_.CurrentTeam, transactionNumber, asked, id),
-                     cheque_doc_sql::Lines(session_.CurrentTeam, transactionNumber, asked), rs,
+                     cheque_doc_sql::Lines(session_.CurrentTeam, transactionNumber, asked, id), rs,
                      lineRows);
     if (!call.ok() || !rs || !lineRows)
         return ChequeOutcome::Failed;
@@ -592,7 +606,7 @@ ChequeOutcome ChequeStore::show(const QString& transactionNumber, FieldValue& fi
         shown.lines = ChequeLinesFrom(*lineRows);
     } else {
         FieldValue ownFilter = shown.invoiceNumber;
-        auto lines = readLines(transactionNumber, ownFilter);
+        auto lines = readLines(transactionNumber, ownFilter, shown.id);
         if (!lines)
             return ChequeOutcome::Failed;
         shown.lines = std::move(*lines);
@@ -604,13 +618,13 @@ ChequeOutcome ChequeStore::show(const QString& transactionNumber, FieldValue& fi
 }
 
 std::optional<QList<ChequeLine>> ChequeStore::readLines(const QString& transactionNumber,
-                                                        FieldValue& filter)
+                                                        FieldValue& filter, qint64 id)
 {
     if (filter.isNull() || filter.isEmpty())
         filter = FieldValue(QStringLiteral("N/A"));
     core::ServerCallRetry call(session_);
-    const auto rs = call.ReturnRs(
-        cheque_doc_sql::Lines(session_.CurrentTeam, transactionNumber, InvoiceFilterText(filter)));
+    const auto rs = call.ReturnRs(cheque_doc_sql::Lines(session_.CurrentTeam, transactionNumber,
+                                                        InvoiceFilterText(filter), id));
     if (!rs)
         return std::nullopt;
     return ChequeLinesFrom(*rs);

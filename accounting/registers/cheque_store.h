@@ -148,10 +148,11 @@ namespace cheque_doc_sql
 // the several cheques of an order).
 core::SqlStatement Show(const QString& team, const QString& transactionNumber,
                         const QString& invoiceFilter, qint64 id = 0);
-// The lines of that invoice; for "N/A", the lines that no other cheque of the number claims
-// by its invoice (every line of a number with one cheque).
+// The lines of that invoice; for "N/A", the lines of the number except those that another
+// cheque of the number claims by its invoice (every line of a number with one cheque). The
+// cheque read is the row `id`, or without one the number's first stored row, as Show reads it.
 core::SqlStatement Lines(const QString& team, const QString& transactionNumber,
-                         const QString& invoiceFilter);
+                         const QString& invoiceFilter, qint64 id = 0);
 // "En Circulation" to "Annulé", only on that row and only from that status.
 core::SqlStatement Cancel(const ChequeStamp& w, qint64 id, const QString& transactionNumber);
 // "À Émettre" to "Deleted", likewise.
@@ -201,8 +202,9 @@ public:
     // Invoice_Number in it. A non-zero `id` names the one row of the number to show.
     ChequeOutcome show(const QString& transactionNumber, core::FieldValue& filter, ShownCheque& out,
                        qint64 id = 0);
+    // The lines of the cheque row `id` (0: the number's first stored row), as Lines reads them.
     std::optional<QList<ChequeLine>> readLines(const QString& transactionNumber,
-                                               core::FieldValue& filter);
+                                               core::FieldValue& filter, qint64 id = 0);
     // A Contacts row of the team.
     std::optional<PayeeSnapshot> payee(const QString& contactNumber);
     // Whether another cheque of the team carries that cheque number; nullopt when the read

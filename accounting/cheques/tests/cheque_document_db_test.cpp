@@ -372,6 +372,66 @@ TEST_F(ChequeDocument, TheInvoiceFilterNarrowsTheChequeAndItsLines)
     }
 }
 
+// A new window starts without an invoice filter, and what an opener hands over is taken once,
+// by the show it pressed: neither a closed window's filter nor one handed over for another
+// window filters the next cheque shown.
+TEST_F(ChequeDocument, EachNewWindowStartsWithoutAFilterAndAHandOverIsTakenOnce)
+{
+    add({"C1", "0101", "En Circulation", 5000});
+    addLineRow("C1", 1, "50");
+    add({"C2", "0102", "En Circulation", 3000});
+    ASSERT_TRUE(db->probe().exec(
+        "UPDATE Transactions SET Invoice_Number = 'PO-7' WHERE Transaction_Number = 'C2'"));
+    addLineRow("C2", 1, "30", "PO-7");
+    QString& handOver = Session().moduleState<contacts::ContactsSession>().ChequeInvoiceFilter;
+    enum class Left { No, BeforeOpening, WhileOpen };
+    const struct {
+        const char* name;
+        Left left;          // a hand-over meant for another window (a purchase order's)
+        const char* opener; // the filter an opener hands over; null: a pick in the list
+        const char* cheque;
+        const char* number;
+    } windows[] = {
+        {"opened from a ledger line of the order's invoice", Left::No, "PO-7", "C2", "0102"},
+        {"then a pick in the list", Left::No, nullptr, "C1", "0101"},
+        {"a pick after a hand-over left before opening", Left::BeforeOpening, nullptr, "C1",
+         "0101"},
+        {"a pick after a hand-over left while open", Left::WhileOpen, nullptr, "C1", "0101"},
+        {"an opener handing over no filter", Left::No, "N/A", "C1", "0101"},
+    };
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.name);
+        if (c.left == Left::BeforeOpening)
+            handOver = QStringLiteral("PO-7");
+        FormCheques* w = open();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->ChequeInvoiceFilter.isNull());
+        if (c.left == Left::WhileOpen)
+            handOver = QStringLiteral("PO-7");
+        messages.clear();
+        if (c.opener) {
+            handOver = QString::fromUtf8(c.opener);
+            show(w, QString::fromUtf8(c.cheque));
+        } else {
+            const int row = rowOf(w->gridTransactions, QString::fromUtf8(c.number));
+            ASSERT_GE(row, 0);
+            clickRow(w->gridTransactions, row);
+        }
+        EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+        EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
+        EXPECT_EQ(w->TxtTransaction_Number->text(), QString::fromUtf8(c.cheque));
+        EXPECT_EQ(w->TxtTrx_Number->text(), QString::fromUtf8(c.number));
+        EXPECT_EQ(w->lines().count(), 1);
+        if (c.left != Left::WhileOpen) {
+            EXPECT_TRUE(handOver.isEmpty()) << handOver.toStdString();
+        }
+        ASSERT_TRUE(host->CloseChildWindow(w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processEvents();
+        handOver.clear();
+    }
+}
+
 TEST_F(ChequeDocument, AFailedSaveKeepsItsMarksAndCaptionAndWritesNothing)
 {
     // The contact card's new-cheque command drives the window by its controls' names.

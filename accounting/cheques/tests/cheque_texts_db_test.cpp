@@ -119,12 +119,12 @@ TEST_F(ChequeTexts, TheEnglishWindowShowsTypesLabelsCountsAndFiltersAsGiven)
               QStringList({"1000 - Asset - Banque", QString::fromUtf8("1500 - Asset - Équipement"),
                            "1600 - Asset - Divers", "5100 - Expense - Fournitures"}));
 
-    // A shown cheque leaves its own Invoice_Number in the session's filter; the register's next
-    // cheque is not filtered by it.
+    // A shown cheque keeps its own Invoice_Number as its filter and leaves nothing in the
+    // session's hand-over; the register's next cheque is not filtered by it.
     show(w, QStringLiteral("C0000000002"));
     EXPECT_TRUE(messages.empty()) << messages.back().text.toStdString();
     EXPECT_EQ(w->ChequeInvoiceFilter.toText(), "PO-7");
-    EXPECT_EQ(handOver(), "PO-7");
+    EXPECT_TRUE(handOver().isEmpty());
     w->ChequeInvoiceFilter = core::FieldValue();
     show(w, QStringLiteral("C0000000001"));
     EXPECT_TRUE(messages.empty()) << messages.back().text.toStdString();
