@@ -23,9 +23,11 @@ namespace quorvane::shared_windows
 
 namespace texts = printer_dialog_texts;
 
-PrinterDialogForm::PrinterDialogForm(QWidget* parent, ProgramPrinter* printer)
+PrinterDialogForm::PrinterDialogForm(QWidget* parent, ProgramPrinter* printer,
+                                     const QString& documentPdf)
     : QDialog(parent), logic_(*this, printer ? *printer : ProgramPrinter::instance())
 {
+    logic_.setDocumentPdf(documentPdf);
     setObjectName(QStringLiteral("PrinterDialogForm"));
     setWindowTitle(texts::kTitle.text());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -153,11 +155,11 @@ void PrinterDialogForm::closeDialog()
     done(QDialog::Accepted);
 }
 
-bool ChoosePrinter(QWidget* parent)
+bool ChoosePrinter(QWidget* parent, const QString& documentPdf)
 {
     bool& accepted = core::Session().moduleState<SharedWindowsSession>().PrintAccepted;
     accepted = true;
-    PrinterDialogForm dialog(parent);
+    PrinterDialogForm dialog(parent, nullptr, documentPdf);
     dialog.exec();
     return core::Session().moduleState<SharedWindowsSession>().PrintAccepted;
 }

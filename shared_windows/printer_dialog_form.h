@@ -16,7 +16,9 @@ class PrinterDialogForm : public QDialog, private PrinterDialogScreen
 {
     Q_OBJECT
 public:
-    explicit PrinterDialogForm(QWidget* parent = nullptr, ProgramPrinter* printer = nullptr);
+    // `documentPdf`: the PDF file named after the document to print (see setDocumentPdf).
+    explicit PrinterDialogForm(QWidget* parent = nullptr, ProgramPrinter* printer = nullptr,
+                               const QString& documentPdf = QString());
 
     PrinterDialogLogic& logic() { return logic_; }
 
@@ -45,7 +47,8 @@ private:
 };
 
 // The caller protocol: PrintAccepted set, the chooser shown modally; true when the job goes on
-// (on ProgramPrinter::printer()).
-bool ChoosePrinter(QWidget* parent);
+// (on ProgramPrinter::printer()). `documentPdf` is the file a print to PDF goes to, named after
+// the document (StandInPdfPath); without one a file of the program folder.
+bool ChoosePrinter(QWidget* parent, const QString& documentPdf = QString());
 
 } // namespace quorvane::shared_windows

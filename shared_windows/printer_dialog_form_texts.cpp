@@ -21,7 +21,8 @@ const QString kPropertiesTitle = QStringLiteral(" Properties");
 const core::BilingualText kPdfEntry{QStringLiteral("Fichier PDF"), QStringLiteral("PDF file")};
 const core::BilingualText kNoPrinter{
     QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.\nL'impression peut être "
-                   "faite dans un fichier PDF."),
-    QStringLiteral("No printer is installed on this computer.\nYou can print to a PDF file.")};
+                   "faite dans ce fichier PDF :\n%1"),
+    QStringLiteral("No printer is installed on this computer.\nYou can print to this PDF "
+                   "file:\n%1")};
 
 } // namespace quorvane::shared_windows::printer_dialog_texts

@@ -20,7 +20,8 @@ extern const QString kDefaultReady;
 extern const QString kReady;
 extern const QString kFailOpening;
 extern const QString kPropertiesTitle;
-// The list's entry that prints to a PDF file, and the message when no printer is installed.
+// The list's entry that prints to a PDF file, and the message when no printer is installed
+// (%1: the PDF file's path).
 extern const core::BilingualText kPdfEntry;
 extern const core::BilingualText kNoPrinter;
 

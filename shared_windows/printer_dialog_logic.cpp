@@ -40,12 +40,13 @@ QString PrinterDialogLogic::portOf(const QString& name) const
 void PrinterDialogLogic::Form_Load()
 {
     screen_.setStatus(texts::kStatusAtLoading.text());
-    pdfFile_ = printer_.outputFile();
-    if (pdfFile_.isEmpty())
-        pdfFile_ = QDir(core::ProgramFolder())
-                       .filePath(QStringLiteral("Print ") +
-                                 clock_().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
-                                 QStringLiteral(".pdf"));
+    // Each print to a file has a file of its own: an earlier document's PDF is never written
+    // over by the next one.
+    pdfFile_ = !documentPdf_.isEmpty()
+                   ? documentPdf_
+                   : StandInPdfPath(QDir(core::ProgramFolder()).absolutePath() + QLatin1Char('/'),
+                                    QStringLiteral("Print ") +
+                                        clock_().toString(QStringLiteral("yyyyMMdd-HHmmss")));
 
     const QVector<InstalledPrinter> printers = printer_.installed();
     const QString current = printer_.currentName();
@@ -67,7 +68,7 @@ void PrinterDialogLogic::Form_Load()
     nameAtLoading_ = printer_.outputFile().isEmpty() ? current : pdfEntry();
     screen_.setPort(portOf(name));
     if (printers.isEmpty())
-        core::ShowMessage(texts::kNoPrinter.text(), core::MsgIcon::Information);
+        core::ShowMessage(NoPrinterMessage(pdfFile_), core::MsgIcon::Information);
 }
 
 void PrinterDialogLogic::cbxPrinters_Click(const QString& text)

@@ -40,6 +40,9 @@ public:
     void cmdCancel_Click();
     // The PDF file chosen by the user.
     void setPdfFile(const QString& path);
+    // The PDF file named after the document to print, offered before Form_Load runs; without
+    // one a file of the program folder named after the time.
+    void setDocumentPdf(const QString& path) { documentPdf_ = path; }
 
     QString pdfEntry() const;
     QString pdfFile() const { return pdfFile_; }
@@ -52,6 +55,7 @@ private:
     Clock clock_;
     QString nameAtLoading_;
     QString pdfFile_;
+    QString documentPdf_;
 };
 
 } // namespace quorvane::shared_windows

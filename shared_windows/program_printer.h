@@ -4,6 +4,7 @@
 #include <QVector>
 
 class QPrinter;
+class QUrl;
 
 namespace quorvane::shared_windows
 {
@@ -35,5 +36,16 @@ public:
     virtual void chooseFile(const QString& pdfPath);
     virtual QString outputFile() const;
 };
+
+// The PDF file that stands in for a missing printer: in `folder` (which ends with "/"), named
+// after the document (`name` made safe and accent-free, as reports are, then ".pdf"). A name
+// already taken gets " (2)", " (3)",
+// ... so that no earlier document's file is written over.
+QString StandInPdfPath(const QString& folder, const QString& name);
+// The stand-in PDF of a page shown from a local file: beside it, under its name. Empty for a
+// page that is no local file.
+QString StandInPdfBeside(const QUrl& page);
+// The message that offers printing to the stand-in PDF file, naming its path.
+QString NoPrinterMessage(const QString& pdfPath);
 
 } // namespace quorvane::shared_windows

@@ -136,8 +136,9 @@ void SavoirForm::reloadPage()
 
 void SavoirForm::printPage()
 {
-    // Through the printer chooser, on the program's printer (a PDF file without a printer).
-    if (ChoosePrinter(this))
+    // Through the printer chooser, on the program's printer; without a printer, a PDF file
+    // beside the page shown, under its name (an invoice's in its folder of invoices).
+    if (ChoosePrinter(this, StandInPdfBeside(WebBrowser1->url())))
         WebBrowser1->print(&ProgramPrinter::printer());
 }
 

@@ -38,12 +38,12 @@ class WindowPrintScreen : public ChequePrintScreen
 public:
     explicit WindowPrintScreen(FormCheques& w) : w_(w) {}
 
-    std::unique_ptr<ChequePageSink> choosePrinter() override
+    std::unique_ptr<ChequePageSink> choosePrinter(const QString& pdfPath) override
     {
         w_.LblDue->hide();
         w_.LblTotalDue->hide();
         QCoreApplication::processEvents();
-        return ChooseChequePrinter(&w_);
+        return ChooseChequePrinter(&w_, pdfPath);
     }
     std::optional<std::pair<QString, QString>> spoiledRange(const QString& firstPrinted,
                                                             const QString& lastPrinted) override

@@ -17,7 +17,6 @@
 #include "shared_windows/user_output_folder.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -304,21 +303,26 @@ std::unique_ptr<ChequePageSink> PrinterPageSink(QPrinter& printer)
     return std::make_unique<PainterSink>(printer);
 }
 
-std::unique_ptr<ChequePageSink> ChooseChequePrinter(QWidget* parent)
+std::unique_ptr<ChequePageSink> ChooseChequePrinter(QWidget* parent, const QString& pdfPath)
 {
     shared_windows::ProgramPrinter& printer = shared_windows::ProgramPrinter::instance();
     if (printer.installed().isEmpty()) {
-        const QString stamp = QStringLiteral("Cheques ") + QDateTime::currentDateTime().toString(
-                                                               QStringLiteral("yyyy-MM-dd hhmmss"));
-        // A second run within the same second keeps the first run's pages.
-        QString path = core::ProgramPath(stamp + QStringLiteral(".pdf"));
-        for (int n = 2; QFileInfo::exists(path); ++n)
-            path = core::ProgramPath(stamp + QStringLiteral(" (%1).pdf").arg(n));
-        printer.chooseFile(path);
-    } else if (!shared_windows::ChoosePrinter(parent)) {
+        // The person is told where the forms go before they print.
+        core::ShowMessage(shared_windows::NoPrinterMessage(pdfPath), MsgIcon::Information);
+        printer.chooseFile(pdfPath);
+    } else if (!shared_windows::ChoosePrinter(parent, pdfPath)) {
         return nullptr;
     }
     return PrinterPageSink(shared_windows::ProgramPrinter::printer());
+}
+
+QString ChequeRunPdfPath(const QString& team, const QString& uiLanguage, const QString& first,
+                         const QString& last)
+{
+    QString name = team + QStringLiteral(" - ") + T::kPdfName.in(uiLanguage) + first;
+    if (last != first)
+        name += T::kInstallTo.in(uiLanguage) + last;
+    return shared_windows::StandInPdfPath(shared_windows::UserOutputFolder(T::kListFolder), name);
 }
 
 // ---------------------------------------------------------------- the list of payments
@@ -445,6 +449,7 @@ ListedCheque ListedChequeAt(const core::Recordset& rs, int row)
     c.noTransit = r.hasColumn(QStringLiteral("NoTransit")) ? r.text("NoTransit") : QString();
     c.noFolio = r.hasColumn(QStringLiteral("NoFolio")) ? r.text("NoFolio") : QString();
     c.contactName = r.text("ContactName");
+    c.branch = r.hasColumn(QStringLiteral("Succursale")) ? r.text("Succursale") : QString();
     return c;
 }
 
@@ -467,19 +472,22 @@ QString AmountText(Money m)
 
 } // namespace
 
-bool ChequePrintRun::printOne(const ListedCheque& cheque, const QString& number,
-                              const QStringList& templateLines, ChequePageSink& sink)
+std::optional<PrintedCheque> ChequePrintRun::printOne(const ListedCheque& cheque,
+                                                      const QString& number,
+                                                      const QStringList& templateLines,
+                                                      ChequePageSink& sink)
 {
     ChequeStore store(session_);
     // A missing card never lends the previous cheque's payee.
     const std::optional<PayeeSnapshot> payee = store.payee(cheque.contactNumber);
     if (!payee)
-        return false;
+        return std::nullopt;
+    // Every line of the cheque: those of its own invoice and those no other cheque claims.
     FieldValue filter(QStringLiteral("N/A"));
     const std::optional<QList<ChequeLine>> lines =
-        store.readLines(cheque.transactionNumber, filter);
+        store.readLines(cheque.transactionNumber, filter, cheque.id);
     if (!lines)
-        return false;
+        return std::nullopt;
     const QDate listed = QDate::fromString(cheque.trxDate, QStringLiteral("yyyy-MM-dd"));
     const QDate chequeDate = listed.isValid() ? listed : QDate::currentDate();
     const ChequeStamp w = StampNow(session_);
@@ -503,7 +511,7 @@ bool ChequePrintRun::printOne(const ListedCheque& cheque, const QString& number,
     core::ServerCallRetry call(session_, QStringLiteral("CheckPrint"));
     const int rows = call.ExecuteSQL(up.statement());
     if (!call.ok() || rows != 1)
-        return false;
+        return std::nullopt;
     ChequePrintValues v;
     v.payee = *payee;
     v.chequeDate = ChequeDateText(chequeDate, session_.isFrench(), QLocale::system());
@@ -514,7 +522,8 @@ bool ChequePrintRun::printOne(const ListedCheque& cheque, const QString& number,
     for (const QString& line : FillChequeTemplate(templateLines, v))
         sink.printLine(line);
     sink.endPage();
-    return true;
+    return PrintedCheque{cheque.id, cheque.transactionNumber, number, payee->ContactType,
+                         cheque.branch};
 }
 
 int ChequePrintRun::destroyRange(const QList<PrintedCheque>& printed, const QString& first,
@@ -546,6 +555,11 @@ int ChequePrintRun::destroyRange(const QList<PrintedCheque>& printed, const QStr
                      .value(QStringLiteral("ContactNumber"), QStringLiteral("Destroyed"))
                      .value(QStringLiteral("ContactName"), QStringLiteral("Destroyed"))
                      .value(QStringLiteral("Status"), QStringLiteral("Destroyed"))
+                     // The register finds a cheque number, and counts the cancelled list's
+                     // totals, within the user's contact types and branch: the spoiled number
+                     // stands where its cheque stood.
+                     .value(QStringLiteral("ContactType"), p.contactType)
+                     .value(QStringLiteral("Succursale"), p.branch)
                      .value(QStringLiteral("MachineID"), w.machineId)
                      .value(QStringLiteral("LastUpdatedBy"), w.userId)
                      .value(QStringLiteral("LastUpdatedDate"), w.stamp)
@@ -655,18 +669,23 @@ PrintRunResult ChequePrintRun::run(const QList<ListedCheque>& selection, const Q
                                  : T::kInstallMany.in(lang) + first + T::kInstallTo.in(lang) +
                                        ChequeRangeEnd(first, count) + T::kInstallEnd.in(lang),
                       MsgIcon::None);
-    std::unique_ptr<ChequePageSink> sink = screen_.choosePrinter();
+    // The run's numbers as far as its forms go, for the PDF file that stands in for a printer.
+    const QString rangeEnd = ChequeRangeEnd(first, count);
+    std::unique_ptr<ChequePageSink> sink = screen_.choosePrinter(
+        ChequeRunPdfPath(session_.CurrentTeam, lang, first,
+                         CompareChequeNumbers(rangeEnd, lastNumber) > 0 ? lastNumber : rangeEnd));
     if (!sink) {
         result.commonEnd = false;
         return result;
     }
     for (const ListedCheque& c : toIssue) {
-        if (!printOne(c, nextNumber, *templateLines, *sink)) {
+        const std::optional<PrintedCheque> printed = printOne(c, nextNumber, *templateLines, *sink);
+        if (!printed) {
             // The number stays for the next cheque.
             result.skipped << c.transactionNumber;
             continue;
         }
-        result.printed << PrintedCheque{c.id, c.transactionNumber, nextNumber};
+        result.printed << *printed;
         nextNumber = FollowingChequeNumber(nextNumber);
         if (CompareChequeNumbers(nextNumber, lastNumber) > 0)
             break;

@@ -78,9 +78,13 @@ public:
 };
 // Draws the lines in a fixed-pitch face, 11 points bold, one under the other.
 std::unique_ptr<ChequePageSink> PrinterPageSink(QPrinter& printer);
-// The shared printer chooser, then the printer chosen; where no printer is installed, a PDF
-// file of the program folder instead. Null when the chooser was cancelled.
-std::unique_ptr<ChequePageSink> ChooseChequePrinter(QWidget* parent);
+// The shared printer chooser, then the printer chosen; where no printer is installed, the PDF
+// file `pdfPath` instead, which the user is told of first. Null when the chooser was cancelled.
+std::unique_ptr<ChequePageSink> ChooseChequePrinter(QWidget* parent, const QString& pdfPath);
+// Where a run's cheques print for want of a printer: a file of the user's folder of cheque
+// lists, named after the team and the run's numbers ("ACME - Checks 0101 to 0103.pdf").
+QString ChequeRunPdfPath(const QString& team, const QString& uiLanguage, const QString& first,
+                         const QString& last);
 
 // ---------------------------------------------------------------- the list of payments
 
@@ -107,6 +111,7 @@ struct ListedCheque {
     QString transactionNumber, status, trxDate, contactNumber;
     core::Money invoiceTotal;
     QString noTransit, noFolio, contactName;
+    QString branch; // Succursale
 };
 ListedCheque ListedChequeAt(const core::Recordset& rs, int row);
 
@@ -115,6 +120,9 @@ struct PrintedCheque {
     qint64 id = 0;
     QString transactionNumber;
     QString number;
+    // The payee's contact type and the branch it was printed for, which its number's
+    // "Destroyed" row carries when the form is spoiled.
+    QString contactType, branch;
 };
 
 // What the run asks of its window besides message boxes.
@@ -122,8 +130,9 @@ class ChequePrintScreen
 {
 public:
     virtual ~ChequePrintScreen() = default;
-    // The printer chooser; null when it was cancelled.
-    virtual std::unique_ptr<ChequePageSink> choosePrinter() = 0;
+    // The printer chooser; null when it was cancelled. `pdfPath` is the file the cheques print
+    // to where no printer is installed.
+    virtual std::unique_ptr<ChequePageSink> choosePrinter(const QString& pdfPath) = 0;
     // The spoiled-numbers dialog; nullopt when no range was named.
     virtual std::optional<std::pair<QString, QString>> spoiledRange(const QString& firstPrinted,
                                                                     const QString& lastPrinted) = 0;
@@ -159,11 +168,11 @@ public:
     PrintRunResult run(const QList<ListedCheque>& selection, const QString& next,
                        const QString& last);
 
-    // Stores one cheque in circulation under `number`, then prints its page. False when the
+    // Stores one cheque in circulation under `number`, then prints its page. nullopt when the
     // cheque is no longer to issue (another user printed, cancelled or erased it), when its
     // payee card is gone, or when the store failed: nothing is printed then.
-    bool printOne(const ListedCheque& cheque, const QString& number,
-                  const QStringList& templateLines, ChequePageSink& sink);
+    std::optional<PrintedCheque> printOne(const ListedCheque& cheque, const QString& number,
+                                          const QStringList& templateLines, ChequePageSink& sink);
     // Puts back the cheques of `printed` whose numbers lie in the range, each with its
     // "Destroyed" row in one batch; the count put back.
     int destroyRange(const QList<PrintedCheque>& printed, const QString& first, const QString& last,

@@ -66,6 +66,8 @@ inline const BilingualText kListTemplate{QStringLiteral("Cheques_25P11_ListeDeDe
 inline const BilingualText kNoListTemplate{
     QStringLiteral("Ce fichier n'a pas pu être lu ou écrit: "),
     QStringLiteral("This file could not be read or written: ")};
+// The name of a run's PDF file where no printer is installed: the words, then its numbers.
+inline const BilingualText kPdfName{QStringLiteral("Chèques "), QStringLiteral("Checks ")};
 inline const BilingualText kSlotItems{QStringLiteral(" à "), QStringLiteral(" to ")};
 inline const BilingualText kSubTotal{QStringLiteral("Sous Total"), QStringLiteral("Sub Total")};
 

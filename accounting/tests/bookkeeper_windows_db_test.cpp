@@ -19,9 +19,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -368,16 +366,7 @@ TEST_P(BookkeeperWindows, AnInvoicePrintedToAPdfFileIsSmallAndKeepsItsText)
     // The file the chooser settled on (its own one when the computer has no printer).
     const QString pdf = shared_windows::ProgramPrinter::instance().outputFile();
     ASSERT_FALSE(pdf.isEmpty());
-    QElapsedTimer waited;
-    waited.start();
-    qint64 size = -1;
-    while (waited.elapsed() < 60000) {
-        QTest::qWait(100);
-        const qint64 now = QFileInfo(pdf).size();
-        if (now > 0 && now == size)
-            break;
-        size = now;
-    }
+    quorvane::testing::WaitForWrittenFile(pdf);
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
     const QByteArray bytes = f.readAll();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QTest>
 #include <memory>
 
 namespace quorvane::testing
@@ -29,6 +31,21 @@ QString EvaluateUntil(core::WebView* view, const QString& script, const QString&
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     }
     return last;
+}
+
+qint64 WaitForWrittenFile(const QString& path)
+{
+    QDeadlineTimer deadline(60000);
+    qint64 size = -1;
+    while (!deadline.hasExpired()) {
+        QTest::qWait(100);
+        const QFileInfo file(path);
+        const qint64 now = file.exists() ? file.size() : -1;
+        if (now > 0 && now == size)
+            break;
+        size = now;
+    }
+    return size;
 }
 
 } // namespace quorvane::testing

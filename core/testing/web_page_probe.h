@@ -13,4 +13,8 @@ namespace quorvane::testing
 // (about 30 s); the last value read.
 QString EvaluateUntil(core::WebView* view, const QString& script, const QString& expected);
 
+// Waits until the engine has written `path` (its size no longer grows between two looks) or
+// the time is up (about 60 s); the file's size then, -1 when there is none.
+qint64 WaitForWrittenFile(const QString& path);
+
 } // namespace quorvane::testing

@@ -4,11 +4,14 @@
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 using namespace quorvane;
 using namespace quorvane::shared_windows;
@@ -122,17 +125,61 @@ TEST_F(PrinterChooser, WithoutAnyPrinterTheUserIsToldAndPrintingGoesToAPdfFile)
     EXPECT_TRUE(ChoosePrinter(nullptr));
     EXPECT_TRUE(printAccepted());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(
-        messages.front().text,
-        QStringLiteral("No printer is installed on this computer.\nYou can print to a PDF file."));
     QPrinter& printer = ProgramPrinter::printer();
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_TRUE(printer.outputFileName().startsWith(programFolder()));
     EXPECT_TRUE(printer.outputFileName().endsWith(QStringLiteral(".pdf")));
+    // The message names the file.
+    EXPECT_EQ(messages.front().text,
+              QStringLiteral("No printer is installed on this computer.\nYou can print to this "
+                             "PDF file:\n") +
+                  printer.outputFileName());
 
     answerWith("cmdCancel");
     EXPECT_FALSE(ChoosePrinter(nullptr));
     EXPECT_FALSE(printAccepted());
+}
+
+// A document printed for want of a printer goes to the file named after it, in its own folder,
+// and the message says where; a name already taken is not written over.
+TEST_F(PrinterChooser, ADocumentPrintsToItsOwnPdfFileAndTheMessageNamesIt)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this computer has a printer";
+    core::Session().UiLanguage = QStringLiteral("FRENCH");
+    const QString folder = programFolder() + QStringLiteral("/ACME/BOSS/Factures/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString page = folder + QStringLiteral("ACME - Facture F-1 - Page 1 de 1.htm");
+    const QString pdf = folder + QStringLiteral("ACME - Facture F-1 - Page 1 de 1.pdf");
+    EXPECT_EQ(StandInPdfBeside(QUrl::fromLocalFile(page)), pdf);
+    EXPECT_TRUE(StandInPdfBeside(QUrl(QStringLiteral("https://example.org/a.htm"))).isEmpty());
+    const struct {
+        const char* name;
+        const char* given;  // null: the page's own name
+        const char* expect; // the file's name in the folder
+    } cases[] = {
+        {"the page's name", nullptr, "ACME - Facture F-1 - Page 1 de 1.pdf"},
+        {"a name already taken", nullptr, "ACME - Facture F-1 - Page 1 de 1 (2).pdf"},
+        {"a name of no safe form", "ACME - a/../b: c?", "ACME - a____b_ c.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const QString path = c.given ? StandInPdfPath(folder, QString::fromUtf8(c.given))
+                                     : StandInPdfBeside(QUrl::fromLocalFile(page));
+        EXPECT_EQ(path, folder + QString::fromUtf8(c.expect));
+        answerWith("cmdOK");
+        ASSERT_TRUE(ChoosePrinter(nullptr, path));
+        EXPECT_EQ(ProgramPrinter::printer().outputFileName(), path);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.front().text,
+                  QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.\n"
+                                 "L'impression peut être faite dans ce fichier PDF :\n") +
+                      path);
+        // What the print then writes takes the name.
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    }
 }
 
 TEST_F(PrinterChooser, PropertiesOfAPrinterThatCannotBeOpenedSayItFails)

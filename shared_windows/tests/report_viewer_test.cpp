@@ -1,4 +1,5 @@
 #include "shared_windows/html_report_writer.h"
+#include "shared_windows/program_printer.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/savoir_form_logic.h"
 #include "shared_windows/tests/test_window_host.h"
@@ -7,8 +8,13 @@
 #include "core/testing/web_page_probe.h"
 #include "core/values/shell_services.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace quorvane;
@@ -89,6 +95,47 @@ TEST_F(ReportViewer, APersonOpensAReportAndSendsItToTheSpreadsheet)
     // Back with nothing to go back to, or next without forward history, changes nothing.
     button(viewer, SavoirFormLogic::Next)->click();
     EXPECT_TRUE(texts().isEmpty());
+}
+
+// Without a printer the page shown prints to a PDF file beside it, under its name (an
+// invoice's in the folder of invoices), and the message that offers the file names it.
+TEST_F(ReportViewer, WithoutAPrinterThePagePrintsToAPdfFileBesideIt)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this computer has a printer";
+    core::Session().CurrentTeam = QStringLiteral("ACME");
+    core::Session().CurrentUserID = QStringLiteral("JDOE");
+    const QString page = UserOutputFolder(report_folders::kInvoices) +
+                         QStringLiteral("ACME - Invoice F-1 - Page 1 of 1.htm");
+    {
+        QFile f(page);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><head><title>F-1</title></head><body><p>Invoice F-1</p></body></html>");
+    }
+    ShowHtmlReport(*host, page, QStringLiteral("Invoice F-1"));
+    auto* viewer = qobject_cast<SavoirForm*>(host->FindChildWindow(QStringLiteral("SavoirForm")));
+    ASSERT_TRUE(viewer);
+    ASSERT_EQ(EvaluateUntil(viewer->browser(), QStringLiteral("document.readyState"),
+                            QStringLiteral("complete")),
+              QStringLiteral("complete"));
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("PrinterDialogForm") && w->isVisible())
+                w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    button(viewer, SavoirFormLogic::Print)->click();
+    QString pdf = page;
+    pdf.replace(QStringLiteral(".htm"), QStringLiteral(".pdf"));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("/ACME/JDOE/Invoices/"))) << pdf.toStdString();
+    EXPECT_EQ(ProgramPrinter::printer().outputFileName(), pdf);
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("No printer is installed on this computer.\n"
+                                                  "You can print to this PDF file:\n") +
+                                   pdf});
+    // The engine writes the file in its own time; the page is not closed before it has.
+    quorvane::testing::WaitForWrittenFile(pdf);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
 }
 
 class FakeViewerScreen : public SavoirScreen

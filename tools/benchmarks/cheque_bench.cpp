@@ -136,7 +136,7 @@ public:
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(path);
     }
-    std::unique_ptr<accounting::ChequePageSink> choosePrinter() override
+    std::unique_ptr<accounting::ChequePageSink> choosePrinter(const QString&) override
     {
         return accounting::PrinterPageSink(printer_);
     }

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -76,9 +77,16 @@ protected:
         });
         timer->start();
     }
+    // The PDF files written anywhere under the program folder, by their paths there.
     QStringList pdfFiles() const
     {
-        return QDir(programFolder()).entryList({QStringLiteral("Cheques *.pdf")}, QDir::Files);
+        QStringList out;
+        QDirIterator it(programFolder(), {QStringLiteral("*.pdf")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << QDir(programFolder()).relativeFilePath(it.next());
+        out.sort();
+        return out;
     }
     int pdfPages(const QString& name) const
     {
@@ -112,12 +120,18 @@ TEST_F(ChequePrintWindow, APersonPrintsTheListNamesASpoiledFormAndPrintsItAgain)
 
     type(w->txtNextCheckNumber, "A-099");
     type(w->txtLastCheckNumber, "A-101");
-    answers.assign({MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes});
+    answers.assign({MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes});
     nameSpoiled("A-100", "A-100");
     press(w->CmdPrintAll);
+    // Without a printer the forms go to a PDF file of the user's cheque lists, named after the
+    // run's forms, and the person is told where.
+    const QString pdf = QStringLiteral("ACME/BOSS/Check Lists/ACME - Checks A-099 to A-101.pdf");
     EXPECT_EQ(texts(),
               (QStringList{"Do you want to view a LIST of the PAYMENTS that you are going to make?",
                            "Please install checks number A-099 to A-103 in your printer.",
+                           "No printer is installed on this computer.\nYou can print to this PDF "
+                           "file:\n" +
+                               QDir(programFolder()).filePath(pdf),
                            "Did all checks print correctly?",
                            "Do you reakky want to memorise that checks number A-100 to A-100 have "
                            "been destroyed?"}));
@@ -128,8 +142,8 @@ TEST_F(ChequePrintWindow, APersonPrintsTheListNamesASpoiledFormAndPrintsItAgain)
     EXPECT_EQ(column("C0000000003", "Trx_Number"), "A-101");
     EXPECT_EQ(db->probe().count("Transactions", "Status = 'Destroyed' AND Trx_Number = 'A-100'"),
               1);
-    ASSERT_EQ(pdfFiles().size(), 1);
-    EXPECT_EQ(pdfPages(pdfFiles().first()), 3);
+    ASSERT_EQ(pdfFiles(), QStringList{pdf});
+    EXPECT_EQ(pdfPages(pdf), 3);
     // The list searched again, the mode and the totals as the run leaves them.
     EXPECT_EQ(shown(w->gridTransactions, "Check Amount"),
               QStringList({"20.00 ", "40.00 ", "50.00 "}));
@@ -144,7 +158,7 @@ TEST_F(ChequePrintWindow, APersonPrintsTheListNamesASpoiledFormAndPrintsItAgain)
     press(w->CheckMultiplePrint);
     EXPECT_EQ(w->CmdPrintAll->text(), "&Print my selections");
     clickRow(w->gridTransactions, rowOfAmount(w, "20.00"));
-    answers.assign({MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Yes});
+    answers.assign({MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Yes});
     press(w->CmdPrintAll);
     ASSERT_GE(messages.size(), 2u) << texts().join("|").toStdString();
     EXPECT_EQ(messages[1].text, "Please install checks number A-102 in your printer.")
@@ -153,11 +167,25 @@ TEST_F(ChequePrintWindow, APersonPrintsTheListNamesASpoiledFormAndPrintsItAgain)
     EXPECT_EQ(column("C0000000002", "Trx_Number"), "A-102");
     EXPECT_EQ(column("C0000000004", "Status"), QString::fromUtf8("À Émettre"));
     // Each run's pages in a file of their own.
-    EXPECT_EQ(pdfFiles().size(), 2);
+    EXPECT_EQ(pdfFiles(),
+              (QStringList{pdf, QStringLiteral("ACME/BOSS/Check Lists/ACME - Checks A-102.pdf")}));
     EXPECT_FALSE(w->CheckMultiplePrint->isChecked());
     EXPECT_EQ(w->CmdPrintAll->text(), "&Print all Checks");
     EXPECT_EQ(w->gridTransactions->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(shown(w->gridTransactions, "Check Amount"), QStringList({"40.00 ", "50.00 "}));
+
+    // The spoiled number is found as spoiled in the register's whole table.
+    w->ComboListType->setCurrentIndex(1);
+    processEvents();
+    ASSERT_EQ(w->ComboListType->currentText(), " NotCashed");
+    messages.clear();
+    answers.assign({MsgAnswer::Yes});
+    w->txtFindCheckNumber->setFocus();
+    type(w->txtFindCheckNumber, "A-100");
+    QTest::keyClick(w->txtFindCheckNumber, Qt::Key_Return);
+    processEvents();
+    ASSERT_EQ(messages.size(), 2u) << texts().join("|").toStdString();
+    EXPECT_EQ(messages[1].text, QString::fromUtf8("Le chèque numéro 'A-100' a été détruit."));
 }
 
 TEST_F(ChequePrintWindow, TheRunStopsOnTheWindowWhereItMust)
@@ -319,7 +347,8 @@ TEST_F(ChequePrintWindow, APersonWritesTwoChequesPrintsThemReprintsASpoiledOneAn
     processEvents();
     ASSERT_EQ(w->gridTransactions->model()->rowCount(), 2);
     EXPECT_EQ(w->txtNextCheckNumber->text(), "0001");
-    answers.assign({MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes});
+    answers.assign({MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::No,
+                    MsgAnswer::Yes});
     nameSpoiled("0001", "0001");
     press(w->CmdPrintAll);
     EXPECT_EQ(messages[1].text, "Do you have enough forms to print all the checks?");
@@ -331,7 +360,7 @@ TEST_F(ChequePrintWindow, APersonWritesTwoChequesPrintsThemReprintsASpoiledOneAn
     // The spoiled one again, under the next form.
     messages.clear();
     EXPECT_EQ(w->txtNextCheckNumber->text(), "0003");
-    answers.assign({MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Yes});
+    answers.assign({MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Yes});
     press(w->CmdPrintAll);
     EXPECT_EQ(header(paper, "Trx_Number"), "0003");
     ASSERT_EQ(pdfFiles().size(), 2);

@@ -50,9 +50,10 @@ private:
 class Screen : public ChequePrintScreen
 {
 public:
-    std::unique_ptr<ChequePageSink> choosePrinter() override
+    std::unique_ptr<ChequePageSink> choosePrinter(const QString& pdf) override
     {
         ++printerChosen;
+        offeredPdf = pdf;
         if (cancelPrinter)
             return nullptr;
         if (pdfPath.isEmpty())
@@ -81,6 +82,7 @@ public:
     QList<QStringList> pages;
     std::deque<std::optional<std::pair<QString, QString>>> ranges;
     QStringList asked, shown, notes;
+    QString offeredPdf;
     int printerChosen = 0, searches = 0;
 };
 
@@ -177,6 +179,102 @@ TEST_F(ChequePrintRunTest, PrintsByValueUntilTheLastFormAndStoresEachCheque)
     EXPECT_EQ(screen.pages[1][1], QStringLiteral("***$20.00***"));
     EXPECT_EQ(screen.pages[1][2], QStringLiteral("."));
     EXPECT_EQ(screen.searches, 1);
+}
+
+// An order's cheques share its number and are told apart by their invoices: each prints the
+// lines of its own invoice, never the other cheques', and a cheque saved by the window prints
+// its own lines too.
+TEST_F(ChequePrintRunTest, EachChequePrintsItsOwnLinesWhateverItsInvoice)
+{
+    QByteArray form = "=CheckNo=\r\n";
+    for (int k = 1; k <= 15; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        form += "=No" + n + "= =GLAccount" + n + "= =Description" + n + "= =Amount" + n + "=\r\n";
+    }
+    writeFile(QStringLiteral("CheckTemplate.txt"), form);
+    const QString payee = contactNumber("Fournisseur", "0044");
+    const auto cheque = [&](const char* order, const char* invoice, int cents) {
+        EXPECT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                           "RecordType, Status, Obsolete, Invoice_Number, Invoice_Total, "
+                           "ContactType, ContactNumber, ContactName, BankAccountGL) VALUES "
+                           "('ACME', ?, 'AP', 'À Émettre', 0, ?, ?, 'Fournisseur', ?, "
+                           "'Papier inc', '1000')"),
+            {QString::fromUtf8(order), QString::fromUtf8(invoice), cents / 100.0, payee}))
+            << db->probe().lastError().toStdString();
+        return qint64(
+            db->probe().value(QStringLiteral("SELECT MAX(ID) FROM Transactions")).toInteger());
+    };
+    const auto line = [&](const char* order, int number, const char* invoice) {
+        EXPECT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                           "Line_Number, InvoiceNumber, DebitGLAccount, DebitAmount, Deleted, "
+                           "Description1) VALUES ('ACME', ?, 'AP', ?, ?, '5100', ?, 0, ?)"),
+            {QString::fromUtf8(order), number, QString::fromUtf8(invoice), number,
+             QStringLiteral("L%1").arg(number)}))
+            << db->probe().lastError().toStdString();
+    };
+    // Order 40: sixteen lines of F-1 and, among them, three of F-2's cheque.
+    const qint64 f1 = cheque("PP-000040", "F-1", 17100);
+    const qint64 f2 = cheque("PP-000040", "F-2", 3000);
+    for (int n = 1; n <= 19; ++n)
+        line("PP-000040", n, n % 5 == 0 ? "F-2" : "F-1");
+    // Order 50: its one cheque and its one line, of the same invoice.
+    const qint64 single = cheque("PP-000050", "F-7", 700);
+    line("PP-000050", 7, "F-7");
+    addCheques(1);
+    const qint64 saved = qint64(db->probe()
+                                    .value(QStringLiteral("SELECT ID FROM Transactions WHERE "
+                                                          "Transaction_Number = 'C0000000001'"))
+                                    .toInteger());
+
+    const auto slot = [](int n) { return QStringLiteral("%1 5100 L%1 %1.00").arg(n); };
+    QStringList sixteen;
+    for (int n : {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17})
+        sixteen << slot(n);
+    sixteen << QStringLiteral("Items 15 to 16 Sub Total 37.00");
+    const struct {
+        const char* name;
+        qint64 id;
+        QStringList filled; // the filled slots, blanks folded; every other slot prints "."
+    } cases[] = {
+        {"an invoice's cheque of sixteen lines", f1, sixteen},
+        {"the other invoice's cheque of the order", f2, {slot(5), slot(10), slot(15)}},
+        {"an order's one cheque", single, {slot(7)}},
+        {"a cheque saved by the window", saved, {QStringLiteral("1 5100 10.00")}},
+    };
+    core::ServerCallRetry call(Session());
+    const auto rs = call.ReturnRs(core::SqlStatement(
+        QStringLiteral("SELECT * FROM Transactions WHERE NoOrganisme = 'ACME' ORDER BY ID")));
+    ASSERT_TRUE(rs);
+    QList<ListedCheque> selection;
+    for (int r = 0; r < rs->rowCount(); ++r)
+        selection << ListedChequeAt(*rs, r);
+    answers.assign({MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Yes});
+    ChequePrintRun printRun(Session(), screen);
+    const PrintRunResult r =
+        printRun.run(selection, QStringLiteral("0101"), QStringLiteral("0199"));
+    ASSERT_EQ(r.printed.size(), 4);
+    ASSERT_EQ(screen.pages.size(), 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int page = 0;
+        while (page < r.printed.size() && r.printed[page].id != c.id)
+            ++page;
+        ASSERT_LT(page, screen.pages.size());
+        const QStringList& printed = screen.pages[page];
+        ASSERT_EQ(printed.size(), 16);
+        EXPECT_EQ(printed[0], r.printed[page].number);
+        QStringList slotsFilled;
+        for (int k = 1; k <= 15; ++k) {
+            if (printed[k] != QLatin1String(".")) {
+                slotsFilled << printed[k].simplified();
+            } else {
+                EXPECT_GT(k, int(c.filled.size())) << "slot " << k;
+            }
+        }
+        EXPECT_EQ(slotsFilled, c.filled);
+    }
 }
 
 TEST_F(ChequePrintRunTest, TheRunStopsBeforePrintingWhereItMust)
@@ -329,6 +427,7 @@ TEST_F(ChequePrintRunTest, SpoiledFormsGoBackWithTheirDestroyedRowsOnlyForThisRu
     EXPECT_EQ(d.text("Transaction_Number"), QStringLiteral("C"));
     EXPECT_EQ(d.text("ContactName"), QStringLiteral("Destroyed"));
     EXPECT_EQ(d.text("RecordType"), QStringLiteral("AP"));
+    EXPECT_EQ(d.text("ContactType"), QStringLiteral("Fournisseur"));
     EXPECT_EQ(d.integer("Obsolete"), 0);
     EXPECT_EQ(d.dateText("Trx_Date"), QDate::currentDate().toString(Qt::ISODate));
 
@@ -410,6 +509,10 @@ TEST_F(ChequePrintRunTest, ChequesPrintToAPdfFileAPageEach)
     screen.pdfPath = QDir(programFolder()).filePath(QStringLiteral("cheques.pdf"));
     const PrintRunResult r = run("1", "9", {MsgAnswer::No, MsgAnswer::Ok, MsgAnswer::Yes});
     ASSERT_EQ(r.printed.size(), 2);
+    // The file that stands in for a missing printer: the user's cheque lists, the run's numbers.
+    EXPECT_EQ(screen.offeredPdf,
+              QDir(programFolder())
+                  .filePath(QStringLiteral("ACME/BOSS/Check Lists/ACME - Checks 1 to 2.pdf")));
     QFile pdf(screen.pdfPath);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
