@@ -421,15 +421,16 @@ void GesTempsForm::showWeek(const core::Recordset& rows, const PeriodTotals& tot
     for (QLabel* l : lblTimeSheetStatus)
         l->hide();
     if (sheet.isSigned)
-        status(0, T::SignedOn, sheet.dateSigned);
+        status(0, T::SignedOn, sheet.dateSigned.left(16)); // the day and its hour, "hh:nn"
     if (sheet.approved)
         status(1, T::ApprovedOn, sheet.dateReviewed);
-    else if (sheet.rejected)
-        status(1, T::RevisionRequestedOn, sheet.dateReviewed);
+    // A refused week is also sent back: line 2 carries the revision, line 1 the refusal.
+    if (sheet.rejected || sheet.refused)
+        status(2, T::RevisionRequestedOn, sheet.dateReviewed);
+    if (sheet.refused)
+        status(1, T::RefusedOn, sheet.dateReviewed);
     if (sheet.authorized)
         status(3, T::AuthorizedOn, sheet.dateAuthorized);
-    else if (sheet.refused)
-        status(3, T::RefusedOn, sheet.dateAuthorized);
     txtYellowSticker->setText(sheet.note);
     showReviewButtons();
     // The note belongs to the week whose sheet row is shown; a month or a week without a row

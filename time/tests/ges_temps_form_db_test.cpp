@@ -431,6 +431,95 @@ TEST_F(GesTempsWindow, TheWeeksNoteIsStoredFromItsStickyNoteAndTheReportHoldsThe
     core::Windows().add(noteName, {});
 }
 
+// A week sent back carries its revision on line 2, which the report prints; a refused week
+// shows "Refused on" on line 1 beside it.
+TEST_F(GesTempsWindow, AWeekSentBackShowsItsRevisionOnLineTwoAndTheReportPrintsIt)
+{
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    saveEntry(w, "07h30", "08", "30", false, "", "Plans");
+    QTest::mouseClick(w->CmdTempsSemaine, Qt::LeftButton);
+    QTest::mouseClick(w->CmdSigner, Qt::LeftButton);
+    close(w);
+
+    // The reviewer sends the week back through its button.
+    actAs("BOB", "Bob Lévesque", core::PadPermissions("11010"));
+    w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->showWeekOf(person("ANN"), QDate(2026, 6, 17)));
+    ASSERT_TRUE(w->CmdReject->isVisibleTo(w));
+    QTest::mouseClick(w->CmdReject, Qt::LeftButton);
+    const QString today = value("SELECT Date_Reviewed FROM TimeSheets").toText().left(10);
+    ASSERT_EQ(today.size(), 10);
+    EXPECT_TRUE(w->lblTimeSheetStatus[2]->isVisibleTo(w));
+    EXPECT_EQ(w->lblTimeSheetStatus[2]->text(), "Revision requested on " + today);
+    EXPECT_FALSE(w->lblTimeSheetStatus[1]->isVisibleTo(w));
+    close(w);
+
+    const struct {
+        const char* name;
+        int isSigned, rejected, approved, refused, authorized;
+        const char* lines[4]; // nullptr: hidden
+        const char* reportStatus;
+    } cases[] = {
+        {"sent back",
+         0,
+         1,
+         0,
+         0,
+         0,
+         {nullptr, nullptr, "Revision requested on 2026-06-20", nullptr},
+         "Revision requested on 2026-06-20"},
+        {"refused",
+         1,
+         1,
+         0,
+         1,
+         0,
+         {"Signed on 2026-06-19 16:05", "Refused on 2026-06-20", "Revision requested on 2026-06-20",
+          nullptr},
+         "Signed on 2026-06-19 16:05"},
+        {"approved",
+         1,
+         0,
+         1,
+         0,
+         0,
+         {"Signed on 2026-06-19 16:05", "Approved on 2026-06-20", nullptr, nullptr},
+         "Signed on 2026-06-19 16:05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db->probe().exec(
+            "UPDATE TimeSheets SET Signed = ?, Rejected = ?, Approved = ?, Refused = ?, "
+            "Authorized = ?, Date_Signed = '2026-06-19 16:05:00', Date_Reviewed = '2026-06-20', "
+            "Date_Authorized = '2026-06-21'",
+            {c.isSigned, c.rejected, c.approved, c.refused, c.authorized}));
+        actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+        w = open();
+        ASSERT_TRUE(w);
+        clickDay(w, QDate(2026, 6, 15));
+        QTest::mouseClick(w->CmdTempsSemaine, Qt::LeftButton);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(w->lblTimeSheetStatus[i]->isVisibleTo(w), c.lines[i] != nullptr);
+            if (c.lines[i])
+                EXPECT_EQ(w->lblTimeSheetStatus[i]->text(), QString::fromUtf8(c.lines[i]));
+        }
+        const QString path = shared_windows::ReportFilePath(
+            shared_windows::UserOutputFolder(shared_windows::report_folders::kWeeklyTimeSheets),
+            w->windowTitle());
+        QFile::remove(path);
+        QTest::mouseClick(w->CmdPrintScreen, Qt::LeftButton);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QString::fromUtf8(c.reportStatus)));
+        close(w);
+    }
+}
+
 TEST_F(GesTempsWindow, AnotherWindowShowsAPersonsWeekAndTheStopwatchCountsIntoTheDuration)
 {
     actAs("BOB", "Bob Lévesque", core::PadPermissions("11010"));
