@@ -418,6 +418,44 @@ TEST_F(DocumentFiles, NoVersionYetSaysSoAndLogsNothing)
 }
 
 // Each failure shows its message, writes no row and leaves the version already stored as it was.
+// A received file that no program opens is told as received, with where it lies; a failed
+// receiving keeps its own message.
+TEST_F(DocumentFiles, AReceivedFileThatNoProgramOpensIsToldWhereItLies)
+{
+    ContactsForm* form = newDocument();
+    ASSERT_TRUE(form);
+    const QString file = QStringLiteral("Plan d'été.doc");
+    upload(form, writeFile(file, QByteArray(1200, 'p')));
+    core::SetUrlOpener([this](const QUrl& url) {
+        opened.append(url.toLocalFile());
+        return false;
+    });
+    messages.clear();
+    opened.clear();
+    form->findChild<QPushButton*>("cmdDownload")->click();
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, core::MsgIcon::Warning);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The file was received into '%1', but no program "
+                                               "of this computer could open it.")
+                                    .arg(QDir::toNativeSeparators(opened.first())));
+    EXPECT_EQ(QFileInfo(opened.first()).fileName(), file);
+    EXPECT_EQ(readAll(opened.first()), QByteArray(1200, 'p'));
+
+    // The server gone: a receiving failure, not an opening one.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const int port = closed.serverPort();
+    closed.close();
+    useFtp(port, QString::fromLatin1(FtpTestServer::kPassword));
+    messages.clear();
+    opened.clear();
+    form->findChild<QPushButton*>("cmdDownload")->click();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Errors occured while connecting to server."));
+}
+
 TEST_F(DocumentFiles, FailuresKeepThePreviousVersion)
 {
     ContactsForm* form = newDocument();

@@ -49,6 +49,11 @@ const BilingualText DocumentTexts::kSizeMismatch{
 const BilingualText DocumentTexts::kOpenFailed{
     QStringLiteral("Erreur: Le fichier n'a pas pu être ouvert."),
     QStringLiteral("Error: the file could not be opened.")};
+const BilingualText DocumentTexts::kReceivedNotOpened{
+    QStringLiteral("Le fichier a été reçu dans '%1', mais aucun programme de cet ordinateur n'a "
+                   "pu l'ouvrir."),
+    QStringLiteral("The file was received into '%1', but no program of this computer could open "
+                   "it.")};
 const BilingualText DocumentTexts::kNoFreeName{
     QStringLiteral("Erreur: Aucun nom de version n'est libre sur le serveur. Réessayez plus tard."),
     QStringLiteral("Error: no version name is free on the server. Try again later.")};

@@ -25,6 +25,8 @@ struct DocumentTexts {
     static const core::BilingualText kVersionQueryFailed;
     static const core::BilingualText kSizeMismatch;
     static const core::BilingualText kOpenFailed;
+    // A received file that no program opened: where it lies, %1.
+    static const core::BilingualText kReceivedNotOpened;
     static const core::BilingualText kNoFreeName;
     static const core::BilingualText kWorkFolderFailed;
     static const core::BilingualText kNoAddRight;

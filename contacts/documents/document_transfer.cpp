@@ -164,7 +164,12 @@ bool UnzipAndOpen(const QString& archivePath, const QString& workFolder,
     const QString path = workFolder + listedName;
     if (listedName.isEmpty() || !written.contains(path))
         return false;
-    return OpenFile(path);
+    if (core::OpenWithDesktop(QUrl::fromLocalFile(path)))
+        return true;
+    // Received whole: the person is told where it is, not that the transfer failed.
+    core::ShowMessage(DocumentTexts::kReceivedNotOpened.text().arg(QDir::toNativeSeparators(path)),
+                      core::MsgIcon::Warning);
+    return false;
 }
 
 // ---- The card's commands ----
