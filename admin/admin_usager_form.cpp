@@ -71,6 +71,7 @@ void AdminUsagerForm::Form_Language()
         cmdShowReleves->setToolTip(AdminUsagerText(T::ShowRelevesTip));
     set(cmdReset, T::Reset);
     set(CheckReuse, T::Reuse);
+    CheckReuse->setToolTip(AdminUsagerText(T::ReuseTip));
     set(CheckActif, T::Active);
     set(lblSuccursale, T::Branch);
     set(chkTimeSheet, T::TimeSheet);
@@ -127,8 +128,8 @@ void AdminUsagerForm::Form_Language()
 void AdminUsagerForm::Form_Load()
 {
     SessionState& s = Session();
-    // SQLite has no administrator to log in as: the panel offers its operations at once.
-    FrameAdministration->setVisible(!s.DbServerName.isEmpty() && s.DbServerName == s.ComputerName);
+    // The panel exists only when the database engine runs on this computer.
+    dbAdmin_->load(!s.DbServerName.isEmpty() && s.DbServerName == s.ComputerName);
     for (int i = 0; i < 3; ++i)
         setSaved(txtWebRoot[i], s.TeamWebRoots[i + 1]);
     setSaved(txtBDDName, s.CurrentTeam);
@@ -777,12 +778,17 @@ void AdminUsagerForm::cndSaveWebValues_Click()
     t.branchContactType = ComboBranchContactType->currentIndex() <= 0
                               ? QString()
                               : ComboBranchContactType->currentData().toString();
-    switch (CheckDocumentStore(t)) {
+    switch (CheckDocumentStore(t, s.DocFtpRootURL)) {
     case DocumentStoreProblem::Separator:
         ShowMessage(AdminUsagerText(T::MsgDocumentStoreSeparator), MsgIcon::Critical);
         return;
     case DocumentStoreProblem::PasswordTooLong:
         ShowMessage(AdminUsagerText(T::MsgFtpPasswordTooLong), MsgIcon::Critical);
+        return;
+    case DocumentStoreProblem::MissingSharedFolder:
+        ShowMessage(AdminUsagerText(T::MsgSharedFolderMissing).arg(t.ftpRootUrl.trimmed()),
+                    MsgIcon::Critical);
+        txtFTP_RootURL->setFocus();
         return;
     case DocumentStoreProblem::None:
         break;

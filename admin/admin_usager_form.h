@@ -2,6 +2,7 @@
 
 #include "admin/admin_usager_form_logic.h"
 #include "admin/employe_store.h"
+#include "admin/local_db_admin.h"
 #include "core/ui/module_window.h"
 
 #include <QHash>
@@ -22,6 +23,7 @@ class QGroupBox;
 class QListWidget;
 class QPlainTextEdit;
 class QButtonGroup;
+class QFormLayout;
 
 namespace quorvane::core
 {
@@ -33,7 +35,9 @@ namespace quorvane::admin
 
 // The team's user administration: the user list, the user's profile, computers and rights,
 // and the team's own settings. It moves values between its controls and its logic.
-class AdminUsagerForm : public core::ModuleWindow, private AdminUsagerScreen
+class AdminUsagerForm : public core::ModuleWindow,
+                        private AdminUsagerScreen,
+                        private LocalDbAdminScreen
 {
     Q_OBJECT
 public:
@@ -114,7 +118,9 @@ public:
     QCheckBox* CheckCanIssuePO;
     QCheckBox* CheckCanReceiveItems;
     QCheckBox* CheckCanInputPaymentRequests;
-    // Time management
+    // Time management: the refund options under their two lead-in labels
+    QLabel* Label1;
+    QLabel* Label4;
     QRadioButton* OptionPayWhenApproved;
     QRadioButton* OptionPayWhenAuthorized;
     QRadioButton* OptionDontPayExpenses;
@@ -141,10 +147,20 @@ public:
     QLabel* lblShowElapsed;
     QComboBox* ComboBranchContactType;
     QPushButton* cndSaveWebValues;
+    // This computer's database: login, operations and password change, at one place.
+    QGroupBox* FramePassword;
+    QLineEdit* txtPassword;
+    QPushButton* cmdConnectToDatabase;
     QGroupBox* FrameAdministration;
     QPushButton* cmdBackup;
     QPushButton* cmdShrink;
     QPushButton* cmdRestore;
+    QPushButton* cmdShowChangePassword;
+    QGroupBox* FrameChangePassword;
+    QLineEdit* txtNewPassword;
+    QLineEdit* txtConfirmNewPassword;
+    QPushButton* cmdChangePassword;
+    QPushButton* CmdCancelChangePassword;
 
 public slots:
     void cmdFindName_Click();
@@ -186,6 +202,10 @@ public slots:
     void cmdBackup_Click();
     void cmdShrink_Click();
     void cmdRestore_Click();
+    void cmdConnectToDatabase_Click();
+    void cmdShowChangePassword_Click();
+    void cmdChangePassword_Click();
+    void CmdCancelChangePassword_Click();
     void lblShowElapsed_Click();
     // Colours the computer slots: red where a recorded computer may not log in.
     void SetVPNcolors();
@@ -199,6 +219,9 @@ protected:
 
 private:
     void focus(AdminField field) override;
+    void showDbAdminFrame(DbAdminFrame frame) override;
+    void dbAdminMessage(const QString& text, core::MsgIcon icon, const QString& title) override;
+    void buildDatabaseFrames(QFormLayout* systemTab);
     UserProfile profileFromControls() const;
     ProfileChanges changesFromControls() const;
     void showProfile(const UserProfile& p);
@@ -217,6 +240,7 @@ private:
 
     EmployeStore store_;
     std::unique_ptr<AdminUsagerFormLogic> logic_;
+    std::unique_ptr<LocalDbAdmin> dbAdmin_;
     core::RecordsetModel* model_;
     QHash<QWidget*, QString> saved_;
     QStringList branchNumbers_;

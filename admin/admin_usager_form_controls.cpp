@@ -6,7 +6,6 @@
 #include "admin/team_settings.h"
 #include "admin/time_sheet_rights.h"
 #include "admin/user_id_rules.h"
-#include "core/data/local_database_maintenance.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/ui/command_guard.h"
@@ -377,6 +376,15 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     OptionPayWhenAuthorized = named(new QRadioButton, "OptionPayWhenAuthorized");
     OptionDontPayExpenses = named(new QRadioButton, "OptionDontPayExpenses");
     OptionDontPayExpenses->setChecked(true);
+    // The two labels lead into the three options: "... a cheque is made when" + option.
+    Label1 = named(new QLabel, "Label1");
+    Label1->setProperty("text_id", int(T::RefundLabel));
+    Label1->setWordWrap(true);
+    Label4 = named(new QLabel, "Label4");
+    Label4->setProperty("text_id", int(T::RefundLead));
+    Label4->setTextFormat(Qt::PlainText);
+    mf->addWidget(Label1);
+    mf->addWidget(Label4);
     for (QRadioButton* o : {OptionPayWhenApproved, OptionPayWhenAuthorized, OptionDontPayExpenses})
         mf->addWidget(o);
     FrameActivityCategories = named(new QGroupBox, "FrameActivityCategories");
@@ -482,17 +490,7 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     // The database name stays out of sight, as the team code it starts with.
     txtBDDName->setParent(this);
     txtBDDName->hide();
-    FrameAdministration =
-        named(new QGroupBox(QStringLiteral(" Database Administration ")), "FrameAdministration");
-    auto* df = new QHBoxLayout(FrameAdministration);
-    cmdBackup = named(new QPushButton(QStringLiteral("Backup Database")), "cmdBackup");
-    cmdShrink = named(new QPushButton(QStringLiteral("Shrink Database")), "cmdShrink");
-    // Restoring is only explained: a database in use cannot be put back in place.
-    cmdRestore = named(new QPushButton(QStringLiteral("Restore Database")), "cmdRestore");
-    for (QPushButton* b : {cmdBackup, cmdShrink, cmdRestore})
-        df->addWidget(b);
-    sf->addRow(FrameAdministration);
-    FrameAdministration->hide();
+    buildDatabaseFrames(sf);
     SSTab1->addTab(sys, QString());
 
     const auto guarded = [](auto&& f) { return [f] { GuardCommand(f); }; };
@@ -511,9 +509,6 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
             guarded([this] { CmdSaveContacts_Click(); }));
     connect(cndSaveWebValues, &QPushButton::clicked, this,
             guarded([this] { cndSaveWebValues_Click(); }));
-    connect(cmdBackup, &QPushButton::clicked, this, guarded([this] { cmdBackup_Click(); }));
-    connect(cmdShrink, &QPushButton::clicked, this, guarded([this] { cmdShrink_Click(); }));
-    connect(cmdRestore, &QPushButton::clicked, this, guarded([this] { cmdRestore_Click(); }));
     connect(gridEmployee, &QTableView::clicked, this,
             [this](const QModelIndex& i) { GuardCommand([&] { gridEmployee_Click(i.row()); }); });
     // The next search orders as the headings last sorted.

@@ -1,8 +1,8 @@
 // The user window's computer slots' colours, the server-time caption and this computer's
-// database: backup, shrink and how a backup is put back.
+// database: its login, backup, shrink, how a backup is put back and the password's change.
 #include "admin/admin_usager_form.h"
 
-#include "core/data/local_database_maintenance.h"
+#include "core/ui/command_guard.h"
 #include "core/ui/window_host.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
@@ -10,9 +10,15 @@
 #include "core/values/value_routines.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace quorvane::admin
@@ -32,11 +38,6 @@ QString backupFile()
     return ProgramPath(QStringLiteral("MSDE2000/Data/QuorvaneDBbackUp"));
 }
 
-void informOutcome(const QString& error, const QString& done)
-{
-    ShowMessage(error.isEmpty() ? done : error + QStringLiteral(" (") + error + QLatin1Char(')'),
-                MsgIcon::Information);
-}
 } // namespace
 
 void AdminUsagerForm::SetVPNcolors()
@@ -62,26 +63,136 @@ void AdminUsagerForm::lblShowElapsed_Click()
     }
 }
 
+void AdminUsagerForm::buildDatabaseFrames(QFormLayout* sf)
+{
+    dbAdmin_ = std::make_unique<LocalDbAdmin>(static_cast<LocalDbAdminScreen&>(*this), dataFile(),
+                                              backupFile());
+    // Three frames at one place; their texts are English in both languages.
+    const auto frame = [](const char* name) {
+        auto* f = new QGroupBox(QStringLiteral(" Database Administration "));
+        f->setObjectName(QString::fromLatin1(name));
+        f->hide();
+        return f;
+    };
+    const auto button = [](const QString& caption, const char* name) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    const auto passwordBox = [](const char* name) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        e->setEchoMode(QLineEdit::Password);
+        return e;
+    };
+
+    FramePassword = frame("FramePassword");
+    auto* pf = new QHBoxLayout(FramePassword);
+    // Never filled in advance: the deployment's first password is not shown.
+    txtPassword = passwordBox("txtPassword");
+    txtPassword->setAlignment(Qt::AlignCenter);
+    cmdConnectToDatabase = button(QStringLiteral("Login to Database"), "cmdConnectToDatabase");
+    pf->addWidget(new QLabel(QStringLiteral("Database Password")));
+    pf->addWidget(txtPassword, 1);
+    pf->addWidget(cmdConnectToDatabase);
+
+    FrameAdministration = frame("FrameAdministration");
+    auto* af = new QHBoxLayout(FrameAdministration);
+    cmdBackup = button(QStringLiteral("Backup Database"), "cmdBackup");
+    cmdShrink = button(QStringLiteral("Shrink Database"), "cmdShrink");
+    // Restoring is only explained: a database in use cannot be put back in place.
+    cmdRestore = button(QStringLiteral("Restore Database"), "cmdRestore");
+    cmdShowChangePassword = button(QStringLiteral("Change Password"), "cmdShowChangePassword");
+    for (QPushButton* b : {cmdBackup, cmdShrink, cmdRestore, cmdShowChangePassword})
+        af->addWidget(b);
+
+    FrameChangePassword = frame("FrameChangePassword");
+    auto* cf = new QGridLayout(FrameChangePassword);
+    txtNewPassword = passwordBox("txtNewPassword");
+    txtConfirmNewPassword = passwordBox("txtConfirmNewPassword");
+    cmdChangePassword = button(QStringLiteral("Change "), "cmdChangePassword");
+    CmdCancelChangePassword = button(QStringLiteral("Cancel"), "CmdCancelChangePassword");
+    cf->addWidget(new QLabel(QStringLiteral("New Password")), 0, 0);
+    cf->addWidget(txtNewPassword, 0, 1);
+    cf->addWidget(cmdChangePassword, 0, 2);
+    cf->addWidget(new QLabel(QStringLiteral("Confirm new Password")), 1, 0);
+    cf->addWidget(txtConfirmNewPassword, 1, 1);
+    cf->addWidget(CmdCancelChangePassword, 1, 2);
+
+    auto* place = new QWidget;
+    auto* stack = new QVBoxLayout(place);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox* f : {FramePassword, FrameAdministration, FrameChangePassword})
+        stack->addWidget(f);
+    sf->addRow(place);
+
+    const auto guarded = [](auto&& f) { return [f] { GuardCommand(f); }; };
+    connect(cmdConnectToDatabase, &QPushButton::clicked, this,
+            guarded([this] { cmdConnectToDatabase_Click(); }));
+    connect(cmdBackup, &QPushButton::clicked, this, guarded([this] { cmdBackup_Click(); }));
+    connect(cmdShrink, &QPushButton::clicked, this, guarded([this] { cmdShrink_Click(); }));
+    connect(cmdRestore, &QPushButton::clicked, this, guarded([this] { cmdRestore_Click(); }));
+    connect(cmdShowChangePassword, &QPushButton::clicked, this,
+            guarded([this] { cmdShowChangePassword_Click(); }));
+    connect(cmdChangePassword, &QPushButton::clicked, this,
+            guarded([this] { cmdChangePassword_Click(); }));
+    connect(CmdCancelChangePassword, &QPushButton::clicked, this,
+            guarded([this] { CmdCancelChangePassword_Click(); }));
+    // Enter moves on in tab order: the confirmation, then "Change ".
+    connect(txtNewPassword, &QLineEdit::returnPressed, this,
+            [this] { txtConfirmNewPassword->setFocus(Qt::TabFocusReason); });
+    connect(txtConfirmNewPassword, &QLineEdit::returnPressed, this,
+            [this] { cmdChangePassword->setFocus(Qt::TabFocusReason); });
+}
+
+void AdminUsagerForm::showDbAdminFrame(DbAdminFrame f)
+{
+    FramePassword->setVisible(f == DbAdminFrame::Password);
+    FrameAdministration->setVisible(f == DbAdminFrame::Administration);
+    FrameChangePassword->setVisible(f == DbAdminFrame::ChangePassword);
+}
+
+void AdminUsagerForm::dbAdminMessage(const QString& text, MsgIcon icon, const QString& title)
+{
+    ShowMessage(text, icon, MsgButtons::Ok, QString(), title);
+}
+
+void AdminUsagerForm::cmdConnectToDatabase_Click()
+{
+    if (dbAdmin_->login(txtPassword->text()))
+        txtPassword->clear();
+}
+
 void AdminUsagerForm::cmdBackup_Click()
 {
-    informOutcome(BackupSqliteDatabase(dataFile(), backupFile()),
-                  QStringLiteral("Database BackUp complete"));
+    dbAdmin_->backup();
 }
 
 void AdminUsagerForm::cmdShrink_Click()
 {
-    informOutcome(ShrinkSqliteDatabase(dataFile()), QStringLiteral("Database Shrink complete"));
+    dbAdmin_->shrink();
 }
 
 void AdminUsagerForm::cmdRestore_Click()
 {
-    const QString data = dataFile();
-    ShowMessage(QStringLiteral("A database cannot be restored while it is in use. To restore the "
-                               "database, close Quorvane, copy the backup file '%1' over the "
-                               "data file '%2' (and delete the files '%2-wal' and '%2-shm' "
-                               "beside it, if there are any), then start Quorvane again. ")
-                    .arg(QDir::toNativeSeparators(backupFile()), QDir::toNativeSeparators(data)),
-                MsgIcon::Information);
+    ShowMessage(LocalDbAdmin::restoreNotice(dataFile(), backupFile()), MsgIcon::Information);
+}
+
+void AdminUsagerForm::cmdShowChangePassword_Click()
+{
+    dbAdmin_->showChangePassword();
+}
+
+void AdminUsagerForm::CmdCancelChangePassword_Click()
+{
+    dbAdmin_->cancelChangePassword();
+}
+
+void AdminUsagerForm::cmdChangePassword_Click()
+{
+    txtNewPassword->setText(txtNewPassword->text().trimmed());
+    txtConfirmNewPassword->setText(txtConfirmNewPassword->text().trimmed());
+    dbAdmin_->changePassword(txtNewPassword->text(), txtConfirmNewPassword->text());
 }
 
 } // namespace quorvane::admin

@@ -7,6 +7,7 @@
 #include "core/data/sql_statement.h"
 #include "core/data/update.h"
 #include "core/values/password_protection.h"
+#include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 
 namespace quorvane::admin
@@ -165,10 +166,12 @@ template <class Statement> void setCommon(Statement& s, const UserRecord& u)
 struct InsertWriter {
     Insert& i;
     void put(const QString& c, const FieldValue& v) { i.value(c, v); }
+    void putAsTyped(const QString& c, const FieldValue& v) { i.valueAsTyped(c, v); }
 };
 struct UpdateWriter {
     Update& u;
     void put(const QString& c, const FieldValue& v) { u.set(c, v); }
+    void putAsTyped(const QString& c, const FieldValue& v) { u.setAsTyped(c, v); }
 };
 
 template <class Writer> void setAccess(Writer& w, const UserRecord& u)
@@ -192,7 +195,8 @@ bool EmployeStore::insertUser(const UserRecord& u)
     w.put(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
     w.put(QStringLiteral("LastUpdatedDate"), stamp());
     w.put(QStringLiteral("ActiveUntilDate"), u.activeUntil);
-    w.put(QStringLiteral("Permissions"), u.permissions);
+    // Whole, its 150 positions with their blanks, as every reader of the string counts them.
+    w.putAsTyped(QStringLiteral("Permissions"), PadPermissions(u.permissions));
     setCommon(w, u);
     if (u.password)
         w.put(QStringLiteral("EncryptedPCode"), EncryptPCode(*u.password, team));
@@ -212,7 +216,8 @@ bool EmployeStore::updateUser(int rowID, const UserRecord& u)
     w.put(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
     w.put(QStringLiteral("LastUpdatedDate"), stamp());
     w.put(QStringLiteral("ActiveUntilDate"), u.activeUntil);
-    w.put(QStringLiteral("Permissions"), u.permissions);
+    // Whole, its 150 positions with their blanks, as every reader of the string counts them.
+    w.putAsTyped(QStringLiteral("Permissions"), PadPermissions(u.permissions));
     setCommon(w, u);
     if (u.password)
         w.put(QStringLiteral("EncryptedPCode"), EncryptPCode(*u.password, team));

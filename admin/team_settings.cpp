@@ -7,6 +7,8 @@
 #include "core/values/password_protection.h"
 #include "core/values/session_state.h"
 
+#include <QFileInfo>
+
 namespace quorvane::admin
 {
 
@@ -31,7 +33,14 @@ Update auditedUpdate(SessionState& s)
 }
 } // namespace
 
-DocumentStoreProblem CheckDocumentStore(const TeamSettings& t)
+bool IsSharedFolderRoot(const QString& root)
+{
+    const QString r = root.trimmed();
+    return r.startsWith(QLatin1String("\\\\")) || r.startsWith(QLatin1Char('/')) ||
+           (r.size() > 1 && r.at(1) == QLatin1Char(':'));
+}
+
+DocumentStoreProblem CheckDocumentStore(const TeamSettings& t, const QString& savedRoot)
 {
     // The login splits the value at its first "[", "]" and "|".
     if (hasSeparator(t.databaseName.trimmed()) || hasSeparator(t.ftpRootUrl.trimmed()) ||
@@ -39,6 +48,10 @@ DocumentStoreProblem CheckDocumentStore(const TeamSettings& t)
         return DocumentStoreProblem::Separator;
     if (t.ftpPassword.trimmed().toUtf8().size() > TeamSettingsStore::kMaxFtpPasswordBytes)
         return DocumentStoreProblem::PasswordTooLong;
+    const QString root = t.ftpRootUrl.trimmed();
+    if (IsSharedFolderRoot(root) && root != savedRoot.trimmed() &&
+        !QFileInfo(QString(root).replace(QLatin1Char('\\'), QLatin1Char('/'))).isDir())
+        return DocumentStoreProblem::MissingSharedFolder;
     return DocumentStoreProblem::None;
 }
 
@@ -47,7 +60,7 @@ QString ComposeDocumentStore(const TeamSettings& t)
     const QString name = t.databaseName.trimmed();
     const QString root = t.ftpRootUrl.trimmed();
     const QString user = t.ftpUserId.trimmed();
-    if (name.isEmpty() || root.isEmpty() || user.isEmpty())
+    if (name.isEmpty() || root.isEmpty() || (user.isEmpty() && !IsSharedFolderRoot(root)))
         return QString();
     return name + QLatin1Char('[') + root + QLatin1Char(']') + user + QLatin1Char('|') +
            ProtectCredential(t.ftpPassword.trimmed());

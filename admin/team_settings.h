@@ -49,11 +49,18 @@ struct TeamNamesOutcome {
     bool saved = false;
 };
 
-// Why a document-store entry cannot be stored so that the login reads it back as typed.
-enum class DocumentStoreProblem { None, Separator, PasswordTooLong };
-DocumentStoreProblem CheckDocumentStore(const TeamSettings& settings);
-// Database name, "[", root address, "]", user ID, "|", protected password; empty when any of
-// the first three is empty.
+// Why a document-store entry cannot be stored so that the login reads it back as typed, or
+// would name a shared folder that is not there.
+enum class DocumentStoreProblem { None, Separator, PasswordTooLong, MissingSharedFolder };
+// `savedRoot` is the root as the team holds it: an unchanged root is not checked again, so that
+// the other settings can still be saved on a computer that does not reach the share.
+DocumentStoreProblem CheckDocumentStore(const TeamSettings& settings,
+                                        const QString& savedRoot = QString());
+// True when the root names a shared folder (a path, "\\server\share" or a drive letter)
+// rather than an FTP site: the document commands then copy files, with no FTP account.
+bool IsSharedFolderRoot(const QString& root);
+// Database name, "[", root address, "]", user ID, "|", protected password; empty when the name
+// or the root is empty, or when an FTP root has no user ID (a shared folder needs none).
 QString ComposeDocumentStore(const TeamSettings& settings);
 
 // Reads and writes the session team's parameter row (by its key and the team filter).

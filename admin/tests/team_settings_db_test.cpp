@@ -11,6 +11,7 @@
 #include "core/values/session_state.h"
 
 #include "core/data/database_probe.h"
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace quorvane::admin;
@@ -147,6 +148,56 @@ TEST_F(TeamSettingsDb, WhatTheLoginCouldNotReadBackIsFlagged)
     TeamSettingsStore store(Session());
     ASSERT_TRUE(store.save(t));
     EXPECT_EQ(store.load()->ftpPassword, t.ftpPassword);
+}
+
+// A shared folder needs no FTP account: its root is kept without one, and read back as the
+// login reads it; a shared folder that is not there is refused when it is typed.
+TEST_F(TeamSettingsDb, ASharedFolderIsKeptWithoutAnFtpAccount)
+{
+    QTemporaryDir share;
+    ASSERT_TRUE(share.isValid());
+    const QString missing = share.path() + QStringLiteral("/nowhere");
+    const struct {
+        const char* name;
+        QString root;
+        QString user;
+        QString saved; // the root the team holds already
+        DocumentStoreProblem problem;
+        QString stored;
+    } cases[] = {
+        {"shared folder, no account", share.path(), QString(), QString(),
+         DocumentStoreProblem::None, QStringLiteral("ACME[") + share.path() + QStringLiteral("]|")},
+        {"shared folder, blanks around", QStringLiteral("  ") + share.path() + QStringLiteral(" "),
+         QString(), QString(), DocumentStoreProblem::None,
+         QStringLiteral("ACME[") + share.path() + QStringLiteral("]|")},
+        {"FTP site, no account", QStringLiteral("docs.acme.test/root"), QString(), QString(),
+         DocumentStoreProblem::None, QString()},
+        {"missing shared folder", missing, QString(), QString(),
+         DocumentStoreProblem::MissingSharedFolder, QString()},
+        {"missing share of another computer", QStringLiteral("\\\\srv\\nowhere"), QString(),
+         QString(), DocumentStoreProblem::MissingSharedFolder, QString()},
+        {"missing but already the team's", missing, QString(), missing, DocumentStoreProblem::None,
+         QStringLiteral("ACME[") + missing + QStringLiteral("]|")},
+    };
+    TeamSettingsStore store(Session());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TeamSettings t = typed();
+        t.ftpRootUrl = c.root;
+        t.ftpUserId = c.user;
+        t.ftpPassword.clear();
+        EXPECT_EQ(CheckDocumentStore(t, c.saved), c.problem);
+        if (c.problem != DocumentStoreProblem::None)
+            continue;
+        ASSERT_TRUE(store.save(t));
+        EXPECT_EQ(stored(QStringLiteral("FTP_BDD1")), c.stored);
+        if (c.stored.isEmpty())
+            continue;
+        const auto back = store.load();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->ftpRootUrl, c.root.trimmed());
+        EXPECT_EQ(back->ftpUserId, QString());
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "app/tests/database_login_fixture.h"
 #include "shared_windows/form_calendar.h"
 
+#include "core/data/local_database_maintenance.h"
 #include "core/ui/menu_permissions_hook.h"
+#include "core/values/deployment_settings.h"
 #include "core/values/password_protection.h"
 #include "core/values/rights_string.h"
 
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 
@@ -220,7 +223,7 @@ TEST_F(UserAdministration, AnAddedUserLogsInAndSeesExactlyTheMenusHisRightsAllow
     click(*w, w->cmdSave);
     EXPECT_TRUE(messages.empty()) << texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(employe("eFirstName", "ONEIL"), QStringLiteral("Ann"));
-    EXPECT_EQ(employe("Permissions", "ONEIL"), QStringLiteral("11010"));
+    EXPECT_EQ(employe("Permissions", "ONEIL"), PadPermissions(QStringLiteral("11010")));
     EXPECT_EQ(employe("EncryptedPCode", "ONEIL"),
               EncryptPCode(QStringLiteral("PW"), QStringLiteral("ACME")));
     EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save these changes"));
@@ -229,7 +232,7 @@ TEST_F(UserAdministration, AnAddedUserLogsInAndSeesExactlyTheMenusHisRightsAllow
     // An accounting box saves the shown user at once.
     click(*w, w->CheckFactures);
     EXPECT_EQ(employe("Permissions", "ONEIL"),
-              QStringLiteral("11010") + QChar(char16_t(32 + kAccountingInvoices)));
+              PadPermissions(QStringLiteral("11010") + QChar(char16_t(32 + kAccountingInvoices))));
     // A contact-type right waits for the next save.
     w->SSTab1->setCurrentIndex(2);
     QTest::mouseClick(w->txtContactCategory[0], Qt::LeftButton);
@@ -863,6 +866,44 @@ TEST_F(UserWindow, ARightsTextShowsItsCascadesAndKeepsEveryCharacter)
     EXPECT_EQ(after.left(8), QStringLiteral("01010/?%"));
 }
 
+// A save stores the rights text whole, its 150 positions with their blanks; a row stored
+// shorter or longer reads as its first 150 positions, blanks filling the rest.
+TEST_F(UserWindow, TheRightsTextIsStoredWholeWithItsBlanks)
+{
+    const auto rights = [](const QString& head, int length, QChar last) {
+        QString p = head + QString(length - head.size() - 1, QLatin1Char(' '));
+        return p + last;
+    };
+    const struct {
+        const char* name;
+        QString stored;
+    } cases[] = {
+        {"stored trimmed", QStringLiteral("11010")},
+        {"149 characters", rights(QStringLiteral("11010"), 149, QLatin1Char('#'))},
+        {"150 characters", rights(QStringLiteral("11010"), 150, QLatin1Char('#'))},
+        {"151 characters", rights(QStringLiteral("11010"), 151, QLatin1Char('#'))},
+    };
+    AdminUsagerForm* w = openWithRows(
+        [this] { addRow(QStringLiteral("ANN"), QStringLiteral("Ann"), QStringLiteral("Aubry")); });
+    ASSERT_TRUE(w);
+    w->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("UPDATE Employes SET Permissions = ? WHERE UserID = 'ANN'"),
+                {c.stored});
+        click(*w, w->cmdReset);
+        showUser(*w, QStringLiteral("ANN"));
+        EXPECT_TRUE(w->chkApprove->isChecked());
+        EXPECT_FALSE(w->chkAdminUsagers->isChecked());
+        click(*w, w->chkActivity);
+        click(*w, w->cmdSave);
+        // The activities box gives position 3; the rest is kept as read.
+        const QString expected = QStringLiteral("11110") + PadPermissions(c.stored).mid(5);
+        EXPECT_EQ(employe("Permissions", "ANN"), expected);
+        EXPECT_EQ(employe("Permissions", "ANN").size(), 150);
+    }
+}
+
 TEST_F(UserWindow, AnEndDateIsCompletedOrRefusedWhenLeftAndTakesThePickedDay)
 {
     AdminUsagerForm* w = openWithRows([] {});
@@ -960,6 +1001,183 @@ TEST_F(UserWindow, TeamSettingsKeepTheEmployerNumberAsTypedAndRefuseABadPeriodEn
               QStringLiteral("%1-03-31").arg(QDate::currentDate().year()));
     EXPECT_TRUE(parameter("FTP_BDD1").endsWith(QLatin1Char('|')));
     EXPECT_TRUE(Session().DocFtpPassword.isEmpty());
+}
+
+// A shared folder needs no FTP account: the System tab keeps it, and the next login hands it to
+// the document commands; a shared folder that is not there is refused when typed.
+TEST_F(UserWindow, TheSystemTabKeepsASharedFolderWithoutAnFtpAccount)
+{
+    QTemporaryDir share;
+    ASSERT_TRUE(share.isValid());
+    AdminUsagerForm* w = openWithRows([] {});
+    ASSERT_TRUE(w);
+    w->show();
+    w->SSTab1->setCurrentIndex(5);
+    const QString missing = share.path() + QStringLiteral("/absent");
+    type(w->txtFTP_RootURL, missing);
+    messages.clear();
+    click(*w, w->cndSaveWebValues);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The shared folder '%1' does not exist on this "
+                                               "computer. Please correct its address, then try "
+                                               "again.")
+                                    .arg(missing));
+    EXPECT_TRUE(w->txtFTP_RootURL->hasFocus());
+    EXPECT_TRUE(Session().DocFtpRootURL.isEmpty());
+
+    type(w->txtFTP_RootURL, share.path());
+    type(w->txtFTPUserID, QString());
+    type(w->txtFTPPassword, QString());
+    messages.clear();
+    click(*w, w->cndSaveWebValues);
+    EXPECT_TRUE(messages.empty()) << messages[0].text.toStdString();
+    EXPECT_EQ(query(QStringLiteral("SELECT FTP_BDD1 FROM QuorParameters WHERE NoOrganisme = "
+                                   "'ACME'"))
+                  .value(0, 0)
+                  .toText(),
+              QStringLiteral("ACME[") + share.path() + QStringLiteral("]|"));
+    loginAgain(QStringLiteral("boss"), QStringLiteral("secret"));
+    ASSERT_TRUE(Session().LoggedIn);
+    EXPECT_EQ(Session().DocFtpRootURL, share.path());
+    EXPECT_TRUE(Session().DocFtpUserID.isEmpty());
+}
+
+// This computer's database panel: a login against the data file's own administrator password
+// (first the deployment's setting, never shown), then its operations and the password's change.
+TEST_F(UserWindow, TheLocalDatabasePanelOpensOnlyWithItsAdministratorPassword)
+{
+    DeploymentSettings::instance().set(QStringLiteral("DefaultDbAdminPassword"),
+                                       QStringLiteral("Local-Admin 1"));
+    ASSERT_TRUE(openWithRows([] {}));
+    // The test computer's name stands for the machine's: on SQLite the engine is this computer's.
+    const auto openUsers = [this] {
+        loginAgain(QStringLiteral("boss"), QStringLiteral("secret"));
+        if (CurrentEngine() == TestEngine::Sqlite)
+            Session().DbServerName = Session().ComputerName;
+        openUsersFromMenu();
+        AdminUsagerForm* users = usersWindow();
+        if (users)
+            users->show();
+        return users;
+    };
+    AdminUsagerForm* w = openUsers();
+    ASSERT_TRUE(w);
+    w->SSTab1->setCurrentIndex(5);
+    processEvents();
+    if (CurrentEngine() == TestEngine::Postgres) {
+        // The engine is on another computer: no frame at all.
+        for (QGroupBox* f : {w->FramePassword, w->FrameAdministration, w->FrameChangePassword})
+            EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
+        return;
+    }
+    const QString hashFile =
+        LocalAdminPasswordFile(ProgramPath(QStringLiteral("MSDE2000/Data/QuorvaneDB_Data.MDF")));
+    QFile::remove(hashFile);
+    ASSERT_TRUE(w->FramePassword->isVisible());
+    EXPECT_FALSE(w->FrameAdministration->isVisible());
+    EXPECT_TRUE(w->txtPassword->text().isEmpty()) << "never filled in advance";
+    EXPECT_EQ(w->txtPassword->echoMode(), QLineEdit::Password);
+
+    const QString refused =
+        QStringLiteral("Invalid Password, correct it and try again. Passwords are case sensitive.");
+    const QString withNul = QStringLiteral("Local-Admin 1") + QChar(u'\0');
+    const QString wrong[] = {QStringLiteral("local-admin 1"), QString(),
+                             QString(10000, QLatin1Char('L')), withNul, QStringLiteral("Local")};
+    for (const QString& typed : wrong) {
+        SCOPED_TRACE(typed.left(20).toStdString());
+        w->txtPassword->setText(typed);
+        messages.clear();
+        click(*w, w->cmdConnectToDatabase);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, refused);
+        EXPECT_EQ(messages[0].title, QStringLiteral("Login Failed"));
+        EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(w->FramePassword->isVisible());
+        EXPECT_FALSE(w->FrameAdministration->isVisible());
+        EXPECT_EQ(w->txtPassword->text(), typed);
+    }
+    type(w->txtPassword, QStringLiteral("  Local-Admin 1 "));
+    messages.clear();
+    click(*w, w->cmdConnectToDatabase);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(w->FrameAdministration->isVisible());
+    EXPECT_FALSE(w->FramePassword->isVisible());
+    EXPECT_TRUE(w->txtPassword->text().isEmpty());
+    QFile stored(hashFile);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(stored.readAll().contains("Local-Admin"));
+    EXPECT_EQ(stored.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+    messages.clear();
+    click(*w, w->cmdBackup);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Database BackUp complete"));
+    EXPECT_TRUE(QFileInfo::exists(ProgramPath(QStringLiteral("MSDE2000/Data/QuorvaneDBbackUp"))));
+
+    // The change: Enter moves on, different or empty passwords are refused.
+    click(*w, w->cmdShowChangePassword);
+    ASSERT_TRUE(w->FrameChangePassword->isVisible());
+    EXPECT_FALSE(w->FrameAdministration->isVisible());
+    const struct {
+        const char* typed;
+        const char* confirmed;
+        const char* message;
+    } refusals[] = {
+        {"Nouveau", "nouveau",
+         "The passwords are not identical. Please correct them and try again."},
+        {"  ", "", "The new password cannot be empty. Please type it and try again."},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.typed);
+        w->txtNewPassword->setFocus();
+        type(w->txtNewPassword, QString::fromLatin1(r.typed));
+        QTest::keyClick(w->txtNewPassword, Qt::Key_Return);
+        EXPECT_TRUE(w->txtConfirmNewPassword->hasFocus());
+        type(w->txtConfirmNewPassword, QString::fromLatin1(r.confirmed));
+        QTest::keyClick(w->txtConfirmNewPassword, Qt::Key_Return);
+        EXPECT_TRUE(w->cmdChangePassword->hasFocus());
+        messages.clear();
+        click(*w, w->cmdChangePassword);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QString::fromLatin1(r.message));
+        EXPECT_EQ(messages[0].title, QStringLiteral("Database Administration"));
+        EXPECT_TRUE(w->FrameChangePassword->isVisible());
+    }
+    click(*w, w->CmdCancelChangePassword);
+    EXPECT_TRUE(w->FrameAdministration->isVisible());
+    click(*w, w->cmdShowChangePassword);
+    type(w->txtNewPassword, QStringLiteral(" Nouveau 2 "));
+    type(w->txtConfirmNewPassword, QStringLiteral("Nouveau 2"));
+    messages.clear();
+    click(*w, w->cmdChangePassword);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Password has been reset."));
+    EXPECT_EQ(messages[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(w->FrameAdministration->isVisible());
+    EXPECT_EQ(w->txtNewPassword->text(), QStringLiteral("Nouveau 2"));
+
+    // Opened again, the window has forgotten the password: the new one opens the panel, the
+    // setting's no longer does.
+    w = openUsers();
+    ASSERT_TRUE(w);
+    w->SSTab1->setCurrentIndex(5);
+    processEvents();
+    ASSERT_TRUE(w->FramePassword->isVisible());
+    type(w->txtPassword, QStringLiteral("Local-Admin 1"));
+    messages.clear();
+    click(*w, w->cmdConnectToDatabase);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, refused);
+    type(w->txtPassword, QStringLiteral("Nouveau 2"));
+    messages.clear();
+    click(*w, w->cmdConnectToDatabase);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(w->FrameAdministration->isVisible());
+    messages.clear();
+    click(*w, w->cmdShrink);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Database Shrink complete"));
+    DeploymentSettings::instance().set(QStringLiteral("DefaultDbAdminPassword"), QString());
 }
 
 TEST_F(UserWindow, ExpertModeRenamesTypesAndTheRightsGridsShowTheirHeadings)

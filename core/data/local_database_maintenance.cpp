@@ -1,9 +1,11 @@
 #include "core/data/local_database_maintenance.h"
 
 #include "core/data/sqlite_unicode.h"
+#include "core/values/password_protection.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUuid>
 #include <cstdio>
 #include <fcntl.h>
@@ -43,15 +45,77 @@ QString open(Connection& c, const QString& file, int flags)
     return QString();
 }
 
-// An empty file that only its owner can read and write.
-bool createPrivateFile(const QString& path)
+// A new file that only its owner can read and write, holding `content`.
+bool createPrivateFile(const QString& path, const QByteArray& content = QByteArray())
 {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY, S_IRUSR | S_IWUSR);
     if (fd < 0)
         return false;
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < content.size();) {
+        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+        ok = n > 0;
+        done += ok ? n : 0;
+    }
+    ok = ::fsync(fd) == 0 && ok;
     ::close(fd);
-    return true;
+    return ok;
+}
+
+// The password's stored form: "pbkdf2-sha256:<rounds>:<salt>:<hash>", salt and hash in
+// hexadecimal. The rounds are stored so that a later version may raise them.
+constexpr int kAdminRounds = 310000;
+constexpr int kAdminSaltBytes = 16;
+constexpr int kAdminHashBytes = 32;
+constexpr qint64 kAdminFileMaxBytes = 1024;
+const QByteArray kAdminScheme = QByteArrayLiteral("pbkdf2-sha256");
+
+struct StoredAdminPassword {
+    int rounds = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+QByteArray derive(const QString& password, const QByteArray& salt, int rounds)
+{
+    // Every character counts, a NUL or the ten-thousandth one too. HMAC pads a short key with
+    // zero bytes, so "a" and "a" followed by a NUL would give one hash: a closing byte 1 keeps
+    // every password apart.
+    return DerivePbkdf2Sha256(password.toUtf8() + '\x01', salt, rounds, kAdminHashBytes);
+}
+
+// Equal lengths and bytes, in a time that does not depend on where they differ.
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+// Reads the stored form; false with the reason when the file is there but unusable.
+bool readAdminFile(const QString& file, StoredAdminPassword& out, QString& error)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kAdminFileMaxBytes) {
+        error = QStringLiteral("The administrator password file cannot be read.");
+        return false;
+    }
+    const QList<QByteArray> parts = f.read(kAdminFileMaxBytes).trimmed().split(':');
+    bool ok = parts.size() == 4 && parts[0] == kAdminScheme;
+    if (ok) {
+        out.rounds = parts[1].toInt(&ok);
+        out.salt = QByteArray::fromHex(parts[2]);
+        out.hash = QByteArray::fromHex(parts[3]);
+        ok = ok && out.rounds >= 1000 && out.rounds <= 10000000 &&
+             out.salt.size() >= kAdminSaltBytes && out.hash.size() == kAdminHashBytes;
+    }
+    if (!ok)
+        error = QStringLiteral("The administrator password file is damaged.");
+    return ok;
 }
 } // namespace
 
@@ -111,6 +175,68 @@ QString ShrinkSqliteDatabase(const QString& dataFile)
         sqlite3_free(message);
     }
     return error;
+}
+
+QString LocalAdminPasswordFile(const QString& dataFile)
+{
+    const QFileInfo data(dataFile);
+    return data.absolutePath() + QLatin1Char('/') + data.completeBaseName() +
+           QStringLiteral(".admin");
+}
+
+QString SetLocalAdminPassword(const QString& hashFile, const QString& password)
+{
+    if (password.isEmpty())
+        return QStringLiteral("The password cannot be empty.");
+    QByteArray salt(kAdminSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    const QByteArray hash = derive(password, salt, kAdminRounds);
+    if (hash.size() != kAdminHashBytes)
+        return QStringLiteral("The password cannot be protected on this computer.");
+    const QByteArray content = kAdminScheme + ':' + QByteArray::number(kAdminRounds) + ':' +
+                               salt.toHex() + ':' + hash.toHex() + '\n';
+    const QString partial = hashFile + QLatin1Char('.') +
+                            QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                            QStringLiteral(".part");
+    if (!createPrivateFile(partial, content)) {
+        QFile::remove(partial);
+        return QStringLiteral("The administrator password file cannot be written.");
+    }
+    if (std::rename(QFile::encodeName(partial).constData(),
+                    QFile::encodeName(hashFile).constData()) != 0) {
+        QFile::remove(partial);
+        return QStringLiteral("The administrator password file cannot be replaced.");
+    }
+    return QString();
+}
+
+LocalAdminCheck CheckLocalAdminPassword(const QString& hashFile, const QString& password,
+                                        const QString& initialPassword)
+{
+    LocalAdminCheck out;
+    if (!QFileInfo::exists(hashFile)) {
+        // The first password: the deployment's, or the first one typed.
+        const QString first = initialPassword.isEmpty() ? password : initialPassword;
+        if (first.isEmpty())
+            return out;
+        out.error = SetLocalAdminPassword(hashFile, first);
+        if (!out.error.isEmpty()) {
+            out.result = LocalAdminCheck::Failed;
+            return out;
+        }
+        out.firstSet = true;
+    }
+    StoredAdminPassword stored;
+    if (!readAdminFile(hashFile, stored, out.error)) {
+        out.result = LocalAdminCheck::Failed;
+        return out;
+    }
+    if (password.isEmpty())
+        return out;
+    out.result = sameBytes(derive(password, stored.salt, stored.rounds), stored.hash)
+                     ? LocalAdminCheck::Accepted
+                     : LocalAdminCheck::Refused;
+    return out;
 }
 
 } // namespace quorvane::core

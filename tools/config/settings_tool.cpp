@@ -136,7 +136,8 @@ const QStringList& SettingsTool::knownKeys()
                                   QStringLiteral("RelayUnknownSender"),
                                   QStringLiteral("DataServiceHttps"),
                                   QStringLiteral("DemoTeam"),
-                                  QStringLiteral("DemoPassword")};
+                                  QStringLiteral("DemoPassword"),
+                                  QStringLiteral("DefaultDbAdminPassword")};
     return keys;
 }
 
