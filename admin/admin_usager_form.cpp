@@ -198,6 +198,9 @@ void AdminUsagerForm::Form_Activate()
 bool AdminUsagerForm::Form_Unload()
 {
     Session().CurrentWindowName = QStringLiteral("None");
+    dbAdmin_->logOut();
+    for (QLineEdit* e : {txtPassword, txtNewPassword, txtConfirmNewPassword})
+        e->clear();
     return true;
 }
 

@@ -62,6 +62,13 @@ void LocalDbAdmin::load(bool engineOnThisComputer)
     show(engineOnThisComputer ? DbAdminFrame::Password : DbAdminFrame::None);
 }
 
+void LocalDbAdmin::logOut()
+{
+    forget();
+    if (frame_ != DbAdminFrame::None)
+        show(DbAdminFrame::Password);
+}
+
 void LocalDbAdmin::loginFailed(const QString& error)
 {
     screen_.dbAdminMessage((error.isEmpty() ? kInvalid : error) + kCaseSensitive, MsgIcon::Critical,

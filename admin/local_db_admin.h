@@ -44,6 +44,9 @@ public:
     // cmdChangePassword_Click with the two boxes' trimmed texts; true when changed.
     bool changePassword(const QString& newPassword, const QString& confirmation);
 
+    // The window closes: the password is forgotten and the panel starts logged out again.
+    void logOut();
+
     static QString restoreNotice(const QString& dataFile, const QString& backupFile);
 
 private:
