@@ -1310,6 +1310,26 @@ protected:
             EXPECT_TRUE(w->lblVPN[c]->isVisible());
         }
 
+        // The refund options under their two lead-in labels; the re-use box's tip.
+        w->SSTab1->setCurrentIndex(4);
+        processEvents();
+        EXPECT_EQ(w->Label1->text(),
+                  french ? QStringLiteral("Remboursement des frais réclamés par cet usager sur ses "
+                                          "Feuilles de Temps.")
+                         : QStringLiteral("Refund of expenses entered on Time Sheets"));
+        EXPECT_EQ(w->Label4->text(),
+                  french ? QStringLiteral("     On génère un chèque    'À Émettre' lorsqu'on")
+                         : QStringLiteral("Generate a 'ToBeIssued' check when his/her"));
+        for (QWidget* label : {w->Label1, w->Label4}) {
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_LT(label->y(), w->OptionPayWhenApproved->y());
+        }
+        EXPECT_EQ(w->CheckReuse->toolTip(),
+                  french ? QStringLiteral(" Cochez pour ajouter un usager qui aura les même droits "
+                                          "que l'usager actuel. ")
+                         : QStringLiteral(" Check here to add a new user that has the same rights "
+                                          "as the current user. "));
+
         // The employer number's caption resets the server time and shows or hides its entry.
         w->SSTab1->setCurrentIndex(5);
         processEvents();
