@@ -1,5 +1,6 @@
 #include "shared_windows/window_print.h"
 
+#include "core/values/session_state.h"
 #include "shared_windows/program_printer.h"
 #include "shared_windows/user_output_folder.h"
 
@@ -15,11 +16,12 @@ void PrintWindowImage(QWidget& window, const core::BilingualText& reportFolder)
 {
     const QPixmap picture = window.grab();
     auto& printers = ProgramPrinter::instance();
-    if (printers.installed().isEmpty() && printers.outputFile().isEmpty()) {
-        QString file = ReportFilePath(UserOutputFolder(reportFolder), QStringLiteral("PrtScr"));
-        file.chop(4);
-        printers.chooseFile(file + QStringLiteral(".pdf"));
-    }
+    // A file of its own each time: the PDF file of a document printed before is not written
+    // over with a picture of the window.
+    if (printers.installed().isEmpty() || !printers.outputFile().isEmpty())
+        printers.chooseFile(
+            StandInPdfPath(UserOutputFolder(reportFolder),
+                           core::Session().CurrentTeam + QStringLiteral(" - PrtScr")));
     QPainter painter;
     if (!painter.begin(&ProgramPrinter::printer()))
         return;

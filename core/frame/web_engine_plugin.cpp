@@ -70,12 +70,24 @@ public:
                 client_->reportPrinted(ok);
         });
         connect(page, &QWebEnginePage::pdfPrintingFinished, this, [this](const QString&, bool ok) {
+            pdfPending_ = false;
             if (client_)
                 client_->reportPrinted(ok);
         });
     }
-    // Nothing is reported to the owner while the view goes away.
-    ~View() override { client_ = nullptr; }
+    // Nothing is reported to the owner while the view goes away. A page still writing its PDF
+    // file is left to finish it and then goes: the engine ends the program when the page it
+    // prints is destroyed under it.
+    ~View() override
+    {
+        client_ = nullptr;
+        if (!pdfPending_)
+            return;
+        QWebEnginePage* printing = page();
+        printing->setParent(nullptr);
+        QObject::connect(printing, &QWebEnginePage::pdfPrintingFinished, printing,
+                         &QObject::deleteLater);
+    }
 
     QWidget* widget() override { return this; }
     void load(const QUrl& url) override { QWebEngineView::load(url); }
@@ -103,6 +115,7 @@ public:
         // view's own printing paints each page as a picture, which only paper needs.
         if (printer->outputFormat() == QPrinter::PdfFormat &&
             !printer->outputFileName().isEmpty()) {
+            pdfPending_ = true;
             page()->printToPdf(printer->outputFileName(), printer->pageLayout(),
                                printer->pageRanges());
             return;
@@ -131,6 +144,7 @@ private:
     }
 
     WebViewClient* client_;
+    bool pdfPending_ = false;
 };
 
 class Factory : public QObject, public core::WebEngineFactory

@@ -2,10 +2,13 @@
 #include "shared_windows/printer_dialog_form.h"
 #include "shared_windows/program_printer.h"
 #include "shared_windows/tests/test_window_host.h"
+#include "shared_windows/user_output_folder.h"
+#include "shared_windows/window_print.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -180,6 +183,39 @@ TEST_F(PrinterChooser, ADocumentPrintsToItsOwnPdfFileAndTheMessageNamesIt)
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::WriteOnly));
     }
+}
+
+// A picture of a window printed for want of a printer takes a file of its own each time, and
+// never the file of a document printed before it.
+TEST_F(PrinterChooser, AWindowPrintedWithoutAPrinterNeverWritesOverAnotherFile)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this computer has a printer";
+    core::Session().CurrentTeam = QStringLiteral("ACME");
+    core::Session().CurrentUserID = QStringLiteral("ANNE");
+    const QString folder = UserOutputFolder(report_folders::kInvoices);
+    const QString invoice = folder + QStringLiteral("ACME - Invoice F-1 - Page 1 of 1.pdf");
+    {
+        QFile f(invoice);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF invoice");
+    }
+    ProgramPrinter::instance().chooseFile(invoice);
+    QLabel window(QStringLiteral("Invoice F-1"));
+    window.resize(200, 50);
+    QStringList written;
+    for (int i = 0; i < 2; ++i) {
+        PrintWindowImage(window, report_folders::kInvoices);
+        written << ProgramPrinter::instance().outputFile();
+    }
+    EXPECT_EQ(written, (QStringList{folder + QStringLiteral("ACME - PrtScr.pdf"),
+                                    folder + QStringLiteral("ACME - PrtScr (2).pdf")}));
+    for (const QString& path : written)
+        EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
+    QFile f(invoice);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("%PDF invoice"));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PrinterChooser, PropertiesOfAPrinterThatCannotBeOpenedSayItFails)

@@ -98,7 +98,8 @@ TEST_F(ReportViewer, APersonOpensAReportAndSendsItToTheSpreadsheet)
 }
 
 // Without a printer the page shown prints to a PDF file beside it, under its name (an
-// invoice's in the folder of invoices), and the message that offers the file names it.
+// invoice's in the folder of invoices), and the message that offers the file names it; the
+// viewer closed while the file is written is no crash.
 TEST_F(ReportViewer, WithoutAPrinterThePagePrintsToAPdfFileBesideIt)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -131,7 +132,11 @@ TEST_F(ReportViewer, WithoutAPrinterThePagePrintsToAPdfFileBesideIt)
     EXPECT_EQ(texts(), QStringList{QStringLiteral("No printer is installed on this computer.\n"
                                                   "You can print to this PDF file:\n") +
                                    pdf});
-    // The engine writes the file in its own time; the page is not closed before it has.
+    // Closed at once, while the engine writes the file: the file is written all the same and
+    // the program goes on.
+    ASSERT_TRUE(host->CloseChildWindow(viewer));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(host->FindChildWindow(QStringLiteral("SavoirForm")));
     quorvane::testing::WaitForWrittenFile(pdf);
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
