@@ -505,8 +505,9 @@ TEST_F(GesTempsWindow, AWeekSentBackShowsItsRevisionOnLineTwoAndTheReportPrintsI
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(w->lblTimeSheetStatus[i]->isVisibleTo(w), c.lines[i] != nullptr);
-            if (c.lines[i])
+            if (c.lines[i]) {
                 EXPECT_EQ(w->lblTimeSheetStatus[i]->text(), QString::fromUtf8(c.lines[i]));
+            }
         }
         const QString path = shared_windows::ReportFilePath(
             shared_windows::UserOutputFolder(shared_windows::report_folders::kWeeklyTimeSheets),
