@@ -74,16 +74,21 @@ SqlStatement POStore::reserveStatement(const QString& number, const NewPOHeader&
 
 SqlStatement POStore::reclaimStatement() const
 {
-    const QString before = core::ServerNow(session_)
-                               .addSecs(-kAbandonedReservationSecs)
-                               .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QDateTime now = core::ServerNow(session_);
+    const QString stamp = now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString before =
+        now.addSecs(-kAbandonedReservationSecs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // Retired as an erased document is, never removed: the row keeps its number out of the
+    // series and tells who reclaimed it when.
     return SqlStatement(
-        QStringLiteral("DELETE FROM Transactions WHERE NoOrganisme = ? AND RecordType = 'XX' AND "
-                       "SUBSTR(Transaction_Number, 1, 3) = ? AND LastUpdatedDate < ? AND NOT "
-                       "EXISTS (SELECT 1 FROM TrxDetail d WHERE d.NoOrganisme = "
-                       "Transactions.NoOrganisme AND d.Transaction_Number = "
-                       "Transactions.Transaction_Number)"),
-        {session_.CurrentTeam, QString::fromLatin1(kPOPrefix), before});
+        QStringLiteral("UPDATE Transactions SET Status = ?, LastUpdatedDate = ?, LastUpdatedBy = "
+                       "?, MachineID = ? WHERE NoOrganisme = ? AND RecordType = 'XX' AND "
+                       "SUBSTR(Transaction_Number, 1, 3) = ? AND LastUpdatedDate < ? AND "
+                       "COALESCE(Status, '') <> ? AND NOT EXISTS (SELECT 1 FROM TrxDetail d "
+                       "WHERE d.NoOrganisme = Transactions.NoOrganisme AND d.Transaction_Number "
+                       "= Transactions.Transaction_Number)"),
+        {po_status::kReclaimed, stamp, session_.CurrentUserID, session_.SessionMachineID,
+         session_.CurrentTeam, QString::fromLatin1(kPOPrefix), before, po_status::kReclaimed});
 }
 
 QString POStore::reserveNumber(const NewPOHeader& header)
@@ -240,9 +245,11 @@ core::SqlBatch POStore::saveBatch(const QString& number, const QString& shownSta
         SqlStatement(QStringLiteral("UPDATE Transactions SET Status = Status WHERE NoOrganisme = ? "
                                     "AND Transaction_Number = ? AND RecordType IN ('PO', 'XX')"),
                      {session_.CurrentTeam, number.trimmed()}),
-        // A header gone (a reservation reclaimed) takes no line.
-        core::RefuseDocumentBatchUnless(session_.CurrentTeam, number.trimmed(),
-                                        QStringLiteral("RecordType IN ('PO', 'XX')"), {}),
+        // A header gone, or a reservation reclaimed, takes no line.
+        core::RefuseDocumentBatchUnless(
+            session_.CurrentTeam, number.trimmed(),
+            QStringLiteral("RecordType IN ('PO', 'XX') AND COALESCE(Status, '') <> ?"),
+            {po_status::kReclaimed}),
         refuseBatchIf(session_.CurrentTeam, number, QStringLiteral("COALESCE(Status, '') <> ?"),
                       {shownStatus})};
     batch.append(lineStatements);

@@ -58,6 +58,8 @@ inline const QString kIssued = QString::fromUtf8("Engagé");
 inline const QString kComplete = QStringLiteral("Complet");
 inline const QString kClosed = QString::fromUtf8("Fermé");
 inline const QString kNew = QStringLiteral("Incomplet");
+// An abandoned "XX" reservation, retired like an erased document; no order carries it.
+inline const QString kReclaimed = QStringLiteral("Deleted");
 } // namespace po_status
 
 // The statements on purchase-order headers and line versions. Every value is bound and every
@@ -71,8 +73,9 @@ public:
     // owns its number under the team's unique key (a row of another kind too), so that the next
     // number is always free.
     core::SqlStatement highestNumberStatement() const;
-    // Removes the "XX" headers of the series that a save left behind (killed between the
-    // reservation and the first line): no line, and older than any save lasts.
+    // Retires the "XX" headers of the series that a save left behind (killed between the
+    // reservation and the first line: no line, and older than any save lasts) with the status
+    // "Deleted"; the rows stay and keep their numbers out of the series.
     core::SqlStatement reclaimStatement() const;
     core::SqlStatement reserveStatement(const QString& number, const NewPOHeader& header) const;
     // Numbers the order by inserting its "XX" header under the next number: the unique key on

@@ -39,16 +39,27 @@ protected:
             "Obsolete) VALUES (?, ?, 'PO', 1, 0)",
             {team, number}));
     }
-    QStringList numbers(const QString& team = "ACME")
+    // Two columns of the team's rows, joined by a blank, by number.
+    QStringList pairs(const char* columns, const QString& team)
     {
         const core::Recordset rs = db->probe().rows(
-            "SELECT Transaction_Number, RecordType FROM Transactions WHERE NoOrganisme = ? "
-            "ORDER BY Transaction_Number",
+            QStringLiteral("SELECT %1 FROM Transactions WHERE NoOrganisme = ? ORDER BY "
+                           "Transaction_Number")
+                .arg(QLatin1String(columns)),
             {team});
         QStringList out;
         for (int r = 0; r < rs.rowCount(); ++r)
             out << rs.value(r, 0).toText() + ' ' + rs.value(r, 1).toText();
         return out;
+    }
+    QStringList numbers(const QString& team = "ACME")
+    {
+        return pairs("Transaction_Number, RecordType", team);
+    }
+    // Each row's status and the user who wrote it last.
+    QStringList statuses(const QString& team = "ACME")
+    {
+        return pairs("Status, LastUpdatedBy", team);
     }
     // A time stamp the given number of seconds before the server's clock.
     static QString ago(int seconds)
@@ -160,11 +171,19 @@ TEST_F(PONumbering, AReservationLeftByAKilledSaveIsReclaimedAndItsNumberNotGiven
     header("PP-000046", "XX", "ACME"); // no stamp: kept, as nothing tells its age
 
     ASSERT_EQ(reserve(), "PP-000047") << "above every reservation, reclaimed or not";
-    EXPECT_EQ(numbers(), QStringList({"PP-000040 PO", "PP-000042 XX", "PP-000044 XX",
-                                      "PP-000046 XX", "PP-000047 XX"}));
+    // No row goes: the abandoned ones are retired as "Deleted", by whoever reclaimed them.
+    const QString gone = QStringLiteral("Deleted ") + Session().CurrentUserID;
+    const QString kept = QString::fromUtf8("Engagé ");
+    EXPECT_EQ(numbers(),
+              QStringList({"PP-000040 PO", "PP-000041 XX", "PP-000042 XX", "PP-000043 XX",
+                           "PP-000044 XX", "PP-000046 XX", "PP-000047 XX"}));
+    EXPECT_EQ(statuses(), QStringList({kept, gone, kept, gone, kept, kept,
+                                       QString::fromUtf8("Mémorisé ") + Session().CurrentUserID}));
     EXPECT_EQ(numbers("OTHER"), QStringList({"PP-000045 XX"}));
-    // The gaps stay gaps.
+    EXPECT_EQ(statuses("OTHER"), QStringList({kept}));
+    // The gaps stay gaps, and a retired reservation is not retired again.
     EXPECT_EQ(reserve(), "PP-000048");
+    EXPECT_EQ(db->probe().count("Transactions", "Status = 'Deleted'"), 2);
 
     // A window that still holds a reclaimed number has its first line refused, with nothing
     // written, and numbers the order again.
