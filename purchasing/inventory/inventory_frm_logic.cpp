@@ -191,7 +191,7 @@ int compareBytes(std::string_view a, std::string_view b)
 
 HeldStock::HeldStock() : HeldStock(Recordset(stockColumns())) {}
 
-HeldStock::HeldStock(Recordset read) : rows_(std::move(read))
+HeldStock::HeldStock(Recordset read) : rows_(std::move(read)), read_(rows_.rowCount())
 {
     // The columns are found once: a lookup by name folds its case.
     const auto col = [this](const char* c) { return rows_.columnIndex(QString::fromLatin1(c)); };
@@ -256,7 +256,7 @@ std::string_view HeldStock::bytes(int row, int column) const
 
 std::vector<int> InventoryView(const HeldStock& rows)
 {
-    // One pass from the newest row: the first row met of each place is its current one.
+    // One pass from the last row held: the first row met of each place is its current one.
     const int n = rows.count();
     std::vector<int> chosen;
     std::unordered_set<std::pair<std::string_view, std::string_view>, TextPairHash> places;
@@ -265,8 +265,12 @@ std::vector<int> InventoryView(const HeldStock& rows)
         if (places.emplace(rows.location(i), rows.bin(i)).second)
             chosen.push_back(i);
     }
-    // Only the current rows are put in place order: no two of them share a place.
-    std::sort(chosen.begin(), chosen.end(), [&rows](int a, int b) {
+    // The rows read came by stamp and then as saved; the walk meets them by stamp, location and
+    // bin. Only their current rows are put in that order (no two of them share a place); the
+    // rows the saves appended stay ahead of them as the walk met them, whatever their stamps.
+    const auto read =
+        std::find_if(chosen.begin(), chosen.end(), [&rows](int i) { return i < rows.readCount(); });
+    std::sort(read, chosen.end(), [&rows](int a, int b) {
         int c = compareBytes(rows.stamp(a), rows.stamp(b));
         if (c == 0)
             c = compareBytes(rows.location(a), rows.location(b));

@@ -91,6 +91,8 @@ public:
     explicit HeldStock(core::Recordset read);
 
     int count() const { return rows_.rowCount(); }
+    // The rows read come first; those the saves appended follow them, last saved last.
+    int readCount() const { return read_; }
     void append(const StockRow& row);
     StockRow row(int i) const;
     // A row's texts as stored, null as the empty text.
@@ -102,13 +104,15 @@ private:
     std::string_view bytes(int row, int column) const;
 
     core::Recordset rows_;
+    int read_ = 0;
     int id_ = -1, stamp_ = -1, by_ = -1, location_ = -1, bin_ = -1, onHand_ = -1, adjustment_ = -1,
         reserved_ = -1, onOrder_ = -1, backOrder_ = -1, reorderPoint_ = -1, reorderQty_ = -1,
         remark_ = -1;
 };
 
 // The current row of each place (the last one held of its location and bin, compared exactly),
-// the place changed last first: by stamp, location and bin, descending.
+// in the order met walking back from the last row held: the rows the saves appended, last saved
+// first, then the rows read, by stamp, location and bin, descending.
 std::vector<int> InventoryView(const HeldStock& rows);
 // Every row of one place, newest first.
 std::vector<int> HistoryView(const HeldStock& rows, const QString& location, const QString& bin);

@@ -366,4 +366,49 @@ TEST_F(InventoryWindow, NoToTheQuestionWithNothingShownBeforeEndsTheDisplay)
     EXPECT_TRUE(w->CmdShowDetails->isEnabled());
 }
 
+// The stock grid lists each place's current row as the walk back from the last row held meets
+// it: a place just saved comes first, even before a row read whose stamp lies after the save's
+// server clock (a row written from a computer whose clock runs ahead).
+TEST_F(InventoryWindow, APlaceJustSavedComesFirstWhateverTheStampsOfTheRowsRead)
+{
+    pt::AddItem(db->probe(), "A-1", "Nut");
+    for (const auto& [location, onHand, stamp] :
+         {std::tuple{"B", 7, "2999-01-01 00:00:00"}, std::tuple{"C", 2, "2026-01-01 00:00:00"}})
+        ASSERT_TRUE(db->probe().exec(
+            "INSERT INTO Inventory_OnHand (NoOrganisme, Item_Number, Location, Bin, OnHandQty, "
+            "Obsolete, LastUpdatedBy, LastUpdatedDate) VALUES ('ACME', 'A-1', ?, '', ?, 0, "
+            "'EVE', ?)",
+            {QString::fromLatin1(location), onHand, QString::fromLatin1(stamp)}));
+    InventoryFrm* w = open();
+    type(w->ComboItemNumber->lineEdit(), "A-1");
+    enter(w->ComboItemNumber->lineEdit());
+    QTest::mouseClick(w->cmdShowInventory, Qt::LeftButton);
+    processEvents();
+    const auto places = [w] {
+        QStringList out;
+        for (int r = 0; r < w->gridOnHand->model()->rowCount(); ++r)
+            out << cell(w->gridOnHand, r, 0) + "/" + cell(w->gridOnHand, r, 2);
+        return out;
+    };
+    EXPECT_EQ(places(), QStringList({"B/7", "C/2"}));
+
+    const struct {
+        const char* name;
+        const char* location;
+        QStringList expected;
+    } saves[] = {{"a new place", "A", {"A/7", "B/7", "C/2"}},
+                 {"a place read, stamped before its row", "C", {"C/7", "A/7", "B/7"}}};
+    for (const auto& c : saves) {
+        SCOPED_TRACE(c.name);
+        typeBox(w, "txtLocation", QString::fromLatin1(c.location));
+        typeBox(w, "txtBin", "");
+        QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+        processEvents();
+        EXPECT_EQ(places(), c.expected);
+        // The card holds the place just saved, the grid's first row, whose on-hand quantity
+        // the next save carries over.
+        EXPECT_EQ(w->boxes.value("txtLocation")->text(), QString::fromLatin1(c.location));
+    }
+}
+
 } // namespace

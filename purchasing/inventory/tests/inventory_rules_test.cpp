@@ -75,10 +75,19 @@ StockRow stock(const char* stamp, FieldValue location, FieldValue bin, const cha
     return s;
 }
 
-HeldStock held(std::initializer_list<StockRow> rows)
+// The rows as the store read them, then those the saves appended.
+HeldStock held(std::initializer_list<StockRow> read, std::initializer_list<StockRow> saved = {})
 {
-    HeldStock h;
-    for (const StockRow& r : rows)
+    Recordset rs(QStringList{"ID", "LastUpdatedDate", "LastUpdatedBy", "Location", "Bin",
+                             "OnHandQty", "AdjustmentQty", "ReservedQty", "OnOrderQty",
+                             "BackOrderQty", "ReorderPoint", "ReorderQty", "Remark"});
+    for (const StockRow& r : read) {
+        const FieldValue zero = ItemDecimal().bound();
+        rs.appendRow({r.id, r.stamp, r.by, r.location, r.bin, r.onHand.bound(), zero, zero, zero,
+                      zero, zero, zero, r.remark});
+    }
+    HeldStock h(std::move(rs));
+    for (const StockRow& r : saved)
         h.append(r);
     return h;
 }
@@ -123,6 +132,45 @@ TEST(StockViews, EachPlaceShowsItsLastRowAndHistoryListsOnePlaceNewestFirst)
     EXPECT_EQ(places(more, InventoryView(more)),
               (std::vector<QString>{"a/1/2", "A /1/5", "A/2/6", "A/1/1", "/1/3", "z/9/7"}));
     EXPECT_EQ(places(more, HistoryView(more, "", "1")), (std::vector<QString>{"/1/3", "/1/4"}));
+
+    // The rows the saves appended come first, as the walk back from the last row held meets
+    // them, even where a row read bears a later stamp (another computer's clock ahead of the
+    // server's); the places they hold drop out of the rows read.
+    const struct {
+        const char* name;
+        HeldStock rows;
+        std::vector<QString> inventory, history;
+    } walks[] = {
+        {"a save stamped before a row read",
+         held({stock("2026-03-01 10:00:00", "A", "1", "5"),
+               stock("2026-03-01 12:00:00", "B", "", "7")},
+              {stock("2026-03-01 11:00:00", "C", "2", "9")}),
+         {"C/2/9", "B//7", "A/1/5"},
+         {"A/1/5"}},
+        {"a save of a place read, stamped before it",
+         held({stock("2026-03-01 10:00:00", "A", "1", "5"),
+               stock("2026-03-01 12:00:00", "B", "", "7")},
+              {stock("2026-03-01 11:00:00", "A", "1", "3")}),
+         {"A/1/3", "B//7"},
+         {"A/1/3", "A/1/5"}},
+        {"two saves, the later one first",
+         held({stock("2026-03-01 12:00:00", "B", "", "7")},
+              {stock("2026-03-01 11:00:00", "A", "1", "3"),
+               stock("2026-03-01 11:00:00", "a", "1", "4")}),
+         {"a/1/4", "A/1/3", "B//7"},
+         {"A/1/3"}},
+        {"saves without any row read",
+         held({}, {stock("2026-03-01 11:00:00", "A", "1", "3"),
+                   stock("2026-03-01 09:00:00", "B", "", "1"),
+                   stock("2026-03-01 11:30:00", "A", "1", "2")}),
+         {"A/1/2", "B//1"},
+         {"A/1/2", "A/1/3"}},
+    };
+    for (const auto& w : walks) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(places(w.rows, InventoryView(w.rows)), w.inventory);
+        EXPECT_EQ(places(w.rows, HistoryView(w.rows, "A", "1")), w.history);
+    }
 
     const Recordset grid = StockGridRows(rows, HistoryView(rows, "A", "1"), true);
     ASSERT_EQ(grid.rowCount(), 2);
