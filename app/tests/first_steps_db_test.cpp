@@ -6,6 +6,7 @@
 #include "app/tests/database_login_fixture.h"
 #include "contacts/window/contacts_form.h"
 #include "core/frame/splash_form.h"
+#include "purchasing/inventory/inventory_frm.h"
 
 #include "core/ui/menu_permissions_hook.h"
 #include "core/values/menu_names.h"
@@ -123,77 +124,109 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
         QApplication::processEvents();
     }
+
+    // The team created at the login, the chief's own rights given in the user window as the
+    // README says, and LOGIN again, so that every window reads them.
+    void createTeamAndGiveOwnRights()
+    {
+        // The team is created at the login; the user window opens by itself.
+        login(server, QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
+        ASSERT_TRUE(Session().LoggedIn) << texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Session().isFrench(), GetParam());
+        auto* w = qobject_cast<AdminUsagerForm*>(main->FindChildWindow("AdminUsagerForm"));
+        ASSERT_TRUE(w);
+        if (w->logic().users().rowCount() == 0)
+            w->activate();
+        QApplication::processEvents();
+        const QAbstractItemModel* m = w->gridEmployee->model();
+        int row = 0;
+        while (row < m->rowCount() && m->index(row, 0).data().toString() != QLatin1String("BOSS"))
+            ++row;
+        ASSERT_LT(row, m->rowCount());
+        QTest::mouseClick(w->gridEmployee->viewport(), Qt::LeftButton, {},
+                          w->gridEmployee->visualRect(m->index(row, 0)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(w->TxtUserID->text(), "BOSS");
+
+        // 1. The names, saved first.
+        type(w->txtFirstName, QStringLiteral("Big"));
+        type(w->TxtContactName, QStringLiteral("Boss"));
+        click(*w, w->cmdSave);
+        // 2. The four accounting boxes: the menu follows at once.
+        for (QCheckBox* b :
+             {w->CheckPostesGL, w->CheckCheques, w->CheckFactures, w->CheckEcritures})
+            click(*w, b);
+        EXPECT_TRUE(menuVisible(menu::kAccounting.data()));
+        // 3. The procurement frame behind the note of the same tab.
+        EXPECT_FALSE(w->FrameBeta->isVisible());
+        QTest::mouseDClick(w->lblToolTip, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->FrameBeta->isVisible());
+        for (QCheckBox* b : {w->CheckCanChangeItems, w->CheckCanAddItems, w->CheckCanIssuePO,
+                             w->CheckCanReceiveItems, w->CheckCanInputPaymentRequests})
+            click(*w, b);
+        // 4. Contact types of the category "Standard": clients, suppliers, employees.
+        w->SSTab1->setCurrentIndex(2);
+        QApplication::processEvents();
+        QTest::mouseClick(w->txtContactCategory[0], Qt::LeftButton);
+        QApplication::processEvents();
+        enum Column { View, Change, Add, FollowUps, Cheques, Invoices, Orders };
+        const auto tick = [&](int typeRow, std::initializer_list<Column> columns) {
+            for (Column c : columns) {
+                QCheckBox* b = w->contactRightBoxes[size_t(typeRow)][size_t(c)];
+                if (!b->isChecked())
+                    click(*w, b);
+            }
+        };
+        tick(0, {View, Change, Add, Invoices});
+        tick(1, {View, Change, Add, Cheques, Orders});
+        tick(2, {View, Change, Add});
+        // Document files: a type of the category "Documents".
+        QTest::mouseClick(w->txtContactCategory[7], Qt::LeftButton);
+        QApplication::processEvents();
+        tick(0, {View, Change, Add});
+        click(*w, w->cmdSave);
+        EXPECT_TRUE(messages.empty() || messages.back().icon != MsgIcon::Critical)
+            << texts().join(QLatin1Char('\n')).toStdString();
+
+        // LOGIN again, so that every window reads the rights as given.
+        main->menuLogin_Click();
+        form = SplashForm::instance();
+        login(server, QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
+        ASSERT_TRUE(Session().LoggedIn) << texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Session().isFrench(), GetParam());
+    }
+
+    // Keys typed as a person types them: into the widget that holds the focus.
+    static void keys(const QString& text)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keyClicks(focus, text);
+        QApplication::processEvents();
+    }
+    static void key(Qt::Key k)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keyClick(focus, k);
+        QApplication::processEvents();
+    }
+    static void clickInto(QWidget* w)
+    {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        QApplication::processEvents();
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(FrenchAndEnglish, FirstSteps, ::testing::Values(true, false));
 
 TEST_P(FirstSteps, TheChiefGivesHimselfTheRightsAndFindsEveryJob)
 {
-    // The team is created at the login; the user window opens by itself.
-    login(server, QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
-    ASSERT_TRUE(Session().LoggedIn) << texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Session().isFrench(), GetParam());
-    auto* w = qobject_cast<AdminUsagerForm*>(main->FindChildWindow("AdminUsagerForm"));
-    ASSERT_TRUE(w);
-    if (w->logic().users().rowCount() == 0)
-        w->activate();
-    QApplication::processEvents();
-    const QAbstractItemModel* m = w->gridEmployee->model();
-    int row = 0;
-    while (row < m->rowCount() && m->index(row, 0).data().toString() != QLatin1String("BOSS"))
-        ++row;
-    ASSERT_LT(row, m->rowCount());
-    QTest::mouseClick(w->gridEmployee->viewport(), Qt::LeftButton, {},
-                      w->gridEmployee->visualRect(m->index(row, 0)).center());
-    QApplication::processEvents();
-    ASSERT_EQ(w->TxtUserID->text(), "BOSS");
-
-    // 1. The names, saved first.
-    type(w->txtFirstName, QStringLiteral("Big"));
-    type(w->TxtContactName, QStringLiteral("Boss"));
-    click(*w, w->cmdSave);
-    // 2. The four accounting boxes: the menu follows at once.
-    for (QCheckBox* b : {w->CheckPostesGL, w->CheckCheques, w->CheckFactures, w->CheckEcritures})
-        click(*w, b);
-    EXPECT_TRUE(menuVisible(menu::kAccounting.data()));
-    // 3. The procurement frame behind the note of the same tab.
-    EXPECT_FALSE(w->FrameBeta->isVisible());
-    QTest::mouseDClick(w->lblToolTip, Qt::LeftButton);
-    QApplication::processEvents();
-    ASSERT_TRUE(w->FrameBeta->isVisible());
-    for (QCheckBox* b : {w->CheckCanChangeItems, w->CheckCanAddItems, w->CheckCanIssuePO,
-                         w->CheckCanReceiveItems, w->CheckCanInputPaymentRequests})
-        click(*w, b);
-    // 4. Contact types of the category "Standard": clients, suppliers, employees.
-    w->SSTab1->setCurrentIndex(2);
-    QApplication::processEvents();
-    QTest::mouseClick(w->txtContactCategory[0], Qt::LeftButton);
-    QApplication::processEvents();
-    enum Column { View, Change, Add, FollowUps, Cheques, Invoices, Orders };
-    const auto tick = [&](int typeRow, std::initializer_list<Column> columns) {
-        for (Column c : columns) {
-            QCheckBox* b = w->contactRightBoxes[size_t(typeRow)][size_t(c)];
-            if (!b->isChecked())
-                click(*w, b);
-        }
-    };
-    tick(0, {View, Change, Add, Invoices});
-    tick(1, {View, Change, Add, Cheques, Orders});
-    tick(2, {View, Change, Add});
-    // Document files: a type of the category "Documents".
-    QTest::mouseClick(w->txtContactCategory[7], Qt::LeftButton);
-    QApplication::processEvents();
-    tick(0, {View, Change, Add});
-    click(*w, w->cmdSave);
-    EXPECT_TRUE(messages.empty() || messages.back().icon != MsgIcon::Critical)
-        << texts().join(QLatin1Char('\n')).toStdString();
-
-    // LOGIN again, so that every window reads the rights as given.
-    main->menuLogin_Click();
-    form = SplashForm::instance();
-    login(server, QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
-    ASSERT_TRUE(Session().LoggedIn) << texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Session().isFrench(), GetParam());
+    createTeamAndGiveOwnRights();
+    if (HasFatalFailure())
+        return;
 
     // Every accounting and procurement job opens from its menu entry.
     struct Job {
@@ -286,6 +319,69 @@ TEST_P(FirstSteps, TheChiefGivesHimselfTheRightsAndFindsEveryJob)
     ASSERT_TRUE(c);
     for (const char* command : {"cmdUpload", "cmdDownload", "cmdFTPlog"})
         button(c, command);
+}
+
+// An item added from the item list as the README says: a new number typed in the item box and
+// taken by Enter or by "Details", the card filled and "Mémoriser"; the question names the
+// number's absence, and a number of 51 characters is kept to the 50 its column holds.
+TEST_P(FirstSteps, TheChiefAddsAnItemFromTheItemList)
+{
+    createTeamAndGiveOwnRights();
+    if (HasFatalFailure())
+        return;
+    auto* inventory =
+        qobject_cast<purchasing::InventoryFrm*>(choose(menu::kInventory, "InventoryFrm"));
+    ASSERT_TRUE(inventory);
+    const QString longNumber = QStringLiteral("PAPA") + QString(47, QLatin1Char('7'));
+    const struct {
+        const char* name;
+        QString typed, stored;
+        bool details; // "Details" clicked, else Enter
+    } cases[] = {{"Enter", "PAPA4", "PAPA4", false},
+                 {"Details", "PAPA5", "PAPA5", true},
+                 {"51 characters and Enter", longNumber, longNumber.left(50), false}};
+    const QString question = QString::fromUtf8(
+        "Cet item n'existe pas dans les données Inventaire. Voulez-vous l'ajouter?");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickInto(inventory->ComboItemNumber->lineEdit());
+        inventory->ComboItemNumber->lineEdit()->selectAll();
+        keys(c.typed);
+        messages.clear();
+        if (c.details)
+            press(inventory->cmdShowDetail);
+        else
+            key(Qt::Key_Return);
+        EXPECT_EQ(texts(), QStringList({question})) << "the fixture answers Yes";
+        ASSERT_TRUE(inventory->FrameDetail->isVisible());
+        ASSERT_FALSE(inventory->FrameFind->isVisible());
+        clickInto(inventory->boxes.value("TxtItemDescription"));
+        keys(QStringLiteral("Papier A4"));
+        clickInto(inventory->boxes.value("txtSellingPrice0"));
+        keys(QStringLiteral("7,5"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(inventory->boxes.value("txtSellingPrice0")->text(), "7.5000");
+        messages.clear();
+        press(inventory->CmdSave);
+        EXPECT_EQ(texts(), QStringList());
+        const Recordset rs =
+            query(QStringLiteral("SELECT Description, SellingPrice0 FROM Inventory WHERE "
+                                 "NoOrganisme = 'ACME' AND Item_Number = ?"),
+                  {c.stored});
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.value(0, 0).toText(), "Papier A4");
+        EXPECT_EQ(inventory->txtItemNumber->text(), c.stored);
+        EXPECT_TRUE(inventory->windowTitle().contains(c.stored));
+    }
+    // Known numbers are shown at once, without a question.
+    clickInto(inventory->ComboItemNumber->lineEdit());
+    inventory->ComboItemNumber->lineEdit()->selectAll();
+    keys(QStringLiteral("PAPA4"));
+    messages.clear();
+    key(Qt::Key_Enter);
+    EXPECT_EQ(texts(), QStringList());
+    EXPECT_EQ(inventory->txtItemNumber->text(), "PAPA4");
+    EXPECT_EQ(inventory->boxes.value("TxtItemDescription")->text(), "Papier A4");
 }
 
 } // namespace

@@ -51,7 +51,7 @@ InventoryFrm::InventoryFrm(core::WindowHost& host, QWidget* parent)
     connect(CheckInactiveItems, &QCheckBox::clicked, this, &InventoryFrm::CmdChercher_Click);
     connect(ComboSupplierName, &QComboBox::activated, this, &InventoryFrm::CmdChercher_Click);
     connect(CmdShowDetails, &QPushButton::clicked, this, &InventoryFrm::CmdShowDetails_Click);
-    connect(cmdShowDetail, &QPushButton::clicked, this, &InventoryFrm::cmdShowDetail_Click);
+    connect(cmdShowDetail, &QPushButton::clicked, this, &InventoryFrm::cmdShowDetailPressed);
     connect(CmdSave, &QPushButton::clicked, this, &InventoryFrm::cmdSave_Click);
     connect(cmdShowInventory, &QPushButton::clicked, this, &InventoryFrm::cmdShowInventory_Click);
     connect(OptionHistory, &QRadioButton::clicked, this, &InventoryFrm::OptionHistory_Click);
@@ -80,12 +80,7 @@ InventoryFrm::InventoryFrm(core::WindowHost& host, QWidget* parent)
         txtItemNumber->setText(boxes.value("TxtReplacedBy")->text());
         CmdShowDetails_Click();
     });
-    connect(ComboItemNumber, &QComboBox::activated, this, [this] {
-        const QString t = ComboItemNumber->currentText();
-        const qsizetype cut = t.indexOf(QLatin1String(" /"));
-        txtItemNumber->setText(cut < 0 ? t : t.left(cut));
-        CmdShowDetails_Click();
-    });
+    connect(ComboItemNumber, &QComboBox::activated, this, &InventoryFrm::showTypedNumber);
     connect(ComboItemCategory, &QComboBox::activated, this, [this] {
         const bool differs =
             ComboItemCategory->currentText() != ComboItemCategory->property("SavedValueTag");
@@ -431,6 +426,36 @@ void InventoryFrm::paintViewButtons(QPushButton* red)
         setTextColour(b, b == red ? kRed : kBlack);
 }
 
+QString InventoryFrm::typedNumber() const
+{
+    const QString t = ComboItemNumber->currentText();
+    const qsizetype cut = t.indexOf(QLatin1String(" /"));
+    return cut < 0 ? t : t.left(cut);
+}
+
+void InventoryFrm::showTypedNumber()
+{
+    txtItemNumber->setText(typedNumber());
+    CmdShowDetails_Click();
+}
+
+void InventoryFrm::cmdShowDetailPressed()
+{
+    // The header stays within reach above the item list: a number typed in the item box and
+    // not shown yet is shown (or offered for adding) as Enter shows it, and the card shown last
+    // comes back in front of the list.
+    const QString typed = typedNumber();
+    if (!core::TrimBlanks(typed).isEmpty() && typed != txtItemNumber->text()) {
+        showTypedNumber();
+        return;
+    }
+    if (!cardIsNew_ && txtItemNumber->property("tag").toString().isEmpty())
+        return;
+    FrameFind->hide();
+    FrameInventory->show();
+    cmdShowDetail_Click();
+}
+
 void InventoryFrm::cmdShowDetail_Click()
 {
     FrameDetail->show();
@@ -522,11 +547,11 @@ bool InventoryFrm::eventFilter(QObject* watched, QEvent* event)
                 CmdChercher_Click();
                 return true;
             }
-        } else if (watched == ComboItemNumber->lineEdit() && enter) {
-            const QString t = ComboItemNumber->currentText();
-            const qsizetype cut = t.indexOf(QLatin1String(" /"));
-            txtItemNumber->setText(cut < 0 ? t : t.left(cut));
-            CmdShowDetails_Click();
+        } else if ((watched == ComboItemNumber || watched == ComboItemNumber->lineEdit()) &&
+                   enter) {
+            // The combo box holds the focus for its line edit and hands typed keys to it
+            // directly, past any filter on the line edit: Enter is taken here, on either.
+            showTypedNumber();
             return true;
         } else if (box && box->property("keys").toBool()) {
             if (key->key() == Qt::Key_Escape) {

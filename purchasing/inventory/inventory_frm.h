@@ -160,6 +160,11 @@ private:
     void showStockRows(const std::vector<int>& rows, bool history);
     void DisplayOnHandDetail(int row);
     void paintViewButtons(QPushButton* red);
+    // The number part of the item box's text (before " /").
+    QString typedNumber() const;
+    void showTypedNumber();
+    // "Details" pressed by the user.
+    void cmdShowDetailPressed();
     void showLines(bool orders);
     void openOrderCell(const QModelIndex& index);
     void expandNode(QTreeWidgetItem* node);

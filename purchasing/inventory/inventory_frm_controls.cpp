@@ -94,6 +94,7 @@ void InventoryFrm::buildControls()
     ComboItemNumber->setEditable(true);
     ComboItemNumber->setInsertPolicy(QComboBox::NoInsert);
     ComboItemNumber->setMinimumWidth(core::TwipsToPixels(3000));
+    ComboItemNumber->installEventFilter(this);
     ComboItemNumber->lineEdit()->installEventFilter(this);
     cmdShowDetail = named(new QPushButton, "cmdShowDetail");
     cmdVentes = named(new QPushButton, "cmdVentes");
