@@ -244,6 +244,36 @@ TEST_F(LoginDb, InactiveOrExpiredAccountsAreRefusedLikeAWrongPassword)
     EXPECT_EQ(loginRows(QStringLiteral("Invalid UserID/Password")), 2);
 }
 
+TEST_F(LoginDb, TheRightPasswordFollowedByANulIsAWrongPassword)
+{
+    createTeam(QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
+    const QChar nul(0);
+    for (const QString& typed :
+         {QStringLiteral("secret") + nul, QStringLiteral("secret") + nul + QStringLiteral("x"),
+          QStringLiteral("secret") + QString(20, nul)}) {
+        SCOPED_TRACE(typed.size());
+        // Pasted: no key types a NUL.
+        main->menuLogin_Click();
+        form = SplashForm::instance();
+        ASSERT_TRUE(form);
+        type(form->ComboServerName->lineEdit(), server);
+        type(form->txtNoOrganisme, QStringLiteral("acme"));
+        type(form->TxtUserID, QStringLiteral("boss"));
+        form->txtPassword->setText(typed);
+        ASSERT_EQ(form->txtPassword->text(), typed);
+        messages.clear();
+        QTest::mouseClick(form->cmdAccept, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(form);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("This team already exists")));
+    }
+    EXPECT_EQ(loginRows(QStringLiteral("Invalid UserID/Password")), 3);
+    login(server, QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
+    EXPECT_TRUE(Session().LoggedIn);
+    EXPECT_FALSE(form);
+}
+
 TEST_F(LoginDb, DecliningTheNewTeamWritesOneRowAndNothingElse)
 {
     for (const std::vector<MsgAnswer>& script :

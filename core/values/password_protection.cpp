@@ -84,8 +84,14 @@ QString EncryptPCode(const QString& password, const QString& teamCode)
 {
     if (password.isEmpty())
         return {};
-    const QByteArray derived = DerivePbkdf2Sha256(PreparePassword(password).toUtf8(),
-                                                  teamCode.toUpper().toUtf8(), kPCodeIterations);
+    QByteArray key = PreparePassword(password).toUtf8();
+    // HMAC pads a short key with zero bytes, so "SECRET" followed by a NUL would derive the form
+    // of "SECRET". A password holding a NUL ends with a byte that is never padding: it derives a
+    // form of its own, and every password without one keeps the form it always had.
+    if (key.contains('\0'))
+        key.append('\x01');
+    const QByteArray derived =
+        DerivePbkdf2Sha256(key, teamCode.toUpper().toUtf8(), kPCodeIterations);
     return QString::fromLatin1(derived.toHex().toUpper());
 }
 

@@ -58,6 +58,26 @@ TEST(PasswordForm, CaseAndCharactersAfterTheFiftiethDoNotCount)
     EXPECT_EQ(EncryptPCode(first50, "team"), stored);
 }
 
+TEST(PasswordForm, ANulMakesAnotherPassword)
+{
+    const QString stored = EncryptPCode("secret", "TEAM");
+    const QChar nul(0);
+    for (const QString& other :
+         {QStringLiteral("secret") + nul, QStringLiteral("secret") + nul + nul,
+          QStringLiteral("sec") + nul + QStringLiteral("ret"), nul + QStringLiteral("secret")}) {
+        SCOPED_TRACE(other.size());
+        EXPECT_NE(EncryptPCode(other, "TEAM"), stored);
+        EXPECT_TRUE(
+            QRegularExpression("^[0-9A-F]{64}$").match(EncryptPCode(other, "TEAM")).hasMatch());
+    }
+    // Two passwords that differ only by their NULs are two passwords.
+    EXPECT_NE(EncryptPCode(QStringLiteral("secret") + nul, "TEAM"),
+              EncryptPCode(QStringLiteral("secret") + nul + nul, "TEAM"));
+    // A NUL stays a part of a password that holds one: it is taken again as it was set.
+    EXPECT_EQ(EncryptPCode(QStringLiteral("secret") + nul, "TEAM"),
+              EncryptPCode(QStringLiteral("SECRET") + nul, "TEAM"));
+}
+
 TEST(PasswordForm, SamePasswordDiffersBetweenTeams)
 {
     EXPECT_NE(EncryptPCode("secret", "ALPHA"), EncryptPCode("secret", "BETA"));
