@@ -102,7 +102,7 @@ ItemDecimal ItemDecimal::parse(const core::FieldValue& typed)
         if (drop > digits.size())
             return {};
         roundUp = digits[digits.size() - drop] >= '5';
-        digits.resize(digits.size() - drop);
+        digits.erase(digits.size() - drop);
         scale = kMaxScale;
     }
     while (scale < 0) {
@@ -117,6 +117,16 @@ ItemDecimal ItemDecimal::parse(const core::FieldValue& typed)
     if (roundUp)
         units += 1;
     ItemDecimal out(negative ? -units : units, scale);
+    out.trim();
+    return out;
+}
+
+std::optional<ItemDecimal> ItemDecimal::typed(const QString& text)
+{
+    const auto millionths = core::TypedMillionths(text);
+    if (!millionths)
+        return std::nullopt;
+    ItemDecimal out(*millionths, 6);
     out.trim();
     return out;
 }

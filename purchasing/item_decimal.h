@@ -22,6 +22,9 @@ public:
     static ItemDecimal parse(const core::FieldValue& typed);
     static ItemDecimal parse(const QString& typed) { return parse(core::FieldValue(typed)); }
     static ItemDecimal parse(const char* typed) { return parse(QString::fromUtf8(typed)); }
+    // A typed quantity, price or cost as every typed number is read (core::TypedMillionths):
+    // nullopt when the text is not wholly a number or its value is not held.
+    static std::optional<ItemDecimal> typed(const QString& text);
     // A stored column value: a number as its shortest written form, a text as parse reads it,
     // Null and Empty as 0.
     static ItemDecimal fromStored(const core::FieldValue& stored);

@@ -147,7 +147,7 @@ void JournalLines::recompute()
 bool JournalLines::held() const
 {
     for (const JournalLine& l : lines_)
-        if (!l.debit().isHeld() || !l.credit().isHeld())
+        if (!l.held())
             return false;
     return totalDebit_.isHeld() && totalCredit_.isHeld() && variance().isHeld();
 }

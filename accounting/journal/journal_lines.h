@@ -65,6 +65,12 @@ struct JournalLine {
     QString creditShown() const { return stored ? StoredAmountText(storedCredit) : creditText; }
     core::Money debit() const { return stored ? storedDebit : core::Money::fromText(debitText); }
     core::Money credit() const { return stored ? storedCredit : core::Money::fromText(creditText); }
+    // Whether both amounts are numbers the entry can hold.
+    bool held() const
+    {
+        return stored ? storedDebit.isHeld() && storedCredit.isHeld()
+                      : core::Money::fromTyped(debitText) && core::Money::fromTyped(creditText);
+    }
 
 private:
     // A posted amount as a stored entry shows it: two decimals with a point and one blank.

@@ -79,6 +79,9 @@ core::SqlBatch JournalStore::postStatements(const QString& shortNumber,
                                             const JournalEntryHeader& header,
                                             const JournalLines& lines, const QDateTime& stamp) const
 {
+    // What the entry cannot hold is never written: no line is posted clamped or wrapped.
+    if (!lines.held())
+        return {};
     const bool reversed = !header.reversalDate.isEmpty();
     QStringList columns{QStringLiteral("RecordType"),         QStringLiteral("Line_Number"),
                         QStringLiteral("DebitAmount"),        QStringLiteral("CreditAmount"),
@@ -156,7 +159,7 @@ core::SqlBatch JournalStore::postStatements(const QString& shortNumber,
 
 bool JournalStore::post(const core::SqlBatch& batch)
 {
-    if (!MayPostJournalEntries(session_))
+    if (!MayPostJournalEntries(session_) || batch.isEmpty())
         return false;
     core::ServerCallRetry call(session_, QStringLiteral("Add Members in cmdCreateGroup"));
     call.ExecuteSQL(batch);

@@ -44,11 +44,12 @@ public:
     // user may not post.
     QString reserveNumber();
     // One "GL" row per line in line order, then, with a reversal date, one "GL reversed" row
-    // per line with its sides exchanged, every row stamped alike.
+    // per line with its sides exchanged, every row stamped alike; no statement at all when a
+    // line's amount is not a number the entry holds.
     core::SqlBatch postStatements(const QString& shortNumber, const JournalEntryHeader& header,
                                   const JournalLines& lines, const QDateTime& stamp) const;
-    // The batch in one transaction; false when it failed or the user may not post (nothing was
-    // stored).
+    // The batch in one transaction; false when it failed, is empty or the user may not post
+    // (nothing was stored).
     bool post(const core::SqlBatch& batch);
     // The "GL" lines of one posted entry in line order; nullopt when the call failed.
     std::optional<core::Recordset> readEntry(const QString& number);

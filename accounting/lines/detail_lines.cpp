@@ -55,10 +55,10 @@ LineDecimal LineDecimal::fromText(const QString& text)
 
 std::optional<LineDecimal> LineDecimal::fromTyped(const QString& text)
 {
-    const LineDecimal d = fromText(text);
-    if (!d.isHeld())
+    const auto units = core::TypedMillionths(text);
+    if (!units)
         return std::nullopt;
-    return d;
+    return LineDecimal(*units);
 }
 
 LineDecimal LineDecimal::fromValue(const core::FieldValue& value)

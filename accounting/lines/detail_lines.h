@@ -28,7 +28,7 @@ public:
     // mark, the leading number with its exponent taken, anything unreadable 0; rounded to six
     // places, halves away from zero. Beyond the 64-bit range it stays at the nearest end.
     static LineDecimal fromText(const QString& text);
-    // The same, or nullopt when the value is not held.
+    // The same, or nullopt when the text is not wholly a number or its value is not held.
     static std::optional<LineDecimal> fromTyped(const QString& text);
     static LineDecimal fromValue(const core::FieldValue& value);
     static LineDecimal fromMoney(core::Money m) { return LineDecimal(m.cents() * (kScale / 100)); }

@@ -1,6 +1,7 @@
 // One table of typed texts that every reader of typed numbers must read alike: amounts (to the
-// cent), quantities, prices and rates (to six decimals), and ParseNumber. A reading that the
-// fields cannot hold is refused (nullopt) rather than clamped.
+// cent), quantities, prices and rates (to six decimals), and ParseNumber. A text that is not
+// wholly a number, or a reading that the fields cannot hold, is refused (nullopt) rather than
+// read by its leading digits or clamped; ParseNumber alone reads the leading number.
 #pragma once
 
 #include <QString>
@@ -35,11 +36,26 @@ inline std::vector<TypedNumberRow> TypedNumberRows()
         {"ExponentD", "1d2", 10000, 100000000, 100.0},
         {"NegativeExponent", "25E-1", 250, 2500000, 2.5},
         {"SignedExponent", "1e+2", 10000, 100000000, 100.0},
-        {"LetterWithoutDigits", "2e", 200, 2000000, 2.0},
-        {"TrailingText", "12abc", 1200, 12000000, 12.0},
-        {"CurrencyAfter", "12.50 $", 1250, 12500000, 12.5},
-        {"CurrencyBefore", "$12.50", 0, 0, 0.0},
-        {"SecondPointEnds", "12.345,67", 1235, 12345000, 12.345},
+        {"LetterWithoutDigits", "2e", none, none, 2.0},
+        {"TrailingText", "12abc", none, none, 12.0},
+        {"CurrencyAfter", "12.50 $", none, none, 12.5},
+        {"CurrencyBefore", "$12.50", none, none, 0.0},
+        {"SecondPointEnds", "12.345,67", none, none, 12.345},
+        {"TwoCommas", "1,234,567", none, none, 1.234},
+        {"TwoPoints", "1.2.3", none, none, 1.2},
+        {"LetterForADigit", "8S.00", none, none, 8.0},
+        {"LetterOForZero", "1O0.00", none, none, 1.0},
+        {"Letters", "abc", none, none, 0.0},
+        {"LoneMinus", "-", none, none, 0.0},
+        {"LonePlus", " + ", none, none, 0.0},
+        {"LonePoint", ".", none, none, 0.0},
+        {"SignInside", "12-3", none, none, 12.0},
+        {"TwoSigns", "--5", none, none, 0.0},
+        {"BlanksAround", "  7  ", 700, 7000000, 7.0},
+        {"BlanksInside", "1 000 000", 100000000, 1000000000000, 1000000.0},
+        {"PointLast", "12.", 1200, 12000000, 12.0},
+        {"PointFirst", ",5", 50, 500000, 0.5},
+        {"CarriageReturn", "12\r", none, none, 12.0},
         {"Empty", "", 0, 0, 0.0},
         {"LongFraction", "0.123456789", 12, 123457},
         {"RateAboveHundred", "100.0001", 10000, 100000100, 100.0001},

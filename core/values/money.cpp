@@ -41,10 +41,13 @@ Money Money::fromText(const QString& text)
 
 std::optional<Money> Money::fromTyped(const QString& text)
 {
-    const Money m = fromText(text);
-    if (!m.isHeld())
+    const TypedNumber n = ReadTypedNumber(text);
+    if (!n.whole)
         return std::nullopt;
-    return m;
+    const auto cents = n.scaled(2, kMaxHeldCents);
+    if (!cents)
+        return std::nullopt;
+    return Money(*cents);
 }
 
 QString Money::toText() const

@@ -34,7 +34,8 @@ public:
     // The leading number of a typed text (ReadTypedNumber: either decimal mark, unreadable as
     // 0), rounded to the cent; beyond the 64-bit range of cents it stays at the nearest end.
     static Money fromText(const QString& text);
-    // The same, or nullopt when the text's amount is not held.
+    // The same, or nullopt when the text is not wholly a number or its amount is not held: the
+    // reading of every typed amount.
     static std::optional<Money> fromTyped(const QString& text);
     // An amount that no document can hold, of the given sign.
     static constexpr Money unheld(bool negative)

@@ -66,8 +66,11 @@ TypedNumber ReadTypedNumber(const QString& raw)
             break;
         }
     }
-    if (!sawDigit)
-        return {};
+    if (!sawDigit) {
+        TypedNumber none;
+        none.whole = n == 0;
+        return none;
+    }
     qint64 exponent = 0;
     // An exponent counts only when digits follow its letter and optional sign.
     if (i < n && QStringLiteral("EeDd").contains(t[i])) {
@@ -85,9 +88,13 @@ TypedNumber ReadTypedNumber(const QString& raw)
         }
         if (!expDigit)
             exponent = 0;
-        else if (expNegative)
-            exponent = -exponent;
+        else {
+            i = j;
+            if (expNegative)
+                exponent = -exponent;
+        }
     }
+    const bool whole = i == n;
     out.exponent = exponent - fractionDigits;
     // Trailing zeros move into the exponent: "1500" is 15e2.
     while (!out.digits.empty() && out.digits.back() == '0') {
@@ -96,6 +103,7 @@ TypedNumber ReadTypedNumber(const QString& raw)
     }
     if (out.digits.empty())
         out = TypedNumber{};
+    out.whole = whole;
     return out;
 }
 
@@ -156,9 +164,37 @@ std::string TypedNumber::scientific() const
     return (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
 }
 
+std::optional<qint64> TypedMillionths(const QString& text)
+{
+    const TypedNumber n = ReadTypedNumber(text);
+    if (!n.whole)
+        return std::nullopt;
+    return n.scaled(6, kMaxHeldMillionths);
+}
+
 bool DecimalTextHeld(const QString& text)
 {
-    return ReadTypedNumber(text).scaled(6, kMaxHeldMillionths).has_value();
+    return TypedMillionths(text).has_value();
+}
+
+QString MsgNotANumber(const QString& typed)
+{
+    // A very long text is shown by its start, so that the message stays readable.
+    constexpr qsizetype kShown = 40;
+    QString shown = typed.trimmed();
+    if (shown.size() > kShown)
+        shown = shown.left(kShown) + QChar(0x2026);
+    return BilingualMessage(
+        QStringLiteral("« %1 » n'est pas un nombre. Veuillez le corriger SVP.").arg(shown),
+        QStringLiteral("\"%1\" is not a number. Please correct it.").arg(shown));
+}
+
+QString MsgNumbersRefused(const QStringList& typed)
+{
+    for (const QString& t : typed)
+        if (!ReadTypedNumber(t).whole)
+            return MsgNotANumber(t);
+    return MsgNumberTooLarge();
 }
 
 QString MsgNumberTooLarge()

@@ -33,6 +33,12 @@ TEST_P(OrderReaders, ReadTheTableAsEveryReaderDoes)
     if (row.millionths) {
         EXPECT_EQ(ItemDecimal::parse(row.typed).rounded(6).fixed(6), Millionths(*row.millionths));
     }
+    // The card's and the receipt's typed quantities, prices and costs take the same answer.
+    const std::optional<ItemDecimal> typed = ItemDecimal::typed(row.typed);
+    ASSERT_EQ(typed.has_value(), row.millionths.has_value());
+    if (typed) {
+        EXPECT_EQ(typed->fixed(6), Millionths(*row.millionths));
+    }
     EXPECT_EQ(POLineHeld(row.typed, QStringLiteral("1"), {}, false, false),
               row.millionths.has_value() && row.cents.has_value());
 }

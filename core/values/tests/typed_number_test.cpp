@@ -1,6 +1,7 @@
 #include "core/testing/case_rows.h"
 #include "core/testing/typed_number_rows.h"
 #include "core/values/money.h"
+#include "core/values/session_state.h"
 #include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 
@@ -25,8 +26,11 @@ TEST_P(TypedNumberReading, AmountsDecimalsAndParseNumberReadAlike)
     if (amount) {
         EXPECT_EQ(amount->cents(), *row.cents);
     }
-    const auto millionths = ReadTypedNumber(row.typed).scaled(6, kMaxHeldMillionths);
-    EXPECT_EQ(millionths, row.millionths);
+    EXPECT_EQ(TypedMillionths(row.typed), row.millionths);
+    // Wholly a number exactly where some reading keeps it (or it is only too large).
+    if (row.cents || row.millionths) {
+        EXPECT_TRUE(ReadTypedNumber(row.typed).whole);
+    }
     EXPECT_EQ(DecimalTextHeld(row.typed), row.millionths.has_value());
     if (row.parsed) {
         EXPECT_DOUBLE_EQ(ParseNumber(FieldValue(row.typed)), *row.parsed);
@@ -34,6 +38,25 @@ TEST_P(TypedNumberReading, AmountsDecimalsAndParseNumberReadAlike)
 }
 
 QUORVANE_CASE_ROWS(TypedNumberReading, quorvane::testing::TypedNumberRows());
+
+TEST(TypedNumber, ARefusalQuotesWhatWasTyped)
+{
+    quorvane::core::Session().UiLanguage = QStringLiteral("FRENCH");
+    EXPECT_EQ(MsgNotANumber(QStringLiteral(" 8S.00 ")),
+              QStringLiteral("« 8S.00 » n'est pas un nombre. Veuillez le corriger SVP."));
+    EXPECT_EQ(MsgNumbersRefused({QStringLiteral("12"), QStringLiteral("1O0.00")}),
+              MsgNotANumber(QStringLiteral("1O0.00")));
+    EXPECT_EQ(MsgNumbersRefused({QStringLiteral("1e15")}), MsgNumberTooLarge());
+    quorvane::core::Session().UiLanguage = QStringLiteral("ENGLISH");
+    EXPECT_EQ(MsgNotANumber(QStringLiteral("abc")),
+              QStringLiteral("\"abc\" is not a number. Please correct it."));
+    // A long text is shown by its start.
+    EXPECT_EQ(MsgNotANumber(QString(30, QLatin1Char('9')) + QStringLiteral("x") +
+                            QString(30, QLatin1Char('9'))),
+              QStringLiteral("\"") + QString(30, QLatin1Char('9')) + QStringLiteral("x") +
+                  QString(9, QLatin1Char('9')) + QChar(0x2026) +
+                  QStringLiteral("\" is not a number. Please correct it."));
+}
 
 TEST(TypedNumber, NeverWrapsBeyondWhatIsHeld)
 {
