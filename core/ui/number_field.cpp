@@ -1,12 +1,12 @@
 #include "core/ui/number_field.h"
 
+#include "core/ui/field_leaving.h"
 #include "core/values/messages.h"
 #include "core/values/money.h"
 #include "core/values/typed_number.h"
 
+#include <QEvent>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
 
 namespace quorvane::core
 {
@@ -14,35 +14,37 @@ namespace quorvane::core
 namespace
 {
 
-// The field whose refusal is being told or whose focus is yet to come back to it.
-QPointer<QLineEdit>& refusing()
+// Refuses the leaving of a watched box that KeepHeldAmount or KeepHeldDecimal refuses.
+class NumberBoxWatch : public QObject
 {
-    static QPointer<QLineEdit> field;
-    return field;
-}
+public:
+    NumberBoxWatch(QLineEdit* box, NumberBox kind) : QObject(box), box_(box), kind_(kind) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_ || !LeavesField(event) || box_->isReadOnly() || !box_->isEnabled())
+            return false;
+        const bool kept = kind_ == NumberBox::Amount ? KeepHeldAmount(box_) : KeepHeldDecimal(box_);
+        return !kept;
+    }
+
+private:
+    QLineEdit* box_;
+    NumberBox kind_;
+};
 
 } // namespace
 
 bool KeepHeldNumber(QLineEdit* field, bool held)
 {
-    if (held || !field)
+    if (!field)
         return true;
-    // Another field left while the refusal is under way (the message opening, the focus coming
-    // back) is refused with it, not told again.
-    if (refusing())
-        return false;
-    refusing() = field;
-    ShowMessage(MsgNumberTooLarge(), MsgIcon::Critical, MsgButtons::Ok,
+    const bool whole = ReadTypedNumber(field->text()).whole;
+    if (held && whole)
+        return true;
+    RefuseField(field, whole ? MsgNumberTooLarge() : MsgNotANumber(field->text()),
                 QString::fromLatin1(kSoundExclamation));
-    // Queued: the focus is still moving away while the field is being left.
-    QPointer<QLineEdit> guard(field);
-    QTimer::singleShot(0, field, [guard] {
-        if (guard) {
-            guard->setFocus();
-            guard->selectAll();
-        }
-        refusing() = nullptr;
-    });
     return false;
 }
 
@@ -51,9 +53,20 @@ bool KeepHeldAmount(QLineEdit* field)
     return KeepHeldNumber(field, !field || Money::fromTyped(field->text()).has_value());
 }
 
+bool KeepHeldDecimal(QLineEdit* field)
+{
+    return KeepHeldNumber(field, !field || DecimalTextHeld(field->text()));
+}
+
+void WatchNumberBox(QLineEdit* box, NumberBox kind)
+{
+    if (box)
+        box->installEventFilter(new NumberBoxWatch(box, kind));
+}
+
 bool NumberRefusalPending()
 {
-    return !refusing().isNull();
+    return FieldRefusalPending();
 }
 
 } // namespace quorvane::core

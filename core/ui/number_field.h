@@ -7,12 +7,21 @@ class QLineEdit;
 namespace quorvane::core
 {
 
-// A number field left with a value it cannot hold: the message in the user's language, then the
-// focus back in the field with its text selected, so that nothing beyond range is kept. Returns
-// whether the value was held (nothing happens then).
+// A number field left with a text that is not wholly a number, or with a value it cannot hold:
+// the message in the user's language (quoting what was typed when it is not a number), then the
+// focus back in the field with its text selected, so that nothing unread or beyond range is kept.
+// Returns whether the text was a number and its value held (nothing happens then).
 bool KeepHeldNumber(QLineEdit* field, bool held);
 // The same for an amount field: held when its typed amount is (Money::fromTyped).
 bool KeepHeldAmount(QLineEdit* field);
+// The same for a quantity, price or rate field (DecimalTextHeld).
+bool KeepHeldDecimal(QLineEdit* field);
+
+enum class NumberBox { Amount, Decimal };
+// Refuses, as KeepHeldAmount or KeepHeldDecimal, the box left with what its kind cannot read or
+// hold; the refused leaving goes no further, so the window's own steps on leaving (rewriting the
+// text, totals) run only on a number. Watch a box after its window's own filters are installed.
+void WatchNumberBox(QLineEdit* box, NumberBox kind);
 // Whether a field's refusal was just told and its focus is yet to come back: a command pressed
 // by the same click that left the field does not tell it again.
 bool NumberRefusalPending();

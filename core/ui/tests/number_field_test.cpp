@@ -1,0 +1,194 @@
+// Number boxes left with what they cannot read or hold: refused aloud, the text kept as typed and
+// the focus back in the box, the window's own leaving steps skipped; one refusal for one key.
+#include "core/testing/case_rows.h"
+#include "core/ui/field_leaving.h"
+#include "core/ui/number_field.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
+#include "core/values/typed_number.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace quorvane::core;
+
+namespace
+{
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// Counts the leavings of one box that reach the window's own steps.
+class LeavingCounter : public QObject
+{
+public:
+    QObject* box = nullptr;
+    int left = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box && LeavesField(event))
+            ++left;
+        return false;
+    }
+};
+
+class NumberBoxes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Session().UiLanguage = QStringLiteral("ENGLISH");
+        SetMessageHandler([this](const MessageRequest& r) {
+            messages.push_back(r.text);
+            return MsgAnswer::Ok;
+        });
+        auto* layout = new QVBoxLayout(&window);
+        for (QLineEdit* e : {amount, decimal, next}) {
+            layout->addWidget(e);
+            e->installEventFilter(&counter);
+        }
+        WatchNumberBox(amount, NumberBox::Amount);
+        WatchNumberBox(decimal, NumberBox::Decimal);
+        window.show();
+        window.activateWindow();
+        settle();
+    }
+    void TearDown() override { SetMessageHandler({}); }
+
+    // Types the text into the box and leaves it with Tab, as a person does.
+    void typeAndTab(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        settle();
+        counter.box = box;
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+    }
+
+    QWidget window;
+    QLineEdit* amount = new QLineEdit(&window);
+    QLineEdit* decimal = new QLineEdit(&window);
+    QLineEdit* next = new QLineEdit(&window);
+    LeavingCounter counter;
+    std::vector<QString> messages;
+};
+
+struct BoxRow {
+    const char* name;
+    QString typed;
+    bool amountBox;
+    // The refusal told, or empty when the box takes the text.
+    QString message;
+    friend void PrintTo(const BoxRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const QString kTooLarge = QStringLiteral("This number is too large to be kept. Please correct it.");
+QString notANumber(const char* shown)
+{
+    return QStringLiteral("\"%1\" is not a number. Please correct it.").arg(QLatin1String(shown));
+}
+
+std::vector<BoxRow> boxRows()
+{
+    return {
+        {"LetterForADigit", "8S.00", true, notANumber("8S.00")},
+        {"LetterOForZero", "1O0.00", true, notANumber("1O0.00")},
+        {"RateOfLetters", "abc", false, notANumber("abc")},
+        {"TwoDecimalMarks", "12,50.3", true, notANumber("12,50.3")},
+        {"TwoPoints", "1.2.3", false, notANumber("1.2.3")},
+        {"LoneSign", "-", true, notANumber("-")},
+        {"LoneSignInADecimal", "+", false, notANumber("+")},
+        {"CurrencySign", "12.50 $", true, notANumber("12.50 $")},
+        {"ThirtyDigits", QString(30, QLatin1Char('9')), true, kTooLarge},
+        {"ThirtyDigitsAsAQuantity", QString(30, QLatin1Char('9')), false, kTooLarge},
+        {"ExponentBeyondAnAmount", "1e15", true, kTooLarge},
+        {"ExponentBeyondAQuantity", "1e309", false, kTooLarge},
+        {"BlanksBetweenThousands", "1 234,50", true, {}},
+        {"BlanksAround", "  12.5  ", false, {}},
+        {"Empty", "", true, {}},
+        {"Negative", "-3,5", false, {}},
+        {"Exponent", "25E-1", true, {}},
+    };
+}
+
+class NumberBoxRows : public NumberBoxes, public ::testing::WithParamInterface<BoxRow>
+{
+};
+
+TEST_P(NumberBoxRows, LeavingTakesANumberOrRefusesItAloud)
+{
+    const BoxRow& row = GetParam();
+    QLineEdit* box = row.amountBox ? amount : decimal;
+    typeAndTab(box, row.typed);
+    EXPECT_EQ(box->text(), row.typed) << "kept as typed";
+    if (row.message.isEmpty()) {
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(QApplication::focusWidget(), row.amountBox ? decimal : next);
+        EXPECT_EQ(counter.left, 1) << "the window's own leaving steps run";
+        return;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), row.message);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), row.typed);
+    EXPECT_EQ(counter.left, 0) << "a refused leaving goes no further";
+    EXPECT_FALSE(FieldRefusalPending());
+}
+
+QUORVANE_CASE_ROWS(NumberBoxRows, boxRows());
+
+TEST_F(NumberBoxes, OneRefusalForOneKeyWhileTheFocusMovesOn)
+{
+    // The next box moves the focus on when it is left, as a search box that opens its list does:
+    // the focus coming back to the refused box must not refuse it again, nor move it away.
+    QLineEdit* elsewhere = new QLineEdit(&window);
+    window.layout()->addWidget(elsewhere);
+    elsewhere->show();
+    struct MovesOn : QObject {
+        QLineEdit* to;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (LeavesField(event) && !FieldRefusalPending())
+                to->setFocus();
+            return false;
+        }
+    } movesOn;
+    movesOn.to = elsewhere;
+    decimal->installEventFilter(&movesOn);
+    typeAndTab(amount, QStringLiteral("12abc"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front(), notANumber("12abc"));
+    EXPECT_EQ(QApplication::focusWidget(), amount);
+    // Mended, the box is left as any other.
+    messages.clear();
+    typeAndTab(amount, QStringLiteral("12"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(QApplication::focusWidget(), decimal);
+}
+
+TEST_F(NumberBoxes, ABoxRefusedWhileARefusalIsToldIsNotToldAgain)
+{
+    bool second = true;
+    SetMessageHandler([&](const MessageRequest& r) {
+        messages.push_back(r.text);
+        second = RefuseField(decimal, QStringLiteral("again"));
+        return MsgAnswer::Ok;
+    });
+    typeAndTab(amount, QStringLiteral("abc"));
+    EXPECT_FALSE(second);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), amount);
+}
+
+} // namespace
