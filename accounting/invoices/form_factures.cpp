@@ -699,7 +699,7 @@ void FormFactures::CmdAddDetailLine_Click()
                           T::kNoCustomerTitle);
     } else if (!FrameTrxDetail_->valuesHeld()) {
         // Before the zero test: a total the line cannot hold is shown blank.
-        Tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
+        Tell(FrameTrxDetail_->numbersRefusal(), MsgIcon::Critical);
     } else if (!erasing && v.lineTotal.isZero()) {
         FrameTrxDetail_->txtLineAmount->setFocus();
         core::ShowMessage(T::kZeroAmount, MsgIcon::None, MsgButtons::Ok, QString(),

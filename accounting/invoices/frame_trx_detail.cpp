@@ -3,9 +3,12 @@
 
 #include "accounting/invoices/form_factures_logic.h"
 #include "accounting/lines/line_taxes.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
+#include "core/values/typed_number.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -329,6 +332,31 @@ void FrameTrxDetail::searchChoice()
     }
 }
 
+// The invoice's search box left with an account's number, or with a search that lists one
+// account alone, takes that account as the cheque's does, so that the number shown is the line's;
+// the focus goes where the person sent it.
+void FrameTrxDetail::takeTypedAccount()
+{
+    const QString typed = txtFindGL->text().trimmed().toUpper();
+    // Moving into the list is choosing from it, not taking the number typed.
+    if (typed.isEmpty() || txtFindGL->isReadOnly() || loading_ || core::FieldRefusalPending() ||
+        QApplication::focusWidget() == ComboGLReference)
+        return;
+    int index = -1;
+    for (int i = 0; i < ComboGLReference->count() && index < 0; ++i) {
+        const int k = entryAccount(i);
+        if (k >= 0 && accounts_[k].number.toUpper() == typed)
+            index = i;
+    }
+    if (index < 0 && ComboGLReference->count() == 1)
+        index = 0;
+    const int k = entryAccount(index);
+    if (k < 0)
+        return;
+    ComboGLReference->setCurrentIndex(index);
+    takeAccount(k, false);
+}
+
 void FrameTrxDetail::leaveList(bool clickedAway)
 {
     ignoreNextClick_ = false;
@@ -452,6 +480,13 @@ bool FrameTrxDetail::valuesHeld() const
     line.tax1Applies = CheckTAX1applies->isChecked();
     line.tax2Applies = CheckTAX2applies->isChecked();
     return LineHeld(line, taxes_);
+}
+
+QString FrameTrxDetail::numbersRefusal() const
+{
+    return core::MsgNumbersRefused({TxtQty_Paid->text(), txtUnitPrice->text(),
+                                    txtNoTaxAmount->text(), TxtTAX1amount->text(),
+                                    TxtTAX2amount->text(), txtLineAmount->text()});
 }
 
 void FrameTrxDetail::writeTotal()
@@ -582,7 +617,11 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut && kind_ == WindowKind::Cheque) {
-            searchChoice();
+            // The focus going back to a refused field is no choice of the person's.
+            if (!core::FieldRefusalPending())
+                searchChoice();
+        } else if (kind_ == WindowKind::Invoice && core::LeavesField(event)) {
+            takeTypedAccount();
         }
         return QFrame::eventFilter(watched, event);
     }

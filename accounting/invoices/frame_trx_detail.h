@@ -42,6 +42,8 @@ public:
     LineEditorValues values() const;
     // Whether every number of the line, and what is computed from them, can be held.
     bool valuesHeld() const;
+    // Why the line's numbers are refused: the first box that is not a number, else too large.
+    QString numbersRefusal() const;
     bool addingMode() const;
     // Whether the account in the editor is one of the chart's.
     bool hasAccount() const;
@@ -89,6 +91,7 @@ private:
     void txtFindGL_Change();
     // Enter in the search box (invoice) or leaving it (cheque): none, one or several entries.
     void searchChoice();
+    void takeTypedAccount();
     // The account of a list entry: the first whose number and " - " begin its text.
     int entryAccount(int index) const;
     // Takes account k; moveOn sends the focus to the next field to fill.

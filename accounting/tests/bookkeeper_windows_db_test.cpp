@@ -11,6 +11,8 @@
 #include "accounting/tests/invoice_fixture.h"
 #include "core/testing/web_page_probe.h"
 #include "core/values/date_refusal.h"
+#include "core/values/money.h"
+#include "core/values/typed_number.h"
 #include "shared_windows/program_printer.h"
 #include "shared_windows/savoir_form.h"
 #include "shared_windows/tests/test_window_host.h"
@@ -31,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace quorvane;
 using accounting::FormFactures;
@@ -207,6 +210,52 @@ TEST_P(BookkeeperWindows, AClickIntoTheDescriptionAfterTheAccountLandsThere)
     processEvents();
     EXPECT_FALSE(ed->txtPosteGL->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), ed->TxtQty_Paid);
+}
+
+TEST_P(BookkeeperWindows, TheInvoiceLineTakesATypedAccountAndRefusesWhatIsNotANumber)
+{
+    FormFactures* w = newInvoiceForRoy();
+    ASSERT_TRUE(w);
+    fill(w->txtInvoice_Total, QStringLiteral("981,53"), w->txtReason);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    ASSERT_TRUE(ed->isVisibleTo(w));
+    realMessageBoxes();
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        processEvents();
+    };
+
+    // The account number typed and Tab: the line takes that account, the focus goes on.
+    ed->txtFindGL->setFocus();
+    processEvents();
+    typeKeys(ed->txtFindGL, QStringLiteral("4000"));
+    tab();
+    EXPECT_EQ(ed->txtPosteGL->text(), "4000");
+    EXPECT_EQ(QApplication::focusWidget(), ed->TxtQty_Paid);
+
+    // A quantity or a price that is not wholly a number is refused as typed, the focus back in
+    // its box; once mended, the amount is the one the person meant.
+    messages.clear();
+    for (const auto& [box, typed, mended] :
+         {std::tuple{ed->TxtQty_Paid, "8S.00", "2"}, std::tuple{ed->txtUnitPrice, "42S", "425"}}) {
+        SCOPED_TRACE(typed);
+        box->setFocus();
+        processEvents();
+        type(box, QString::fromLatin1(typed));
+        tab();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, core::MsgNotANumber(QString::fromLatin1(typed)));
+        EXPECT_EQ(box->text(), typed);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        messages.clear();
+        type(box, QString::fromLatin1(mended));
+        tab();
+        EXPECT_TRUE(messages.empty());
+    }
+    EXPECT_EQ(core::Money::fromText(ed->txtNoTaxAmount->text()), core::Money::fromCents(85000));
+    press(ed->CmdAddDetailLine);
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_EQ(w->gridDetail->model()->rowCount(), 1);
 }
 
 TEST_P(BookkeeperWindows, ARefusedInvoiceDateIsToldOnceWithTheFormsItReads)
