@@ -5,8 +5,11 @@
 #include "activities/new_activity_form.h"
 #include "activities/time_tab.h"
 #include "contacts/contacts_session.h"
+#include "core/ui/field_leaving.h"
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
@@ -30,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane::activities
 {
@@ -620,6 +624,16 @@ void ActivityForm::field_LostFocus(QLineEdit* field)
         return;
     leaving_ = true;
     const QString text = field->text();
+    const auto isIn = [field](const auto& boxes) {
+        return std::find(boxes.begin(), boxes.end(), field) != boxes.end();
+    };
+    // A number that is not one, or that no column holds, is refused before it is rewritten.
+    const bool amountBox = field == TxtMontant || isIn(txtHourlyRate) || isIn(TextBudget);
+    if ((amountBox && !core::KeepHeldAmount(field)) ||
+        (field == txtPourCent && !core::KeepHeldDecimal(field))) {
+        leaving_ = false;
+        return;
+    }
     for (int i = 0; i < 3; ++i)
         if (field == txtHourlyRate[i] || field == TextBudget[i])
             field->setText(LeftRateText(text));
@@ -633,10 +647,10 @@ void ActivityForm::field_LostFocus(QLineEdit* field)
             if (!(field == txtEndDate && text.isEmpty()))
                 field->setText(*date);
         } else {
-            core::ShowMessage(core::Session().MsgInvalidDate, core::MsgIcon::Critical);
+            core::RefuseField(field, core::DateRefusal(core::Session().MsgInvalidDate, text,
+                                                       core::Session().isFrench()));
             if (field == txtEndDate)
                 field->clear();
-            field->setFocus();
         }
     }
     for (int i = 0; i < 4; ++i)

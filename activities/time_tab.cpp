@@ -8,8 +8,10 @@
 #include "activities/time_report.h"
 #include "activities/time_tab_texts.h"
 #include "core/ui/entry_functions.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
@@ -470,13 +472,16 @@ void TimeTab::txtFindNofacture_Change()
 
 void TimeTab::dateBox_LostFocus(QLineEdit* box)
 {
+    // The focus going back to a refused box is no leaving of this one.
+    if (core::FieldRefusalPending())
+        return;
     const QString trimmed = box->text().trimmed();
     box->setText(trimmed);
     if (!trimmed.isEmpty()) {
         const QString normal = core::NormalizeDate(core::FieldValue(trimmed));
         if (normal.size() != 10 || !TimeListingQuery::isSqlDate(normal)) {
-            box->setFocus();
-            core::ShowMessage(core::Session().MsgInvalidDate, core::MsgIcon::Critical);
+            core::RefuseField(box, core::DateRefusal(core::Session().MsgInvalidDate, trimmed,
+                                                     core::Session().isFrench()));
             return;
         }
         box->setText(normal);

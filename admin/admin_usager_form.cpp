@@ -11,9 +11,11 @@
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/ui/command_guard.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
+#include "core/values/date_refusal.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/password_protection.h"
@@ -362,8 +364,8 @@ bool AdminUsagerForm::leaveDateField(QLineEdit* field)
     const auto date = LeftDateField(field->text(), QDate::currentDate());
     if (!date) {
         field->setText(field->text().trimmed());
-        ShowMessage(AdminUsagerText(T::MsgInvalidDate), MsgIcon::Critical);
-        field->setFocus();
+        RefuseField(field, DateRefusal(AdminUsagerText(T::MsgInvalidDate), field->text(),
+                                       Session().isFrench()));
         return false;
     }
     if (*date != field->text())

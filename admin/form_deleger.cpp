@@ -3,8 +3,10 @@
 #include "admin/form_deleger_texts.h"
 #include "admin/window_placement.h"
 #include "core/ui/command_guard.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
@@ -217,8 +219,7 @@ void FormDeleger::dateLeft(QLineEdit* box)
     }
     const QString day = FormDelegerLogic::storedDay(t);
     if (day.isEmpty()) {
-        box->setFocus();
-        ShowMessage(Session().MsgInvalidDate, MsgIcon::Critical);
+        RefuseField(box, DateRefusal(Session().MsgInvalidDate, t, Session().isFrench()));
         return;
     }
     box->setText(day);

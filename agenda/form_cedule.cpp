@@ -5,7 +5,9 @@
 #include "agenda/gantt_chart.h"
 #include "agenda/schedule_ranges.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
@@ -291,8 +293,8 @@ void FormCedule::checkStartDate()
     }
     const QString d = core::NormalizeDate(core::FieldValue(typed));
     if (d.size() != 10 || !QDate::fromString(d, QStringLiteral("yyyy-MM-dd")).isValid()) {
-        TxtStartDate->setFocus();
-        core::ShowMessage(S().MsgInvalidDate, core::MsgIcon::Critical);
+        core::RefuseField(TxtStartDate,
+                          core::DateRefusal(S().MsgInvalidDate, typed, S().isFrench()));
         return;
     }
     TxtStartDate->setText(d);

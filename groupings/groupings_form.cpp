@@ -1,6 +1,7 @@
 #include "groupings/groupings_form.h"
 
 #include "contacts/contacts_session.h"
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
@@ -227,7 +228,8 @@ bool GroupingsForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() == QEvent::FocusOut) {
-        if (watched == TxtMontant)
+        // A quantity that is not a number, or too large to keep, is refused, not rewritten.
+        if (watched == TxtMontant && core::KeepHeldAmount(TxtMontant))
             TxtMontant->setText(
                 QuantityOnLeaving(TxtMontant->text(), QLocale().decimalPoint().at(0)));
         if (watched == txtEndDate) {

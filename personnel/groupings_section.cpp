@@ -1,5 +1,6 @@
 #include "personnel/groupings_section.h"
 
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
 #include "personnel/form_hr_texts.h"
@@ -98,7 +99,9 @@ bool GroupingsSection::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
-        if (event->type() == QEvent::FocusOut && watched == txtQuantity)
+        // A quantity that is not a number, or too large to keep, is refused, not rewritten.
+        if (event->type() == QEvent::FocusOut && watched == txtQuantity &&
+            core::KeepHeldAmount(txtQuantity))
             logic_.quantityLeft();
     }
     return QFrame::eventFilter(watched, event);

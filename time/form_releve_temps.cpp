@@ -1,9 +1,11 @@
 #include "time/form_releve_temps.h"
 
 #include "core/ui/command_guard.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/grid_footer.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
@@ -279,8 +281,9 @@ void FormReleveTemps::txtDateAdjust_LostFocus()
 {
     const std::optional<QString> date = FormReleveTempsLogic::DateOnLeaving(txtDateAdjust->text());
     if (!date) {
-        txtDateAdjust->setFocus(Qt::OtherFocusReason);
-        core::ShowMessage(core::Session().MsgInvalidDate, core::MsgIcon::Critical);
+        core::RefuseField(txtDateAdjust,
+                          core::DateRefusal(core::Session().MsgInvalidDate, txtDateAdjust->text(),
+                                            core::Session().isFrench()));
         return;
     }
     txtDateAdjust->setText(*date);

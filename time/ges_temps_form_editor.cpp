@@ -5,6 +5,8 @@
 
 #include "time/ges_temps_activity_pick.h"
 
+#include "core/ui/number_field.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -107,6 +109,9 @@ void GesTempsForm::ComboDuree_LostFocus()
 
 void GesTempsForm::TxtAmount_LostFocus()
 {
+    // An amount that is not a number, or too large to keep, is refused as typed.
+    if (!TxtAmount->isReadOnly() && !core::KeepHeldAmount(TxtAmount))
+        return;
     const AmountOutcome out =
         TimeRules::amountLeft(TxtAmount->text(), !logic_.tax1Rate().isZero(),
                               !logic_.tax2Rate().isZero(), QLocale().decimalPoint().front());

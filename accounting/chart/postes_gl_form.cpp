@@ -563,8 +563,11 @@ bool PostesGLForm::numbersHeld()
         (TxtSoldeInitial->isReadOnly() || core::Money::fromTyped(TxtSoldeInitial->text()));
     // Told once: the click that left a box beyond range has just refused it.
     if (!held && !core::NumberRefusalPending())
-        core::ShowMessage(core::MsgNumberTooLarge(), core::MsgIcon::Critical, core::MsgButtons::Ok,
-                          QString::fromLatin1(core::kSoundExclamation));
+        core::ShowMessage(
+            core::MsgNumbersRefused(
+                {txtTaxRate->isHidden() ? QString() : txtTaxRate->text(), TxtSoldeInitial->text()}),
+            core::MsgIcon::Critical, core::MsgButtons::Ok,
+            QString::fromLatin1(core::kSoundExclamation));
     return held;
 }
 

@@ -586,10 +586,9 @@ void FormCheques::txtTrx_Date_LostFocus()
         return;
     }
     dateChecking_ = true;
-    Tell(core::DateRefusal(D::kLineDateInvalid.in(l), t, l == QLatin1String("FRENCH")),
-         MsgIcon::Critical);
+    core::RefuseField(
+        txtTrx_Date, core::DateRefusal(D::kLineDateInvalid.in(l), t, l == QLatin1String("FRENCH")));
     dateChecking_ = false;
-    txtTrx_Date->setFocus();
     txtTrx_Date->clear();
     markChanged();
 }
@@ -655,7 +654,7 @@ void FormCheques::CmdAddDetailLine_Click()
     } else if (!FrameTrxDetail_->hasAccount()) {
         Tell(D::kNoAccount.in(l), MsgIcon::None);
     } else if (!FrameTrxDetail_->valuesHeld()) {
-        Tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
+        Tell(FrameTrxDetail_->numbersRefusal(), MsgIcon::Critical);
     } else {
         const bool adding = FrameTrxDetail_->addingMode();
         lines_.apply(FrameTrxDetail_->values(), adding ? 0 : pickedRow_, date,
@@ -699,9 +698,9 @@ bool FormCheques::TxtInvoice_Date_Key(int key, const QString& text)
         box->setText(box->text().trimmed());
         if (!LineDateOnEnter(box->text(), QDate::currentDate())) {
             dateChecking_ = true;
-            Tell(D::kLineDateInvalid.in(lang()), MsgIcon::Critical);
+            core::RefuseField(box, core::DateRefusal(D::kLineDateInvalid.in(lang()), box->text(),
+                                                     Session().isFrench()));
             dateChecking_ = false;
-            box->setFocus();
         } else {
             FrameTrxDetail_->txtFindGL->setFocus();
         }
@@ -725,10 +724,9 @@ void FormCheques::TxtInvoice_Date_LostFocus()
     const std::optional<QString> date = LineDateOnLeave(box->text(), QDate::currentDate());
     if (!date) {
         dateChecking_ = true;
-        Tell(core::DateRefusal(Session().MsgInvalidDate, box->text(), Session().isFrench()),
-             MsgIcon::Critical);
+        core::RefuseField(
+            box, core::DateRefusal(Session().MsgInvalidDate, box->text(), Session().isFrench()));
         dateChecking_ = false;
-        box->setFocus();
         return;
     }
     box->setText(*date);

@@ -443,13 +443,15 @@ void EcrituresForm::cmdSave_Click()
         tell(T::kChooseBranchRetry, MsgIcon::Critical);
         return;
     }
+    // Before the zero test: "-" or "abc" is no amount at all, not an empty one.
+    if (!Money::fromTyped(txtDebit->text()) || !Money::fromTyped(txtCredit->text())) {
+        core::ShowMessage(core::MsgNumbersRefused({txtDebit->text(), txtCredit->text()}),
+                          MsgIcon::Critical);
+        return;
+    }
     if (Money::fromText(txtDebit->text()).isZero() && Money::fromText(txtCredit->text()).isZero()) {
         txtDebit->setFocus();
         tell(T::kEnterAmount, MsgIcon::Critical);
-        return;
-    }
-    if (!Money::fromTyped(txtDebit->text()) || !Money::fromTyped(txtCredit->text())) {
-        core::ShowMessage(core::MsgNumberTooLarge(), MsgIcon::Critical);
         return;
     }
     if (CmbSomeGLNumbersNames->currentIndex() < 0) {
@@ -620,7 +622,7 @@ void EcrituresForm::CmdMemorise_Click()
     const JournalEntryHeader header{txtCommentaires->text(), txtDate->text().trimmed(), reversal};
     const core::SqlBatch batch =
         store_.postStatements(shortNumber, header, lines_, core::ServerNow(s));
-    if (!batch.isEmpty()) {
+    if (lines_.count() > 0) {
         bool stored = false;
         {
             BusyCursor busy;

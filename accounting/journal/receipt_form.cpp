@@ -324,7 +324,9 @@ void FormEncaisseFactures::txtAmountPaid_Change(int k)
 {
     const int r = tableRowOf(k);
     if (r >= 0 && !showing_)
-        table_[r].amountApplied = Money::fromText(txtAmountPaid[k]->text());
+        // A text that is not wholly a number is held by no receipt: the command refuses it.
+        table_[r].amountApplied =
+            Money::fromTyped(txtAmountPaid[k]->text()).value_or(Money::unheld(false));
     showTotal();
     setRowCaption(k);
 }
@@ -388,8 +390,12 @@ void FormEncaisseFactures::CmdEncaisser_Click()
         }
         if (!held || !sum.isHeld()) {
             // Told once: the click that left an amount box beyond range has just refused it.
-            if (!core::NumberRefusalPending())
-                tell(core::MsgNumberTooLarge(), MsgIcon::Critical);
+            if (!core::NumberRefusalPending()) {
+                QStringList typed;
+                for (const QLineEdit* box : txtAmountPaid)
+                    typed << box->text();
+                tell(core::MsgNumbersRefused(typed), MsgIcon::Critical);
+            }
             return;
         }
     }

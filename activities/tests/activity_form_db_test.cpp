@@ -8,6 +8,7 @@
 #include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/typed_number.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QCheckBox>
@@ -213,6 +214,35 @@ TEST_F(ActivityWindow, RefusedNumbersAndACancelLeaveTheCardAsItWas)
                                     "number, then try again."}));
     EXPECT_EQ(w->TxtGroupNumber->text(), QStringLiteral("A0001"));
     EXPECT_FALSE(w->logic().newActivityMode());
+}
+
+TEST_F(ActivityWindow, ANumberBoxLeftWithWhatIsNotANumberKeepsItAndSaysSo)
+{
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        QString told;
+    } cases[] = {
+        {w->TxtMontant, "8S.00", core::MsgNotANumber("8S.00")},
+        {w->txtPourCent, "abc", core::MsgNotANumber("abc")},
+        {w->txtHourlyRate[0], "12,5,0", core::MsgNotANumber("12,5,0")},
+        {w->TextBudget[2], "-", core::MsgNotANumber("-")},
+        {w->txtHourlyRate[1], "999999999999999999999999999999", core::MsgNumberTooLarge()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        leave(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(texts(), QStringList({c.told}));
+        EXPECT_EQ(c.box->text(), c.typed) << "kept as typed, not rewritten";
+        c.box->clear();
+    }
+    // A number is taken and written as before.
+    messages.clear();
+    leave(w->txtHourlyRate[0], QStringLiteral("12,5"));
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_EQ(w->txtHourlyRate[0]->text(), QStringLiteral("12.50"));
 }
 
 TEST_F(ActivityWindow, TheKeywordFilterNarrowsTheListAndUntickingRestoresIt)

@@ -12,6 +12,7 @@
 #include "core/ui/module_registry.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_registry.h"
+#include "core/values/date_refusal.h"
 #include "shared_windows/list_layout_family.h"
 #include "shared_windows/list_layouts_session.h"
 #include "shared_windows/savoir_form.h"
@@ -343,7 +344,10 @@ TEST_F(TimeTabWindow, TypedDatesAndTheInvoiceBoxDecideTheNotice)
     for (const char* bad : {"2006-02-30", "31/12/2006"}) {
         messages.clear();
         typeDate(t->txtDateTo, QString::fromLatin1(bad), t->txtDateFrom);
-        EXPECT_EQ(texts(), QStringList({Session().MsgInvalidDate})) << bad;
+        EXPECT_EQ(texts(),
+                  QStringList({core::DateRefusal(Session().MsgInvalidDate, QString::fromLatin1(bad),
+                                                 Session().isFrench())}))
+            << bad;
         EXPECT_TRUE(t->txtDateTo->hasFocus() || QApplication::focusWidget() == nullptr) << bad;
         EXPECT_FALSE(t->lblDetectChange->isVisible()) << bad;
     }

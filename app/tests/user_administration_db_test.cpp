@@ -10,6 +10,7 @@
 
 #include "core/data/local_database_maintenance.h"
 #include "core/ui/menu_permissions_hook.h"
+#include "core/values/date_refusal.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/password_protection.h"
 #include "core/values/rights_string.h"
@@ -192,6 +193,8 @@ protected:
         const bool box = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
         QTest::mouseClick(b, Qt::LeftButton, {},
                           box ? QPoint(6, b->height() / 2) : b->rect().center());
+        // What the click queued runs before the next action, as it does between a person's.
+        QApplication::processEvents();
     }
 };
 
@@ -927,7 +930,8 @@ TEST_F(UserWindow, AnEndDateIsCompletedOrRefusedWhenLeftAndTakesThePickedDay)
         type(w->txtActiveUntilDate, typed);
         leave(w->txtActiveUntilDate);
         ASSERT_FALSE(messages.empty()) << typed.toStdString();
-        EXPECT_EQ(messages.back().text, invalid);
+        // A text in none of the forms read is told those forms.
+        EXPECT_EQ(messages.back().text, core::DateRefusal(invalid, typed, false));
         EXPECT_EQ(w->txtActiveUntilDate->text(), typed);
         // Saved anyway, it is refused again and the end date stays as stored.
         messages.clear();

@@ -9,9 +9,11 @@
 #include "core/data/server_call.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
+#include "core/values/money.h"
 #include "core/values/platform.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 
 #include <algorithm>
@@ -289,6 +291,13 @@ bool ContactsFormLogic::leaveField(const QString& field)
         const QString shaped = FormatPostalCodeOnLeave(t);
         if (shaped != t)
             setText(field, shaped);
+    } else if ((base == QLatin1String("txtCreditLimit") ||
+                base == QLatin1String("txtUserAmount")) &&
+               !core::Money::fromTyped(t)) {
+        // Not a number, or beyond what an amount holds: refused as typed, not rewritten.
+        screen_.focusControl(field);
+        core::ShowMessage(core::MsgNumbersRefused({t}), core::MsgIcon::Critical);
+        return false;
     } else if (base == QLatin1String("txtCreditLimit")) {
         const QString shaped = FormatCreditLimitOnLeave(t);
         if (shaped != t)

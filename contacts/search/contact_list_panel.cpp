@@ -8,8 +8,10 @@
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/ui/entry_functions.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
 #include "core/values/csv_writer.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
@@ -579,8 +581,8 @@ bool ContactListPanel::leaveDueDate()
         txtFollowUpDate_->setText(normal);
         return true;
     }
-    txtFollowUpDate_->setFocus();
-    core::ShowMessage(core::Session().MsgInvalidDate, core::MsgIcon::Critical);
+    core::RefuseField(txtFollowUpDate_, core::DateRefusal(core::Session().MsgInvalidDate, typed,
+                                                          core::Session().isFrench()));
     return false;
 }
 

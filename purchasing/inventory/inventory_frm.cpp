@@ -1,6 +1,7 @@
 #include "purchasing/inventory/inventory_frm.h"
 
 #include "contacts/contacts_session.h"
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
@@ -8,6 +9,7 @@
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "personnel/where_used_store.h"
 #include "purchasing/inventory/inventory_frm_texts.h"
@@ -46,6 +48,14 @@ InventoryFrm::InventoryFrm(core::WindowHost& host, QWidget* parent)
       bom_(std::make_unique<StoreBomReader>())
 {
     buildControls();
+    // Prices, the weight and the stock quantities are numbers: what is not one, or is beyond
+    // what an item holds, is refused when its box is left.
+    for (const CardBox& b : CardBoxes())
+        if (b.kind == BoxKind::Price || b.kind == BoxKind::Number)
+            core::WatchNumberBox(boxes.value(b.name), core::NumberBox::Decimal);
+    for (const char* name :
+         {"txtAjustmentQty", "txtReservedQty", "TxtReorderPoint", "TxtReorderQty"})
+        core::WatchNumberBox(boxes.value(QLatin1String(name)), core::NumberBox::Decimal);
     connect(CmdChercher, &QPushButton::clicked, this, &InventoryFrm::CmdChercher_Click);
     connect(cmdRefreshItems, &QPushButton::clicked, this, &InventoryFrm::cmdRefreshItems_Click);
     connect(CheckInactiveItems, &QCheckBox::clicked, this, &InventoryFrm::CmdChercher_Click);
@@ -636,6 +646,10 @@ void InventoryFrm::cmdSave_Click()
         return;
     case SaveResult::Failed:
         core::ShowMessage(texts::kSaveFailed.text(), MsgIcon::Critical);
+        return;
+    case SaveResult::NotHeld:
+        core::ShowMessage(core::MsgNumbersRefused({UnheldCardNumber(card).value_or(QString())}),
+                          MsgIcon::Critical);
         return;
     case SaveResult::Written:
         break;

@@ -535,6 +535,22 @@ int InventorySaver::addStoredRow(const Recordset& rs)
     return at;
 }
 
+std::optional<QString> UnheldCardNumber(const Card& card)
+{
+    QStringList typed;
+    for (const CardBox& b : CardBoxes())
+        if (b.kind != BoxKind::Text && b.kind != BoxKind::Supplier && card.red.contains(b.name))
+            typed << card.text.value(b.name);
+    for (const QString& b : StockBoxes())
+        if (card.red.contains(b) && b != QLatin1String("txtLocation") &&
+            b != QLatin1String("txtBin") && b != QLatin1String("txtRemark"))
+            typed << card.text.value(b);
+    for (const QString& t : typed)
+        if (!ItemDecimal::typed(t))
+            return t;
+    return std::nullopt;
+}
+
 SaveResult InventorySaver::save(const QString& itemNumber, const Card& card, bool cardIsNew)
 {
     savedRow_ = 0;
@@ -543,6 +559,9 @@ SaveResult InventorySaver::save(const QString& itemNumber, const Card& card, boo
     stock_.reset();
     if (session_.CurrentUserID == QLatin1String("READONLY"))
         return SaveResult::ReadOnlyUser;
+    // Nothing is written read by its leading digits, clamped or wrapped.
+    if (UnheldCardNumber(card))
+        return SaveResult::NotHeld;
     const QString number = ItemNumberKey(itemNumber);
     InventoryStore store(session_);
     const auto found = store.lookup(number);

@@ -164,7 +164,11 @@ enum class SaveResult {
     Written,
     NumberTaken, // a card cleared for a number the database holds: refused, card kept
     Failed,      // the write failed: nothing changed, card kept
+    NotHeld,     // a changed price, weight or quantity that is not a number it holds: card kept
 };
+// The typed numbers of the card that its save writes; the first that is not a number the item
+// holds (ItemDecimal::typed), or nullopt when all are.
+std::optional<QString> UnheldCardNumber(const Card& card);
 
 // The save of the card: looks the number up, builds the item row and the stock row, writes them
 // in one batch and only then brings ItemTable up to date.

@@ -4,6 +4,7 @@
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
@@ -318,7 +319,8 @@ void POform::CmdLineUpdate_Click()
                                                           CheckTAX2applies->isChecked())
                                                   .total)) {
         TxtLineQty->setFocus();
-        core::ShowMessage(core::MsgNumberTooLarge(), MsgIcon::Critical);
+        core::ShowMessage(core::MsgNumbersRefused({TxtLineQty->text(), txtUnitprice->text()}),
+                          MsgIcon::Critical);
         return;
     }
 
@@ -561,7 +563,9 @@ void POform::leaveDate(QLineEdit* box)
     QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     switch (d.check) {
     case LineDateCheck::Invalid:
-        core::ShowMessage(Session().MsgInvalidDate, MsgIcon::Critical);
+        core::ShowMessage(
+            core::DateRefusal(Session().MsgInvalidDate, box->text(), Session().isFrench()),
+            MsgIcon::Critical);
         break;
     case LineDateCheck::Past:
         core::ShowMessage(T::kPastDate.text(), MsgIcon::Critical);

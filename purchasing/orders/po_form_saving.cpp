@@ -5,8 +5,10 @@
 #include "admin/form_succursale.h"
 #include "contacts/card/contact_card_entry.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
@@ -189,8 +191,8 @@ void POform::leaveRequisitionDate()
         return;
     const QString expanded = ExpandOrderDate(t, QDate::currentDate());
     if (!QDate::fromString(expanded, QStringLiteral("yyyy-MM-dd")).isValid()) {
-        TxtRequisition_Date->setFocus();
-        core::ShowMessage(Session().MsgInvalidDate, MsgIcon::Critical);
+        core::RefuseField(TxtRequisition_Date,
+                          core::DateRefusal(Session().MsgInvalidDate, t, Session().isFrench()));
         return;
     }
     TxtRequisition_Date->setText(expanded);

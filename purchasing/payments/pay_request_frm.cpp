@@ -5,9 +5,11 @@
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/ui/grid_footer.h"
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/rights_string.h"
@@ -122,6 +124,11 @@ PayRequestFrm::PayRequestFrm(core::WindowHost& host, QWidget* parent)
         w->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(ComboLangue), static_cast<QWidget*>(LblContactNumber)})
         w->installEventFilter(this);
+    // What is not a number, or is beyond what a line holds, is refused when its box is left,
+    // before the box is rewritten.
+    core::WatchNumberBox(txtQuantity, core::NumberBox::Decimal);
+    for (QLineEdit* f : {TxtMontant, txtTPS, txtTVP})
+        core::WatchNumberBox(f, core::NumberBox::Amount);
 }
 
 PayRequestFrm::~PayRequestFrm() = default;
@@ -533,7 +540,8 @@ void PayRequestFrm::TxtDateFacture_LostFocus()
     }
     TxtDateFacture->setFocus();
     if (check.outcome == O::NotADate)
-        refuse(Session().MsgInvalidDate);
+        refuse(core::DateRefusal(Session().MsgInvalidDate, TxtDateFacture->text(),
+                                 Session().isFrench()));
     else if (check.outcome == O::Future)
         refuse(t::kFutureDate, MsgIcon::Critical, t::kBadDateTitle);
     else

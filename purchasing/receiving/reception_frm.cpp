@@ -3,6 +3,8 @@
 #include "contacts/card/contact_card_entry.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_leaving.h"
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
@@ -10,6 +12,7 @@
 #include "core/values/platform.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "purchasing/item_decimal.h"
 #include "purchasing/order_window_helpers.h"
@@ -77,6 +80,7 @@ ReceptionFrm::ReceptionFrm(core::WindowHost& host, QWidget* parent)
     gridTrxDetail->viewport()->installEventFilter(this);
     TxtPOnumber->installEventFilter(this);
     LblContactNumber->installEventFilter(this);
+    core::WatchNumberBox(TxtQty, core::NumberBox::Decimal);
 }
 
 ReceptionFrm::~ReceptionFrm() = default;
@@ -293,7 +297,12 @@ void ReceptionFrm::cmdSave_Click()
         return;
     }
     const RowReader line = linesModel_->row(row);
-    const ItemDecimal q = ItemDecimal::parse(TxtQty->text());
+    const std::optional<ItemDecimal> typed = ItemDecimal::typed(TxtQty->text());
+    if (!typed) {
+        core::RefuseField(TxtQty, core::MsgNumbersRefused({TxtQty->text()}));
+        return;
+    }
+    const ItemDecimal q = *typed;
     const ItemDecimal shown = ItemDecimal::parse(LblQteePrevue->text());
     switch (CheckReceipt(q, shown, line.value(QStringLiteral("Qty_Received")))) {
     case ReceiptRefusal::AboveExpected:

@@ -5,6 +5,7 @@
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_registry.h"
 #include "core/values/twips.h"
+#include "core/values/typed_number.h"
 #include "shared_windows/sticky_note.h"
 #include "shared_windows/tests/test_window_host.h"
 #include "shared_windows/user_output_folder.h"
@@ -576,8 +577,19 @@ TEST_F(GesTempsWindow, LeavingTheAmountFormatsItAndOffersTheTaxBoxesWithARate)
     EXPECT_FALSE(w->CheckTAX2applies->isVisibleTo(w));
     w->CheckTAX1applies->setChecked(true);
 
-    // Letters read as nothing: the amount is emptied and the box hidden, its tick kept.
+    // Letters are no amount: refused aloud and kept as typed, the focus back in the box.
+    messages.clear();
     typeAmount(w, "douze");
+    QApplication::processEvents();
+    EXPECT_EQ(messages, QStringList({core::MsgNotANumber(QStringLiteral("douze"))}));
+    EXPECT_EQ(w->TxtAmount->text(), "douze");
+    EXPECT_TRUE(w->TxtAmount->hasFocus());
+    EXPECT_TRUE(w->CheckTAX1applies->isVisibleTo(w));
+    // Emptied, the amount reads as none: the box is hidden, its tick kept.
+    messages.clear();
+    w->TxtAmount->clear();
+    typeAmount(w, "");
+    EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(w->TxtAmount->text().isEmpty());
     EXPECT_FALSE(w->CheckTAX1applies->isVisibleTo(w));
     EXPECT_TRUE(w->CheckTAX1applies->isChecked());

@@ -409,6 +409,31 @@ TEST_F(ChartWindow, ARateOrBalanceBeyondWhatIsKeptIsRefusedAndNotSaved)
                     .isZero());
 }
 
+TEST_F(ChartWindow, ARateThatIsNotANumberIsRefusedAndNeverSavedAsZero)
+{
+    add({.number = "1200", .name = "TPS", .type = "Actif", .code = "TAX1", .cap = "5.0000"});
+    auto* w = open();
+    ASSERT_TRUE(w);
+    clickRow(w, "1200");
+    for (const char* typed : {"abc", "7,5,0", "-", "7.5 %"}) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        retype(w->txtTaxRate, QString::fromLatin1(typed));
+        w->TxtDescription->setFocus();
+        processEvents();
+        EXPECT_EQ(texts(), QStringList({core::MsgNotANumber(QString::fromLatin1(typed))}));
+        EXPECT_EQ(w->txtTaxRate->text(), typed);
+        EXPECT_TRUE(w->txtTaxRate->hasFocus());
+        // The save refuses it as well, naming it, and writes nothing.
+        messages.clear();
+        w->CmdSave->click();
+        processEvents();
+        EXPECT_EQ(texts(), QStringList({core::MsgNotANumber(QString::fromLatin1(typed))}));
+        EXPECT_EQ(stored("1200", "GL_CAP"), "5.0000");
+        QTest::keyClick(w->txtTaxRate, Qt::Key_Escape);
+    }
+}
+
 TEST_F(ChartWindow, TheInitialBalanceIsSavedRoundedFromTheLedgerPage)
 {
     addChart();

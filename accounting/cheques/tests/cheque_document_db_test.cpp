@@ -681,7 +681,9 @@ TEST_F(ChequeDocument, TheLineDateIsCheckedOnEnterAndOnLeavingAndMSaves)
         QTest::keyClick(box, Qt::Key_Return);
         processEvents();
         if (*c.onEnter) {
-            EXPECT_EQ(texts(), QStringList({enterRefused}));
+            // Enter and leaving word a refusal alike: the forms read follow a text in none.
+            EXPECT_EQ(texts(), QStringList({core::DateRefusal(enterRefused,
+                                                              QString::fromUtf8(c.typed), false)}));
             EXPECT_TRUE(box->hasFocus());
             messages.clear();
         } else {
@@ -698,6 +700,18 @@ TEST_F(ChequeDocument, TheLineDateIsCheckedOnEnterAndOnLeavingAndMSaves)
                                          leaveRefused, QString::fromUtf8(c.typed), false)})
                                    : QStringList());
         EXPECT_TRUE(box->text().endsWith(QString::fromUtf8(c.shown)));
+        if (badForm) {
+            // Tab goes to the account search, whose leaving moves the focus on: the refusal is
+            // still told once, and the focus comes back to the date.
+            messages.clear();
+            box->setFocus();
+            type(box, QString::fromUtf8(c.typed));
+            QTest::keyClick(box, Qt::Key_Tab);
+            processEvents();
+            EXPECT_EQ(texts(), QStringList({core::DateRefusal(leaveRefused,
+                                                              QString::fromUtf8(c.typed), false)}));
+            EXPECT_TRUE(box->hasFocus());
+        }
     }
 
     // "m" saves the cheque: a balanced one is stored and the letter follows into the box.

@@ -159,6 +159,8 @@ TEST_F(ChequeTexts, AmountsTheChequeCannotHoldAreRefusedAndNothingIsStored)
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().text, tooLarge);
     EXPECT_EQ(w->txtInvoice_Total->text(), "123456789012345.67");
+    // Mended before going on, as a person must: the refused box keeps the focus until then.
+    w->txtInvoice_Total->clear();
 
     accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
     ed->TxtInvoice_Date->setFocus();

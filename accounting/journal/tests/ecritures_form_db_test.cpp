@@ -3,6 +3,7 @@
 // posting, and showing a posted entry again.
 #include "accounting/accounting_module.h"
 #include "accounting/journal/ecritures_form.h"
+#include "accounting/journal/journal_store.h"
 #include "accounting/tests/failing_batches.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
@@ -485,16 +486,26 @@ TEST_F(JournalWindow, TheLedgerOpensAPostedEntry)
     EXPECT_EQ(shown->txtReversalDate->toolTip(), " There is no reversal date for entry G000001 ");
 }
 
-// An amount the entry cannot hold is refused when its box is left, and never becomes a line:
-// two such amounts would otherwise seem to balance.
+// An amount the entry cannot hold, or a text that is not wholly a number, is refused when its
+// box is left, and never becomes a line: two such amounts would otherwise seem to balance, and
+// "1O0.00" would be posted as 1.00.
 TEST_F(JournalWindow, AnAmountBeyondWhatTheEntryHoldsIsRefusedWhenLeft)
 {
     auto* w = open();
     ASSERT_TRUE(w);
-    const QString tooLarge =
-        QStringLiteral("This number is too large to be kept. Please correct it.");
-    for (const QString& typed : {QStringLiteral("99999999999999999999"), QStringLiteral("1e15"),
-                                 QString(30, QLatin1Char('9'))}) {
+    const QString large = QStringLiteral("This number is too large to be kept. Please correct it.");
+    const auto notANumber = [](const char* t) {
+        return QStringLiteral("\"%1\" is not a number. Please correct it.").arg(QLatin1String(t));
+    };
+    const struct {
+        QString typed, tooLarge;
+    } cases[] = {{QStringLiteral("99999999999999999999"), large},
+                 {QStringLiteral("1e15"), large},
+                 {QString(30, QLatin1Char('9')), large},
+                 {QStringLiteral("1O0.00"), notANumber("1O0.00")},
+                 {QStringLiteral("12,50,3"), notANumber("12,50,3")},
+                 {QStringLiteral("-"), notANumber("-")}};
+    for (const auto& [typed, tooLarge] : cases) {
         SCOPED_TRACE(typed.toStdString());
         messages.clear();
         w->txtSelectGL->setFocus();
@@ -508,6 +519,8 @@ TEST_F(JournalWindow, AnAmountBeyondWhatTheEntryHoldsIsRefusedWhenLeft)
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages.back().text, tooLarge);
         EXPECT_EQ(w->gridImputations->model()->rowCount(), 0);
+        // Corrected before the next try, as a person does.
+        w->txtDebit->clear();
     }
     EXPECT_EQ(rows(), 0);
 }
@@ -516,6 +529,41 @@ TEST_F(JournalWindow, AnAmountBeyondWhatTheEntryHoldsIsRefusedWhenLeft)
 
 namespace
 {
+
+// The store holds its window's rule for every caller: an amount it cannot hold, or a text that
+// is not wholly a number, is never posted clamped, wrapped or by its leading digits.
+TEST_F(JournalWindow, TheStorePostsOnlyAmountsTheEntryHolds)
+{
+    accounting::JournalStore store(Session());
+    const struct {
+        const char* typed;
+        bool posts;
+    } cases[] = {{"99999999999999999999", false},
+                 {"1e15", false},
+                 {"8S.00", false},
+                 {"-", false},
+                 {"12,50", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        accounting::JournalLines lines;
+        accounting::JournalLine debit;
+        debit.debitAccount = QStringLiteral("5000");
+        debit.debitText = QString::fromLatin1(c.typed);
+        lines.add(debit);
+        accounting::JournalLine credit;
+        credit.creditAccount = QStringLiteral("1000");
+        credit.creditText = QString::fromLatin1(c.typed);
+        lines.add(credit);
+        EXPECT_EQ(lines.held(), c.posts);
+        const core::SqlBatch batch = store.postStatements(
+            QStringLiteral("G-7"), {QStringLiteral("Loyer"), QStringLiteral("2024-04-05"), {}},
+            lines, core::ServerNow(Session()));
+        EXPECT_EQ(batch.isEmpty(), !c.posts);
+        EXPECT_EQ(store.post(batch), c.posts);
+    }
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(core::Money::fromText(stored("DebitAmount", "GL", 1)), core::Money::fromCents(1250));
+}
 
 TEST_F(JournalWindow, TheStoreRefusesAPostingItsWindowWouldRefuse)
 {

@@ -7,6 +7,7 @@
 #include "contacts/contacts_module.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/typed_number.h"
 #include "purchasing/inventory/inventory_frm.h"
 #include "purchasing/purchasing_module.h"
 #include "purchasing/tests/inventory_support.h"
@@ -86,6 +87,49 @@ protected:
 
     std::unique_ptr<quorvane::testing::TestWindowHost> host;
 };
+
+TEST_F(InventoryWindow, APriceOrWeightThatIsNotANumberTheItemHoldsIsRefused)
+{
+    InventoryFrm* w = open();
+    ASSERT_TRUE(w);
+    type(w->ComboItemNumber->lineEdit(), "NEW-200");
+    enter(w->ComboItemNumber->lineEdit());
+    ASSERT_TRUE(w->FrameDetail->isVisible());
+    typeBox(w, "TxtItemDescription", "Washer");
+    const struct {
+        const char *box, *typed;
+        QString told;
+    } cases[] = {{"txtSellingPrice0", "12S", core::MsgNotANumber("12S")},
+                 {"TxtTargetPrice", "3,2,5", core::MsgNotANumber("3,2,5")},
+                 {"TxtItemWeight", "-", core::MsgNotANumber("-")},
+                 {"txtSellingPrice1", "1e15", core::MsgNumberTooLarge()},
+                 {"TxtItemWeight", "1e309", core::MsgNumberTooLarge()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        QLineEdit* box = w->boxes.value(QLatin1String(c.box));
+        typeBox(w, QLatin1String(c.box), QLatin1String(c.typed));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.told);
+        EXPECT_EQ(box->text(), c.typed) << "kept as typed, not rewritten";
+        EXPECT_TRUE(box->hasFocus());
+        // Saved without leaving the box again: refused, nothing written.
+        messages.clear();
+        w->CmdSave->click();
+        processEvents();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.told);
+        EXPECT_EQ(db->probe().count("Inventory", "Item_Number = 'NEW-200'"), 0);
+        type(box, QString());
+    }
+    messages.clear();
+    typeBox(w, "txtSellingPrice0", "12,5");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(w->boxes.value("txtSellingPrice0")->text(), "12.5000");
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(db->probe().count("Inventory", "Item_Number = 'NEW-200'"), 1);
+}
 
 TEST_F(InventoryWindow, ABuyerAddsAnItemFindsItAndKeepsItsStockHistory)
 {

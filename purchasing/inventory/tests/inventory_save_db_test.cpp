@@ -99,18 +99,29 @@ TEST_F(ItemSaving, AnExistingItemGetsTheAlwaysSavedColumnsAndExactlyTheChangedOn
                            "MachineID", "TPSexempt", "TVPexempt", "Category"}));
     EXPECT_FALSE(unchanged.stockRow.has_value());
 
-    // Prices as typed, with either decimal mark; what is no number is 0.
+    // Prices as typed, with either decimal mark; what is no number, or more than an item
+    // holds, is refused and nothing is written.
     const struct {
         const char* typed;
-        double stored;
-    } prices[] = {{"12,5", 12.5}, {"2.00005", 2.0001}, {"abc", 0}, {"12,5,3", 12.5}};
+        std::optional<double> stored;
+    } prices[] = {{"12,5", 12.5}, {"2.00005", 2.0001}, {"abc", {}},
+                  {"12,5,3", {}}, {"1e15", {}},        {"-", {}}};
     for (const auto& p : prices) {
         c = cardOf("W-1");
         type(c, "txtSellingPrice2", QString::fromLatin1(p.typed));
         type(c, "txtComments", QStringLiteral("new remark"));
+        if (!p.stored) {
+            ASSERT_TRUE(db->probe().exec("UPDATE Inventory SET Comments = 'keep' WHERE "
+                                         "Item_Number = 'W-1'"));
+            EXPECT_EQ(UnheldCardNumber(c), QString::fromLatin1(p.typed));
+            EXPECT_EQ(saver.save("W-1", c, false), SaveResult::NotHeld) << p.typed;
+            EXPECT_EQ(item("W-1").value(0, "Comments").toText(), "keep") << p.typed;
+            continue;
+        }
+        EXPECT_FALSE(UnheldCardNumber(c));
         ASSERT_EQ(saver.save("W-1", c, false), SaveResult::Written) << p.typed;
         const core::Recordset rs = item("W-1");
-        EXPECT_NEAR(rs.value(0, "SellingPrice2").real(), p.stored, 1e-9) << p.typed;
+        EXPECT_NEAR(rs.value(0, "SellingPrice2").real(), *p.stored, 1e-9) << p.typed;
         EXPECT_EQ(rs.value(0, "Comments").toText(), "new remark");
         EXPECT_NEAR(rs.value(0, "SellingPrice0").real(), 3.25, 1e-9);
         EXPECT_EQ(rs.value(0, "Description").toText(), "Old");

@@ -4,6 +4,7 @@
 #include "core/ui/entry_functions.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/typed_number.h"
 #include "purchasing/inventory/inventory_frm.h"
 #include "purchasing/orders/po_form.h"
 #include "purchasing/purchasing_module.h"
@@ -948,7 +949,10 @@ TEST_F(POWindow, HeaderListsSaveOnlyWhatTheUserChose)
 
     // Issuing: refused with an unsaved line, and Cancel changes nothing.
     clickRow(w->gridTrxDetail, 0, 2);
+    messages.clear();
     typeAndLeave(w->TxtLineQty, "abc", w->txtUnitprice);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, core::MsgNotANumber(QStringLiteral("abc")));
     messages.clear();
     w->cmdSave->click();
     processEvents();
@@ -956,10 +960,17 @@ TEST_F(POWindow, HeaderListsSaveOnlyWhatTheUserChose)
     EXPECT_EQ(messages.back().text,
               QString::fromUtf8("Veuillez mémoriser ou annuler vos changements, puis essayez à "
                                 "nouveau."));
+    // A quantity that is not a number is never stored: the stored one stays until it is mended.
+    messages.clear();
     w->CmdLineUpdate->click();
     processEvents();
-    EXPECT_EQ(db->probe().value("SELECT Qty_Ordered FROM TrxDetail").real(), 0)
-        << "a quantity that is not a number is stored as 0";
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, core::MsgNotANumber(QStringLiteral("abc")));
+    EXPECT_EQ(db->probe().value("SELECT Qty_Ordered FROM TrxDetail").real(), 1);
+    typeAndLeave(w->TxtLineQty, "0", w->txtUnitprice);
+    w->CmdLineUpdate->click();
+    processEvents();
+    EXPECT_EQ(db->probe().value("SELECT Qty_Ordered FROM TrxDetail").real(), 0);
     answers.push_back(MsgAnswer::Cancel);
     w->cmdSave->click();
     processEvents();
@@ -981,18 +992,28 @@ TEST_F(POWindow, TypedQuantitiesAndPricesAreReadAsTheValueRoutinesReadThem)
         double storedQty;
         double storedPrice;
         const char* shownPrice;
+        const char* refused = nullptr; // the box text told as no number, the line kept as stored
     };
-    const Row rows[] = {{"5-", "12,5", 5, 12.5, "12.5000"},
+    const Row rows[] = {{"5", "12,5", 5, 12.5, "12.5000"},
                         {"-3", "2.25", -3, 2.25, "2.2500"},
-                        {"1.5", "abc", 1.5, 0, "0.0000"}};
+                        {"1.5", "abc", -3, 2.25, "abc", "abc"},
+                        // The quantity refused keeps the focus: the price is never left.
+                        {"5-", "12,5", -3, 2.25, "12,5", "5-"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.qty);
         clickRow(w->gridTrxDetail, 0, 2);
+        messages.clear();
         typeAndLeave(w->TxtLineQty, r.qty, w->txtUnitprice);
         typeAndLeave(w->txtUnitprice, r.price, w->txtPosteGL);
         EXPECT_EQ(w->txtUnitprice->text(), r.shownPrice);
         w->CmdLineUpdate->click();
         processEvents();
+        if (r.refused) {
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.back().text, core::MsgNotANumber(QString::fromLatin1(r.refused)));
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
         EXPECT_NEAR(db->probe().value("SELECT Qty_Ordered FROM TrxDetail").real(), r.storedQty,
                     1e-9);
         EXPECT_NEAR(db->probe().value("SELECT UnitPrice FROM TrxDetail").real(), r.storedPrice,
