@@ -4,6 +4,7 @@
 // language, the chart's help never hides a field to fill, and an invoice printed to a PDF file
 // stays a small file of text.
 #include "accounting/chart/postes_gl_form.h"
+#include "accounting/cheques/form_cheques.h"
 #include "accounting/invoices/form_factures.h"
 #include "accounting/invoices/frame_trx_detail.h"
 #include "accounting/journal/ecritures_form.h"
@@ -256,6 +257,54 @@ TEST_P(BookkeeperWindows, TheInvoiceLineTakesATypedAccountAndRefusesWhatIsNotANu
     press(ed->CmdAddDetailLine);
     EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
     EXPECT_EQ(w->gridDetail->model()->rowCount(), 1);
+}
+
+TEST_P(BookkeeperWindows, ARefusedChequeLineDateLeftWithTabIsToldOnce)
+{
+    Session().UserPermissions = core::WithRightsChar(
+        Session().UserPermissions, core::kAccountingPosition, core::kAccountingCheques);
+    auto* w = open<accounting::FormCheques>(accounting::FormCheques::kWindowName);
+    ASSERT_TRUE(w);
+    press(w->CmdNewDuplicate);
+    w->TxtFindBeneficiaire->setFocus();
+    type(w->TxtFindBeneficiaire, QStringLiteral("inc"));
+    QTest::keyClick(w->TxtFindBeneficiaire, Qt::Key_Return);
+    processEvents();
+    QTableView* g = w->gridContacts;
+    if (g->model()->rowCount() > 0) {
+        int first = 0;
+        while (g->isColumnHidden(first))
+            ++first;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(0, first)).center());
+        processEvents();
+    }
+    fill(w->txtInvoice_Total, QStringLiteral("10"), w->TxtReason);
+    QLineEdit* date = w->FrameTrxDetail_->TxtInvoice_Date;
+    ASSERT_TRUE(date->isVisibleTo(w)) << w->LblContactNumber->text().toStdString();
+    realMessageBoxes();
+    for (const char* typed : {"040230", "12345"}) {
+        SCOPED_TRACE(typed);
+        date->setFocus();
+        processEvents();
+        type(date, QString::fromLatin1(typed));
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+            messages.clear();
+            QTest::keyClick(date, key);
+            processEvents();
+            // One message for one key, worded alike on Enter and on leaving, and the date
+            // keeps the focus to be corrected.
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("This date is invalid")) ||
+                        messages[0].text.startsWith(QStringLiteral("Cette date est invalide")));
+            EXPECT_EQ(messages[0].text.contains(french() ? "aaaa-mm-jj" : "yyyy-mm-dd"),
+                      QByteArray(typed) == "12345");
+            EXPECT_EQ(QApplication::focusWidget(), date);
+            EXPECT_EQ(date->text(), typed);
+        }
+    }
+    // Corrected before the window closes.
+    date->clear();
 }
 
 TEST_P(BookkeeperWindows, ARefusedInvoiceDateIsToldOnceWithTheFormsItReads)
