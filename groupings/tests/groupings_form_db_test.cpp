@@ -8,13 +8,16 @@
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "core/values/rights_string.h"
+#include "core/values/typed_number.h"
 #include "groupings/groupings_form.h"
 #include "groupings/groupings_module.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -130,6 +133,32 @@ TEST_F(GroupingsWindow, OpensOnTheRowBeforeTheFirstCurrentGrouping)
     // By end date: PAST, NONE ("2050-01-01", never current), NEXT; the row before NEXT.
     EXPECT_EQ(w->TxtGroupNumber->text(), "NONE");
     EXPECT_EQ(w->TxtMontant->text().replace(',', '.'), "2.50");
+}
+
+TEST_F(GroupingsWindow, AQuantityThatIsNotANumberIsRefusedAsTyped)
+{
+    addGrouping("NEXT", "2999-01-01");
+    auto* w = qobject_cast<groupings::GroupingsForm*>(host->ShowChildWindow("GroupingsForm"));
+    ASSERT_TRUE(w);
+    w->activate();
+    processEvents();
+    const auto leave = [&](const QString& typed) {
+        messages.clear();
+        w->TxtMontant->setText(typed);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w->TxtMontant, &out);
+        processEvents();
+    };
+    for (const char* typed : {"2,5,0", "deux", "-"}) {
+        SCOPED_TRACE(typed);
+        leave(QString::fromLatin1(typed));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.back().text, core::MsgNotANumber(QString::fromLatin1(typed)));
+        EXPECT_EQ(w->TxtMontant->text(), typed);
+    }
+    leave(QStringLiteral("3"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(w->TxtMontant->text(), "3");
 }
 
 TEST_F(GroupingsWindow, TheWordsAndTheMembersOptionsAreTwoPairsThatSwitchBackAndForth)

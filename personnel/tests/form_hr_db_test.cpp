@@ -9,6 +9,7 @@
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/values/rights_string.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "personnel/equipment_section.h"
 #include "personnel/form_hr.h"
@@ -296,6 +297,16 @@ TEST_F(PersonnelWindow, APersonLinksAParentRecordsAQuantityAndKeepsEquipment)
     EXPECT_FALSE(groupings->txtQuantity->isVisible());
     clickCell(groupings->gridGroupings, 0, 3);
     ASSERT_TRUE(groupings->txtQuantity->isVisible());
+    // A quantity that is not a number is refused as typed when it is left.
+    groupings->txtQuantity->setFocus();
+    messages.clear();
+    QTest::keyClicks(groupings->txtQuantity, QStringLiteral("1,2,5"));
+    QTest::keyClick(groupings->txtQuantity, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back().text, core::MsgNotANumber(QStringLiteral("1,2,5")));
+    EXPECT_EQ(groupings->txtQuantity->text(), QStringLiteral("1,2,5"));
+    groupings->txtQuantity->clear();
     groupings->txtQuantity->setFocus();
     QTest::keyClicks(groupings->txtQuantity, QStringLiteral("1,25"));
     QTest::mouseClick(groupings->cmdSaveGroupings, Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "core/values/messages.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
+#include "core/values/typed_number.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
@@ -462,6 +463,34 @@ TEST_F(ContactCard, ChangeRuleEscapeAndSameAddresses)
     EXPECT_TRUE(logic->isRed("CheckUserYesNo(1)"));
     logic->yesNoClicked(1, 0);
     EXPECT_FALSE(logic->isRed("CheckUserYesNo(1)"));
+}
+
+TEST_F(ContactCard, LeavingAnAmountThatIsNotANumberRefusesItAsTyped)
+{
+    storeContact("ACME", "FS001");
+    open(kSupplier);
+    const struct {
+        const char *field, *typed;
+        QString told;
+    } cases[] = {{"txtCreditLimit", "8S.00", core::MsgNotANumber("8S.00")},
+                 {"txtCreditLimit", "1,2,3", core::MsgNotANumber("1,2,3")},
+                 {"txtUserAmount(1)", "-", core::MsgNotANumber("-")},
+                 {"txtUserAmount(1)", "99999999999999999999", core::MsgNumberTooLarge()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        logic->fieldChanged(QLatin1String(c.field), QLatin1String(c.typed));
+        EXPECT_FALSE(logic->leaveField(QLatin1String(c.field)));
+        EXPECT_EQ(messageTexts(), QStringList({c.told}));
+        EXPECT_EQ(logic->text(QLatin1String(c.field)), c.typed);
+    }
+    // A number, and the empty field, read as before.
+    logic->fieldChanged("txtCreditLimit", QStringLiteral("12,5"));
+    EXPECT_TRUE(logic->leaveField("txtCreditLimit"));
+    EXPECT_EQ(logic->text("txtCreditLimit"), QStringLiteral("12.50"));
+    logic->fieldChanged("txtUserAmount(1)", QString());
+    EXPECT_TRUE(logic->leaveField("txtUserAmount(1)"));
+    EXPECT_EQ(logic->text("txtUserAmount(1)"), QString());
 }
 
 TEST_F(ContactCard, LeavingAnInvalidDateRefusesIt)

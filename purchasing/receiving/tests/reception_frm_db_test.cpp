@@ -3,6 +3,7 @@
 // complete and leaves the list.
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
+#include "core/values/typed_number.h"
 #include "purchasing/po_store.h"
 #include "purchasing/purchasing_module.h"
 #include "purchasing/receiving/reception_frm.h"
@@ -143,6 +144,21 @@ TEST_F(ReceptionWindow, AClerkReceivesAnOrderUntilItIsComplete)
     EXPECT_EQ(column(w->gridTrxDetail, 0), QStringList({"1", "2"}));
     EXPECT_EQ(column(w->gridTrxDetail, 1), QStringList({"5", "0"}));
     EXPECT_EQ(w->LblQteePrevue->text(), "5");
+
+    // Typed at the keyboard, what is not a number is refused as typed, without a write.
+    for (const char* typed : {"3x", "1.2.3", "-"}) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        w->TxtQty->setText(QString::fromLatin1(typed));
+        w->CmdSave->click();
+        processEvents();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.back().text, core::MsgNotANumber(QString::fromLatin1(typed)));
+        EXPECT_EQ(w->TxtQty->text(), typed);
+        EXPECT_EQ(cell(w->gridTrxDetail, 0, 1), "5");
+    }
+    w->TxtQty->clear();
+    messages.clear();
 
     // 6 is more than expected: refused without a write.
     keypad(w, "6");
