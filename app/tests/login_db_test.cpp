@@ -6,6 +6,7 @@
 
 #include "core/frame/local_engine_setup.h"
 #include "core/values/password_protection.h"
+#include "core/values/value_routines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -412,6 +413,12 @@ TEST_F(LoginDb, TeamCreatedFromALaterLoginGetsItsOwnRightsAndMenus)
               query(QStringLiteral("SELECT ID FROM Employes WHERE UserID = 'CHIEF'"))
                   .value(0, 0)
                   .toInteger());
+    // The server's name, as the next login would read it, so that the user window that opens
+    // after the team is made offers what this computer's database allows.
+    EXPECT_EQ(Session().DbServerName,
+              quorvane::core::NullToEmptyTrim(
+                  query(QStringLiteral("SELECT quor_server_name()")).value(0, 0))
+                  .left(20));
 }
 
 TEST_F(LoginDb, AParameterRowLeftByAnEarlierAttemptIsNotDoubled)

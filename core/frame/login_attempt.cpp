@@ -27,6 +27,13 @@ QString trimmed(const FieldValue& v)
     return NullToEmptyTrim(v);
 }
 
+QString serverName(const FieldValue& v)
+{
+    constexpr int kServerNameWidth = 20;
+    const QString name = trimmed(v).left(kServerNameWidth).trimmed();
+    return name.isEmpty() ? QStringLiteral("XYZ") : name;
+}
+
 FieldValue col(const char* table, const char* column, const QString& value)
 {
     return FieldValue(

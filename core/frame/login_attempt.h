@@ -89,6 +89,8 @@ QString stamp(const QDateTime& at);
 // A column's value as text, empty for null; trimmed.
 QString text(const FieldValue& v);
 QString trimmed(const FieldValue& v);
+// The database server's name as a session keeps it ("XYZ" when the server gives none).
+QString serverName(const FieldValue& v);
 // A text value fitted to its column.
 FieldValue col(const char* table, const char* column, const QString& value);
 

@@ -97,15 +97,21 @@ LoginResult NewTeamCreation::run(LoginAttempt& a, const QString& formerCaption)
             return failed();
     }
 
-    // The new user's row key, for the windows that address the user's own row.
+    // The new user's row key, for the windows that address the user's own row, and the server's
+    // name, as a later login reads them: the user window that opens next offers the local
+    // database's panel only on the computer that holds the data file.
     int employeeId = 0;
+    QString dbServerName = QStringLiteral("XYZ");
     {
         ServerCallRetry call(session_, QStringLiteral("Select Employes ID"));
         const std::optional<Recordset> row = call.ReturnRs(SqlStatement(
-            QStringLiteral("SELECT ID FROM Employes WHERE NoOrganisme = ? AND eContactNumber = ?"),
+            QStringLiteral("SELECT ID, quor_server_name() AS DBServerName FROM Employes "
+                           "WHERE NoOrganisme = ? AND eContactNumber = ?"),
             {FieldValue(a.team), FieldValue(session_.UserContactNumber)}));
-        if (row && !row->isEmpty())
+        if (row && !row->isEmpty()) {
             employeeId = int(row->value(0, 0).toInteger());
+            dbServerName = login::serverName(row->value(0, 1));
+        }
     }
     screen_.hideProgress();
     screen_.processEvents();
@@ -121,6 +127,7 @@ LoginResult NewTeamCreation::run(LoginAttempt& a, const QString& formerCaption)
     SetContactTypeNames(session_, a.inputs->french);
     session_.UserPermissions = NewTeamAdministratorRights();
     session_.TeamParametersID = parametersId;
+    session_.DbServerName = dbServerName;
     session_.CurrentTeam = a.team;
     session_.CurrentUserID = a.userId;
     session_.RoleUserID = a.userId;

@@ -17,11 +17,6 @@
 namespace quorvane::core
 {
 
-namespace
-{
-constexpr int kServerNameWidth = 20;
-} // namespace
-
 int ChooseComputerSlot(const Recordset& user, int row, qint32 machineNumber)
 {
     const QString number = QString::number(machineNumber);
@@ -85,10 +80,7 @@ LoginResult SessionFilling::run(LoginAttempt& a)
     const auto u = [&](const QString& c) { return user.value(0, c); };
 
     // 1. The user's values, kept aside until the computer is accepted.
-    QString dbServerName =
-        login::trimmed(u(QStringLiteral("DBServerName"))).left(kServerNameWidth).trimmed();
-    if (dbServerName.isEmpty())
-        dbServerName = QStringLiteral("XYZ");
+    const QString dbServerName = login::serverName(u(QStringLiteral("DBServerName")));
     const QString userId = login::text(u(QStringLiteral("UserID")));
     const int employeeId = int(login::trimmed(u(QStringLiteral("ID"))).toLongLong());
     const QString permissions = PadPermissions(login::text(u(QStringLiteral("Permissions"))));
