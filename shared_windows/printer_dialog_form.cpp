@@ -44,6 +44,9 @@ PrinterDialogForm::PrinterDialogForm(QWidget* parent, ProgramPrinter* printer,
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblPort = new QLabel(frame);
     lblPort->setObjectName(QStringLiteral("lblPort"));
+    // A PDF file's path, named after a long report title, wraps instead of widening the dialog
+    // past the screen.
+    lblPort->setWordWrap(true);
     auto* cmdPropert = new QPushButton(texts::kProperties.text(), frame);
     cmdPropert->setObjectName(QStringLiteral("cmdPropert"));
     auto* cmdPdfFile = new QPushButton(texts::kPdfFileButton.text(), frame);

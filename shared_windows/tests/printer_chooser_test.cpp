@@ -183,6 +183,16 @@ TEST_F(PrinterChooser, ADocumentPrintsToItsOwnPdfFileAndTheMessageNamesIt)
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::WriteOnly));
     }
+    // The path of a long report's name is shown whole within a screen's width.
+    const QString longPath =
+        StandInPdfPath(folder, QStringLiteral("ACME - Journal Entries for GLaccount '5000 - ") +
+                                   QStringLiteral("Loyer ").repeated(30) + QStringLiteral("'"));
+    answerWith("cmdOK");
+    PrinterDialogForm dialog(nullptr, nullptr, longPath);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog.width(), 1024);
+    EXPECT_EQ(label(&dialog, "lblPort"), longPath);
 }
 
 // A picture of a window printed for want of a printer takes a file of its own each time, and
