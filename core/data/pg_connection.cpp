@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <poll.h>
 
 namespace quorvane::core
@@ -76,6 +77,9 @@ bool lostState(const char* sqlstate)
     return s.rfind("08", 0) == 0 || s == "57P01" || s == "57P02" || s == "57P03";
 }
 
+// How long a cancelled call may take to end before its backend is ended.
+constexpr int kEndGraceMs = 1000;
+
 } // namespace
 
 PgConnection::Settings PgConnection::Settings::from(const ConnectionString& cs)
@@ -93,10 +97,6 @@ PgConnection::Settings PgConnection::Settings::from(const ConnectionString& cs)
         s.statementTimeoutMs = cs.statementTimeoutMs;
     return s;
 }
-
-// The connection's own limits came with it (its start-up options) and come back with RESET ALL;
-// the check for a vanished client is set again after it.
-constexpr const char* kCheckInterval = "SET client_connection_check_interval = 250";
 
 std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError& error)
 {
@@ -181,28 +181,63 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
         if (PGresult* r = pq().PQexec(conn, kCheckInterval))
             pq().PQclear(r);
     }
+    if (s.refusePrivilegedRole) {
+        PGresult* r = pq().PQexec(conn, kPrivilegedRoleTest);
+        const bool plain = r && pq().PQresultStatus(r) == PGRES_TUPLES_OK &&
+                           pq().PQntuples(r) == 1 && pq().PQgetvalue(r, 0, 0)[0] == 'f';
+        if (r)
+            pq().PQclear(r);
+        if (!plain) {
+            error.code = QString::fromLatin1(kPrivilegedRoleCode);
+            error.message = QStringLiteral(
+                "The PostgreSQL role of the data service can do more than the program needs (a "
+                "superuser, or one that can create roles, replicate, pass row security, or read "
+                "or write the server's files or run its programs): nothing is served through "
+                "it.");
+            pq().PQfinish(conn);
+            return nullptr;
+        }
+    }
     if (pq().PQsetnonblocking(conn, 1) != 0 || pq().PQenterPipelineMode(conn) != 1) {
         error.code = QStringLiteral("-1");
         error.message = QString::fromUtf8(pq().PQerrorMessage(conn)).trimmed();
         pq().PQfinish(conn);
         return nullptr;
     }
-    return std::unique_ptr<PgConnection>(new PgConnection(
-        conn, s.statementTimeoutMs + s.lockTimeoutMs + 15000, s.statementTimeoutMs + 1000));
+    return std::unique_ptr<PgConnection>(new PgConnection(conn, s));
 }
 
-PgConnection::PgConnection(pg_conn* conn, int answerLimitMs, int callLimitMs)
-    : conn_(conn), answerLimitMs_(answerLimitMs), callLimitMs_(callLimitMs)
+PgConnection::PgConnection(pg_conn* conn, const Settings& settings)
+    : conn_(conn), settings_(settings),
+      answerLimitMs_(settings.statementTimeoutMs + settings.lockTimeoutMs + 15000),
+      callLimitMs_(settings.statementTimeoutMs)
 {
 }
 
-// Each exchange has the time of an answer and, within it, the time it may run on the server.
-void PgConnection::startExchange()
+void PgConnection::startCall()
+{
+    inCall_ = true;
+    callCancelAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(callLimitMs_);
+}
+
+// Each exchange has the time of an answer and, within it, the time it may run on the server:
+// within a call, what is left of the call's.
+void PgConnection::startExchange(bool ownWork)
 {
     const auto now = std::chrono::steady_clock::now();
     deadline_ = now + std::chrono::milliseconds(answerLimitMs_);
-    cancelAt_ = now + std::chrono::milliseconds(callLimitMs_);
+    cancelAt_ = inCall_ && !ownWork ? callCancelAt_ : now + std::chrono::milliseconds(callLimitMs_);
     cancelSent_ = false;
+    ended_ = false;
+}
+
+void PgConnection::failTimeLimit()
+{
+    error_.code = QStringLiteral("57014");
+    error_.message = QStringLiteral("The call ran past its time limit of %1 s and was ended.")
+                         .arg(callLimitMs_ / 1000.0);
+    // The call itself is what took the time: it is not a link to mend by trying again.
+    error_.connectionLost = false;
 }
 
 PgConnection::~PgConnection()
@@ -230,6 +265,9 @@ void PgConnection::failLost(const QString& message)
     toClose_.clear();
     pendingBegin_ = false;
     beginSent_ = false;
+    resetSyncs_ = 0;
+    if (ended_)
+        failTimeLimit();
 }
 
 void PgConnection::failFrom(pg_result* r)
@@ -243,24 +281,30 @@ void PgConnection::failFrom(pg_result* r)
     error_.message = message.trimmed();
     if (error_.message.isEmpty())
         error_.message = QStringLiteral("Unknown database error");
-    if (cancelSent_ && error_.code == QLatin1String("57014"))
-        error_.message = QStringLiteral("The call ran past its time limit of %1 s and was ended.")
-                             .arg((callLimitMs_ - 1000) / 1000.0);
     error_.connectionLost = lostState(state) || (conn_ && pq().PQstatus(conn_) != CONNECTION_OK);
+    if (ended_ || (cancelSent_ && error_.code == QLatin1String("57014")))
+        failTimeLimit();
 }
 
 bool PgConnection::wait(bool forWrite)
 {
-    const auto now = std::chrono::steady_clock::now();
+    auto now = std::chrono::steady_clock::now();
     if (!cancelSent_ && now >= cancelAt_) {
         cancelSent_ = true;
+        endAt_ = now + std::chrono::milliseconds(kEndGraceMs);
         if (PGcancel* cancel = pq().PQgetCancel(conn_)) {
             char why[256];
             pq().PQcancel(cancel, why, sizeof why);
             pq().PQfreeCancel(cancel);
         }
     }
-    const auto untilCancel = std::chrono::duration_cast<std::chrono::milliseconds>(cancelAt_ - now);
+    // A cancel can be caught (EXCEPTION WHEN query_canceled), and the server's own check for a
+    // vanished client turned off: the backend is ended rather than left running with its locks.
+    if (cancelSent_ && !ended_ && now >= endAt_) {
+        ended_ = true;
+        endBackend();
+        now = std::chrono::steady_clock::now();
+    }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - now).count();
     if (left <= 0) {
@@ -270,8 +314,11 @@ bool PgConnection::wait(bool forWrite)
     }
     pollfd p{pq().PQsocket(conn_), short(POLLIN | (forWrite ? POLLOUT : 0)), 0};
     long long timeout = std::min<long long>(left, 1000);
-    if (!cancelSent_)
-        timeout = std::clamp<long long>(untilCancel.count(), 1, timeout);
+    if (!cancelSent_ || !ended_) {
+        const auto next = cancelSent_ ? endAt_ : cancelAt_;
+        timeout = std::clamp<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count(), 1, timeout);
+    }
     const int rc = ::poll(&p, 1, int(timeout));
     if (rc < 0 && errno != EINTR) {
         failLost(QStringLiteral("The connection to the database server failed."));
@@ -436,7 +483,7 @@ void PgConnection::closeForgotten()
         return;
     std::vector<std::string> names;
     names.swap(toClose_);
-    startExchange();
+    startExchange(true);
     for (const std::string& n : names) {
         const std::string sql = "DEALLOCATE " + n;
         if (!pq().PQsendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
@@ -658,7 +705,8 @@ bool PgConnection::execText(const QString& sql)
         pendingBegin_ = false;
         return true;
     }
-    startExchange();
+    // Undoing a call's work is the connection's own, past the call's limit too.
+    startExchange(sql == QLatin1String("ROLLBACK"));
     const std::string text = Utf8Text::encode(sql);
     if (!sendPendingBegin() || !sendText(text.c_str()) || !sync())
         return false;
@@ -680,77 +728,6 @@ bool PgConnection::execText(const QString& sql)
     if (ok && sql.startsWith(QLatin1String("COMMIT")) | sql.startsWith(QLatin1String("ROLLBACK")))
         closeForgotten();
     return ok && conn_;
-}
-
-bool PgConnection::startResetSession()
-{
-    if (!conn_)
-        return false;
-    if (resetSyncs_ > 0)
-        return true;
-    static const char* const kReset[] = {
-        "SET SESSION AUTHORIZATION DEFAULT", "RESET ALL",   "CLOSE ALL", "UNLISTEN *",
-        "SELECT pg_advisory_unlock_all()",   "DISCARD TEMP"};
-    startExchange();
-    // A transaction a statement opened itself ends first, on its own, so that the reset is not
-    // part of it. An idle session has none to end, and a rollback there only draws a warning,
-    // which the library would print on the program's error output at every call.
-    int syncs = 1;
-    if (pq().PQtransactionStatus(conn_) != PQTRANS_IDLE) {
-        if (!sendText("ROLLBACK") || !sync())
-            return false;
-        syncs = 2;
-    }
-    for (const char* text : kReset)
-        if (!sendText(text))
-            return false;
-    if (pq().PQserverVersion(conn_) >= 140000 && !sendText(kCheckInterval))
-        return false;
-    if (!sync())
-        return false;
-    resetSyncs_ = syncs;
-    return true;
-}
-
-bool PgConnection::finishResetSession()
-{
-    if (!conn_)
-        return false;
-    const int expected = resetSyncs_;
-    if (expected == 0)
-        return true;
-    resetSyncs_ = 0;
-    // The connection may have waited longer than an answer's limit since the reset was sent.
-    startExchange();
-    bool ok = true;
-    for (int syncs = 0; syncs < expected && conn_;) {
-        pg_result* r = next();
-        if (!r) {
-            if (!conn_ || pq().PQstatus(conn_) != CONNECTION_OK)
-                return false;
-            continue;
-        }
-        const ExecStatusType st = pq().PQresultStatus(r);
-        if ((st == PGRES_FATAL_ERROR || st == PGRES_PIPELINE_ABORTED) && ok) {
-            failFrom(r);
-            ok = false;
-        }
-        pq().PQclear(r);
-        if (st == PGRES_PIPELINE_SYNC)
-            ++syncs;
-    }
-    return ok && conn_;
-}
-
-// A reset still on its way is read before anything else goes out on the connection, so that
-// its answers are not taken for those of the next statement. A session it could not reset is
-// closed: the statement then fails as on any closed connection.
-void PgConnection::settleReset()
-{
-    if (resetSyncs_ > 0 && !finishResetSession() && conn_) {
-        pq().PQfinish(conn_);
-        conn_ = nullptr;
-    }
 }
 
 QStringList PgConnection::columnsOf(const QString& table)

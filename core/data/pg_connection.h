@@ -33,6 +33,10 @@ public:
         // Longest a statement may run, and wait for a lock, on the server.
         int statementTimeoutMs = 60000;
         int lockTimeoutMs = 10000;
+        // Connections serve callers who do not trust each other (the data service): a login
+        // role that can make itself more than a plain owner of its database is refused, at
+        // the connection and again as each call ends, since it may be granted meanwhile.
+        bool refusePrivilegedRole = false;
 
         // What a connection string names (server name as host when no Host is given, the
         // database name folded as PostgreSQL folds it, the limits it sets).
@@ -43,6 +47,21 @@ public:
     // form (the benchmarks' own connections take them too).
     static constexpr const char* kSessionSettings =
         "-c jit=off -c plan_cache_mode=force_custom_plan -c work_mem=16MB";
+
+    // One boolean: whether the session's login role, or a role it may take on, can do more than
+    // own its database: a superuser, a role that may replicate, pass row security, read or
+    // write the server's files or run its programs, or (before PostgreSQL 16) create roles,
+    // which there may grant itself any of those.
+    static constexpr const char* kPrivilegedRoleTest =
+        "SELECT EXISTS (SELECT 1 FROM pg_roles r WHERE pg_has_role(session_user, r.oid, 'MEMBER') "
+        "AND (r.rolsuper OR r.rolreplication OR r.rolbypassrls OR (r.rolcreaterole AND "
+        "current_setting('server_version_num')::int < 160000) OR r.rolname IN "
+        "('pg_read_server_files', 'pg_write_server_files', 'pg_execute_server_program')))";
+    static constexpr const char* kPrivilegedRoleCode = "42501";
+    // Turns the server's check for a vanished client on (servers from 14). The connection's own
+    // limits came with it (its start-up options) and come back with RESET ALL; this check is
+    // set again after it.
+    static constexpr const char* kCheckInterval = "SET client_connection_check_interval = 250";
 
     static std::unique_ptr<PgConnection> open(const Settings& settings, EngineError& error);
     ~PgConnection() override;
@@ -57,6 +76,8 @@ public:
     bool isBroken() override;
     bool startResetSession() override;
     bool finishResetSession() override;
+    // Starts the call's one deadline: every exchange of the call ends with it.
+    void startCall() override;
 
     // Statements kept prepared on the server (the tests look at their bound).
     size_t preparedCount() const { return prepared_.size(); }
@@ -86,8 +107,11 @@ private:
         std::vector<char> isNull;
     };
 
-    PgConnection(pg_conn* conn, int answerLimitMs, int callLimitMs);
-    void startExchange();
+    PgConnection(pg_conn* conn, const Settings& settings);
+    // ownWork: the connection's own work between calls (a reset), which has its own time.
+    void startExchange(bool ownWork = false);
+    void endBackend();
+    void failTimeLimit();
     bool pipeline(const SqlBatch& batch, int& lastRows, int& failedAt, bool commit);
     bool sendText(const char* sql);
     bool setCheckInterval();
@@ -108,13 +132,20 @@ private:
     void settleReset();
 
     pg_conn* conn_;
+    Settings settings_;
     int answerLimitMs_;
     std::chrono::steady_clock::time_point deadline_{};
-    // An exchange still running at its limit is cancelled on the server, whatever the statements
-    // did to the session's own limit (a SET statement_timeout = 0, say).
+    // A call still running at its limit is cancelled on the server, whatever the statements did
+    // to the session's own limit (a SET statement_timeout = 0, say); one that goes on after the
+    // cancel (a cancel caught in PL/pgSQL) has its backend ended from a connection of its own a
+    // moment later. Outside a call each exchange has the limit to itself.
     int callLimitMs_;
+    bool inCall_ = false;
+    std::chrono::steady_clock::time_point callCancelAt_{};
     std::chrono::steady_clock::time_point cancelAt_{};
+    std::chrono::steady_clock::time_point endAt_{};
     bool cancelSent_ = false;
+    bool ended_ = false;
     std::unordered_map<QString, Prepared> prepared_;
     std::list<QString> recent_;
     std::vector<std::string> toClose_;
@@ -127,6 +158,10 @@ private:
     // A session reset sent and not yet read (see startResetSession): the syncs its answers end
     // with, one or two where a rollback went first; none while no reset is on its way.
     int resetSyncs_ = 0;
+    // What the last reset found: statements the call prepared or removed itself, and a role
+    // that has become privileged.
+    bool statementsTouched_ = false;
+    bool privileged_ = false;
 };
 
 } // namespace quorvane::core

@@ -11,6 +11,7 @@ class QString;
 
 // Every libpq function the data road calls.
 #define QUORVANE_PQ_FUNCTIONS(X)                                                                   \
+    X(PQbackendPID)                                                                                \
     X(PQcancel)                                                                                    \
     X(PQclear)                                                                                     \
     X(PQcmdTuples)                                                                                 \
@@ -19,6 +20,7 @@ class QString;
     X(PQenterPipelineMode)                                                                         \
     X(PQerrorMessage)                                                                              \
     X(PQexec)                                                                                      \
+    X(PQexecParams)                                                                                \
     X(PQfinish)                                                                                    \
     X(PQflush)                                                                                     \
     X(PQfname)                                                                                     \

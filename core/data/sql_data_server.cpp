@@ -109,6 +109,15 @@ public:
 
     bool decode(const QString& body, SqlBatch& batch)
     {
+        // Counted before anything is built: a batch of many small statements takes far more
+        // memory taken apart than its bytes.
+        if (options_.maxBatchStatements > 0 &&
+            body.count(QLatin1String(kBatchSeparator)) >= options_.maxBatchStatements) {
+            failure_ = requestFailure(
+                QStringLiteral("The request holds more statements than the %1 a call may send.")
+                    .arg(options_.maxBatchStatements));
+            return false;
+        }
         try {
             batch = DecodeBody(body);
             return true;
@@ -321,8 +330,11 @@ public:
     // After a call that recorded an identity, outside any transaction.
     void clearOldRecords()
     {
-        if (conn_ && !conn_->isBroken())
+        if (conn_ && !conn_->isBroken()) {
+            // The clearing is the road's own work, with a time of its own.
+            conn_->startCall();
             applied_batches::ClearOld(*conn_, key_);
+        }
     }
 
     void succeed()
@@ -367,6 +379,8 @@ private:
         }
         if (conn().isBroken())
             return;
+        // The row has its own time, after a call that used all of its own.
+        conn().startCall();
         const SqlStatement row =
             Insert("SQLerrorLog")
                 .value("LastUpdatedDate",

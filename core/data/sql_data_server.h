@@ -34,6 +34,12 @@ public:
         bool resetSessions = false;
         // The largest result one query of a call may build.
         size_t maxAnswerBytes = size_t(-1);
+        // The most statements one call may send (0: no bound); more are refused before they
+        // are taken apart.
+        int maxBatchStatements = 0;
+        // A PostgreSQL login role that can make itself more than the owner of its database is
+        // refused, at each new connection and as each call ends.
+        bool refusePrivilegedRoles = false;
     };
 
     explicit SqlDataServer(Options options);

@@ -61,7 +61,9 @@ std::unique_ptr<EngineConnection> OpenEngine(const SqlDataServer::Options& optio
             cs.statementTimeoutMs > 0 ? cs.statementTimeoutMs
                                       : SqliteConnection::kStatementLimitMs);
     } else {
-        return PgConnection::open(PgConnection::Settings::from(cs), error);
+        PgConnection::Settings settings = PgConnection::Settings::from(cs);
+        settings.refusePrivilegedRole = options.refusePrivilegedRoles;
+        return PgConnection::open(settings, error);
     }
 }
 

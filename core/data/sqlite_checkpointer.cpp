@@ -165,8 +165,14 @@ void SqliteCheckpointer::run()
         unusable_ = true;
         served_ = asked_;
     }
+    // Whether the log is still to be copied whole and emptied, which readers held back.
+    bool pending = false;
     while (!unusable_) {
-        wake_.wait(lock, [&] { return stopped_ || served_ < asked_; });
+        const auto asked = [&] { return stopped_ || served_ < asked_; };
+        if (pending)
+            wake_.wait_for(lock, std::chrono::milliseconds(kRetryMs), asked);
+        else
+            wake_.wait(lock, asked);
         if (stopped_)
             break;
         const std::uint64_t serving = asked_;
@@ -175,7 +181,23 @@ void SqliteCheckpointer::run()
         int logPages = -1;
         int copiedPages = -1;
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
+        // Readers that overlap without end keep the log from starting over: it only grows. Once
+        // all of it is in the file it is emptied, at once when no reader still reads from it
+        // (readers that begin now read the file alone); past its limit the copy waits a moment
+        // for the readers still in it, whose calls end at their limit, holding writers meanwhile.
+        bool emptied = false;
+        const bool atLimit = logPages >= kWalLimitPages;
+        if (logPages > 0 && (copiedPages == logPages || atLimit)) {
+            if (atLimit)
+                sqlite3_busy_timeout(db, kLimitWaitMs);
+            emptied = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                                nullptr) == SQLITE_OK;
+            if (atLimit)
+                sqlite3_busy_timeout(db, 0);
+        }
+        pending = logPages > 0 && !emptied;
         lock.lock();
+        done_.emptied += emptied ? 1 : 0;
         copying_ = false;
         served_ = serving;
         ++done_.copies;

@@ -14,9 +14,11 @@ namespace quorvane::core
 // Copies an SQLite file's write-ahead log back into the file on a thread and a connection of its
 // own, one per file for the whole program, so that the commit that grew the log past
 // kWalPages returns without waiting for the copy and its two syncs. The copy is a passive one:
-// it never waits for, nor holds up, a reader or a writer. The connections that write run with
-// synchronous=FULL: each commit has synced the log before it returns, so the copy is never what
-// makes a commit durable, and a power cut takes no committed transaction.
+// it never waits for, nor holds up, a reader or a writer; once the whole log is in the file, the
+// log is emptied (its file cut to nothing) as soon as no reader still reads from it. The
+// connections that write run with synchronous=FULL: each commit has synced the log before it
+// returns, so the copy is never what makes a commit durable, and a power cut takes no committed
+// transaction.
 //
 // The thread starts at the first request and stops (its connection closed) when the last
 // connection of the file detaches, or when the program ends.
@@ -29,6 +31,11 @@ public:
     // it, which writes that follow each other closely never do: a commit that takes it to this
     // size waits for its copy, as the commit always did, so that the next write starts it over.
     static constexpr int kWalLimitPages = 32 * kWalPages;
+    // A log that readers kept from being copied whole and emptied is tried again this often,
+    // also once the writes have stopped, until it is empty.
+    static constexpr int kRetryMs = 250;
+    // The longest a copy at the log's limit waits for the readers still in it.
+    static constexpr int kLimitWaitMs = 2000;
 
     // The checkpointer of the file at path (the name SQLite gives the open file), shared by all
     // its connections; null once the program has begun ending.
@@ -49,6 +56,8 @@ public:
         // The log's size and the part copied, in pages, as the last copy left them.
         int logPages = -1;
         int copiedPages = -1;
+        // How often the log was emptied, its file cut to nothing.
+        std::uint64_t emptied = 0;
     };
     Done done() const;
     // Whether a thread runs for the file at path.

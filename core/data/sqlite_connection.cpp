@@ -78,7 +78,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const QString& path, in
         return nullptr;
     }
     std::unique_ptr<SqliteConnection> c(new SqliteConnection(db, busyWaitMs, statementLimitMs));
-    c->startCall();
+    c->deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyWaitMs);
     setUp(db);
     // The log is copied back into the file by the file's checkpointer rather than by the commit
     // that grew it; walHook asks for it at the same size as SQLite's own automatic copy.
@@ -122,13 +122,35 @@ SqliteConnection::~SqliteConnection()
 
 void SqliteConnection::startCall()
 {
-    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyWaitMs_);
+    const auto now = std::chrono::steady_clock::now();
+    deadline_ = now + std::chrono::milliseconds(busyWaitMs_);
+    inCall_ = true;
+    callDeadline_ = now + std::chrono::milliseconds(statementLimitMs_);
 }
 
 void SqliteConnection::startStatement()
 {
     statementDeadline_ =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(statementLimitMs_);
+        inCall_ ? callDeadline_
+                : std::chrono::steady_clock::now() + std::chrono::milliseconds(statementLimitMs_);
+}
+
+bool SqliteConnection::startResetSession()
+{
+    inCall_ = false;
+    if (!db_)
+        return false;
+    if (!sqlite3_get_autocommit(db_) && !execText(QStringLiteral("ROLLBACK")))
+        return false;
+    // A temporary table of a file's table's name stands before it for every later statement,
+    // and a temporary trigger acts on the file's tables: a connection holding any is not kept.
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT 1 FROM temp.sqlite_schema LIMIT 1", -1, &st, nullptr) !=
+        SQLITE_OK)
+        return false;
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
 }
 
 // A statement past its limit (an endless recursive query, say) is interrupted, as PostgreSQL's
@@ -190,7 +212,7 @@ void SqliteConnection::fail(int code)
     error_.code = QString::number(code);
     error_.message = fromUtf8(sqlite3_errmsg(db_));
     if (code == SQLITE_INTERRUPT && std::chrono::steady_clock::now() > statementDeadline_)
-        error_.message = QStringLiteral("The statement was stopped at its time limit of %1 ms.")
+        error_.message = QStringLiteral("The call was stopped at its time limit of %1 ms.")
                              .arg(statementLimitMs_);
     else if (code == SQLITE_AUTH)
         error_.message = QStringLiteral("A statement may not change the connection's settings "

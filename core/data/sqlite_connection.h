@@ -20,7 +20,8 @@ class SqliteConnection : public EngineConnection
 public:
     // Opens (creating it when missing, readable by its owner only, in a folder made the same
     // way) the data file at path. busyWaitMs bounds the wait on a locked file for one call,
-    // statementLimitMs the time one statement may run before it is interrupted.
+    // statementLimitMs the time one call (from startCall), or one statement outside a call, may
+    // run before it is interrupted.
     static std::unique_ptr<SqliteConnection> open(const QString& path, int busyWaitMs,
                                                   EngineError& error,
                                                   int statementLimitMs = kStatementLimitMs);
@@ -40,6 +41,9 @@ public:
     QStringList columnsOf(const QString& table) override;
     bool isBroken() override { return db_ == nullptr; }
     void startCall() override;
+    // Rolls back what the call left open; false (the connection is then closed) when the call
+    // left temporary tables, views or triggers, which would stand before the file's own.
+    bool startResetSession() override;
 
     sqlite3* handle() const { return db_; }
     // The checkpointer of the connection's file; null when the connection copies its log itself.
@@ -70,6 +74,10 @@ private:
     std::chrono::steady_clock::time_point deadline_{};
     std::chrono::steady_clock::time_point statementDeadline_ =
         std::chrono::steady_clock::time_point::max();
+    // Within a call its statements share one deadline; a batch's statements do not each start
+    // the time again while the call holds the file's write lock.
+    bool inCall_ = false;
+    std::chrono::steady_clock::time_point callDeadline_{};
     // Set while a statement of a call is prepared: such a statement may read settings but not
     // change them, nor attach other files, since the connection serves other calls after it.
     bool preparingCallStatement_ = false;

@@ -166,7 +166,7 @@ TEST_F(DataRoadBounds, AStatementOverItsTimeLimitFails)
     EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_TRUE(debug.startsWith(db.engine() == TestEngine::Postgres
                                      ? QStringLiteral("ErrorNo = 57014")
-                                     : QStringLiteral("ErrorNo = 9, ErrorMsg = The statement was "
+                                     : QStringLiteral("ErrorNo = 9, ErrorMsg = The call was "
                                                       "stopped at its time limit of 200 ms.")))
         << debug.toStdString();
     // The connection serves the next statement.

@@ -3,12 +3,16 @@
 #include "core/data/sqlite_checkpointer.h"
 #include "core/data/sqlite_connection.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 
 using namespace quorvane::core;
 
@@ -115,6 +119,49 @@ TEST_F(Checkpointer, WritesFollowingEachOtherCloselyKeepTheLogWithinItsLimit)
               qint64(SqliteCheckpointer::kWalLimitPages) * pageBytes + 2 * commitBytes);
     c.reset();
     EXPECT_EQ(rows(), qint64(kCommits) * kCommitRows);
+}
+
+// Readers whose reads overlap keep the log from starting over; once they let it, the log is
+// emptied without waiting for another write, and a write after that starts it small.
+TEST_F(Checkpointer, ALogThatOverlappingReadersKeptIsEmptiedWhenTheyAllowIt)
+{
+    auto c = open();
+    ASSERT_TRUE(c);
+    writeMuch(*c, 10);
+    std::atomic<bool> reading{true};
+    // Two readers taking turns, each holding its read while the other begins.
+    std::thread readers([&] {
+        sqlite3* db[2] = {};
+        for (sqlite3*& d : db)
+            sqlite3_open_v2(QFile::encodeName(path).constData(), &d, SQLITE_OPEN_READONLY, nullptr);
+        for (int turn = 0; reading; ++turn) {
+            sqlite3* d = db[turn % 2];
+            sqlite3_exec(d, "BEGIN; SELECT count(*) FROM Blobs", nullptr, nullptr, nullptr);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            sqlite3_exec(db[(turn + 1) % 2], "COMMIT", nullptr, nullptr, nullptr);
+        }
+        for (sqlite3* d : db) {
+            sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(d);
+        }
+    });
+    for (int i = 0; i < 6; ++i) {
+        writeMuch(*c);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const QString wal = path + QStringLiteral("-wal");
+    reading = false;
+    readers.join();
+    // No write follows: the file's thread empties the log by itself (in a moment, given here
+    // several times over).
+    QElapsedTimer t;
+    t.start();
+    while (QFileInfo(wal).size() > 0 && t.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(QFileInfo(wal).size(), 0);
+    ASSERT_TRUE(c->execText(QStringLiteral("INSERT INTO Blobs VALUES (x'00')")));
+    EXPECT_LT(QFileInfo(wal).size(), qint64(16) * 4096);
+    EXPECT_EQ(rows(), 6 * kRows + 11);
 }
 
 TEST_F(Checkpointer, EndsWithTheLastConnectionOfTheFile)
