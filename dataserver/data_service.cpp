@@ -2,6 +2,7 @@
 
 #include "core/data/connection_string.h"
 #include "core/data/data_server_identity.h"
+#include "core/data/pg_connection.h"
 #include "core/data/request_envelope.h"
 #include "core/values/program_folder_layout.h"
 
@@ -102,16 +103,11 @@ QStringList DataService::privilegedRoles(const ServiceConfig& config)
                                   .arg(db.name, error.message)
                                   .toStdString());
         // What the program needs is the tables of its own database; a role that can also read
-        // or write the server's files, run its programs or bypass every right can do far more
-        // with a stolen credential.
+        // or write the server's files, run its programs, bypass every right, or give itself
+        // those, can do far more with a stolen credential.
         Recordset rs;
-        const bool asked = c->query(
-            SqlStatement(QStringLiteral(
-                "SELECT rolsuper OR pg_has_role(current_user, 'pg_read_server_files', 'MEMBER') "
-                "OR pg_has_role(current_user, 'pg_write_server_files', 'MEMBER') "
-                "OR pg_has_role(current_user, 'pg_execute_server_program', 'MEMBER') "
-                "FROM pg_roles WHERE rolname = current_user")),
-            rs);
+        const bool asked =
+            c->query(SqlStatement(QString::fromLatin1(PgConnection::kPrivilegedRoleTest)), rs);
         if (!asked || rs.isEmpty() || rs.value(0, 0).boolean())
             found.append(db.name);
     }
@@ -143,6 +139,9 @@ DataService::DataService(const ServiceConfig& config) : clientTable_(config.tabl
     o.table = innerTable_;
     o.resetSessions = true;
     o.maxAnswerBytes = size_t(config.maxAnswerBytes);
+    o.maxBatchStatements = config.maxBatchStatements;
+    // A role granted more after the start is refused from then on.
+    o.refusePrivilegedRoles = !config.allowPrivilegedRole;
     // The service opens only the data files its own configuration names.
     for (const ServiceDatabase& db : config.databases) {
         const ConnectionString cs = ConnectionString::parse(db.connectionString);
@@ -184,17 +183,18 @@ bool DataService::translate(const QString& envelope, const Target*& target, QStr
     const bool accepted =
         sameDigest(given, known ? it->credentialDigest : digest(QStringLiteral("\x01"))) && exact;
     // A name or credential that is not given exactly is a wrong credential, whatever it names.
+    // Before the credential holds, a database the service serves and one it does not are
+    // answered alike, so that a caller without it cannot learn which names exist; only the log
+    // tells them apart.
+    const QString notAccepted =
+        QStringLiteral("The data service does not accept the request's credential.");
     if (!exact)
-        return refuse(QStringLiteral("The data service does not accept the request's credential."),
-                      "refused-credential");
+        return refuse(notAccepted, "refused-credential");
     if (!known)
-        return refuse(
-            QStringLiteral("The data service does not serve the database named in the request."),
-            "refused-database");
+        return refuse(notAccepted, "refused-database");
     database = cs.database;
     if (!accepted)
-        return refuse(QStringLiteral("The data service does not accept the request's credential."),
-                      "refused-credential");
+        return refuse(notAccepted, "refused-credential");
     if (target && target != &*it)
         return refuse(QStringLiteral("The two parts of the request name different databases."),
                       "refused-malformed");

@@ -10,6 +10,8 @@
 #include "core/data/sql_data_server.h"
 #include "core/values/local_zone.h"
 #include "dataserver/data_service.h"
+#include "dataserver/refusal_budget.h"
+#include "dataserver/refusal_log.h"
 #include "dataserver/request_gate.h"
 #include "dataserver/service_config.h"
 
@@ -65,6 +67,11 @@ constexpr int kIdleTrimSeconds = 3;
 // its own as the file grows. Past this sum the caches recycle their pages instead of growing;
 // reads mostly come through the file's memory map anyway.
 constexpr sqlite3_int64 kSqliteHeapBytes = 24 * 1024 * 1024;
+
+// Refusals are logged once per address and reason in this interval, with a count; an address
+// has this many calls without a valid credential answered on a kept connection in it.
+constexpr std::chrono::seconds kRefusalInterval{10};
+constexpr int kRefusedCallsKept = 8;
 
 int usage()
 {
@@ -132,15 +139,17 @@ int main(int argc, char** argv)
             if (!config.allowPrivilegedRole) {
                 std::fprintf(stderr,
                              "quorvane-dataserver: the PostgreSQL role of %s can do more than the "
-                             "program needs (a superuser, or one that reads or writes the "
-                             "server's files): give it a plain role that owns only its database, "
-                             "or set allow_privileged_role = yes\n",
+                             "program needs (a superuser, or one that can create roles, "
+                             "replicate, pass row security, or read or write the server's "
+                             "files): give it a plain role that owns only its database, or set "
+                             "allow_privileged_role = yes\n",
                              names.toUtf8().constData());
                 return 1;
             }
-            logLine(QStringLiteral("WARNING: the PostgreSQL role of %1 is a superuser or reads "
-                                   "or writes the server's files; a stolen credential could "
-                                   "reach far beyond the program's database")
+            logLine(QStringLiteral("WARNING: the PostgreSQL role of %1 is a superuser or can "
+                                   "create roles, replicate, pass row security, or read or "
+                                   "write the server's files; a stolen credential could reach "
+                                   "far beyond the program's database")
                         .arg(names));
         }
         service = std::make_unique<dataserver::DataService>(config);
@@ -179,9 +188,14 @@ int main(int argc, char** argv)
                              QString::fromStdString(req.path).left(80)));
     });
 
+    // Shared with the detached thread below, which outlives main's scope at the exit.
+    const auto refusals = std::make_shared<dataserver::RefusalLog>(logLine, kRefusalInterval);
+    dataserver::RefusalBudget refusedCalls(kRefusedCallsKept, kRefusalInterval);
+
     const std::string callPaths =
         "/quorvane/v" + std::to_string(core::kRemoteWireVersion) + R"(/(\w+))";
-    server->Post(callPaths, [&service](const httplib::Request& req, httplib::Response& res) {
+    server->Post(callPaths, [&service, refusals, &refusedCalls](const httplib::Request& req,
+                                                                httplib::Response& res) {
         QElapsedTimer timer;
         timer.start();
         const auto op = core::RemoteOperationFromPath(QString::fromStdString(req.path));
@@ -199,7 +213,16 @@ int main(int argc, char** argv)
             return;
         }
         const QString name = core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1);
-        const auto logServed = [name, timer](const QString& database, const QString& outcome) {
+        // A call refused before its credential held is logged with the refusals, and past the
+        // address's budget its connection is not kept.
+        const auto logServed = [name, timer, peer = req.remote_addr, refusals,
+                                &refusedCalls](const QString& database, const QString& outcome) {
+            if (outcome.startsWith(QLatin1String("refused"))) {
+                refusals->note(peer, QStringLiteral("a call %1 %2").arg(name, outcome));
+                if (!refusedCalls.spend(peer))
+                    dataserver::CloseAfterAnswer();
+                return;
+            }
             logLine(QStringLiteral("%1 %2 %3 ms %4")
                         .arg(name, database.isEmpty() ? QStringLiteral("-") : database)
                         .arg(timer.elapsed())
@@ -265,10 +288,10 @@ int main(int argc, char** argv)
     limits.writeTimeMs = config.ioTimeoutMs;
     limits.idleMs = kKeepAliveMs;
     limits.connectionsPerAddress = config.connectionsPerAddress;
+    limits.maxBufferedBytes = size_t(config.maxBufferedBytes);
     dataserver::RequestGate gate(*server, size_t(config.threads), limits, tls.get());
-    gate.onRefusal = [](const std::string& peer, const char* why) {
-        logLine(QStringLiteral("refused %1: %2")
-                    .arg(QString::fromStdString(peer), QString::fromUtf8(why)));
+    gate.onRefusal = [refusals](const std::string& peer, const char* why) {
+        refusals->note(peer, QString::fromUtf8(why));
     };
     const std::string host = config.listen.toStdString();
     const int port = gate.bind(host, config.port);
@@ -298,12 +321,13 @@ int main(int argc, char** argv)
     // The allocator keeps what the calls freed, for the next ones (see above); once the service
     // has served nothing for a while, what is free goes back to the system, so that a burst of
     // load does not leave its peak held while the service is idle.
-    std::thread([] {
+    std::thread([refusals] {
         quint64 seen = core::SqlDataServer::CallsServed();
         int quietSeconds = 0;
         bool trimmed = true;
         for (;;) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
+            refusals->flush();
             const quint64 now = core::SqlDataServer::CallsServed();
             quietSeconds = now == seen ? quietSeconds + 1 : 0;
             trimmed = trimmed && now == seen;

@@ -1,5 +1,6 @@
 #include "dataserver/request_gate.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
@@ -86,10 +87,14 @@ public:
     std::string bytes; // received and not yet served
     std::unique_ptr<RequestFrame> frame;
     bool wantsWrite = false;
-    // Its place in RequestGate::waiting_ while it has no whole request; 0 otherwise.
-    uint64_t waitingSince = 0;
-    // When it began waiting (its arrival, or its next request's first byte).
-    Clock::time_point waitingFrom;
+    // Its place among its address's connections, by arrival.
+    uint64_t arrival = 0;
+    // Its arrival, or the end of its TLS handshake: the start of its grace.
+    Clock::time_point progressAt;
+    // Its bytes as RequestGate::buffered_ counts them.
+    size_t counted = 0;
+    // Set by the request's handler: closed after the answer rather than kept.
+    bool closeAfter = false;
 
     ~Connection()
     {
@@ -274,6 +279,7 @@ public:
         port = c_.localPort;
     }
     socket_t socket() const override { return c_.fd; }
+    void closeAfter() { c_.closeAfter = true; }
 
 private:
     RequestGate::Connection& c_;
@@ -290,6 +296,12 @@ thread_local GatedStream* tAnswering = nullptr;
 bool WriteAnswerChunk(const char* data, size_t size)
 {
     return tAnswering && tAnswering->writeChunk(data, size);
+}
+
+void CloseAfterAnswer()
+{
+    if (tAnswering)
+        tAnswering->closeAfter();
 }
 
 RequestGate::RequestGate(GatedHttpServer& http, size_t threads, Limits limits, SSL_CTX* tls)
@@ -389,7 +401,6 @@ void RequestGate::run()
     // caller enforces), then everything closes.
     ::close(listenFd_);
     listenFd_ = -1;
-    waiting_.clear();
     for (auto it = connections_.begin(); it != connections_.end();)
         if (it->second->phase != Connection::Phase::Serving)
             it = connections_.erase(it);
@@ -415,94 +426,122 @@ void RequestGate::accept()
         len = sizeof local;
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len);
         c->local = addressText(local, c->localPort);
+        const auto own = byAddress_.find(c->peer);
         const bool full = int(connections_.size()) >= limits_.maxConnections;
-        const bool addressFull = perAddress_[c->peer] >= limits_.connectionsPerAddress;
-        const bool waitingFull =
-            int(waiting_.size()) >=
-            std::max(1, limits_.maxConnections - limits_.reservedForWholeRequests);
-        if (full || addressFull || waitingFull) {
-            // The slowest connection without a whole request goes rather than the newcomer. On
-            // a busy gate its bytes may have arrived while connections were taken in: they are
-            // read first, and one whose request is then whole is served instead.
-            int slowest = slowestWaiting(addressFull ? &c->peer : nullptr);
-            for (int tries = 0; slowest >= 0 && tries < 8; ++tries) {
-                const uint64_t since = connections_.at(slowest)->waitingSince;
-                readable(*connections_.at(slowest));
-                const auto still = connections_.find(slowest);
-                if (still != connections_.end() && still->second->waitingSince == since)
+        const bool addressFull =
+            own != byAddress_.end() && int(own->second.size()) >= limits_.connectionsPerAddress;
+        if (full || addressFull) {
+            // An older connection goes rather than the newcomer. On a busy gate its bytes may
+            // have arrived while connections were taken in: they are read first, and one whose
+            // request is then whole is served instead.
+            const std::string* from = addressFull ? &c->peer : nullptr;
+            int victim = makeRoomFrom(from);
+            bool roomMade = false;
+            for (int tries = 0; victim >= 0 && tries < 8; ++tries) {
+                Connection& v = *connections_.at(victim);
+                if (v.phase == Connection::Phase::Draining)
                     break;
-                slowest = slowestWaiting(addressFull ? &c->peer : nullptr);
+                readable(v);
+                const auto still = connections_.find(victim);
+                if (still == connections_.end()) {
+                    roomMade = true; // its client had closed it
+                    break;
+                }
+                if (still->second->phase != Connection::Phase::Serving)
+                    break;
+                victim = makeRoomFrom(from);
             }
-            if (slowest < 0) {
+            if (roomMade) {
+                // The place its client gave up is the newcomer's.
+            } else if (victim < 0) {
                 if (onRefusal)
                     onRefusal(c->peer, addressFull ? "too many connections from the address"
                                                    : "too many connections");
-                if (perAddress_[c->peer] == 0)
-                    perAddress_.erase(c->peer);
                 continue; // closed as it goes
+            } else {
+                if (onRefusal && connections_.at(victim)->phase != Connection::Phase::Draining)
+                    onRefusal(connections_.at(victim)->peer,
+                              "an older connection of the address holding the most, closed to "
+                              "make room");
+                close(victim);
             }
-            if (onRefusal)
-                onRefusal(connections_.at(slowest)->peer,
-                          "the slowest connection without a whole request, closed to make room");
-            close(slowest);
         }
         const int yes = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        ++perAddress_[c->peer];
-        c->deadline = Clock::now() + std::chrono::milliseconds(limits_.requestTimeMs);
+        c->progressAt = Clock::now();
+        c->deadline = c->progressAt + std::chrono::milliseconds(limits_.requestTimeMs);
         if (tls_) {
             c->ssl = SSL_new(tls_);
-            if (!c->ssl || SSL_set_fd(c->ssl, fd) != 1) {
-                --perAddress_[c->peer];
+            if (!c->ssl || SSL_set_fd(c->ssl, fd) != 1)
                 continue;
-            }
             c->phase = Connection::Phase::Handshake;
         } else {
             c->phase = Connection::Phase::Idle;
         }
         Connection& ref = *c;
+        ref.arrival = ++nextArrival_;
+        byAddress_[ref.peer].emplace(ref.arrival, fd);
         connections_.emplace(fd, std::move(c));
-        markWaiting(ref);
         watch(ref, false);
         // Bytes may already be there (a client that sends at once).
         readable(ref);
     }
 }
 
-int RequestGate::slowestWaiting(const std::string* peer) const
+int RequestGate::makeRoomFrom(const std::string* peer) const
 {
-    // A request that arrives at any usual pace is whole within milliseconds; one that drips, or
-    // stopped, has few bytes for its age. Each counts as if it had brought a few bytes more, so
-    // that a new connection whose first bytes are still on their way comes after those that
-    // have dripped for a while. One already refused goes first: it only waits to be drained.
-    constexpr double kGraceBytes = 64;
-    const auto now = Clock::now();
-    int slowest = -1;
-    double slowestPace = 0;
-    for (const auto& [since, fd] : waiting_) {
-        const Connection& c = *connections_.at(fd);
-        if (peer && c.peer != *peer)
-            continue;
-        if (c.phase == Connection::Phase::Draining)
-            return fd;
-        const double seconds =
-            std::max(1e-4, std::chrono::duration<double>(now - c.waitingFrom).count());
-        const double pace = (double(c.bytes.size()) + kGraceBytes) / seconds;
-        if (slowest < 0 || pace < slowestPace) {
-            slowest = fd;
-            slowestPace = pace;
-        }
+    // Which connection of an address is a good client's cannot be told before its credential
+    // is read; the address holding the most has the most to give, and its oldest connection
+    // has had the longest to deliver. Among its own address's, a newcomer is spared for a
+    // moment, since its bytes (after a TLS handshake, which the client makes first) are likely
+    // on their way; a flood of new connections from many addresses spares none of its own.
+    std::vector<std::pair<size_t, const std::map<uint64_t, int>*>> addresses;
+    if (peer) {
+        const auto it = byAddress_.find(*peer);
+        if (it == byAddress_.end())
+            return -1;
+        addresses.emplace_back(it->second.size(), &it->second);
+    } else {
+        addresses.reserve(byAddress_.size());
+        for (const auto& [address, fds] : byAddress_)
+            addresses.emplace_back(fds.size(), &fds);
+        std::sort(addresses.begin(), addresses.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
     }
-    return slowest;
+    // One already refused only waits to be drained: it goes first.
+    for (const auto& [count, fds] : addresses)
+        for (const auto& [arrival, fd] : *fds)
+            if (connections_.at(fd)->phase == Connection::Phase::Draining)
+                return fd;
+    const auto now = Clock::now();
+    const auto grace = peer ? Clock::duration(std::chrono::milliseconds(limits_.graceMs))
+                            : Clock::duration::zero();
+    for (const auto& [count, fds] : addresses)
+        for (const auto& [arrival, fd] : *fds) {
+            const Connection& c = *connections_.at(fd);
+            if (c.phase != Connection::Phase::Serving && now - c.progressAt >= grace)
+                return fd;
+        }
+    return -1;
 }
 
-void RequestGate::markWaiting(Connection& c)
+void RequestGate::account(Connection& c)
 {
-    if (c.waitingSince != 0)
-        waiting_.erase(c.waitingSince);
-    c.waitingSince = ++nextArrival_;
-    c.waitingFrom = Clock::now();
-    waiting_.emplace(c.waitingSince, c.fd);
+    buffered_ = buffered_ - c.counted + c.bytes.size();
+    c.counted = c.bytes.size();
+}
+
+void RequestGate::refuseLargestBuffer()
+{
+    Connection* largest = nullptr;
+    for (const auto& [fd, c] : connections_)
+        if ((c->phase == Connection::Phase::Reading || c->phase == Connection::Phase::Idle) &&
+            (!largest || c->bytes.size() > largest->bytes.size()))
+            largest = c.get();
+    if (largest && !largest->bytes.empty())
+        refuse(*largest, 503,
+               "a request still arriving while the service holds as many request "
+               "bytes as it may");
 }
 
 void RequestGate::watch(Connection& c, bool forWrite)
@@ -521,6 +560,7 @@ bool RequestGate::handshake(Connection& c)
     const int r = SSL_accept(c.ssl);
     if (r == 1) {
         c.phase = Connection::Phase::Idle;
+        c.progressAt = Clock::now();
         if (c.wantsWrite)
             watch(c, false);
         return true;
@@ -554,9 +594,23 @@ void RequestGate::readable(Connection& c)
     // Room for the largest request the frame accepts and a little more, so that it sees the
     // excess and refuses; a draining connection keeps nothing.
     const size_t most = limits_.frame.maxHeaderBytes + 2 * limits_.frame.maxBodyBytes + 8192;
-    const size_t room = c.bytes.size() < most ? most - c.bytes.size() : 1;
+    size_t room = c.bytes.size() < most ? most - c.bytes.size() : 1;
+    if (c.phase != Connection::Phase::Draining) {
+        // All requests still arriving share one bound: the largest of them makes room.
+        if (buffered_ + kReadPiece > limits_.maxBufferedBytes) {
+            const int fd = c.fd;
+            refuseLargestBuffer();
+            const auto still = connections_.find(fd);
+            if (still == connections_.end() || c.phase == Connection::Phase::Draining)
+                return;
+        }
+        const size_t left =
+            limits_.maxBufferedBytes > buffered_ ? limits_.maxBufferedBytes - buffered_ : 0;
+        room = std::min(room, std::max(kReadPiece, left));
+    }
     bool wantsWrite = false;
     const bool open = c.receive(room, wantsWrite);
+    account(c);
     if (!open) {
         close(c.fd);
         return;
@@ -572,11 +626,9 @@ void RequestGate::examine(Connection& c)
     if (c.bytes.empty())
         return;
     if (c.phase == Connection::Phase::Idle) {
-        // A kept connection's next request has its own time from its first byte.
+        // A kept connection's next request has its whole time from its first byte.
         c.phase = Connection::Phase::Reading;
-        markWaiting(c);
-        c.deadline =
-            std::min(c.deadline, Clock::now() + std::chrono::milliseconds(limits_.requestTimeMs));
+        c.deadline = Clock::now() + std::chrono::milliseconds(limits_.requestTimeMs);
     }
     if (!c.frame)
         c.frame = std::make_unique<RequestFrame>(limits_.frame);
@@ -610,6 +662,7 @@ void RequestGate::refuse(Connection& c, int status, const char* why)
     c.phase = Connection::Phase::Draining;
     c.bytes.clear();
     c.bytes.shrink_to_fit();
+    account(c);
     c.frame.reset();
     c.deadline = Clock::now() + std::chrono::milliseconds(kDrainMs);
 }
@@ -617,10 +670,9 @@ void RequestGate::refuse(Connection& c, int status, const char* why)
 void RequestGate::dispatch(Connection& c, size_t bytes)
 {
     c.phase = Connection::Phase::Serving;
-    if (c.waitingSince != 0) {
-        waiting_.erase(c.waitingSince);
-        c.waitingSince = 0;
-    }
+    // A request being served is the serving threads' to bound, no longer the waiting ones'.
+    buffered_ -= c.counted;
+    c.counted = 0;
     ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, c.fd, nullptr);
     c.wantsWrite = false;
     Connection* conn = &c;
@@ -638,7 +690,7 @@ void RequestGate::serve(Connection& c, size_t bytes)
     c.frame.reset();
     {
         const std::lock_guard lock(returnedMutex_);
-        returned_.emplace_back(&c, ok && !closed && !stopping_.load());
+        returned_.emplace_back(&c, ok && !closed && !c.closeAfter && !stopping_.load());
     }
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
@@ -660,6 +712,7 @@ void RequestGate::takeBack()
         c->deadline = Clock::now() + std::chrono::milliseconds(limits_.idleMs);
         if (c->bytes.capacity() > 2 * kReadPiece && c->bytes.size() < kReadPiece)
             c->bytes.shrink_to_fit();
+        account(*c);
         watch(*c, false);
         // A request sent right behind the last one is already here.
         examine(*c);
@@ -692,11 +745,14 @@ void RequestGate::close(int fd)
     if (it == connections_.end())
         return;
     ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, fd, nullptr);
-    const auto a = perAddress_.find(it->second->peer);
-    if (a != perAddress_.end() && --a->second <= 0)
-        perAddress_.erase(a);
-    if (it->second->waitingSince != 0)
-        waiting_.erase(it->second->waitingSince);
+    Connection& c = *it->second;
+    const auto a = byAddress_.find(c.peer);
+    if (a != byAddress_.end()) {
+        a->second.erase(c.arrival);
+        if (a->second.empty())
+            byAddress_.erase(a);
+    }
+    buffered_ -= c.counted;
     connections_.erase(it);
 }
 

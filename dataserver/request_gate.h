@@ -44,15 +44,22 @@ private:
 // (done()). False when the client does not take it, or outside a request being served.
 bool WriteAnswerChunk(const char* data, size_t size);
 
+// From a request's handler, on the thread serving it: the connection is closed once the answer
+// is written, instead of being kept for the client's next request.
+void CloseAfterAnswer();
+
 // Takes the service's connections in and reads their requests on one thread of its own, so
 // that a serving thread is only ever given a request that arrived whole: a client that sends
 // slowly, or sends nothing, or sends what is not HTTP, costs a descriptor and its bytes, never a
 // thread. Each request must arrive whole within its time, within its size (a chunked body as
 // much as one of announced length), from an address that holds no more than its share of
-// connections. Between two requests of one client its connection waits here, not on a thread.
-// When the cap (overall, or of an address) is reached, the connection without a whole request
-// whose bytes arrive slowest makes room for the newcomer, so that connections that only drip
-// bytes cannot keep a good client out; a share of the cap is kept for connections that deliver.
+// connections, and all the requests still arriving hold no more bytes together than their
+// bound. Between two requests of one client its connection waits here, not on a thread.
+// When the cap (overall, or of an address) is reached, places are shared by address: the
+// newcomer takes the place of the oldest connection not being served of the address holding
+// the most (of its own address, when that one is full, sparing connections younger than a
+// short grace), so that no flood, whether it drips bytes, sends nothing or sends whole requests,
+// keeps a client of another address out, nor one behind its own address for long.
 class RequestGate
 {
 public:
@@ -66,9 +73,13 @@ public:
         int writeTimeMs = 15000;
         int connectionsPerAddress = 256;
         int maxConnections = 768;
-        // The share of maxConnections kept for connections that deliver whole requests: those
-        // still without one never hold more than the rest.
-        int reservedForWholeRequests = 192;
+        // The bytes of requests still arriving, all connections together; past it the
+        // connection holding the most is refused.
+        size_t maxBufferedBytes = size_t(256) * 1024 * 1024;
+        // A connection this young (since it arrived, or finished its TLS handshake) is not
+        // closed to make room for a newcomer of its own address: its request is likely on its
+        // way.
+        int graceMs = 500;
     };
 
     // tls: when given (its certificate and key already checked), every connection speaks TLS.
@@ -102,10 +113,14 @@ private:
     void expire();
     void watch(Connection& c, bool forWrite);
     bool handshake(Connection& c);
-    // The connection still without a whole request (of the address, when given) whose bytes
-    // arrive slowest for its age, one already refused first; -1 when there is none.
-    int slowestWaiting(const std::string* peer) const;
-    void markWaiting(Connection& c);
+    // The connection to close for a newcomer (of the address, when given): one already
+    // refused, else the oldest not being served and past its grace of the address holding the
+    // most connections; -1 when there is none.
+    int makeRoomFrom(const std::string* peer) const;
+    // Keeps the count of buffered request bytes in step with the connection's.
+    void account(Connection& c);
+    // Refuses the connection holding the most bytes of a request still arriving.
+    void refuseLargestBuffer();
 
     GatedHttpServer& http_;
     Limits limits_;
@@ -115,11 +130,10 @@ private:
     int wakeFd_ = -1;
     std::atomic<bool> stopping_{false};
     std::map<int, std::unique_ptr<Connection>> connections_;
-    std::map<std::string, int> perAddress_;
-    // The connections that have not delivered a whole request, oldest first (by arrival, or
-    // by the start of their next request); those refused stay until drained.
-    std::map<uint64_t, int> waiting_;
+    // Each address's connections, oldest first (by arrival).
+    std::map<std::string, std::map<uint64_t, int>> byAddress_;
     uint64_t nextArrival_ = 0;
+    size_t buffered_ = 0;
     std::mutex returnedMutex_;
     std::vector<std::pair<Connection*, bool>> returned_; // served connections, kept or not
     std::unique_ptr<WarmThreadPool> pool_;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 
 namespace quorvane::dataserver
 {
@@ -139,6 +140,12 @@ ServiceConfig ServiceConfig::parse(const QString& text, const QString& baseFolde
                               qint64(1) << 31);
     c.connectionsPerAddress = int(number(service, QStringLiteral("connections_per_address"),
                                          c.connectionsPerAddress, 1, 768));
+    // At least room for one whole request of the largest size, as the gate reads it.
+    c.maxBufferedBytes = number(service, QStringLiteral("max_buffered_bytes"),
+                                std::max(c.maxBufferedBytes, 2 * c.maxRequestBytes + 65536),
+                                2 * c.maxRequestBytes + 65536, qint64(1) << 40);
+    c.maxBatchStatements = int(
+        number(service, QStringLiteral("max_batch_statements"), c.maxBatchStatements, 1, 10000000));
     const QString allow =
         service.value(QStringLiteral("allow_privileged_role"), QStringLiteral("no")).toLower();
     if (allow != QLatin1String("yes") && allow != QLatin1String("no"))

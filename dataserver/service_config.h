@@ -43,6 +43,11 @@ struct ServiceDatabase {
 //   io_timeout_ms     longest time a client takes to send a whole request, headers and
 //                     body, or to read an answer (default 15000)
 //   connections_per_address  connections one client address may hold open (default 256)
+//   max_buffered_bytes  bytes of requests still arriving that all connections may hold
+//                     together (default 268435456, at least twice max_request_bytes); past it
+//                     the connection holding the most is refused
+//   max_batch_statements  statements one call may send (default 20000); more are refused
+//                     before they are taken apart
 //   threads           calls served at once (default 32); a connection waits for its next
 //                     request (up to a second) without holding a thread; as many database
 //                     connections are kept open between calls (a PostgreSQL server must allow
@@ -63,6 +68,8 @@ struct ServiceConfig {
     qint64 maxAnswerBytes = qint64(256) * 1024 * 1024;
     int ioTimeoutMs = 15000;
     int connectionsPerAddress = 256;
+    qint64 maxBufferedBytes = qint64(256) * 1024 * 1024;
+    int maxBatchStatements = 20000;
     int threads = 32;
     bool allowPrivilegedRole = false;
     QList<ServiceDatabase> databases;

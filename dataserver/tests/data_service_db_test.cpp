@@ -5,6 +5,7 @@
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
 #include "core/testing/data_service_process.h"
+#include "core/testing/raw_socket.h"
 #include "core/testing/self_signed_certificate.h"
 #include "core/testing/test_database.h"
 #include "core/values/messages.h"
@@ -29,6 +30,7 @@
 
 using namespace quorvane::core;
 using quorvane::testing::DataServiceProcess;
+using quorvane::testing::RawSocket;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
 using quorvane::testing::WriteSelfSignedCertificate;
@@ -143,44 +145,6 @@ long postRaw(const QString& url, const QByteArray& body)
     return status;
 }
 
-// A plain TCP connection to the service, for clients that do not speak as a client should.
-struct RawSocket {
-    explicit RawSocket(int port)
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(quint16(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    }
-    ~RawSocket() { ::close(fd); }
-    bool send(const std::string& bytes)
-    {
-        return ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
-    }
-    // What the service answers within the time, up to the close.
-    std::string answer(int ms)
-    {
-        std::string got;
-        QElapsedTimer t;
-        t.start();
-        char buf[4096];
-        while (t.elapsed() < ms) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, int(ms - t.elapsed())) <= 0)
-                break;
-            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0)
-                break;
-            got.append(buf, size_t(n));
-        }
-        return got;
-    }
-    int fd = -1;
-    bool connected = false;
-};
-
 qint64 residentKb(qint64 pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -211,8 +175,13 @@ TEST_F(DataService, RefusesAWrongCredentialOrAnUnservedDatabaseAndRunsNothing)
                         "request's credential."),
          "refused-credential"},
         {db.remotePrefix(service->credential(), QStringLiteral("OtherDB")),
-         QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does not serve the "
-                        "database named in the request."),
+         QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does not accept the "
+                        "request's credential."),
+         "refused-database"},
+        // A served database and an unserved one are told alike without the credential.
+        {db.remotePrefix(service->credential() + QStringLiteral("x"), QStringLiteral("OtherDB")),
+         QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does not accept the "
+                        "request's credential."),
          "refused-database"},
     };
     for (const Case& c : cases) {
@@ -381,9 +350,9 @@ TEST_F(DataService, SlowClientsDoNotDelayAGoodCall)
     EXPECT_LT(waited, 3000);
 }
 
-// One address holds only its share of connections: past it, the address's connection that has
-// sent no whole request and whose bytes arrive slowest (here the oldest, all silent) makes room, so
-// the address never holds more than its share and a call of its own still goes through.
+// One address holds only its share of connections: past it, the address's oldest connection not
+// being served and past its short grace makes room, so the address never holds more than its
+// share and a call of its own still goes through.
 TEST_F(DataService, AnAddressHoldsOnlyItsShareOfConnections)
 {
     DataServiceProcess capped(db.serviceSection(), QStringLiteral("connections_per_address = 4"));
@@ -391,7 +360,8 @@ TEST_F(DataService, AnAddressHoldsOnlyItsShareOfConnections)
     std::vector<std::unique_ptr<RawSocket>> held;
     for (int i = 0; i < 4; ++i)
         held.push_back(std::make_unique<RawSocket>(capped.port()));
-    QThread::msleep(200);
+    // Past the newcomers' grace.
+    QThread::msleep(700);
     RawSocket fifth(capped.port());
     ASSERT_TRUE(fifth.connected);
     QElapsedTimer t;
@@ -408,7 +378,7 @@ TEST_F(DataService, AnAddressHoldsOnlyItsShareOfConnections)
         EXPECT_TRUE(open(*held[i])) << i;
     EXPECT_TRUE(open(fifth));
     EXPECT_TRUE(capped.log().contains(
-        QLatin1String("the slowest connection without a whole request, closed to make room")));
+        QLatin1String("an older connection of the address holding the most, closed to make room")));
 
     // While the address holds its whole share, a call from it is served.
     RemoteDataServer::Options o = options();
