@@ -179,18 +179,21 @@ int main(int argc, char** argv)
     server->set_payload_max_length(size_t(config.maxRequestBytes));
     server->set_keep_alive_timeout(kKeepAliveMs / 1000);
     server->set_keep_alive_max_count(1000);
-    server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        // The calls that reached the service log themselves.
-        if (res.status != 200)
-            logLine(QStringLiteral("HTTP %1 %2 %3")
-                        .arg(res.status)
-                        .arg(QString::fromStdString(req.method),
-                             QString::fromStdString(req.path).left(80)));
-    });
-
     // Shared with the detached thread below, which outlives main's scope at the exit.
     const auto refusals = std::make_shared<dataserver::RefusalLog>(logLine, kRefusalInterval);
     dataserver::RefusalBudget refusedCalls(kRefusedCallsKept, kRefusalInterval);
+    server->set_logger([refusals, &refusedCalls](const httplib::Request& req,
+                                                 const httplib::Response& res) {
+        // The calls that reached the service log themselves; a request refused before it was
+        // a call (not one of the service's, or not decoded) counts as a refusal of its address.
+        if (res.status != 200) {
+            refusals->note(req.remote_addr, QStringLiteral("an HTTP %1 answer to %2")
+                                                .arg(res.status)
+                                                .arg(QString::fromStdString(req.method).left(16)));
+            if (!refusedCalls.spend(req.remote_addr))
+                dataserver::CloseAfterAnswer();
+        }
+    });
 
     const std::string callPaths =
         "/quorvane/v" + std::to_string(core::kRemoteWireVersion) + R"(/(\w+))";

@@ -516,12 +516,25 @@ int RequestGate::makeRoomFrom(const std::string* peer) const
     const auto now = Clock::now();
     const auto grace = peer ? Clock::duration(std::chrono::milliseconds(limits_.graceMs))
                             : Clock::duration::zero();
-    for (const auto& [count, fds] : addresses)
+    for (const auto& [count, fds] : addresses) {
+        // When all of them are that young (a flood that came back at once), the one that made
+        // its last progress longest ago goes rather than the newcomer.
+        int leastRecent = -1;
+        Clock::time_point leastRecentAt = Clock::time_point::max();
         for (const auto& [arrival, fd] : *fds) {
             const Connection& c = *connections_.at(fd);
-            if (c.phase != Connection::Phase::Serving && now - c.progressAt >= grace)
+            if (c.phase == Connection::Phase::Serving)
+                continue;
+            if (now - c.progressAt >= grace)
                 return fd;
+            if (c.progressAt < leastRecentAt) {
+                leastRecent = fd;
+                leastRecentAt = c.progressAt;
+            }
         }
+        if (leastRecent >= 0)
+            return leastRecent;
+    }
     return -1;
 }
 

@@ -58,8 +58,9 @@ void CloseAfterAnswer();
 // When the cap (overall, or of an address) is reached, places are shared by address: the
 // newcomer takes the place of the oldest connection not being served of the address holding
 // the most (of its own address, when that one is full, sparing connections younger than a
-// short grace), so that no flood, whether it drips bytes, sends nothing or sends whole requests,
-// keeps a client of another address out, nor one behind its own address for long.
+// short grace while an older one is there), so that no flood, whether it drips bytes, sends nothing
+// or sends whole requests, keeps a client of another address out, nor one behind its own address
+// for long.
 class RequestGate
 {
 public:
@@ -114,8 +115,9 @@ private:
     void watch(Connection& c, bool forWrite);
     bool handshake(Connection& c);
     // The connection to close for a newcomer (of the address, when given): one already
-    // refused, else the oldest not being served and past its grace of the address holding the
-    // most connections; -1 when there is none.
+    // refused, else the oldest not being served and past its grace (or, when none is, the one
+    // whose last progress is oldest) of the address holding the most connections; -1 when
+    // there is none.
     int makeRoomFrom(const std::string* peer) const;
     // Keeps the count of buffered request bytes in step with the connection's.
     void account(Connection& c);
