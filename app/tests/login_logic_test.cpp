@@ -204,8 +204,9 @@ TEST_F(LoginLogic, ANewTeamIsCreatedInOrder)
         .expect(Op::ExecSQLReturnRs, QStringLiteral("INSERT INTO QuorParameters"),
                 withRows(rows({QStringLiteral("ID")}, {{FieldValue(41)}})))
         .expect(Op::ExecuteSQL, QStringLiteral("INSERT INTO Employes"))
-        .expect(Op::ReturnRs, QStringLiteral("SELECT ID FROM Employes"),
-                withRows(rows({QStringLiteral("ID")}, {{FieldValue(9)}})))
+        .expect(Op::ReturnRs, QStringLiteral("SELECT ID, quor_server_name() AS DBServerName"),
+                withRows(rows({QStringLiteral("ID"), QStringLiteral("DBServerName")},
+                              {{FieldValue(9), FieldValue(QStringLiteral("DESK-7"))}})))
         .expect(Op::ExecuteSQL, QStringLiteral("INSERT INTO Logins"));
 
     const LoginResult r = login();
@@ -221,6 +222,7 @@ TEST_F(LoginLogic, ANewTeamIsCreatedInOrder)
     EXPECT_EQ(Session().CurrentTeam, QStringLiteral("ACME"));
     EXPECT_EQ(Session().TeamParametersID, 41);
     EXPECT_EQ(Session().UserEmployeeID, 9);
+    EXPECT_EQ(Session().DbServerName, QStringLiteral("DESK-7"));
     EXPECT_EQ(logic.logUserType(), QStringLiteral("NewTeam"));
 }
 
