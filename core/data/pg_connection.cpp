@@ -19,6 +19,11 @@ std::atomic<int>& answersToLose()
     static std::atomic<int> n{0};
     return n;
 }
+std::atomic<int>& answersToPass()
+{
+    static std::atomic<int> n{0};
+    return n;
+}
 
 // PostgreSQL's numbered placeholders for "?", leaving quoted texts, quoted names, dollar-quoted
 // bodies and comments alone.
@@ -661,7 +666,10 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
     }
     if (commit && !committed)
         return false;
-    if (committed && answersToLose().load() > 0 && answersToLose().fetch_sub(1) > 0) {
+    if (committed && answersToLose().load() > 0 && answersToPass().load() > 0 &&
+        answersToPass().fetch_sub(1) > 0) {
+        // Answered: an earlier commit than the one whose answer is to be lost.
+    } else if (committed && answersToLose().load() > 0 && answersToLose().fetch_sub(1) > 0) {
         pq().PQfinish(conn_);
         conn_ = nullptr;
         failLost(QStringLiteral("The connection to the database server was lost after COMMIT."));
@@ -673,8 +681,9 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
     return true;
 }
 
-void PgConnection::loseAnswersAfterCommit(int n)
+void PgConnection::loseAnswersAfterCommit(int n, int passFirst)
 {
+    answersToPass().store(passFirst);
     answersToLose().store(n);
 }
 

@@ -85,9 +85,10 @@ public:
     unsigned long exchanges() const { return exchanges_; }
     static constexpr size_t kPreparedLimit = 64;
 
-    // Tests: the next n commits of this process are carried out by the server, then their
-    // connection is closed before the answer is taken in, as when the link breaks there.
-    static void loseAnswersAfterCommit(int n);
+    // Tests: the next n commits of this process after the first passFirst ones are carried out
+    // by the server, then their connection is closed before the answer is taken in, as when
+    // the link breaks there.
+    static void loseAnswersAfterCommit(int n, int passFirst = 0);
 
 private:
     struct Prepared {

@@ -1,7 +1,9 @@
 #include "core/data/server_call.h"
 
 #include "core/data/data_server_identity.h"
+#include "core/data/pending_save.h"
 #include "core/data/request_envelope.h"
+#include "core/data/sql_data_server_applied.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "core/values/tick_counter.h"
@@ -104,7 +106,8 @@ bool FailureARetryCanMend(const QString& debugInfo)
     if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
         return true;
     return code == QLatin1String("40001") || code == QLatin1String("40P01") ||
-           code == QLatin1String("53300");
+           code == QLatin1String("53300") ||
+           code == QLatin1String(applied_batches::kEarlierSendingCode);
 }
 
 namespace
@@ -207,8 +210,19 @@ template <typename Op> void ServerCallRetry::run(Op&& op)
                     "The Quorvane server does not answer. This operation has been abandoned.")),
             MsgIcon::Critical, MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
     }
-    status_.ok = label == QLatin1String("OK") && transportRepeats <= kMaxTransportRepeats;
-    status_.debugInfo = transportRepeats > kMaxTransportRepeats ? transportError : label;
+    finish(elapsed, label, transportRepeats > kMaxTransportRepeats, transportError);
+    // Without an answer, or with one that a retry could have mended, nothing says whether the
+    // work was stored; a refusal or an unreadable request says it was not.
+    status_.outcomeUnknown = !status_.ok && !uncarriable &&
+                             (transportRepeats > kMaxTransportRepeats ||
+                              (FailureARetryCanMend(label) && !(final_ && final_(label))));
+}
+
+void ServerCallRetry::finish(int elapsed, const QString& label, bool transportGivenUp,
+                             const QString& transportError)
+{
+    status_.ok = label == QLatin1String("OK") && !transportGivenUp;
+    status_.debugInfo = transportGivenUp ? transportError : label;
     status_.elapsedMs = status_.ok ? elapsed : -2;
     session_.CumulativeServerMs += status_.elapsedMs;
     session_.TimingCaption = TimingCaption(status_.elapsedMs, session_.CumulativeServerMs);
@@ -228,6 +242,47 @@ int ServerCallRetry::ExecuteSQL(const SqlBatch& batch)
                                                    session_.UserContactNumber, label);
     });
     return status_.ok ? result : -2;
+}
+
+int ServerCallRetry::ExecuteSQL(const SqlBatch& batch, PendingSave& pending)
+{
+    const qint64 digest = applied_batches::DigestOf('B', batch);
+    const BatchIdentity identity = pending.identityFor(digest);
+    if (pending.tooOldToResend()) {
+        pending.settle();
+        ShowMessage(
+            BilingualMessage(
+                QStringLiteral("Cette sauvegarde a été envoyée il y a trop longtemps pour que le "
+                               "serveur sache encore si elle a été mémorisée. Vérifiez si le "
+                               "document est là avant de l'entrer à nouveau."),
+                QStringLiteral("This save was first sent too long ago for the server to tell "
+                               "whether it was stored. Check whether the document is there "
+                               "before you enter it again.")),
+            MsgIcon::Critical, MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+        finish(-2,
+               QStringLiteral("ErrorNo = -1, ErrorMsg = The save's identity is older than the "
+                              "database keeps its records; it was not sent again."),
+               false, QString());
+        // What became of the first sending is still unknown; the person was told how to know.
+        status_.outcomeUnknown = true;
+        return -2;
+    }
+    int result = -2;
+    run([&](int& elapsed, QString& label) {
+        const BatchIdentityScope scope(identity);
+        result = session_.dataServer->ExecuteBatch(session_, batch, elapsed,
+                                                   session_.UserContactNumber, label);
+    });
+    if (!status_.outcomeUnknown) {
+        pending.settle();
+        return status_.ok ? result : -2;
+    }
+    ShowMessage(BilingualMessage(QStringLiteral("La sauvegarde a peut-être été mémorisée; "
+                                                "appuyez à nouveau pour la terminer."),
+                                 QStringLiteral("The save may have been stored; press again to "
+                                                "finish it.")),
+                MsgIcon::Warning, MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+    return -2;
 }
 
 QString ServerCallRetry::GetNextTransactionNumber(const QString& letter, const QString& team)
@@ -260,10 +315,16 @@ std::optional<Recordset> ServerCallRetry::ReturnRs(const SqlStatement& query)
 std::optional<Recordset> ServerCallRetry::ExecSQLReturnRs(const SqlStatement& command,
                                                           const SqlStatement& query)
 {
+    return ExecSQLReturnRs(command, query, BatchIdentity::generate());
+}
+
+std::optional<Recordset> ServerCallRetry::ExecSQLReturnRs(const SqlStatement& command,
+                                                          const SqlStatement& query,
+                                                          const BatchIdentity& identity)
+{
     std::optional<Recordset> result;
     // Once the command has committed, a new attempt only reads: committed work is not repeated.
     bool committed = false;
-    const BatchIdentity identity = BatchIdentity::generate();
     run([&](int& elapsed, QString& label) {
         const BatchIdentityScope scope(identity);
         result = session_.dataServer->ExecSQLReturnRs(

@@ -12,6 +12,8 @@ namespace quorvane::core
 {
 
 struct SessionState;
+class PendingSave;
+class BatchIdentity;
 
 // How one database call through ServerCallRetry ended.
 struct CallStatus {
@@ -20,6 +22,9 @@ struct CallStatus {
     QString debugInfo;
     // The last attempt's milliseconds; -2 when every attempt failed.
     int elapsedMs = -2;
+    // A writing call that failed without an answer saying what became of it: its work may
+    // have been stored.
+    bool outcomeUnknown = false;
 };
 
 // ServerCallRetry: the one way every window calls the data access. The label is
@@ -36,10 +41,20 @@ public:
 
     int ExecuteSQL(const SqlBatch& batch);
     int ExecuteSQL(const SqlStatement& statement) { return ExecuteSQL(SqlBatch{statement}); }
+    // A document's save: sent under the pending save's identity when it is the same batch, so
+    // that pressing save again after a lost outcome finishes that save. A failure whose outcome
+    // is unknown keeps the save pending and tells the person so; any other outcome settles it.
+    // A pending save older than the database keeps its records is not sent again: the person
+    // is told to look whether it was stored, and the next press is a new save.
+    int ExecuteSQL(const SqlBatch& batch, PendingSave& pending);
     QString GetNextTransactionNumber(const QString& letter, const QString& team);
     std::optional<Recordset> ReturnRs(const SqlStatement& query);
     std::optional<Recordset> ExecSQLReturnRs(const SqlStatement& command,
                                              const SqlStatement& query);
+    // The same under an identity the caller made, for a command whose row carries it (its
+    // save key), so that the caller finds the row that command wrote among what the query read.
+    std::optional<Recordset> ExecSQLReturnRs(const SqlStatement& command, const SqlStatement& query,
+                                             const BatchIdentity& identity);
     // The first request of a login; returns the date-time the data access answered with.
     QDateTime ReturnTwoRs(const SqlStatement& query1, const SqlStatement& query2,
                           std::optional<Recordset>& rs1, std::optional<Recordset>& rs2);
@@ -60,6 +75,8 @@ public:
 
 private:
     template <typename Op> void run(Op&& op);
+    void finish(int elapsed, const QString& label, bool transportGivenUp,
+                const QString& transportError);
 
     SessionState& session_;
     QString label_;

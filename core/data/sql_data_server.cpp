@@ -305,9 +305,19 @@ public:
         const Failure failed = failure_;
         if (!applied_batches::Find(conn(), id, record) || !record) {
             failure_ = failed;
+            markLockWait();
             return Once::Failed;
         }
         return repeated(*record, digest, rows, text);
+    }
+
+    // A sending that waited past the lock wait may have waited on an earlier sending of the same
+    // call that is still running and may yet commit: it is answered as a failure a retry can
+    // mend, and the retry then finds that sending's record.
+    void markLockWait()
+    {
+        if (applied_batches::IsLockWait(failure_.number))
+            failure_.number = QString::fromLatin1(applied_batches::kEarlierSendingCode);
     }
 
     // The outcome of an applied identity, or the refusal of a call that is not the one applied.
@@ -466,13 +476,15 @@ int SqlDataServer::ExecuteSQL(const QString& strSQL, int& ElapsedMSec, const QSt
 int SqlDataServer::execute(Call& call, const SqlBatch& batch)
 {
     call.startClock();
+    const BatchIdentity& id = CurrentBatchIdentity();
     if (!call.open() || !call.begin()) {
         call.failure().sqlNo = 0;
+        if (!id.isNull())
+            call.markLockWait();
         call.fail(true);
         return -2;
     }
     int rows = 0;
-    const BatchIdentity& id = CurrentBatchIdentity();
     if (id.isNull() || batch.isEmpty()) {
         if (!call.runBatchThenCommit(batch, rows)) {
             call.fail(true);

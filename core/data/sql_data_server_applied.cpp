@@ -35,11 +35,22 @@ qint64 half(const BatchIdentity& identity, int which)
     return v;
 }
 
-QString utcStamp(qint64 secondsAgo)
+// The database server's clock, lifetime seconds ago, in the records' form; empty when the
+// clock could not be read. Every desktop and service that shares a database stamps and clears
+// its records by that one clock, so that a computer whose own clock is off neither clears
+// another's records early nor keeps its own for ever.
+QString serverStampBefore(EngineConnection& conn, qint64 seconds)
 {
-    return QDateTime::currentDateTimeUtc()
-        .addSecs(-secondsAgo)
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    Recordset rs;
+    if (!conn.query(SqlStatement(QStringLiteral("SELECT quor_now() AS N")), rs) || rs.isEmpty())
+        return {};
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    // Read as UTC so that the subtraction knows no summer time.
+    QDateTime now = QDateTime::fromString(rs.value(0, 0).toText().left(19), format);
+    if (!now.isValid())
+        return {};
+    now.setTimeSpec(Qt::UTC);
+    return now.addSecs(-seconds).toString(format);
 }
 
 TableDecl declaration(const QString& name)
@@ -82,6 +93,12 @@ void Declare(Schema& schema)
         {40, QStringLiteral("The record of applied calls is keyed on their identity"), {}, rekey});
 }
 
+bool IsLockWait(const QString& code)
+{
+    return code == QLatin1String("55P03") || code == QLatin1String("5") ||
+           code == QLatin1String("6");
+}
+
 qint64 DigestOf(char kind, const SqlBatch& batch)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
@@ -121,13 +138,19 @@ bool Find(EngineConnection& conn, const BatchIdentity& identity, std::optional<R
 SqlStatement Insert(const BatchIdentity& identity, qint64 digest, qint64 outcome,
                     const QString& outcomeText)
 {
-    return core::Insert(QString::fromLatin1(kTable))
-        .value(QStringLiteral("IdentityHigh"), half(identity, 0))
-        .value(QStringLiteral("IdentityLow"), half(identity, 1))
-        .value(QStringLiteral("BatchDigest"), digest)
-        .value(QStringLiteral("Outcome"), outcome)
-        .value(QStringLiteral("OutcomeText"), outcomeText)
-        .value(QStringLiteral("AppliedDate"), utcStamp(0));
+    // Stamped by the database server's clock, in the statement itself.
+    SqlStatement s = core::Insert(QString::fromLatin1(kTable))
+                         .value(QStringLiteral("IdentityHigh"), half(identity, 0))
+                         .value(QStringLiteral("IdentityLow"), half(identity, 1))
+                         .value(QStringLiteral("BatchDigest"), digest)
+                         .value(QStringLiteral("Outcome"), outcome)
+                         .value(QStringLiteral("OutcomeText"), outcomeText)
+                         .value(QStringLiteral("AppliedDate"), QString())
+                         .statement();
+    const qsizetype last = s.text.lastIndexOf(QLatin1Char('?'));
+    s.text.replace(last, 1, QStringLiteral("quor_now()"));
+    s.params.removeLast();
+    return s;
 }
 
 void ClearOld(EngineConnection& conn, const std::string& databaseKey)
@@ -140,7 +163,9 @@ void ClearOld(EngineConnection& conn, const std::string& databaseKey)
             return;
         it->second = now;
     }
-    const QString before = utcStamp(lifetimeSeconds.load());
+    const QString before = serverStampBefore(conn, lifetimeSeconds.load());
+    if (before.isEmpty())
+        return;
     // The identities are random: a slice of their range holds a like share of the records, and
     // each slice is a short transaction of its own.
     const SqlStatement clear(
@@ -156,6 +181,11 @@ void ClearOld(EngineConnection& conn, const std::string& databaseKey)
         if (!conn.exec(s))
             break;
     }
+}
+
+int LifetimeSeconds()
+{
+    return lifetimeSeconds.load();
 }
 
 void SetLifetime(int seconds)

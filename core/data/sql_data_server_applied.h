@@ -25,6 +25,13 @@ inline constexpr char kTable[] = "AppliedBatches";
 // letters and digits not beginning with a digit, which no attempt can mend.
 inline constexpr char kIdentityTakenCode[] = "QI409";
 
+// The error code of a writing call that waited past the lock wait while another sending may
+// have held the locks: a class 40 code, which a retry can mend.
+inline constexpr char kEarlierSendingCode[] = "40Q01";
+// Whether an engine's code says a lock was waited on past its limit (PostgreSQL's lock wait,
+// SQLite's busy or locked file).
+bool IsLockWait(const QString& code);
+
 void Declare(Schema& schema);
 
 // What a call ran, reduced to 64 bits; kind tells the operations apart.
@@ -44,8 +51,9 @@ SqlStatement Insert(const BatchIdentity& identity, qint64 digest, qint64 outcome
 // Clears the records older than the lifetime on this database, at most every few minutes per
 // database in a process, in short transactions of their own. Called outside any transaction.
 void ClearOld(EngineConnection& conn, const std::string& databaseKey);
-// How long a record is kept (two days unless set; tests shorten it), in seconds; the next
-// call clears at once.
+// How long a record is kept (two days unless set; tests shorten it), in seconds, by the
+// database server's clock; the next call clears at once after a change.
+int LifetimeSeconds();
 void SetLifetime(int seconds);
 
 } // namespace applied_batches

@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <cctype>
+#include <deque>
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
@@ -29,12 +30,59 @@ size_t wholeAnswer(const std::string& buffer)
     std::string lower = buffer.substr(0, head);
     for (char& c : lower)
         c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("transfer-encoding: chunked") != std::string::npos) {
+        // Chunks, each a hexadecimal size line and its bytes, up to the empty last one.
+        size_t at = head + 4;
+        for (;;) {
+            const size_t line = buffer.find("\r\n", at);
+            if (line == std::string::npos)
+                return 0;
+            const size_t size = std::stoul(buffer.substr(at, line - at), nullptr, 16);
+            const size_t next = line + 2 + size + 2;
+            if (buffer.size() < next)
+                return 0;
+            if (size == 0)
+                return next;
+            at = next;
+        }
+    }
     const size_t at = lower.find("content-length:");
     const size_t body = at == std::string::npos ? 0 : std::stoul(lower.substr(at + 15));
     return buffer.size() >= head + 4 + body ? head + 4 + body : 0;
 }
 
+// The path of the first whole request in buffer, which is taken out of it; empty while it is
+// still arriving.
+std::string takeRequest(std::string& buffer)
+{
+    const size_t whole = wholeAnswer(buffer);
+    if (whole == 0)
+        return {};
+    const size_t space = buffer.find(' ');
+    const size_t end = buffer.find(' ', space + 1);
+    std::string path = buffer.substr(space + 1, end - space - 1);
+    buffer.erase(0, whole);
+    return path;
+}
+
 } // namespace
+
+bool AnswerDroppingProxy::drops(const std::string& path)
+{
+    const std::lock_guard lock(mutex_);
+    if (!writesOnly_)
+        return true;
+    const bool writes = path.find("/ExecuteSQL") != std::string::npos ||
+                        path.find("/ExecSQLReturnRs") != std::string::npos ||
+                        path.find("/GetNextTransactionNumber") != std::string::npos;
+    if (!writes)
+        return false;
+    if (writesToPass_ > 0) {
+        --writesToPass_;
+        return false;
+    }
+    return true;
+}
 
 AnswerDroppingProxy::AnswerDroppingProxy(int servicePort) : servicePort_(servicePort)
 {
@@ -89,6 +137,9 @@ void AnswerDroppingProxy::pass(int client)
         return;
     }
     std::string answer;
+    // The requests passed on, and the paths of those not answered yet, in their order.
+    std::string request;
+    std::deque<std::string> paths;
     char buf[65536];
     bool open = true;
     while (open && !stop_) {
@@ -98,6 +149,11 @@ void AnswerDroppingProxy::pass(int client)
         if (p[0].revents) {
             const ssize_t n = ::read(client, buf, sizeof buf);
             open = n > 0 && ::write(service, buf, size_t(n)) == n;
+            if (open)
+                request.append(buf, size_t(n));
+            for (std::string path = takeRequest(request); !path.empty();
+                 path = takeRequest(request))
+                paths.push_back(std::move(path));
         }
         if (open && p[1].revents) {
             const ssize_t n = ::read(service, buf, sizeof buf);
@@ -106,7 +162,12 @@ void AnswerDroppingProxy::pass(int client)
                 answer.append(buf, size_t(n));
             while (open && wholeAnswer(answer) > 0) {
                 const size_t whole = wholeAnswer(answer);
-                if (drop_ > 0) {
+                std::string path;
+                if (!paths.empty()) {
+                    path = std::move(paths.front());
+                    paths.pop_front();
+                }
+                if (drop_ > 0 && drops(path)) {
                     --drop_;
                     ++dropped_;
                     open = false;
@@ -169,12 +230,12 @@ LostAnswers::~LostAnswers()
     core::PgConnection::loseAnswersAfterCommit(0);
 }
 
-void LostAnswers::loseTheNext()
+void LostAnswers::loseTheNext(int writesBefore)
 {
     if (service_)
-        service_->proxy().dropNext(1);
+        service_->proxy().dropWritesAfter(writesBefore, 1);
     else
-        core::PgConnection::loseAnswersAfterCommit(1);
+        core::PgConnection::loseAnswersAfterCommit(1, writesBefore);
 }
 
 int LostAnswers::lost() const

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -27,7 +28,25 @@ public:
     AnswerDroppingProxy& operator=(const AnswerDroppingProxy&) = delete;
 
     QString url() const;
-    void dropNext(int n) { drop_ = n; }
+    void dropNext(int n)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            writesOnly_ = false;
+        }
+        drop_ = n;
+    }
+    // Passes the answers of the next `pass` writing calls (a batch, a command, a number
+    // reservation), then drops the next `n` writing calls' answers; reads are passed on.
+    void dropWritesAfter(int pass, int n)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            writesOnly_ = true;
+            writesToPass_ = pass;
+        }
+        drop_ = n;
+    }
     int dropped() const { return dropped_; }
 
 private:
@@ -38,7 +57,12 @@ private:
     int listen_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    bool drops(const std::string& path);
+
     std::atomic<int> drop_{0};
+    std::mutex mutex_;
+    bool writesOnly_ = false;
+    int writesToPass_ = 0;
     std::atomic<int> dropped_{0};
     std::thread acceptor_;
     std::vector<std::thread> links_;
@@ -85,8 +109,9 @@ public:
     LostAnswers& operator=(const LostAnswers&) = delete;
 
     bool applies() const { return applies_; }
-    // The next commit is carried out and its answer lost.
-    void loseTheNext();
+    // The next writing call's commit after writesBefore others is carried out and its answer
+    // lost (the others and every read are answered).
+    void loseTheNext(int writesBefore = 0);
     // The answers the service's proxy threw away (those of the link are not counted).
     int lost() const;
     bool throughTheService() const { return service_ != nullptr; }

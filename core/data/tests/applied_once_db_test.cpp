@@ -227,6 +227,42 @@ TEST_F(AppliedOnce, OldRecordsAreClearedAndAnOlderDatabaseGainsTheTable)
     EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches")), 2);
 }
 
+TEST_F(AppliedOnce, RecordsAreStampedAndClearedByTheDatabaseServersClock)
+{
+    QString debug;
+    ASSERT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("S1"))}, debug), 1);
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const auto serverNow = [&] {
+        QDateTime t = QDateTime::fromString(
+            db.probe().value(QStringLiteral("SELECT quor_now()")).toText().left(19), format);
+        t.setTimeSpec(Qt::UTC);
+        return t;
+    };
+    QDateTime stamped =
+        QDateTime::fromString(db.probe()
+                                  .value(QStringLiteral("SELECT AppliedDate FROM AppliedBatches"))
+                                  .toText()
+                                  .left(19),
+                              format);
+    stamped.setTimeSpec(Qt::UTC);
+    EXPECT_LE(std::abs(stamped.secsTo(serverNow())), 5) << stamped.toString().toStdString();
+    // Records a day and three days old by the server's clock, with a lifetime of two days:
+    // the older alone goes.
+    const QDateTime now = serverNow();
+    for (const auto& [id, days] : {std::pair{1, 1}, std::pair{2, 3}})
+        ASSERT_TRUE(db.probe().exec(
+            QStringLiteral("INSERT INTO AppliedBatches (IdentityHigh, IdentityLow, BatchDigest, "
+                           "Outcome, AppliedDate) VALUES (?, ?, 0, 1, ?)"),
+            {FieldValue(qint64(id)), FieldValue(qint64(id)),
+             FieldValue(now.addDays(-days).toString(format))}));
+    applied_batches::SetLifetime(2 * 24 * 3600);
+    ASSERT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("S2"))}, debug), 1);
+    EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches"), QStringLiteral("IdentityLow = 1")),
+              1);
+    EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches"), QStringLiteral("IdentityLow = 2")),
+              0);
+}
+
 TEST_F(AppliedOnce, AnOlderRecordTableIsKeyedOnTheIdentityAndKeepsItsRecords)
 {
     const BatchIdentity id = BatchIdentity::generate();

@@ -1,5 +1,6 @@
 // The data road against a hostile environment: locks, odd stored numbers, failures after a
 // commit, costly patterns, odd texts, many failures on one connection, file modes.
+#include "core/data/data_server_identity.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
@@ -142,6 +143,20 @@ TEST_F(DataRoadBounds, ALockedTableEndsTheCallWithinItsLimit)
                                      ? QStringLiteral("SQLno = 1 ErrorNo = 55P03")
                                      : QStringLiteral("SQLno = 0 ErrorNo = 5")))
         << debug.toStdString();
+    EXPECT_FALSE(FailureARetryCanMend(debug));
+    // A save carrying its identity may have waited on an earlier sending of itself, which may
+    // yet commit: that wait is answered as one a retry mends.
+    {
+        const BatchIdentityScope scope(BatchIdentity::generate());
+        debug = QStringLiteral("Test");
+        EXPECT_EQ(exec({SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                                    "Transaction_Number) VALUES (?, ?)"),
+                                     {QStringLiteral("TEAM"), QStringLiteral("L1")})},
+                       debug),
+                  -2);
+        EXPECT_TRUE(debug.contains(QLatin1String("ErrorNo = 40Q01"))) << debug.toStdString();
+        EXPECT_TRUE(FailureARetryCanMend(debug));
+    }
     ASSERT_TRUE(lock->execText(QStringLiteral("ROLLBACK")));
     debug = QStringLiteral("Test");
     EXPECT_EQ(exec({SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/testing/forwarding_data_server.h"
+
+#include <QString>
+
+namespace quorvane::core::testing
+{
+
+// A data road that carries out every writing call and, while `lose` is above zero, then loses
+// its answer as a link broken after the commit would: the caller is told the connection failed,
+// with a code a retry mends, and does not learn that the command committed.
+class AnswerLosingServer : public ForwardingDataServer
+{
+public:
+    using ForwardingDataServer::ForwardingDataServer;
+
+    int ExecuteBatch(const SessionState& session, const SqlBatch& batch, int& ms,
+                     const QString& contact, QString& debug) override
+    {
+        const int rows = ForwardingDataServer::ExecuteBatch(session, batch, ms, contact, debug);
+        return lost(ms, debug) ? -2 : rows;
+    }
+    std::optional<Recordset> ExecSQLReturnRs(const QString& exec, const QString& query, int& ms,
+                                             const QString& contact, QString& debug) override
+    {
+        auto rs = ForwardingDataServer::ExecSQLReturnRs(exec, query, ms, contact, debug);
+        commandLost_ = lost(ms, debug);
+        if (commandLost_)
+            return std::nullopt;
+        return rs;
+    }
+    bool LastCommandCommitted() const override
+    {
+        return !commandLost_ && ForwardingDataServer::LastCommandCommitted();
+    }
+
+    // Answers still to lose, and those lost so far.
+    int lose = 0;
+    int lostSoFar = 0;
+
+private:
+    bool lost(int& ms, QString& debug)
+    {
+        if (lose <= 0 || debug != QLatin1String("OK"))
+            return false;
+        --lose;
+        ++lostSoFar;
+        ms = -2;
+        debug = QStringLiteral("ErrorNo = 08006, ErrorMsg = the answer was lost after the commit");
+        return true;
+    }
+
+    bool commandLost_ = false;
+};
+
+} // namespace quorvane::core::testing
