@@ -3,6 +3,7 @@
 #include "core/data/document_tables.h"
 #include "core/data/in_index_order.h"
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/data/unique_key_error.h"
@@ -117,13 +118,16 @@ QString POStore::reserveNumber(const NewPOHeader& header)
     return QString();
 }
 
-POWriteOutcome POStore::write(const core::SqlBatch& batch, bool countMustBeOne)
+POWriteOutcome POStore::write(const core::SqlBatch& batch, bool countMustBeOne,
+                              core::PendingSave& pending)
 {
     if (core::IsReadOnlyUser(session_))
         return POWriteOutcome::ReadOnly;
     ServerCallRetry call(session_, QStringLiteral("UpdatePO"));
     call.endTriesOn(core::IsUniqueKeyViolation);
-    const int count = call.ExecuteSQL(batch);
+    const int count = call.ExecuteSQL(batch, pending);
+    if (call.status().outcomeUnknown)
+        return POWriteOutcome::Unknown;
     if (!call.ok())
         return core::IsUniqueKeyViolation(call.status().debugInfo) ? POWriteOutcome::Stale
                                                                    : POWriteOutcome::Failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 
@@ -45,6 +46,7 @@ enum class POWriteOutcome {
     ReadOnly, // the read-only user: nothing written
     Failed,   // the data road gave up: nothing written
     Stale,    // another window changed the order or the line first: nothing written
+    Unknown,  // the outcome is unknown (told by the data road): the same save again finishes it
 };
 
 // Columns and their values, in the order they are set.
@@ -85,8 +87,14 @@ public:
     // Runs a save batch (saveBatch over a new line, a line rewritten in place or a revision):
     // Stale when a guard or the one-current-version key refused it, or, with `countMustBeOne`,
     // when its last statement did not change exactly one row. The read-only user is refused
-    // whoever calls.
-    POWriteOutcome write(const core::SqlBatch& batch, bool countMustBeOne);
+    // whoever calls. As the order's save, under its pending save (core::ServerCallRetry).
+    POWriteOutcome write(const core::SqlBatch& batch, bool countMustBeOne,
+                         core::PendingSave& pending);
+    POWriteOutcome write(const core::SqlBatch& batch, bool countMustBeOne)
+    {
+        core::PendingSave once;
+        return write(batch, countMustBeOne, once);
+    }
 
     // The team's orders that the find boxes select, by order number.
     core::SqlStatement findStatement(const POFindFilters& filters) const;

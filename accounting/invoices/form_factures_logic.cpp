@@ -160,6 +160,7 @@ void FormFacturesLogic::startNew(const QDate& today)
     printedDate.clear();
     cashedDate.clear();
     neverStored_ = true;
+    pendingSave_.settle();
 }
 
 Outcome FormFacturesLogic::show(const QString& transactionNumber, bool reusingRow)
@@ -195,6 +196,7 @@ Outcome FormFacturesLogic::show(const QString& transactionNumber, bool reusingRo
     cashedDate = DateText(row.value(0, QStringLiteral("Trx_Cashed_Date")));
     note = Text(row, 0, "YellowSticker");
     neverStored_ = false;
+    pendingSave_.settle();
     const CustomerSnapshot stored = CustomerSnapshot::fromRow(row, 0);
     customer = stored;
     if (Within(header.statusLabel, QStringLiteral(" Incomplete À Émettre ToBeIssued"))) {
@@ -331,14 +333,22 @@ Outcome FormFacturesLogic::save(bool issuing)
     if (*duplicate)
         return Outcome::Duplicate;
     const bool headerDue = neverStored_ || headerChanged();
-    const SavePlan plan = PlanSave(header, customer, lines, taxes_, headerDue, issuing, stamp());
+    // A pending save is built again with its own time, so that the same edits are the same
+    // batch.
+    WriteStamp at = stamp();
+    at.stamp =
+        core::FormatDateTimeSql(FieldValue(pendingSave_.stampTime(core::ServerNow(session_))));
+    const SavePlan plan = PlanSave(header, customer, lines, taxes_, headerDue, issuing, at);
     if (!plan.batch.isEmpty()) {
         core::ServerCallRetry call(session_, QStringLiteral("SaveInvoice"));
         call.endTriesOn([](const QString& debug) { return core::IsUniqueKeyViolation(debug); });
-        call.ExecuteSQL(plan.batch);
-        if (!call.ok())
+        call.ExecuteSQL(plan.batch, pendingSave_);
+        if (!call.ok()) {
+            if (call.status().outcomeUnknown)
+                return Outcome::Unknown;
             return core::IsUniqueKeyViolation(call.status().debugInfo) ? Outcome::Duplicate
                                                                        : Outcome::Failed;
+        }
     }
     for (int row = 1; row <= lines.count(); ++row) {
         if (lines.rows()[row - 1].Qty_Paid.isZero())

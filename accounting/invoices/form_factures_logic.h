@@ -4,6 +4,7 @@
 #include "accounting/lines/detail_lines.h"
 #include "accounting/registers/invoice_document.h"
 #include "accounting/registers/register_shell.h"
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 
 #include <QDate>
@@ -46,7 +47,10 @@ enum class Outcome {
     ChangedMeanwhile,
     NotFound,
     Refused,
-    NotHeld
+    NotHeld,
+    // The save's outcome is unknown (the data road said so): it stays pending, and the same
+    // save pressed again finishes it.
+    Unknown
 };
 
 // The invoice window's rules and state: the register's searches and one invoice from its
@@ -114,6 +118,7 @@ private:
     QString tax1Name_, tax2Name_;
     QList<ChartAccount> accounts_;
     bool neverStored_ = true;
+    core::PendingSave pendingSave_;
 };
 
 } // namespace quorvane::accounting

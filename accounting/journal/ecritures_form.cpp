@@ -603,35 +603,43 @@ void EcrituresForm::CmdMemorise_Click()
         return;
     }
     CmdMemorise->setEnabled(false);
-    QString number;
-    {
-        BusyCursor busy;
-        number = store_.reserveNumber();
+    // An entry whose save is pending keeps its number: posting it again finishes that save.
+    QString shortNumber = store_.pendingNumber();
+    if (shortNumber.isEmpty()) {
+        QString number;
+        {
+            BusyCursor busy;
+            number = store_.reserveNumber();
+        }
+        if (number.isEmpty()) {
+            // Without a number no line may be stored; the entry stays for another try.
+            CmdMemorise->setEnabled(true);
+            tell(T::kNoNumber, MsgIcon::Critical);
+            return;
+        }
+        shortNumber = ShortJournalNumber(number);
+        txtReference->setText(shortNumber);
+        if (core::ShowMessage(T::kNumberWillBe.text() + shortNumber + QStringLiteral("'."),
+                              MsgIcon::Information, MsgButtons::OkCancel) != MsgAnswer::Ok)
+            return;
     }
-    if (number.isEmpty()) {
-        // Without a number no line may be stored; the entry stays for another try.
-        CmdMemorise->setEnabled(true);
-        tell(T::kNoNumber, MsgIcon::Critical);
-        return;
-    }
-    const QString shortNumber = ShortJournalNumber(number);
-    txtReference->setText(shortNumber);
-    if (core::ShowMessage(T::kNumberWillBe.text() + shortNumber + QStringLiteral("'."),
-                          MsgIcon::Information, MsgButtons::OkCancel) != MsgAnswer::Ok)
-        return;
     const JournalEntryHeader header{txtCommentaires->text(), txtDate->text().trimmed(), reversal};
     const core::SqlBatch batch =
-        store_.postStatements(shortNumber, header, lines_, core::ServerNow(s));
+        store_.postStatements(shortNumber, header, lines_, store_.stampTime(core::ServerNow(s)));
     if (lines_.count() > 0) {
         bool stored = false;
         {
             BusyCursor busy;
-            stored = store_.post(batch);
+            stored = store_.post(batch, shortNumber);
         }
         if (!stored) {
-            // Nothing was stored: the entry stays on the screen to be posted again.
-            txtReference->clear();
             CmdMemorise->setEnabled(true);
+            // A save that may have been stored was told so by the data road; the entry stays
+            // on screen under its number, to be posted again.
+            if (store_.outcomeUnknown())
+                return;
+            // Refused: nothing was stored, and the entry stays to be posted again.
+            txtReference->clear();
             tell(T::kNotPosted, MsgIcon::Critical);
             return;
         }
@@ -642,6 +650,7 @@ void EcrituresForm::CmdMemorise_Click()
 
 void EcrituresForm::cmdReset_Click()
 {
+    store_.forgetPending();
     lines_.clear();
     refreshGrid();
     setVariance();

@@ -157,12 +157,15 @@ core::SqlBatch JournalStore::postStatements(const QString& shortNumber,
     return batch;
 }
 
-bool JournalStore::post(const core::SqlBatch& batch)
+bool JournalStore::post(const core::SqlBatch& batch, const QString& number)
 {
+    outcomeUnknown_ = false;
     if (!MayPostJournalEntries(session_) || batch.isEmpty())
         return false;
     core::ServerCallRetry call(session_, QStringLiteral("Add Members in cmdCreateGroup"));
-    call.ExecuteSQL(batch);
+    call.ExecuteSQL(batch, pending_);
+    pendingNumber_ = number;
+    outcomeUnknown_ = call.status().outcomeUnknown;
     return call.ok();
 }
 

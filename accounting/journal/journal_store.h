@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/journal/journal_lines.h"
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 
@@ -48,9 +49,18 @@ public:
     // line's amount is not a number the entry holds.
     core::SqlBatch postStatements(const QString& shortNumber, const JournalEntryHeader& header,
                                   const JournalLines& lines, const QDateTime& stamp) const;
-    // The batch in one transaction; false when it failed, is empty or the user may not post
-    // (nothing was stored).
-    bool post(const core::SqlBatch& batch);
+    // The batch in one transaction, as the entry's save; false when it failed, is empty or the
+    // user may not post. A failure whose outcome is unknown leaves the entry pending under its
+    // number: posting the same entry again finishes that save instead of storing it twice.
+    bool post(const core::SqlBatch& batch, const QString& number = QString());
+    // Whether the last post failed without knowing what became of it (told to the person).
+    bool outcomeUnknown() const { return outcomeUnknown_; }
+    // The number of the entry whose save is pending; empty when none is.
+    QString pendingNumber() const { return pending_.isPending() ? pendingNumber_ : QString(); }
+    // The entry on screen is given up: the next post is a new entry.
+    void forgetPending() { pending_.settle(); }
+    // The time to stamp the entry's rows with: the pending save's, else now.
+    QDateTime stampTime(const QDateTime& now) { return pending_.stampTime(now); }
     // The "GL" lines of one posted entry in line order; nullopt when the call failed.
     std::optional<core::Recordset> readEntry(const QString& number);
     // Those lines as the window shows them, in their order: accounts, amounts ("0.00 ") and
@@ -60,6 +70,9 @@ public:
 
 private:
     core::SessionState& session_;
+    core::PendingSave pending_;
+    QString pendingNumber_;
+    bool outcomeUnknown_ = false;
 };
 
 } // namespace quorvane::accounting

@@ -705,14 +705,21 @@ ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<C
             return ChequeOutcome::Failed;
         h.transactionNumber = number;
     }
-    const bool headerDue = adding || ChequeHeaderChanged(h, p, stored);
+    pending_.forDocument(h.transactionNumber);
+    // A cheque whose save is pending is still to be added, and is stamped as it was, so that
+    // the same edits are the same batch.
+    const bool headerDue = adding || pending_.isPending() || ChequeHeaderChanged(h, p, stored);
+    ChequeStamp at = stamp();
+    at.stamp = core::FormatDateTimeSql(FieldValue(pending_.stampTime(core::ServerNow(session_))));
     QList<ChequeLine> written = lines;
     const ChequeSavePlan plan =
-        PlanChequeSave(h, p, written, tax1Account, tax2Account, headerDue, stamp());
+        PlanChequeSave(h, p, written, tax1Account, tax2Account, headerDue, at);
     if (!plan.batch.isEmpty()) {
         core::ServerCallRetry call(session_, QStringLiteral("SaveCheck"));
         call.endTriesOn(core::IsUniqueKeyViolation);
-        call.ExecuteSQL(plan.batch);
+        call.ExecuteSQL(plan.batch, pending_);
+        if (call.status().outcomeUnknown)
+            return ChequeOutcome::Unknown;
         if (!call.ok()) {
             if (!core::IsUniqueKeyViolation(call.status().debugInfo))
                 return ChequeOutcome::Failed;

@@ -2,6 +2,7 @@
 
 #include "accounting/lines/detail_lines.h"
 #include "accounting/registers/invoice_document.h"
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 #include "core/values/field_value.h"
@@ -176,6 +177,7 @@ enum class ChequeOutcome {
     ChangedMeanwhile, // the row no longer had the status shown
     DuplicateNumber,  // "Ce numéro de chèque existe déjà."
     NotHeld,          // an amount or a total beyond what the cheque can hold: nothing written
+    Unknown,          // the save's outcome is unknown: the same save pressed again finishes it
 };
 
 // One shown cheque: its stored row, its lines and what the window derives from them.
@@ -231,6 +233,7 @@ private:
     ChequeOutcome changeOne(const core::SqlStatement& st, const QString& step);
 
     core::SessionState& session_;
+    core::PendingSave pending_;
 };
 
 } // namespace quorvane::accounting

@@ -54,7 +54,8 @@ TEST_P(LostAnswerSave, AnInvoiceIsStoredOnceAndToldSaved)
     logic.header.total = logic.totals().withTax.toText();
     const Money total = logic.totals().withTax;
 
-    answers->loseTheNext();
+    // The save's answer, after the number's reservation was answered.
+    answers->loseTheNext(1);
     ASSERT_EQ(logic.save(false), Outcome::Done);
     const QString tn = logic.header.transactionNumber;
     EXPECT_EQ(db->probe().count("TrxDetail", "Transaction_Number = ?", {tn}), 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 #include "core/ui/module_window.h"
 #include "purchasing/orders/po_taxes.h"
@@ -196,6 +197,8 @@ private:
                               const core::SqlBatch& lineStatements = {});
     SaveOutcome UpdatePO();
     SaveOutcome runBatch(const core::SqlBatch& batch, bool countMustBeOne);
+    // The time a save stamps its rows with: that of the order's pending save, else now.
+    QString saveStamp() const;
     void afterFailedSave(SaveOutcome outcome);
     void ResetToBlack();
     void ResetPOlineToBlack();
@@ -229,6 +232,8 @@ private:
     QString shownStatus_;
     // The number reserved for the new order on screen, kept until its first line is stored.
     QString reservedNumber_;
+    // The order's save whose outcome is unknown, kept until it is known or the edits change.
+    mutable core::PendingSave pending_;
     // Line_Number of the line in the editor (0: none yet); its row among lines_.
     int currentLine_ = 0;
     int highestLine_ = 0;

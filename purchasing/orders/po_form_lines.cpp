@@ -249,8 +249,7 @@ POColumns POform::lineColumns() const
     const ItemDecimal& received = carried_[0];
     const ItemDecimal& invoiced = carried_[2];
     POColumns c = {
-        {QStringLiteral("LastUpdatedDate"),
-         core::ServerNow(s).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))},
+        {QStringLiteral("LastUpdatedDate"), saveStamp()},
         {QStringLiteral("LastUpdatedBy"), s.CurrentUserID},
         {QStringLiteral("MachineID"), s.SessionMachineID},
         {QStringLiteral("PORevNo"), ItemDecimal::parse(LblRevision->text()).rounded(0).bound()},
@@ -389,7 +388,9 @@ void POform::CmdLineUpdate_Click()
             LblStatusDate->setText(labelsBefore[1]);
             LblPO_Date->setText(labelsBefore[2]);
             cmdSave->setText(labelsBefore[3]);
-            out = SaveOutcome::Failed;
+            // A save whose outcome is unknown was told so; it stays pending under its number.
+            if (out != SaveOutcome::Unknown)
+                out = SaveOutcome::Failed;
         } else if (out == SaveOutcome::Written) {
             currentLine_ = lineNumber;
             if (newOrder) {
@@ -437,13 +438,10 @@ void POform::CmdLineUpdate_Click()
         if (LblStatus->text() == po_status::kIssued && totals.allComplete)
             LblStatus->setText(po_status::kComplete);
         if (revise) {
-            out = runBatch(
-                headerSave(totals, false,
-                           store.reviseStatements(
-                               id,
-                               core::ServerNow(s).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                               revision + 1, columns)),
-                true);
+            out =
+                runBatch(headerSave(totals, false,
+                                    store.reviseStatements(id, saveStamp(), revision + 1, columns)),
+                         true);
         } else {
             out = runBatch(headerSave(totals, false,
                                       {store.lineUpdateStatement(id, columns),

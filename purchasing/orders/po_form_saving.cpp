@@ -56,7 +56,7 @@ core::SqlBatch POform::headerSave(const POTotals& totals, bool firstLine,
                                   const core::SqlBatch& lineStatements)
 {
     core::SessionState& s = Session();
-    const QString stamp = core::ServerNow(s).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString stamp = saveStamp();
     const ItemDecimal amount = totals.noTax.rounded(2);
     POColumns c = {
         {QStringLiteral("LastUpdatedDate"), stamp},
@@ -107,9 +107,18 @@ core::SqlBatch POform::headerSave(const POTotals& totals, bool firstLine,
                            store.headerSaveStatement(number, shownStatus_, c));
 }
 
+QString POform::saveStamp() const
+{
+    // Another order on screen is another document: its save is a new one.
+    pending_.forDocument(txtMode->text() == QLatin1String("AJOUTER") ? reservedNumber_
+                                                                     : TxtPOnumber->text());
+    return pending_.stampTime(core::ServerNow(Session()))
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
 POform::SaveOutcome POform::runBatch(const core::SqlBatch& batch, bool countMustBeOne)
 {
-    return POStore(Session()).write(batch, countMustBeOne);
+    return POStore(Session()).write(batch, countMustBeOne, pending_);
 }
 
 void POform::afterFailedSave(SaveOutcome outcome)

@@ -1,17 +1,14 @@
-// An order line whose save was committed and whose answer was then lost is tried again by the data
-// road, stored once and told saved: the answer is lost by the link to PostgreSQL after COMMIT, or
-// by the data service, whose answer is thrown away after it committed (on either engine).
-#include "core/data/server_call.h"
+// A new order's first line, saved through the order window, whose save was committed and whose
+// answer was then lost, is tried again by the data road, stored once and shown saved: the answer
+// is lost by the link to PostgreSQL after COMMIT, or by the data service, whose answer is thrown
+// away after it committed (on either engine). The number's reservation before it is answered.
 #include "core/testing/answer_dropping_proxy.h"
-#include "purchasing/po_store.h"
-#include "purchasing/tests/inventory_support.h"
+#include "purchasing/orders/tests/po_window_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace quorvane;
 using namespace quorvane::purchasing;
-using core::FieldValue;
-using core::Session;
 namespace pt = quorvane::purchasing::testing;
 
 namespace
@@ -19,28 +16,43 @@ namespace
 
 using quorvane::testing::AnswerLoss;
 
-using LostAnswerOrder = quorvane::testing::LostAnswerTest<pt::InventoryDbTest>;
+using LostAnswerOrder = quorvane::testing::LostAnswerTest<pt::POWindow>;
 
 } // namespace
 
-TEST_P(LostAnswerOrder, AnOrderLineIsStoredOnceAndToldSaved)
+TEST_P(LostAnswerOrder, AnOrderLineIsStoredOnceAndShownSaved)
 {
-    POStore store(Session());
-    const QString number = store.reserveNumber({"F-1", po_status::kStored});
-    ASSERT_FALSE(number.isEmpty());
-    const POColumns line{{QStringLiteral("Description1"), FieldValue(QStringLiteral("Papier"))},
-                         {QStringLiteral("Qty_Paid"), FieldValue(12)}};
-    const POColumns header{{QStringLiteral("Status"), FieldValue(po_status::kStored)}};
-    const core::SqlBatch batch = store.saveBatch(
-        number, po_status::kStored, {store.newLineStatement(number, "F-1", 1, line)},
-        store.headerSaveStatement(number, po_status::kStored, header));
+    pt::AddContact(db->probe(), "F-1", "Acme Supply");
+    POform* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(core::Entries()
+                    .call("OpenPurchaseOrder", *host,
+                          {{"ContactNumber", "F-1"},
+                           {"ContactName", "Acme Supply"},
+                           {"TPSnumber", "T1"},
+                           {"TVPnumber", "T2"}})
+                    .toBool());
+    processEvents();
+    const QString day = nextWeekday();
+    typeAndLeave(w->txtUnitprice, "100", w->txtPosteGL);
+    typeAndLeave(w->txtDateRequise, day, w->txtShipDate);
+    typeAndLeave(w->txtShipDate, day, w->txtPosteGL);
+    typeAndLeave(w->txtPosteGL, "5100", w->TxtDescription1);
+    typeAndLeave(w->TxtDescription1, "Papier", w->TxtLineQty);
+    typeAndLeave(w->TxtLineQty, "12", w->txtUnitprice);
 
-    answers->loseTheNext();
-    core::ServerCallRetry save(Session(), QStringLiteral("Save"));
-    save.ExecuteSQL(batch);
-    EXPECT_TRUE(save.ok()) << save.status().debugInfo.toStdString();
-    EXPECT_EQ(db->probe().count("TrxDetail", "Transaction_Number = ?", {number}), 1);
-    EXPECT_EQ(db->probe().count("Transactions", "Transaction_Number = ?", {number}), 1);
+    // The save's answer, after that of the number's reservation.
+    answers->loseTheNext(1);
+    messages.clear();
+    w->CmdLineUpdate->click();
+    processEvents();
+    EXPECT_EQ(w->TxtPOnumber->text(), "PP-000001");
+    EXPECT_EQ(w->LblStatus->text(), QString::fromUtf8("Mémorisé"));
+    EXPECT_EQ(w->gridTrxDetail->model()->rowCount(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TrxDetail WHERE Transaction_Number = 'PP-000001'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE Transaction_Number = 'PP-000001'"), 1);
+    for (const core::MessageRequest& m : messages)
+        EXPECT_FALSE(m.text.contains(QLatin1String("failed"))) << m.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(LostBy, LostAnswerOrder,

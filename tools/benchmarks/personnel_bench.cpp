@@ -4,6 +4,7 @@
 // the engine's own C API. Without QUORVANE_TEST_ENGINE it runs on SQLite, then on PostgreSQL,
 // and prints their ratio.
 #include "contacts/contact_tables.h"
+#include "core/data/data_server_identity.h"
 #include "core/data/schema.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -152,7 +153,8 @@ int main(int argc, char** argv)
                 rows = w.rows.rowCount();
             },
             [&] {
-                raw.read(store.insertStatement(person, "Employé", values, stampOf(second++)));
+                raw.read(store.insertStatement(person, "Employé", values, stampOf(second++),
+                                               core::BatchIdentity::generate().text()));
                 raw.read(query);
             });
         report(QStringLiteral("%1 save").arg(QLatin1String(name)).toUtf8().constData(), rows, save);
