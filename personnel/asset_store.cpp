@@ -1,5 +1,6 @@
 #include "personnel/asset_store.h"
 
+#include "core/data/data_server_identity.h"
 #include "core/data/insert.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
@@ -38,24 +39,24 @@ std::optional<Recordset> AssetStore::list(const QString& contactNumber, const QS
 }
 
 SqlStatement AssetStore::insertStatement(const QString& contactNumber, const QString& contactType,
-                                         const AssetValues& v, const QString& stamp) const
+                                         const AssetValues& v, const QString& stamp,
+                                         const QString& saveKey) const
 {
-    SqlStatement st = core::Insert(kTable, session_.CurrentTeam)
-                          .value(QStringLiteral("MachineID"), session_.SessionMachineID)
-                          .value(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
-                          .value(QStringLiteral("LastUpdatedDate"), stamp)
-                          .value(QStringLiteral("ContactNumber"), contactNumber)
-                          .value(QStringLiteral("ContactType"), contactType)
-                          .value(QStringLiteral("WarrantyEndDate"), v.warrantyEndDate)
-                          .value(QStringLiteral("AssetName"), v.name)
-                          .value(QStringLiteral("AssetSerialNumber"), v.serialNumber)
-                          .value(QStringLiteral("AssetNumber"), v.assetNumber)
-                          .value(QStringLiteral("AssetStatus"), QString())
-                          .value(QStringLiteral("AssetURL"), v.url)
-                          .value(QStringLiteral("AssetDescription"), v.description)
-                          .statement();
-    st.text += QStringLiteral(" RETURNING ID");
-    return st;
+    return core::Insert(kTable, session_.CurrentTeam)
+        .value(QStringLiteral("MachineID"), session_.SessionMachineID)
+        .value(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+        .value(QStringLiteral("LastUpdatedDate"), stamp)
+        .value(QStringLiteral("ContactNumber"), contactNumber)
+        .value(QStringLiteral("ContactType"), contactType)
+        .value(QStringLiteral("WarrantyEndDate"), v.warrantyEndDate)
+        .value(QStringLiteral("AssetName"), v.name)
+        .value(QStringLiteral("AssetSerialNumber"), v.serialNumber)
+        .value(QStringLiteral("AssetNumber"), v.assetNumber)
+        .value(QStringLiteral("AssetStatus"), QString())
+        .value(QStringLiteral("AssetURL"), v.url)
+        .value(QStringLiteral("AssetDescription"), v.description)
+        .value(QStringLiteral("SaveKey"), saveKey)
+        .statement();
 }
 
 SqlStatement AssetStore::updateStatement(qint64 id, const QString& contactNumber,
@@ -81,16 +82,18 @@ AssetWrite AssetStore::insert(const QString& contactNumber, const QString& conta
                               const AssetValues& values, const QString& stamp)
 {
     AssetWrite out;
-    std::optional<Recordset> written;
-    std::optional<Recordset> rows;
+    // Every try of the save carries its identity: a repeat after a lost answer writes nothing
+    // more, and the row is the one that carries the identity.
+    const core::BatchIdentity identity = core::BatchIdentity::generate();
     core::ServerCallRetry call(session_, kSaveStep);
-    call.ReturnTwoRs(insertStatement(contactNumber, contactType, values, stamp),
-                     listQuery(contactNumber), written, rows);
-    if (!call.ok() || !written || !rows || written->rowCount() == 0)
+    auto rows = call.ExecSQLReturnRs(
+        insertStatement(contactNumber, contactType, values, stamp, identity.text()),
+        listQuery(contactNumber), identity);
+    if (!call.ok() || !rows)
         return out;
-    out.id = written->value(0, 0).toInteger();
+    out.id = IdOfSaveKey(*rows, identity.text());
     out.rows = std::move(*rows);
-    out.ok = out.id > 0 && RowOfID(out.rows, out.id) >= 0;
+    out.ok = out.id > 0;
     return out;
 }
 

@@ -44,8 +44,10 @@ public:
     std::optional<core::Recordset> list(const QString& contactNumber,
                                         const QString& step = QStringLiteral("SELECT Assets"));
 
+    // The row carries the save's identity as its key (SaveKey).
     core::SqlStatement insertStatement(const QString& contactNumber, const QString& contactType,
-                                       const AssetValues& values, const QString& stamp) const;
+                                       const AssetValues& values, const QString& stamp,
+                                       const QString& saveKey) const;
     core::SqlStatement updateStatement(qint64 id, const QString& contactNumber,
                                        const AssetValues& values, const QString& stamp) const;
 

@@ -1,12 +1,12 @@
 #include "personnel/hr_record_store.h"
 
+#include "core/data/data_server_identity.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/values/session_state.h"
 
 #include <QStringList>
-#include <QUuid>
 
 namespace quorvane::personnel
 {
@@ -50,11 +50,6 @@ std::optional<Recordset> HrRecordStore::load(const QString& contactNumber)
     return rs;
 }
 
-QString HrRecordStore::NewSaveKey()
-{
-    return QUuid::createUuid().toString(QUuid::Id128);
-}
-
 SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
                                             const QString& contactType, const RecordValues& values,
                                             const QString& stamp, const QString& saveKey) const
@@ -72,9 +67,8 @@ SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
     add(QStringLiteral("MachineID"), session_.SessionMachineID);
     add(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
     add(QStringLiteral("LastUpdatedDate"), stamp);
-    const FieldValue person = add(QStringLiteral("ContactNumber"), contactNumber);
-    const FieldValue key =
-        add(QStringLiteral("SaveKey"), saveKey.isEmpty() ? NewSaveKey() : saveKey);
+    add(QStringLiteral("ContactNumber"), contactNumber);
+    add(QStringLiteral("SaveKey"), saveKey);
     add(QStringLiteral("ContactType"), contactType);
     if (!spec_.recordType.isEmpty())
         add(QStringLiteral("RecordType"), spec_.recordType);
@@ -83,17 +77,11 @@ SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    // One save's tries share its key: a row of this person and kind with that key is the
-    // save's own earlier try, already written.
     SqlStatement st;
     st.params = params;
     st.text = QStringLiteral("INSERT INTO ") + spec_.table + QStringLiteral(" (") +
-              columns.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") +
-              marks.join(QStringLiteral(", ")) +
-              QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM ") + spec_.table +
-              QStringLiteral(" WHERE ") + personCondition(person.toText(), st.params) +
-              QStringLiteral(" AND SaveKey = ?) RETURNING ID");
-    st.params << key;
+              columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+              marks.join(QStringLiteral(", ")) + QStringLiteral(")");
     return st;
 }
 
@@ -112,6 +100,16 @@ SqlStatement HrRecordStore::updateStatement(qint64 id, const QString& contactNum
     return up.statement();
 }
 
+qint64 IdOfSaveKey(const Recordset& rs, const QString& saveKey)
+{
+    const int key = rs.columnIndex(QStringLiteral("SaveKey"));
+    const int id = rs.columnIndex(QStringLiteral("ID"));
+    for (int r = 0; key >= 0 && id >= 0 && r < rs.rowCount(); ++r)
+        if (rs.value(r, key).toText() == saveKey)
+            return rs.value(r, id).toInteger();
+    return 0;
+}
+
 int RowOfID(const Recordset& rs, qint64 id)
 {
     const int c = rs.columnIndex(QStringLiteral("ID"));
@@ -125,26 +123,18 @@ RecordWrite HrRecordStore::insert(const QString& contactNumber, const QString& c
                                   const RecordValues& values, const QString& stamp)
 {
     RecordWrite out;
-    std::optional<Recordset> written;
-    std::optional<Recordset> rows;
-    const QString saveKey = NewSaveKey();
+    // Every try of the save carries its identity: a repeat after a lost answer writes nothing
+    // more, and the row is the one that carries the identity.
+    const core::BatchIdentity identity = core::BatchIdentity::generate();
     core::ServerCallRetry call(session_, spec_.saveStep);
-    call.ReturnTwoRs(insertStatement(contactNumber, contactType, values, stamp, saveKey),
-                     sectionQuery(contactNumber), written, rows);
-    if (!call.ok() || !written || !rows)
+    auto rows = call.ExecSQLReturnRs(
+        insertStatement(contactNumber, contactType, values, stamp, identity.text()),
+        sectionQuery(contactNumber), identity);
+    if (!call.ok() || !rows)
         return out;
-    if (written->rowCount() > 0) {
-        out.id = written->value(0, 0).toInteger();
-    } else {
-        // An earlier try wrote the row: the one that carries this save's key.
-        const int key = rows->columnIndex(QStringLiteral("SaveKey"));
-        const int id = rows->columnIndex(QStringLiteral("ID"));
-        for (int r = 0; key >= 0 && r < rows->rowCount(); ++r)
-            if (rows->value(r, key).toText() == saveKey)
-                out.id = rows->value(r, id).toInteger();
-    }
+    out.id = IdOfSaveKey(*rows, identity.text());
     out.rows = std::move(*rows);
-    out.ok = out.id > 0 && RowOfID(out.rows, out.id) >= 0;
+    out.ok = out.id > 0;
     return out;
 }
 

@@ -30,6 +30,8 @@ struct RecordWrite {
 
 // The row of a recordset whose ID is that key; -1 when none is.
 int RowOfID(const core::Recordset& rows, qint64 id);
+// The ID of the row a save wrote, found by the save's key among rows read with it; 0 when none.
+qint64 IdOfSaveKey(const core::Recordset& rows, const QString& saveKey);
 
 // The statements on one kind of personnel record (a programme of study, a job, a person of
 // the entourage, an address, a reference): the section's rows of one person, and the write of
@@ -46,9 +48,9 @@ public:
     core::SqlStatement sectionQuery(const QString& contactNumber) const;
     std::optional<core::Recordset> load(const QString& contactNumber);
 
-    // A new row with the key the database gave it, and the section's rows, in one request. A
-    // try repeated after an earlier one had already written finds that row instead of writing
-    // another.
+    // A new row with the key the database gave it, and the section's rows, in one request,
+    // under one identity for every try: a try repeated after an earlier one had already written
+    // is answered as that one and writes nothing, and the row is the one carrying the identity.
     RecordWrite insert(const QString& contactNumber, const QString& contactType,
                        const RecordValues& values, const QString& stamp);
     // The row of that key, rewritten, and the section's rows, in one request; fails when the
@@ -56,13 +58,10 @@ public:
     RecordWrite update(qint64 id, const QString& contactNumber, const RecordValues& values,
                        const QString& stamp);
 
-    // The row carries the save's own key (SaveKey), which a repeated try of that save finds;
-    // an empty key stands for a new one.
+    // The row carries the save's identity as its key (SaveKey), by which the save finds it.
     core::SqlStatement insertStatement(const QString& contactNumber, const QString& contactType,
                                        const RecordValues& values, const QString& stamp,
-                                       const QString& saveKey = QString()) const;
-    // A key made for one save: 128 random bits in hexadecimal.
-    static QString NewSaveKey();
+                                       const QString& saveKey) const;
     core::SqlStatement updateStatement(qint64 id, const QString& contactNumber,
                                        const RecordValues& values, const QString& stamp) const;
 

@@ -21,8 +21,8 @@ QList<core::ColumnDecl> personKeys()
     return {Txt("ContactNumber", 160), Txt("ContactType", 50)};
 }
 
-// The key of the save that wrote a section's row, by which a repeated try of that save finds
-// the row it wrote; empty on rows written before.
+// The identity of the save that wrote a row (its 32 hexadecimal digits), by which the save
+// finds the row it wrote among those read with it; empty on rows written before.
 core::ColumnDecl saveKey()
 {
     return Txt("SaveKey", 32);
@@ -93,7 +93,7 @@ core::TableDecl assetsTable()
     t.columns(personKeys());
     t.columns({DateCol("WarrantyEndDate"), Txt("AssetNumber", 50), Txt("AssetName", 100),
                Txt("AssetSerialNumber", 50), Txt("AssetStatus", 50), Txt("AssetURL", 260),
-               Txt("AssetDescription", 500)});
+               Txt("AssetDescription", 500), saveKey()});
     t.index(Index("IX_Assets_TeamContact", {"NoOrganisme", "ContactNumber", "WarrantyEndDate"}));
     return t;
 }

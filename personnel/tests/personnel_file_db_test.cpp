@@ -7,12 +7,15 @@
 #include "core/data/pg_connection.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
+#include "core/values/messages.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/shell_services.h"
+#include "personnel/asset_store.h"
 #include "personnel/form_hr_logic.h"
 #include "personnel/hr_record_store.h"
 #include "personnel/personnel_tables.h"
@@ -253,18 +256,54 @@ TEST_F(PersonnelFile, TwoRecordsOfOneKindSavedWithinOneSecondAreBothKept)
     }
     EXPECT_EQ(count("Education"), 2);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
 
-    // A try repeated after the first one wrote (its answer lost) writes nothing more and
-    // finds its own row by the save's key.
-    HrRecordStore store(Session(), HrSection::Education);
-    const QString key = HrRecordStore::NewSaveKey();
-    const core::SqlStatement insert = store.insertStatement(
-        kPerson, "Employé", {{"CourseName", "Biologie"}}, "2026-03-01 10:00:00", key);
-    ASSERT_TRUE(db->probe().exec(insert.text, insert.params));
-    ASSERT_TRUE(db->probe().exec(insert.text, insert.params));
-    EXPECT_EQ(count("Education", "CourseName = 'Biologie'"), 1);
-    EXPECT_NE(HrRecordStore::NewSaveKey(), key);
-    EXPECT_EQ(key.size(), 32);
+TEST_F(PersonnelFile, ANewRowWhoseAnswerIsLostIsWrittenOnceAndFoundByItsSave)
+{
+    // Every answer of the first tries is lost after the commit; the save's next try is
+    // answered as the first and finds the row it wrote.
+    const auto road = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(road);
+    Session().dataServer = losing;
+    core::SetMessageHandler([](const core::MessageRequest&) { return core::MsgAnswer::Ok; });
+    const struct {
+        const char* name;
+        const char* table;
+        const char* where;
+        std::function<std::pair<bool, qint64>()> save;
+    } cases[] = {
+        {"a personnel record", "Education", "CourseName = 'Biologie'",
+         [] {
+             const RecordWrite w =
+                 HrRecordStore(Session(), HrSection::Education)
+                     .insert(kPerson, QStringLiteral("Employé"), {{"CourseName", "Biologie"}},
+                             QStringLiteral("2026-03-01 10:00:00"));
+             return std::pair{w.ok, w.id};
+         }},
+        {"an equipment item", "Assets", "AssetName = 'Perceuse'",
+         [] {
+             AssetValues v;
+             v.name = QStringLiteral("Perceuse");
+             const AssetWrite w = AssetStore(Session()).insert(
+                 kPerson, QStringLiteral("Employé"), v, QStringLiteral("2026-03-01 10:00:00"));
+             return std::pair{w.ok, w.id};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        losing->lose = 2;
+        const auto [ok, id] = c.save();
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(losing->lose, 0);
+        EXPECT_EQ(count(QString::fromLatin1(c.table), QString::fromLatin1(c.where)), 1);
+        EXPECT_EQ(db->probe()
+                      .value(QStringLiteral("SELECT ID FROM %1 WHERE %2")
+                                 .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.where)))
+                      .toInteger(),
+                  id);
+    }
+    core::SetMessageHandler({});
+    Session().dataServer = road;
 }
 
 TEST_F(PersonnelFile, AnUpdateChangesOnlyTheRowItsOwnEditorLoaded)

@@ -219,10 +219,13 @@ TEST_F(RecordStatements, NameTheTeamThePersonAndTheKind)
         << up.text.toStdString();
     EXPECT_TRUE(up.params.contains(core::FieldValue(QStringLiteral("O'Brien"))));
 
-    const core::SqlStatement ins =
-        store.insertStatement(QStringLiteral("ACME Client C1"), QStringLiteral("Client"),
-                              {{"EmergencyCity", "Laval"}}, QStringLiteral("2026-01-02 03:04:05"));
-    EXPECT_TRUE(ins.text.endsWith(QStringLiteral("RETURNING ID"))) << ins.text.toStdString();
+    const core::SqlStatement ins = store.insertStatement(
+        QStringLiteral("ACME Client C1"), QStringLiteral("Client"), {{"EmergencyCity", "Laval"}},
+        QStringLiteral("2026-01-02 03:04:05"), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    EXPECT_TRUE(ins.text.startsWith(QStringLiteral("INSERT INTO Emergency (")))
+        << ins.text.toStdString();
+    EXPECT_TRUE(
+        ins.params.contains(core::FieldValue(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"))));
     EXPECT_EQ(ins.text.count(QLatin1Char('?')), ins.params.size());
     EXPECT_TRUE(ins.params.contains(core::FieldValue(QStringLiteral("Address"))));
 }
