@@ -17,7 +17,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace quorvane::shared_windows
@@ -212,9 +214,20 @@ void ShowDatePickerIfHidden(core::WindowHost& host)
 FormCalendar* ShowDatePicker(core::WindowHost& host)
 {
     const QString current = core::Session().CurrentWindowName;
+    QMdiArea* area = host.mdiArea();
+    const QPointer<QMdiSubWindow> working = area ? area->activeSubWindow() : nullptr;
     auto* picker = qobject_cast<FormCalendar*>(
         host.ShowChildWindow(QString::fromLatin1(FormCalendar::kWindowName)));
     core::Session().CurrentWindowName = current;
+    // The window being worked in stays in front and active: the picker sits in the top right
+    // corner, over the title-bar buttons of a window that reaches it. The window is not
+    // activated a second time.
+    QMdiSubWindow* own = picker ? core::SubWindowOf(picker) : nullptr;
+    if (working && own && working != own && working->isVisible()) {
+        const QSignalBlocker quiet(area);
+        area->setActiveSubWindow(working);
+        working->raise();
+    }
     return picker;
 }
 

@@ -96,7 +96,10 @@ PostesGLForm::PostesGLForm(core::WindowHost& host, QWidget* parent)
     wireControls();
 }
 
-PostesGLForm::~PostesGLForm() = default;
+PostesGLForm::~PostesGLForm()
+{
+    disconnect(helpFollowsFocus_);
+}
 
 void PostesGLForm::wireControls()
 {
@@ -184,10 +187,13 @@ void PostesGLForm::wireControls()
     // a click through it reaches the field beneath.
     for (QPlainTextEdit* panel : TxtToolTip)
         panel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != txtPosteGL)
-            hideHelp();
-    });
+    // Cut on destruction: the children die after this object's members, and a focused one
+    // changes the application's focus as it goes.
+    helpFollowsFocus_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != txtPosteGL)
+                hideHelp();
+        });
     wireLedger();
     showAdd(true);
 }

@@ -131,6 +131,7 @@ protected:
 
 private:
     void hideHelp();
+    QMetaObject::Connection helpFollowsFocus_;
     // PostesGLScreen
     CardState card() const override;
     void fillCard(const CardValues& values) override;

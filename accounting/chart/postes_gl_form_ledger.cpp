@@ -13,6 +13,7 @@
 #include "core/values/messages.h"
 #include "core/values/money.h"
 #include "core/values/session_state.h"
+#include "core/values/twips.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/html_report_writer.h"
 #include "shared_windows/savoir_form.h"
@@ -90,7 +91,7 @@ void PostesGLForm::gridImputationsReset()
     // Widths in twips as drawn; the description takes what is left.
     const int widths[] = {1020, 900, 1350, 1050, 1065, 1065, 990, 300};
     for (int c = 0; c < LedgerColumn::Count; ++c)
-        gridImputations->setColumnWidth(c, widths[c] / 15);
+        gridImputations->setColumnWidth(c, core::TwipsToPixels(widths[c]));
     gridImputations->setColumnHidden(LedgerColumn::Branch, Session().BranchContactType.isEmpty());
     gridImputations->horizontalHeader()->setStretchLastSection(true);
 }

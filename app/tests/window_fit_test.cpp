@@ -2,14 +2,12 @@
 // in English, in the main window that a 1024 x 768, a 1920 x 1080 and an 800 x 600 screen give:
 // no caption, heading or choice cut, and every control within reach.
 #include "app/program_setup.h"
-#include "core/frame/mdi_form1_logic.h"
+#include "app/tests/every_right_session.h"
 #include "core/frame/tests/frame_fixture.h"
-#include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fit.h"
 #include "core/ui/window_registry.h"
 #include "core/ui/window_scroller.h"
-#include "core/values/rights_string.h"
 
 #include "core/data/sql_data_server.h"
 
@@ -21,7 +19,6 @@
 #include <QTimer>
 
 using namespace quorvane;
-using quorvane::testing::SessionBuilder;
 using quorvane::testing::TestDatabase;
 
 namespace
@@ -42,26 +39,9 @@ protected:
         FrameFixture::SetUp();
         app::SetUpProgram();
         db = std::make_unique<TestDatabase>();
-        // Every right on every position, so that every part of every window shows.
-        QString rights = core::NewTeamAdministratorRights();
-        for (int p = 10; p <= 150; ++p)
-            rights = core::WithRightsChar(rights, p, 127);
-        ASSERT_TRUE(SessionBuilder(*db)
-                        .team(QStringLiteral("ACME"))
-                        .user(QStringLiteral("JDOE"))
-                        .name(QStringLiteral("Jeanne"), QStringLiteral("Doe"))
-                        .rights(rights)
-                        .french(GetParam().french)
-                        .logIn());
-        core::Session().UiLanguage =
-            GetParam().french ? QStringLiteral("FRENCH") : QStringLiteral("ENGLISH");
+        ASSERT_TRUE(quorvane::testing::LogInWithEveryRight(*db, GetParam().french));
         createMain();
-        // Sized as the start-up sizes it for that screen.
-        namespace mw = core::main_window;
-        const QSize twips = mw::WindowSizeTwips(mw::PixelsToTwips(GetParam().screen.width()));
-        main->move(0, 0);
-        main->resize(mw::TwipsToPixels(twips.width()), mw::TwipsToPixels(twips.height()));
-        main->show();
+        quorvane::testing::SizeForScreen(*main, GetParam().screen.width());
         processEvents();
     }
     void TearDown() override

@@ -20,6 +20,7 @@
 #include "core/values/shell_services.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
+#include "shared_windows/form_calendar.h"
 #include "shared_windows/printer_dialog_form.h"
 #include "shared_windows/program_printer.h"
 #include "shared_windows/savoir_form.h"
@@ -143,11 +144,8 @@ void ContactsForm::Form_Load()
 
 void ContactsForm::Form_Activate()
 {
-    if (QWidget* calendar = host().FindChildWindow(QStringLiteral("FormCalendar"))) {
-        QWidget* frame = calendar->parentWidget() ? calendar->parentWidget() : calendar;
-        if (!frame->isVisible())
-            frame->show();
-    }
+    // Shown behind this window: the picker must not cover its title bar.
+    shared_windows::ShowDatePickerIfHidden(host());
     logic_.Form_Activate();
     history_->firstActivation();
 }

@@ -1,5 +1,6 @@
 #include "core/testing/window_fit.h"
 
+#include "core/ui/heading_fit.h"
 #include "core/ui/out_of_sight.h"
 
 #include <QAbstractButton>
@@ -334,7 +335,6 @@ private:
             header = tree->header();
         if (!header || header->isHidden() || !v->model())
             return;
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int i = 0; i < header->count(); ++i) {
             if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
                 continue;
@@ -344,19 +344,50 @@ private:
                 v->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
             if (text.isEmpty())
                 continue;
-            const QSize need = QFontMetrics(font).size(0, text) + QSize(2 * margin, 0);
-            const int have = header->sectionSize(i);
+            // The room the style leaves the text in the section as drawn.
+            const int room = core::HeadingFit::labelWidth(header, i, header->sectionSize(i));
+            const QSize need = QFontMetrics(font).size(0, text);
             // The last column may run past the view: it is scrolled to.
-            if (need.width() > have)
+            if (need.width() > room)
                 add(v, QStringLiteral("heading \"%1\" needs %2, has %3")
                            .arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
                            .arg(need.width())
-                           .arg(have));
+                           .arg(room));
             if (need.height() > header->height())
                 add(v, QStringLiteral("heading \"%1\" needs %2 high, has %3")
                            .arg(text)
                            .arg(need.height())
                            .arg(header->height()));
+        }
+        checkCells(v, header);
+    }
+
+    // A date, an amount or a number in a cell reads whole or not at all: every such cell of the
+    // rows shown holds its text.
+    void checkCells(QAbstractItemView* v, const QHeaderView* header)
+    {
+        const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        const int rows = std::min(v->model()->rowCount(v->rootIndex()), 200);
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c) || header->sectionSize(c) <= 0)
+                continue;
+            for (int r = 0; r < rows; ++r) {
+                const QModelIndex at = v->model()->index(r, c, v->rootIndex());
+                const QString text = at.data(Qt::DisplayRole).toString();
+                if (!core::HeadingFit::isWholeValue(text))
+                    continue;
+                const QVariant fontValue = at.data(Qt::FontRole);
+                const QFont font = fontValue.isValid() ? fontValue.value<QFont>() : v->font();
+                const int need = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+                if (need > header->sectionSize(c)) {
+                    add(v, QStringLiteral("cell \"%1\" of column %2 needs %3, has %4")
+                               .arg(text)
+                               .arg(c)
+                               .arg(need)
+                               .arg(header->sectionSize(c)));
+                    break;
+                }
+            }
         }
     }
 

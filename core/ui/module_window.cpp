@@ -3,6 +3,7 @@
 #include "core/values/session_state.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QShowEvent>
 
@@ -13,6 +14,15 @@ ModuleWindow::ModuleWindow(const QString& windowName, WindowHost& host, QWidget*
     : QWidget(parent), windowName_(windowName), host_(host)
 {
     setObjectName(windowName);
+}
+
+ModuleWindow::~ModuleWindow()
+{
+    // The controls are destroyed after the subclass is gone, and a focused one moves the
+    // application's focus as it goes: nothing of the application may call back into what is
+    // left of this window by then.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        disconnect(app, nullptr, this, nullptr);
 }
 
 void ModuleWindow::activate()

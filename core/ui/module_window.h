@@ -17,6 +17,7 @@ class ModuleWindow : public QWidget
     Q_OBJECT
 public:
     ModuleWindow(const QString& windowName, WindowHost& host, QWidget* parent = nullptr);
+    ~ModuleWindow() override;
 
     const QString& windowName() const { return windowName_; }
     // The frame this window lives in.

@@ -104,10 +104,14 @@ void GrowToTexts(QWidget* window)
         return;
     const QList<QWidget*> all = window->findChildren<QWidget*>();
     // A row of tabs shows every tab whole, so that its window's layout makes room for them all.
+    // Set only when not yet so: each setting lays the row out again, and a window fitted on
+    // every new layout would then lay itself out without end.
     for (QWidget* w : all)
         if (auto* t = qobject_cast<QTabWidget*>(w)) {
-            t->tabBar()->setUsesScrollButtons(false);
-            t->setElideMode(Qt::ElideNone);
+            if (t->tabBar()->usesScrollButtons())
+                t->tabBar()->setUsesScrollButtons(false);
+            if (t->elideMode() != Qt::ElideNone)
+                t->setElideMode(Qt::ElideNone);
         }
     for (QWidget* w : all) {
         QWidget* parent = w->parentWidget();

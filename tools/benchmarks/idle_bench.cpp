@@ -2,7 +2,9 @@
 // real window, then the program is left alone for a while (a minute by default, the seconds in
 // QUORVANE_IDLE_SECONDS), once with the start page shown and once with it closed; the figure is
 // the processor time that the program and the processes it started took meanwhile, as a share
-// of one core. Run it on the platform at hand (offscreen in tools/bench, and under a virtual
+// of one core. Then each window that a person keeps open all day is opened on its own and left
+// alone as long (the window names in QUORVANE_IDLE_WINDOWS, separated by commas, or those
+// below). Run it on the platform at hand (offscreen in tools/bench, and under a virtual
 // display, where the window is really drawn).
 #include "app/program_setup.h"
 #include "core/data/sql_data_server.h"
@@ -87,7 +89,7 @@ void rest(int ms)
     loop.exec();
 }
 
-void measure(const char* state, int seconds)
+void measure(const QString& state, int seconds)
 {
     // What the last step started (a page loading, windows placing themselves) ends first.
     rest(3000);
@@ -98,8 +100,8 @@ void measure(const char* state, int seconds)
     const double cpuSeconds = double(ticksOfProgram() - before) / double(sysconf(_SC_CLK_TCK));
     const double share = 100.0 * cpuSeconds / (double(wall.elapsed()) / 1000.0);
     std::printf(
-        "idle after login, %s, platform %s: %.2f %% of a core over %d s (aim: under 1 %%)\n", state,
-        qPrintable(QGuiApplication::platformName()), share, seconds);
+        "idle after login, %s, platform %s: %.2f %% of a core over %d s (aim: under 1 %%)\n",
+        qPrintable(state), qPrintable(QGuiApplication::platformName()), share, seconds);
     std::fflush(stdout);
 }
 
@@ -147,10 +149,29 @@ int main(int argc, char** argv)
         return 1;
     }
     main.ShowStartPage();
-    measure("start page shown", seconds);
+    measure(QStringLiteral("start page shown"), seconds);
     if (core::BrowserForm* page = main.startPage(false))
         main.CloseChildWindow(page);
-    measure("start page closed", seconds);
+    measure(QStringLiteral("start page closed"), seconds);
+    // The chart of accounts, the invoice and cheque windows, the contact window, the time sheet
+    // and the agenda.
+    QStringList windows =
+        qEnvironmentVariable("QUORVANE_IDLE_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (windows.isEmpty())
+        windows = {QStringLiteral("PostesGLForm"), QStringLiteral("FormFactures"),
+                   QStringLiteral("FormCheques"),  QStringLiteral("ContactsForm"),
+                   QStringLiteral("GesTempsForm"), QStringLiteral("FormAgendaCedule")};
+    for (const QString& name : windows) {
+        QWidget* window = main.ShowChildWindow(name.trimmed());
+        if (!window) {
+            std::fprintf(stderr, "the window %s does not open\n", qPrintable(name));
+            return 1;
+        }
+        measure(name.trimmed() + QStringLiteral(" open"), seconds);
+        main.CloseChildWindow(window);
+        rest(500);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     core::SqlDataServer::closeThreadConnections();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -114,6 +115,58 @@ TEST(WindowFit, FindsCutCaptionsAndControlsOutOfReach)
     const QString after = WindowFitProblems(&window, globalRect(&window)).join('\n');
     EXPECT_FALSE(after.contains("lblCut")) << qPrintable(after);
     EXPECT_FALSE(after.contains("gridList")) << qPrintable(after);
+}
+
+// A centred heading narrower than its text loses letters at both ends ("uméro de Chèqu"), the
+// sorted one to its arrow too, and a date cut short reads "2026-12…": found, then kept whole.
+TEST(WindowFit, SortedHeadingsAndValueCellsReadWhole)
+{
+    QWidget window;
+    window.resize(600, 200);
+    auto* grid = new QTableView(&window);
+    grid->setObjectName("gridCheques");
+    grid->setGeometry(0, 0, 600, 200);
+    QStandardItemModel model(0, 3);
+    model.setHorizontalHeaderLabels({"Numéro de Chèque", "Date", "Description"});
+    grid->setModel(&model);
+    grid->horizontalHeader()->setSortIndicatorShown(true);
+    grid->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    const int text = grid->fontMetrics().horizontalAdvance("Numéro de Chèque");
+    // Room for the text and its margins, none for the arrow.
+    grid->setColumnWidth(0, text + 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin));
+    grid->setColumnWidth(1, 40);
+    grid->setColumnWidth(2, 40);
+    window.show();
+    settle();
+    new HeadingFit(grid->horizontalHeader());
+    settle();
+    const int sorted = grid->columnWidth(0);
+    EXPECT_GT(sorted, text + 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin));
+
+    struct Row {
+        const char* date;
+        const char* description;
+    };
+    for (const Row& r : {Row{"2026-12-31", "A long description that may be cut"},
+                         Row{"1 234,56", "Paid"}, Row{"(12.00)", "Refund"}}) {
+        model.appendRow({new QStandardItem(QStringLiteral("0101")), new QStandardItem(r.date),
+                         new QStandardItem(r.description)});
+    }
+    const QString cut = WindowFitProblems(&window, globalRect(&window)).join('\n');
+    EXPECT_TRUE(cut.contains("cell \"2026-12-31\" of column 1")) << qPrintable(cut);
+    EXPECT_FALSE(cut.contains("A long description")) << "free text may be cut";
+
+    settle();
+    EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance("2026-12-31"));
+    EXPECT_EQ(grid->columnWidth(2), HeadingFit::headingWidth(grid->horizontalHeader(), 2))
+        << "a free text grows to its heading only";
+    const QString after = WindowFitProblems(&window, globalRect(&window)).join('\n');
+    EXPECT_TRUE(after.isEmpty()) << qPrintable(after);
+
+    // Sorted on another column, that column makes room for its arrow.
+    grid->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+    settle();
+    EXPECT_TRUE(WindowFitProblems(&window, globalRect(&window)).isEmpty());
 }
 
 TEST(WindowFit, ACaptionGrowsOnlyIntoFreeRoom)
