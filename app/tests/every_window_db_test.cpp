@@ -8,9 +8,9 @@
 #include "core/frame/tests/frame_fixture.h"
 #include "core/testing/test_database.h"
 #include "core/ui/out_of_sight.h"
-#include "shared_windows/form_calendar.h"
 #include "core/ui/window_registry.h"
 #include "core/ui/window_scroller.h"
+#include "shared_windows/form_calendar.h"
 
 #include "contacts/window/contacts_form.h"
 #include "core/data/sql_data_server.h"
@@ -312,8 +312,7 @@ TEST_F(EveryWindowInput, TheDatePickerNeverCoversTheWindowWorkedIn)
         const QRect titleBar(sub->geometry().topLeft(),
                              QSize(sub->width(), sub->height() - sub->widget()->height()));
         for (QMdiSubWindow* other : stack)
-            if (other != sub && other->isVisible() &&
-                stack.indexOf(other) > stack.indexOf(sub) &&
+            if (other != sub && other->isVisible() && stack.indexOf(other) > stack.indexOf(sub) &&
                 other->geometry().intersects(titleBar))
                 problems.append(name + QStringLiteral(": its title bar lies under ") +
                                 other->objectName());

@@ -375,9 +375,6 @@ QMdiSubWindow* MDIForm1::AddChildWindow(QWidget* window)
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setObjectName(window->objectName());
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // A window drawn at its own size fills only part of a maximised frame: the frame paints the
-    // rest, or the windows behind show through it.
-    sub->setAutoFillBackground(true);
     return sub;
 }
 
