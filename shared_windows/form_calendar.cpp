@@ -19,7 +19,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quorvane::shared_windows
@@ -219,14 +219,17 @@ FormCalendar* ShowDatePicker(core::WindowHost& host)
     auto* picker = qobject_cast<FormCalendar*>(
         host.ShowChildWindow(QString::fromLatin1(FormCalendar::kWindowName)));
     core::Session().CurrentWindowName = current;
-    // The window being worked in stays in front and active: the picker sits in the top right
-    // corner, over the title-bar buttons of a window that reaches it. The window is not
-    // activated a second time.
+    // The window being worked in goes back in front and active once its activation is over, as
+    // a click on it would put it: the picker sits in the top right corner, over the title-bar
+    // buttons of a window that reaches it.
     QMdiSubWindow* own = picker ? core::SubWindowOf(picker) : nullptr;
-    if (working && own && working != own && working->isVisible()) {
-        const QSignalBlocker quiet(area);
-        area->setActiveSubWindow(working);
-        working->raise();
+    if (working && own && working != own) {
+        QTimer::singleShot(0, area, [area = QPointer<QMdiArea>(area), working] {
+            if (!area || !working || !working->isVisible())
+                return;
+            area->setActiveSubWindow(working);
+            working->raise();
+        });
     }
     return picker;
 }
