@@ -23,7 +23,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != box_ || !LeavesField(event) || box_->isReadOnly() || !box_->isEnabled())
+        if (watched != box_ || !LeavesField(event) || FieldGoesWithWindow(watched) ||
+            box_->isReadOnly() || !box_->isEnabled())
             return false;
         const bool kept = kind_ == NumberBox::Amount ? KeepHeldAmount(box_) : KeepHeldDecimal(box_);
         return !kept;
@@ -48,6 +49,22 @@ bool KeepHeldNumber(QLineEdit* field, bool held)
     return false;
 }
 
+bool KeepHeldLine(QLineEdit* field, bool held, const QList<QLineEdit*>& line)
+{
+    if (!field || (held && ReadTypedNumber(field->text()).whole))
+        return true;
+    if (ReadTypedNumber(field->text()).whole) {
+        for (QLineEdit* other : line) {
+            if (other && other != field && !ReadTypedNumber(other->text()).whole) {
+                RefuseField(other, MsgNotANumber(other->text()),
+                            QString::fromLatin1(kSoundExclamation));
+                return false;
+            }
+        }
+    }
+    return KeepHeldNumber(field, held);
+}
+
 bool KeepHeldAmount(QLineEdit* field)
 {
     return KeepHeldNumber(field, !field || Money::fromTyped(field->text()).has_value());
@@ -60,6 +77,7 @@ bool KeepHeldDecimal(QLineEdit* field)
 
 void WatchNumberBox(QLineEdit* box, NumberBox kind)
 {
+    FieldGoesWithWindow(box); // starts watching windows close
     if (box)
         box->installEventFilter(new NumberBoxWatch(box, kind));
 }
