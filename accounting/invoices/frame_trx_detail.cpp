@@ -648,7 +648,9 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
             e, [e] { e->selectAll(); }, Qt::QueuedConnection);
         break;
     case QEvent::FocusOut:
-        if (e->isReadOnly() || !core::KeepHeldNumber(e, valuesHeld()))
+        if (e->isReadOnly() || !core::KeepHeldLine(e, valuesHeld(),
+                                                   {TxtQty_Paid, txtUnitPrice, txtNoTaxAmount,
+                                                    TxtTAX1amount, TxtTAX2amount, txtLineAmount}))
             break;
         if (e != TxtQty_Paid && e != txtUnitPrice)
             rewriteAmount(e);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QLineEdit;
@@ -12,6 +13,9 @@ namespace quorvane::core
 // focus back in the field with its text selected, so that nothing unread or beyond range is kept.
 // Returns whether the text was a number and its value held (nothing happens then).
 bool KeepHeldNumber(QLineEdit* field, bool held);
+// The same for a box of a line whose values are held together (held): when the box's own text is
+// a number but another box of the line is not, that other box is refused, naming what it holds.
+bool KeepHeldLine(QLineEdit* field, bool held, const QList<QLineEdit*>& line);
 // The same for an amount field: held when its typed amount is (Money::fromTyped).
 bool KeepHeldAmount(QLineEdit* field);
 // The same for a quantity, price or rate field (DecimalTextHeld).

@@ -450,7 +450,8 @@ bool POform::eventFilter(QObject* watched, QEvent* event)
         if (watched == ComboItemNumber &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             ComboItemNumber_LostFocus();
-        else if (box == TxtLineQty && core::KeepHeldNumber(TxtLineQty, lineHeld()))
+        else if (box == TxtLineQty &&
+                 core::KeepHeldLine(TxtLineQty, lineHeld(), {TxtLineQty, txtUnitprice}))
             DisplayLineItemTaxes();
         else if (box == txtUnitprice)
             leavePrice();

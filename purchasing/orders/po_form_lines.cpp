@@ -586,7 +586,7 @@ bool POform::lineHeld() const
 
 void POform::leavePrice()
 {
-    if (!core::KeepHeldNumber(txtUnitprice, lineHeld()))
+    if (!core::KeepHeldLine(txtUnitprice, lineHeld(), {TxtLineQty, txtUnitprice}))
         return;
     txtUnitprice->setText(ItemDecimal::parse(txtUnitprice->text()).fixed(4));
     DisplayLineItemTaxes();

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -190,5 +193,167 @@ TEST_F(NumberBoxes, ABoxRefusedWhileARefusalIsToldIsNotToldAgain)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), amount);
 }
+
+// A box of a line left while the line is not held: the box holding the faulty text is told.
+TEST_F(NumberBoxes, ALineRefusalNamesTheBoxThatIsNotANumber)
+{
+    struct Row {
+        const char* name;
+        const char* left;
+        const char* neighbour;
+        QLineEdit* told;
+        QString message;
+    };
+    const Row rows[] = {
+        {"NeighbourNotANumber", "12", "8S.00", decimal, notANumber("8S.00")},
+        {"OwnTextNotANumber", "1O0", "8S.00", amount, notANumber("1O0")},
+        {"BothNumbersNotHeld", "12", "3", amount, kTooLarge},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        next->setFocus();
+        settle();
+        messages.clear();
+        amount->setText(QString::fromLatin1(row.left));
+        decimal->setText(QString::fromLatin1(row.neighbour));
+        EXPECT_FALSE(KeepHeldLine(amount, false, {amount, decimal}));
+        settle();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.front(), row.message);
+        EXPECT_EQ(QApplication::focusWidget(), row.told);
+    }
+    messages.clear();
+    amount->setText(QStringLiteral("12"));
+    decimal->setText(QStringLiteral("3"));
+    EXPECT_TRUE(KeepHeldLine(amount, true, {amount, decimal}));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A window going while one of its boxes holds a refused text: no refusal shows over it.
+enum class Going {
+    CloseInsideTheArea,
+    DeleteInsideTheArea,
+    DeleteTheAreaWindow,
+    CloseAlone,
+    DeleteAlone
+};
+
+struct GoingRow {
+    const char* name;
+    Going how;
+    friend void PrintTo(const GoingRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const GoingRow kGoingRows[] = {
+    {"ClosedInTheClientArea", Going::CloseInsideTheArea},
+    {"DeletedInTheClientArea", Going::DeleteInsideTheArea},
+    {"ItsAreaWindowDeleted", Going::DeleteTheAreaWindow},
+    {"ClosedOnItsOwn", Going::CloseAlone},
+    {"DeletedOnItsOwn", Going::DeleteAlone},
+};
+
+class GoingWindows : public ::testing::TestWithParam<GoingRow>
+{
+protected:
+    void SetUp() override
+    {
+        Session().UiLanguage = QStringLiteral("ENGLISH");
+        SetMessageHandler([this](const MessageRequest& r) {
+            messages.push_back(r.text);
+            return MsgAnswer::Ok;
+        });
+    }
+    void TearDown() override { SetMessageHandler({}); }
+    std::vector<QString> messages;
+};
+
+// A window with a watched amount box and a box refused by its own leaving check (as a date is);
+// both are given refused texts once the focus is in the one the window goes from.
+QWidget* windowWithRefusedBoxes(QLineEdit*& amount, QLineEdit*& dated)
+{
+    auto* window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    amount = new QLineEdit(window);
+    dated = new QLineEdit(window);
+    layout->addWidget(amount);
+    layout->addWidget(dated);
+    layout->addWidget(new QLineEdit(window));
+    WatchNumberBox(amount, NumberBox::Amount);
+    struct DateCheck : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (LeavesField(event))
+                RefuseField(static_cast<QWidget*>(watched), QStringLiteral("Invalid date."));
+            return false;
+        }
+    };
+    dated->installEventFilter(new DateCheck(dated));
+    return window;
+}
+
+class GoingWindowRows : public GoingWindows
+{
+};
+
+TEST_P(GoingWindowRows, ShowsNoRefusal)
+{
+    for (bool inTheAmount : {true, false}) {
+        SCOPED_TRACE(inTheAmount ? "amount" : "date");
+        QLineEdit* amount = nullptr;
+        QLineEdit* dated = nullptr;
+        QWidget* window = windowWithRefusedBoxes(amount, dated);
+        QPointer<QWidget> guard(window);
+        QMdiArea* area = nullptr;
+        QMdiSubWindow* sub = nullptr;
+        const Going how = GetParam().how;
+        const bool inArea = how != Going::CloseAlone && how != Going::DeleteAlone;
+        if (inArea) {
+            area = new QMdiArea;
+            sub = area->addSubWindow(window);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            area->show();
+            sub->show();
+            area->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(area));
+        } else {
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        settle();
+        (inTheAmount ? amount : dated)->setFocus();
+        settle();
+        ASSERT_TRUE((inTheAmount ? amount : dated)->hasFocus());
+        amount->setText(QStringLiteral("8S.00"));
+        dated->setText(QStringLiteral("12345"));
+        switch (how) {
+        case Going::CloseInsideTheArea:
+            sub->close();
+            break;
+        case Going::DeleteInsideTheArea:
+            delete window;
+            break;
+        case Going::DeleteTheAreaWindow:
+            delete area;
+            area = nullptr;
+            break;
+        case Going::CloseAlone:
+            window->close();
+            break;
+        case Going::DeleteAlone:
+            delete window;
+            break;
+        }
+        settle();
+        EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+        EXPECT_FALSE(FieldRefusalPending());
+        delete area;
+        delete guard.data();
+        messages.clear();
+    }
+}
+
+QUORVANE_CASE_ROWS(GoingWindowRows, kGoingRows);
 
 } // namespace
