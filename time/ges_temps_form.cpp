@@ -2,6 +2,7 @@
 #include "time/ges_temps_form_parts.h"
 
 #include "core/ui/command_guard.h"
+#include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
@@ -529,6 +530,9 @@ void GesTempsForm::CmdSave_Click()
     // The count stops before the duration is read.
     if (Timer1->isActive())
         CmdHorloge_Click();
+    // Saved by its key without leaving the box, the amount is refused here as on leaving.
+    if (!TxtAmount->isReadOnly() && !core::KeepHeldAmount(TxtAmount))
+        return;
     if (logic_.save(editorInput()) == SaveResult::Stored && !CheckJoursMultiples->isChecked())
         clearEditor();
 }

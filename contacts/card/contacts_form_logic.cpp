@@ -692,6 +692,17 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
                           QString::fromLatin1(core::kSoundExclamation));
         return SaveOutcome::Refused;
     }
+    // An amount saved by its key without leaving its box is refused here as on leaving.
+    QStringList amounts{QStringLiteral("txtCreditLimit")};
+    for (int i = 1; i <= 6; ++i)
+        amounts.append(indexed(QStringLiteral("txtUserAmount"), i));
+    for (const QString& field : amounts) {
+        if (fields_.value(field).red && !core::Money::fromTyped(text(field))) {
+            screen_.focusControl(field);
+            core::ShowMessage(core::MsgNumbersRefused({text(field)}), core::MsgIcon::Critical);
+            return SaveOutcome::Refused;
+        }
+    }
     const bool insert = txtMode == QLatin1String("AJOUTER");
     // A card whose last open found nothing is bound to no row: there is nothing to update.
     if (!insert && ContactRowID == 0)

@@ -585,6 +585,22 @@ TEST_F(GesTempsWindow, LeavingTheAmountFormatsItAndOffersTheTaxBoxesWithARate)
     EXPECT_EQ(w->TxtAmount->text(), "douze");
     EXPECT_TRUE(w->TxtAmount->hasFocus());
     EXPECT_TRUE(w->CheckTAX1applies->isVisibleTo(w));
+    // Saved by its key without leaving the box, it is refused the same way and nothing is stored.
+    w->GridTaches->selectRow(0);
+    w->ComboDuree->setEditText("01h00");
+    for (const char* typed : {"8S.00", "1O0.00", "99999999999999999999"}) {
+        SCOPED_TRACE(typed);
+        focusOn(w->TxtAmount);
+        w->TxtAmount->setText(QString::fromLatin1(typed));
+        messages.clear();
+        w->CmdSave->click();
+        QApplication::processEvents();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.front(), core::MsgNumbersRefused({QString::fromLatin1(typed)}));
+        EXPECT_EQ(w->TxtAmount->text(), typed);
+        EXPECT_TRUE(w->TxtAmount->hasFocus());
+        EXPECT_TRUE(value("SELECT RecordID FROM TimeByDay").isNull());
+    }
     // Emptied, the amount reads as none: the box is hidden, its tick kept.
     messages.clear();
     w->TxtAmount->clear();

@@ -51,8 +51,9 @@ public:
         cardShown = false;
         ++listShown;
     }
-    void focusControl(const QString&) override {}
+    void focusControl(const QString& c) override { focused = c; }
     void letEventsRun() override {}
+    QString focused;
     void setBusy(bool) override {}
     QString askNewNumber(const NewNumberRequest& r) override
     {
@@ -491,6 +492,20 @@ TEST_F(ContactCard, LeavingAnAmountThatIsNotANumberRefusesItAsTyped)
     logic->fieldChanged("txtUserAmount(1)", QString());
     EXPECT_TRUE(logic->leaveField("txtUserAmount(1)"));
     EXPECT_EQ(logic->text("txtUserAmount(1)"), QString());
+
+    // Saved by its key without leaving the box: refused the same way, nothing written.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        screen.focused.clear();
+        const QString before = logic->text(QLatin1String(c.field));
+        logic->fieldChanged(QLatin1String(c.field), QLatin1String(c.typed));
+        EXPECT_EQ(logic->cmdSave_Click(), SaveOutcome::Refused);
+        EXPECT_EQ(messageTexts(), QStringList({c.told}));
+        EXPECT_EQ(screen.focused, QLatin1String(c.field));
+        EXPECT_EQ(stored("LastUpdatedBy", kSupplier).toText(), QString());
+        logic->fieldChanged(QLatin1String(c.field), before);
+    }
 }
 
 TEST_F(ContactCard, LeavingAnInvalidDateRefusesIt)
