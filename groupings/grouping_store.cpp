@@ -7,6 +7,7 @@
 #include "core/data/sql_statement.h"
 #include "core/data/unique_key_error.h"
 #include "core/data/update.h"
+#include "core/values/money.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
@@ -91,6 +92,9 @@ std::optional<bool> GroupingStore::numberInUse(const QString& number)
 
 WriteOutcome GroupingStore::insert(const GroupingRecord& r)
 {
+    // A quantity that is not a number held is never written as its leading digits.
+    if (!core::Money::fromTyped(r.quantity))
+        return WriteOutcome::Failed;
     const QString now = stamp();
     const QString number = number50(r.number);
     // The number is looked up again inside the insert: another user may have taken it since
@@ -110,6 +114,8 @@ WriteOutcome GroupingStore::insert(const GroupingRecord& r)
 
 WriteOutcome GroupingStore::update(qint64 recordID, const GroupingRecord& r)
 {
+    if (!core::Money::fromTyped(r.quantity))
+        return WriteOutcome::Failed;
     core::Update up(QStringLiteral("Groups"), session_.CurrentTeam);
     up.set(QStringLiteral("MachineID"), session_.SessionMachineID)
         .set(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)

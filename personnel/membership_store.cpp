@@ -2,6 +2,7 @@
 
 #include "core/data/server_call.h"
 #include "core/data/update.h"
+#include "core/values/money.h"
 #include "core/values/session_state.h"
 #include "personnel/membership_quantity.h"
 
@@ -56,6 +57,9 @@ core::SqlStatement MembershipStore::saveStatement(const QString& contactNumber,
 bool MembershipStore::save(const QString& contactNumber, const QString& groupNumber,
                            const QString& statusCode, const QString& quantity)
 {
+    // A quantity that is not a number held is never written as zero.
+    if (!core::Money::fromTyped(quantity))
+        return false;
     core::ServerCallRetry call(session_, QStringLiteral("SaveGroupings"));
     call.ExecuteSQL(saveStatement(contactNumber, groupNumber, statusCode, quantity));
     return call.ok();

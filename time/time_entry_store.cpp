@@ -4,6 +4,7 @@
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
+#include "core/values/money.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "time/guarded_statement.h"
@@ -218,6 +219,9 @@ WriteResult TimeEntryStore::save(std::optional<qint64> recordID, const PersonVal
                                  const QString& tax1Account, const QString& tax2Account,
                                  const std::optional<QString>& layout)
 {
+    // An amount that is not a number the entry holds is never written as its leading digits.
+    if (!core::Money::fromTyped(entry.amount))
+        return WriteResult::Refused;
     core::SqlBatch batch;
     // The layout goes first so that the count the batch answers is the entry's own.
     if (layout)

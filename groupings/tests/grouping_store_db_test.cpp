@@ -197,6 +197,25 @@ TEST_F(Groupings, UpdateAddressesOnlyTheGroupingShownInTheTeam)
     EXPECT_EQ(store.update(logic.shownRecordID(), screen.shown), WriteOutcome::Failed);
 }
 
+TEST_F(Groupings, AQuantityThatIsNotANumberHeldIsNeverWritten)
+{
+    addGrouping("G1", "First");
+    GroupingStore store(Session());
+    RecordScreen screen;
+    GroupingsFormLogic logic(Session(), store, screen);
+    logic.firstActivation(QStringLiteral("2026-06-15"));
+    for (const char* typed : {"8S.00", "1,2,5", "-", "99999999999999999999"}) {
+        SCOPED_TRACE(typed);
+        GroupingRecord r = screen.shown;
+        r.quantity = QString::fromLatin1(typed);
+        r.name = QStringLiteral("Changed");
+        EXPECT_EQ(store.update(logic.shownRecordID(), r), WriteOutcome::Failed);
+        r.number = QStringLiteral("G2");
+        EXPECT_EQ(store.insert(r), WriteOutcome::Failed);
+        EXPECT_EQ(db->probe().count("Groups", "GroupName = 'Changed' OR GroupNumber = 'G2'"), 0);
+    }
+}
+
 TEST_F(Groupings, MembersTotalAddAndRemove)
 {
     addGrouping("G1", "First");

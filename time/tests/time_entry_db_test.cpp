@@ -172,6 +172,26 @@ TEST_F(TimeEntries, AChangeRewritesTheEntryAndClearsAnUntickedTax)
     EXPECT_EQ(db->probe().count("TimeByDay"), 1);
 }
 
+TEST_F(TimeEntries, AnAmountThatIsNotANumberHeldIsNeverWritten)
+{
+    TimeEntryStore store(core::Session());
+    ASSERT_EQ(store.save(std::nullopt, owner(), activity(), entry(), "", "", std::nullopt),
+              WriteResult::Stored);
+    const qint64 id = onlyRecordID();
+    const double stored = real(row(id), "Amount");
+    for (const char* typed : {"8S.00", "1O0.00", "12,50.3", "-", "99999999999999999999"}) {
+        SCOPED_TRACE(typed);
+        EntryValues e = entry();
+        e.amount = QString::fromLatin1(typed);
+        EXPECT_EQ(store.save(std::nullopt, owner(), activity(), e, "", "", std::nullopt),
+                  WriteResult::Refused);
+        EXPECT_EQ(store.save(id, owner(), activity(), e, "", "", std::nullopt),
+                  WriteResult::Refused);
+        EXPECT_EQ(onlyRecordID(), id);
+        EXPECT_DOUBLE_EQ(real(row(id), "Amount"), stored);
+    }
+}
+
 TEST_F(TimeEntries, ASignedWeekRefusesAnAddAChangeAndAnErase)
 {
     TimeEntryStore store(core::Session());
