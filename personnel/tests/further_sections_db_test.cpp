@@ -426,8 +426,13 @@ TEST_F(Groupings, ListsLiveGroupingsByTextAndSavesExactQuantities)
     const struct {
         const char* typed;
         double stored;
-    } quantities[] = {{"1,25", 1.25},  {"", 0},   {"7", 7},
-                      {"1.005", 1.01}, {"kg", 0}, {"3,5,7", 3.5}};
+    } quantities[] = {{"1,25", 1.25},
+                      {"", 0},
+                      {"7", 7},
+                      // What is not a number is never written: the last quantity stays.
+                      {"1.005", 1.01},
+                      {"kg", 1.01},
+                      {"3,5,7", 1.01}};
     for (const auto& q : quantities) {
         SCOPED_TRACE(q.typed);
         logic.boxEdited(GroupingsSectionLogic::kQuantityBox, QString::fromUtf8(q.typed));
