@@ -10,6 +10,7 @@
 #include "accounting/tests/cheque_fixture.h"
 #include "core/data/pending_save.h"
 #include "core/data/server_call.h"
+#include "core/testing/answer_dropping_proxy.h"
 #include "core/testing/answer_losing_server.h"
 #include "core/values/rights_string.h"
 
@@ -257,4 +258,22 @@ TEST_F(LostOutcome, ASavePendingLongerThanTheRecordsAreKeptIsNotSentAgain)
         EXPECT_EQ(again.press(), Press::Stored);
         EXPECT_EQ(doc.rows(), before + 2 * doc.rowsOnceStored);
     }
+}
+
+TEST_F(LostOutcome, ThroughTheServiceAPressWhileItIsDownLeavesTheSaveToFinish)
+{
+    Session().UiLanguage = QStringLiteral("ENGLISH");
+    Document doc = invoice();
+    quorvane::testing::ServiceBehindProxy service(*db, Session());
+    // Every writing answer lost while the person presses: the number's reservation, then the
+    // save, whose commit is carried out each time the service receives it.
+    service.proxy().dropWritesAfter(1, 1000);
+    EXPECT_EQ(doc.press(), Press::Unknown);
+    EXPECT_TRUE(service.asked().contains(
+        QStringLiteral("The save may have been stored; press again to finish it.")));
+    EXPECT_EQ(doc.rows(), doc.rowsOnceStored);
+    // The service answers again: the next press is answered by the first commit.
+    service.proxy().dropNext(0);
+    EXPECT_EQ(doc.press(), Press::Stored);
+    EXPECT_EQ(doc.rows(), doc.rowsOnceStored);
 }

@@ -436,6 +436,38 @@ void print(const std::string& what, const Interleaved& t, const char* road, cons
     std::fflush(stdout);
 }
 
+// Two days of a busy team's writing calls in the record of applied calls, as a database holds
+// them between two clearings: fifty people saving once a minute, ten hours a day, dated over
+// the last 47 hours by the database server's clock.
+constexpr int kKeptRecords = 50 * 60 * 10 * 2;
+
+void fillRecords()
+{
+    QSqlDatabase db = direct();
+    QSqlQuery q(db);
+    const double step = 47.0 * 3600 / kKeptRecords;
+    QString sql;
+    if (database->engine() == TestEngine::Postgres) {
+        sql = QStringLiteral("INSERT INTO AppliedBatches (IdentityHigh, IdentityLow, BatchDigest, "
+                             "Outcome, OutcomeText, AppliedDate) SELECT CAST(floor(random() * "
+                             "9.2e18 - 4.6e18) AS BIGINT), n, n, 1, '', to_char(LOCALTIMESTAMP - "
+                             "n * %1 * interval '1 second', 'YYYY-MM-DD HH24:MI:SS') FROM "
+                             "generate_series(1, %2) AS n")
+                  .arg(step)
+                  .arg(kKeptRecords);
+    } else {
+        sql = QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE "
+                             "n < %2) INSERT INTO AppliedBatches (IdentityHigh, IdentityLow, "
+                             "BatchDigest, Outcome, OutcomeText, AppliedDate) SELECT random(), n, "
+                             "n, 1, '', strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime', '-' || "
+                             "CAST(CAST(n * %1 AS INTEGER) AS TEXT) || ' seconds') FROM s")
+                  .arg(step)
+                  .arg(kKeptRecords);
+    }
+    if (!q.exec(sql))
+        fail(q.lastError().text().toStdString().c_str());
+}
+
 // What the record of a writing call's identity costs: a hundred document-sized batches of
 // twelve statements through the road, each with its identity and without one.
 void identityCost(int rounds)
@@ -482,6 +514,7 @@ int main(int argc, char** argv)
         call.ReturnRs(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions")));
     }
     fill(1, 100000);
+    fillRecords();
     if (identityOnly) {
         identityCost(rounds);
         return 0;

@@ -4,10 +4,12 @@
 #include "core/data/remote_wire.h"
 #include "core/testing/case_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,27 +121,66 @@ TEST(RemoteWire, EveryCutOfAMessageIsRefused)
     EXPECT_THROW(DecodeRemoteResponse(whole + 'x'), MalformedWire);
 }
 
-// Whatever one changed byte makes of an answer, the reader refuses it or hands out values that
-// are all readable (under a memory checker: without a read out of bounds).
+// Whatever one changed byte makes of an answer, the reader refuses it or hands out an answer
+// that the message holds whole: no more values and no longer texts than its bytes could carry,
+// every value readable (under a memory checker: without a read out of bounds), and an answer
+// of its own, which written again reads back the same. A change to the message's marker is
+// refused.
 TEST(RemoteWire, NoChangedByteIsReadBeyondTheMessage)
 {
     const QByteArray whole = EncodeRemoteResponse(sample());
+    const auto sameRecordset = [](const std::optional<Recordset>& a,
+                                  const std::optional<Recordset>& b) {
+        if (a.has_value() != b.has_value())
+            return false;
+        if (!a)
+            return true;
+        if (a->columns() != b->columns() || a->rowCount() != b->rowCount())
+            return false;
+        for (int row = 0; row < a->rowCount(); ++row)
+            for (int c = 0; c < a->columnCount(); ++c)
+                if (a->value(row, c).kind() != b->value(row, c).kind() ||
+                    a->value(row, c).toText() != b->value(row, c).toText())
+                    return false;
+        return true;
+    };
+    std::vector<qsizetype> accepted;
     for (qsizetype i = 0; i < whole.size(); ++i) {
         for (const quint8 v :
              {quint8(0), quint8(0xFF), quint8(whole[i] ^ 0x80), quint8(whole[i] + 1)}) {
             QByteArray b = whole;
             b[i] = char(v);
+            std::optional<RemoteResponse> read;
             try {
-                const RemoteResponse r = DecodeRemoteResponse(b);
-                for (const auto* rs : {&r.rs1, &r.rs2})
-                    if (*rs)
-                        for (int row = 0; row < (*rs)->rowCount(); ++row)
-                            for (int c = 0; c < (*rs)->columnCount(); ++c)
-                                (void)(*rs)->value(row, c).toText();
+                read = DecodeRemoteResponse(b);
             } catch (const MalformedWire&) {
+                continue;
             }
+            accepted.push_back(i);
+            const RemoteResponse& r = *read;
+            for (const auto* rs : {&r.rs1, &r.rs2}) {
+                if (!*rs)
+                    continue;
+                // A value takes one byte at least, a text no more bytes than the message has.
+                EXPECT_LE(qint64((*rs)->rowCount()) * (*rs)->columnCount(), whole.size()) << i;
+                for (int row = 0; row < (*rs)->rowCount(); ++row)
+                    for (int c = 0; c < (*rs)->columnCount(); ++c)
+                        EXPECT_LE((*rs)->value(row, c).toText().toUtf8().size(), whole.size())
+                            << i << ": " << row << "," << c;
+            }
+            EXPECT_LE(r.debugInfo.toUtf8().size(), whole.size()) << i;
+            const RemoteResponse again = DecodeRemoteResponse(EncodeRemoteResponse(r));
+            EXPECT_EQ(again.operation, r.operation) << i;
+            EXPECT_EQ(again.elapsedMSec, r.elapsedMSec) << i;
+            EXPECT_EQ(again.debugInfo, r.debugInfo) << i;
+            EXPECT_EQ(again.dateTimeResult, r.dateTimeResult) << i;
+            EXPECT_TRUE(sameRecordset(again.rs1, r.rs1)) << i;
+            EXPECT_TRUE(sameRecordset(again.rs2, r.rs2)) << i;
         }
     }
+    // The marker: "QVA" and the wire's version.
+    for (const qsizetype frame : {qsizetype(0), qsizetype(1), qsizetype(2), qsizetype(3)})
+        EXPECT_EQ(std::count(accepted.begin(), accepted.end(), frame), 0) << frame;
 }
 
 TEST(RemoteWire, LyingLengthsAndKindsAreRefused)
