@@ -165,6 +165,20 @@ TEST_F(DataService, RefusesAWrongCredentialOrAnUnservedDatabaseAndRunsNothing)
         QString text;
         const char* outcome;
     };
+    // The connection part with a NUL byte at a place of the credential (the place's own character
+    // kept after it when inside).
+    const auto withNul = [&](qsizetype at) {
+        const QString head = QStringLiteral("Server=(local);Password=");
+        QString credential = service->credential();
+        credential.insert(at, QLatin1Char('x'));
+        QString hex = ScrambleToHex(head + credential + QStringLiteral(";Database=QuorvaneDB"),
+                                    TestDatabase::table());
+        hex.replace(2 * (head.size() + at), 2, QStringLiteral("00"));
+        return hex + QStringLiteral(";;");
+    };
+    const QString nulRefusal = QStringLiteral(
+        "SQLno = 0 ErrorNo = -1, ErrorMsg = The connection part of the request does not decode: "
+        "the text holds a NUL character");
     const Case cases[] = {
         {db.remotePrefix(service->credential() + QStringLiteral("x")),
          QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does not accept the "
@@ -174,6 +188,10 @@ TEST_F(DataService, RefusesAWrongCredentialOrAnUnservedDatabaseAndRunsNothing)
          QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does not accept the "
                         "request's credential."),
          "refused-credential"},
+        // The right credential followed by a NUL, or with one inside, as a client of its own
+        // would send it: no scramble carries a NUL, so the request does not decode.
+        {withNul(service->credential().size()), nulRefusal, "refused-malformed"},
+        {withNul(2), nulRefusal, "refused-malformed"},
         {db.remotePrefix(service->credential(), QStringLiteral("OtherDB")),
          QStringLiteral("SQLno = 0 ErrorNo = -1, ErrorMsg = The data service does not accept the "
                         "request's credential."),
