@@ -138,7 +138,7 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     if (!options.empty())
         options += ' ';
     options += "-c statement_timeout=" + std::to_string(s.statementTimeoutMs) +
-               " -c lock_timeout=" + std::to_string(s.lockTimeoutMs) + " " + kSessionSettings;
+               " -c lock_timeout=" + std::to_string(s.lockTimeoutMs);
     // Keepalives find a server that went away; the user timeout, one that stopped reading.
     const char* keys[] = {"host",
                           "port",
@@ -186,6 +186,10 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
         if (PGresult* r = pq().PQexec(conn, kCheckInterval))
             pq().PQclear(r);
     }
+    std::vector<std::string> sets = sessionSets(conn);
+    for (const std::string& set : sets)
+        if (PGresult* r = pq().PQexec(conn, set.c_str()))
+            pq().PQclear(r);
     if (s.refusePrivilegedRole) {
         PGresult* r = pq().PQexec(conn, kPrivilegedRoleTest);
         const bool plain = r && pq().PQresultStatus(r) == PGRES_TUPLES_OK &&
@@ -209,7 +213,33 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
         pq().PQfinish(conn);
         return nullptr;
     }
-    return std::unique_ptr<PgConnection>(new PgConnection(conn, s));
+    std::unique_ptr<PgConnection> c(new PgConnection(conn, s));
+    c->sessionSets_ = std::move(sets);
+    return c;
+}
+
+// The program's session settings less those the administrator gave the role or the database
+// (ALTER ROLE / ALTER DATABASE ... SET), as SET statements. The connection's start-up options
+// would hide the administrator's choice, so they are set once the session has begun.
+std::vector<std::string> PgConnection::sessionSets(pg_conn* conn)
+{
+    std::string names;
+    for (const SessionSetting& setting : kSessionSettingList)
+        names += std::string(names.empty() ? "'" : ", '") + setting.name + "'";
+    const std::string text = "SELECT name FROM pg_settings WHERE name IN (" + names +
+                             ") AND source IN ('database', 'user', 'database user')";
+    std::vector<std::string> kept;
+    if (PGresult* r = pq().PQexec(conn, text.c_str())) {
+        if (pq().PQresultStatus(r) == PGRES_TUPLES_OK)
+            for (int row = 0; row < pq().PQntuples(r); ++row)
+                kept.emplace_back(pq().PQgetvalue(r, row, 0));
+        pq().PQclear(r);
+    }
+    std::vector<std::string> sets;
+    for (const SessionSetting& setting : kSessionSettingList)
+        if (std::find(kept.begin(), kept.end(), setting.name) == kept.end())
+            sets.push_back(std::string("SET ") + setting.name + " = '" + setting.value + "'");
+    return sets;
 }
 
 PgConnection::PgConnection(pg_conn* conn, const Settings& settings)

@@ -43,8 +43,15 @@ public:
         static Settings from(const ConnectionString& cs);
     };
 
-    // The planner and sort settings every session starts with, in the client library's options
-    // form (the benchmarks' own connections take them too).
+    // The planner and sort settings every session takes, each unless the server's administrator
+    // set it for the login role or the database, whose choice prevails.
+    struct SessionSetting {
+        const char* name;
+        const char* value;
+    };
+    static constexpr SessionSetting kSessionSettingList[] = {
+        {"jit", "off"}, {"plan_cache_mode", "force_custom_plan"}, {"work_mem", "16MB"}};
+    // The same in the client library's options form, for the benchmarks' own connections.
     static constexpr const char* kSessionSettings =
         "-c jit=off -c plan_cache_mode=force_custom_plan -c work_mem=16MB";
 
@@ -109,6 +116,7 @@ private:
     };
 
     PgConnection(pg_conn* conn, const Settings& settings);
+    static std::vector<std::string> sessionSets(pg_conn* conn);
     // ownWork: the connection's own work between calls (a reset), which has its own time.
     void startExchange(bool ownWork = false);
     void endBackend();
@@ -134,6 +142,9 @@ private:
 
     pg_conn* conn_;
     Settings settings_;
+    // The SET statements of the session settings the administrator left to the program, sent
+    // again after each reset.
+    std::vector<std::string> sessionSets_;
     int answerLimitMs_;
     std::chrono::steady_clock::time_point deadline_{};
     // A call still running at its limit is cancelled on the server, whatever the statements did

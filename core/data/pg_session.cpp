@@ -74,6 +74,9 @@ bool PgConnection::startResetSession()
             return false;
     if (pq().PQserverVersion(conn_) >= 140000 && !sendText(kCheckInterval))
         return false;
+    for (const std::string& set : sessionSets_)
+        if (!sendText(set.c_str()))
+            return false;
     // The statements a call prepared by name, or removed, would answer the next caller's
     // statements of those names; the role may have been granted more since the last look.
     static const std::string kCheck =

@@ -375,7 +375,7 @@ TEST_F(DataRoadBounds, AResetSentAtTheEndOfACallUndoesItsSessionBeforeTheNext)
     // A call may also leave a transaction of its own open: the reset ends it first. Where the
     // session is idle, the server has nothing to warn of, so the program's error output stays
     // quiet however many calls the service serves.
-    for (const bool readFirst : {true, false})
+    for (const bool readFirst : {true, false}) {
         for (const bool leftOpen : {false, true}) {
             SCOPED_TRACE(std::string(readFirst ? "read first" : "read with the next") +
                          (leftOpen ? ", a transaction left open" : ""));
@@ -396,4 +396,63 @@ TEST_F(DataRoadBounds, AResetSentAtTheEndOfACallUndoesItsSessionBeforeTheNext)
             EXPECT_TRUE(rs.value(0, 1).boolean());
             EXPECT_TRUE(c->finishResetSession());
         }
+    }
+}
+
+// The planner and sort settings the road gives its sessions yield to those the administrator
+// set for the login role or the database, on a new connection and after each reset.
+TEST_F(DataRoadBounds, TheAdministratorsRoleAndDatabaseSettingsPrevailOverTheRoads)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "PostgreSQL's role and database settings";
+    const QString role = QStringLiteral("quorvane_set_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(
+        db.probe().exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'plain-pw'").arg(role)));
+    ASSERT_TRUE(db.probe().exec(QStringLiteral("ALTER ROLE %1 SET plan_cache_mode = "
+                                               "'force_generic_plan'")
+                                    .arg(role)));
+    ASSERT_TRUE(db.probe().exec(QStringLiteral("ALTER ROLE %1 SET jit = on").arg(role)));
+    ASSERT_TRUE(db.probe().exec(
+        QStringLiteral("ALTER DATABASE %1 SET work_mem = '7MB'").arg(db.pgDatabaseName())));
+    struct Case {
+        QString user;
+        QString password;
+        QString jit;
+        QString planCacheMode;
+    };
+    const Case cases[] = {
+        {QStringLiteral("postgres"), TestDatabase::pgPassword(), QStringLiteral("off"),
+         QStringLiteral("force_custom_plan")},
+        {role, QStringLiteral("plain-pw"), QStringLiteral("on"),
+         QStringLiteral("force_generic_plan")},
+    };
+    const SqlStatement settings(
+        QStringLiteral("SELECT current_setting('jit'), current_setting('plan_cache_mode'), "
+                       "current_setting('work_mem')"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user.toStdString());
+        QString cs = db.connectionString();
+        cs.replace(QStringLiteral("User ID=postgres"), QStringLiteral("User ID=") + c.user);
+        cs.replace(QStringLiteral("Password=") + TestDatabase::pgPassword(),
+                   QStringLiteral("Password=") + c.password);
+        EngineError error;
+        auto conn = static_cast<SqlDataServer&>(*session.dataServer).openConnection(cs, error);
+        ASSERT_TRUE(conn) << error.message.toStdString();
+        for (const bool afterReset : {false, true}) {
+            SCOPED_TRACE(afterReset ? "after a reset" : "new connection");
+            if (afterReset) {
+                ASSERT_TRUE(conn->execText(QStringLiteral("SET work_mem = '1MB'")));
+                ASSERT_TRUE(conn->execText(QStringLiteral("SET jit = off")));
+                ASSERT_TRUE(conn->startResetSession());
+                ASSERT_TRUE(conn->finishResetSession());
+            }
+            Recordset rs;
+            ASSERT_TRUE(conn->query(settings, rs)) << conn->error().message.toStdString();
+            ASSERT_EQ(rs.rowCount(), 1);
+            EXPECT_EQ(rs.value(0, 0).toText(), c.jit);
+            EXPECT_EQ(rs.value(0, 1).toText(), c.planCacheMode);
+            EXPECT_EQ(rs.value(0, 2).toText(), QStringLiteral("7MB"));
+        }
+    }
+    db.probe().exec(QStringLiteral("DROP ROLE %1").arg(role));
 }
