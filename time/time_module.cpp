@@ -3,10 +3,10 @@
 #include "core/ui/entry_functions.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
-#include "time/form_export_pay.h"
-#include "time/form_time_sheet_summary_entries.h"
-#include "time/ges_temps_form.h"
-#include "time/open_time_sheet_week.h"
+#include "time/entry/ges_temps_form.h"
+#include "time/entry/open_time_sheet_week.h"
+#include "time/export/form_export_pay.h"
+#include "time/summary/form_time_sheet_summary_entries.h"
 #include "timedata/time_tables.h"
 
 namespace quorvane::timesheets

@@ -1,8 +1,8 @@
 // The summary's dates, refund bits and the exact tax split of refund lines, without a database.
 #include "core/testing/case_rows.h"
-#include "time/expense_cheque.h"
-#include "time/refund_chart.h"
-#include "time/time_sheet_summary_query.h"
+#include "time/sheets/expense_cheque.h"
+#include "time/summary/refund_chart.h"
+#include "time/summary/time_sheet_summary_query.h"
 
 using namespace quorvane;
 using namespace quorvane::timesheets;

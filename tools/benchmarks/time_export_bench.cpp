@@ -14,7 +14,7 @@
 #include "core/values/csv_writer.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/session_state.h"
-#include "time/time_export.h"
+#include "time/export/time_export.h"
 #include "timedata/time_tables.h"
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"

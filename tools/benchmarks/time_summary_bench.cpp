@@ -12,7 +12,7 @@
 #include "core/testing/test_database.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
-#include "time/form_time_sheet_summary_logic.h"
+#include "time/summary/form_time_sheet_summary_logic.h"
 #include "timedata/time_tables.h"
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"

@@ -8,7 +8,7 @@
 #include "core/data/sql_dialect.h"
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
-#include "time/time_entry_store.h"
+#include "time/sheets/time_entry_store.h"
 #include "timedata/time_tables.h"
 #include "tools/benchmarks/benchmark_figures.h"
 
