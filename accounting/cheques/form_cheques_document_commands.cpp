@@ -8,7 +8,7 @@
 #include "accounting/lines/detail_lines_grid.h"
 #include "accounting/payee_frame.h"
 #include "accounting/registers/invoice_document.h"
-#include "admin/form_succursale.h"
+#include "admin/branches/form_succursale.h"
 #include "contacts/card/contact_card_entry.h"
 #include "core/data/row_reader.h"
 #include "core/ui/recordset_model.h"

@@ -6,7 +6,7 @@
 #include "accounting/lines/detail_lines_grid.h"
 #include "accounting/lines/document_balance.h"
 #include "accounting/payee_frame.h"
-#include "admin/form_succursale.h"
+#include "admin/branches/form_succursale.h"
 #include "core/data/server_call.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"

@@ -5,7 +5,7 @@
 #include "accounting/invoices/frame_trx_detail.h"
 #include "accounting/invoices/invoice_pages.h"
 #include "accounting/lines/document_balance.h"
-#include "admin/form_succursale.h"
+#include "admin/branches/form_succursale.h"
 #include "core/data/server_call.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"

@@ -1,10 +1,10 @@
 // The statements on the team's users, on a real engine: adding and changing users, the
 // password change, delegations and the role they allow.
 #include "admin/admin_tables.h"
+#include "admin/delegation/role_take_over.h"
 #include "admin/employe_store.h"
-#include "admin/password_change_logic.h"
-#include "admin/role_take_over.h"
-#include "admin/user_rights.h"
+#include "admin/password/password_change_logic.h"
+#include "admin/users/user_rights.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/test_database.h"

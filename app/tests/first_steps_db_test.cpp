@@ -2,7 +2,7 @@
 // team created at the login, the chief's own rights given in the user window (accounting, the
 // procurement frame behind the note, contact types), then every everyday job found where the
 // README says it starts.
-#include "admin/admin_usager_form.h"
+#include "admin/users/admin_usager_form.h"
 #include "app/tests/database_login_fixture.h"
 #include "contacts/window/contacts_form.h"
 #include "core/frame/splash_form.h"

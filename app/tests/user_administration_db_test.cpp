@@ -1,10 +1,10 @@
 // The user window as an administrator uses it, through its real boxes and buttons, and the
 // logins of the users it made: rights reaching the menus, computer slots, failed saves.
-#include "admin/admin_usager_form.h"
-#include "admin/form_change_password.h"
-#include "admin/form_deleger.h"
-#include "admin/form_set_role.h"
-#include "admin/form_succursale.h"
+#include "admin/branches/form_succursale.h"
+#include "admin/delegation/form_deleger.h"
+#include "admin/delegation/form_set_role.h"
+#include "admin/password/form_change_password.h"
+#include "admin/users/admin_usager_form.h"
 #include "app/tests/database_login_fixture.h"
 #include "shared_windows/form_calendar.h"
 

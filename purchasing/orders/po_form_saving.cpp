@@ -2,7 +2,7 @@
 // failed save keeps.
 #include "purchasing/orders/po_form.h"
 
-#include "admin/form_succursale.h"
+#include "admin/branches/form_succursale.h"
 #include "contacts/card/contact_card_entry.h"
 #include "core/data/server_call.h"
 #include "core/ui/field_leaving.h"

@@ -6,7 +6,7 @@
 #include "accounting/cheques/tests/cheque_window_fixture.h"
 #include "accounting/invoices/frame_trx_detail.h"
 #include "accounting/tests/failing_batches.h"
-#include "admin/form_succursale.h"
+#include "admin/branches/form_succursale.h"
 #include "contacts/contacts_session.h"
 #include "core/testing/window_fit.h"
 #include "core/ui/recordset_model.h"
