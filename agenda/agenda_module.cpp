@@ -1,8 +1,8 @@
 #include "agenda/agenda_module.h"
 
+#include "agenda/agenda/form_agenda_cedule.h"
 #include "agenda/agenda_session.h"
-#include "agenda/form_agenda_cedule.h"
-#include "agenda/form_cedule.h"
+#include "agenda/schedule/form_cedule.h"
 #include "core/ui/module_registry.h"
 #include "core/values/session_state.h"
 #include "shared_windows/date_routes.h"

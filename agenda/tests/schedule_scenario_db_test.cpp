@@ -1,9 +1,9 @@
 // A person plans a weekly site visit in the agenda window, opens the schedule chart, sees the
 // visits as bars and double-clicks one: the agenda shows that entry again. Offscreen, through
 // the real controls, on both engines.
-#include "agenda/form_agenda_cedule.h"
-#include "agenda/form_cedule.h"
-#include "agenda/gantt_chart.h"
+#include "agenda/agenda/form_agenda_cedule.h"
+#include "agenda/schedule/form_cedule.h"
+#include "agenda/schedule/gantt_chart.h"
 #include "agenda/tests/agenda_database_fixture.h"
 #include "core/ui/window_registry.h"
 #include "core/values/tick_counter.h"
