@@ -1,7 +1,7 @@
 #include "activities/activities_module.h"
 
-#include "activities/activity_form.h"
 #include "activities/activity_tables.h"
+#include "activities/card/activity_form.h"
 #include "core/ui/module_registry.h"
 #include "shared_windows/date_routes.h"
 #include "timedata/time_tables.h"

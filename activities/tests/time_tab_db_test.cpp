@@ -2,9 +2,9 @@
 // listing with its footers, the period and its change notice, the billing view and its marks,
 // the header sort and a click on a name.
 #include "activities/activities_module.h"
-#include "activities/activity_form.h"
+#include "activities/card/activity_form.h"
 #include "activities/tests/activity_support.h"
-#include "activities/time_tab.h"
+#include "activities/time_tab/time_tab.h"
 #include "core/data/data_server.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/window_fixture.h"

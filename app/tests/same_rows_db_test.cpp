@@ -1,6 +1,6 @@
 // Each module's list queries on both engines over one set of rows holding nulls, mixed case and
 // accented letters: the same rows in the same order, whichever engine answers.
-#include "activities/activity_store.h"
+#include "activities/card/activity_store.h"
 #include "admin/employe_store.h"
 #include "app/program_tables.h"
 #include "core/data/recordset.h"

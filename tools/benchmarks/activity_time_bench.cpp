@@ -4,9 +4,9 @@
 // of those 20,000 entries as billed.
 // Without QUORVANE_TEST_ENGINE it runs on both engines and prints their ratio.
 #include "activities/activity_tables.h"
-#include "activities/time_listing_query.h"
-#include "activities/time_store.h"
-#include "activities/time_totals.h"
+#include "activities/time_tab/time_listing_query.h"
+#include "activities/time_tab/time_store.h"
+#include "activities/time_tab/time_totals.h"
 #include "contacts/contact_tables.h"
 #include "core/data/connection_string.h"
 #include "core/data/schema.h"

@@ -1,9 +1,9 @@
 // The time tab's listing on a real engine: which entries each filter lists, and the footers the
 // one walk over them gives, amounts exact to the cent.
 #include "activities/tests/activity_support.h"
-#include "activities/time_listing_query.h"
-#include "activities/time_store.h"
-#include "activities/time_totals.h"
+#include "activities/time_tab/time_listing_query.h"
+#include "activities/time_tab/time_store.h"
+#include "activities/time_tab/time_totals.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/case_rows.h"
 #include "core/values/messages.h"

@@ -1,4 +1,4 @@
-#include "activities/time_report.h"
+#include "activities/time_tab/time_report.h"
 
 namespace quorvane::activities
 {

@@ -1,7 +1,7 @@
 // The catalogue's rules on a real engine, through its logic with a screen of the test's own:
 // the list query, the save of changed fields, a failed save, participants and retiring.
-#include "activities/activity_form_logic.h"
-#include "activities/activity_store.h"
+#include "activities/card/activity_form_logic.h"
+#include "activities/card/activity_store.h"
 #include "activities/tests/activity_support.h"
 #include "core/data/sql_data_server.h"
 #include "core/values/messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "activities/activity_form_logic.h"
-#include "activities/activity_store.h"
+#include "activities/card/activity_form_logic.h"
+#include "activities/card/activity_store.h"
 #include "core/ui/module_window.h"
 
 #include <QHash>

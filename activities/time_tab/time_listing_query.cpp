@@ -1,4 +1,4 @@
-#include "activities/time_listing_query.h"
+#include "activities/time_tab/time_listing_query.h"
 
 #include "activities/activity_list.h"
 

@@ -1,4 +1,4 @@
-#include "activities/time_grid_header.h"
+#include "activities/time_tab/time_grid_header.h"
 
 #include <QBrush>
 

@@ -1,6 +1,6 @@
-#include "activities/activity_form_logic.h"
+#include "activities/card/activity_form_logic.h"
 
-#include "activities/activity_form_texts.h"
+#include "activities/card/activity_form_texts.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/messages.h"

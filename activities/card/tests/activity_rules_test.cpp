@@ -1,8 +1,8 @@
 // The activity card's value rules, the list's filters, the first activity shown and the
 // new-activity number checks, without a database.
 #include "activities/activity_fields.h"
-#include "activities/activity_form_logic.h"
 #include "activities/activity_list.h"
+#include "activities/card/activity_form_logic.h"
 #include "core/testing/case_rows.h"
 #include "core/values/session_state.h"
 

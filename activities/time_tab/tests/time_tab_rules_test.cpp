@@ -1,7 +1,7 @@
 // The time tab's rules that need no database: the report's title lines and file name, the
 // display texts of amounts and standard activities, and the captions the billing view gives.
-#include "activities/time_grid_columns.h"
-#include "activities/time_report.h"
+#include "activities/time_tab/time_grid_columns.h"
+#include "activities/time_tab/time_report.h"
 #include "core/testing/case_rows.h"
 #include "core/values/session_state.h"
 #include "shared_windows/user_output_folder.h"

@@ -1,6 +1,6 @@
-#include "activities/time_totals.h"
+#include "activities/time_tab/time_totals.h"
 
-#include "activities/time_tab_texts.h"
+#include "activities/time_tab/time_tab_texts.h"
 #include "core/values/value_routines.h"
 
 #include <QSet>

@@ -2,7 +2,7 @@
 // keys it takes, only the ticked values written, stamped at the server's time, and nothing
 // marked when any part of the marking fails.
 #include "activities/tests/activity_support.h"
-#include "activities/time_store.h"
+#include "activities/time_tab/time_store.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
 #include "core/values/messages.h"

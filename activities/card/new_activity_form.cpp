@@ -1,7 +1,7 @@
-#include "activities/new_activity_form.h"
+#include "activities/card/new_activity_form.h"
 
-#include "activities/activity_form_logic.h"
-#include "activities/activity_form_texts.h"
+#include "activities/card/activity_form_logic.h"
+#include "activities/card/activity_form_texts.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"

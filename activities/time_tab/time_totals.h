@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/time_amount.h"
+#include "activities/time_tab/time_amount.h"
 #include "core/data/recordset.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/time_filter.h"
+#include "activities/time_tab/time_filter.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // The activity window's controls: their places, names and starting states.
-#include "activities/activity_form.h"
-#include "activities/time_tab.h"
+#include "activities/card/activity_form.h"
+#include "activities/time_tab/time_tab.h"
 
 #include "activities/activity_fields.h"
-#include "activities/activity_form_texts.h"
-#include "activities/new_activity_form.h"
+#include "activities/card/activity_form_texts.h"
+#include "activities/card/new_activity_form.h"
 #include "contacts/contacts_session.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"

@@ -1,6 +1,6 @@
-#include "activities/time_store.h"
+#include "activities/time_tab/time_store.h"
 
-#include "activities/time_listing_query.h"
+#include "activities/time_tab/time_listing_query.h"
 #include "core/data/server_call.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"

@@ -1,4 +1,4 @@
-#include "activities/activity_form_texts.h"
+#include "activities/card/activity_form_texts.h"
 
 #include <QHash>
 #include <map>

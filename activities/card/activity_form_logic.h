@@ -1,8 +1,8 @@
 #pragma once
 
-#include "activities/activity_card.h"
 #include "activities/activity_list.h"
-#include "activities/activity_store.h"
+#include "activities/card/activity_card.h"
+#include "activities/card/activity_store.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "activities/time_amount.h"
+#include "activities/time_tab/time_amount.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "activities/time_tab_texts.h"
+#include "activities/time_tab/time_tab_texts.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/activity_card.h"
+#include "activities/card/activity_card.h"
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 

@@ -1,9 +1,9 @@
-#include "activities/activity_form.h"
+#include "activities/card/activity_form.h"
 
 #include "activities/activity_fields.h"
-#include "activities/activity_form_texts.h"
-#include "activities/new_activity_form.h"
-#include "activities/time_tab.h"
+#include "activities/card/activity_form_texts.h"
+#include "activities/card/new_activity_form.h"
+#include "activities/time_tab/time_tab.h"
 #include "contacts/contacts_session.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"

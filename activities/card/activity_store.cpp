@@ -1,4 +1,4 @@
-#include "activities/activity_store.h"
+#include "activities/card/activity_store.h"
 
 #include "core/data/insert.h"
 #include "core/data/row_reader.h"

@@ -1,7 +1,7 @@
-#include "activities/time_grid_columns.h"
+#include "activities/time_tab/time_grid_columns.h"
 
-#include "activities/time_listing_query.h"
-#include "activities/time_totals.h"
+#include "activities/time_tab/time_listing_query.h"
+#include "activities/time_tab/time_totals.h"
 #include "core/values/money.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"

@@ -1,7 +1,7 @@
 // The activity window as a team member uses it, through its real boxes and buttons on a real
 // database: a new activity is created, two participants are ticked and the activity retired.
 #include "activities/activities_module.h"
-#include "activities/activity_form.h"
+#include "activities/card/activity_form.h"
 #include "activities/tests/activity_support.h"
 #include "contacts/contacts_session.h"
 #include "core/data/sql_data_server.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "activities/time_filter.h"
-#include "activities/time_store.h"
-#include "activities/time_totals.h"
+#include "activities/time_tab/time_filter.h"
+#include "activities/time_tab/time_store.h"
+#include "activities/time_tab/time_totals.h"
 #include "shared_windows/list_layout_target.h"
 
 #include <QColor>
