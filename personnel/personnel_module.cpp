@@ -3,7 +3,7 @@
 #include "core/ui/module_registry.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
-#include "personnel/form_hr.h"
+#include "personnel/file/form_hr.h"
 #include "personnel/personnel_tables.h"
 #include "shared_windows/date_routes.h"
 

@@ -13,10 +13,10 @@
 #include "core/values/session_state.h"
 #include "core/values/shell_services.h"
 #include "core/values/value_routines.h"
-#include "personnel/equipment_section_logic.h"
-#include "personnel/form_hr_logic.h"
-#include "personnel/groupings_section_logic.h"
-#include "personnel/hierarchy_section_logic.h"
+#include "personnel/equipment/equipment_section_logic.h"
+#include "personnel/file/form_hr_logic.h"
+#include "personnel/groupings/groupings_section_logic.h"
+#include "personnel/hierarchy/hierarchy_section_logic.h"
 #include "personnel/personnel_tables.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The rules of the hierarchy, groupings and equipment sections that need no database: membership
 // quantities, the rewriting of equipment links, and the skill ratings' fixed layout.
-#include "personnel/asset_link.h"
-#include "personnel/membership_quantity.h"
-#include "personnel/skill_ratings.h"
+#include "personnel/equipment/asset_link.h"
+#include "personnel/groupings/membership_quantity.h"
+#include "personnel/sections/skill_ratings.h"
 
 #include <gtest/gtest.h>
 

@@ -15,10 +15,10 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/shell_services.h"
-#include "personnel/asset_store.h"
-#include "personnel/form_hr_logic.h"
-#include "personnel/hr_record_store.h"
+#include "personnel/equipment/asset_store.h"
+#include "personnel/file/form_hr_logic.h"
 #include "personnel/personnel_tables.h"
+#include "personnel/sections/hr_record_store.h"
 
 #include <QUrl>
 #include <functional>

@@ -9,7 +9,7 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "personnel/where_used_store.h"
+#include "personnel/hierarchy/where_used_store.h"
 #include "purchasing/inventory/inventory_frm_texts.h"
 #include "purchasing/purchasing_session.h"
 

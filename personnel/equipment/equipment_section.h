@@ -1,6 +1,6 @@
 #pragma once
 
-#include "personnel/equipment_section_logic.h"
+#include "personnel/equipment/equipment_section_logic.h"
 
 #include <QFrame>
 #include <QHash>

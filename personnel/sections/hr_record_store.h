@@ -2,7 +2,7 @@
 
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
-#include "personnel/hr_sections.h"
+#include "personnel/sections/hr_sections.h"
 
 #include <QList>
 #include <QPair>

@@ -1,4 +1,4 @@
-#include "personnel/where_used_store.h"
+#include "personnel/hierarchy/where_used_store.h"
 
 #include "core/data/contact_type_table.h"
 #include "core/data/insert.h"

@@ -2,11 +2,11 @@
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
-#include "personnel/equipment_section.h"
-#include "personnel/form_hr.h"
+#include "personnel/equipment/equipment_section.h"
+#include "personnel/file/form_hr.h"
 #include "personnel/form_hr_texts.h"
-#include "personnel/groupings_section.h"
-#include "personnel/hierarchy_section.h"
+#include "personnel/groupings/groupings_section.h"
+#include "personnel/hierarchy/hierarchy_section.h"
 
 #include <QComboBox>
 #include <QFrame>

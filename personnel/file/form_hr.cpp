@@ -1,8 +1,8 @@
-#include "personnel/form_hr.h"
+#include "personnel/file/form_hr.h"
 
-#include "personnel/equipment_section.h"
-#include "personnel/groupings_section.h"
-#include "personnel/hierarchy_section.h"
+#include "personnel/equipment/equipment_section.h"
+#include "personnel/groupings/groupings_section.h"
+#include "personnel/hierarchy/hierarchy_section.h"
 
 #include "contacts/window/contacts_form.h"
 #include "core/ui/recordset_model.h"

@@ -1,4 +1,4 @@
-#include "personnel/hr_sections.h"
+#include "personnel/sections/hr_sections.h"
 
 namespace quorvane::personnel
 {

@@ -1,4 +1,4 @@
-#include "personnel/hierarchy_section_logic.h"
+#include "personnel/hierarchy/hierarchy_section_logic.h"
 
 #include "contacts/contacts_session.h"
 #include "core/data/contact_type_table.h"
@@ -6,7 +6,7 @@
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "personnel/further_sections_texts.h"
-#include "personnel/where_used_store.h"
+#include "personnel/hierarchy/where_used_store.h"
 
 namespace quorvane::personnel
 {

@@ -1,4 +1,4 @@
-#include "personnel/form_hr_logic.h"
+#include "personnel/file/form_hr_logic.h"
 
 #include "contacts/card/contact_store.h"
 #include "contacts/card/contact_type_rights.h"
@@ -13,8 +13,8 @@
 #include "core/values/shell_services.h"
 #include "core/values/value_routines.h"
 #include "personnel/form_hr_texts.h"
-#include "personnel/hr_date.h"
-#include "personnel/skill_ratings.h"
+#include "personnel/sections/hr_date.h"
+#include "personnel/sections/skill_ratings.h"
 
 #include <QUrl>
 

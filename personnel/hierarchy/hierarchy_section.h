@@ -1,6 +1,6 @@
 #pragma once
 
-#include "personnel/hierarchy_section_logic.h"
+#include "personnel/hierarchy/hierarchy_section_logic.h"
 
 #include <QFrame>
 

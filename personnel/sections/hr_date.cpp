@@ -1,4 +1,4 @@
-#include "personnel/hr_date.h"
+#include "personnel/sections/hr_date.h"
 
 #include "core/values/value_routines.h"
 

@@ -1,11 +1,11 @@
-#include "personnel/groupings_section_logic.h"
+#include "personnel/groupings/groupings_section_logic.h"
 
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
 #include "personnel/further_sections_texts.h"
-#include "personnel/membership_quantity.h"
-#include "personnel/membership_store.h"
+#include "personnel/groupings/membership_quantity.h"
+#include "personnel/groupings/membership_store.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "personnel/membership_quantity.h"
+#include "personnel/groupings/membership_quantity.h"
 
 #include "core/values/value_routines.h"
 

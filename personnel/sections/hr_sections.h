@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/values/bilingual_text.h"
-#include "personnel/hr_lists.h"
+#include "personnel/sections/hr_lists.h"
 
 #include <QList>
 #include <QString>

@@ -3,10 +3,10 @@
 #include "core/data/schema.h"
 #include "core/testing/case_rows.h"
 #include "core/values/session_state.h"
-#include "personnel/hr_date.h"
-#include "personnel/hr_lists.h"
-#include "personnel/hr_record_store.h"
 #include "personnel/personnel_tables.h"
+#include "personnel/sections/hr_date.h"
+#include "personnel/sections/hr_lists.h"
+#include "personnel/sections/hr_record_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/data/recordset.h"
-#include "personnel/hr_lists.h"
-#include "personnel/hr_record_store.h"
-#include "personnel/hr_sections.h"
+#include "personnel/sections/hr_lists.h"
+#include "personnel/sections/hr_record_store.h"
+#include "personnel/sections/hr_sections.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "personnel/asset_link.h"
+#include "personnel/equipment/asset_link.h"
 
 #include <QStringList>
 

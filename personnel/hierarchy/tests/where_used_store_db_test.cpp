@@ -11,8 +11,8 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
+#include "personnel/hierarchy/where_used_store.h"
 #include "personnel/personnel_tables.h"
-#include "personnel/where_used_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "personnel/hr_lists.h"
+#include "personnel/sections/hr_lists.h"
 
 namespace quorvane::personnel
 {

@@ -1,4 +1,4 @@
-#include "personnel/hierarchy_section.h"
+#include "personnel/hierarchy/hierarchy_section.h"
 
 #include "contacts/card/contact_card_entry.h"
 #include "core/ui/recordset_model.h"

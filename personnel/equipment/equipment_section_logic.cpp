@@ -1,4 +1,4 @@
-#include "personnel/equipment_section_logic.h"
+#include "personnel/equipment/equipment_section_logic.h"
 
 #include "core/data/server_call.h"
 #include "core/values/messages.h"
@@ -6,11 +6,11 @@
 #include "core/values/session_state.h"
 #include "core/values/shell_services.h"
 #include "core/values/value_routines.h"
-#include "personnel/asset_link.h"
-#include "personnel/asset_store.h"
+#include "personnel/equipment/asset_link.h"
+#include "personnel/equipment/asset_store.h"
 #include "personnel/form_hr_texts.h"
 #include "personnel/further_sections_texts.h"
-#include "personnel/hr_record_store.h"
+#include "personnel/sections/hr_record_store.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "personnel/skill_ratings.h"
+#include "personnel/sections/skill_ratings.h"
 
 #include "core/data/update.h"
 #include "core/values/session_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/module_window.h"
-#include "personnel/form_hr_logic.h"
+#include "personnel/file/form_hr_logic.h"
 
 #include <QHash>
 #include <memory>

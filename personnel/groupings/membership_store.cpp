@@ -1,10 +1,10 @@
-#include "personnel/membership_store.h"
+#include "personnel/groupings/membership_store.h"
 
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/values/money.h"
 #include "core/values/session_state.h"
-#include "personnel/membership_quantity.h"
+#include "personnel/groupings/membership_quantity.h"
 
 namespace quorvane::personnel
 {

@@ -1,11 +1,11 @@
-#include "personnel/asset_store.h"
+#include "personnel/equipment/asset_store.h"
 
 #include "core/data/data_server_identity.h"
 #include "core/data/insert.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/values/session_state.h"
-#include "personnel/hr_record_store.h"
+#include "personnel/sections/hr_record_store.h"
 
 namespace quorvane::personnel
 {

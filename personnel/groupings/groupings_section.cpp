@@ -1,4 +1,4 @@
-#include "personnel/groupings_section.h"
+#include "personnel/groupings/groupings_section.h"
 
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"

@@ -1,4 +1,4 @@
-#include "personnel/equipment_section.h"
+#include "personnel/equipment/equipment_section.h"
 
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"

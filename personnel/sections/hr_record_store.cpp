@@ -1,4 +1,4 @@
-#include "personnel/hr_record_store.h"
+#include "personnel/sections/hr_record_store.h"
 
 #include "core/data/data_server_identity.h"
 #include "core/data/schema.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "personnel/groupings_section_logic.h"
+#include "personnel/groupings/groupings_section_logic.h"
 
 #include <QFrame>
 
