@@ -8,7 +8,7 @@
 #include "accounting/journal/receipt_form.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
-#include "shared_windows/date_routes.h"
+#include "shared_windows/calendar/date_routes.h"
 
 namespace quorvane::accounting
 {

@@ -3,7 +3,7 @@
 #include "activities/activity_tables.h"
 #include "activities/card/activity_form.h"
 #include "core/ui/module_registry.h"
-#include "shared_windows/date_routes.h"
+#include "shared_windows/calendar/date_routes.h"
 #include "timedata/time_tables.h"
 
 namespace quorvane::activities

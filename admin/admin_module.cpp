@@ -11,7 +11,7 @@
 #include "core/ui/acting_role.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_host.h"
-#include "shared_windows/date_routes.h"
+#include "shared_windows/calendar/date_routes.h"
 
 #include <QMdiArea>
 

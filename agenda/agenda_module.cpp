@@ -5,7 +5,7 @@
 #include "agenda/schedule/form_cedule.h"
 #include "core/ui/module_registry.h"
 #include "core/values/session_state.h"
-#include "shared_windows/date_routes.h"
+#include "shared_windows/calendar/date_routes.h"
 
 #include <QPushButton>
 

@@ -15,7 +15,7 @@
 #include "groupings/groupings_module.h"
 #include "personnel/personnel_module.h"
 #include "purchasing/purchasing_module.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/savoir_form.h"
 #include "shared_windows/shared_windows_module.h"
 #include "time/time_module.h"
 

@@ -8,12 +8,12 @@
 #include "followups/followup_form_texts.h"
 #include "followups/followup_rules.h"
 #include "followups/mail_relay.h"
-#include "shared_windows/form_calendar.h"
-#include "shared_windows/html_report_writer.h"
-#include "shared_windows/report_grid.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/calendar/form_calendar.h"
+#include "shared_windows/reports/html_report_writer.h"
+#include "shared_windows/reports/report_grid.h"
+#include "shared_windows/reports/savoir_form.h"
+#include "shared_windows/reports/view_report_grid.h"
 #include "shared_windows/user_output_folder.h"
-#include "shared_windows/view_report_grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "followups/followup_screen.h"
 #include "followups/followup_store.h"
 #include "followups/mail_relay.h"
-#include "shared_windows/html_report_writer.h"
+#include "shared_windows/reports/html_report_writer.h"
 
 namespace quorvane::followups
 {

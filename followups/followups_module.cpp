@@ -4,7 +4,7 @@
 #include "followups/bulk_referral.h"
 #include "followups/followup_form.h"
 #include "followups/followup_tables.h"
-#include "shared_windows/date_routes.h"
+#include "shared_windows/calendar/date_routes.h"
 
 namespace quorvane::followups
 {

@@ -14,13 +14,13 @@
 #include "groupings/member_grid.h"
 #include "groupings/member_report.h"
 #include "groupings/new_grouping_form.h"
-#include "shared_windows/form_list_layout.h"
-#include "shared_windows/html_report_writer.h"
-#include "shared_windows/printer_dialog_form.h"
-#include "shared_windows/program_printer.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/list_layouts/form_list_layout.h"
+#include "shared_windows/printer/printer_dialog_form.h"
+#include "shared_windows/printer/program_printer.h"
+#include "shared_windows/reports/html_report_writer.h"
+#include "shared_windows/reports/savoir_form.h"
+#include "shared_windows/reports/view_report_grid.h"
 #include "shared_windows/user_output_folder.h"
-#include "shared_windows/view_report_grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

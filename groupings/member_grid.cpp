@@ -3,9 +3,9 @@
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
 #include "groupings/member_columns.h"
-#include "shared_windows/list_layout_family.h"
+#include "shared_windows/list_layouts/list_layout_family.h"
+#include "shared_windows/list_layouts/recordset_grid_target.h"
 #include "shared_windows/list_layouts_session.h"
-#include "shared_windows/recordset_grid_target.h"
 
 #include <QHeaderView>
 #include <QTableView>

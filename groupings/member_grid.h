@@ -2,7 +2,7 @@
 
 #include "core/data/recordset.h"
 #include "groupings/selection_order.h"
-#include "shared_windows/list_layout_target.h"
+#include "shared_windows/list_layouts/list_layout_target.h"
 
 #include <QObject>
 #include <QStringList>

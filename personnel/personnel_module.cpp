@@ -5,7 +5,7 @@
 #include "core/ui/window_registry.h"
 #include "personnel/file/form_hr.h"
 #include "personnel/personnel_tables.h"
-#include "shared_windows/date_routes.h"
+#include "shared_windows/calendar/date_routes.h"
 
 namespace quorvane::personnel
 {

@@ -1,11 +1,11 @@
 #include "shared_windows/shared_windows_module.h"
 
 #include "core/ui/module_registry.h"
-#include "shared_windows/form_calendar.h"
-#include "shared_windows/form_list_layout.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/calendar/form_calendar.h"
+#include "shared_windows/list_layouts/form_list_layout.h"
+#include "shared_windows/reports/savoir_form.h"
 #include "shared_windows/shared_windows_tables.h"
-#include "shared_windows/sticky_note.h"
+#include "shared_windows/sticky_notes/sticky_note.h"
 
 namespace quorvane::shared_windows
 {

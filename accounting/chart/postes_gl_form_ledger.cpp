@@ -15,10 +15,10 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/html_report_writer.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/html_report_writer.h"
+#include "shared_windows/reports/savoir_form.h"
+#include "shared_windows/reports/view_report_grid.h"
 #include "shared_windows/user_output_folder.h"
-#include "shared_windows/view_report_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>

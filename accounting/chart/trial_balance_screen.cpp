@@ -4,7 +4,7 @@
 #include "accounting/postes_gl_form_texts.h"
 #include "core/data/row_reader.h"
 #include "core/values/session_state.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/savoir_form.h"
 
 #include <QApplication>
 #include <QComboBox>

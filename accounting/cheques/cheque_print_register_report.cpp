@@ -1,7 +1,7 @@
 #include "accounting/cheques/cheque_print_register_report.h"
 
 #include "core/values/deployment_settings.h"
-#include "shared_windows/html_report_writer.h"
+#include "shared_windows/reports/html_report_writer.h"
 #include "shared_windows/user_output_folder.h"
 
 #include <QDir>

@@ -13,8 +13,8 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/form_calendar.h"
-#include "shared_windows/sticky_note.h"
+#include "shared_windows/calendar/form_calendar.h"
+#include "shared_windows/sticky_notes/sticky_note.h"
 
 #include <QCheckBox>
 #include <QComboBox>

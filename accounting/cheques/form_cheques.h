@@ -7,7 +7,7 @@
 #include "accounting/registers/cheque_store.h"
 #include "core/ui/module_window.h"
 #include "core/values/field_value.h"
-#include "shared_windows/sticky_note_host.h"
+#include "shared_windows/sticky_notes/sticky_note_host.h"
 
 #include <array>
 #include <memory>

@@ -15,9 +15,9 @@
 #include "core/values/session_state.h"
 #include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/sticky_note.h"
+#include "shared_windows/printer/window_print.h"
+#include "shared_windows/sticky_notes/sticky_note.h"
 #include "shared_windows/user_output_folder.h"
-#include "shared_windows/window_print.h"
 
 #include <QCheckBox>
 #include <QComboBox>

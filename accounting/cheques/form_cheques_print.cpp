@@ -10,8 +10,8 @@
 #include "core/data/row_reader.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
-#include "shared_windows/savoir_form.h"
-#include "shared_windows/view_report_grid.h"
+#include "shared_windows/reports/savoir_form.h"
+#include "shared_windows/reports/view_report_grid.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "accounting/invoices/form_factures_logic.h"
 #include "accounting/lines/totals_captions.h"
 #include "core/ui/module_window.h"
-#include "shared_windows/sticky_note_host.h"
+#include "shared_windows/sticky_notes/sticky_note_host.h"
 
 #include <array>
 #include <memory>

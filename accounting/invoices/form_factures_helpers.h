@@ -15,11 +15,11 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/form_calendar.h"
-#include "shared_windows/savoir_form.h"
-#include "shared_windows/sticky_note.h"
+#include "shared_windows/calendar/form_calendar.h"
+#include "shared_windows/printer/window_print.h"
+#include "shared_windows/reports/savoir_form.h"
+#include "shared_windows/sticky_notes/sticky_note.h"
 #include "shared_windows/user_output_folder.h"
-#include "shared_windows/window_print.h"
 
 #include <QApplication>
 #include <QCheckBox>

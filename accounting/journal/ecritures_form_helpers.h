@@ -14,12 +14,12 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/form_calendar.h"
-#include "shared_windows/html_report_writer.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/calendar/form_calendar.h"
+#include "shared_windows/printer/window_print.h"
+#include "shared_windows/reports/html_report_writer.h"
+#include "shared_windows/reports/savoir_form.h"
+#include "shared_windows/reports/view_report_grid.h"
 #include "shared_windows/user_output_folder.h"
-#include "shared_windows/view_report_grid.h"
-#include "shared_windows/window_print.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -12,8 +12,8 @@
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/printer_dialog_form.h"
-#include "shared_windows/program_printer.h"
+#include "shared_windows/printer/printer_dialog_form.h"
+#include "shared_windows/printer/program_printer.h"
 #include "shared_windows/user_output_folder.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "accounting/statements/statement_pages.h"
 
 #include "core/values/value_routines.h"
-#include "shared_windows/html_report_writer.h"
+#include "shared_windows/reports/html_report_writer.h"
 #include "shared_windows/user_output_folder.h"
 
 #include <QUrl>

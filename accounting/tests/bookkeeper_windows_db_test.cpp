@@ -14,8 +14,8 @@
 #include "core/values/date_refusal.h"
 #include "core/values/money.h"
 #include "core/values/typed_number.h"
-#include "shared_windows/program_printer.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/printer/program_printer.h"
+#include "shared_windows/reports/savoir_form.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QApplication>

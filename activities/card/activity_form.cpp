@@ -14,7 +14,7 @@
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/date_routes.h"
+#include "shared_windows/calendar/date_routes.h"
 
 #include <QApplication>
 #include <QCheckBox>

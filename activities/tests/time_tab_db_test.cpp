@@ -13,9 +13,9 @@
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_registry.h"
 #include "core/values/date_refusal.h"
-#include "shared_windows/list_layout_family.h"
+#include "shared_windows/list_layouts/list_layout_family.h"
 #include "shared_windows/list_layouts_session.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/savoir_form.h"
 #include "shared_windows/shared_windows_module.h"
 #include "shared_windows/tests/test_window_host.h"
 

@@ -16,12 +16,12 @@
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/date_routes.h"
-#include "shared_windows/form_list_layout.h"
-#include "shared_windows/html_report_writer.h"
-#include "shared_windows/list_layout_family.h"
-#include "shared_windows/report_grid.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/calendar/date_routes.h"
+#include "shared_windows/list_layouts/form_list_layout.h"
+#include "shared_windows/list_layouts/list_layout_family.h"
+#include "shared_windows/reports/html_report_writer.h"
+#include "shared_windows/reports/report_grid.h"
+#include "shared_windows/reports/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "activities/time_tab/time_filter.h"
 #include "activities/time_tab/time_store.h"
 #include "activities/time_tab/time_totals.h"
-#include "shared_windows/list_layout_target.h"
+#include "shared_windows/list_layouts/list_layout_target.h"
 
 #include <QColor>
 #include <QHash>

@@ -23,7 +23,7 @@
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/form_calendar.h"
+#include "shared_windows/calendar/form_calendar.h"
 
 #include <QApplication>
 #include <QCheckBox>

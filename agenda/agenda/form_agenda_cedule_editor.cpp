@@ -13,7 +13,7 @@
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/form_calendar.h"
+#include "shared_windows/calendar/form_calendar.h"
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>

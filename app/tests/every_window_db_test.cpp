@@ -10,7 +10,7 @@
 #include "core/ui/out_of_sight.h"
 #include "core/ui/window_registry.h"
 #include "core/ui/window_scroller.h"
-#include "shared_windows/form_calendar.h"
+#include "shared_windows/calendar/form_calendar.h"
 
 #include "contacts/window/contacts_form.h"
 #include "core/data/sql_data_server.h"

@@ -4,7 +4,7 @@
 #include "core/frame/tests/frame_fixture.h"
 #include "core/testing/web_page_probe.h"
 #include "core/values/program_folder_layout.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/savoir_form.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "admin/password/form_change_password.h"
 #include "admin/users/admin_usager_form.h"
 #include "app/tests/database_login_fixture.h"
-#include "shared_windows/form_calendar.h"
+#include "shared_windows/calendar/form_calendar.h"
 
 #include "core/data/local_database_maintenance.h"
 #include "core/ui/menu_permissions_hook.h"

@@ -5,7 +5,7 @@
 #include "core/frame/tests/frame_fixture.h"
 #include "core/ui/web_view_texts.h"
 #include "core/values/program_folder_layout.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/savoir_form.h"
 
 #include <QLabel>
 

@@ -5,7 +5,7 @@
 #include "core/data/recordset.h"
 #include "core/data/row_reader.h"
 #include "core/values/session_state.h"
-#include "shared_windows/list_layout_family.h"
+#include "shared_windows/list_layouts/list_layout_family.h"
 #include "shared_windows/list_layouts_session.h"
 
 #include <algorithm>

@@ -18,9 +18,9 @@
 #include "core/values/shell_services.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/form_list_layout.h"
-#include "shared_windows/html_report_writer.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/list_layouts/form_list_layout.h"
+#include "shared_windows/reports/html_report_writer.h"
+#include "shared_windows/reports/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
 
 #include <QCheckBox>

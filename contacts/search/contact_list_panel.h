@@ -3,7 +3,7 @@
 #include "contacts/search/contact_grid_layout.h"
 #include "contacts/search/contact_search.h"
 #include "core/ui/recordset_model.h"
-#include "shared_windows/list_layout_target.h"
+#include "shared_windows/list_layouts/list_layout_target.h"
 
 #include <QStringList>
 #include <QWidget>

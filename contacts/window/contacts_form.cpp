@@ -20,10 +20,10 @@
 #include "core/values/shell_services.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/form_calendar.h"
-#include "shared_windows/printer_dialog_form.h"
-#include "shared_windows/program_printer.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/calendar/form_calendar.h"
+#include "shared_windows/printer/printer_dialog_form.h"
+#include "shared_windows/printer/program_printer.h"
+#include "shared_windows/reports/savoir_form.h"
 
 #include "contacts/window/contacts_form_helpers.h"
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "groupings/member_columns.h"
 #include "groupings/member_grid.h"
 #include "groupings/member_report.h"
-#include "shared_windows/list_layout_family.h"
+#include "shared_windows/list_layouts/list_layout_family.h"
 #include "shared_windows/list_layouts_session.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "personnel/form_hr_texts.h"
 #include "personnel/further_sections_texts.h"
 #include "personnel/section_grid.h"
-#include "shared_windows/form_calendar.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/calendar/form_calendar.h"
+#include "shared_windows/reports/savoir_form.h"
 
 #include <QApplication>
 #include <QEvent>

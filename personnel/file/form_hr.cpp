@@ -8,7 +8,7 @@
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/session_state.h"
-#include "shared_windows/form_calendar.h"
+#include "shared_windows/calendar/form_calendar.h"
 
 #include <QApplication>
 #include <QComboBox>

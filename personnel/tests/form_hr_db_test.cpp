@@ -16,7 +16,7 @@
 #include "personnel/groupings/groupings_section.h"
 #include "personnel/hierarchy/hierarchy_section.h"
 #include "personnel/personnel_module.h"
-#include "shared_windows/date_routes.h"
+#include "shared_windows/calendar/date_routes.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QApplication>

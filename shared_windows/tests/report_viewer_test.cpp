@@ -1,7 +1,7 @@
-#include "shared_windows/html_report_writer.h"
-#include "shared_windows/program_printer.h"
-#include "shared_windows/savoir_form.h"
-#include "shared_windows/savoir_form_logic.h"
+#include "shared_windows/printer/program_printer.h"
+#include "shared_windows/reports/html_report_writer.h"
+#include "shared_windows/reports/savoir_form.h"
+#include "shared_windows/reports/savoir_form_logic.h"
 #include "shared_windows/tests/test_window_host.h"
 #include "shared_windows/user_output_folder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/module_window.h"
-#include "shared_windows/sticky_note_host.h"
+#include "shared_windows/sticky_notes/sticky_note_host.h"
 #include "time/entry/ges_temps_activity_grid.h"
 #include "time/entry/ges_temps_entry_fill.h"
 #include "time/entry/ges_temps_entry_grid.h"

@@ -13,8 +13,8 @@
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/html_report_writer.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/html_report_writer.h"
+#include "shared_windows/reports/savoir_form.h"
 #include "shared_windows/user_output_folder.h"
 #include "time/entry/ges_temps_form_texts.h"
 

@@ -1,6 +1,6 @@
 #include "time/entry/ges_temps_report.h"
 
-#include "shared_windows/html_report_writer.h"
+#include "shared_windows/reports/html_report_writer.h"
 
 namespace quorvane::timesheets
 {

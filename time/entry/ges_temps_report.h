@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared_windows/report_grid.h"
+#include "shared_windows/reports/report_grid.h"
 
 #include <QDate>
 #include <QString>

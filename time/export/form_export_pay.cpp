@@ -4,7 +4,7 @@
 #include "core/ui/window_host.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
-#include "shared_windows/form_calendar.h"
+#include "shared_windows/calendar/form_calendar.h"
 #include "time/export/form_export_pay_texts.h"
 
 #include <QCalendarWidget>

@@ -2,7 +2,7 @@
 
 #include "core/ui/module_registry.h"
 #include "core/ui/window_host.h"
-#include "shared_windows/date_routes.h"
+#include "shared_windows/calendar/date_routes.h"
 #include "time/summary/form_releve_temps.h"
 #include "time/summary/form_time_sheet_summary.h"
 

@@ -1,9 +1,9 @@
 #include "time/summary/summary_grid_report.h"
 
-#include "shared_windows/html_report_writer.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/html_report_writer.h"
+#include "shared_windows/reports/savoir_form.h"
+#include "shared_windows/reports/view_report_grid.h"
 #include "shared_windows/user_output_folder.h"
-#include "shared_windows/view_report_grid.h"
 #include "time/summary/form_time_sheet_summary_parts.h"
 
 namespace quorvane::timesheets

@@ -16,7 +16,7 @@
 #include "core/values/session_state.h"
 #include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
-#include "shared_windows/program_printer.h"
+#include "shared_windows/printer/program_printer.h"
 #include "shared_windows/shared_windows_module.h"
 #include "shared_windows/tests/test_window_host.h"
 

@@ -7,7 +7,7 @@
 #include "core/ui/recordset_model.h"
 #include "core/values/program_folder_layout.h"
 #include "core/values/session_state.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/savoir_form.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "accounting/invoices/frame_trx_detail.h"
 #include "accounting/tests/invoice_fixture.h"
 #include "core/ui/entry_functions.h"
-#include "shared_windows/sticky_note_logic.h"
+#include "shared_windows/sticky_notes/sticky_note_logic.h"
 #include "shared_windows/tests/test_window_host.h"
 
 #include <QAction>

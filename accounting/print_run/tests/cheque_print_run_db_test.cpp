@@ -8,7 +8,7 @@
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/session_state.h"
-#include "shared_windows/program_printer.h"
+#include "shared_windows/printer/program_printer.h"
 
 #include <QDir>
 #include <QFile>

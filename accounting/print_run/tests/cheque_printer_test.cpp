@@ -4,7 +4,7 @@
 #include "accounting/print_run/cheque_print_run.h"
 #include "core/testing/window_fixture.h"
 #include "core/values/session_state.h"
-#include "shared_windows/program_printer.h"
+#include "shared_windows/printer/program_printer.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,7 +15,7 @@
 #include "core/values/deployment_settings.h"
 #include "core/values/session_state.h"
 #include "core/values/shell_services.h"
-#include "shared_windows/savoir_form.h"
+#include "shared_windows/reports/savoir_form.h"
 #include "shared_windows/shared_windows_module.h"
 #include "shared_windows/tests/test_window_host.h"
 

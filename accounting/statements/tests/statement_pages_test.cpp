@@ -4,7 +4,7 @@
 #include "accounting/statements/statement_pages.h"
 #include "core/testing/window_fixture.h"
 #include "core/values/session_state.h"
-#include "shared_windows/html_report_writer.h"
+#include "shared_windows/reports/html_report_writer.h"
 
 #include <QDir>
 #include <QFile>

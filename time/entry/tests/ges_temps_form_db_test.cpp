@@ -6,7 +6,7 @@
 #include "core/ui/window_registry.h"
 #include "core/values/twips.h"
 #include "core/values/typed_number.h"
-#include "shared_windows/sticky_note.h"
+#include "shared_windows/sticky_notes/sticky_note.h"
 #include "shared_windows/tests/test_window_host.h"
 #include "shared_windows/user_output_folder.h"
 #include "time/entry/ges_temps_form.h"

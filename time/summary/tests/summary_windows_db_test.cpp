@@ -8,7 +8,7 @@
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
-#include "shared_windows/form_calendar.h"
+#include "shared_windows/calendar/form_calendar.h"
 #include "shared_windows/tests/test_window_host.h"
 #include "time/summary/form_releve_temps.h"
 #include "time/summary/form_time_sheet_summary.h"
