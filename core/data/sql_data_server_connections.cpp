@@ -13,7 +13,10 @@ namespace quorvane::core
 namespace
 {
 
-constexpr int kDefaultSqliteTimeoutMs = 5000;
+// As long as a PostgreSQL statement waits for a lock. SQLite keeps no queue of writers: a waiter
+// polls while the writer that just committed takes the file again at once, so with many busy
+// writers one of them may wait several times the length of a commit queue before its turn.
+constexpr int kDefaultSqliteTimeoutMs = 10000;
 
 } // namespace
 

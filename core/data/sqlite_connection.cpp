@@ -264,7 +264,7 @@ SqliteConnection::Kept* SqliteConnection::prepared(const SqlStatement& s)
             sqlite3_finalize(old.statement);
         statements_.clear();
     }
-    return &statements_.emplace(s.text, Kept{st}).first->second;
+    return &statements_.emplace(s.text, Kept{st, {}}).first->second;
 }
 
 bool SqliteConnection::bind(sqlite3_stmt* st, const SqlStatement& s)

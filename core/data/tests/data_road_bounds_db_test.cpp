@@ -379,14 +379,16 @@ TEST_F(DataRoadBounds, AResetSentAtTheEndOfACallUndoesItsSessionBeforeTheNext)
         for (const bool leftOpen : {false, true}) {
             SCOPED_TRACE(std::string(readFirst ? "read first" : "read with the next") +
                          (leftOpen ? ", a transaction left open" : ""));
-            if (leftOpen)
+            if (leftOpen) {
                 ASSERT_TRUE(c->execText(QStringLiteral("BEGIN")));
+            }
             ASSERT_TRUE(c->execText(QStringLiteral("SET statement_timeout = 1234")));
             ASSERT_TRUE(c->execText(QStringLiteral("CREATE TEMPORARY TABLE left_behind (x INT)")));
             ::testing::internal::CaptureStderr();
             ASSERT_TRUE(c->startResetSession());
-            if (readFirst)
+            if (readFirst) {
                 ASSERT_TRUE(c->finishResetSession());
+            }
             // The next statement's own rows, not the reset's answers.
             const bool read = c->query(settings, rs);
             EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string());

@@ -274,13 +274,17 @@ TEST_F(DataRoad, ConcurrentSessionsNeverReserveTheSameNumber)
     int total = 0;
     for (auto& p : workers) {
         ASSERT_TRUE(p->waitForFinished(240000));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        // A worker's failed check is printed on its standard output, among its numbers.
+        QByteArray report = p->readAllStandardError();
         for (const QByteArray& line : p->readAllStandardOutput().split('\n')) {
             if (line.startsWith("NUMBER ")) {
                 numbers.insert(QString::fromLatin1(line.mid(7)));
                 ++total;
+            } else {
+                report += line + '\n';
             }
         }
+        EXPECT_EQ(p->exitCode(), 0) << report.toStdString();
     }
     EXPECT_EQ(total, kProcesses * kEach);
     EXPECT_EQ(numbers.size(), kProcesses * kEach);
