@@ -11,6 +11,7 @@
 #include "accounting/print_run/cheque_print_run.h"
 #include "accounting/tests/invoice_fixture.h"
 #include "core/testing/web_page_probe.h"
+#include "core/ui/web_view.h"
 #include "core/values/date_refusal.h"
 #include "core/values/money.h"
 #include "core/values/typed_number.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -455,16 +457,22 @@ TEST_P(BookkeeperWindows, AnInvoicePrintedToAPdfFileIsSmallAndKeepsItsText)
     auto* print = viewer->findChild<QToolButton*>(
         QStringLiteral("CmdToolbar%1").arg(int(shared_windows::SavoirFormLogic::Print)));
     ASSERT_TRUE(print);
-    // The page must be there before it is printed.
-    ASSERT_EQ(quorvane::testing::EvaluateUntil(viewer->browser(),
-                                               QStringLiteral("document.readyState"),
-                                               QStringLiteral("complete")),
+    // The invoice's page must be there before it is printed: the blank page the view starts
+    // with is "complete" too, and printed it has no text.
+    ASSERT_EQ(quorvane::testing::EvaluateUntil(
+                  viewer->browser(),
+                  QStringLiteral("(location.href === 'about:blank' ? 'blank ' : '') + "
+                                 "document.readyState"),
+                  QStringLiteral("complete")),
               "complete");
+    QSignalSpy printed(viewer->browser(), &core::WebView::printFinished);
     print->click();
     // The file the chooser settled on (its own one when the computer has no printer).
     const QString pdf = shared_windows::ProgramPrinter::instance().outputFile();
     ASSERT_FALSE(pdf.isEmpty());
-    quorvane::testing::WaitForWrittenFile(pdf);
+    // The engine says when the file is whole; a pause in its growth does not.
+    ASSERT_TRUE(!printed.isEmpty() || printed.wait(120000));
+    EXPECT_TRUE(printed.first().first().toBool());
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
     const QByteArray bytes = f.readAll();
