@@ -158,8 +158,9 @@ TEST_P(Refusals, WriteNothing)
     EXPECT_EQ(referral.run(request, {member("ANNE", "Anne", "Lee")}),
               BulkReferral::Outcome::Refused);
     ASSERT_EQ(messages.size(), 1);
-    if (*row.message)
+    if (*row.message) {
         EXPECT_EQ(messages.first().toStdString(), row.message);
+    }
     EXPECT_EQ(db->probe().count("FollowUps"), 0);
 }
 

@@ -60,8 +60,9 @@ TEST_P(BalanceRows, MessageAndStatus)
         ComputeBalance(r.window, Money::fromCents(r.amount), Money::fromCents(r.grand), r.lines,
                        QString::fromUtf8(r.status), r.french);
     EXPECT_EQ(b.setsMessage, r.setsMessage);
-    if (r.setsMessage)
+    if (r.setsMessage) {
         EXPECT_EQ(b.message, QString::fromUtf8(r.message));
+    }
     EXPECT_EQ(b.status, QString::fromUtf8(r.after));
 }
 QUORVANE_CASE_ROWS(BalanceRows, kBalanceRows);

@@ -565,8 +565,9 @@ TEST_F(DataRoad, SchemaVersionIsRecorded)
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.value(0, "Version").toInteger(), kSchemaVersion);
     // The data service declares every module's tables, this test only the core's.
-    if (!RemoteTransport())
+    if (!RemoteTransport()) {
         EXPECT_EQ(rs.value(0, "Fingerprint").toText(), Schema::instance().fingerprint());
+    }
 }
 
 // A batch handed over as statements gives what its envelope gives: the same answer, the same

@@ -20,7 +20,7 @@ public:
     struct Outcome {
         bool ok = true;
         bool raise = false;
-        std::optional<RequestRefused::Why> refuse;
+        std::optional<RequestRefused::Why> refuse = std::nullopt;
         // A failure a new attempt can mend (the engine chose this transaction to end).
         QString code = QStringLiteral("40P01");
     };

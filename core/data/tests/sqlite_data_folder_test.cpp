@@ -111,8 +111,9 @@ TEST_P(SqliteDataFolder, OpensOnlyFilesInsideTheDataFolder)
         EXPECT_FALSE(rs.has_value());
         EXPECT_TRUE(debug.contains(QStringLiteral("is not inside the data folder")))
             << debug.toStdString();
-        if (*row.mustNotExist)
+        if (*row.mustNotExist) {
             EXPECT_FALSE(QFileInfo::exists(expand(row.mustNotExist)));
+        }
     }
     // Whatever was tried, the file outside is as it was.
     QFile victim(outside + QStringLiteral("/victim.db"));
