@@ -175,8 +175,8 @@ protected:
         const std::string interface = "host!127.0.0." + std::to_string(from);
         const QByteArray caFile = QFile::encodeName(cert);
         std::string answer;
-        curl_slist* headers = curl_slist_append(
-            nullptr, (std::string("Content-Type: ") + kRemoteContentType).c_str());
+        const QByteArray contentType = QByteArray("Content-Type: ") + kRemoteContentType;
+        curl_slist* headers = curl_slist_append(nullptr, contentType.constData());
         curl_easy_setopt(c, CURLOPT_URL, url.c_str());
         curl_easy_setopt(c, CURLOPT_INTERFACE, interface.c_str());
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);

@@ -174,8 +174,9 @@ TEST_P(EndDateRows, Normalises)
     const DateRow& r = GetParam();
     const DateOnLeaving d = EndDateOnLeaving(r.typed, QDate(2026, 6, 15));
     EXPECT_EQ(d.valid, r.valid);
-    if (r.valid)
+    if (r.valid) {
         EXPECT_EQ(d.text, QString::fromUtf8(r.expected));
+    }
 }
 
 QUORVANE_CASE_ROWS(EndDateRows, kDateRows);
