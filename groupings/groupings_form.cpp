@@ -1,6 +1,7 @@
 #include "groupings/groupings_form.h"
 
 #include "contacts/contacts_session.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -128,7 +129,11 @@ void GroupingsForm::wireControls()
     });
     chosenGroupings_.attach(*gridGroups);
     connect(CmdNewActivity, &QPushButton::clicked, this, [this] { logic_->newGrouping(); });
-    connect(CmdSave, &QPushButton::clicked, this, [this] { logic_->save(); });
+    connect(CmdSave, &QPushButton::clicked, this, [this] {
+        // The click that left a refused box waits for it to be corrected.
+        if (!core::FieldRefusalPending())
+            logic_->save();
+    });
     connect(cmdAddContact, &QPushButton::clicked, this, &GroupingsForm::addContact);
     connect(cmdEraseContact, &QPushButton::clicked, this, &GroupingsForm::eraseContact);
     connect(gridParticipants, &QTableView::clicked, this, &GroupingsForm::memberClicked);
@@ -232,17 +237,8 @@ bool GroupingsForm::eventFilter(QObject* watched, QEvent* event)
         if (watched == TxtMontant && core::KeepHeldAmount(TxtMontant))
             TxtMontant->setText(
                 QuantityOnLeaving(TxtMontant->text(), QLocale().decimalPoint().at(0)));
-        if (watched == txtEndDate) {
-            const DateOnLeaving d = EndDateOnLeaving(txtEndDate->text(), QDate::currentDate());
-            if (!d.valid) {
-                txtEndDate->clear();
-                core::ShowMessage(core::BilingualMessage(QStringLiteral("Date invalide."),
-                                                         QStringLiteral("Invalid date.")),
-                                  core::MsgIcon::Critical);
-            } else {
-                txtEndDate->setText(d.text);
-            }
-        }
+        if (watched == txtEndDate && core::LeavesField(event))
+            leaveDate(txtEndDate);
     }
     return core::ModuleWindow::eventFilter(watched, event);
 }

@@ -136,6 +136,8 @@ private:
     void showBillingControls(bool bills);
     void markChecked(QCheckBox* box);
     bool activityEvent(QObject* watched, QEvent* event);
+    // A typed date on leaving: written in full, or refused as typed with the focus back.
+    bool leaveDate(QLineEdit* box);
     void wireControls();
     void refilter();
     void markChanged(QLineEdit* box);

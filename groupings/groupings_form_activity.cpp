@@ -3,7 +3,9 @@
 // shows them. Showing a grouping fills them and clearing the record empties them; no save of
 // this window writes them.
 #include "contacts/contacts_session.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/out_of_sight.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
@@ -224,18 +226,24 @@ bool GroupingsForm::activityEvent(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         if (watched == txtPourCent)
             txtPourCent->setText(PercentOnLeaving(txtPourCent->text()));
-        if (watched == txtStartDate) {
-            const DateOnLeaving d = EndDateOnLeaving(txtStartDate->text(), QDate::currentDate());
-            if (d.valid) {
-                txtStartDate->setText(d.text);
-            } else {
-                // The start date keeps the text as typed.
-                core::ShowMessage(core::BilingualMessage(QStringLiteral("Date invalide."),
-                                                         QStringLiteral("Invalid date.")),
-                                  core::MsgIcon::Critical);
-            }
-        }
+        if (watched == txtStartDate && core::LeavesField(event))
+            leaveDate(txtStartDate);
     }
+    return false;
+}
+
+bool GroupingsForm::leaveDate(QLineEdit* box)
+{
+    const DateOnLeaving d = EndDateOnLeaving(box->text(), QDate::currentDate());
+    if (d.valid) {
+        box->setText(d.text);
+        return true;
+    }
+    // Refused as typed, with the forms it reads, and the box keeps the focus to be corrected.
+    core::RefuseField(box,
+                      core::DateRefusal(core::BilingualMessage(QStringLiteral("Date invalide."),
+                                                               QStringLiteral("Invalid date.")),
+                                        box->text(), core::Session().isFrench()));
     return false;
 }
 

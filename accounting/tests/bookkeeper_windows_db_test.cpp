@@ -128,22 +128,7 @@ protected:
         QTest::mouseClick(surface(), Qt::LeftButton, {}, at(w));
         processEvents();
     }
-    // Message boxes shown as real modal boxes that take the focus from the window while they are
-    // open, closed by the person a moment later.
-    void realMessageBoxes()
-    {
-        core::SetMessageHandler([this](const core::MessageRequest& r) {
-            messages.push_back(r);
-            QMessageBox box(QApplication::activeWindow());
-            box.setText(r.text);
-            QTimer::singleShot(150, &box, &QDialog::accept);
-            box.exec();
-            // The window system hands the activation back to the window under the box.
-            host->main().activateWindow();
-            processEvents();
-            return core::MsgAnswer::Ok;
-        });
-    }
+    void realMessageBoxes() { WindowFixture::realMessageBoxes(&host->main()); }
     FormFactures* newInvoiceForRoy()
     {
         auto* w = open<FormFactures>("FormFactures");

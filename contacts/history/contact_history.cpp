@@ -388,7 +388,8 @@ HistoryRead ContactHistory::ShowLignes(const QString& contactNumber, LineKind ki
     const auto start = CheckedBound(from, now);
     const auto end = CheckedBound(to, now);
     if (!start || !end) {
-        core::ShowMessage(s_.MsgInvalidDate, core::MsgIcon::Critical);
+        // Told by the caller on the box that holds it.
+        badBound = !start ? 0 : 1;
         return HistoryRead::BadDate;
     }
     fromBound = *start;

@@ -97,6 +97,8 @@ public:
     int currentYear = 0;
     // The bounds the last line read used, as completed.
     QString fromBound, toBound;
+    // Which of the two dates a BadDate read refused: 0 the start, 1 the end.
+    int badBound = 0;
 
 private:
     std::optional<core::Recordset> read(const core::SqlStatement& st, const QString& step);

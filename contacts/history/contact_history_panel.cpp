@@ -4,10 +4,12 @@
 #include "contacts/history/contact_history_texts.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/heading_fit.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/rights_string.h"
@@ -618,8 +620,12 @@ void ContactHistoryPanel::ShowLignes()
     }
     const HistoryRead read = data_.ShowLignes(card_.contactNumber(), k, TxtFindPosteGL->text(),
                                               txtDateDebut->text(), txtDateFin->text());
-    if (read == HistoryRead::BadDate)
+    if (read == HistoryRead::BadDate) {
+        // Refused as typed, with the forms it reads; the box keeps the focus to be corrected.
+        QLineEdit* bad = data_.badBound == 0 ? txtDateDebut : txtDateFin;
+        core::RefuseField(bad, core::DateRefusal(s_.MsgInvalidDate, bad->text(), s_.isFrench()));
         return;
+    }
     txtDateDebut->setText(data_.fromBound);
     txtDateFin->setText(data_.toBound);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

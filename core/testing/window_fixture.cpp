@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +49,22 @@ void WindowFixture::TearDown()
     core::ResetSession();
     core::DeploymentSettings::instance().clear();
     core::SetProgramFolder(formerFolder_);
+}
+
+void WindowFixture::realMessageBoxes(QWidget* window)
+{
+    QPointer<QWidget> under(window);
+    core::SetMessageHandler([this, under](const core::MessageRequest& r) {
+        messages.push_back(r);
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(r.text);
+        QTimer::singleShot(150, &box, &QDialog::accept);
+        box.exec();
+        if (under)
+            under->activateWindow();
+        processEvents();
+        return defaultAnswer(r);
+    });
 }
 
 core::MsgAnswer WindowFixture::defaultAnswer(const core::MessageRequest& request)

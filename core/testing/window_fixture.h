@@ -62,6 +62,11 @@ protected:
     // answered so is kept in dialogsAnswered.
     void answerNextDialog(const QString& button);
 
+    // Message boxes recorded and shown as real modal boxes, which take the focus from the window
+    // while they are open and are closed a moment later; `window` is activated again after each,
+    // as the window system hands the activation back to the window under the box.
+    void realMessageBoxes(QWidget* window);
+
     std::vector<core::MessageRequest> messages;
     std::deque<core::MsgAnswer> answers;
     int dialogsAnswered = 0;

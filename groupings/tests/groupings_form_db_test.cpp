@@ -161,6 +161,57 @@ TEST_F(GroupingsWindow, AQuantityThatIsNotANumberIsRefusedAsTyped)
     EXPECT_EQ(w->TxtMontant->text(), "3");
 }
 
+TEST_F(GroupingsWindow, ARefusedDateIsToldOnceWithItsFormsAndKeepsTheFocus)
+{
+    // The dates are shown to a user who may bill only.
+    Session().UserPermissions = QLatin1Char('0') + Session().UserPermissions.mid(1);
+    addGrouping("NEXT", "2999-01-01");
+    auto* w = qobject_cast<groupings::GroupingsForm*>(host->ShowChildWindow("GroupingsForm"));
+    ASSERT_TRUE(w);
+    w->activate();
+    processEvents();
+    // Real modal boxes, which take the focus from the window while they are open.
+    realMessageBoxes(&host->main());
+    const struct {
+        const char* typed;
+        bool forms;
+    } bad[] = {{"12345", true}, {"2025-02-30", false}, {"demain", true}};
+    for (QLineEdit* date : {w->txtEndDate, w->txtStartDate}) {
+        SCOPED_TRACE(date->objectName().toStdString());
+        ASSERT_TRUE(date->isVisible() && date->isEnabled());
+        for (const auto& b : bad) {
+            SCOPED_TRACE(b.typed);
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+                QTest::mouseClick(date, Qt::LeftButton);
+                processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), date);
+                date->selectAll();
+                QTest::keyClicks(date, QString::fromLatin1(b.typed));
+                messages.clear();
+                QTest::keyClick(date, key);
+                processEvents();
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_EQ(messages[0].icon, core::MsgIcon::Critical);
+                EXPECT_TRUE(messages[0].text.startsWith("Invalid date.") ||
+                            messages[0].text.startsWith("Date invalide."));
+                EXPECT_EQ(messages[0].text.contains("yyyy-mm-dd") ||
+                              messages[0].text.contains("aaaa-mm-jj"),
+                          b.forms);
+                EXPECT_EQ(date->text(), b.typed);
+                EXPECT_EQ(QApplication::focusWidget(), date);
+            }
+        }
+        // Corrected: written in full, nothing told.
+        date->selectAll();
+        QTest::keyClicks(date, "20270315");
+        messages.clear();
+        QTest::keyClick(date, Qt::Key_Tab);
+        processEvents();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(date->text(), "2027-03-15");
+    }
+}
+
 TEST_F(GroupingsWindow, TheWordsAndTheMembersOptionsAreTwoPairsThatSwitchBackAndForth)
 {
     addGrouping("G2", "2999-01-01");

@@ -248,11 +248,16 @@ TEST_F(History, LinesByKindPeriodAndFilter)
             << r.name;
         EXPECT_EQ(column(h.LignesData, "EffectiveDate"), r.dates) << r.name;
     }
-    // A date that is not one is refused before anything is sent.
+    // A date that is not one is refused before anything is sent, naming the bound that holds
+    // it; the window tells it on that box.
     const int before = int(messages.size());
     EXPECT_EQ(h.ShowLignes(kCustomer, LineKind::Invoices, "", "2025-02-30", ""),
               HistoryRead::BadDate);
-    EXPECT_EQ(int(messages.size()), before + 1);
+    EXPECT_EQ(h.badBound, 0);
+    EXPECT_EQ(h.ShowLignes(kCustomer, LineKind::Invoices, "", "2025-01-01", "2025-02-30"),
+              HistoryRead::BadDate);
+    EXPECT_EQ(h.badBound, 1);
+    EXPECT_EQ(int(messages.size()), before);
 }
 
 TEST_F(History, APersonReadsACustomersInvoicesSortsAndOpensOne)
@@ -371,11 +376,33 @@ TEST_F(History, TheLineFrameFromTheInvoicesAndBack)
     EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(),
               QColor(0, 0, 255));
     EXPECT_EQ(form->findChild<QPushButton*>("CmdList")->text(), "Show Invoice List");
-    // A bad date: the message and no read; the list stays.
-    dates->setText("31/12");
-    form->findChild<QPushButton*>("CmdResetImputations")->click();
-    EXPECT_EQ(messages.back().text, core::Session().MsgInvalidDate);
-    EXPECT_EQ(g->model()->rowCount(), 1);
+    // A bad date: one refusal, with the forms it reads when it is in none of them, the box kept
+    // as typed with the focus back, and no read; the list stays.
+    auto* end = form->findChild<QLineEdit*>("txtDateFin");
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        bool forms;
+    } bad[] = {{dates, "31/12", true}, {end, "2025-02-30", false}, {end, "12345", true}};
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.typed);
+        dates->setText("2025-01-01");
+        end->setText("2025-12-31");
+        b.box->setText(QString::fromLatin1(b.typed));
+        messages.clear();
+        QTest::mouseClick(form->findChild<QPushButton*>("CmdResetImputations"), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith(core::Session().MsgInvalidDate));
+        EXPECT_EQ(messages[0].text.contains("yyyy-mm-dd") ||
+                      messages[0].text.contains("aaaa-mm-jj"),
+                  b.forms);
+        EXPECT_EQ(b.box->text(), b.typed);
+        EXPECT_EQ(QApplication::focusWidget(), b.box);
+        EXPECT_EQ(g->model()->rowCount(), 1);
+    }
+    dates->setText("2025-01-01");
+    end->setText("2025-12-31");
     // Other opens nothing from a line; the list button then does nothing either.
     form->findChild<QRadioButton*>("OptionOther")->setChecked(true);
     clickCell(g, 0, 1);
