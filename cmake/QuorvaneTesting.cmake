@@ -10,7 +10,9 @@
 #   (QUORVANE_TEST_ENGINE tells the shared fixture which one).
 
 set(QUORVANE_PG_TEST_DIR "${CMAKE_BINARY_DIR}/pgtest" CACHE PATH "Folder of the throwaway PostgreSQL test server")
-set(QUORVANE_PG_TEST_PORT 54329 CACHE STRING "Port of the throwaway PostgreSQL test server")
+# Below the range the system takes outgoing ports from, so that no connection of another test
+# can hold it when the server starts.
+set(QUORVANE_PG_TEST_PORT 29329 CACHE STRING "Port of the throwaway PostgreSQL test server")
 
 if(BUILD_TESTING)
   add_test(NAME pg_server_start

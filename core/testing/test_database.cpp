@@ -35,7 +35,7 @@ QString TestDatabase::pgPassword()
 int TestDatabase::pgPort()
 {
     const int p = qEnvironmentVariableIntValue("QUORVANE_PG_TEST_PORT");
-    return p > 0 ? p : 54329;
+    return p > 0 ? p : 29329;
 }
 
 namespace
