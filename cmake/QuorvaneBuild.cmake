@@ -30,7 +30,7 @@ if(NOT "${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fuse-ld=")
 endif()
 
 # ---- Debug data ----
-# RelWithDebInfo keeps its full debug data, but in .dwo files beside the objects: the linker
+# RelWithDebInfo keeps its debug data in .dwo files beside the objects: the linker
 # neither reads nor copies it, and the static libraries and test programs stay small.
 option(QUORVANE_SPLIT_DWARF "Keep debug data in .dwo files beside the objects" ON)
 if(QUORVANE_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
