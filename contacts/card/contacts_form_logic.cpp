@@ -7,6 +7,7 @@
 #include "contacts/contacts_session.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/values/date_refusal.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/money.h"
@@ -29,6 +30,12 @@ using namespace card;
 QStringList ContactsFormLogic::blockTextFields()
 {
     return kBlockFields;
+}
+
+void ContactsScreen::refuseControl(const QString& control, const QString& message)
+{
+    focusControl(control);
+    core::ShowMessage(message, core::MsgIcon::Critical);
 }
 
 QString ContactsFormLogic::blockField(const QString& name, int block)
@@ -295,8 +302,7 @@ bool ContactsFormLogic::leaveField(const QString& field)
                 base == QLatin1String("txtUserAmount")) &&
                !core::Money::fromTyped(t)) {
         // Not a number, or beyond what an amount holds: refused as typed, not rewritten.
-        screen_.focusControl(field);
-        core::ShowMessage(core::MsgNumbersRefused({t}), core::MsgIcon::Critical);
+        screen_.refuseControl(field, core::MsgNumbersRefused({t}));
         return false;
     } else if (base == QLatin1String("txtCreditLimit")) {
         const QString shaped = FormatCreditLimitOnLeave(t);
@@ -312,15 +318,14 @@ bool ContactsFormLogic::leaveField(const QString& field)
             setText(field, trimmed);
         const auto date = NormalizeFreeDate(trimmed, ServerNowDate());
         if (!date) {
-            screen_.focusControl(field);
-            core::ShowMessage(s_.MsgInvalidDate.isEmpty()
-                                  ? core::BilingualMessage(
-                                        QStringLiteral("Cette date est invalide. Veuillez la "
-                                                       "corriger puis essayez à nouveau."),
-                                        QStringLiteral("This date is invalid. Please correct it "
-                                                       "and try again."))
-                                  : s_.MsgInvalidDate,
-                              core::MsgIcon::Critical);
+            const QString message =
+                s_.MsgInvalidDate.isEmpty()
+                    ? core::BilingualMessage(QStringLiteral("Cette date est invalide. Veuillez la "
+                                                            "corriger puis essayez à nouveau."),
+                                             QStringLiteral("This date is invalid. Please correct "
+                                                            "it and try again."))
+                    : s_.MsgInvalidDate;
+            screen_.refuseControl(field, core::DateRefusal(message, trimmed, s_.isFrench()));
             return false;
         }
         if (*date != trimmed)
@@ -698,10 +703,15 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
         amounts.append(indexed(QStringLiteral("txtUserAmount"), i));
     for (const QString& field : amounts) {
         if (fields_.value(field).red && !core::Money::fromTyped(text(field))) {
-            screen_.focusControl(field);
-            core::ShowMessage(core::MsgNumbersRefused({text(field)}), core::MsgIcon::Critical);
+            screen_.refuseControl(field, core::MsgNumbersRefused({text(field)}));
             return SaveOutcome::Refused;
         }
+    }
+    // So is a date: it is never stored empty in place of what was typed.
+    for (int i = 1; i <= 6; ++i) {
+        const QString field = indexed(QStringLiteral("txtUserDate"), i);
+        if (fields_.value(field).red && !leaveField(field))
+            return SaveOutcome::Refused;
     }
     const bool insert = txtMode == QLatin1String("AJOUTER");
     // A card whose last open found nothing is bound to no row: there is nothing to update.

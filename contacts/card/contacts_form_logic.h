@@ -59,6 +59,9 @@ public:
     virtual void showCardFrame() = 0;
     virtual void showContactList() = 0;
     virtual void focusControl(const QString& control) = 0;
+    // A box's typed value refused on leaving (or Enter): told once, with the focus back in the
+    // box and its text kept.
+    virtual void refuseControl(const QString& control, const QString& message);
     virtual void letEventsRun() = 0;
     virtual void setBusy(bool busy) = 0;
     // The new-contact dialog, modal; the number accepted, or "" when cancelled.

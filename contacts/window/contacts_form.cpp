@@ -10,6 +10,7 @@
 #include "contacts/window/contact_envelope.h"
 #include "contacts/window/contact_web_link.h"
 #include "contacts/window/new_contact_form.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
@@ -457,7 +458,8 @@ bool ContactsForm::eventFilter(QObject* watched, QEvent* event)
                 QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
         break;
     case QEvent::FocusOut:
-        if (!field.isEmpty())
+        // The focus that goes with the window (a message over it, another program) leaves no box.
+        if (!field.isEmpty() && core::LeavesField(event))
             logic_.leaveField(field);
         break;
     case QEvent::KeyPress: {
@@ -669,6 +671,15 @@ void ContactsForm::focusControl(const QString& control)
     QWidget* w = findChild<QWidget*>(control);
     if (w && w->isVisible() && w->isEnabled())
         w->setFocus();
+}
+
+void ContactsForm::refuseControl(const QString& control, const QString& message)
+{
+    QWidget* w = findChild<QWidget*>(control);
+    if (w && w->isVisible() && w->isEnabled())
+        core::RefuseField(w, message);
+    else
+        core::ShowMessage(message, core::MsgIcon::Critical);
 }
 
 void ContactsForm::letEventsRun()

@@ -98,6 +98,7 @@ private:
     void showCardFrame() override;
     void showContactList() override;
     void focusControl(const QString& control) override;
+    void refuseControl(const QString& control, const QString& message) override;
     void letEventsRun() override;
     void setBusy(bool busy) override;
     QString askNewNumber(const NewNumberRequest& request) override;

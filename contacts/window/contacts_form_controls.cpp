@@ -9,6 +9,7 @@
 #include "contacts/window/contact_envelope.h"
 #include "contacts/window/contact_web_link.h"
 #include "contacts/window/new_contact_form.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
@@ -407,7 +408,11 @@ void ContactsForm::buildCard()
     }
     card->addLayout(listRow, 8, 0, 1, 4);
     connect(findChild<QPushButton*>(QStringLiteral("CmdSave")), &QPushButton::clicked, this,
-            &ContactsForm::cmdSave_Click);
+            [this] {
+                // The click that left a refused box waits for it to be corrected.
+                if (!core::FieldRefusalPending())
+                    cmdSave_Click();
+            });
     connect(findChild<QPushButton*>(QStringLiteral("CmdSuivis(0)")), &QPushButton::clicked, this,
             &ContactsForm::CmdSuivis_Click);
     connect(findChild<QPushButton*>(QStringLiteral("cmdAgenda")), &QPushButton::clicked, this,

@@ -51,18 +51,42 @@ void WindowFixture::TearDown()
     core::SetProgramFolder(formerFolder_);
 }
 
+void ShowForAMoment(const core::MessageRequest& request, QWidget* under)
+{
+    QPointer<QWidget> guard(under);
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(request.text);
+    QTimer::singleShot(150, &box, &QDialog::accept);
+    box.exec();
+    if (guard)
+        guard->activateWindow();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool TypeOverAndPress(QLineEdit* box, const QString& text, Qt::Key key)
+{
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    QTest::mouseClick(box, Qt::LeftButton);
+    settle();
+    if (QApplication::focusWidget() != box)
+        return false;
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, key);
+    settle();
+    return true;
+}
+
 void WindowFixture::realMessageBoxes(QWidget* window)
 {
     QPointer<QWidget> under(window);
     core::SetMessageHandler([this, under](const core::MessageRequest& r) {
         messages.push_back(r);
-        QMessageBox box(QApplication::activeWindow());
-        box.setText(r.text);
-        QTimer::singleShot(150, &box, &QDialog::accept);
-        box.exec();
-        if (under)
-            under->activateWindow();
-        processEvents();
+        ShowForAMoment(r, under);
         return defaultAnswer(r);
     });
 }

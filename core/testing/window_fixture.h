@@ -20,6 +20,16 @@ class QLineEdit;
 namespace quorvane::testing
 {
 
+// The message shown as a real modal box, which takes the focus from the window while it is open
+// and is closed a moment later; `under` is activated again after it, as the window system hands
+// the activation back to the window under the box.
+void ShowForAMoment(const core::MessageRequest& request, QWidget* under);
+
+// As a person leaves a typed value with a key: a click into the box, the text typed over what it
+// holds, then the key (Tab, Enter), with what each step queues run after it. False when the click
+// did not give the box the focus.
+bool TypeOverAndPress(QLineEdit* box, const QString& text, Qt::Key key);
+
 class WindowFixture : public ::testing::Test
 {
 protected:

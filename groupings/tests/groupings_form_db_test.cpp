@@ -182,14 +182,8 @@ TEST_F(GroupingsWindow, ARefusedDateIsToldOnceWithItsFormsAndKeepsTheFocus)
         for (const auto& b : bad) {
             SCOPED_TRACE(b.typed);
             for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
-                QTest::mouseClick(date, Qt::LeftButton);
-                processEvents();
-                ASSERT_EQ(QApplication::focusWidget(), date);
-                date->selectAll();
-                QTest::keyClicks(date, QString::fromLatin1(b.typed));
                 messages.clear();
-                QTest::keyClick(date, key);
-                processEvents();
+                ASSERT_TRUE(quorvane::testing::TypeOverAndPress(date, b.typed, key));
                 ASSERT_EQ(messages.size(), 1u);
                 EXPECT_EQ(messages[0].icon, core::MsgIcon::Critical);
                 EXPECT_TRUE(messages[0].text.startsWith("Invalid date.") ||

@@ -5,8 +5,10 @@
 #include "personnel/hierarchy/hierarchy_section.h"
 
 #include "contacts/window/contacts_form.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
+#include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "shared_windows/calendar/form_calendar.h"
 
@@ -218,6 +220,14 @@ void FormHR::focusControl(const QString& control)
         w->setFocus();
 }
 
+void FormHR::refuseControl(const QString& control, const QString& message)
+{
+    if (QWidget* w = controls_.value(control); w && w->isVisible())
+        core::RefuseField(w, message);
+    else
+        core::ShowMessage(message, core::MsgIcon::Critical);
+}
+
 void FormHR::setBusy(bool busy)
 {
     if (busy)
@@ -332,7 +342,8 @@ bool FormHR::eventFilter(QObject* watched, QEvent* event)
                 QTimer::singleShot(0, e, [e] { e->deselect(); });
         break;
     case QEvent::FocusOut:
-        if (spec->kind == FieldKind::Date && frames_[int(section)]->isVisible())
+        if (spec->kind == FieldKind::Date && frames_[int(section)]->isVisible() &&
+            core::LeavesField(event))
             logic_.dateLeft(control);
         break;
     case QEvent::MouseButtonDblClick:

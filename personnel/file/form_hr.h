@@ -74,6 +74,7 @@ private:
     void showColour(const QString& control, FieldColour colour) override;
     void showCaptionRed(const QString& caption, bool red) override;
     void focusControl(const QString& control) override;
+    void refuseControl(const QString& control, const QString& message) override;
     void setBusy(bool busy) override;
     void letEventsRun() override;
     bool mirrorDefaultAddress(const QString& contactNumber, const CardAddress& address) override;

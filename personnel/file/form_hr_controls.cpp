@@ -1,4 +1,5 @@
 // The construction of the personnel file's controls.
+#include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
@@ -204,7 +205,11 @@ QFrame* FormHR::buildSection(HrSection section)
     connect(reset, &QPushButton::clicked, this, [this, section] { logic_.reset(section); });
     buttons->addWidget(reset);
     auto* save = named(new QPushButton(texts::kAdd.in(lang)), spec.saveButton);
-    connect(save, &QPushButton::clicked, this, [this, section] { logic_.save(section); });
+    connect(save, &QPushButton::clicked, this, [this, section] {
+        // The click that left a refused date waits for it to be corrected.
+        if (!core::FieldRefusalPending())
+            logic_.save(section);
+    });
     saveButtons_[int(section)] = save;
     buttons->addWidget(save);
     v->addLayout(buttons);

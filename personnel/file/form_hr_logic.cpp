@@ -6,6 +6,7 @@
 #include "contacts/contacts_session.h"
 #include "core/data/contact_type_table.h"
 #include "core/data/server_call.h"
+#include "core/values/date_refusal.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
 #include "core/values/platform.h"
@@ -373,9 +374,14 @@ void FormHRLogic::escape(const QString& control)
     screen_.showColour(control, FieldColour::Black);
 }
 
+void HrScreen::refuseControl(const QString& control, const QString& message)
+{
+    focusControl(control);
+    core::ShowMessage(message, core::MsgIcon::Critical);
+}
+
 void FormHRLogic::refuseDate(const QString& control)
 {
-    screen_.focusControl(control);
     lastRefused_ = control;
     const bool endOfEducation = control == QLatin1String("txtEndDateEducation");
     QString message = texts::kDateInvalidShort.in(s_.UiLanguage);
@@ -384,7 +390,7 @@ void FormHRLogic::refuseDate(const QString& control)
                                               : s_.MsgInvalidDate;
     // Leaving the box again while the message shows must not ask a second time.
     refusing_ = true;
-    core::ShowMessage(message, core::MsgIcon::Critical);
+    screen_.refuseControl(control, core::DateRefusal(message, text(control), s_.isFrench()));
     refusing_ = false;
 }
 

@@ -56,6 +56,9 @@ public:
     virtual void showColour(const QString& control, FieldColour colour) = 0;
     virtual void showCaptionRed(const QString& caption, bool red) = 0;
     virtual void focusControl(const QString& control) = 0;
+    // A box's typed value refused on leaving (or Enter): told once, with the focus back in the
+    // box and its text kept.
+    virtual void refuseControl(const QString& control, const QString& message);
     virtual void setBusy(bool busy) = 0;
     virtual void letEventsRun() = 0;
     // Puts the address into the card's first block when the card shows that contact in its

@@ -239,6 +239,60 @@ TEST_F(PersonnelWindow, APersonKeepsAFileFromTheCardInBothLanguages)
     EXPECT_TRUE(form->findChild<QFrame*>("FrameAssets")->isVisible());
 }
 
+TEST_F(PersonnelWindow, ARefusedDateIsToldOnceWithItsFormsAndKeepsTheFocus)
+{
+    core::Session().UiLanguage = QStringLiteral("FRENCH");
+    contacts::ContactsForm* card = openCard();
+    ASSERT_TRUE(card);
+    FormHR* form = openFile(card);
+    ASSERT_TRUE(form);
+    // Real modal boxes, which take the focus from the window while they are open.
+    realMessageBoxes(form->window());
+    const struct {
+        const char* typed;
+        bool forms;
+    } bad[] = {{"15/03/2004", true}, {"20040230", false}, {"1949-05-05", false}, {"hier", true}};
+    const struct {
+        const char* item;
+        const char* box;
+        const char* save;
+        const char* told;
+    } boxes[] = {
+        {"Scolarité", "txtEndDateEducation", "cmdSaveEducation",
+         "Cette date est invalide. Veuillez la corriger puis essayez à nouveau."},
+        {"Expérience", "txtStartDateJobs", "cmdSaveJob",
+         "Cette date est invalide. Veuillez la corriger SVP."},
+    };
+    for (const auto& where : boxes) {
+        SCOPED_TRACE(where.box);
+        chooseItem(form, QString::fromUtf8(where.item));
+        QApplication::processEvents();
+        auto* date = form->findChild<QLineEdit*>(where.box);
+        ASSERT_TRUE(date && date->isVisible());
+        for (const auto& b : bad) {
+            SCOPED_TRACE(b.typed);
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+                messages.clear();
+                ASSERT_TRUE(quorvane::testing::TypeOverAndPress(date, b.typed, key));
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_EQ(messages[0].icon, core::MsgIcon::Critical);
+                EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8(where.told)));
+                EXPECT_EQ(messages[0].text.contains("aaaa-mm-jj"), b.forms);
+                EXPECT_EQ(date->text(), b.typed);
+                EXPECT_EQ(QApplication::focusWidget(), date);
+            }
+        }
+        // The click on the save that leaves the refused box stores nothing, told once.
+        messages.clear();
+        QTest::mouseClick(form->findChild<QPushButton*>(where.save), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        EXPECT_EQ(db->probe().count("Education") + db->probe().count("Experience"), 0);
+        date->clear();
+    }
+}
+
 TEST_F(PersonnelWindow, APersonLinksAParentRecordsAQuantityAndKeepsEquipment)
 {
     core::Session().UiLanguage = QStringLiteral("ENGLISH");

@@ -493,8 +493,9 @@ TEST_F(PersonnelFile, DatesAreRefusedOnLeavingAndStopTheSave)
     EXPECT_EQ(screen->focus, QStringLiteral("txtStartDateJobs"));
     EXPECT_EQ(logic->text("txtStartDateJobs"), QStringLiteral("31/02"));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text,
-              QStringLiteral("Cette date est invalide. Veuillez la corriger SVP."));
+    // Followed by the forms read, which "31/02" is in none of.
+    EXPECT_TRUE(messages[0].text.startsWith(
+        QStringLiteral("Cette date est invalide. Veuillez la corriger SVP.\n\nFormes acceptées")));
     EXPECT_EQ(messages[0].icon, core::MsgIcon::Critical);
     // The save that follows the refusal stops without storing an empty date, and without
     // the message a second time.

@@ -2,6 +2,7 @@
 // through the program's window registry, and message boxes recorded and answered OK.
 #pragma once
 
+#include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/module_window.h"
 #include "core/ui/window_host.h"
@@ -15,7 +16,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -37,6 +40,11 @@ public:
                 window->activate();
         });
         main_.show();
+        // Under a real display the window takes the keyboard as a person's click gives it (it
+        // may not, on a display with no window manager: the tests of the keys then tell).
+        main_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&main_, 2000))
+            QApplication::processEvents();
         QApplication::processEvents();
     }
     ~TestWindowHost() override
@@ -132,6 +140,17 @@ protected:
         core::SetProgramFolder(former_);
     }
     QString programFolder() const { return folder_.path(); }
+    // Message boxes recorded as before, and shown as real modal boxes for a moment.
+    void realMessageBoxes(QWidget* window)
+    {
+        QPointer<QWidget> under(window);
+        core::SetMessageHandler([this, under](const core::MessageRequest& r) {
+            messages.push_back(r);
+            ShowForAMoment(r, under);
+            return r.buttons == core::MsgButtons::YesNo ? core::MsgAnswer::Yes
+                                                        : core::MsgAnswer::Ok;
+        });
+    }
     QStringList texts() const
     {
         QStringList out;

@@ -521,6 +521,17 @@ TEST_F(ContactCard, LeavingAnInvalidDateRefusesIt)
     EXPECT_EQ(logic->text("txtUserDate(3)"), QStringLiteral("2025-07-04"));
     ASSERT_EQ(logic->cmdSave_Click(), SaveOutcome::Saved);
     EXPECT_EQ(stored("Date3", kSupplier).toText(), QStringLiteral("2025-07-04"));
+
+    // Saved without leaving the box, a date the box refuses stops the save: the stored date is
+    // not replaced by an empty one. A text in none of the forms read is told with those forms.
+    logic->fieldChanged("txtUserDate(3)", QStringLiteral("04/07/2025"));
+    EXPECT_EQ(logic->cmdSave_Click(), SaveOutcome::Refused);
+    EXPECT_TRUE(messageTexts().back().startsWith(
+        QStringLiteral("This date is invalid. Please correct it and try again.")));
+    EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("yyyy-mm-dd")));
+    EXPECT_EQ(screen.focused, QStringLiteral("txtUserDate(3)"));
+    EXPECT_EQ(logic->text("txtUserDate(3)"), QStringLiteral("04/07/2025"));
+    EXPECT_EQ(stored("Date3", kSupplier).toText(), QStringLiteral("2025-07-04"));
 }
 
 } // namespace

@@ -70,6 +70,21 @@ protected:
             form->activate();
         return form;
     }
+    // The window on the card of a supplier "Before" stored beforehand.
+    ContactsForm* openStoredSupplier()
+    {
+        if (!db->probe().exec(QStringLiteral(
+                "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                "ContactName, Inactive, Obsolete) VALUES ('ACME', 'Fournisseur', 'FS001', "
+                "'ACME Fournisseur FS001', 'Before', 0, 0)")))
+            return nullptr;
+        ContactsForm* form = openWindow();
+        if (!form)
+            return nullptr;
+        form->findChild<QLineEdit*>("TxtContactNumber")->setText("ACME Fournisseur FS001");
+        click(form, "CmdShowDetails");
+        return form;
+    }
     static void typeInto(ContactsForm* form, const QString& name, const QString& text)
     {
         auto* e = form->findChild<QLineEdit*>(name);
@@ -272,14 +287,8 @@ namespace
 
 TEST_F(ContactsWindow, SearchingFromAChangedCardAsksToSaveItFirst)
 {
-    ASSERT_TRUE(db->probe().exec(
-        QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
-                       "ContactName, Inactive, Obsolete) VALUES ('ACME', 'Fournisseur', 'FS001', "
-                       "'ACME Fournisseur FS001', 'Before', 0, 0)")));
-    ContactsForm* form = openWindow();
+    ContactsForm* form = openStoredSupplier();
     ASSERT_TRUE(form);
-    form->findChild<QLineEdit*>("TxtContactNumber")->setText("ACME Fournisseur FS001");
-    click(form, "CmdShowDetails");
     typeInto(form, "TxtContactName(0)", QStringLiteral("After"));
     ASSERT_TRUE(form->logic().CardChanged);
     messages.clear();
@@ -290,6 +299,46 @@ TEST_F(ContactsWindow, SearchingFromAChangedCardAsksToSaveItFirst)
     EXPECT_EQ(db->probe().count("Contacts", "ContactName = 'After'"), 1);
     EXPECT_FALSE(form->logic().CardChanged);
     EXPECT_TRUE(form->findChild<QWidget*>("FrameFind")->isVisibleTo(form));
+}
+
+TEST_F(ContactsWindow, ARefusedUserDateIsToldOnceWithItsFormsAndKeepsTheFocus)
+{
+    ContactsForm* form = openStoredSupplier();
+    ASSERT_TRUE(form);
+    // Real modal boxes, which take the focus from the window while they are open.
+    realMessageBoxes(form->window());
+    const struct {
+        const char* typed;
+        bool forms;
+    } bad[] = {{"31/12/2026", true}, {"20250230", false}, {"demain", true}};
+    for (const char* name : {"txtUserDate(1)", "txtUserDate(2)"}) {
+        SCOPED_TRACE(name);
+        auto* date = form->findChild<QLineEdit*>(name);
+        ASSERT_TRUE(date && date->isVisible() && date->isEnabled());
+        for (const auto& b : bad) {
+            SCOPED_TRACE(b.typed);
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+                messages.clear();
+                ASSERT_TRUE(quorvane::testing::TypeOverAndPress(date, b.typed, key));
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_EQ(messages[0].icon, core::MsgIcon::Critical);
+                EXPECT_TRUE(messages[0].text.startsWith(
+                    "This date is invalid. Please correct it and try again."));
+                EXPECT_EQ(messages[0].text.contains("yyyy-mm-dd"), b.forms);
+                EXPECT_EQ(date->text(), b.typed);
+                EXPECT_EQ(QApplication::focusWidget(), date);
+            }
+        }
+        // The click on the save that leaves the refused box saves nothing: the date is never
+        // stored empty in place of what was typed.
+        messages.clear();
+        QTest::mouseClick(form->findChild<QPushButton*>("CmdSave"), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        EXPECT_EQ(db->probe().count("Contacts", "LastUpdatedBy IS NOT NULL"), 0);
+        date->clear();
+    }
 }
 
 // The real data access, with a look at the report files of the program folder at each list
