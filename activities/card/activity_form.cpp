@@ -568,6 +568,15 @@ QString ActivityForm::askNewActivityNumber()
 
 void ActivityForm::cmdSave_Click()
 {
+    // The click that left a refused box waits for it to be corrected; a number box saved
+    // without being left is refused as on leaving.
+    if (core::FieldRefusalPending())
+        return;
+    for (QLineEdit* box : amountBoxes())
+        if (box->isVisible() && !core::KeepHeldAmount(box))
+            return;
+    if (txtPourCent->isVisible() && !core::KeepHeldDecimal(txtPourCent))
+        return;
     if (ComboGroupType->isVisibleTo(this) && ComboGroupType->currentIndex() >= 0)
         txtGroupType->setText(ComboGroupType->currentText());
     txtGroupType->setText(txtGroupType->text().trimmed());
@@ -616,6 +625,14 @@ void ActivityForm::lblColor_Click()
 void ActivityForm::ComboGroupType_Click()
 {
     txtGroupType->setText(ComboGroupType->currentText());
+}
+
+QList<QLineEdit*> ActivityForm::amountBoxes() const
+{
+    QList<QLineEdit*> boxes{TxtMontant};
+    boxes << QList<QLineEdit*>(txtHourlyRate.begin(), txtHourlyRate.end())
+          << QList<QLineEdit*>(TextBudget.begin(), TextBudget.end());
+    return boxes;
 }
 
 void ActivityForm::field_LostFocus(QLineEdit* field)

@@ -118,6 +118,8 @@ public slots:
     void ListContact_ItemCheck(QListWidgetItem* item);
     // Leaving a box that checks and reformats its value.
     void field_LostFocus(QLineEdit* field);
+    // The amount, the three rates and the three budgets.
+    QList<QLineEdit*> amountBoxes() const;
 
 protected:
     void Form_Load() override;

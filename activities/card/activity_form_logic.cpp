@@ -4,8 +4,10 @@
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/messages.h"
+#include "core/values/money.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
+#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 
 #include <cstdlib>
@@ -240,6 +242,15 @@ SaveOutcome ActivityFormLogic::save()
         return SaveOutcome::Refused;
     }
     if (!newMode_ && !hasShown_)
+        return SaveOutcome::Refused;
+    // A number that is not one, or that no column holds, is never written as its leading
+    // digits (the window has said so as its box was left).
+    bool held =
+        core::Money::fromTyped(card.montant).has_value() && core::DecimalTextHeld(card.pourCent);
+    for (int i = 0; i < 3; ++i)
+        held = held && core::Money::fromTyped(card.rates[i]) &&
+               core::Money::fromTyped(card.budgets[i]);
+    if (!held)
         return SaveOutcome::Refused;
     core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
     const QDateTime now = core::ServerNow(session_);

@@ -236,6 +236,10 @@ TEST_F(Catalogue, ChangedNumbersAndKeywordsAreStoredInTheirEncodedForms)
     screen.shown.obsolete = true;
     screen.changed = {"Code",     "PriceBuy",  "PriceInternal", "PriceSell",
                       "PourCent", "StartDate", "Obsolete"};
+    // A rate that is not a number is never stored as 0: nothing is written.
+    EXPECT_EQ(logic->save(), SaveOutcome::Refused);
+    EXPECT_EQ(stored("Code", "P1").toText(), QString());
+    screen.shown.rates[2] = QString();
     ASSERT_EQ(logic->save(), SaveOutcome::Saved);
     EXPECT_EQ(stored("Code", "P1").toText(), QStringLiteral(" web  app  "));
     EXPECT_DOUBLE_EQ(stored("PriceBuy", "P1").real(), 12.5);

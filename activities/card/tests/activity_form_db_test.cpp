@@ -245,6 +245,30 @@ TEST_F(ActivityWindow, ANumberBoxLeftWithWhatIsNotANumberKeepsItAndSaysSo)
     EXPECT_EQ(w->txtHourlyRate[0]->text(), QStringLiteral("12.50"));
 }
 
+TEST_F(ActivityWindow, TheSaveClickThatLeavesARefusedNumberStoresNothing)
+{
+    // The amounts are shown to a user who may bill.
+    Session().UserPermissions = QLatin1Char('0') + Session().UserPermissions.mid(1);
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    const QString number = w->TxtGroupNumber->text();
+    const QVariant before = stored(QStringLiteral("Montant"), number);
+    realMessageBoxes(&host->main());
+    messages.clear();
+    QTest::mouseClick(w->TxtMontant, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->TxtMontant);
+    w->TxtMontant->selectAll();
+    QTest::keyClicks(w->TxtMontant, QStringLiteral("8S.00"));
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        processEvents();
+    EXPECT_EQ(texts(), QStringList({core::MsgNotANumber("8S.00")}));
+    EXPECT_EQ(w->TxtMontant->text(), QStringLiteral("8S.00"));
+    EXPECT_EQ(QApplication::focusWidget(), w->TxtMontant);
+    EXPECT_EQ(stored(QStringLiteral("Montant"), number), before);
+}
+
 TEST_F(ActivityWindow, TheKeywordFilterNarrowsTheListAndUntickingRestoresIt)
 {
     db->probe().exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, GroupName, "
