@@ -7,6 +7,7 @@
 #include "admin/users/user_id_rules.h"
 #include "core/data/row_reader.h"
 #include "core/ui/menu_permissions_hook.h"
+#include "core/values/date_refusal.h"
 #include "core/values/messages.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
@@ -313,7 +314,9 @@ bool AdminUsagerFormLogic::checks(UserProfile& p, const QDate& today)
         const auto until = LeftDateField(p.activeUntil, today);
         if (!until) {
             screen_.focus(AdminField::ActiveUntilDate);
-            ShowMessage(session_.MsgInvalidDate, MsgIcon::Critical);
+            // Worded as the box's own refusal when it is left.
+            ShowMessage(DateRefusal(session_.MsgInvalidDate, p.activeUntil, session_.isFrench()),
+                        MsgIcon::Critical);
             return false;
         }
         p.activeUntil = *until;

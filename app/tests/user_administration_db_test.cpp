@@ -933,11 +933,11 @@ TEST_F(UserWindow, AnEndDateIsCompletedOrRefusedWhenLeftAndTakesThePickedDay)
         // A text in none of the forms read is told those forms.
         EXPECT_EQ(messages.back().text, core::DateRefusal(invalid, typed, false));
         EXPECT_EQ(w->txtActiveUntilDate->text(), typed);
-        // Saved anyway, it is refused again and the end date stays as stored.
+        // Saved anyway, it is refused again in the same words and the end date stays as stored.
         messages.clear();
         click(*w, w->cmdSave);
         ASSERT_FALSE(messages.empty());
-        EXPECT_EQ(messages.back().text, invalid);
+        EXPECT_EQ(messages.back().text, core::DateRefusal(invalid, typed, false));
         EXPECT_EQ(employe("ActiveUntilDate", "BOSS").left(10), QStringLiteral("2099-01-01"));
     }
 
