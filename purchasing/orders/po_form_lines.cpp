@@ -1,6 +1,7 @@
 // The purchase-order window's lines: the editor, its writing into line versions, the totals,
 // the items and the side panels.
 #include "core/data/server_call.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -558,24 +559,21 @@ void POform::leaveDate(QLineEdit* box)
         box->setText(d.text);
         return;
     }
-    QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    QString message;
     switch (d.check) {
     case LineDateCheck::Invalid:
-        core::ShowMessage(
-            core::DateRefusal(Session().MsgInvalidDate, box->text(), Session().isFrench()),
-            MsgIcon::Critical);
+        message = core::DateRefusal(Session().MsgInvalidDate, box->text(), Session().isFrench());
         break;
     case LineDateCheck::Past:
-        core::ShowMessage(T::kPastDate.text(), MsgIcon::Critical);
+        message = T::kPastDate.text();
         break;
     default:
-        core::ShowMessage(
-            T::kWeekendDate.text() +
-                (d.check == LineDateCheck::Saturday ? T::kSaturday : T::kSunday).text() +
-                T::kPleaseCorrect.text(),
-            MsgIcon::Critical);
+        message = T::kWeekendDate.text() +
+                  (d.check == LineDateCheck::Saturday ? T::kSaturday : T::kSunday).text() +
+                  T::kPleaseCorrect.text();
         break;
     }
+    core::RefuseField(box, message);
 }
 
 bool POform::lineHeld() const
