@@ -4,11 +4,11 @@
 #include "core/data/data_server_identity.h"
 #include "core/data/pg_connection.h"
 #include "core/data/request_envelope.h"
+#include "core/values/password_protection.h"
 #include "core/values/program_folder_layout.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <openssl/crypto.h>
 
 namespace quorvane::dataserver
 {
@@ -21,14 +21,6 @@ namespace
 QByteArray digest(const QString& credential)
 {
     return QCryptographicHash::hash(credential.toUtf8(), QCryptographicHash::Sha256);
-}
-
-// Equal digests compared without an early exit, so the time taken says nothing about how
-// much of a guessed credential was right.
-bool sameDigest(const QByteArray& a, const QByteArray& b)
-{
-    return a.size() == b.size() &&
-           CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
 }
 
 // An SQLite file the service would serve must be a database (or nothing yet) in the folder the
@@ -180,8 +172,9 @@ bool DataService::translate(const QString& envelope, const Target*& target, QStr
     // The credential is checked the same way whether or not the database exists.
     const QByteArray given = digest(cs.password);
     const bool known = it != targets_.constEnd();
-    const bool accepted =
-        sameDigest(given, known ? it->credentialDigest : digest(QStringLiteral("\x01"))) && exact;
+    const bool accepted = core::SameSecretBytes(given, known ? it->credentialDigest
+                                                             : digest(QStringLiteral("\x01"))) &&
+                          exact;
     // A name or credential that is not given exactly is a wrong credential, whatever it names.
     // Before the credential holds, a database the service serves and one it does not are
     // answered alike, so that a caller without it cannot learn which names exist; only the log

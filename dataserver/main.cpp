@@ -182,98 +182,98 @@ int main(int argc, char** argv)
     // Shared with the detached thread below, which outlives main's scope at the exit.
     const auto refusals = std::make_shared<dataserver::RefusalLog>(logLine, kRefusalInterval);
     dataserver::RefusalBudget refusedCalls(kRefusedCallsKept, kRefusalInterval);
-    server->set_logger([refusals, &refusedCalls](const httplib::Request& req,
-                                                 const httplib::Response& res) {
+    // A refusal is logged for its address, and past the address's budget its connection is not
+    // kept.
+    const auto refuse = [refusals, &refusedCalls](const std::string& peer, const QString& why) {
+        refusals->note(peer, why);
+        if (!refusedCalls.spend(peer))
+            dataserver::CloseAfterAnswer();
+    };
+    server->set_logger([refuse](const httplib::Request& req, const httplib::Response& res) {
         // The calls that reached the service log themselves; a request refused before it was
         // a call (not one of the service's, or not decoded) counts as a refusal of its address.
-        if (res.status != 200) {
-            refusals->note(req.remote_addr, QStringLiteral("an HTTP %1 answer to %2")
-                                                .arg(res.status)
-                                                .arg(QString::fromStdString(req.method).left(16)));
-            if (!refusedCalls.spend(req.remote_addr))
-                dataserver::CloseAfterAnswer();
-        }
+        if (res.status != 200)
+            refuse(req.remote_addr, QStringLiteral("an HTTP %1 answer to %2")
+                                        .arg(res.status)
+                                        .arg(QString::fromStdString(req.method).left(16)));
     });
 
     const std::string callPaths =
         "/quorvane/v" + std::to_string(core::kRemoteWireVersion) + R"(/(\w+))";
-    server->Post(callPaths, [&service, refusals, &refusedCalls](const httplib::Request& req,
-                                                                httplib::Response& res) {
-        QElapsedTimer timer;
-        timer.start();
-        const auto op = core::RemoteOperationFromPath(QString::fromStdString(req.path));
-        core::RemoteRequest request;
-        try {
-            if (!op)
-                throw core::MalformedWire("unknown operation");
-            request = core::DecodeRemoteRequest(
-                QByteArray::fromRawData(req.body.data(), qsizetype(req.body.size())));
-            if (request.operation != *op)
-                throw core::MalformedWire("the body names another operation than the address");
-        } catch (const core::MalformedWire& e) {
-            res.status = 400;
-            res.set_content(std::string("malformed request: ") + e.what(), "text/plain");
-            return;
-        }
-        const QString name = core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1);
-        // A call refused before its credential held is logged with the refusals, and past the
-        // address's budget its connection is not kept.
-        const auto logServed = [name, timer, peer = req.remote_addr, refusals,
-                                &refusedCalls](const QString& database, const QString& outcome) {
-            if (outcome.startsWith(QLatin1String("refused"))) {
-                refusals->note(peer, QStringLiteral("a call %1 %2").arg(name, outcome));
-                if (!refusedCalls.spend(peer))
-                    dataserver::CloseAfterAnswer();
+    server->Post(
+        callPaths, [&service, refuse](const httplib::Request& req, httplib::Response& res) {
+            QElapsedTimer timer;
+            timer.start();
+            const auto op = core::RemoteOperationFromPath(QString::fromStdString(req.path));
+            core::RemoteRequest request;
+            try {
+                if (!op)
+                    throw core::MalformedWire("unknown operation");
+                request = core::DecodeRemoteRequest(
+                    QByteArray::fromRawData(req.body.data(), qsizetype(req.body.size())));
+                if (request.operation != *op)
+                    throw core::MalformedWire("the body names another operation than the address");
+            } catch (const core::MalformedWire& e) {
+                res.status = 400;
+                res.set_content(std::string("malformed request: ") + e.what(), "text/plain");
                 return;
             }
-            logLine(QStringLiteral("%1 %2 %3 ms %4")
-                        .arg(name, database.isEmpty() ? QStringLiteral("-") : database)
-                        .arg(timer.elapsed())
-                        .arg(outcome));
-        };
-        if (*op == core::RemoteOperation::ReturnRs) {
-            // The rows go out in chunks while the engine reads the rest, so that the client
-            // takes them in meanwhile. The status is sent before the read: a call that cannot
-            // be served then ends without its last chunk, which the client takes for a failed
-            // transfer.
-            res.set_chunked_content_provider(
-                core::kRemoteContentType, [&service, request = std::move(request),
-                                           logServed](size_t, httplib::DataSink& sink) {
-                    core::RemoteAnswerWriter answer(request.operation,
-                                                    dataserver::WriteAnswerChunk);
-                    QString outcome;
-                    QString database;
-                    core::RemoteResponse response;
-                    try {
-                        response = service->serve(request, outcome, database, &answer);
-                    } catch (const std::exception&) {
-                        logServed(database, QStringLiteral("error"));
-                        return false;
-                    }
-                    const bool sent = answer.finish(response);
-                    logServed(database, sent ? outcome : QStringLiteral("unsent"));
-                    if (sent)
-                        sink.done();
-                    return sent;
-                });
-            return;
-        }
-        QString outcome;
-        QString database;
-        core::RemoteResponse response;
-        try {
-            response = service->serve(request, outcome, database);
-        } catch (const std::exception&) {
-            res.status = 500;
-            res.set_content("the call could not be served", "text/plain");
-            logServed(QString(), QStringLiteral("error"));
-            return;
-        }
-        // The body is written where the server sends it from, without another copy.
-        res.body = core::EncodeRemoteResponseBytes(response);
-        res.set_header("Content-Type", core::kRemoteContentType);
-        logServed(database, outcome);
-    });
+            const QString name = core::RemoteOperationPath(*op).section(QLatin1Char('/'), -1);
+            // A call refused before its credential held is logged with the refusals.
+            const auto logServed = [name, timer, peer = req.remote_addr,
+                                    refuse](const QString& database, const QString& outcome) {
+                if (outcome.startsWith(QLatin1String("refused"))) {
+                    refuse(peer, QStringLiteral("a call %1 %2").arg(name, outcome));
+                    return;
+                }
+                logLine(QStringLiteral("%1 %2 %3 ms %4")
+                            .arg(name, database.isEmpty() ? QStringLiteral("-") : database)
+                            .arg(timer.elapsed())
+                            .arg(outcome));
+            };
+            if (*op == core::RemoteOperation::ReturnRs) {
+                // The rows go out in chunks while the engine reads the rest, so that the client
+                // takes them in meanwhile. The status is sent before the read: a call that cannot
+                // be served then ends without its last chunk, which the client takes for a failed
+                // transfer.
+                res.set_chunked_content_provider(
+                    core::kRemoteContentType, [&service, request = std::move(request),
+                                               logServed](size_t, httplib::DataSink& sink) {
+                        core::RemoteAnswerWriter answer(request.operation,
+                                                        dataserver::WriteAnswerChunk);
+                        QString outcome;
+                        QString database;
+                        core::RemoteResponse response;
+                        try {
+                            response = service->serve(request, outcome, database, &answer);
+                        } catch (const std::exception&) {
+                            logServed(database, QStringLiteral("error"));
+                            return false;
+                        }
+                        const bool sent = answer.finish(response);
+                        logServed(database, sent ? outcome : QStringLiteral("unsent"));
+                        if (sent)
+                            sink.done();
+                        return sent;
+                    });
+                return;
+            }
+            QString outcome;
+            QString database;
+            core::RemoteResponse response;
+            try {
+                response = service->serve(request, outcome, database);
+            } catch (const std::exception&) {
+                res.status = 500;
+                res.set_content("the call could not be served", "text/plain");
+                logServed(QString(), QStringLiteral("error"));
+                return;
+            }
+            // The body is written where the server sends it from, without another copy.
+            res.body = core::EncodeRemoteResponseBytes(response);
+            res.set_header("Content-Type", core::kRemoteContentType);
+            logServed(database, outcome);
+        });
 
     // A program of another release calls other paths: it is told so rather than misread.
     server->Post(R"(/quorvane/v\d+/\w+)", [](const httplib::Request&, httplib::Response& res) {

@@ -4,6 +4,7 @@
 #include "accounting/chart/trial_balance_screen.h"
 #include "accounting/postes_gl_form_texts.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/window_host.h"
 #include "core/values/messages.h"
@@ -568,7 +569,7 @@ bool PostesGLForm::numbersHeld()
         (txtTaxRate->isHidden() || RateHeld(txtTaxRate->text())) &&
         (TxtSoldeInitial->isReadOnly() || core::Money::fromTyped(TxtSoldeInitial->text()));
     // Told once: the click that left a box beyond range has just refused it.
-    if (!held && !core::NumberRefusalPending())
+    if (!held && !core::FieldRefusalPending())
         core::ShowMessage(
             core::MsgNumbersRefused(
                 {txtTaxRate->isHidden() ? QString() : txtTaxRate->text(), TxtSoldeInitial->text()}),

@@ -390,7 +390,7 @@ void FormEncaisseFactures::CmdEncaisser_Click()
         }
         if (!held || !sum.isHeld()) {
             // Told once: the click that left an amount box beyond range has just refused it.
-            if (!core::NumberRefusalPending()) {
+            if (!core::FieldRefusalPending()) {
                 QStringList typed;
                 for (const QLineEdit* box : txtAmountPaid)
                     typed << box->text();

@@ -641,12 +641,8 @@ void ActivityForm::field_LostFocus(QLineEdit* field)
         return;
     leaving_ = true;
     const QString text = field->text();
-    const auto isIn = [field](const auto& boxes) {
-        return std::find(boxes.begin(), boxes.end(), field) != boxes.end();
-    };
     // A number that is not one, or that no column holds, is refused before it is rewritten.
-    const bool amountBox = field == TxtMontant || isIn(txtHourlyRate) || isIn(TextBudget);
-    if ((amountBox && !core::KeepHeldAmount(field)) ||
+    if ((amountBoxes().contains(field) && !core::KeepHeldAmount(field)) ||
         (field == txtPourCent && !core::KeepHeldDecimal(field))) {
         leaving_ = false;
         return;
@@ -733,9 +729,8 @@ bool ActivityForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         if (auto* e = qobject_cast<QLineEdit*>(watched)) {
             const bool checked =
-                e == TxtMontant || e == txtPourCent || e == txtStartDate || e == txtEndDate ||
-                std::find(txtHourlyRate.begin(), txtHourlyRate.end(), e) != txtHourlyRate.end() ||
-                std::find(TextBudget.begin(), TextBudget.end(), e) != TextBudget.end() ||
+                amountBoxes().contains(e) || e == txtPourCent || e == txtStartDate ||
+                e == txtEndDate ||
                 std::find(txtGLaccount.begin(), txtGLaccount.end(), e) != txtGLaccount.end();
             if (checked)
                 field_LostFocus(e);

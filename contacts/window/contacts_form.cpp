@@ -675,11 +675,7 @@ void ContactsForm::focusControl(const QString& control)
 
 void ContactsForm::refuseControl(const QString& control, const QString& message)
 {
-    QWidget* w = findChild<QWidget*>(control);
-    if (w && w->isVisible() && w->isEnabled())
-        core::RefuseField(w, message);
-    else
-        core::ShowMessage(message, core::MsgIcon::Critical);
+    core::RefuseOrTell(findChild<QWidget*>(control), message);
 }
 
 void ContactsForm::letEventsRun()

@@ -85,17 +85,6 @@ QByteArray derive(const QString& password, const QByteArray& salt, int rounds)
     return DerivePbkdf2Sha256(password.toUtf8() + '\x01', salt, rounds, kAdminHashBytes);
 }
 
-// Equal lengths and bytes, in a time that does not depend on where they differ.
-bool sameBytes(const QByteArray& a, const QByteArray& b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
-}
-
 // Reads the stored form; false with the reason when the file is there but unusable.
 bool readAdminFile(const QString& file, StoredAdminPassword& out, QString& error)
 {
@@ -233,7 +222,7 @@ LocalAdminCheck CheckLocalAdminPassword(const QString& hashFile, const QString& 
     }
     if (password.isEmpty())
         return out;
-    out.result = sameBytes(derive(password, stored.salt, stored.rounds), stored.hash)
+    out.result = SameSecretBytes(derive(password, stored.salt, stored.rounds), stored.hash)
                      ? LocalAdminCheck::Accepted
                      : LocalAdminCheck::Refused;
     return out;

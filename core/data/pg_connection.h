@@ -170,10 +170,6 @@ private:
     // A session reset sent and not yet read (see startResetSession): the syncs its answers end
     // with, one or two where a rollback went first; none while no reset is on its way.
     int resetSyncs_ = 0;
-    // What the last reset found: statements the call prepared or removed itself, and a role
-    // that has become privileged.
-    bool statementsTouched_ = false;
-    bool privileged_ = false;
 };
 
 } // namespace quorvane::core

@@ -103,6 +103,10 @@ bool PgConnection::finishResetSession()
     startExchange(true);
     bool ok = true;
     bool checked = false;
+    // What the reset found: statements the call prepared or removed itself, and a role that has
+    // become privileged.
+    bool statementsTouched = false;
+    bool privileged = false;
     for (int syncs = 0; syncs < expected && conn_;) {
         pg_result* r = next();
         if (!r) {
@@ -120,9 +124,9 @@ bool PgConnection::finishResetSession()
             checked = true;
             const long long fromSql = std::atoll(pq().PQgetvalue(r, 0, 0));
             const long long kept = std::atoll(pq().PQgetvalue(r, 0, 1));
-            statementsTouched_ =
+            statementsTouched =
                 fromSql != 0 || kept != (long long)(prepared_.size() + toClose_.size());
-            privileged_ = pq().PQgetvalue(r, 0, 2)[0] == 't';
+            privileged = pq().PQgetvalue(r, 0, 2)[0] == 't';
         }
         pq().PQclear(r);
         if (st == PGRES_PIPELINE_SYNC)
@@ -130,18 +134,17 @@ bool PgConnection::finishResetSession()
     }
     if (!ok || !conn_ || !checked)
         return false;
-    if (privileged_) {
+    if (privileged) {
         error_.code = QString::fromLatin1(kPrivilegedRoleCode);
         error_.message = QStringLiteral("The PostgreSQL role of the data service has been given "
                                         "more than the program needs.");
         return false;
     }
-    if (statementsTouched_) {
+    if (statementsTouched) {
         // The program's own statements are prepared again as they come.
         prepared_.clear();
         recent_.clear();
         toClose_.clear();
-        statementsTouched_ = false;
         if (!sendText("DEALLOCATE ALL") || !sync())
             return false;
         drainToSync();

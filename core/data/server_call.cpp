@@ -232,10 +232,14 @@ void ServerCallRetry::finish(int elapsed, const QString& label, bool transportGi
 
 int ServerCallRetry::ExecuteSQL(const SqlBatch& batch)
 {
+    return ExecuteSQL(batch, BatchIdentity::generate());
+}
+
+int ServerCallRetry::ExecuteSQL(const SqlBatch& batch, const BatchIdentity& identity)
+{
     int result = -2;
     // One identity for every attempt: a batch that committed but whose answer was lost is not
     // applied a second time.
-    const BatchIdentity identity = BatchIdentity::generate();
     run([&](int& elapsed, QString& label) {
         const BatchIdentityScope scope(identity);
         result = session_.dataServer->ExecuteBatch(session_, batch, elapsed,
@@ -267,15 +271,10 @@ int ServerCallRetry::ExecuteSQL(const SqlBatch& batch, PendingSave& pending)
         status_.outcomeUnknown = true;
         return -2;
     }
-    int result = -2;
-    run([&](int& elapsed, QString& label) {
-        const BatchIdentityScope scope(identity);
-        result = session_.dataServer->ExecuteBatch(session_, batch, elapsed,
-                                                   session_.UserContactNumber, label);
-    });
+    const int result = ExecuteSQL(batch, identity);
     if (!status_.outcomeUnknown) {
         pending.settle();
-        return status_.ok ? result : -2;
+        return result;
     }
     ShowMessage(BilingualMessage(QStringLiteral("La sauvegarde a peut-être été mémorisée; "
                                                 "appuyez à nouveau pour la terminer."),

@@ -74,6 +74,8 @@ public:
     static constexpr int kMaxTransportRepeats = 10;
 
 private:
+    // The batch under that identity, for every attempt.
+    int ExecuteSQL(const SqlBatch& batch, const BatchIdentity& identity);
     template <typename Op> void run(Op&& op);
     void finish(int elapsed, const QString& label, bool transportGivenUp,
                 const QString& transportError);

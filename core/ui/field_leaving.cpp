@@ -113,6 +113,14 @@ bool RefuseField(QWidget* field, const QString& message, const QString& sound)
     return true;
 }
 
+void RefuseOrTell(QWidget* field, const QString& message)
+{
+    if (field && field->isVisible() && field->isEnabled())
+        RefuseField(field, message);
+    else
+        ShowMessage(message, MsgIcon::Critical);
+}
+
 bool FieldRefusalPending()
 {
     return !refusing().isNull();

@@ -24,6 +24,9 @@ bool FieldGoesWithWindow(const QObject* field);
 // refused or left is refused with it and not told again. Nothing is told for a field going with
 // its window. Returns false when it was not told.
 bool RefuseField(QWidget* field, const QString& message, const QString& sound = QString());
+// RefuseField for a field a person can reach (shown and enabled); for any other, the message
+// alone.
+void RefuseOrTell(QWidget* field, const QString& message);
 // Whether a field's refusal was just told and its focus is yet to come back: a field's leaving
 // steps, and a command pressed by the same click that left the field, wait for it.
 bool FieldRefusalPending();

@@ -82,9 +82,4 @@ void WatchNumberBox(QLineEdit* box, NumberBox kind)
         box->installEventFilter(new NumberBoxWatch(box, kind));
 }
 
-bool NumberRefusalPending()
-{
-    return FieldRefusalPending();
-}
-
 } // namespace quorvane::core

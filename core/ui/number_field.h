@@ -26,8 +26,5 @@ enum class NumberBox { Amount, Decimal };
 // hold; the refused leaving goes no further, so the window's own steps on leaving (rewriting the
 // text, totals) run only on a number. Watch a box after its window's own filters are installed.
 void WatchNumberBox(QLineEdit* box, NumberBox kind);
-// Whether a field's refusal was just told and its focus is yet to come back: a command pressed
-// by the same click that left the field does not tell it again.
-bool NumberRefusalPending();
 
 } // namespace quorvane::core

@@ -10,6 +10,16 @@
 namespace quorvane::core
 {
 
+bool SameSecretBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
 namespace
 {
 constexpr int kNonceBytes = 12;

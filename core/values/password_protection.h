@@ -15,6 +15,10 @@ inline constexpr int kPCodeSignificantChars = 50;
 QByteArray DerivePbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations,
                               int length = 32);
 
+// Equal lengths and bytes, compared in a time that does not depend on where they differ, so that
+// the time taken says nothing about how much of a guessed secret was right.
+bool SameSecretBytes(const QByteArray& a, const QByteArray& b);
+
 // The password as it takes part in the stored form: its first 50 characters, upper case (one
 // character for one, so that preparing an already prepared password changes nothing). The
 // login and the password-change window prepare typed passwords with it.

@@ -8,7 +8,6 @@
 #include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
-#include "core/values/messages.h"
 #include "core/values/session_state.h"
 #include "shared_windows/calendar/form_calendar.h"
 
@@ -222,10 +221,7 @@ void FormHR::focusControl(const QString& control)
 
 void FormHR::refuseControl(const QString& control, const QString& message)
 {
-    if (QWidget* w = controls_.value(control); w && w->isVisible())
-        core::RefuseField(w, message);
-    else
-        core::ShowMessage(message, core::MsgIcon::Critical);
+    core::RefuseOrTell(controls_.value(control), message);
 }
 
 void FormHR::setBusy(bool busy)
