@@ -47,15 +47,19 @@ int HeadingFit::valuesWidth(const QHeaderView* header, int logical)
     // The item delegate's margin on each side of the text.
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     int widest = 0;
+    const QFontMetrics viewMetrics(view->font());
     const int rows = std::min(model->rowCount(), kRowsLookedAt);
     for (int r = 0; r < rows; ++r) {
         const QModelIndex at = model->index(r, logical);
         const QString text = at.data(Qt::DisplayRole).toString();
         if (!isWholeValue(text))
             continue;
+        // Cells of their own font are measured in it; the others share the view's.
         const QVariant font = at.data(Qt::FontRole);
-        const QFontMetrics fm(font.isValid() ? font.value<QFont>() : view->font());
-        widest = std::max(widest, fm.horizontalAdvance(text) + 2 * margin + 1);
+        const int advance = font.isValid()
+                                ? QFontMetrics(font.value<QFont>()).horizontalAdvance(text)
+                                : viewMetrics.horizontalAdvance(text);
+        widest = std::max(widest, advance + 2 * margin + 1);
     }
     return widest;
 }

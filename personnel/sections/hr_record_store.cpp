@@ -1,7 +1,7 @@
 #include "personnel/sections/hr_record_store.h"
 
 #include "core/data/data_server_identity.h"
-#include "core/data/schema.h"
+#include "core/data/insert.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/values/session_state.h"
@@ -54,35 +54,19 @@ SqlStatement HrRecordStore::insertStatement(const QString& contactNumber,
                                             const QString& contactType, const RecordValues& values,
                                             const QString& stamp, const QString& saveKey) const
 {
-    const core::TableDecl table = core::Schema::instance().require(spec_.table);
-    QStringList columns;
-    QList<FieldValue> params;
     // Each value as it is stored: trimmed and cut to its column.
-    const auto add = [&](const QString& column, const QString& value) {
-        columns << column;
-        params << table.requireColumn(column).fit(FieldValue(value));
-        return params.last();
-    };
-    add(QStringLiteral("NoOrganisme"), session_.CurrentTeam);
-    add(QStringLiteral("MachineID"), session_.SessionMachineID);
-    add(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID);
-    add(QStringLiteral("LastUpdatedDate"), stamp);
-    add(QStringLiteral("ContactNumber"), contactNumber);
-    add(QStringLiteral("SaveKey"), saveKey);
-    add(QStringLiteral("ContactType"), contactType);
+    core::Insert ins(spec_.table, session_.CurrentTeam);
+    ins.value(QStringLiteral("MachineID"), session_.SessionMachineID)
+        .value(QStringLiteral("LastUpdatedBy"), session_.CurrentUserID)
+        .value(QStringLiteral("LastUpdatedDate"), stamp)
+        .value(QStringLiteral("ContactNumber"), contactNumber)
+        .value(QStringLiteral("SaveKey"), saveKey)
+        .value(QStringLiteral("ContactType"), contactType);
     if (!spec_.recordType.isEmpty())
-        add(QStringLiteral("RecordType"), spec_.recordType);
+        ins.value(QStringLiteral("RecordType"), spec_.recordType);
     for (const auto& [column, value] : values)
-        add(column, value);
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    SqlStatement st;
-    st.params = params;
-    st.text = QStringLiteral("INSERT INTO ") + spec_.table + QStringLiteral(" (") +
-              columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-              marks.join(QStringLiteral(", ")) + QStringLiteral(")");
-    return st;
+        ins.value(column, value);
+    return ins.statement();
 }
 
 SqlStatement HrRecordStore::updateStatement(qint64 id, const QString& contactNumber,
