@@ -329,6 +329,17 @@ bool FormCheques::sortDescending() const
 void FormCheques::CmdChercher_Click()
 {
     const QString l = lang();
+    if (FrameFind->isHidden()) {
+        const ShownDocument shown{
+            .statusCaption = [this] { return LblStatut->text(); },
+            .lineCount = lines_.count(),
+            .anyLineMarked = lines_.anyPending(),
+            .headerChanged = [this] { return ChequeHasChanged(); },
+            .save = [this] { cmdSave_Click(); },
+            .stillUnsaved = [this, l] { return cmdSave->text() == cheque_doc_texts::kSave.in(l); }};
+        if (!GoesOnAfterSaveQuestion(shown, isActivated_, l))
+            return;
+    }
     shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Cheque);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     txtTooltip[1]->hide();

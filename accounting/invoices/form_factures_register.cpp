@@ -114,20 +114,19 @@ void FormFactures::CmdChercher_Click()
 {
     const QString l = lang();
     if (FrameFind->isHidden()) {
-        const bool editable =
-            Within(LblStatut->text(), QStringLiteral(" Incomplete À Émettre ToBeIssued"));
-        if (editable && logic_->lines.count() > 0) {
-            readHeader();
-            const bool changed = logic_->lines.anyPending() || logic_->headerChanged();
-            if (changed && isActivated_ &&
-                Tell(T::kSaveQuestion.in(l), MsgIcon::Information, MsgButtons::YesNo) ==
-                    MsgAnswer::Yes) {
-                cmdSave_Click();
-                if (Within(LblStatut->text(), QStringLiteral(" Incomplete")) ||
-                    CmdSave->text() == T::kSaveCaption.in(l))
-                    return;
-            }
-        }
+        const ShownDocument shown{
+            .statusCaption = [this] { return LblStatut->text(); },
+            .lineCount = logic_->lines.count(),
+            .anyLineMarked = logic_->lines.anyPending(),
+            .headerChanged =
+                [this] {
+                    readHeader();
+                    return logic_->headerChanged();
+                },
+            .save = [this] { cmdSave_Click(); },
+            .stillUnsaved = [this, l] { return CmdSave->text() == T::kSaveCaption.in(l); }};
+        if (!GoesOnAfterSaveQuestion(shown, isActivated_, l))
+            return;
     }
     shared_windows::HideStickyNote(host(), shared_windows::StickyKind::Invoice);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -33,8 +33,6 @@ inline const BilingualText kSaveCaption{QStringLiteral("Mémoriser cette Facture
                                         QStringLiteral("Save this Invoice")};
 inline const BilingualText kNewInvoice{QStringLiteral("Nouvelle Facture"),
                                        QStringLiteral("New Invoice")};
-inline const BilingualText kSaveQuestion{QStringLiteral("Voulez-vous mémoriser vos changements ?"),
-                                         QStringLiteral("Do you want to save your changes ?")};
 inline const BilingualText kNotInList{
     QStringLiteral("Ce numéro de facture n'est pas '%1'. Voulez-vous faire une recherche "
                    "complète dans la base de données et faire afficher la facture no '%2' si "

@@ -233,4 +233,27 @@ void RefuseWithoutTypes(core::ModuleWindow& window, const QComboBox& types, Regi
     window.host().CloseChildWindow(&window);
 }
 
+bool CountsAsChanged(const ShownDocument& d)
+{
+    if (!Within(d.statusCaption(), QStringLiteral(" Incomplete À Émettre ToBeIssued")) ||
+        d.lineCount <= 0)
+        return false;
+    return d.anyLineMarked || (d.headerChanged && d.headerChanged());
+}
+
+bool GoesOnAfterSaveQuestion(const ShownDocument& d, bool activated, const QString& uiLanguage)
+{
+    if (!activated || !CountsAsChanged(d))
+        return true;
+    static const core::BilingualText question{
+        QStringLiteral("Voulez-vous mémoriser vos changements ?"),
+        QStringLiteral("Do you want to save your changes ?")};
+    if (core::ShowMessage(question.in(uiLanguage), core::MsgIcon::Information,
+                          core::MsgButtons::YesNo) != core::MsgAnswer::Yes)
+        return true;
+    d.save();
+    return !Within(d.statusCaption(), QStringLiteral(" Incomplete")) &&
+           !(d.stillUnsaved && d.stillUnsaved());
+}
+
 } // namespace quorvane::accounting

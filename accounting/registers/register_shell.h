@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QTableView;
@@ -70,6 +72,27 @@ QString BranchCondition(const BranchList& list, int chosen, const QString& sessi
 void AddTypeCondition(core::SqlStatement& st, const QStringList& allowedFrench);
 // The condition on the branch; none for an empty branch.
 void AddBranchCondition(core::SqlStatement& st, const QString& branch);
+
+// ---- The save question before the search replaces a shown document ----
+
+// What the search asks of the document on screen before the list replaces it.
+struct ShownDocument {
+    // The status label, read again after the save.
+    std::function<QString()> statusCaption;
+    int lineCount = 0;
+    bool anyLineMarked = false;
+    // Asked only when no line is marked, and never of a document without lines.
+    std::function<bool()> headerChanged;
+    std::function<void()> save;
+    // Read after the save: still not stored (a refusal or a failed save keeps the edits).
+    std::function<bool()> stillUnsaved;
+};
+// An incomplete or to-issue document with lines and a marked line or a changed header.
+bool CountsAsChanged(const ShownDocument& d);
+// "Voulez-vous mémoriser vos changements ?" for a changed document of an activated window; Yes
+// saves. False when the search must stop and leave the document shown: it is still incomplete,
+// or its save did not store it.
+bool GoesOnAfterSaveQuestion(const ShownDocument& d, bool activated, const QString& uiLanguage);
 
 // ---- What both windows show alike ----
 

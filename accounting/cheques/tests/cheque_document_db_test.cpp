@@ -98,12 +98,22 @@ protected:
         return quorvane::testing::WindowFitProblems(
             w, QRect(client->mapToGlobal(QPoint(0, 0)), client->size()));
     }
+    // C1, C2, ... in the order added: a printed cheque of 50.00 on bank 1010 with one line.
+    void addNumbered(const char* status)
+    {
+        const QByteArray tn = "C" + QByteArray::number(++numbered_);
+        add({tn.constData(), "0101", status, 5000, "2004-05-31", "1010", "2024-01-11"});
+        addLineRow(tn.constData(), 1, "50");
+    }
     int storedLines(const QString& tn, const char* condition = "1 = 1")
     {
         return db->probe().count(
             "TrxDetail",
             QStringLiteral("Transaction_Number = '%1' AND %2").arg(tn, QLatin1String(condition)));
     }
+
+private:
+    int numbered_ = 0;
 };
 
 TEST_F(ChequeDocument, APersonPaysASupplierFoundByPartOfItsNameInTwoDatedLines)
@@ -286,15 +296,11 @@ TEST_F(ChequeDocument, EveryStoredStatusShowsItsCaptionLockButtonAndChooser)
         {"Annulé", " Cancelled", true, "", ""},
         {"Mystery", " Mystery", true, "", ""},
     };
-    int n = 0;
-    for (const StatusCase& c : cases) {
-        const QByteArray tn = "C" + QByteArray::number(++n);
-        add({tn.constData(), "0101", c.stored, 5000, "2004-05-31", "1010", "2024-01-11"});
-        addLineRow(tn.constData(), 1, "50");
-    }
+    for (const StatusCase& c : cases)
+        addNumbered(c.stored);
     FormCheques* w = open();
     ASSERT_TRUE(w);
-    n = 0;
+    int n = 0;
     for (const StatusCase& c : cases) {
         show(w, "C" + QString::number(++n));
         SCOPED_TRACE(c.stored);
@@ -783,3 +789,122 @@ TEST_F(ChequeDocument, TheDetailSwitchHelpBoxesCardAndScreenPrint)
 }
 
 } // namespace
+
+// The search from a shown cheque asks before the list replaces it when the cheque counts as
+// changed: an incomplete or to-issue cheque with lines whose lines or header were edited. Yes
+// saves first, and a cheque left incomplete or not stored stays on screen with its edits.
+TEST_F(ChequeDocument, TheSearchAsksBeforeTheListReplacesAChangedCheque)
+{
+    const QString question = QStringLiteral("Do you want to save your changes ?");
+    addAccount("1010", "Caisse", "Actif", "Banque", "");
+    struct StatusCase {
+        const char* stored;
+        bool asked;
+    };
+    const StatusCase cases[] = {
+        {"À Émettre", true}, {"En Circulation", false}, {"Encaissé", false},
+        {"Annulé", false},   {"Deleted", false},        {"Mystery", false},
+    };
+    for (const StatusCase& c : cases)
+        addNumbered(c.stored);
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    int n = 0;
+    for (const StatusCase& c : cases) {
+        const QString tn = QStringLiteral("C") + QString::number(++n);
+        SCOPED_TRACE(c.stored);
+        // The reason typed (a locked cheque takes nothing), then the search answered No.
+        show(w, tn);
+        typeAndLeave(w->TxtReason, "Loyer de mai");
+        answers = {core::MsgAnswer::No};
+        press(w->CmdChercher);
+        if (c.asked) {
+            ASSERT_EQ(texts(), QStringList{question});
+            EXPECT_EQ(messages.front().icon, core::MsgIcon::Information);
+            EXPECT_EQ(messages.front().buttons, core::MsgButtons::YesNo);
+        } else {
+            EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+        }
+        EXPECT_TRUE(w->FrameFind->isVisibleTo(w));
+        EXPECT_FALSE(w->FrameDetail->isVisibleTo(w));
+        EXPECT_EQ(header(tn, "Reason"), "");
+        messages.clear();
+    }
+
+    // Yes saves the to-issue cheque and the list follows.
+    show(w, "C1");
+    typeAndLeave(w->TxtReason, "Loyer de mai");
+    answers = {core::MsgAnswer::Yes};
+    press(w->CmdChercher);
+    EXPECT_EQ(texts(), QStringList{question});
+    EXPECT_EQ(header("C1", "Reason"), "Loyer de mai");
+    EXPECT_TRUE(w->FrameFind->isVisibleTo(w));
+    // Shown again as saved, it is searched without a question.
+    show(w, "C1");
+    messages.clear();
+    press(w->CmdChercher);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    EXPECT_TRUE(w->FrameFind->isVisibleTo(w));
+
+    // A save that fails after Yes leaves the cheque on screen with its edits.
+    show(w, "C1");
+    typeAndLeave(w->TxtReason, "Loyer de juin");
+    auto failing = std::make_shared<quorvane::testing::FailingBatches>(Session().dataServer);
+    Session().dataServer = failing;
+    failing->failing = true;
+    Session().MaxRetries = 1;
+    messages.clear();
+    answers = {core::MsgAnswer::Yes, core::MsgAnswer::Ok, core::MsgAnswer::Ok, core::MsgAnswer::Ok,
+               core::MsgAnswer::Ok};
+    press(w->CmdChercher);
+    ASSERT_FALSE(texts().isEmpty());
+    EXPECT_EQ(texts().front(), question);
+    EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
+    EXPECT_FALSE(w->FrameFind->isVisibleTo(w));
+    EXPECT_EQ(w->TxtReason->text(), "Loyer de juin");
+    EXPECT_EQ(w->cmdSave->text(), "Save");
+    EXPECT_EQ(header("C1", "Reason"), "Loyer de mai");
+    failing->failing = false;
+}
+
+// A new cheque: without lines it is never asked about; with an unbalanced line it is incomplete,
+// and Yes stays on it with the save's refusal while No leaves it unsaved.
+TEST_F(ChequeDocument, TheSearchFromANewChequeAsksOnlyOnceItHasLines)
+{
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    w->LblContactNumber->setText(contactNumber("Fournisseur", "0044"));
+    w->CmdNew->click();
+    w->LblContactNumber->setText(contactNumber("Fournisseur", "0044"));
+    w->CmdResetContactInformation->click();
+    processEvents();
+    ASSERT_EQ(w->LblStatut->text(), " Incomplete");
+    typeAndLeave(w->txtInvoice_Total, "10");
+    typeAndLeave(w->TxtReason, "Sans ligne");
+    messages.clear();
+    press(w->CmdChercher);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    EXPECT_TRUE(w->FrameFind->isVisibleTo(w));
+
+    w->CmdNew->click();
+    w->LblContactNumber->setText(contactNumber("Fournisseur", "0044"));
+    w->CmdResetContactInformation->click();
+    processEvents();
+    typeAndLeave(w->txtInvoice_Total, "10");
+    addLine(w, "2024-01-15", "51", "10");
+    ASSERT_EQ(w->lines().count(), 1);
+    ASSERT_EQ(w->LblStatut->text(), " Incomplete");
+    messages.clear();
+    answers = {core::MsgAnswer::Yes, core::MsgAnswer::Ok};
+    press(w->CmdChercher);
+    EXPECT_EQ(texts(), QStringList({"Do you want to save your changes ?",
+                                    "This check cannot be saved because it does not balance."}));
+    EXPECT_TRUE(w->FrameDetail->isVisibleTo(w));
+    EXPECT_EQ(w->lines().count(), 1);
+    messages.clear();
+    answers = {core::MsgAnswer::No};
+    press(w->CmdChercher);
+    EXPECT_EQ(texts(), QStringList({"Do you want to save your changes ?"}));
+    EXPECT_TRUE(w->FrameFind->isVisibleTo(w));
+    EXPECT_EQ(db->probe().count("TrxDetail", "1 = 1"), 0);
+}
