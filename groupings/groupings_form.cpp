@@ -1,6 +1,7 @@
 #include "groupings/groupings_form.h"
 
 #include "contacts/contacts_session.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
@@ -221,16 +222,9 @@ bool GroupingsForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && watched != txtRegroupements) {
-            if (key->key() == Qt::Key_Escape) {
-                box->setText(box->property(kSavedValue).toString());
-                return true;
-            }
-            if (enter) {
-                focusNextChild();
-                return true;
-            }
-        }
+        if (box && watched != txtRegroupements &&
+            core::SavedValueKeys(box, event, box->property(kSavedValue).toString()))
+            return true;
     }
     if (event->type() == QEvent::FocusOut) {
         // A quantity that is not a number, or too large to keep, is refused, not rewritten.

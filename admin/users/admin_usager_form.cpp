@@ -11,6 +11,7 @@
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/ui/command_guard.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -209,7 +210,20 @@ bool AdminUsagerForm::Form_Unload()
 bool AdminUsagerForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::FocusOut) {
+    if (type == QEvent::KeyPress) {
+        if (watched == CheckActif && core::EnterMovesOn(CheckActif, event))
+            return true;
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && savedValueFields_.contains(box)) {
+            if (core::SavedValueKeys(box, event, saved_.value(box)))
+                return true;
+            if (box == TxtUserID && core::TypesCapitals(box, event))
+                return true;
+        }
+    } else if (type == QEvent::FocusIn) {
+        if (watched == txtActiveUntilDate || watched == txtAccountingPeriodEnd)
+            core::SelectsWholeText(static_cast<QLineEdit*>(watched), event);
+    } else if (type == QEvent::FocusOut) {
         // Leaving for another window (the date picker, a message) is not leaving the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const bool left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;

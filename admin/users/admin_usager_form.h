@@ -6,6 +6,7 @@
 #include "core/ui/module_window.h"
 
 #include <QHash>
+#include <QList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -243,6 +244,7 @@ private:
     std::unique_ptr<LocalDbAdmin> dbAdmin_;
     core::RecordsetModel* model_;
     QHash<QWidget*, QString> saved_;
+    QList<QLineEdit*> savedValueFields_;
     QStringList branchNumbers_;
     int selectedCategory_ = 0;
     bool windowActivated_ = false;

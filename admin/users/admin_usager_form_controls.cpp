@@ -516,16 +516,20 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
         logic_->setSearchOrder(model_->currentSort().firstColumn(),
                                model_->currentSort().firstDescending());
     });
-    for (QLineEdit* e : {TxtUserID, txtActiveUntilDate, txtAccountingPeriodEnd})
+    // The profile's and the System tab's boxes: marked against their saved values, which Esc
+    // puts back.
+    savedValueFields_ = {TxtUserID,      txtCodeSecret,          txtCodeSecret2,
+                         txtFirstName,   TxtContactName,         txtEmail,
+                         txtGroups,      txtEmployeeNumber,      txtActiveUntilDate,
+                         txtWebRoot[0],  txtWebRoot[1],          txtWebRoot[2],
+                         txtFTP_RootURL, txtFTPUserID,           txtFTPPassword,
+                         txtBDDName,     txtAccountingPeriodEnd, txtEmployerNumber};
+    for (QLineEdit* e : savedValueFields_) {
         e->installEventFilter(this);
-
-    // Change marking: a field differing from its saved value is red.
-    for (QLineEdit* e : {TxtUserID, txtCodeSecret, txtCodeSecret2, txtFirstName, TxtContactName,
-                         txtEmail, txtGroups, txtEmployeeNumber, txtActiveUntilDate, txtWebRoot[0],
-                         txtWebRoot[1], txtWebRoot[2], txtFTP_RootURL, txtFTPUserID, txtFTPPassword,
-                         txtAccountingPeriodEnd, txtEmployerNumber})
         connect(e, &QLineEdit::textChanged, this,
                 [this, e](const QString& t) { markChanged(e, t != saved_.value(e)); });
+    }
+    CheckActif->installEventFilter(this);
     connect(ComboSexe, &QComboBox::currentIndexChanged, this, [this] {
         markChanged(ComboSexe, ComboSexe->currentText() != saved_.value(ComboSexe));
     });

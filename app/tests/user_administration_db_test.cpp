@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -1470,4 +1471,138 @@ TEST_F(MoneyColumns, InFrench)
 TEST_F(MoneyColumns, InEnglish)
 {
     check(false);
+}
+
+namespace
+{
+
+// Where the focus goes from a control when a key is pressed in it.
+QWidget* focusAfterKey(QWidget* from, Qt::Key key)
+{
+    from->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), from) << from->objectName().toStdString();
+    QTest::keyClick(from, key);
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
+} // namespace
+
+// Every box of the profile and of the System tab: an edit is undone by Esc, back to the value
+// shown or saved last, and Enter moves on as Tab does; the user id takes capitals as typed.
+TEST_F(UserWindow, EscPutsBackTheSavedValueAndEnterMovesOnInEveryBox)
+{
+    AdminUsagerForm* w = openWithRows([] {});
+    ASSERT_TRUE(w);
+    w->show();
+    showUser(*w, QStringLiteral("BOSS"));
+    const QList<QLineEdit*> profile = {
+        w->TxtUserID,         w->txtFirstName,   w->TxtContactName,
+        w->txtEmail,          w->txtCodeSecret2, w->txtCodeSecret,
+        w->txtEmployeeNumber, w->txtGroups,      w->txtActiveUntilDate};
+    const QList<QLineEdit*> system = {
+        w->txtWebRoot[0], w->txtWebRoot[1],  w->txtWebRoot[2],     w->txtFTP_RootURL,
+        w->txtFTPUserID,  w->txtFTPPassword, w->txtEmployerNumber, w->txtAccountingPeriodEnd};
+    // txtBDDName is kept out of sight, where no person reaches it.
+    // Each box edited key by key, then Esc: the text it showed comes back, black again.
+    const auto escapeEach = [&](const QList<QLineEdit*>& boxes, const char* when) {
+        for (QLineEdit* box : boxes) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + when);
+            const QString before = box->text();
+            box->setFocus();
+            box->end(false);
+            QTest::keyClicks(box, QStringLiteral("12"));
+            ASSERT_NE(box->text(), before);
+            EXPECT_TRUE(box->property("changed").toBool());
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClick(box, Qt::Key_Escape);
+            EXPECT_EQ(box->text(), before);
+            EXPECT_FALSE(box->property("changed").toBool());
+        }
+    };
+    const auto enterEach = [&](const QList<QLineEdit*>& boxes) {
+        for (QLineEdit* box : boxes) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            QWidget* byTab = focusAfterKey(box, Qt::Key_Tab);
+            QWidget* byEnter = focusAfterKey(box, Qt::Key_Return);
+            EXPECT_NE(byEnter, box);
+            EXPECT_EQ(byEnter, byTab);
+        }
+    };
+    w->SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    type(w->txtActiveUntilDate, QStringLiteral("2031-05-14"));
+    click(*w, w->cmdSave);
+    messages.clear();
+    escapeEach(profile, "after a show");
+    enterEach(profile);
+    // CheckActif takes Enter alone: it moves on and leaves the box as it was.
+    EXPECT_EQ(focusAfterKey(w->CheckActif, Qt::Key_Return),
+              focusAfterKey(w->CheckActif, Qt::Key_Tab));
+    EXPECT_TRUE(w->CheckActif->isChecked());
+
+    type(w->txtFirstName, QStringLiteral("Grand"));
+    type(w->txtEmail, QStringLiteral("grand@acme.test"));
+    type(w->txtGroups, QStringLiteral("chef"));
+    type(w->txtActiveUntilDate, QStringLiteral("2032-01-31"));
+    click(*w, w->cmdSave);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    EXPECT_EQ(employe("eFirstName", "BOSS"), QStringLiteral("Grand"));
+    EXPECT_EQ(w->txtFirstName->text(), QStringLiteral("Grand"));
+    escapeEach(profile, "after a save");
+
+    w->SSTab1->setCurrentIndex(5);
+    QApplication::processEvents();
+    escapeEach(system, "after a show");
+    enterEach(system);
+    type(w->txtWebRoot[0], QStringLiteral("https://acme.test/"));
+    type(w->txtEmployerNumber, QStringLiteral("778"));
+    type(w->txtAccountingPeriodEnd, QStringLiteral("2025-03-31"));
+    click(*w, w->cndSaveWebValues);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    EXPECT_EQ(w->txtEmployerNumber->text(), QStringLiteral("778"));
+    escapeEach(system, "after a save");
+}
+
+TEST_F(UserWindow, TheUserIdTakesCapitalsAsTypedAndPastedTextAsItIsAndDatesSelectWhole)
+{
+    AdminUsagerForm* w = openWithRows([] {});
+    ASSERT_TRUE(w);
+    w->show();
+    showUser(*w, QStringLiteral("BOSS"));
+    w->SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    w->TxtUserID->setFocus();
+    w->TxtUserID->end(false);
+    typeKeys(w->TxtUserID, QString::fromUtf8("é-b7"));
+    EXPECT_EQ(w->TxtUserID->text(), QString::fromUtf8("BOSSÉ-B7"));
+    EXPECT_TRUE(w->TxtUserID->property("changed").toBool());
+    QTest::keyClick(w->TxtUserID, Qt::Key_Escape);
+    EXPECT_EQ(w->TxtUserID->text(), QStringLiteral("BOSS"));
+
+    QApplication::clipboard()->setText(QString::fromUtf8("jean-émile"));
+    w->TxtUserID->selectAll();
+    QTest::keyClick(w->TxtUserID, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->TxtUserID->text(), QString::fromUtf8("jean-émile"));
+    QTest::keyClick(w->TxtUserID, Qt::Key_Escape);
+    EXPECT_EQ(w->TxtUserID->text(), QStringLiteral("BOSS"));
+
+    // A date box clicked into has its whole text selected, on both tabs.
+    type(w->txtActiveUntilDate, QStringLiteral("2031-05-14"));
+    w->txtFirstName->setFocus();
+    QApplication::processEvents();
+    QTest::mouseClick(w->txtActiveUntilDate, Qt::LeftButton, {},
+                      w->txtActiveUntilDate->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(w->txtActiveUntilDate->selectedText(), QStringLiteral("2031-05-14"));
+    w->SSTab1->setCurrentIndex(5);
+    QApplication::processEvents();
+    type(w->txtAccountingPeriodEnd, QStringLiteral("2025-03-31"));
+    w->txtEmployerNumber->setFocus();
+    QApplication::processEvents();
+    QTest::mouseClick(w->txtAccountingPeriodEnd, Qt::LeftButton, {},
+                      w->txtAccountingPeriodEnd->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(w->txtAccountingPeriodEnd->selectedText(), QStringLiteral("2025-03-31"));
 }
