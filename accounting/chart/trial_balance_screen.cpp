@@ -55,13 +55,7 @@ BranchListState PostesGLStatementsScreen::branchList() const
 
 void PostesGLStatementsScreen::setBusy(bool busy)
 {
-    if (busy == busy_)
-        return;
-    busy_ = busy;
-    if (busy)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QGuiApplication::restoreOverrideCursor();
+    busyPointer_.set(busy);
 }
 
 void PostesGLStatementsScreen::saveListPosition()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/statements/trial_balance_command.h"
+#include "core/ui/busy_pointer.h"
 
 namespace quorvane::accounting
 {
@@ -27,7 +28,7 @@ public:
 
 private:
     PostesGLForm& form_;
-    bool busy_ = false;
+    core::BusyPointer busyPointer_;
     int scroll_ = 0;
     QString account_;
 };

@@ -42,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -583,8 +584,15 @@ void AdminUsagerForm::ResetToBlack()
     }
 }
 
+void AdminUsagerForm::setBusy(bool busy)
+{
+    busyPointer_.set(busy);
+}
+
 void AdminUsagerForm::cmdSave_Click()
 {
+    // Whatever the save's outcome, the pointer is normal when it ends.
+    const auto normalPointer = qScopeGuard([this] { setBusy(false); });
     UserProfile p = profileFromControls();
     const ProfileChanges changes = changesFromControls();
     const SaveOutcome outcome = logic_->save(p, changes, silentSave_, QDate::currentDate());

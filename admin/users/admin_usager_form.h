@@ -3,6 +3,7 @@
 #include "admin/employe_store.h"
 #include "admin/users/admin_usager_form_logic.h"
 #include "admin/users/local_db_admin.h"
+#include "core/ui/busy_pointer.h"
 #include "core/ui/module_window.h"
 
 #include <QHash>
@@ -220,6 +221,7 @@ protected:
 
 private:
     void focus(AdminField field) override;
+    void setBusy(bool busy) override;
     void showDbAdminFrame(DbAdminFrame frame) override;
     void dbAdminMessage(const QString& text, core::MsgIcon icon, const QString& title) override;
     void buildDatabaseFrames(QFormLayout* systemTab);
@@ -248,6 +250,7 @@ private:
     QStringList branchNumbers_;
     int selectedCategory_ = 0;
     bool windowActivated_ = false;
+    core::BusyPointer busyPointer_;
     bool loadingUser_ = false;
     bool silentSave_ = false;
     QString editedCategories_;

@@ -14,6 +14,7 @@
 #include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/messages.h"
+#include "core/values/platform.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
@@ -434,6 +435,8 @@ AdminUsagerForm::AdminUsagerForm(WindowHost& host, QWidget* parent)
     connect(CmdSaveRights, &QPushButton::clicked, this,
             [this] { GuardCommand([this] { CmdSaveRights_Click(); }); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (windowActivated_)
+            PlaySoundFile(QString::fromLatin1(kSoundDefault));
         if (tab == 4)
             GuardCommand([this] { ShowDroits(); });
     });

@@ -9,6 +9,7 @@
 #include "core/ui/menu_permissions_hook.h"
 #include "core/values/date_refusal.h"
 #include "core/values/messages.h"
+#include "core/values/platform.h"
 #include "core/values/rights_string.h"
 #include "core/values/session_state.h"
 #include "core/values/value_routines.h"
@@ -401,6 +402,9 @@ SaveOutcome AdminUsagerFormLogic::save(UserProfile& p, const ProfileChanges& cha
     p.familyName = p.familyName.trimmed();
     if (!checks(p, today))
         return SaveOutcome::Refused;
+    // The screen puts the normal pointer back once it has shown what the save left.
+    PlaySoundFile(QString::fromLatin1(kSoundDefault));
+    screen_.setBusy(true);
 
     UserRecord u;
     u.userID = NormalizedUserID(p.userID);

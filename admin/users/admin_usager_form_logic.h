@@ -26,6 +26,8 @@ class AdminUsagerScreen
 public:
     virtual ~AdminUsagerScreen() = default;
     virtual void focus(AdminField field) = 0;
+    // The hourglass pointer while a save that passed its checks runs.
+    virtual void setBusy(bool busy) = 0;
 };
 
 // The user's side of the window, as its controls hold it.

@@ -85,7 +85,10 @@ void AdminUsagerForm::ShowDroits()
     SessionState& s = Session();
     CmdSaveRights->setVisible(true);
     FrameActivityCategories->setVisible(true);
-    if (ListActivityCategories->count() == 0) {
+    // The hourglass while the categories are read, until the lists are filled.
+    const bool reading = ListActivityCategories->count() == 0;
+    if (reading) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         ServerCallRetry call(s, QStringLiteral("ShowDroits"));
         const auto rs = call.ReturnRs(SqlStatement(
             QStringLiteral("SELECT DISTINCT GroupType FROM Groups WHERE NoOrganisme = ? AND "
@@ -115,6 +118,8 @@ void AdminUsagerForm::ShowDroits()
     const QStringList& ids = logic_->listApproverUserIDs();
     fillViewers([&](int i) { return int(ViewerRightOf(editedViewers_, ids[i])); }, true);
     loadingUser_ = false;
+    if (reading)
+        QApplication::restoreOverrideCursor();
 }
 
 void AdminUsagerForm::EncodeRights()

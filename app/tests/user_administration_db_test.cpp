@@ -9,6 +9,7 @@
 #include "shared_windows/calendar/form_calendar.h"
 
 #include "core/data/local_database_maintenance.h"
+#include "core/testing/sounds_and_pointer.h"
 #include "core/ui/menu_permissions_hook.h"
 #include "core/values/date_refusal.h"
 #include "core/values/deployment_settings.h"
@@ -26,6 +27,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -1605,4 +1608,59 @@ TEST_F(UserWindow, TheUserIdTakesCapitalsAsTypedAndPastedTextAsItIsAndDatesSelec
                       w->txtAccountingPeriodEnd->rect().center());
     QApplication::processEvents();
     EXPECT_EQ(w->txtAccountingPeriodEnd->selectedText(), QStringLiteral("2025-03-31"));
+}
+
+// A tab opened, the time-management lists read and a save that passed its checks play their
+// sound and keep the hourglass while they reach the database; a refused save plays only its
+// refusal's sound.
+TEST_F(UserWindow, TabsListsAndSavesSoundAndShowTheHourglassWhileTheyWork)
+{
+    AdminUsagerForm* w = openWithRows([] {});
+    ASSERT_TRUE(w);
+    w->show();
+    showUser(*w, QStringLiteral("BOSS"));
+    core::testing::RecordedSounds sounds;
+    auto road = std::make_shared<core::testing::PointerWatchingRoad>(Session().dataServer);
+    Session().dataServer = road;
+    const QString tick = QString::fromLatin1(kSoundDefault);
+    // From the first call made under the hourglass to the last, it stays.
+    const auto busyToTheEnd = [&] {
+        const int first = road->busyAtCalls.indexOf(true);
+        return first >= 0 && !road->busyAtCalls.mid(first).contains(false);
+    };
+    QTabBar* tabs = w->SSTab1->tabBar();
+    for (int tab : {5, 4, 0}) {
+        SCOPED_TRACE(tab);
+        sounds.clear();
+        road->busyAtCalls.clear();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        QApplication::processEvents();
+        ASSERT_EQ(w->SSTab1->currentIndex(), tab);
+        EXPECT_EQ(sounds.played(), QStringList{tick});
+        // The time-management tab reads the activity categories once, under the hourglass.
+        if (tab == 4) {
+            EXPECT_EQ(road->busyAtCalls, QList<bool>{true});
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    type(w->txtFirstName, QString());
+    sounds.clear();
+    road->busyAtCalls.clear();
+    click(*w, w->cmdSave);
+    EXPECT_EQ(texts().last(),
+              QStringLiteral("Please enter a first name and a family name, then try again."));
+    EXPECT_EQ(sounds.played(), QStringList{QString::fromLatin1(kSoundExclamation)});
+    EXPECT_FALSE(road->busyAtCalls.contains(true));
+
+    type(w->txtFirstName, QStringLiteral("Grand"));
+    messages.clear();
+    sounds.clear();
+    road->busyAtCalls.clear();
+    click(*w, w->cmdSave);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    EXPECT_EQ(employe("eFirstName", "BOSS"), QStringLiteral("Grand"));
+    EXPECT_EQ(sounds.played(), QStringList{tick});
+    EXPECT_TRUE(busyToTheEnd()) << road->busyAtCalls.size();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -338,6 +338,11 @@ void GesTempsForm::setCaption(const QString& caption)
     setWindowTitle(caption);
 }
 
+void GesTempsForm::setBusy(bool busy)
+{
+    busyPointer_.set(busy);
+}
+
 void GesTempsForm::showActivities(const core::Recordset& activities)
 {
     activityModel_->setRecordset(activities);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/busy_pointer.h"
 #include "core/ui/module_window.h"
 #include "shared_windows/sticky_notes/sticky_note_host.h"
 #include "time/entry/ges_temps_activity_grid.h"
@@ -58,6 +59,7 @@ public:
     void showWeek(const core::Recordset& rows, const PeriodTotals& totals,
                   const SheetState& sheet) override;
     void setCaption(const QString& caption) override;
+    void setBusy(bool busy) override;
 
     // Top bar
     QPushButton* CmdTempsJour;
@@ -194,6 +196,7 @@ private:
     core::RecordsetModel* entryModel_;
     core::RecordsetModel* activityModel_;
     bool windowActivated_ = false;
+    core::BusyPointer busyPointer_;
     bool isLoading_ = false;
     // Set while the grid's columns are laid out, so that their widths are not taken as a
     // user's resizing.

@@ -12,6 +12,7 @@
 #include "time/entry/ges_temps_form_texts.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace quorvane::timesheets
 {
@@ -52,6 +53,19 @@ const char* const kEmployeeQuery =
     "Contacts.Dollar5, Contacts.Dollar6 FROM Employes LEFT JOIN Contacts ON "
     "Employes.eContactNumber = Contacts.ContactNumber AND Contacts.NoOrganisme = "
     "Employes.NoOrganisme WHERE Employes.NoOrganisme = ?";
+
+// The hourglass pointer for as long as the work of a command lasts.
+class HourglassWhile
+{
+public:
+    explicit HourglassWhile(GesTempsScreen& screen) : screen_(screen) { screen_.setBusy(true); }
+    ~HourglassWhile() { screen_.setBusy(false); }
+    HourglassWhile(const HourglassWhile&) = delete;
+    HourglassWhile& operator=(const HourglassWhile&) = delete;
+
+private:
+    GesTempsScreen& screen_;
+};
 
 } // namespace
 
@@ -323,6 +337,11 @@ bool GesTempsFormLogic::openDay(const QDate& day)
 
 bool GesTempsFormLogic::showWeek()
 {
+    return loadWeek(true);
+}
+
+bool GesTempsFormLogic::loadWeek(bool announced)
+{
     const EmployeeEntry* p = person();
     if (!selectedDay_.isValid()) {
         refuseWith(T::ClickADateWeek);
@@ -330,6 +349,11 @@ bool GesTempsFormLogic::showWeek()
     }
     if (!p)
         return false;
+    std::optional<HourglassWhile> busy;
+    if (announced) {
+        busy.emplace(screen_);
+        core::PlaySoundFile(QString::fromLatin1(kSoundDefault));
+    }
     weekly_ = true;
     monthly_ = false;
     screen_.setCaption(weekCaption());
@@ -373,6 +397,8 @@ bool GesTempsFormLogic::showMonth()
     }
     if (!p)
         return false;
+    const HourglassWhile busy(screen_);
+    core::PlaySoundFile(QString::fromLatin1(kSoundDefault));
     weekly_ = true;
     monthly_ = true;
     screen_.setCaption(monthCaption());
@@ -527,7 +553,7 @@ SaveResult GesTempsFormLogic::sign()
     }
     if (out.result == WriteResult::Refused)
         refuseWith(T::SheetChanged);
-    showWeek();
+    loadWeek(false);
     return out.result == WriteResult::Stored ? SaveResult::Stored : SaveResult::Refused;
 }
 
@@ -578,6 +604,10 @@ SaveResult GesTempsFormLogic::reviewWith(ReviewAction action)
         if (core::ShowMessage(question, MsgIcon::Information, MsgButtons::YesNo) != MsgAnswer::Yes)
             return SaveResult::Refused;
     }
+    const HourglassWhile busy(screen_);
+    // Send back and refuse ask nothing: their sound comes with the hourglass.
+    if (action == ReviewAction::SendBack || action == ReviewAction::Refuse)
+        core::PlaySoundFile(QString::fromLatin1(kSoundDefault));
     const ReviewOutcome out =
         TimeSheetStore(session_).review(action, sheet_.recordID, p->contactNumber, order);
     if (out.result == WriteResult::Failed) {
@@ -586,7 +616,7 @@ SaveResult GesTempsFormLogic::reviewWith(ReviewAction action)
     }
     if (out.result == WriteResult::Refused)
         refuseWith(T::SheetChanged);
-    showWeek();
+    loadWeek(false);
     return out.result == WriteResult::Stored ? SaveResult::Stored : SaveResult::Refused;
 }
 

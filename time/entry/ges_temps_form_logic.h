@@ -44,6 +44,8 @@ public:
     virtual void showWeek(const core::Recordset& rows, const PeriodTotals& totals,
                           const SheetState& sheet) = 0;
     virtual void setCaption(const QString& caption) = 0;
+    // The hourglass pointer on (calls nest: each true is matched by a false).
+    virtual void setBusy(bool busy) = 0;
 };
 
 // The editor's fields as the save reads them.
@@ -151,6 +153,9 @@ private:
     void readChart(const core::Recordset& chart);
     void readEmployees(const core::Recordset& rows);
     SaveResult reviewWith(ReviewAction action);
+    // The week read again and shown; `announced` plays the view's sound under the hourglass, as
+    // the view's own command does (a refresh after a review is part of the review's own work).
+    bool loadWeek(bool announced);
     bool readOnly() const;
     // Repayment of the person's expenses at approval (4) or authorisation (8).
     int repaymentBits() const;

@@ -2,6 +2,7 @@
 // of time and an expense and signs the week, a second user approves it and the refund cheque
 // is stored.
 #include "core/data/sql_data_server.h"
+#include "core/testing/sounds_and_pointer.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_registry.h"
 #include "core/values/twips.h"
@@ -798,3 +799,70 @@ TEST_F(GesTempsWindow, TheActivityPickerSortsByItsHeadingsAndKeepsThePersonsWidt
 }
 
 } // namespace
+
+// The week and month views, and a week sent back or refused, play their sound and keep the
+// hourglass while they reach the database; the pointer is normal once they are done.
+TEST_F(GesTempsWindow, TheWeekViewSendBackAndRefuseSoundAndShowTheHourglassWhileTheyWork)
+{
+    core::testing::RecordedSounds sounds;
+    auto road = std::make_shared<core::testing::PointerWatchingRoad>(core::Session().dataServer);
+    core::Session().dataServer = road;
+    const QStringList oneSound{QString::fromLatin1(core::kSoundDefault)};
+    const auto busyThroughout = [&] {
+        return !road->busyAtCalls.isEmpty() && !road->busyAtCalls.contains(false);
+    };
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    saveEntry(w, "07h30", "08", "30", false, "", "Plans");
+    for (QRadioButton* view : {w->OptionByMonth, w->OptionByWeek}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        view->setChecked(true);
+        sounds.clear();
+        road->busyAtCalls.clear();
+        QTest::mouseClick(w->CmdTempsSemaine, Qt::LeftButton);
+        EXPECT_EQ(sounds.played(), oneSound);
+        EXPECT_TRUE(busyThroughout()) << road->busyAtCalls.size();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    QTest::mouseClick(w->CmdSigner, Qt::LeftButton);
+    ASSERT_EQ(value("SELECT Signed FROM TimeSheets").toInteger(), 1);
+    close(w);
+
+    const struct {
+        const char* name;
+        const char* viewers; // Bob's right on Ann's weeks
+        const char* before;  // the sheet as the reviewer finds it
+        QPushButton* GesTempsForm::*button;
+        const char* stored;
+    } cases[] = {
+        {"sent back", " $BOB  ", "UPDATE TimeSheets SET Signed = 1", &GesTempsForm::CmdReject,
+         "Rejected"},
+        {"refused", " +BOB  ", "UPDATE TimeSheets SET Signed = 1, Rejected = 0, Approved = 1",
+         &GesTempsForm::cmdRefuse, "Refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            db->probe().exec("UPDATE Employes SET TimeSheetViewers = ? WHERE UserID = 'ANN'",
+                             {FieldValue(c.viewers)}));
+        ASSERT_TRUE(db->probe().exec(c.before));
+        actAs("BOB", "Bob Lévesque", core::PadPermissions("11010"));
+        w = open();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->showWeekOf(person("ANN"), QDate(2026, 6, 17)));
+        QPushButton* button = w->*c.button;
+        ASSERT_TRUE(button->isVisibleTo(w));
+        messages.clear();
+        sounds.clear();
+        road->busyAtCalls.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT %1 FROM TimeSheets").arg(c.stored)).toInteger(), 1);
+        EXPECT_EQ(sounds.played(), oneSound);
+        EXPECT_TRUE(busyThroughout()) << road->busyAtCalls.size();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        close(w);
+    }
+}

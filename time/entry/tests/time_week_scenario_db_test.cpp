@@ -38,6 +38,8 @@ public:
         sheet = s;
     }
     void setCaption(const QString& c) override { caption = c; }
+    void setBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+    int busyDepth = 0;
 
     QList<EmployeeEntry> employees;
     int chosenIndex = -1;
