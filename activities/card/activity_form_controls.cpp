@@ -320,6 +320,15 @@ void ActivityForm::buildControls()
     cmdRefreshClientName->installEventFilter(this);
     // A heading-click sort keeps the activity that was current.
     connect(model_, &core::RecordsetModel::sortChanged, this, [this] {
+        // Activities of equal value stay in the order of their numbers, taken the same way,
+        // as the list is ordered by number before it is ordered by the heading.
+        const core::GridSort& sort = model_->currentSort();
+        const QString number = QStringLiteral("GroupNumber");
+        if (sort.keys().size() == 1 &&
+            sort.firstColumn().compare(number, Qt::CaseInsensitive) != 0 &&
+            model_->setSort(
+                core::GridSort({sort.keys().first(), {number, sort.firstDescending()}})))
+            return;
         if (logic_->newActivityMode())
             return;
         for (int shown = 0; shown < model_->rowCount(); ++shown)

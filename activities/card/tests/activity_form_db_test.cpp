@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -349,3 +350,45 @@ TEST_F(ActivityWindow, OpensInFrenchWithTheTypesAndFieldsTheMembersRightsAllow)
 }
 
 } // namespace
+
+// A heading click orders the list by that column, and activities of equal value by their
+// numbers in the same direction, whatever order the list was read in.
+TEST_F(ActivityWindow, AHeadingClickOrdersEqualValuesByTheirNumbers)
+{
+    for (const char* row : {"('ACME', 'P2', 'Route', 'Projet', '2030-01-01')",
+                            "('ACME', 'P3', 'Pont', 'Projet', '2040-01-01')",
+                            "('ACME', 'P1', 'Site', 'Projet', '2050-01-01')"})
+        ASSERT_TRUE(db->probe().exec(QStringLiteral("INSERT INTO Groups (NoOrganisme, GroupNumber, "
+                                                    "GroupName, GroupType, EndDate) VALUES ") +
+                                     QLatin1String(row)));
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    QAbstractItemModel* m = w->gridGroups->model();
+    QHeaderView* h = w->gridGroups->horizontalHeader();
+    const auto column = [m](const char* caption) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String(caption))
+                return c;
+        return -1;
+    };
+    const int type = column("Activity Type");
+    const int number = column("Number");
+    ASSERT_GE(type, 0);
+    ASSERT_GE(number, 0);
+    const auto projects = [&] {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, type).data().toString() == QLatin1String("Projet"))
+                out << m->index(r, number).data().toString();
+        return out;
+    };
+    const auto clickHeading = [&] {
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(type) + 5, h->height() / 2));
+        processEvents();
+    };
+    clickHeading();
+    EXPECT_EQ(projects(), QStringList({"P1", "P2", "P3"}));
+    clickHeading();
+    EXPECT_EQ(projects(), QStringList({"P3", "P2", "P1"}));
+}
