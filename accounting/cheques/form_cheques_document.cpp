@@ -640,6 +640,9 @@ void FormCheques::gridDetail_Pick(int row)
 
 void FormCheques::CmdAddDetailLine_Click()
 {
+    // The click that left a refused box of the line has told the refusal already.
+    if (core::FieldRefusalPending())
+        return;
     QPushButton* add = FrameTrxDetail_->CmdAddDetailLine;
     if (add->property("busy").toBool())
         return;

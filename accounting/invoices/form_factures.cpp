@@ -687,6 +687,9 @@ void FormFactures::gridDetail_Pick(int row)
 
 void FormFactures::CmdAddDetailLine_Click()
 {
+    // The click that left a refused box of the line has told the refusal already.
+    if (core::FieldRefusalPending())
+        return;
     QPushButton* add = FrameTrxDetail_->CmdAddDetailLine;
     if (add->property("busy").toBool())
         return;

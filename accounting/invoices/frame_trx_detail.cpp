@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace quorvane::accounting
 {
@@ -38,6 +39,19 @@ void SetText(QLineEdit* e, const QString& text)
 {
     if (e->text() != text)
         e->setText(text);
+}
+
+// A box's number, or nullopt while it holds a text that its leaving refuses (not wholly a number,
+// or beyond what a line holds): nothing is figured from such a text, so the boxes that follow
+// from it keep what they show.
+std::optional<Money> TypedAmount(const QLineEdit* e)
+{
+    return Money::fromTyped(e->text());
+}
+
+std::optional<LineDecimal> TypedFactor(const QLineEdit* e)
+{
+    return LineDecimal::fromTyped(e->text());
 }
 
 } // namespace
@@ -465,10 +479,13 @@ void FrameTrxDetail::quantityOrPriceChanged()
 {
     if (loading_)
         return;
-    const Money p = Extension(LineDecimal::fromText(TxtQty_Paid->text()),
-                              LineDecimal::fromText(txtUnitPrice->text()));
-    // An empty, zero or unreadable factor leaves the amount as it is, and so does a product the
-    // line cannot hold (leaving the box refuses it).
+    const auto q = TypedFactor(TxtQty_Paid);
+    const auto price = TypedFactor(txtUnitPrice);
+    if (!q || !price)
+        return;
+    const Money p = Extension(*q, *price);
+    // An empty or zero factor leaves the amount as it is, and so does a product the line cannot
+    // hold (leaving the box refuses it).
     if (!p.isZero() && p.isHeld())
         SetText(txtNoTaxAmount, AmountText(p));
 }
@@ -491,8 +508,12 @@ QString FrameTrxDetail::numbersRefusal() const
 
 void FrameTrxDetail::writeTotal()
 {
-    const Money sum = LineAmount(txtNoTaxAmount->text()) + LineAmount(TxtTAX1amount->text()) +
-                      LineAmount(TxtTAX2amount->text());
+    const auto b = TypedAmount(txtNoTaxAmount);
+    const auto t1 = TypedAmount(TxtTAX1amount);
+    const auto t2 = TypedAmount(TxtTAX2amount);
+    if (!b || !t1 || !t2)
+        return;
+    const Money sum = *b + *t1 + *t2;
     SetText(txtLineAmount, sum.isZero() ? QString() : AmountText(sum));
 }
 
@@ -500,16 +521,19 @@ void FrameTrxDetail::amountChanged()
 {
     if (loading_)
         return;
+    const auto b = TypedAmount(txtNoTaxAmount);
+    if (!b)
+        return;
     loading_ = true;
-    const Money b = LineAmount(txtNoTaxAmount->text());
-    const LineDecimal q = LineDecimal::fromText(TxtQty_Paid->text());
-    if (!q.isZero())
-        SetText(txtUnitPrice, UnitPriceText(b, q, QLocale().decimalPoint().front()));
+    const auto q = TypedFactor(TxtQty_Paid);
+    if (q && !q->isZero())
+        SetText(txtUnitPrice, UnitPriceText(*b, *q, QLocale().decimalPoint().front()));
     SetText(TxtTAX1amount,
-            CheckTAX1applies->isChecked() ? AmountText(TaxAt(b, taxes_.rate1Percent)) : QString());
+            CheckTAX1applies->isChecked() ? AmountText(TaxAt(*b, taxes_.rate1Percent)) : QString());
+    // Read back as written: blank when the line cannot hold it.
     const Money t1 = LineAmount(TxtTAX1amount->text());
     SetText(TxtTAX2amount, CheckTAX2applies->isChecked()
-                               ? AmountText(TaxAt(b + t1, taxes_.rate2Percent))
+                               ? AmountText(TaxAt(*b + t1, taxes_.rate2Percent))
                                : QString());
     writeTotal();
     loading_ = false;
@@ -519,11 +543,13 @@ void FrameTrxDetail::tax1Changed()
 {
     if (loading_)
         return;
+    const auto b = TypedAmount(txtNoTaxAmount);
+    const auto t1 = TypedAmount(TxtTAX1amount);
+    if (!b || !t1)
+        return;
     loading_ = true;
-    const Money b = LineAmount(txtNoTaxAmount->text());
-    const Money t1 = LineAmount(TxtTAX1amount->text());
     SetText(TxtTAX2amount, CheckTAX2applies->isChecked()
-                               ? AmountText(TaxAt(b + t1, taxes_.rate2Percent))
+                               ? AmountText(TaxAt(*b + *t1, taxes_.rate2Percent))
                                : QString());
     writeTotal();
     loading_ = false;
@@ -542,10 +568,12 @@ void FrameTrxDetail::totalChanged()
 {
     if (loading_)
         return;
+    const auto total = TypedAmount(txtLineAmount);
+    if (!total)
+        return;
     loading_ = true;
-    const BackwardAmounts back =
-        ComputeBackward(LineAmount(txtLineAmount->text()), CheckTAX1applies->isChecked(),
-                        CheckTAX2applies->isChecked(), taxes_);
+    const BackwardAmounts back = ComputeBackward(*total, CheckTAX1applies->isChecked(),
+                                                 CheckTAX2applies->isChecked(), taxes_);
     SetText(TxtTAX2amount, CheckTAX2applies->isChecked() ? AmountText(back.tax2) : QString());
     SetText(TxtTAX1amount, CheckTAX1applies->isChecked() ? AmountText(back.tax1) : QString());
     SetText(txtNoTaxAmount, back.amount.isZero() ? QString() : AmountText(back.amount));

@@ -246,6 +246,56 @@ TEST_P(BookkeeperWindows, TheInvoiceLineTakesATypedAccountAndRefusesWhatIsNotANu
     EXPECT_EQ(w->gridDetail->model()->rowCount(), 1);
 }
 
+// A click on the line's "Ajouter" that leaves a box holding what is not a number is one press:
+// the box's refusal is told once and no line is added, whether the click goes to the button,
+// comes through the window, or the refusal shows as a real message box. The window closed with
+// the box still refused closes without a message.
+TEST_P(BookkeeperWindows, AnAddClickThatLeavesARefusedLineBoxTellsItOnce)
+{
+    FormFactures* w = newInvoiceForRoy();
+    ASSERT_TRUE(w);
+    fill(w->txtInvoice_Total, QStringLiteral("981,53"), w->txtReason);
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    ASSERT_TRUE(ed->isVisibleTo(w));
+    ed->txtFindGL->setFocus();
+    processEvents();
+    typeKeys(ed->txtFindGL, QStringLiteral("4000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    processEvents();
+    ASSERT_EQ(ed->txtPosteGL->text(), "4000");
+    enum Way { OnTheButton, ThroughTheWindow, RealBox };
+    for (const Way way : {OnTheButton, ThroughTheWindow, RealBox}) {
+        if (way == RealBox)
+            realMessageBoxes();
+        for (const auto& [box, typed] :
+             {std::pair{ed->txtNoTaxAmount, "8S.00"}, std::pair{ed->TxtQty_Paid, "12,34,56"}}) {
+            SCOPED_TRACE(std::to_string(int(way)) + " " + typed);
+            box->setFocus();
+            processEvents();
+            type(box, QString::fromLatin1(typed));
+            messages.clear();
+            if (way == ThroughTheWindow)
+                clickOn(ed->CmdAddDetailLine);
+            else
+                QTest::mouseClick(ed->CmdAddDetailLine, Qt::LeftButton);
+            processEvents();
+            processEvents();
+            EXPECT_EQ(texts(), QStringList({core::MsgNotANumber(QString::fromLatin1(typed))}));
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(w->gridDetail->model()->rowCount(), 0);
+            type(box, QString());
+        }
+    }
+    ed->txtNoTaxAmount->setFocus();
+    processEvents();
+    type(ed->txtNoTaxAmount, QStringLiteral("8S.00"));
+    messages.clear();
+    host->CloseChildWindow(w);
+    processEvents();
+    EXPECT_TRUE(messages.empty()) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(host->FindChildWindows(QStringLiteral("FormFactures")).isEmpty());
+}
+
 TEST_P(BookkeeperWindows, ARefusedChequeLineDateLeftWithTabIsToldOnce)
 {
     Session().UserPermissions = core::WithRightsChar(

@@ -1,6 +1,7 @@
 #include "purchasing/inventory/inventory_frm.h"
 
 #include "contacts/contacts_session.h"
+#include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -627,6 +628,9 @@ bool InventoryFrm::eventFilter(QObject* watched, QEvent* event)
 
 void InventoryFrm::cmdSave_Click()
 {
+    // The click that left a refused box has told the refusal already.
+    if (core::FieldRefusalPending())
+        return;
     if (Session().CurrentUserID == QLatin1String("READONLY")) {
         core::ShowReadOnlyNotice();
         return;

@@ -12,6 +12,7 @@
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_scroller.h"
 #include "core/values/date_refusal.h"
+#include "core/values/typed_number.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -658,6 +660,57 @@ struct DateCase {
     const char* onEnter; // the message, "" for none
     const char* shown;   // after leaving the box
 };
+
+// The cheque line's "Ajouter" clicked while the amount or the price holds what is not a number:
+// the box's refusal is told once, clicked at once or through the window, with recorded or real
+// message boxes; no line is added.
+TEST_F(ChequeDocument, AnAddClickThatLeavesARefusedLineBoxTellsItOnce)
+{
+    host->main().resize(1400, 1100);
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    press(w->CmdNewDuplicate);
+    type(w->TxtFindBeneficiaire, "inc");
+    enter(w->TxtFindBeneficiaire);
+    typeAndLeave(w->txtInvoice_Total, "10");
+    accounting::FrameTrxDetail* ed = w->FrameTrxDetail_;
+    ed->TxtInvoice_Date->setFocus();
+    type(ed->TxtInvoice_Date, "0315");
+    enter(ed->TxtInvoice_Date);
+    type(ed->txtFindGL, "51");
+    enter(ed->txtFindGL);
+    ASSERT_TRUE(ed->hasAccount());
+    QWindow* surface = host->main().windowHandle();
+    for (const bool real : {false, true}) {
+        if (real)
+            realMessageBoxes(&host->main());
+        for (const bool throughTheWindow : {false, true}) {
+            for (const auto& [box, typed] :
+                 {std::pair{ed->txtNoTaxAmount, "1O.00"}, std::pair{ed->txtUnitPrice, "--"}}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                                 .arg(real, throughTheWindow)
+                                 .arg(QLatin1String(typed))
+                                 .toStdString());
+                box->setFocus();
+                processEvents();
+                type(box, QString::fromLatin1(typed));
+                messages.clear();
+                QPushButton* add = ed->CmdAddDetailLine;
+                if (throughTheWindow)
+                    QTest::mouseClick(surface, Qt::LeftButton, {},
+                                      add->mapTo(&host->main(), add->rect().center()));
+                else
+                    QTest::mouseClick(add, Qt::LeftButton);
+                processEvents();
+                processEvents();
+                EXPECT_EQ(texts(), QStringList({core::MsgNotANumber(QString::fromLatin1(typed))}));
+                EXPECT_TRUE(box->hasFocus());
+                EXPECT_EQ(w->lines().count(), 0);
+                type(box, QString());
+            }
+        }
+    }
+}
 
 TEST_F(ChequeDocument, TheLineDateIsCheckedOnEnterAndOnLeavingAndMSaves)
 {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,37 +213,105 @@ TEST_F(LineEditor, TabFollowsTheOrderOfTheLine)
               "txtUnitPrice txtNoTaxAmount TxtReference TxtDescription1");
 }
 
-TEST_F(LineEditor, BadAmountsReadAsTheirLeadingNumber)
+// Whatever lands in a number box that is not wholly a number, or is beyond what a line holds,
+// figures nothing: the other boxes keep what they showed, pasted or typed key by key (a typed
+// prefix that is a number still counts), and leaving the box refuses it, naming what was typed.
+TEST_F(LineEditor, NothingIsFiguredFromARefusedBox)
 {
     struct Case {
-        const char* typed;
-        QStringList taxesAndTotal;
+        const char* text;
+        bool refused;
     };
     const Case cases[] = {
-        {"1 234,5", {"61.73", "129.62", "1425.85"}}, // blanks ignored, comma as the mark
-        {"12,34,56", {"0.62", "1.30", "14.26"}},     // the second comma ends the number
-        {"abc", {"0.00", "0.00", ""}},
-        {"-0", {"0.00", "0.00", ""}},
-        // Beyond what a line holds: nothing is derived from it, never a wrapped sign.
-        {"123456789012345678901234567890", {"", "", ""}},
+        {"8S.00", true}, {"12,34,56", true},
+        {"12-5", true},  {"--", true},
+        {"abc", true},   {"a8", true},
+        {"-", true},     {"123456789012345678901234567890", true},
+        {"1e5", false},  {" ", false},
     };
-    for (const Case& c : cases) {
-        typeInto(ed->txtNoTaxAmount, QString::fromLatin1(c.typed));
-        EXPECT_EQ(fields(), c.taxesAndTotal) << c.typed;
-    }
-    // Leaving it refuses the amount: the message, the focus back, the text as typed.
+    QList<QLineEdit*> boxes = {ed->TxtQty_Paid,   ed->txtUnitPrice,  ed->txtNoTaxAmount,
+                               ed->TxtTAX1amount, ed->TxtTAX2amount, ed->txtLineAmount};
+    const auto shown = [&] {
+        QStringList t;
+        for (QLineEdit* b : boxes)
+            t << b->text();
+        return t;
+    };
+    // What leaving the box refuses: not wholly a number, or beyond what the line holds.
+    const auto refuses = [&](QLineEdit* box) {
+        return box == ed->TxtQty_Paid || box == ed->txtUnitPrice
+                   ? !LineDecimal::fromTyped(box->text())
+                   : !core::Money::fromTyped(box->text());
+    };
+    const auto others = [&](QLineEdit* box) {
+        QStringList t = shown();
+        t.removeAt(boxes.indexOf(box));
+        return t;
+    };
     QStringList told;
     core::SetMessageHandler([&](const core::MessageRequest& r) {
         told << r.text;
         return core::MsgAnswer::Ok;
     });
-    ed->TxtReference->setFocus();
-    QApplication::processEvents();
-    QApplication::processEvents(); // the focus comes back queued
+    for (const bool filled : {false, true}) {
+        for (QLineEdit* box : boxes) {
+            for (const bool pasted : {true, false}) {
+                for (const Case& c : cases) {
+                    const QString text = QString::fromLatin1(c.text);
+                    SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\" %4")
+                                     .arg(filled ? "filled" : "empty", box->objectName(), text,
+                                          pasted ? "pasted" : "typed")
+                                     .toStdString());
+                    ed->reset();
+                    if (filled) {
+                        typeInto(ed->TxtQty_Paid, "2");
+                        typeInto(ed->txtUnitPrice, "50");
+                        ASSERT_EQ(shown(),
+                                  QStringList({"2", "50", "100.00", "5.00", "10.50", "115.50"}));
+                    }
+                    box->setFocus();
+                    box->selectAll();
+                    if (pasted) {
+                        const QStringList before = others(box);
+                        QApplication::clipboard()->setText(text);
+                        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                        if (c.refused) {
+                            ASSERT_EQ(box->text(), text);
+                            EXPECT_TRUE(refuses(box));
+                            EXPECT_EQ(others(box), before);
+                        }
+                    } else {
+                        QTest::keyClick(box, Qt::Key_Delete);
+                        for (const QChar ch : text) {
+                            const QStringList before = others(box);
+                            QTest::keyClicks(box, QString(ch));
+                            if (refuses(box)) {
+                                EXPECT_EQ(others(box), before) << box->text().toStdString();
+                            }
+                        }
+                        // A number taken on the way may be written back (a unit price from the
+                        // amount it makes), so the text left may differ from the keys.
+                        ASSERT_EQ(refuses(box), c.refused) << box->text().toStdString();
+                    }
+                    const QString left = box->text();
+                    told.clear();
+                    ed->TxtComment->setFocus();
+                    QApplication::processEvents();
+                    QApplication::processEvents(); // the focus comes back queued
+                    if (!c.refused) {
+                        EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+                        continue;
+                    }
+                    const bool tooLarge = core::ReadTypedNumber(left).whole;
+                    EXPECT_EQ(told, QStringList({tooLarge ? core::MsgNumberTooLarge()
+                                                          : core::MsgNotANumber(left)}));
+                    EXPECT_TRUE(box->hasFocus());
+                    EXPECT_EQ(box->text(), left);
+                }
+            }
+        }
+    }
     core::SetMessageHandler({});
-    EXPECT_EQ(told, QStringList({core::MsgNumberTooLarge()}));
-    EXPECT_TRUE(ed->txtNoTaxAmount->hasFocus());
-    EXPECT_EQ(ed->txtNoTaxAmount->text(), "123456789012345678901234567890");
 }
 
 } // namespace

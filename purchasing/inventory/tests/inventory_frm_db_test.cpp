@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -129,6 +130,49 @@ TEST_F(InventoryWindow, APriceOrWeightThatIsNotANumberTheItemHoldsIsRefused)
     QTest::mouseClick(w->CmdSave, Qt::LeftButton);
     processEvents();
     EXPECT_EQ(db->probe().count("Inventory", "Item_Number = 'NEW-200'"), 1);
+}
+
+// A click on "Mémoriser" that leaves a refused price is one press: its refusal is told once,
+// whether the click goes to the button, comes through the window as the window system hands it
+// on, or the refusal shows as a real message box; closing the window with the price still
+// refused tells nothing.
+TEST_F(InventoryWindow, ASaveClickThatLeavesARefusedBoxTellsItOnce)
+{
+    host->main().resize(1400, 1100);
+    InventoryFrm* w = open();
+    ASSERT_TRUE(w);
+    type(w->ComboItemNumber->lineEdit(), "NEW-300");
+    enter(w->ComboItemNumber->lineEdit());
+    ASSERT_TRUE(w->FrameDetail->isVisible());
+    typeBox(w, "TxtItemDescription", "Washer");
+    QLineEdit* price = w->boxes.value("txtSellingPrice0");
+    QWindow* surface = host->main().windowHandle();
+    const QPoint save = w->CmdSave->mapTo(&host->main(), w->CmdSave->rect().center());
+    enum Way { AtOnce, ThroughTheWindow, RealBox };
+    for (const Way way : {AtOnce, ThroughTheWindow, RealBox}) {
+        SCOPED_TRACE(int(way));
+        if (way == RealBox)
+            realMessageBoxes(&host->main());
+        price->setFocus();
+        type(price, QStringLiteral("8S.00"));
+        processEvents();
+        messages.clear();
+        if (way == ThroughTheWindow)
+            QTest::mouseClick(surface, Qt::LeftButton, {}, save);
+        else
+            QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+        processEvents();
+        processEvents();
+        EXPECT_EQ(texts(), QStringList({core::MsgNotANumber("8S.00")}));
+        EXPECT_TRUE(price->hasFocus());
+        EXPECT_EQ(price->text(), "8S.00");
+        EXPECT_EQ(db->probe().count("Inventory", "Item_Number = 'NEW-300'"), 0);
+    }
+    messages.clear();
+    ASSERT_TRUE(host->CloseChildWindow(w));
+    processEvents();
+    EXPECT_TRUE(messages.empty()) << messages.front().text.toStdString();
+    EXPECT_TRUE(host->FindChildWindows("InventoryFrm").isEmpty());
 }
 
 TEST_F(InventoryWindow, ABuyerAddsAnItemFindsItAndKeepsItsStockHistory)
