@@ -4,6 +4,7 @@
 
 #include "core/frame/mdi_form1.h"
 #include "core/frame/widget_platform.h"
+#include "core/ui/program_style.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/program_folder_layout.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     // The web engine, loaded later as a plugin, shares the program's graphics contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    quorvane::core::InstallProgramStyle();
     const quorvane::app::StartReport report =
         quorvane::app::StartReportAsked(QCoreApplication::arguments());
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));

@@ -336,6 +336,48 @@ TEST_F(EveryWindowInput, AClickAtItsCentreGivesItTheFocus)
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
+// Every drop-down list of every window opens below its box (above it only where the screen
+// has no room below), never over it with the current entry under the pointer.
+TEST_F(EveryWindowInput, EveryDropDownListOpensClearOfItsBox)
+{
+    QStringList problems;
+    int opened = 0;
+    for (const QString& name : core::Windows().names()) {
+        QWidget* window = open(name);
+        if (!window)
+            continue;
+        QWidget* top = window->window();
+        for (QWidget* input : inputsOf(window)) {
+            auto* box = qobject_cast<QComboBox*>(input);
+            if (!box || box->count() == 0 || core::IsOutOfSight(box) || !bringIntoSight(box))
+                continue;
+            QApplication::setActiveWindow(top);
+            const QPoint arrow = box->mapTo(top, QPoint(box->width() - 5, box->height() / 2));
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, arrow);
+            processEvents();
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                continue;
+            ++opened;
+            const QRect list(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+            const QRect field(box->mapToGlobal(QPoint(0, 0)), box->size());
+            // The list may share the box's last line of pixels, its border.
+            if (list.top() < field.bottom() && list.bottom() > field.top())
+                problems.append(QStringLiteral("%1.%2: the list lies over its box")
+                                    .arg(name, box->objectName()));
+            while ((popup = QApplication::activePopupWidget())) {
+                popup->close();
+                processEvents();
+            }
+            if (!window->isVisible())
+                break;
+        }
+        close(window);
+    }
+    EXPECT_GT(opened, 0);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(EveryWindowInput, AClickOnAContactCardGivesTheBoxTheFocus)
 {
     struct Card {

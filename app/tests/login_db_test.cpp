@@ -336,6 +336,40 @@ TEST_F(LoginDb, AUserWithFewerRightsSeesFewerMenus)
     EXPECT_TRUE(menuVisible("menuAdministration"));
 }
 
+TEST_F(LoginDb, EachLoginLoadsAFreshWindowWithTheTeamAndUserLastUsed)
+{
+    createTeam(QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
+    loginAgain(QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));
+    ASSERT_TRUE(Session().LoggedIn);
+    const auto expectRemembered = [&] {
+        form = SplashForm::instance();
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->txtNoOrganisme->text(), QStringLiteral("ACME"));
+        EXPECT_EQ(form->TxtUserID->text(), QStringLiteral("BOSS"));
+        EXPECT_TRUE(form->txtPassword->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), form->txtPassword);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // LOGIN again at once, before the event loop has come back to delete the last window.
+        main->menuLogin_Click();
+        expectRemembered();
+        type(form->txtPassword, QStringLiteral("secret"));
+        QTest::mouseClick(form->cmdAccept, Qt::LeftButton);
+        ASSERT_TRUE(Session().LoggedIn) << texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(form->isVisible());
+    }
+    // LOGIN while the window is on screen with other boxes typed: a new window is loaded.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main->menuLogin_Click();
+    form = SplashForm::instance();
+    type(form->txtNoOrganisme, QStringLiteral("OTHER"));
+    type(form->TxtUserID, QStringLiteral("SOMEONE"));
+    main->menuLogin_Click();
+    expectRemembered();
+}
+
 TEST_F(LoginDb, ComputerSlotsDecideWhereAUserMayLogIn)
 {
     createTeam(QStringLiteral("acme"), QStringLiteral("boss"), QStringLiteral("secret"));

@@ -174,9 +174,8 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
                                 : QStringLiteral("d.EffectiveDate COLLATE quor_bytes");
     switch (kind) {
     case LineKind::Orders:
-        // Only an order line's current version.
-        sql +=
-            QStringLiteral(" AND d.RecordType = 'PO' AND (d.Obsolete = 0 OR d.Obsolete IS NULL)");
+        // Every version of an order's lines: a received line's current version is its receipt.
+        sql += QStringLiteral(" AND d.RecordType = 'PO'");
         break;
     case LineKind::Cheques:
         sql += QStringLiteral(" AND d.RecordType = 'AP'");
@@ -185,8 +184,6 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
         sql += QStringLiteral(" AND d.RecordType = 'AR'");
         break;
     case LineKind::Other:
-        sql +=
-            QStringLiteral(" AND (d.RecordType <> 'PO' OR d.Obsolete = 0 OR d.Obsolete IS NULL)");
         break;
     }
     if (!orders)

@@ -52,6 +52,7 @@
 #include <QRadioButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorvane::contacts
 {
@@ -400,8 +401,18 @@ void ContactsForm::showUpdateLabel(int block, bool name)
         return;
     QLabel* l = name ? LblName_Updated : LblAddr_Updated;
     l->setText(text);
-    (name ? FrameName_Updated : FrameAddr_Updated)->show();
-    (name ? FrameName_Updated : FrameAddr_Updated)->raise();
+    QFrame* note = name ? FrameName_Updated : FrameAddr_Updated;
+    // Beside the block's name field, as the card was drawn: 180 twips to its right, the address
+    // note one line below the name note; kept within the card.
+    if (auto* field = findChild<QLineEdit*>(
+            ContactsFormLogic::blockField(QStringLiteral("TxtContactName"), block))) {
+        const QPoint at = field->mapTo(FrameDetail, QPoint(field->width(), 0));
+        const int left = std::min(at.x() + core::TwipsToPixels(180),
+                                  std::max(0, FrameDetail->width() - note->width()));
+        note->move(left, at.y() + (name ? 0 : core::TwipsToPixels(900 - 660)));
+    }
+    note->show();
+    note->raise();
 }
 
 void ContactsForm::hideUpdateLabels()

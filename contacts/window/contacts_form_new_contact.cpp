@@ -92,6 +92,12 @@ void ContactsFormLogic::CmdNew_Click()
     }
     storedListValue_.clear();
     storedSexe_ = {};
+    // A card never saved has no last change of its name or address to tell, nor shows the
+    // note of the card before it.
+    NameUpdated = {};
+    AddrUpdated = {};
+    for (const char* note : {"FrameName_Updated", "FrameAddr_Updated"})
+        screen_.setControlVisible(QString::fromLatin1(note), false);
     sameAddressSaved_ = true;
     setSameAddresses(true);
     inactive_ = false;

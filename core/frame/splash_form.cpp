@@ -151,24 +151,33 @@ SplashForm* SplashForm::instance()
 
 SplashForm* SplashForm::ShowLogin(Frame* main)
 {
-    SplashForm* form = instance();
-    if (!form) {
-        form = new SplashForm(main);
-        if (main) {
-            QMdiSubWindow* sub = main->AddChildWindow(form);
-            // A fixed single border: no minimise or maximise button.
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint);
-            QObject::connect(main->mdiArea(), &QMdiArea::subWindowActivated, form,
-                             [form](QMdiSubWindow* s) {
-                                 if (s && s->widget() == form)
-                                     form->Form_Activate();
-                             });
-        } else {
-            form->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        form->Form_Load();
+    // Each LOGIN loads the window afresh, so that its first activation fills the boxes with the
+    // team and user last used; a window still loaded, or unloaded and not yet deleted, goes.
+    if (SplashForm* old = instance()) {
+        theForm() = nullptr;
+        QWidget* oldFrame = old->frame();
+        // No longer found by its name while it waits to be deleted.
+        oldFrame->setProperty("quorvaneClosed", true);
+        oldFrame->setObjectName(QString());
+        old->setObjectName(QString());
+        oldFrame->hide();
+        oldFrame->deleteLater();
     }
+    auto* form = new SplashForm(main);
+    if (main) {
+        QMdiSubWindow* sub = main->AddChildWindow(form);
+        // A fixed single border: no minimise or maximise button.
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+        QObject::connect(main->mdiArea(), &QMdiArea::subWindowActivated, form,
+                         [form](QMdiSubWindow* s) {
+                             if (s && s->widget() == form)
+                                 form->Form_Activate();
+                         });
+    } else {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    form->Form_Load();
     QWidget* f = form->frame();
     f->show();
     f->raise();

@@ -28,7 +28,7 @@ public:
     explicit SplashForm(Frame* main, QWidget* parent = nullptr);
     ~SplashForm() override;
 
-    // Shows the login window inside the main window (creating it when it is not loaded) and
+    // Loads the login window anew inside the main window (unloading one already loaded) and
     // brings it to the front.
     static SplashForm* ShowLogin(Frame* main);
     // The loaded login window, or nullptr.

@@ -4,6 +4,7 @@
 // A module's test files link into one program; CTest runs each file apart by naming it with
 // --quorvane_test_file=<file>.cpp, which keeps only the tests written in that file (and, within
 // them, those a --gtest_filter given too still selects).
+#include "core/ui/program_style.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/local_zone.h"
 #include "core/values/messages.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     // As the program does: the web engine, a plugin loaded later, shares its graphics contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // Windows are tested in the program's own style.
+    quorvane::core::InstallProgramStyle();
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationName(QStringLiteral("QuorvaneTests"));
     QStandardPaths::setTestModeEnabled(true);

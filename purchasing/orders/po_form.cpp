@@ -274,9 +274,7 @@ void POform::Form_Activate()
 void POform::ReadGLaccounts()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto rs =
-        ReadRows(Session(), QStringLiteral("ReadGLaccounts"), POStore(Session()).chartStatement());
-    chart_ = rs ? ReadPOChart(*rs) : POChart();
+    chart_ = ReadTeamChart(Session(), QStringLiteral("ReadGLaccounts")).value_or(POChart());
     for (QComboBox* c : {ComboPosteGL, ComboDescription, ComboAccountType, ComboAccountCode})
         c->clear();
     ComboPosteGL->addItems(chart_.accounts);

@@ -2,36 +2,14 @@
 
 #include "core/data/recordset.h"
 #include "purchasing/item_decimal.h"
+#include "purchasing/purchase_chart.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <array>
 
 namespace quorvane::purchasing
 {
-
-// The chart of accounts as the order window reads it once: the four parallel account lists
-// and the ten tax slots of the codes "TAX0" to "TAX9".
-struct POChart {
-    struct TaxSlot {
-        QString name;
-        QString account;
-        QString rateText;
-    };
-    QStringList accounts;
-    QStringList descriptions;
-    QStringList types;
-    QStringList codes;
-    std::array<TaxSlot, 10> taxSlots{};
-    // The rate texts divided by 100, exactly; 0 for a missing account or an empty rate.
-    ItemDecimal rate1;
-    ItemDecimal rate2;
-};
-
-// The team's active accounts in account-number order. A code is a tax code only as four
-// characters beginning with "TAX" in capitals; the last account of a code wins.
-POChart ReadPOChart(const core::Recordset& accounts);
 
 // A line as the editor shows it: the base taken to the cent, the first tax on the base and the
 // second on the base with the first tax, each to the cent.

@@ -258,7 +258,9 @@ void PayRequestFrm::CmdShowDetails_Click()
     ComboPaymentTerms->setStyleSheet(QString());
     QCoreApplication::processEvents();
 
-    showRemitTo(PayRequestStore(Session()).contact(supplierNumber_));
+    // The taxes are those the order charges: the rates of the chart's tax accounts.
+    showRemitTo(PayRequestStore(Session()).contact(supplierNumber_),
+                ReadTeamChart(Session(), QStringLiteral("ReadGLaccounts")).value_or(POChart()));
     // Editable when the status is found within "Engagé Issued", an empty one included.
     setEditable(QString::fromUtf8("Engagé Issued").contains(lblStatus->text()));
 
@@ -285,7 +287,7 @@ void PayRequestFrm::showSupplierLabel(const QString& contactNumber)
     LblContactNumber->setText(SupplierTypeAndNumber(Session(), contactNumber));
 }
 
-void PayRequestFrm::showRemitTo(const std::optional<core::Recordset>& contact)
+void PayRequestFrm::showRemitTo(const std::optional<core::Recordset>& contact, const POChart& chart)
 {
     const bool found = contact && contact->rowCount() > 0;
     // A supplier whose contact row is gone pays to an empty address and is charged no tax.
@@ -308,7 +310,7 @@ void PayRequestFrm::showRemitTo(const std::optional<core::Recordset>& contact)
     languageTag_ =
         found ? RowReader(*contact, 0).text(QStringLiteral("Langue") + block) : QString();
     rates_ = PaymentTaxRates::forSupplier(get(QStringLiteral("TPSnumber")),
-                                          get(QStringLiteral("TVPnumber")));
+                                          get(QStringLiteral("TVPnumber")), chart);
     // ResetToBlackContact: the address as loaded is the saved one.
     for (const auto& f : fields) {
         f.field->setProperty("SavedValueTag", f.field->text());

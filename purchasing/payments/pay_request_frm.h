@@ -127,7 +127,7 @@ private:
     void lineRowChanged();
     void chequeRowChanged();
     void showSupplierLabel(const QString& contactNumber);
-    void showRemitTo(const std::optional<core::Recordset>& contact);
+    void showRemitTo(const std::optional<core::Recordset>& contact, const POChart& chart);
     void setEditable(bool editable);
     void lockEditorText(QLineEdit* field, bool locked);
     void refreshLines();

@@ -6,11 +6,12 @@
 namespace quorvane::purchasing
 {
 
-PaymentTaxRates PaymentTaxRates::forSupplier(const QString& tpsNumber, const QString& tvpNumber)
+PaymentTaxRates PaymentTaxRates::forSupplier(const QString& tpsNumber, const QString& tvpNumber,
+                                             const POChart& chart)
 {
     PaymentTaxRates r;
-    r.tps = tpsNumber.trimmed().isEmpty() ? ItemDecimal() : ItemDecimal::parse("0.07");
-    r.tvp = tvpNumber.trimmed().isEmpty() ? ItemDecimal() : ItemDecimal::parse("0.075");
+    r.tps = tpsNumber.trimmed().isEmpty() ? ItemDecimal() : chart.rate1;
+    r.tvp = tvpNumber.trimmed().isEmpty() ? ItemDecimal() : chart.rate2;
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "purchasing/item_decimal.h"
+#include "purchasing/purchase_chart.h"
 
 #include <QDate>
 #include <QString>
@@ -14,13 +15,14 @@ class RowReader;
 namespace quorvane::purchasing
 {
 
-// The supplier's two sales-tax rates: fixed, 7 % and 7.5 %, charged only when the supplier
-// has the matching tax number.
+// The supplier's two sales-tax rates: those of the chart's first and second tax accounts, as
+// the order charges them, each only when the supplier has the matching tax number.
 struct PaymentTaxRates {
     ItemDecimal tps;
     ItemDecimal tvp;
 
-    static PaymentTaxRates forSupplier(const QString& tpsNumber, const QString& tvpNumber);
+    static PaymentTaxRates forSupplier(const QString& tpsNumber, const QString& tvpNumber,
+                                       const POChart& chart);
 };
 
 // TPS on an amount, and TVP on the amount plus its TPS, each to the cent.

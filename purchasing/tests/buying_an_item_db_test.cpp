@@ -203,7 +203,8 @@ TEST_F(BuyingAnItem, FromANewItemToItsPaymentRequest)
         stored("SELECT AdjustmentQty FROM Inventory_OnHand WHERE Item_Number = 'PAPA4'").toDouble(),
         4);
 
-    // The payment request: the 4 received, at the item's cost, with both taxes.
+    // The payment request: the 4 received, at the item's cost, with both taxes at the chart's
+    // rates, as the order charges them.
     auto* pay = open<PayRequestFrm>("PayRequestFrm");
     ASSERT_TRUE(pay);
     ASSERT_EQ(column(pay->gridPO, 0), QStringList({"PP-000001"}));
@@ -212,10 +213,10 @@ TEST_F(BuyingAnItem, FromANewItemToItsPaymentRequest)
     ASSERT_EQ(pay->PaymentLines().size(), 1u);
     EXPECT_EQ(column(pay->gridTrxDetail, 2), QStringList({"4"}));
     EXPECT_EQ(column(pay->gridTrxDetail, 4), QStringList({"10.00"}));
-    // 10.00, TPS 0.70, TVP 0.80 (0.075 x 10.70 = 0.8025).
+    // 10.00, TPS 0.50, TVP 0.79 (0.075 x 10.50 = 0.7875).
     EXPECT_EQ(QStringList({pay->LblTotFacture->text(), pay->LblTPSFacture->text(),
                            pay->LblTVPFacture->text(), pay->LblGrandTotalFacture->text()}),
-              QStringList({"10.00 ", "0.70 ", "0.80 ", "11.50 "}));
+              QStringList({"10.00 ", "0.50 ", "0.79 ", "11.29 "}));
     messages.clear();
     pay->CmdSave->click();
     processEvents();

@@ -106,15 +106,15 @@ protected:
     }
     void line(const char* team, const char* number, const char* type, const char* date,
               const char* debit, const char* credit, const char* description = "", int deleted = 0,
-              int obsolete = 0)
+              int obsolete = 0, int lineNumber = 1)
     {
         ASSERT_TRUE(db->probe().exec(
             QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
                            "Line_Number, Revision, EffectiveDate, DebitGLAccount, CreditGLAccount, "
                            "DebitAmount, CreditAmount, Description1, ContactNumber, Deleted, "
-                           "Obsolete) VALUES (?, ?, ?, 1, 0, ?, ?, ?, 10, 10, ?, ?, ?, ?)"),
-            {team, number, type, date, debit, credit, QString::fromUtf8(description), kCustomer,
-             deleted, obsolete}))
+                           "Obsolete) VALUES (?, ?, ?, ?, 0, ?, ?, ?, 10, 10, ?, ?, ?, ?)"),
+            {team, number, type, lineNumber, date, debit, credit, QString::fromUtf8(description),
+             kCustomer, deleted, obsolete}))
             << db->probe().lastError().toStdString();
     }
     static QStringList column(const core::Recordset& rs, const char* name)
@@ -225,7 +225,12 @@ TEST_F(History, LinesByKindPeriodAndFilter)
         {"ApostropheFilter", LineKind::Invoices, "1'2", "", "", {"2025-01-01"}},
         {"CaseAndPercentStandForThemselves", LineKind::Cheques, "5%", "", "", {"2025-01-31"}},
         {"UnderscoreIsNoWildcard", LineKind::Invoices, "4_0", "", "", {}},
-        {"OrdersWhateverStatus", LineKind::Orders, "", "", "", {"2025-02-01", "2025-01-01"}},
+        {"OrdersWhateverStatusAndVersion",
+         LineKind::Orders,
+         "",
+         "",
+         "",
+         {"2025-02-01", "2025-01-01", "2025-01-01"}},
         {"OrdersByDescription", LineKind::Orders, "D'OKA", "", "", {"2025-01-01"}},
         {"OrdersHeaderDateBounds",
          LineKind::Orders,
@@ -239,7 +244,7 @@ TEST_F(History, LinesByKindPeriodAndFilter)
          "",
          "",
          {"2025-02-01 00:00:00", "2025-02-01", "2025-01-31 14:00:00", "2025-01-31", "2025-01-01",
-          "2025-01-01"}},
+          "2025-01-01", "2025-01-01"}},
     };
     ContactHistory h(core::Session());
     for (const Row& r : rows) {
@@ -413,6 +418,40 @@ TEST_F(History, TheLineFrameFromTheInvoicesAndBack)
     form->findChild<QPushButton*>("CmdList")->click();
     EXPECT_TRUE(form->findChild<QFrame*>("FrameFactures")->isVisibleTo(form));
     EXPECT_FALSE(lines->isVisibleTo(form));
+}
+
+TEST_F(History, AnIssuedOrderPartlyReceivedShowsItsLines)
+{
+    QString& rights = core::Session().UserPermissions;
+    for (int p = 10; p <= 150; ++p)
+        rights = core::WithRightsChar(rights, p, 127);
+    header("ACME", "P-000001", "PO", "Engagé", "2025-03-02", 90.0);
+    // The first line's ordered version, superseded by its receipt; the second not yet received.
+    line("ACME", "P-000001", "PO", "2025-03-02", "", "", "Vis", 0, -1);
+    line("ACME", "P-000001", "SH", "2025-03-02", "", "", "Vis");
+    line("ACME", "P-000001", "PO", "2025-03-02", "", "", "Écrous", 0, 0, 2);
+    ContactsForm* form = openCard();
+    ASSERT_TRUE(form);
+    form->findChild<QPushButton*>("cmdListPO")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->findChild<QFrame*>("FrameCommandes")->isVisibleTo(form));
+    QTest::mouseClick(form->findChild<QPushButton*>("cmdShowPOlines"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->findChild<QFrame*>("FrameImputations")->isVisibleTo(form));
+    QTableView* g = form->history().grid(ContactHistoryPanel::Lignes);
+    EXPECT_EQ(g->model()->rowCount(), 2);
+    const int description = form->history()
+                                .model(ContactHistoryPanel::Lignes)
+                                ->columnOf(QStringLiteral("Description1"));
+    ASSERT_GE(description, 0);
+    QStringList shownLines = shown(g, description);
+    shownLines.sort();
+    EXPECT_EQ(shownLines, (QStringList{"Vis", QString::fromUtf8("Écrous")}));
+    // Every kind at once: the order's lines, not the receipt, which has no header of its kind.
+    form->findChild<QRadioButton*>("OptionOther")->setChecked(true);
+    QTest::mouseClick(form->findChild<QPushButton*>("CmdResetImputations"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(g->model()->rowCount(), 2);
 }
 
 TEST_F(History, AFailedReadShowsAnEmptyListAndBlankTotals)

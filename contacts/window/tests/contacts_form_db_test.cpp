@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -158,6 +160,81 @@ TEST_F(ContactsWindow, PersonCreatesEditsSavesAndFindsASupplier)
     EXPECT_EQ(form->findChild<QLineEdit*>("TxtPostalCode(0)")->text(), QStringLiteral("J0N 1P0"));
     EXPECT_EQ(db->probe().count("Contacts", "ContactNumber = ?", {"ACME Fournisseur FS001"}), 1);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
+TEST_F(ContactsWindow, TheLastChangeNoteStandsBesideTheNameAndNeverOnANewCard)
+{
+    host->main().resize(1024, 768);
+    ASSERT_TRUE(db->probe().exec(QStringLiteral(
+        "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, ContactName, "
+        "AddressA, AddressB, Inactive, Obsolete, Name_Updated, Addr_Updated) VALUES ('ACME', "
+        "'Fournisseur', 'FS001', 'ACME Fournisseur FS001', 'Before', '1 rue A', 'Bureau 2', 0, "
+        "0, '2026-03-02 Jeanne Doe', '2026-03-01 Paul Roy')")));
+    ContactsForm* form = openWindow();
+    ASSERT_TRUE(form);
+    form->findChild<QLineEdit*>("TxtContactNumber")->setText("ACME Fournisseur FS001");
+    click(form, "CmdShowDetails");
+    QApplication::processEvents();
+    auto* name = form->findChild<QLineEdit*>("TxtContactName(0)");
+    auto* address = form->findChild<QLineEdit*>("TxtAddressB(0)");
+    auto* nameNote = form->findChild<QFrame*>("FrameName_Updated");
+    auto* addressNote = form->findChild<QFrame*>("FrameAddr_Updated");
+    ASSERT_TRUE(name && address && nameNote && addressNote);
+    ASSERT_TRUE(name->isVisible());
+    const auto global = [](const QWidget* w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    const auto rest = [&](QWidget* w) {
+        QTest::mouseMove(w, w->rect().center());
+        QApplication::processEvents();
+    };
+
+    const struct {
+        QLineEdit* field;
+        QFrame* note;
+        const char* label;
+        const char* text;
+    } notes[] = {
+        {name, nameNote, "LblName_Updated",
+         "The name was last updated on 2026-03-02 by Jeanne Doe"},
+        {address, addressNote, "LblAddr_Updated",
+         "The address was last updated on 2026-03-01 by Paul Roy"},
+    };
+    for (const auto& n : notes) {
+        SCOPED_TRACE(n.label);
+        rest(n.field);
+        ASSERT_TRUE(n.note->isVisible());
+        EXPECT_EQ(form->findChild<QLabel*>(n.label)->text(), n.text);
+        // Beside the name field, within the card: neither the name nor the resting field under it.
+        for (const QLineEdit* field : {name, n.field})
+            EXPECT_FALSE(global(n.note).intersects(global(field)))
+                << field->objectName().toStdString();
+        EXPECT_GE(global(n.note).left(), global(name).right());
+        EXPECT_TRUE(global(form->findChild<QWidget*>("FrameDetail")).contains(global(n.note)));
+        // The click a person makes on the name, the note shown, reaches the field.
+        QWidget* top = name->window();
+        const QPoint centre = name->mapTo(top, name->rect().center());
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, centre);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), name);
+    }
+
+    // A card never saved has no last change to tell.
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QLineEdit*>("txtNoContact")->setText("FS002");
+        dialog->findChild<QPushButton*>("cmdAccept")->click();
+    });
+    click(form, "cmdNewContact");
+    QApplication::processEvents();
+    ASSERT_EQ(form->logic().txtMode, QStringLiteral("AJOUTER"));
+    for (QLineEdit* field : {name, address}) {
+        rest(form->findChild<QLineEdit*>("TxtCountry(0)"));
+        rest(field);
+        EXPECT_FALSE(nameNote->isVisible()) << field->objectName().toStdString();
+        EXPECT_FALSE(addressNote->isVisible()) << field->objectName().toStdString();
+    }
 }
 
 TEST_F(ContactsWindow, TheNextNumberGrowsFromTheHighestValueWhateverItsWidth)

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace quorvane;
 using namespace quorvane::purchasing;
@@ -42,6 +43,19 @@ protected:
         core::ModuleRegistry registry{core::Schema::instance(), core::Windows()};
         purchasing::RegisterModule(registry);
         newHost();
+        taxRates("7", "7.5");
+    }
+    // The team's two tax accounts, with these rates in per cent.
+    void taxRates(const QString& first, const QString& second)
+    {
+        ASSERT_TRUE(db->probe().exec("DELETE FROM PostesGL WHERE NoOrganisme = 'ACME'"));
+        for (const auto& [number, name, code, rate] :
+             {std::tuple{"2100", "TPS", "TAX1", first}, {"2200", "TVQ", "TAX2", second}})
+            ASSERT_TRUE(db->probe().exec(
+                "INSERT INTO PostesGL (NoOrganisme, PosteGL, Description, Code, GL_CAP, Obsolete) "
+                "VALUES ('ACME', ?, ?, ?, ?, 0)",
+                {QString(number), QString(name), QString(code), rate}))
+                << db->probe().lastError().toStdString();
     }
     void TearDown() override
     {
@@ -266,6 +280,46 @@ TEST_F(PayRequestWindow, AReceiptIsPreparedForPaymentUntilTheOrderIsComplete)
     ASSERT_TRUE(po);
     EXPECT_EQ(po->findChild<QLineEdit*>("TxtPOnumber")->text(), "PP-000001");
     EXPECT_TRUE(po->findChild<QWidget*>("FramePO")->isVisible());
+}
+
+TEST_F(PayRequestWindow, TheTaxesAreTheChartsAsTheOrderChargesThem)
+{
+    taxRates("5", "9.975");
+    supplier();
+    order("PP-000003");
+    line("PP-000003", 1, 2, 45, 2);
+    ASSERT_TRUE(db->probe().exec("UPDATE TrxDetail SET TAX1applies = 1, TAX2applies = 1"));
+
+    signInAs(kPaymentClerk | 4, "PAYER");
+    auto* w = open<PayRequestFrm>("PayRequestFrm");
+    ASSERT_NE(w, nullptr);
+    clickRow(w->gridPO, 0);
+    ASSERT_TRUE(w->FramePO->isVisible());
+    // 5 % of 90.00, and 9.975 % of 94.50 = 9.426375.
+    EXPECT_EQ(totals(w), QStringList({"90.00 ", "4.50 ", "9.43 ", "103.93 ", "90.00 ", "4.50 ",
+                                      "9.43 ", "103.93 "}));
+    clickRow(w->gridTrxDetail, 0);
+    type(w->txtQuantity, "1");
+    EXPECT_EQ(w->txtTPS->text(), "2.25 ");
+    EXPECT_EQ(w->txtTVP->text(), "4.71 ") << "9.975 % of 47.25 = 4.7131875";
+
+    // The order window shows the same taxes for the same order.
+    w->CmdDisplayPO->click();
+    processEvents();
+    QWidget* po = host->FindChildWindow("POform");
+    ASSERT_TRUE(po);
+    QStringList orderTotals;
+    for (const char* name : {"lblTotalNoTax", "lblTotalTax1", "lblTotalTax2", "lblTotalWithTax"})
+        orderTotals.append(po->findChild<QLabel*>(name)->text());
+    EXPECT_EQ(orderTotals, QStringList({"90.00 ", "4.50 ", "9.43 ", "103.93 "}));
+
+    // A supplier without tax numbers is charged neither.
+    ASSERT_TRUE(db->probe().exec("UPDATE Contacts SET TPSnumber = '', TVPnumber = ' '"));
+    w->CmdChercher->click();
+    processEvents();
+    clickRow(w->gridPO, 0);
+    EXPECT_EQ(totals(w), QStringList({"90.00 ", "0.00 ", "0.00 ", "90.00 ", "90.00 ", "0.00 ",
+                                      "0.00 ", "90.00 "}));
 }
 
 TEST_F(PayRequestWindow, TheEditorChecksAccountsDatesAndAddedLines)

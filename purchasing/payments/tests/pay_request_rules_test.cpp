@@ -14,8 +14,20 @@ using quorvane::core::RowReader;
 namespace
 {
 
-const PaymentTaxRates kBoth = PaymentTaxRates::forSupplier("T-1", "V-1");
-const PaymentTaxRates kNone = PaymentTaxRates::forSupplier("  ", "");
+// A chart whose tax accounts hold these rates, in per cent.
+POChart chartOf(const QString& first, const QString& second)
+{
+    Recordset rs(QStringList{"PosteGL", "Description", "Type", "Code", "GL_CAP"});
+    rs.appendRow({FieldValue("2100"), FieldValue("TPS"), FieldValue("L"), FieldValue("TAX1"),
+                  FieldValue(first)});
+    rs.appendRow({FieldValue("2200"), FieldValue("TVQ"), FieldValue("L"), FieldValue("TAX2"),
+                  FieldValue(second)});
+    return ReadPOChart(rs);
+}
+
+const POChart kChart = chartOf("7", "7.5");
+const PaymentTaxRates kBoth = PaymentTaxRates::forSupplier("T-1", "V-1", kChart);
+const PaymentTaxRates kNone = PaymentTaxRates::forSupplier("  ", "", kChart);
 
 PaymentLine orderLine(const FieldValue& price, const FieldValue& received,
                       const FieldValue& invoiced, const PaymentTaxRates& rates = kBoth)
@@ -45,14 +57,19 @@ TEST(PayRequestRules, AnOrderLineProposesWhatWasReceivedAndNotPaid)
     } cases[] = {
         {"12.5 x 6 with both taxes", 12.5, 10.0, 4.0, kBoth, "6", "75.00", "5.25", "6.02"},
         {"no tax number", 12.5, 10.0, 4.0, kNone, "6", "75.00", "0.00", "0.00"},
-        {"TPS only", 200.0, 1.0, 0.0, PaymentTaxRates::forSupplier("T", ""), "1", "200.00", "14.00",
-         "0.00"},
-        {"TVP only, on the amount", 200.0, 1.0, 0.0, PaymentTaxRates::forSupplier("", "V"), "1",
-         "200.00", "0.00", "15.00"},
+        {"TPS only", 200.0, 1.0, 0.0, PaymentTaxRates::forSupplier("T", "", kChart), "1", "200.00",
+         "14.00", "0.00"},
+        {"TVP only, on the amount", 200.0, 1.0, 0.0, PaymentTaxRates::forSupplier("", "V", kChart),
+         "1", "200.00", "0.00", "15.00"},
         {"all paid", 12.5, 4.0, 4.0, kBoth, "0", "0.00", "0.00", "0.00"},
         {"nulls read as 0", FieldValue(), FieldValue(), FieldValue(), kBoth, "0", "0.00", "0.00",
          "0.00"},
         {"binary-unfriendly price", 0.1, 3.0, 0.0, kBoth, "3", "0.30", "0.02", "0.02"},
+        {"the chart's 5 % and 9.975 %, the second on the amount and the first", 45.0, 2.0, 0.0,
+         PaymentTaxRates::forSupplier("T-1", "V-1", chartOf("5", "9.975")), "2", "90.00", "4.50",
+         "9.43"},
+        {"a chart without tax accounts", 45.0, 2.0, 0.0,
+         PaymentTaxRates::forSupplier("T-1", "V-1", POChart()), "2", "90.00", "0.00", "0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
