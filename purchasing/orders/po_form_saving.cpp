@@ -109,11 +109,7 @@ core::SqlBatch POform::headerSave(const POTotals& totals, bool firstLine,
 
 QString POform::saveStamp() const
 {
-    // Another order on screen is another document: its save is a new one.
-    pending_.forDocument(txtMode->text() == QLatin1String("AJOUTER") ? reservedNumber_
-                                                                     : TxtPOnumber->text());
-    return pending_.stampTime(core::ServerNow(Session()))
-        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return core::ServerNow(Session()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 POform::SaveOutcome POform::runBatch(const core::SqlBatch& batch, bool countMustBeOne)
