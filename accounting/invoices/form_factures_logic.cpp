@@ -325,6 +325,16 @@ Outcome FormFacturesLogic::settlePending()
                 lines.setState(row, 1);
         neverStored_ = false;
         storedRow = core::Recordset{};
+        // The header as stored, for what is to be written of it; unread, it is written whole.
+        {
+            core::ServerCallRetry call(session_, QStringLiteral("Refresh Transaction Data"));
+            if (auto rs = call.ReturnRs(invoice_sql::Header(
+                    session_.CurrentTeam, allowedFrench(), heldBranch(), header.transactionNumber));
+                rs && !rs->isEmpty()) {
+                storedRow = std::move(*rs);
+                invoiceRowID = Whole(storedRow, 0, "ID");
+            }
+        }
         break;
     case core::PendingSave::Settled::NotStored:
         break;

@@ -737,6 +737,7 @@ ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<C
         call.ExecuteSQL(plan.batch, pending_);
         if (call.status().outcomeUnknown) {
             sentNewLines_.clear();
+            pendingNumber_ = h.transactionNumber;
             for (const ChequeLine& l : written)
                 if (l.LineState == 2)
                     sentNewLines_.append(l.Line_Number);

@@ -225,6 +225,8 @@ public:
     // Unknown while it cannot be told (the person was told; nothing was sent).
     ChequeOutcome settlePending(QList<ChequeLine>& lines, core::Recordset& stored);
     bool savePending() const { return pending_.isPending(); }
+    // The number of the cheque whose save is pending.
+    const QString& pendingNumber() const { return pendingNumber_; }
     ChequeOutcome cancel(qint64 id, const QString& transactionNumber);
     ChequeOutcome erase(qint64 id, const QString& transactionNumber);
     ChequeOutcome saveNote(qint64 id, const QString& transactionNumber, const QString& note);
@@ -241,6 +243,7 @@ private:
     core::PendingSave pending_;
     // The numbers of the lines the pending save adds.
     QList<int> sentNewLines_;
+    QString pendingNumber_;
 };
 
 } // namespace quorvane::accounting
