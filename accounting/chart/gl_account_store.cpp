@@ -117,8 +117,10 @@ WriteResult GLAccountStore::writeAndList(const SqlStatement& command, const SqlS
     // A number taken meanwhile is not worth another try.
     call.endTriesOn(core::IsUniqueKeyViolation);
     WriteResult result;
-    result.list = call.ExecSQLReturnRs(command, listQuery);
-    if (core::IsUniqueKeyViolation(call.status().debugInfo))
+    result.list = call.ExecSQLReturnRs(command, listQuery, pending_);
+    if (call.status().outcomeUnknown)
+        result.outcome = WriteOutcome::Unknown;
+    else if (core::IsUniqueKeyViolation(call.status().debugInfo))
         result.outcome = WriteOutcome::Duplicate;
     else
         result.outcome = call.ok() && result.list ? WriteOutcome::Written : WriteOutcome::Failed;
@@ -130,13 +132,38 @@ WriteResult GLAccountStore::writeAndList(const SqlStatement& command, const SqlS
 WriteResult GLAccountStore::insertAndList(const AccountWrite& account,
                                           const SqlStatement& listQuery)
 {
-    return writeAndList(insertStatement(account), listQuery, QStringLiteral("cmdNouveau"));
+    WriteResult r = writeAndList(insertStatement(account), listQuery, QStringLiteral("cmdNouveau"));
+    pendingNumber_ = account.number;
+    pendingAdded_ = true;
+    return r;
 }
 
 WriteResult GLAccountStore::updateAndList(qint64 id, const AccountWrite& account,
                                           const SqlStatement& listQuery)
 {
-    return writeAndList(updateStatement(id, account), listQuery, QStringLiteral("cmdSave"));
+    WriteResult r =
+        writeAndList(updateStatement(id, account), listQuery, QStringLiteral("cmdSave"));
+    pendingNumber_ = account.number;
+    pendingAdded_ = false;
+    return r;
+}
+
+WriteResult GLAccountStore::settlePending()
+{
+    WriteResult result;
+    switch (pending_.settleFirst(session_, QStringLiteral("cmdSave"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        result.outcome = WriteOutcome::Unknown;
+        break;
+    case core::PendingSave::Settled::Stored:
+        result.outcome = WriteOutcome::Written;
+        result.list = pending_.storedRows();
+        break;
+    case core::PendingSave::Settled::NotStored:
+        result.outcome = WriteOutcome::Failed;
+        break;
+    }
+    return result;
 }
 
 } // namespace quorvane::accounting

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/pending_save.h"
+
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 #include "core/values/money.h"
@@ -37,7 +39,8 @@ struct AccountWrite {
     std::optional<core::Money> initialBalance;
 };
 
-enum class WriteOutcome { Written, Duplicate, Failed };
+// Unknown: the answer was lost (the person was told); the write is settled before the next one.
+enum class WriteOutcome { Written, Duplicate, Failed, Unknown };
 
 struct WriteResult {
     WriteOutcome outcome = WriteOutcome::Failed;
@@ -69,6 +72,14 @@ public:
     WriteResult insertAndList(const AccountWrite& account, const core::SqlStatement& listQuery);
     WriteResult updateAndList(qint64 id, const AccountWrite& account,
                               const core::SqlStatement& listQuery);
+    // Settles a write whose answer was lost, before any other write: Written with the list its
+    // query read when it is stored, Unknown while it cannot be told (the person was told;
+    // nothing was sent), Failed when nothing of it stands.
+    WriteResult settlePending();
+    bool writePending() const { return pending_.isPending(); }
+    // The number the pending write gave its account, and whether it added the account.
+    const QString& pendingNumber() const { return pendingNumber_; }
+    bool pendingAdded() const { return pendingAdded_; }
 
 private:
     QString stamp() const;
@@ -76,6 +87,9 @@ private:
                              const QString& step);
 
     core::SessionState& session_;
+    core::PendingSave pending_;
+    QString pendingNumber_;
+    bool pendingAdded_ = false;
 };
 
 } // namespace quorvane::accounting

@@ -356,6 +356,9 @@ bool PostesGLFormLogic::written(WriteResult result, const QString& number, bool 
         showDuplicate();
         return false;
     }
+    // Told so by the call: the card stays as typed, to be settled by the next press.
+    if (result.outcome == WriteOutcome::Unknown)
+        return false;
     // The card stays as typed, marked as changed, and nothing is read again as if saved.
     if (result.outcome != WriteOutcome::Written) {
         core::ShowMessage(texts::kWriteFailed.in(session_.UiLanguage), MsgIcon::Critical);
@@ -365,11 +368,49 @@ bool PostesGLFormLogic::written(WriteResult result, const QString& number, bool 
     return true;
 }
 
+std::optional<bool> PostesGLFormLogic::settledFirst(const QString& number)
+{
+    if (!store_.writePending())
+        return false;
+    screen_.setBusy(true);
+    const bool added = store_.pendingAdded();
+    const QString pendingNumber = store_.pendingNumber();
+    WriteResult settled = store_.settlePending();
+    screen_.setBusy(false);
+    if (settled.outcome == WriteOutcome::Unknown)
+        return std::nullopt;
+    if (settled.outcome != WriteOutcome::Written || !settled.list)
+        return false;
+    // The list as it now stands; the card keeps what the person typed.
+    readGLaccounts(true, std::move(settled.list));
+    const QString key = core::TrimBlanks(number).left(50);
+    if (!added || core::TrimBlanks(pendingNumber).left(50) != key)
+        return false;
+    const int row = rowOfNumber(key);
+    if (row < 0)
+        return false;
+    // The account this card added is stored: the card now edits it.
+    const core::RowReader stored = model_.row(row);
+    shownID_ = stored.integer(QStringLiteral("ID"));
+    shownType_ = stored.text(QStringLiteral("Type"));
+    shownCode_ = stored.text(QStringLiteral("Code"));
+    currentRow_ = row;
+    screen_.setCurrentRow(row);
+    screen_.showAdd(false);
+    return true;
+}
+
 bool PostesGLFormLogic::add()
 {
     if (refuseReadOnly())
         return false;
     const CardState card = screen_.card();
+    // A lost write is settled first; an add it stored makes this press the account's update.
+    const std::optional<bool> storedThis = settledFirst(card.values.number);
+    if (!storedThis)
+        return false;
+    if (*storedThis)
+        return save();
     if (core::TrimBlanks(card.values.number).isEmpty()) {
         core::ShowMessage(texts::kNumberMissingFr, MsgIcon::Critical);
         return false;
@@ -386,6 +427,8 @@ bool PostesGLFormLogic::add()
 bool PostesGLFormLogic::save()
 {
     if (refuseReadOnly())
+        return false;
+    if (!settledFirst(screen_.card().values.number))
         return false;
     // Only the account the card was filled with is ever written.
     if (!shownID_)

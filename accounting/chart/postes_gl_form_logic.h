@@ -156,6 +156,10 @@ private:
     void showDuplicate() const;
     // The end of Add and Save: the outcome told, or the written account shown.
     bool written(WriteResult result, const QString& number, bool switchButtons);
+    // Settles a write whose answer was lost: nullopt while it cannot be told (the person was
+    // told), true when it was the add of the account numbered `number` on the card, which the
+    // card then edits, false otherwise.
+    std::optional<bool> settledFirst(const QString& number);
     // After a write: the list taken, the written account found and loaded.
     void showWritten(core::Recordset list, const QString& number, bool switchButtons);
     core::Recordset emptyList() const;

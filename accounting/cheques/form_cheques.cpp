@@ -241,6 +241,9 @@ void FormCheques::Form_Activate()
 
 bool FormCheques::Form_Unload()
 {
+    // Closing gives the cheque up: a save whose answer was lost is settled first.
+    if (!settledFirst())
+        return false;
     shared_windows::CloseStickyNote(host(), shared_windows::StickyKind::Cheque);
     return true;
 }

@@ -255,6 +255,9 @@ private:
 
     std::unique_ptr<FormChequesLogic> logic_;
     ChequeStore store_;
+    // Settles a save of the cheque on screen whose answer was lost; false while it cannot be
+    // told (the person was told), and the cheque then stays as it is.
+    bool settledFirst();
     ChequePayeeSearch payeeSearch_;
     core::RecordsetModel* listModel_ = nullptr;
     core::RecordsetModel* contactModel_ = nullptr;

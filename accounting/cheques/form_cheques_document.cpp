@@ -135,7 +135,30 @@ void FormCheques::CmdShowDetails_Click()
     const QString handed = std::exchange(openers.ChequeInvoiceFilter, QString());
     if (!handed.isEmpty())
         ChequeInvoiceFilter = core::FieldValue(handed);
-    showCheque(std::exchange(openers.ChequeTransactionID, 0));
+    const qint64 id = std::exchange(openers.ChequeTransactionID, 0);
+    // The cheque on screen stays while its lost save cannot be told.
+    if (!settledFirst()) {
+        TxtTransaction_Number->setText(store_.pendingNumber());
+        return;
+    }
+    showCheque(id);
+}
+
+bool FormCheques::settledFirst()
+{
+    if (!store_.savePending())
+        return true;
+    QList<ChequeLine> lines = chequeLines();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ChequeOutcome o = store_.settlePending(lines, transactionsRow_);
+    QGuiApplication::restoreOverrideCursor();
+    if (o != ChequeOutcome::Done)
+        return false;
+    // Lines the lost save stored are updated from now on.
+    for (int row = 1; row <= lines_.count() && row <= lines.size(); ++row)
+        if (lines_.rows()[row - 1].LineState != lines[row - 1].LineState)
+            lines_.setState(row, lines[row - 1].LineState);
+    return true;
 }
 
 void FormCheques::showCheque(qint64 namedRow)

@@ -59,6 +59,8 @@ void FormCheques::CmdNew_Click()
         Tell(D::kNoChequeRight.in(l), MsgIcon::Critical);
         return;
     }
+    if (!settledFirst())
+        return;
     // Nothing of the cheque shown is carried over.
     payee_ = PayeeSnapshot{};
     transactionsRow_ = core::Recordset{};
@@ -328,6 +330,8 @@ void FormCheques::CmdCancelCheck_Click()
     const RegisterTraits& traits = Traits(RegisterKind::Cheques);
     const QString caption = CmdCancelCheck->text();
     const QString amount = txtInvoice_Total->text();
+    if (!settledFirst())
+        return;
     ChequeOutcome o = ChequeOutcome::Done;
     if (caption == traits.cancelCaption.in(l)) {
         if (Tell(D::kCancelQuestion.in(l).arg(amount, payee_.ContactName), MsgIcon::Question,

@@ -127,6 +127,9 @@ void FormCheques::CheckMultiplePrint_Click()
 
 void FormCheques::CmdPrintAll_Click()
 {
+    // The run numbers and marks what is stored: a lost save of the cheque on screen first.
+    if (!settledFirst())
+        return;
     QItemSelectionModel* selection = gridTransactions->selectionModel();
     // Print-all mode selects every listed cheque, in list order.
     if (CmdPrintAll->text() == cheques_texts::kPrintAll.in(lang()) && listModel_->rowCount() > 0) {

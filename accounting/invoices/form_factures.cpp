@@ -259,6 +259,9 @@ void FormFactures::Form_Activate()
 
 bool FormFactures::Form_Unload()
 {
+    // Closing gives the invoice up: a save whose answer was lost is settled first.
+    if (!settledFirst())
+        return false;
     shared_windows::CloseStickyNote(host(), shared_windows::StickyKind::Invoice);
     return true;
 }
@@ -331,10 +334,25 @@ void FormFactures::showSaved()
     CmdSave->setText(T::kNewInvoice.in(lang()));
 }
 
+bool FormFactures::settledFirst()
+{
+    if (!logic_->savePending())
+        return true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Outcome o = logic_->settlePending();
+    QGuiApplication::restoreOverrideCursor();
+    return o == Outcome::Done;
+}
+
 void FormFactures::CmdShowDetails_Click()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString number = TxtTransaction_Number->text();
+    // The invoice on screen stays while its lost save cannot be told.
+    if (!reloadAfterPrint_ && !settledFirst()) {
+        TxtTransaction_Number->setText(logic_->header.transactionNumber);
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const Outcome o = logic_->show(number, reloadAfterPrint_);
     if (o != Outcome::Done) {
         QGuiApplication::restoreOverrideCursor();
@@ -393,6 +411,8 @@ void FormFactures::showStickyNote()
 
 void FormFactures::CmdNew_Click()
 {
+    if (!settledFirst())
+        return;
     const QString l = lang();
     logic_->startNew(QDate::currentDate());
     LblContactNumber->clear();

@@ -184,6 +184,9 @@ private:
     void showStickyNote();
     void printScreen();
     bool SaveInvoice(bool issuing);
+    // Settles a save of the invoice on screen whose answer was lost; false while it cannot be
+    // told (the person was told), and the invoice then stays as it is.
+    bool settledFirst();
     void tellOutcome(Outcome o, const core::BilingualText& failure);
 
     std::unique_ptr<FormFacturesLogic> logic_;

@@ -160,7 +160,8 @@ void FormFacturesLogic::startNew(const QDate& today)
     printedDate.clear();
     cashedDate.clear();
     neverStored_ = true;
-    pendingSave_.settle();
+    pendingSave_.forget();
+    sentNewLines_.clear();
 }
 
 Outcome FormFacturesLogic::show(const QString& transactionNumber, bool reusingRow)
@@ -196,7 +197,8 @@ Outcome FormFacturesLogic::show(const QString& transactionNumber, bool reusingRo
     cashedDate = DateText(row.value(0, QStringLiteral("Trx_Cashed_Date")));
     note = Text(row, 0, "YellowSticker");
     neverStored_ = false;
-    pendingSave_.settle();
+    pendingSave_.forget();
+    sentNewLines_.clear();
     const CustomerSnapshot stored = CustomerSnapshot::fromRow(row, 0);
     customer = stored;
     if (Within(header.statusLabel, QStringLiteral(" Incomplete À Émettre ToBeIssued"))) {
@@ -309,6 +311,38 @@ WriteStamp FormFacturesLogic::stamp() const
             QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))};
 }
 
+Outcome FormFacturesLogic::settlePending()
+{
+    switch (pendingSave_.settleFirst(session_, QStringLiteral("SaveInvoice"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return Outcome::Unknown;
+    case core::PendingSave::Settled::Stored:
+        // The header row was written and the lines it added are stored under their numbers:
+        // what follows goes as an update of them.
+        for (int row = 1; row <= lines.count(); ++row)
+            if (lines.rows()[row - 1].LineState == 2 &&
+                sentNewLines_.contains(lines.rows()[row - 1].Line_Number))
+                lines.setState(row, 1);
+        neverStored_ = false;
+        storedRow = core::Recordset{};
+        // The header as stored, for what is to be written of it; unread, it is written whole.
+        {
+            core::ServerCallRetry call(session_, QStringLiteral("Refresh Transaction Data"));
+            if (auto rs = call.ReturnRs(invoice_sql::Header(
+                    session_.CurrentTeam, allowedFrench(), heldBranch(), header.transactionNumber));
+                rs && !rs->isEmpty()) {
+                storedRow = std::move(*rs);
+                invoiceRowID = Whole(storedRow, 0, "ID");
+            }
+        }
+        break;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    sentNewLines_.clear();
+    return Outcome::Done;
+}
+
 Outcome FormFacturesLogic::save(bool issuing)
 {
     if (session_.CurrentUserID == QLatin1String("READONLY")) {
@@ -327,25 +361,29 @@ Outcome FormFacturesLogic::save(bool issuing)
         // Kept for a retry: a reserved number is never reserved again.
         header.transactionNumber = number;
     }
+    if (const Outcome settled = settlePending(); settled != Outcome::Done)
+        return settled;
     const std::optional<bool> duplicate = numberIsDuplicate(header.trxNumber);
     if (!duplicate)
         return Outcome::Failed;
     if (*duplicate)
         return Outcome::Duplicate;
     const bool headerDue = neverStored_ || headerChanged();
-    // A pending save is built again with its own time, so that the same edits are the same
-    // batch.
-    WriteStamp at = stamp();
-    at.stamp =
-        core::FormatDateTimeSql(FieldValue(pendingSave_.stampTime(core::ServerNow(session_))));
-    const SavePlan plan = PlanSave(header, customer, lines, taxes_, headerDue, issuing, at);
+    const SavePlan plan = PlanSave(header, customer, lines, taxes_, headerDue, issuing, stamp());
     if (!plan.batch.isEmpty()) {
+        // The lines this batch adds: stored with it, should its answer be lost and found later.
+        QList<int> adding;
+        for (const DetailLine& l : lines.rows())
+            if (l.LineState == 2)
+                adding.append(l.Line_Number);
         core::ServerCallRetry call(session_, QStringLiteral("SaveInvoice"));
         call.endTriesOn([](const QString& debug) { return core::IsUniqueKeyViolation(debug); });
         call.ExecuteSQL(plan.batch, pendingSave_);
         if (!call.ok()) {
-            if (call.status().outcomeUnknown)
+            if (call.status().outcomeUnknown) {
+                sentNewLines_ = adding;
                 return Outcome::Unknown;
+            }
             return core::IsUniqueKeyViolation(call.status().debugInfo) ? Outcome::Duplicate
                                                                        : Outcome::Failed;
         }

@@ -102,6 +102,11 @@ public:
     bool headerChanged() const { return ChequeHasChanged(header, customer, storedRow); }
     DocumentTotals totals() const { return lines.totals(); }
     Outcome save(bool issuing);
+    // Settles a save whose outcome was lost before anything else writes the invoice or the
+    // window moves on from it: Done once it is known (stored: the invoice is then as stored),
+    // Unknown while it cannot be told (the person was told, nothing was sent).
+    Outcome settlePending();
+    bool savePending() const { return pendingSave_.isPending(); }
     Outcome cancel();
     Outcome erase();
     Outcome saveNote(const QString& text);
@@ -119,6 +124,8 @@ private:
     QList<ChartAccount> accounts_;
     bool neverStored_ = true;
     core::PendingSave pendingSave_;
+    // The numbers of the lines the pending save adds.
+    QList<int> sentNewLines_;
 };
 
 } // namespace quorvane::accounting

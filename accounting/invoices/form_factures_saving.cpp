@@ -195,6 +195,8 @@ void FormFactures::CmdCancelCheck_Click()
         core::ShowReadOnlyNotice();
         return;
     }
+    if (!settledFirst())
+        return;
     readHeader();
     if (caption == traits.cancelCaption.in(l)) {
         if (Tell(T::kCancelQuestion.in(l).arg(txtInvoice_Total->text(),

@@ -602,9 +602,15 @@ void EcrituresForm::CmdMemorise_Click()
         tell(T::kFixReversalDate, MsgIcon::Critical);
         return;
     }
+    // A post whose answer was lost is settled first: nothing new goes while it is unknown, and
+    // an entry it stored is replaced by the one on screen.
+    {
+        BusyCursor busy;
+        if (store_.settlePending() == JournalStore::Settled::StillUnknown)
+            return;
+    }
     CmdMemorise->setEnabled(false);
-    // An entry whose save is pending keeps its number: posting it again finishes that save.
-    QString shortNumber = store_.pendingNumber();
+    QString shortNumber = store_.entryNumber();
     if (shortNumber.isEmpty()) {
         QString number;
         {
@@ -624,8 +630,8 @@ void EcrituresForm::CmdMemorise_Click()
             return;
     }
     const JournalEntryHeader header{txtCommentaires->text(), txtDate->text().trimmed(), reversal};
-    const core::SqlBatch batch =
-        store_.postStatements(shortNumber, header, lines_, store_.stampTime(core::ServerNow(s)));
+    const core::SqlBatch batch = store_.postStatements(shortNumber, header, lines_,
+                                                       core::ServerNow(s), store_.entryStored());
     if (lines_.count() > 0) {
         bool stored = false;
         {
@@ -650,6 +656,9 @@ void EcrituresForm::CmdMemorise_Click()
 
 void EcrituresForm::cmdReset_Click()
 {
+    // A new entry only once the one on screen is known stored or not.
+    if (store_.settlePending() == JournalStore::Settled::StillUnknown)
+        return;
     store_.forgetPending();
     lines_.clear();
     refreshGrid();

@@ -77,7 +77,8 @@ QString JournalStore::reserveNumber()
 
 core::SqlBatch JournalStore::postStatements(const QString& shortNumber,
                                             const JournalEntryHeader& header,
-                                            const JournalLines& lines, const QDateTime& stamp) const
+                                            const JournalLines& lines, const QDateTime& stamp,
+                                            bool replacing) const
 {
     // What the entry cannot hold is never written: no line is posted clamped or wrapped.
     if (!lines.held())
@@ -128,7 +129,14 @@ core::SqlBatch JournalStore::postStatements(const QString& shortNumber,
     const core::ColumnDecl& branch = table.requireColumn(QStringLiteral("Succursale"));
 
     core::SqlBatch batch;
-    batch.reserve(lines.count() * (reversed ? 2 : 1));
+    batch.reserve(lines.count() * (reversed ? 2 : 1) + 1);
+    // An entry stored under its number whose answer was lost is posted again as a whole: its
+    // rows are replaced in the same transaction.
+    if (replacing)
+        batch << SqlStatement(QStringLiteral("DELETE FROM TrxDetail WHERE NoOrganisme = ? AND "
+                                             "Transaction_Number = ? AND RecordType IN ('GL', "
+                                             "'GL reversed')"),
+                              {team, number});
     const auto row = [&](const JournalLine& l, core::Money debit, core::Money credit,
                          bool reversal) {
         QList<FieldValue> values;
@@ -164,9 +172,24 @@ bool JournalStore::post(const core::SqlBatch& batch, const QString& number)
         return false;
     core::ServerCallRetry call(session_, QStringLiteral("Add Members in cmdCreateGroup"));
     call.ExecuteSQL(batch, pending_);
-    pendingNumber_ = number;
     outcomeUnknown_ = call.status().outcomeUnknown;
+    if (outcomeUnknown_)
+        entryNumber_ = number;
     return call.ok();
+}
+
+JournalStore::Settled JournalStore::settlePending()
+{
+    switch (pending_.settleFirst(session_, QStringLiteral("Add Members in cmdCreateGroup"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return Settled::StillUnknown;
+    case core::PendingSave::Settled::Stored:
+        entryStored_ = true;
+        return Settled::Stored;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    return Settled::NotStored;
 }
 
 std::optional<core::Recordset> JournalStore::readEntry(const QString& number)

@@ -48,19 +48,30 @@ public:
     // per line with its sides exchanged, every row stamped alike; no statement at all when a
     // line's amount is not a number the entry holds.
     core::SqlBatch postStatements(const QString& shortNumber, const JournalEntryHeader& header,
-                                  const JournalLines& lines, const QDateTime& stamp) const;
+                                  const JournalLines& lines, const QDateTime& stamp,
+                                  bool replacing = false) const;
     // The batch in one transaction, as the entry's save; false when it failed, is empty or the
     // user may not post. A failure whose outcome is unknown leaves the entry pending under its
-    // number: posting the same entry again finishes that save instead of storing it twice.
+    // number, to be settled before anything else is posted from the window.
     bool post(const core::SqlBatch& batch, const QString& number = QString());
     // Whether the last post failed without knowing what became of it (told to the person).
     bool outcomeUnknown() const { return outcomeUnknown_; }
-    // The number of the entry whose save is pending; empty when none is.
-    QString pendingNumber() const { return pending_.isPending() ? pendingNumber_ : QString(); }
-    // The entry on screen is given up: the next post is a new entry.
-    void forgetPending() { pending_.settle(); }
-    // The time to stamp the entry's rows with: the pending save's, else now.
-    QDateTime stampTime(const QDateTime& now) { return pending_.stampTime(now); }
+    enum class Settled { NotStored, Stored, StillUnknown };
+    // Settles the pending post first: Stored when the entry stands under its number, so that
+    // the entry on screen now replaces it (entryNumber() keeps the number); StillUnknown while
+    // it cannot be told (the person was told; nothing was sent).
+    Settled settlePending();
+    // The number of the entry on screen that a pending or settled post gave it; empty when none.
+    QString entryNumber() const { return entryNumber_; }
+    // Whether the entry under that number is stored, so that posting it again replaces its rows.
+    bool entryStored() const { return entryStored_; }
+    // The entry on screen is given up once known: the next post is a new entry.
+    void forgetPending()
+    {
+        pending_.forget();
+        entryNumber_.clear();
+        entryStored_ = false;
+    }
     // The "GL" lines of one posted entry in line order; nullopt when the call failed.
     std::optional<core::Recordset> readEntry(const QString& number);
     // Those lines as the window shows them, in their order: accounts, amounts ("0.00 ") and
@@ -71,7 +82,8 @@ public:
 private:
     core::SessionState& session_;
     core::PendingSave pending_;
-    QString pendingNumber_;
+    QString entryNumber_;
+    bool entryStored_ = false;
     bool outcomeUnknown_ = false;
 };
 

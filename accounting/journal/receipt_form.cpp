@@ -449,13 +449,35 @@ void FormEncaisseFactures::CmdEncaisser_Click()
                     txtContactNumber->text(), lblContactType->text()};
     const QDateTime stamp = core::ServerNow(s);
     QStringList failed;
+    bool unknown = false;
     for (TableRow& r : table_) {
         if (r.amountApplied.isZero())
             continue;
-        const Money amount = r.amountApplied;
         const ReceiptInvoice invoice = invoiceOf(r);
+        // A payment of this invoice whose answer was lost is settled first; one that stands
+        // counts towards what the person asks to pay now.
+        Money stood;
+        const PaymentOutcome settled = store_.settlePending(invoice.transactionNo, stood);
+        if (settled == PaymentOutcome::Unknown) {
+            unknown = true;
+            continue;
+        }
+        if (settled == PaymentOutcome::Recorded) {
+            r.balance -= stood;
+            // What it paid is not taken back here: only an amount beyond it goes as a new payment.
+            r.amountApplied = r.amountApplied > stood ? r.amountApplied - stood : Money();
+            if (r.amountApplied.isZero())
+                continue;
+        }
+        const Money amount = r.amountApplied;
         const PaymentOutcome o =
-            store_.record(store_.paymentStatements(invoice, amount, deposit, stamp));
+            store_.record(store_.paymentStatements(invoice, amount, deposit, stamp),
+                          invoice.transactionNo, amount);
+        if (o == PaymentOutcome::Unknown) {
+            // Told so; kept on the screen, to be settled by the next press.
+            unknown = true;
+            continue;
+        }
         if (o == PaymentOutcome::ReadOnly || o == PaymentOutcome::NoRight) {
             // Nothing was written: the refusal is told as the checks above tell it.
             QGuiApplication::restoreOverrideCursor();
@@ -477,9 +499,10 @@ void FormEncaisseFactures::CmdEncaisser_Click()
     showRows();
     showTotal();
     QGuiApplication::restoreOverrideCursor();
-    if (!failed.isEmpty()) {
+    if (!failed.isEmpty() || unknown) {
         CmdEncaisser->setEnabled(true);
-        tell(T::kNotRecorded.text() + failed.join(QStringLiteral(", ")), MsgIcon::Critical);
+        if (!failed.isEmpty())
+            tell(T::kNotRecorded.text() + failed.join(QStringLiteral(", ")), MsgIcon::Critical);
         return;
     }
     // The card showing this contact reads its invoice list again.
@@ -492,6 +515,12 @@ void FormEncaisseFactures::CmdEncaisser_Click()
 
 void FormEncaisseFactures::CmdClearAll_Click()
 {
+    // A payment whose answer was lost is settled before the window gives it up.
+    for (const QString& number : store_.pendingInvoices()) {
+        Money stood;
+        if (store_.settlePending(number, stood) == PaymentOutcome::Unknown)
+            return;
+    }
     host().CloseChildWindow(this);
 }
 

@@ -136,7 +136,8 @@ bool HasInvoiceRight(const core::SessionState& session)
            core::kAccountingInvoices;
 }
 
-PaymentOutcome ReceiptStore::record(const core::SqlBatch& batch)
+PaymentOutcome ReceiptStore::record(const core::SqlBatch& batch, const QString& transactionNo,
+                                    core::Money amount)
 {
     switch (core::WriteRefusalFor(session_, HasInvoiceRight(session_))) {
     case core::WriteRefusal::ReadOnly:
@@ -146,9 +147,42 @@ PaymentOutcome ReceiptStore::record(const core::SqlBatch& batch)
     case core::WriteRefusal::None:
         break;
     }
+    Pending& pending = pending_[transactionNo];
     core::ServerCallRetry call(session_, QStringLiteral("CmdEncaisser"));
-    call.ExecuteSQL(batch);
+    call.ExecuteSQL(batch, pending.save);
+    if (call.status().outcomeUnknown) {
+        pending.amount = amount;
+        return PaymentOutcome::Unknown;
+    }
+    pending_.erase(transactionNo);
     return call.ok() ? PaymentOutcome::Recorded : PaymentOutcome::Failed;
+}
+
+PaymentOutcome ReceiptStore::settlePending(const QString& transactionNo, core::Money& stored)
+{
+    const auto it = pending_.find(transactionNo);
+    if (it == pending_.end())
+        return PaymentOutcome::NotPending;
+    switch (it->second.save.settleFirst(session_, QStringLiteral("CmdEncaisser"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return PaymentOutcome::Unknown;
+    case core::PendingSave::Settled::Stored:
+        stored = it->second.amount;
+        pending_.erase(it);
+        return PaymentOutcome::Recorded;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    pending_.erase(it);
+    return PaymentOutcome::NotPending;
+}
+
+QStringList ReceiptStore::pendingInvoices() const
+{
+    QStringList out;
+    for (const auto& [number, pending] : pending_)
+        out << number;
+    return out;
 }
 
 } // namespace quorvane::accounting

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/data/pending_save.h"
+#include <map>
+
 #include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 #include "core/values/money.h"
@@ -71,6 +74,10 @@ enum class PaymentOutcome {
     ReadOnly, // the read-only user: nothing written
     NoRight,  // the user may not handle invoices: nothing written
     Failed,   // the batch failed: nothing of it was stored
+    // The answer was lost (the person was told): the payment may be stored, and is settled
+    // before anything else is paid on that invoice.
+    Unknown,
+    NotPending, // nothing was pending on the invoice, or what was is known not stored
 };
 
 // Customer receipts: the customer's unpaid invoices and the payment of one of them. Every value
@@ -90,10 +97,24 @@ public:
     core::SqlBatch paymentStatements(const ReceiptInvoice& invoice, core::Money amount,
                                      const Deposit& deposit, const QDateTime& stamp) const;
     // Refused, with nothing written, for a session that may not record payments, whoever calls.
-    PaymentOutcome record(const core::SqlBatch& batch);
+    // A payment of `amount` on the invoice numbered `transactionNo`, kept while its outcome is
+    // unknown.
+    PaymentOutcome record(const core::SqlBatch& batch, const QString& transactionNo,
+                          core::Money amount);
+    // Settles a payment of the invoice whose answer was lost: Recorded with `stored` its amount,
+    // Unknown while it cannot be told (the person was told; nothing was sent), NotPending when
+    // nothing of it stands.
+    PaymentOutcome settlePending(const QString& transactionNo, core::Money& stored);
+    bool anyPending() const { return !pending_.empty(); }
+    QStringList pendingInvoices() const;
 
 private:
+    struct Pending {
+        core::PendingSave save;
+        core::Money amount;
+    };
     core::SessionState& session_;
+    std::map<QString, Pending> pending_;
 };
 
 } // namespace quorvane::accounting

@@ -688,6 +688,25 @@ bool ChequeHeld(const ChequeHeader& h, const QList<ChequeLine>& lines)
     return debit.isHeld() && tax1.isHeld() && tax2.isHeld() && total.isHeld();
 }
 
+ChequeOutcome ChequeStore::settlePending(QList<ChequeLine>& lines, Recordset& stored)
+{
+    switch (pending_.settleFirst(session_, QStringLiteral("SaveCheck"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return ChequeOutcome::Unknown;
+    case core::PendingSave::Settled::Stored:
+        // Its header and the lines it added are stored: what follows updates them.
+        for (ChequeLine& l : lines)
+            if (l.LineState == 2 && sentNewLines_.contains(l.Line_Number))
+                l.LineState = 1;
+        stored = Recordset{};
+        break;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    sentNewLines_.clear();
+    return ChequeOutcome::Done;
+}
+
 ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<ChequeLine>& lines,
                                 const QString& tax1Account, const QString& tax2Account,
                                 Recordset& stored)
@@ -705,12 +724,10 @@ ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<C
             return ChequeOutcome::Failed;
         h.transactionNumber = number;
     }
-    pending_.forDocument(h.transactionNumber);
-    // A cheque whose save is pending is still to be added, and is stamped as it was, so that
-    // the same edits are the same batch.
-    const bool headerDue = adding || pending_.isPending() || ChequeHeaderChanged(h, p, stored);
-    ChequeStamp at = stamp();
-    at.stamp = core::FormatDateTimeSql(FieldValue(pending_.stampTime(core::ServerNow(session_))));
+    if (const ChequeOutcome settled = settlePending(lines, stored); settled != ChequeOutcome::Done)
+        return settled;
+    const bool headerDue = adding || ChequeHeaderChanged(h, p, stored);
+    const ChequeStamp at = stamp();
     QList<ChequeLine> written = lines;
     const ChequeSavePlan plan =
         PlanChequeSave(h, p, written, tax1Account, tax2Account, headerDue, at);
@@ -718,8 +735,14 @@ ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<C
         core::ServerCallRetry call(session_, QStringLiteral("SaveCheck"));
         call.endTriesOn(core::IsUniqueKeyViolation);
         call.ExecuteSQL(plan.batch, pending_);
-        if (call.status().outcomeUnknown)
+        if (call.status().outcomeUnknown) {
+            sentNewLines_.clear();
+            pendingNumber_ = h.transactionNumber;
+            for (const ChequeLine& l : written)
+                if (l.LineState == 2)
+                    sentNewLines_.append(l.Line_Number);
             return ChequeOutcome::Unknown;
+        }
         if (!call.ok()) {
             if (!core::IsUniqueKeyViolation(call.status().debugInfo))
                 return ChequeOutcome::Failed;

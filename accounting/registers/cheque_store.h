@@ -220,6 +220,13 @@ public:
     ChequeOutcome save(ChequeHeader& h, const PayeeSnapshot& p, QList<ChequeLine>& lines,
                        const QString& tax1Account, const QString& tax2Account,
                        core::Recordset& stored);
+    // Settles a save of the cheque whose outcome was lost, before anything else writes it:
+    // Done once known (stored: its lines are marked stored and `stored` is to be read again),
+    // Unknown while it cannot be told (the person was told; nothing was sent).
+    ChequeOutcome settlePending(QList<ChequeLine>& lines, core::Recordset& stored);
+    bool savePending() const { return pending_.isPending(); }
+    // The number of the cheque whose save is pending.
+    const QString& pendingNumber() const { return pendingNumber_; }
     ChequeOutcome cancel(qint64 id, const QString& transactionNumber);
     ChequeOutcome erase(qint64 id, const QString& transactionNumber);
     ChequeOutcome saveNote(qint64 id, const QString& transactionNumber, const QString& note);
@@ -234,6 +241,9 @@ private:
 
     core::SessionState& session_;
     core::PendingSave pending_;
+    // The numbers of the lines the pending save adds.
+    QList<int> sentNewLines_;
+    QString pendingNumber_;
 };
 
 } // namespace quorvane::accounting

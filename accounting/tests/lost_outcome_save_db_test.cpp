@@ -114,7 +114,9 @@ public:
     {
         auto store = std::make_shared<JournalStore>(Session());
         return {[store] {
-                    QString number = store->pendingNumber();
+                    if (store->settlePending() == JournalStore::Settled::StillUnknown)
+                        return Press::Unknown;
+                    QString number = store->entryNumber();
                     if (number.isEmpty())
                         number = ShortJournalNumber(store->reserveNumber());
                     JournalLines lines;
@@ -130,7 +132,7 @@ public:
                                                    QStringLiteral("2026-12-01"),
                                                    QStringLiteral("2027-01-01")};
                     const core::SqlBatch batch = store->postStatements(
-                        number, entry, lines, store->stampTime(core::ServerNow(Session())));
+                        number, entry, lines, core::ServerNow(Session()), store->entryStored());
                     if (store->post(batch, number))
                         return Press::Stored;
                     return store->outcomeUnknown() ? Press::Unknown : Press::Failed;
@@ -196,7 +198,12 @@ TEST_F(LostOutcome, APressAfterALostOutcomeFinishesTheSaveAndStoresItOnce)
             for (int press = 0; press < outage.pressesLost; ++press) {
                 messages.clear();
                 EXPECT_EQ(doc.press(), Press::Unknown) << press;
-                EXPECT_TRUE(told("The save may have been stored; press again to finish it."));
+                // The first press's save may be stored; a later one settles it first and, while
+                // it cannot, sends nothing new.
+                EXPECT_TRUE(told(press == 0 ? "The save may have been stored; press again to "
+                                              "finish it."
+                                            : "Whether the earlier save was stored is still not "
+                                              "known; nothing new was sent."));
                 EXPECT_FALSE(told("could not be saved"));
                 EXPECT_FALSE(told("othing was"));
             }

@@ -81,13 +81,16 @@ protected:
                               contactNumber("Client", "0042"),
                               QStringLiteral("Client")};
         switch (store.record(store.paymentStatements(invoice, Money::fromCents(4000), deposit,
-                                                     QDateTime::currentDateTime()))) {
+                                                     QDateTime::currentDateTime()),
+                             invoice.transactionNo, Money::fromCents(4000))) {
         case PaymentOutcome::ReadOnly:
             return WriteRefusal::ReadOnly;
         case PaymentOutcome::NoRight:
             return WriteRefusal::NoRight;
         case PaymentOutcome::Recorded:
         case PaymentOutcome::Failed:
+        case PaymentOutcome::Unknown:
+        case PaymentOutcome::NotPending:
             break;
         }
         return WriteRefusal::None;

@@ -1,6 +1,9 @@
 #include "core/data/pending_save.h"
 
+#include "core/data/server_call.h"
 #include "core/data/sql_data_server_applied.h"
+#include "core/values/messages.h"
+#include "core/values/session_state.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,14 +27,60 @@ std::atomic<qint64 (*)()> clock{&bootSeconds};
 
 } // namespace
 
-BatchIdentity PendingSave::identityFor(qint64 digest)
+BatchIdentity PendingSave::begin()
 {
-    if (isPending() && digest == digest_)
-        return identity_;
+    *this = PendingSave();
     identity_ = BatchIdentity::generate();
-    digest_ = digest;
     sentAt_ = clock.load()();
     return identity_;
+}
+
+BatchIdentity PendingSave::beginBatch(const SqlBatch& batch)
+{
+    const BatchIdentity identity = begin();
+    batch_ = batch;
+    return identity;
+}
+
+BatchIdentity PendingSave::beginCommand(const SqlStatement& command, const SqlStatement& query)
+{
+    const BatchIdentity identity = begin();
+    isCommand_ = true;
+    batch_ = {command};
+    query_ = query;
+    return identity;
+}
+
+PendingSave::Settled PendingSave::settleFirst(SessionState& session, const QString& step)
+{
+    storedRows_.reset();
+    if (!isPending())
+        return Settled::NotStored;
+    if (tooOldToResend()) {
+        forget();
+        ShowMessage(pending_save_texts::kTooOldToResend.in(session.UiLanguage), MsgIcon::Critical,
+                    MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+        return Settled::StillUnknown;
+    }
+    ServerCallRetry call(session, step);
+    // A refusal of the first sending says it left nothing; the new batch will tell its own.
+    call.endTriesOn([](const QString& debug) { return !FailureARetryCanMend(debug); });
+    std::optional<Recordset> rows;
+    if (isCommand_)
+        rows = call.ExecSQLReturnRs(batch_.value(0), query_, identity_);
+    else
+        call.ExecuteSQL(batch_, identity_);
+    if (call.status().outcomeUnknown) {
+        ShowMessage(pending_save_texts::kStillUnknown.in(session.UiLanguage), MsgIcon::Warning,
+                    MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+        return Settled::StillUnknown;
+    }
+    const bool stored = call.ok();
+    forget();
+    if (!stored)
+        return Settled::NotStored;
+    storedRows_ = std::move(rows);
+    return Settled::Stored;
 }
 
 bool PendingSave::tooOldToResend() const

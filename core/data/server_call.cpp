@@ -248,40 +248,60 @@ int ServerCallRetry::ExecuteSQL(const SqlBatch& batch, const BatchIdentity& iden
     return status_.ok ? result : -2;
 }
 
+bool ServerCallRetry::settledBefore(PendingSave& pending)
+{
+    if (!pending.isPending())
+        return true;
+    // An editor settles before it builds its batch, as the batch depends on what is stored.
+    Q_ASSERT_X(false, "ServerCallRetry", "a save sent while an earlier one is still pending");
+    const PendingSave::Settled settled = pending.settleFirst(session_, QString());
+    if (settled == PendingSave::Settled::NotStored)
+        return true;
+    finish(-2,
+           QStringLiteral("ErrorNo = -1, ErrorMsg = An earlier save of this document was not "
+                          "settled; nothing new was sent."),
+           false, QString());
+    status_.outcomeUnknown = true;
+    return false;
+}
+
+namespace
+{
+void TellMayHaveBeenStored(const SessionState& session)
+{
+    ShowMessage(pending_save_texts::kMayHaveBeenStored.in(session.UiLanguage), MsgIcon::Warning,
+                MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+}
+} // namespace
+
 int ServerCallRetry::ExecuteSQL(const SqlBatch& batch, PendingSave& pending)
 {
-    const qint64 digest = applied_batches::DigestOf('B', batch);
-    const BatchIdentity identity = pending.identityFor(digest);
-    if (pending.tooOldToResend()) {
-        pending.settle();
-        ShowMessage(
-            BilingualMessage(
-                QStringLiteral("Cette sauvegarde a été envoyée il y a trop longtemps pour que le "
-                               "serveur sache encore si elle a été mémorisée. Vérifiez si le "
-                               "document est là avant de l'entrer à nouveau."),
-                QStringLiteral("This save was first sent too long ago for the server to tell "
-                               "whether it was stored. Check whether the document is there "
-                               "before you enter it again.")),
-            MsgIcon::Critical, MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
-        finish(-2,
-               QStringLiteral("ErrorNo = -1, ErrorMsg = The save's identity is older than the "
-                              "database keeps its records; it was not sent again."),
-               false, QString());
-        // What became of the first sending is still unknown; the person was told how to know.
-        status_.outcomeUnknown = true;
+    if (!settledBefore(pending))
         return -2;
-    }
+    const BatchIdentity identity = pending.beginBatch(batch);
     const int result = ExecuteSQL(batch, identity);
     if (!status_.outcomeUnknown) {
-        pending.settle();
+        pending.known();
         return result;
     }
-    ShowMessage(BilingualMessage(QStringLiteral("La sauvegarde a peut-être été mémorisée; "
-                                                "appuyez à nouveau pour la terminer."),
-                                 QStringLiteral("The save may have been stored; press again to "
-                                                "finish it.")),
-                MsgIcon::Warning, MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+    TellMayHaveBeenStored(session_);
     return -2;
+}
+
+std::optional<Recordset> ServerCallRetry::ExecSQLReturnRs(const SqlStatement& command,
+                                                          const SqlStatement& query,
+                                                          PendingSave& pending)
+{
+    if (!settledBefore(pending))
+        return std::nullopt;
+    const BatchIdentity identity = pending.beginCommand(command, query);
+    std::optional<Recordset> rows = ExecSQLReturnRs(command, query, identity);
+    if (!status_.outcomeUnknown) {
+        pending.known();
+        return rows;
+    }
+    TellMayHaveBeenStored(session_);
+    return std::nullopt;
 }
 
 QString ServerCallRetry::GetNextTransactionNumber(const QString& letter, const QString& team)

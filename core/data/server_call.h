@@ -41,12 +41,15 @@ public:
 
     int ExecuteSQL(const SqlBatch& batch);
     int ExecuteSQL(const SqlStatement& statement) { return ExecuteSQL(SqlBatch{statement}); }
-    // A document's save: sent under the pending save's identity when it is the same batch, so
-    // that pressing save again after a lost outcome finishes that save. A failure whose outcome
-    // is unknown keeps the save pending and tells the person so; any other outcome settles it.
-    // A pending save older than the database keeps its records is not sent again: the person
-    // is told to look whether it was stored, and the next press is a new save.
+    // A document's save, through its pending save: the batch is kept with its identity while its
+    // outcome is unknown (the person is then told the save may have been stored), and the
+    // pending save is known once it has an answer. The editor settles a pending save first
+    // (PendingSave::settleFirst); one still pending here is settled before anything goes, and
+    // the batch is sent only if nothing of the earlier sending stands.
     int ExecuteSQL(const SqlBatch& batch, PendingSave& pending);
+    // The same for a command whose row is read back by the query (a record's insert).
+    std::optional<Recordset> ExecSQLReturnRs(const SqlStatement& command, const SqlStatement& query,
+                                             PendingSave& pending);
     QString GetNextTransactionNumber(const QString& letter, const QString& team);
     std::optional<Recordset> ReturnRs(const SqlStatement& query);
     std::optional<Recordset> ExecSQLReturnRs(const SqlStatement& command,
@@ -74,6 +77,10 @@ public:
     static constexpr int kMaxTransportRepeats = 10;
 
 private:
+    friend class PendingSave;
+    // Whether a pending save still pending is settled as leaving nothing, so that a new
+    // sending may go; tells the person otherwise.
+    bool settledBefore(PendingSave& pending);
     // The batch under that identity, for every attempt.
     int ExecuteSQL(const SqlBatch& batch, const BatchIdentity& identity);
     template <typename Op> void run(Op&& op);

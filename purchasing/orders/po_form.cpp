@@ -483,6 +483,8 @@ void POform::chooseEntry(QComboBox* box, const QString& stored)
 
 void POform::CmdShowDetails_Click()
 {
+    if (!settledFirst())
+        return;
     showOrder(TxtPOnumber->text());
 }
 
@@ -611,6 +613,8 @@ void POform::applyStatusRules()
 
 void POform::CmdAddNewPO_Click()
 {
+    if (!settledFirst())
+        return;
     core::SessionState& s = Session();
     if (!s.BranchContactType.isEmpty() && s.SessionBranch.isEmpty()) {
         admin::FormSuccursale chooser(host(), this);

@@ -233,7 +233,14 @@ private:
     // The number reserved for the new order on screen, kept until its first line is stored.
     QString reservedNumber_;
     // The order's save whose outcome is unknown, kept until it is known or the edits change.
-    mutable core::PendingSave pending_;
+    core::PendingSave pending_;
+    // The line the pending save adds (0: it adds none), and the new order it numbers.
+    int pendingLine_ = 0;
+    QString pendingOrder_;
+    // Settles a save whose answer was lost, before anything else writes the order or the
+    // window moves on: false while it cannot be told (the person was told). A line it is
+    // known to have added goes in `storedLine`.
+    bool settledFirst(int* storedLine = nullptr);
     // Line_Number of the line in the editor (0: none yet); its row among lines_.
     int currentLine_ = 0;
     int highestLine_ = 0;

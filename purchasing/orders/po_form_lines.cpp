@@ -324,6 +324,17 @@ void POform::CmdLineUpdate_Click()
         return;
     }
 
+    // A lost save is settled first; a line it added is updated by this press, not added again.
+    int storedLine = 0;
+    if (!settledFirst(&storedLine))
+        return;
+    int storedRow = -1;
+    for (int r = 0; storedLine > 0 && r < linesModel_->rowCount(); ++r)
+        if (ItemDecimal::fromStored(linesModel_->row(r).value(QStringLiteral("Line_Number")))
+                .rounded(0)
+                .toDouble() == storedLine)
+            storedRow = r;
+
     POStore store(s);
     const QString revisionBefore = LblRevision->text();
     const auto raiseRevision = [this] {
@@ -332,7 +343,7 @@ void POform::CmdLineUpdate_Click()
     };
     const bool revisionUnraised =
         LblRevision->text() == LblRevision->property("SavedValueTag").toString();
-    const bool adding = CmdLineUpdate->text().startsWith(QLatin1String("&A"));
+    const bool adding = CmdLineUpdate->text().startsWith(QLatin1String("&A")) && storedRow < 0;
     SaveOutcome out = SaveOutcome::Written;
     bool showFirst = true;
 
@@ -392,6 +403,10 @@ void POform::CmdLineUpdate_Click()
             // A save whose outcome is unknown was told so; it stays pending under its number.
             if (out != SaveOutcome::Unknown)
                 out = SaveOutcome::Failed;
+        }
+        if (out == SaveOutcome::Unknown) {
+            pendingLine_ = lineNumber;
+            pendingOrder_ = newOrder ? number : QString();
         } else if (out == SaveOutcome::Written) {
             currentLine_ = lineNumber;
             if (newOrder) {
@@ -403,7 +418,7 @@ void POform::CmdLineUpdate_Click()
             LblPO_Date->show();
         }
     } else {
-        const int row = currentLineRow();
+        const int row = storedRow >= 0 ? storedRow : currentLineRow();
         if (row < 0) {
             CmdLineUpdate->setEnabled(false);
             return;

@@ -109,11 +109,40 @@ core::SqlBatch POform::headerSave(const POTotals& totals, bool firstLine,
 
 QString POform::saveStamp() const
 {
-    // Another order on screen is another document: its save is a new one.
-    pending_.forDocument(txtMode->text() == QLatin1String("AJOUTER") ? reservedNumber_
-                                                                     : TxtPOnumber->text());
-    return pending_.stampTime(core::ServerNow(Session()))
-        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return core::ServerNow(Session()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+bool POform::settledFirst(int* storedLine)
+{
+    if (!pending_.isPending())
+        return true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const core::PendingSave::Settled settled =
+        pending_.settleFirst(Session(), QStringLiteral("UpdatePO"));
+    QGuiApplication::restoreOverrideCursor();
+    if (settled == core::PendingSave::Settled::StillUnknown)
+        return false;
+    const int line = std::exchange(pendingLine_, 0);
+    const QString order = std::exchange(pendingOrder_, QString());
+    if (settled != core::PendingSave::Settled::Stored || line == 0)
+        return true;
+    // The new order it numbered is stored with its first line: shown as a stored order.
+    if (!order.isEmpty() && txtMode->text() == QLatin1String("AJOUTER")) {
+        shownStatus_ = po_status::kStored;
+        LblStatus->setText(po_status::kStored);
+        LblStatusDate->setText(QString::fromUtf8("mémorisé le"));
+        LblPO_Date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+        cmdSave->setText(T::kIssue.french);
+        setSaved(TxtPOnumber, order);
+        txtMode->setText(QStringLiteral("ÉDITER"));
+        reservedNumber_.clear();
+        cmdSave->show();
+        LblPO_Date->show();
+    }
+    reloadLines();
+    if (storedLine)
+        *storedLine = line;
+    return true;
 }
 
 POform::SaveOutcome POform::runBatch(const core::SqlBatch& batch, bool countMustBeOne)
@@ -145,6 +174,8 @@ POform::SaveOutcome POform::UpdatePO()
         core::ShowReadOnlyNotice();
         return SaveOutcome::ReadOnly;
     }
+    if (!settledFirst())
+        return SaveOutcome::Unknown;
     ComputeTaxesAndTotals();
     const SaveOutcome out = runBatch(headerSave(totalsNow(), false), true);
     if (out != SaveOutcome::Written) {

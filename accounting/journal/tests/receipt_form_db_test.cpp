@@ -369,7 +369,8 @@ TEST_F(ReceiptWindow, ReceiptsOfCentsPayInFull)
         const auto list = store.unpaidInvoices(QString::fromLatin1(kCustomer));
         ASSERT_TRUE(list && list->size() >= 1);
         ASSERT_EQ(store.record(store.paymentStatements(list->at(0), Money::fromCents(cents),
-                                                       deposit, QDateTime::currentDateTime())),
+                                                       deposit, QDateTime::currentDateTime()),
+                               list->at(0).transactionNo, Money::fromCents(cents)),
                   accounting::PaymentOutcome::Recorded);
     }
     EXPECT_EQ(header("F0000000001", "Status"), QString::fromUtf8("Encaissé"));
