@@ -1,6 +1,7 @@
 #include "admin/employe_store.h"
 
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/request_envelope.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -135,6 +136,13 @@ std::optional<Recordset> EmployeStore::listUsers(const UserSearch& search, const
     return rs;
 }
 
+UserWrite UserWriteOf(const ServerCallRetry& call)
+{
+    if (call.status().outcomeUnknown)
+        return UserWrite::Unknown;
+    return call.ok() ? UserWrite::Stored : UserWrite::Failed;
+}
+
 int EmployeStore::countUserID(const QString& userID)
 {
     ServerCallRetry call(session_, QStringLiteral("CountUserID"));
@@ -186,6 +194,12 @@ template <class Writer> void setAccess(Writer& w, const UserRecord& u)
 
 bool EmployeStore::insertUser(const UserRecord& u)
 {
+    core::PendingSave once;
+    return insertUser(u, once) == UserWrite::Stored;
+}
+
+UserWrite EmployeStore::insertUser(const UserRecord& u, core::PendingSave& pending)
+{
     const QString team = session_.CurrentTeam;
     Insert ins(QStringLiteral("Employes"), team);
     InsertWriter w{ins};
@@ -202,11 +216,17 @@ bool EmployeStore::insertUser(const UserRecord& u)
         w.put(QStringLiteral("EncryptedPCode"), EncryptPCode(*u.password, team));
     setAccess(w, u);
     ServerCallRetry call(session_, QStringLiteral("CmdSaveContacts, INSERT/UPDATE Employes"));
-    call.ExecuteSQL(ins.statement());
-    return call.ok();
+    call.ExecuteSQL({ins.statement()}, pending);
+    return UserWriteOf(call);
 }
 
 bool EmployeStore::updateUser(int rowID, const UserRecord& u)
+{
+    core::PendingSave once;
+    return updateUser(rowID, u, once) == UserWrite::Stored;
+}
+
+UserWrite EmployeStore::updateUser(int rowID, const UserRecord& u, core::PendingSave& pending)
 {
     const QString team = session_.CurrentTeam;
     Update up(QStringLiteral("Employes"), team);
@@ -231,8 +251,19 @@ bool EmployeStore::updateUser(int rowID, const UserRecord& u)
     setAccess(w, u);
     up.where(QStringLiteral("ID"), rowID);
     ServerCallRetry call(session_, QStringLiteral("CmdSaveContacts, INSERT/UPDATE Employes"));
-    call.ExecuteSQL(up.statement());
-    return call.ok();
+    call.ExecuteSQL({up.statement()}, pending);
+    return UserWriteOf(call);
+}
+
+std::optional<int> EmployeStore::userRowID(const QString& userID)
+{
+    ServerCallRetry call(session_, QStringLiteral("CountUserID"));
+    auto rs = call.ReturnRs(
+        SqlStatement(QStringLiteral("SELECT ID FROM Employes WHERE NoOrganisme = ? AND UserID = ?"),
+                     {session_.CurrentTeam, userID}));
+    if (!call.ok() || !rs)
+        return std::nullopt;
+    return rs->rowCount() ? int(rs->value(0, 0).toInteger()) : 0;
 }
 
 bool EmployeStore::updateTimeRights(int rowID, const TimeRightsUpdate& t)

@@ -12,7 +12,9 @@
 namespace quorvane::core
 {
 struct SessionState;
-}
+class PendingSave;
+class ServerCallRetry;
+} // namespace quorvane::core
 
 namespace quorvane::admin
 {
@@ -70,6 +72,10 @@ struct UserSearch {
     static const QStringList& sortColumns();
 };
 
+// How a write of the user window ended.
+enum class UserWrite { Stored, Failed, Unknown };
+UserWrite UserWriteOf(const core::ServerCallRetry& call);
+
 // The statements on the team's Employes rows. Every statement is bound and filtered on the
 // session's team; none reads the password form except to compare it inside the statement.
 class EmployeStore
@@ -88,6 +94,12 @@ public:
     int countUserID(const QString& userID);
     bool insertUser(const UserRecord& user);
     bool updateUser(int rowID, const UserRecord& user);
+    // The same through the user window's pending save, which keeps a sending whose answer was
+    // lost (Unknown: the person was told it may have been stored) to be settled first.
+    UserWrite insertUser(const UserRecord& user, core::PendingSave& pending);
+    UserWrite updateUser(int rowID, const UserRecord& user, core::PendingSave& pending);
+    // The ID of the team's row of that user: 0 when none, nullopt when the call failed.
+    std::optional<int> userRowID(const QString& userID);
     bool updateTimeRights(int rowID, const TimeRightsUpdate& update);
 
     // The signed-in user's own password check: active, not expired, and the typed password's

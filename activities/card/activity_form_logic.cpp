@@ -156,6 +156,7 @@ bool ActivityFormLogic::showRecord(qint64 recordID)
     const ActivityCard card = cardFrom(*row, look);
     shownRecordID_ = recordID;
     hasShown_ = true;
+    onPending_ = false;
     endNewMode();
     screen_.showCard(card, look);
     refreshParticipants(card.leader);
@@ -253,17 +254,49 @@ SaveOutcome ActivityFormLogic::save()
     if (!held)
         return SaveOutcome::Refused;
     core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
+    const QString number = card.number.trimmed();
+    // An earlier save whose answer was lost is known before anything else is written: stored,
+    // the new activity the card still holds is that row, and the edits go as its update; still
+    // unknown, nothing new goes (the person was told).
+    switch (pending_.settleFirst(session_)) {
+    case core::PendingSave::Settled::StillUnknown:
+        return SaveOutcome::Failed;
+    case core::PendingSave::Settled::Stored:
+        pendingStored_ = onPending_;
+        break;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    if (pendingStored_ && onPending_ && newMode_) {
+        const auto row = refreshGroups() ? list_.rowOfNumber(number) : std::nullopt;
+        if (!row) {
+            // Stored, its row not read: a new insert now would be refused as a second copy.
+            critical(ActivityText::MsgSaveFailed);
+            return SaveOutcome::Failed;
+        }
+        shownRecordID_ = RowReader(list_.recordset(), *row).integer(QStringLiteral("RecordID"));
+        hasShown_ = true;
+        endNewMode();
+    }
+    onPending_ = false;
+    pendingStored_ = false;
     const QDateTime now = core::ServerNow(session_);
     const ChangedColumns changed = screen_.changedColumns();
     const core::SqlStatement statement =
         newMode_ ? store_.insertStatement(card, changed, now)
                  : store_.updateStatement(shownRecordID_, card, changed, now);
-    if (!store_.save(statement)) {
+    switch (store_.save(statement, pending_)) {
+    case ActivityStore::Saved::Stored:
+        break;
+    case ActivityStore::Saved::Unknown:
+        // The person was told it may have been stored; the edits stay on the card, still red.
+        onPending_ = true;
+        return SaveOutcome::Failed;
+    case ActivityStore::Saved::Failed:
         // The edits stay on the card, still red, so that nothing typed is lost.
         critical(ActivityText::MsgSaveFailed);
         return SaveOutcome::Failed;
     }
-    const QString number = card.number.trimmed();
     refreshGroups();
     refreshTitleBarAndGrid();
     for (int row = 0; row < rows_.size(); ++row)
@@ -323,6 +356,7 @@ void ActivityFormLogic::newActivity()
         return;
     core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
     newMode_ = true;
+    onPending_ = false;
     screen_.setNewActivityMode(true);
     const QString answer = screen_.askNewActivityNumber();
     session_.CurrentWindowName = QStringLiteral("Activity");

@@ -3,6 +3,7 @@
 #include "activities/activity_list.h"
 #include "activities/card/activity_card.h"
 #include "activities/card/activity_store.h"
+#include "core/data/pending_save.h"
 
 #include <QDate>
 #include <QList>
@@ -131,6 +132,11 @@ private:
     qint64 shownRecordID_ = 0;
     bool hasShown_ = false;
     bool newMode_ = false;
+    // The card's save whose answer was lost, settled before the next write; whether the card
+    // still holds that activity, and whether it is known stored with its row still to find.
+    core::PendingSave pending_;
+    bool onPending_ = false;
+    bool pendingStored_ = false;
     // The number and type the participants were read for.
     QString participantsNumber_;
 };

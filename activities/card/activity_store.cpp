@@ -1,6 +1,7 @@
 #include "activities/card/activity_store.h"
 
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
@@ -194,6 +195,15 @@ bool ActivityStore::save(const SqlStatement& statement)
     ServerCallRetry call(session_);
     const int changed = call.ExecuteSQL(statement);
     return call.ok() && changed > 0;
+}
+
+ActivityStore::Saved ActivityStore::save(const SqlStatement& statement, core::PendingSave& pending)
+{
+    ServerCallRetry call(session_);
+    const int changed = call.ExecuteSQL({statement}, pending);
+    if (call.status().outcomeUnknown)
+        return Saved::Unknown;
+    return call.ok() && changed > 0 ? Saved::Stored : Saved::Failed;
 }
 
 bool ActivityStore::retire(qint64 recordID)

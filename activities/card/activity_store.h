@@ -12,7 +12,8 @@
 namespace quorvane::core
 {
 struct SessionState;
-}
+class PendingSave;
+} // namespace quorvane::core
 
 namespace quorvane::activities
 {
@@ -45,6 +46,10 @@ public:
     core::SqlStatement updateStatement(qint64 recordID, const ActivityCard& card,
                                        const ChangedColumns& changed, const QDateTime& now) const;
     bool save(const core::SqlStatement& statement);
+    // Through the card's pending save, which keeps a sending whose answer was lost (Unknown:
+    // the person was told it may have been stored) to be settled before the next write.
+    enum class Saved { Stored, Failed, Unknown };
+    Saved save(const core::SqlStatement& statement, core::PendingSave& pending);
 
     // Obsolete = 1 and IsGrouping = 1 on the activity's row: it leaves every activity list.
     bool retire(qint64 recordID);

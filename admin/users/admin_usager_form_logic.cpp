@@ -158,6 +158,7 @@ UserProfile AdminUsagerFormLogic::showUser(int row)
     const RowReader r(users_, row);
     shownUserRowID_ = int(r.integer(QStringLiteral("ID")));
     addMode_ = false;
+    onPending_ = false;
     p.userID = r.text(QStringLiteral("UserID"));
     p.password = kStoredPasswordPlaceholder;
     p.passwordCopy = kStoredPasswordPlaceholder;
@@ -204,6 +205,7 @@ UserProfile AdminUsagerFormLogic::prepareNewUser(const QString& userID, bool reu
     p.passwordCopy.clear();
     addMode_ = true;
     shownUserRowID_ = 0;
+    onPending_ = false;
     if (reuse) {
         p.rights = current.rights;
     } else {
@@ -400,6 +402,36 @@ SaveOutcome AdminUsagerFormLogic::save(UserProfile& p, const ProfileChanges& cha
     p.passwordCopy = p.passwordCopy.toUpper().trimmed();
     p.firstName = p.firstName.trimmed();
     p.familyName = p.familyName.trimmed();
+    // An earlier save whose answer was lost is known before anything else is checked or
+    // written: the new user it stored is the one shown, whose edits go as his update; still
+    // unknown, nothing new goes (the person was told).
+    switch (pending_.settleFirst(session_, QStringLiteral("CmdSaveContacts"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return SaveOutcome::Failed;
+    case core::PendingSave::Settled::Stored:
+        pendingStored_ = pendingInsert_ && onPending_;
+        break;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    pendingInsert_ = false;
+    if (pendingStored_ && onPending_ && addMode_) {
+        const std::optional<int> row = store_.userRowID(NormalizedUserID(p.userID));
+        if (!row) {
+            // Stored, its row not read: a new insert now would be a second copy.
+            critical(AdminText::MsgSaveFailed);
+            return SaveOutcome::Failed;
+        }
+        if (*row > 0) {
+            addMode_ = false;
+            shownUserRowID_ = *row;
+            listAllUserIDs_.append((p.active ? QStringLiteral("1") : QStringLiteral("0")) +
+                                   NormalizedUserID(p.userID));
+            listAllUserNames_.append(fullName(p.firstName, p.familyName));
+        }
+    }
+    onPending_ = false;
+    pendingStored_ = false;
     if (!checks(p, today))
         return SaveOutcome::Refused;
     // The screen puts the normal pointer back once it has shown what the save left.
@@ -445,15 +477,24 @@ SaveOutcome AdminUsagerFormLogic::save(UserProfile& p, const ProfileChanges& cha
         c.title = titleWord(p.titleIndex);
         c.firstName = p.firstName;
         c.familyName = p.familyName;
-        if (!UserContactRow(session_).write(c, addMode_)) {
-            critical(AdminText::MsgSaveFailed);
+        const UserWrite contact = UserContactRow(session_).write(c, addMode_, pending_);
+        if (contact != UserWrite::Stored) {
+            // Unknown: the person was told it may have been stored.
+            onPending_ = contact == UserWrite::Unknown;
+            if (contact == UserWrite::Failed)
+                critical(AdminText::MsgSaveFailed);
             return SaveOutcome::Failed;
         }
     }
-    const bool ok = addMode_ ? store_.insertUser(u) : store_.updateUser(shownUserRowID_, u);
-    if (!ok) {
-        // The edits stay on screen, still marked; nothing of the session changes.
-        critical(AdminText::MsgSaveFailed);
+    const UserWrite written =
+        addMode_ ? store_.insertUser(u, pending_) : store_.updateUser(shownUserRowID_, u, pending_);
+    if (written != UserWrite::Stored) {
+        // The edits stay on screen, still marked; nothing of the session changes. Unknown: the
+        // person was told it may have been stored.
+        onPending_ = written == UserWrite::Unknown;
+        pendingInsert_ = onPending_ && addMode_;
+        if (written == UserWrite::Failed)
+            critical(AdminText::MsgSaveFailed);
         return SaveOutcome::Failed;
     }
     editedPermissions_ = permissions;

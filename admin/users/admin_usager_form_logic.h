@@ -2,6 +2,7 @@
 
 #include "admin/employe_store.h"
 #include "admin/users/user_rights.h"
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 
 #include <QDate>
@@ -164,6 +165,13 @@ private:
     QString savedViewers_ = QStringLiteral("  ");
     int shownUserRowID_ = 0;
     bool addMode_ = false;
+    // The profile's save whose answer was lost, settled before the next write; whether it was
+    // the new user's own row, whether the window still shows that user, and whether it is known
+    // stored with its row still to find.
+    core::PendingSave pending_;
+    bool pendingInsert_ = false;
+    bool onPending_ = false;
+    bool pendingStored_ = false;
     QStringList branches_;
     int administratorCount_ = 0;
     bool teamUsesAccounting_ = false;

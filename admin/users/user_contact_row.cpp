@@ -1,6 +1,7 @@
 #include "admin/users/user_contact_row.h"
 
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_statement.h"
@@ -17,7 +18,8 @@ QString UserContactRow::contactNumber(const QString& team, const QString& userID
     return team + QStringLiteral(" QuorMember ") + userID;
 }
 
-bool UserContactRow::write(const UserContactValues& v, bool addMode)
+UserWrite UserContactRow::write(const UserContactValues& v, bool addMode,
+                                core::PendingSave& pending)
 {
     const QString team = session_.CurrentTeam;
     const QString number = contactNumber(team, v.userID);
@@ -28,7 +30,7 @@ bool UserContactRow::write(const UserContactValues& v, bool addMode)
                      {team, number}));
     // Without an answer nothing is known of the row: neither written nor compared.
     if (!lookup.ok() || !rs)
-        return false;
+        return UserWrite::Failed;
     const bool found = rs->rowCount() > 0;
     bool nameChanged = addMode || !found;
     if (found) {
@@ -73,8 +75,8 @@ bool UserContactRow::write(const UserContactValues& v, bool addMode)
         statement = up.statement();
     }
     ServerCallRetry call(session_, QStringLiteral("CmdSaveContacts, INSERT/UPDATE Contacts"));
-    call.ExecuteSQL(statement);
-    return call.ok();
+    call.ExecuteSQL({statement}, pending);
+    return UserWriteOf(call);
 }
 
 } // namespace quorvane::admin

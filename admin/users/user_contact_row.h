@@ -1,11 +1,14 @@
 #pragma once
 
+#include "admin/employe_store.h"
+
 #include <QString>
 
 namespace quorvane::core
 {
 struct SessionState;
-}
+class PendingSave;
+} // namespace quorvane::core
 
 namespace quorvane::admin
 {
@@ -28,8 +31,9 @@ class UserContactRow
 public:
     explicit UserContactRow(core::SessionState& session) : session_(session) {}
 
-    // False when the look-up or the write failed after its tries; nothing else is written then.
-    bool write(const UserContactValues& values, bool addMode);
+    // Failed when the look-up or the write failed after its tries; nothing else is written
+    // then. Through the window's pending save, which keeps a write whose answer was lost.
+    UserWrite write(const UserContactValues& values, bool addMode, core::PendingSave& pending);
 
     static QString contactNumber(const QString& team, const QString& userID);
 

@@ -6,6 +6,8 @@
 #include "admin/password/form_change_password.h"
 #include "admin/users/admin_usager_form.h"
 #include "app/tests/database_login_fixture.h"
+#include "core/testing/answer_losing_server.h"
+#include "core/testing/forwarding_data_server.h"
 #include "shared_windows/calendar/form_calendar.h"
 
 #include "core/data/local_database_maintenance.h"
@@ -395,6 +397,97 @@ TEST_F(UserAdministration, AFailedSaveKeepsTheEditsAndSaysSo)
     EXPECT_TRUE(messages.empty()) << texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(employe("eEmail", "BOSS"), QStringLiteral("boss@acme.test"));
     EXPECT_FALSE(w->txtEmail->property("changed").toBool());
+}
+
+namespace
+{
+// The user's own row carried out, and its answer lost while `lose` is above zero: the writes of
+// the user's contact row are answered.
+class EmployesAnswerLost : public quorvane::core::testing::ForwardingDataServer
+{
+public:
+    using ForwardingDataServer::ForwardingDataServer;
+    int ExecuteBatch(const SessionState& session, const SqlBatch& batch, int& ms,
+                     const QString& contact, QString& debug) override
+    {
+        const int rows = ForwardingDataServer::ExecuteBatch(session, batch, ms, contact, debug);
+        bool employes = false;
+        for (const SqlStatement& st : batch)
+            employes = employes || st.text.contains(QLatin1String(" Employes"));
+        if (!employes || lose <= 0 || debug != QLatin1String("OK"))
+            return rows;
+        --lose;
+        ms = -2;
+        debug = QStringLiteral("ErrorNo = 08006, ErrorMsg = the answer was lost after the commit");
+        return -2;
+    }
+    int lose = 0;
+};
+} // namespace
+
+TEST_F(UserAdministration, ANewUserWhoseEveryAnswerWasLostIsSettledBeforeTheNextSave)
+{
+    AdminUsagerForm* w = createTeamAndOpenUsers();
+    ASSERT_TRUE(w);
+    const auto road = Session().dataServer;
+    auto losing = std::make_shared<EmployesAnswerLost>(road);
+    // The service out of reach: every writing call refused before it reaches the database.
+    auto service = std::make_shared<quorvane::core::testing::AnswerLosingServer>(losing);
+    Session().dataServer = service;
+    const int tries = Session().MaxRetries;
+    const auto toldNotSaved = [this] {
+        return texts().join('|').contains(QStringLiteral("could not be saved")) ||
+               texts().join('|').contains(QStringLiteral("already exists"));
+    };
+    const auto rows = [this](const char* id) {
+        return query(QStringLiteral("SELECT COUNT(*) FROM Employes WHERE UserID = ?"),
+                     {QString::fromLatin1(id)})
+            .value(0, 0)
+            .toInteger();
+    };
+    const auto first = [&](const char* id) {
+        typeNewUser(*w, QString::fromLatin1(id), QStringLiteral("Ann"),
+                    QStringLiteral("O'Neil") + QString::fromLatin1(id), QStringLiteral("pw"));
+        losing->lose = tries + 1;
+        messages.clear();
+        click(*w, w->cmdSave);
+        EXPECT_EQ(rows(id), 1);
+        EXPECT_TRUE(texts().join('|').contains(QStringLiteral("may have been stored")))
+            << texts().join('|').toStdString();
+        EXPECT_FALSE(toldNotSaved());
+    };
+    const auto storedAs = [&](const char* id, const char* firstName) {
+        EXPECT_EQ(rows(id), 1);
+        EXPECT_EQ(employe("eFirstName", QString::fromLatin1(id)), QString::fromLatin1(firstName));
+        EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save these changes"));
+        EXPECT_EQ(w->TxtUserID->text(), QString::fromLatin1(id));
+    };
+    {
+        SCOPED_TRACE("an edit and the button");
+        first("ONEIL");
+        type(w->txtFirstName, QStringLiteral("Anne"));
+        messages.clear();
+        click(*w, w->cmdSave);
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        storedAs("ONEIL", "Anne");
+    }
+    {
+        SCOPED_TRACE("the service down through the next press");
+        first("ROY");
+        type(w->txtFirstName, QStringLiteral("Anne"));
+        service->down = 1000;
+        messages.clear();
+        click(*w, w->cmdSave);
+        service->down = 0;
+        EXPECT_EQ(rows("ROY"), 1);
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        EXPECT_FALSE(texts().isEmpty()) << "the person is told the save is still unknown";
+        messages.clear();
+        click(*w, w->cmdSave);
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        storedAs("ROY", "Anne");
+    }
+    Session().dataServer = road;
 }
 
 TEST_F(UserAdministration, APersonChangesHisPasswordThenLogsInWithTheNewOne)

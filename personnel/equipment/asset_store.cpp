@@ -2,6 +2,7 @@
 
 #include "core/data/data_server_identity.h"
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/values/session_state.h"
@@ -81,29 +82,38 @@ SqlStatement AssetStore::updateStatement(qint64 id, const QString& contactNumber
 AssetWrite AssetStore::insert(const QString& contactNumber, const QString& contactType,
                               const AssetValues& values, const QString& stamp)
 {
+    core::PendingSave once;
+    return insert(contactNumber, contactType, values, stamp, once);
+}
+
+AssetWrite AssetStore::insert(const QString& contactNumber, const QString& contactType,
+                              const AssetValues& values, const QString& stamp,
+                              core::PendingSave& pending)
+{
     AssetWrite out;
-    // Every try of the save carries its identity: a repeat after a lost answer writes nothing
-    // more, and the row is the one that carries the identity.
-    const core::BatchIdentity identity = core::BatchIdentity::generate();
+    // A key of this save's own, which every sending of it carries.
+    out.saveKey = core::BatchIdentity::generate().text();
     core::ServerCallRetry call(session_, kSaveStep);
     auto rows = call.ExecSQLReturnRs(
-        insertStatement(contactNumber, contactType, values, stamp, identity.text()),
-        listQuery(contactNumber), identity);
+        insertStatement(contactNumber, contactType, values, stamp, out.saveKey),
+        listQuery(contactNumber), pending);
+    out.outcomeUnknown = call.status().outcomeUnknown;
     if (!call.ok() || !rows)
         return out;
-    out.id = IdOfSaveKey(*rows, identity.text());
+    out.id = IdOfSaveKey(*rows, out.saveKey);
     out.rows = std::move(*rows);
     out.ok = out.id > 0;
     return out;
 }
 
 AssetWrite AssetStore::update(qint64 id, const QString& contactNumber, const AssetValues& values,
-                              const QString& stamp)
+                              const QString& stamp, core::PendingSave& pending)
 {
     AssetWrite out;
     core::ServerCallRetry call(session_, kSaveStep);
     auto rows = call.ExecSQLReturnRs(updateStatement(id, contactNumber, values, stamp),
-                                     listQuery(contactNumber));
+                                     listQuery(contactNumber), pending);
+    out.outcomeUnknown = call.status().outcomeUnknown;
     if (!call.ok() || !rows)
         return out;
     out.id = id;

@@ -9,7 +9,8 @@
 namespace quorvane::core
 {
 struct SessionState;
-}
+class PendingSave;
+} // namespace quorvane::core
 
 namespace quorvane::personnel
 {
@@ -30,6 +31,10 @@ struct AssetWrite {
     bool ok = false;
     qint64 id = 0;
     core::Recordset rows;
+    // Sent, and no answer said what became of it: the save is pending (the person was told).
+    bool outcomeUnknown = false;
+    // The key the new item carries (SaveKey), by which it is found once its save is settled.
+    QString saveKey;
 };
 
 // The statements on Assets: the items lent to one person of the team, latest warranty first,
@@ -51,13 +56,16 @@ public:
     core::SqlStatement updateStatement(qint64 id, const QString& contactNumber,
                                        const AssetValues& values, const QString& stamp) const;
 
-    // The new item, and the person's items, in one request.
+    // The new item, and the person's items, in one request. Through `pending`, a sending whose
+    // answer was lost is kept there to be settled before the item's next write.
     AssetWrite insert(const QString& contactNumber, const QString& contactType,
                       const AssetValues& values, const QString& stamp);
+    AssetWrite insert(const QString& contactNumber, const QString& contactType,
+                      const AssetValues& values, const QString& stamp, core::PendingSave& pending);
     // The item of that key, rewritten, and the person's items, in one request; fails when the
     // key names no item of the person in the team.
     AssetWrite update(qint64 id, const QString& contactNumber, const AssetValues& values,
-                      const QString& stamp);
+                      const QString& stamp, core::PendingSave& pending);
 
 private:
     core::SessionState& session_;

@@ -51,6 +51,7 @@ void EquipmentSectionLogic::show(const QString& contactNumber, const QString& co
 {
     contactNumber_ = contactNumber;
     contactType_ = contactType;
+    onPending_ = false;
     screen_.setBusy(true);
     rows_ = AssetStore(s_).list(contactNumber).value_or(core::Recordset());
     screen_.showAssetRows(rows_);
@@ -70,6 +71,7 @@ void EquipmentSectionLogic::cellChanged(int row)
     screen_.highlightAssetRow(row);
     screen_.setSaveCaption(modeCaption(false));
     selectedAssetID_ = rows_.value(row, QStringLiteral("ID")).toInteger();
+    onPending_ = false;
     const auto stored = [&](const char* column) {
         return core::NullToEmpty(rows_.value(row, QString::fromLatin1(column))).toText();
     };
@@ -171,6 +173,7 @@ void EquipmentSectionLogic::cmdResetAsset_Click()
     screen_.setSaveCaption(modeCaption(true));
     screen_.highlightAssetRow(-1);
     selectedAssetID_ = 0;
+    onPending_ = false;
     for (const QString& control : boxes())
         setBox(control, QString());
     resetToBlack();
@@ -205,15 +208,37 @@ void EquipmentSectionLogic::cmdSaveAsset_Click()
     v.url = text(QLatin1String(kUrl));
     v.description = text(QLatin1String(kDescription));
     AssetStore store(s_);
+    // An earlier save whose answer was lost is known before anything else is written: stored,
+    // the item the boxes still hold is that row, and the edits go as its update; still unknown,
+    // nothing new goes (the person was told).
+    switch (pending_.settleFirst(s_, QStringLiteral("ADD/Update CmdSaveAsset"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        screen_.setBusy(false);
+        return;
+    case core::PendingSave::Settled::Stored:
+        if (onPending_ && selectedAssetID_ == 0 && pending_.storedRows())
+            selectedAssetID_ = IdOfSaveKey(*pending_.storedRows(), pendingKey_);
+        break;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    onPending_ = false;
+    pendingKey_.clear();
     AssetWrite written = selectedAssetID_ == 0
-                             ? store.insert(contactNumber_, contactType_, v, stamp)
-                             : store.update(selectedAssetID_, contactNumber_, v, stamp);
+                             ? store.insert(contactNumber_, contactType_, v, stamp, pending_)
+                             : store.update(selectedAssetID_, contactNumber_, v, stamp, pending_);
     if (written.ok && written.rows.rowCount() == 0) {
         if (auto again = store.list(contactNumber_, QStringLiteral("Retry Get Asset")))
             written.rows = *again;
     }
     const int row = written.ok ? RowOfID(written.rows, written.id) : -1;
     screen_.setBusy(false);
+    if (written.outcomeUnknown) {
+        // The person was told it may have been stored; the boxes keep what was typed.
+        onPending_ = true;
+        pendingKey_ = written.saveKey;
+        return;
+    }
     if (row < 0) {
         // Nothing is shown as saved: the boxes keep what was typed, red, and the mode stays.
         core::ShowMessage(texts::kAssetSaveFailed.in(s_.UiLanguage), core::MsgIcon::Critical);

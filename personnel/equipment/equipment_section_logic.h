@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 
 #include <QDateTime>
@@ -99,6 +100,11 @@ private:
     QString contactType_;
     core::Recordset rows_;
     qint64 selectedAssetID_ = 0;
+    // The item's save whose answer was lost, settled before the next write; the key its new
+    // row carries; whether the boxes still hold that item.
+    core::PendingSave pending_;
+    QString pendingKey_;
+    bool onPending_ = false;
     bool armed_ = false;
     bool refusing_ = false;
     // The warranty text refused on leaving the box, so that a save right after asks no twice.

@@ -230,6 +230,7 @@ void FormHRLogic::loadRow(HrSection section, int row)
     screen_.highlightRow(section, row);
     screen_.setSaveCaption(section, modeCaption(false));
     st.id = rs.value(row, QStringLiteral("ID")).toInteger();
+    st.onPending = false;
     for (const FieldSpec& f : spec.fields) {
         const FieldValue v = rs.value(row, f.column);
         switch (f.kind) {
@@ -262,6 +263,7 @@ void FormHRLogic::reset(HrSection section)
     screen_.setSaveCaption(section, modeCaption(true));
     screen_.highlightRow(section, -1);
     state(section).id = 0;
+    state(section).onPending = false;
     for (const FieldSpec& f : spec.fields) {
         if (f.kind == FieldKind::Combo)
             setFieldIndex(f.control, 0);
@@ -523,14 +525,39 @@ void FormHRLogic::save(HrSection section)
     core::PlaySoundFile(QString::fromLatin1(core::kSoundDefault));
     Section& st = state(section);
     HrRecordStore store(s_, section);
-    const QString when = stamp();
-    const RecordWrite written = st.id == 0
-                                    ? store.insert(TxtContactNumber, txtDBContactType, values, when)
-                                    : store.update(st.id, TxtContactNumber, values, when);
-    if (!written.ok) {
-        // The editor stays as the user left it: values, marks, mode and key.
+    const auto done = [this] {
         screen_.setBusy(false);
         saving_ = false;
+    };
+    // An earlier save of this section whose answer was lost is known before anything else is
+    // written: stored, the record the editor still holds is that row, and the edits go as its
+    // update; still unknown, nothing new goes (the person was told).
+    switch (st.pending.settleFirst(s_, spec.saveStep)) {
+    case core::PendingSave::Settled::StillUnknown:
+        done();
+        return;
+    case core::PendingSave::Settled::Stored:
+        if (st.onPending && st.id == 0 && st.pending.storedRows())
+            st.id = IdOfSaveKey(*st.pending.storedRows(), st.pendingKey);
+        break;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    st.onPending = false;
+    st.pendingKey.clear();
+    const QString when = stamp();
+    const RecordWrite written =
+        st.id == 0 ? store.insert(TxtContactNumber, txtDBContactType, values, when, st.pending)
+                   : store.update(st.id, TxtContactNumber, values, when, st.pending);
+    if (!written.ok) {
+        // The editor stays as the user left it: values, marks, mode and key.
+        done();
+        if (written.outcomeUnknown) {
+            // The person was told it may have been stored.
+            st.onPending = true;
+            st.pendingKey = written.saveKey;
+            return;
+        }
         core::ShowMessage(texts::kSaveFailed.in(s_.UiLanguage), core::MsgIcon::Critical);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 #include "personnel/sections/hr_lists.h"
 #include "personnel/sections/hr_record_store.h"
@@ -143,6 +144,11 @@ private:
         qint64 id = 0;
         core::Recordset rows;
         QString contact; // whose rows they are
+        // The section's save whose answer was lost, settled before its next write; the key
+        // its new row carries; whether the editor still holds that record.
+        core::PendingSave pending;
+        QString pendingKey;
+        bool onPending = false;
     };
     Section& state(HrSection s) { return sections_[int(s)]; }
     const Section& state(HrSection s) const { return sections_[int(s)]; }

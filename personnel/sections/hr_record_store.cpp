@@ -2,6 +2,7 @@
 
 #include "core/data/data_server_identity.h"
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/values/session_state.h"
@@ -106,17 +107,25 @@ int RowOfID(const Recordset& rs, qint64 id)
 RecordWrite HrRecordStore::insert(const QString& contactNumber, const QString& contactType,
                                   const RecordValues& values, const QString& stamp)
 {
+    core::PendingSave once;
+    return insert(contactNumber, contactType, values, stamp, once);
+}
+
+RecordWrite HrRecordStore::insert(const QString& contactNumber, const QString& contactType,
+                                  const RecordValues& values, const QString& stamp,
+                                  core::PendingSave& pending)
+{
     RecordWrite out;
-    // Every try of the save carries its identity: a repeat after a lost answer writes nothing
-    // more, and the row is the one that carries the identity.
-    const core::BatchIdentity identity = core::BatchIdentity::generate();
+    // A key of this save's own, which every sending of it carries.
+    out.saveKey = core::BatchIdentity::generate().text();
     core::ServerCallRetry call(session_, spec_.saveStep);
     auto rows = call.ExecSQLReturnRs(
-        insertStatement(contactNumber, contactType, values, stamp, identity.text()),
-        sectionQuery(contactNumber), identity);
+        insertStatement(contactNumber, contactType, values, stamp, out.saveKey),
+        sectionQuery(contactNumber), pending);
+    out.outcomeUnknown = call.status().outcomeUnknown;
     if (!call.ok() || !rows)
         return out;
-    out.id = IdOfSaveKey(*rows, identity.text());
+    out.id = IdOfSaveKey(*rows, out.saveKey);
     out.rows = std::move(*rows);
     out.ok = out.id > 0;
     return out;
@@ -125,10 +134,19 @@ RecordWrite HrRecordStore::insert(const QString& contactNumber, const QString& c
 RecordWrite HrRecordStore::update(qint64 id, const QString& contactNumber,
                                   const RecordValues& values, const QString& stamp)
 {
+    core::PendingSave once;
+    return update(id, contactNumber, values, stamp, once);
+}
+
+RecordWrite HrRecordStore::update(qint64 id, const QString& contactNumber,
+                                  const RecordValues& values, const QString& stamp,
+                                  core::PendingSave& pending)
+{
     RecordWrite out;
     core::ServerCallRetry call(session_, spec_.saveStep);
     auto rows = call.ExecSQLReturnRs(updateStatement(id, contactNumber, values, stamp),
-                                     sectionQuery(contactNumber));
+                                     sectionQuery(contactNumber), pending);
+    out.outcomeUnknown = call.status().outcomeUnknown;
     if (!call.ok() || !rows)
         return out;
     out.id = id;

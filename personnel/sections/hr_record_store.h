@@ -12,7 +12,8 @@
 namespace quorvane::core
 {
 struct SessionState;
-}
+class PendingSave;
+} // namespace quorvane::core
 
 namespace quorvane::personnel
 {
@@ -26,6 +27,10 @@ struct RecordWrite {
     bool ok = false;
     qint64 id = 0;
     core::Recordset rows;
+    // Sent, and no answer said what became of it: the save is pending (the person was told).
+    bool outcomeUnknown = false;
+    // The key the new row carries (SaveKey), by which it is found once its save is settled.
+    QString saveKey;
 };
 
 // The row of a recordset whose ID is that key; -1 when none is.
@@ -50,13 +55,20 @@ public:
 
     // A new row with the key the database gave it, and the section's rows, in one request,
     // under one identity for every try: a try repeated after an earlier one had already written
-    // is answered as that one and writes nothing, and the row is the one carrying the identity.
+    // is answered as that one and writes nothing, and the row is the one carrying its save key.
+    // Through `pending`, a sending whose answer was lost is kept there to be settled before the
+    // record's next write.
     RecordWrite insert(const QString& contactNumber, const QString& contactType,
                        const RecordValues& values, const QString& stamp);
+    RecordWrite insert(const QString& contactNumber, const QString& contactType,
+                       const RecordValues& values, const QString& stamp,
+                       core::PendingSave& pending);
     // The row of that key, rewritten, and the section's rows, in one request; fails when the
     // key names no row of the person and kind.
     RecordWrite update(qint64 id, const QString& contactNumber, const RecordValues& values,
                        const QString& stamp);
+    RecordWrite update(qint64 id, const QString& contactNumber, const RecordValues& values,
+                       const QString& stamp, core::PendingSave& pending);
 
     // The row carries the save's identity as its key (SaveKey), by which the save finds it.
     core::SqlStatement insertStatement(const QString& contactNumber, const QString& contactType,

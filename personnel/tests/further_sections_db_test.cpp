@@ -6,6 +6,7 @@
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -530,6 +531,84 @@ TEST_F(FurtherSections, AnItemIsAddedThenChangedInOneRowFoundByItsKey)
     logic.gridClicked();
     logic.cellChanged(0);
     EXPECT_EQ(logic.text(EquipmentSectionLogic::kAssetName), QString::fromUtf8("Écran d'O'Brien"));
+}
+
+TEST_F(FurtherSections, AnItemWhoseEveryAnswerWasLostIsSettledBeforeItsNextSave)
+{
+    // Each save's commit is carried out; more answers are lost than a press has tries, and the
+    // service may be down through the next press.
+    const auto road = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(road);
+    Session().dataServer = losing;
+    const int tries = Session().MaxRetries;
+    EquipmentFake screen;
+    EquipmentSectionLogic logic(Session(), screen);
+    logic.setToday([] { return QDate(2026, 6, 1); });
+    logic.show(kEmployee, QStringLiteral("Employé"));
+    const auto toldNotSaved = [this] {
+        return texts().join('|').contains(QStringLiteral("n'a pas pu être enregistré"));
+    };
+    const auto named = [this](const char* name) {
+        return count("Assets", QStringLiteral("AssetName = '%1'").arg(QString::fromUtf8(name)));
+    };
+    const auto first = [&] {
+        logic.cmdResetAsset_Click();
+        logic.boxEdited(EquipmentSectionLogic::kAssetName, QStringLiteral("Perceuse"));
+        losing->lose = tries + 1;
+        messages.clear();
+        logic.cmdSaveAsset_Click();
+        EXPECT_EQ(count("Assets"), 1);
+        EXPECT_TRUE(texts().join('|').contains(QStringLiteral("peut-être été mémorisée")))
+            << texts().join('|').toStdString();
+        EXPECT_FALSE(toldNotSaved());
+    };
+    const auto storedAs = [&](const char* name) {
+        EXPECT_EQ(count("Assets"), 1);
+        EXPECT_EQ(named(name), 1);
+        EXPECT_FALSE(logic.adding());
+        EXPECT_EQ(screen.caption, QStringLiteral("&Modifier"));
+        EXPECT_EQ(db->probe().value("SELECT ID FROM Assets").toInteger(), logic.selectedAssetID());
+    };
+    {
+        SCOPED_TRACE("an edit and the button");
+        first();
+        logic.boxEdited(EquipmentSectionLogic::kAssetName, QStringLiteral("Scie"));
+        messages.clear();
+        logic.cmdSaveAsset_Click();
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        storedAs("Scie");
+        ASSERT_TRUE(db->probe().exec("DELETE FROM Assets"));
+    }
+    {
+        SCOPED_TRACE("the service down through the next press");
+        first();
+        logic.boxEdited(EquipmentSectionLogic::kAssetName, QStringLiteral("Scie"));
+        losing->down = 1000;
+        messages.clear();
+        logic.cmdSaveAsset_Click();
+        losing->down = 0;
+        EXPECT_EQ(count("Assets"), 1);
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        EXPECT_FALSE(texts().isEmpty()) << "the person is told the save is still unknown";
+        messages.clear();
+        logic.cmdSaveAsset_Click();
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        storedAs("Scie");
+        ASSERT_TRUE(db->probe().exec("DELETE FROM Assets"));
+    }
+    {
+        SCOPED_TRACE("a new item in the same window");
+        first();
+        logic.cmdResetAsset_Click();
+        EXPECT_TRUE(logic.adding());
+        logic.boxEdited(EquipmentSectionLogic::kAssetName, QStringLiteral("Scie"));
+        logic.cmdSaveAsset_Click();
+        EXPECT_EQ(count("Assets"), 2);
+        EXPECT_EQ(named("Perceuse"), 1);
+        EXPECT_EQ(named("Scie"), 1);
+        EXPECT_EQ(screen.count, 2);
+    }
+    Session().dataServer = road;
 }
 
 TEST_F(FurtherSections, AWarrantyThatIsNoDateIsRefusedOnLeavingAndOnSaving)

@@ -306,6 +306,111 @@ TEST_F(PersonnelFile, ANewRowWhoseAnswerIsLostIsWrittenOnceAndFoundByItsSave)
     Session().dataServer = road;
 }
 
+namespace
+{
+// The first one-line box of a section, which each case types into.
+const FieldSpec& FirstLineField(HrSection section)
+{
+    for (const FieldSpec& f : SpecOf(section).fields)
+        if (f.kind == FieldKind::Line)
+            return f;
+    return SpecOf(section).fields.front();
+}
+} // namespace
+
+TEST_F(PersonnelFile, ARecordWhoseEveryAnswerWasLostIsSettledBeforeItsNextSave)
+{
+    // Each save's commit is carried out; more answers are lost than a press has tries, and the
+    // service may be down through the next press. Whatever the person does next, the record is
+    // stored once and never told as not saved.
+    const auto road = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(road);
+    Session().dataServer = losing;
+    const int tries = Session().MaxRetries;
+    const auto toldNotSaved = [this] {
+        return texts().join('|').contains(QStringLiteral("n'a pas pu être sauvegardé"));
+    };
+    for (HrSection section : RecordSections()) {
+        const SectionSpec& spec = SpecOf(section);
+        const FieldSpec& box = FirstLineField(section);
+        const QString where = QStringLiteral("ContactNumber = '%1'").arg(kPerson) +
+                              (spec.recordType.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral(" AND RecordType = '%1'").arg(spec.recordType));
+        const auto rows = [&] { return count(spec.table, where); };
+        const auto first = [&](const QString& typed) {
+            choose(section);
+            logic->reset(section);
+            logic->fieldEdited(box.control, typed);
+            losing->lose = tries + 1;
+            messages.clear();
+            logic->save(section);
+            EXPECT_EQ(rows(), 1);
+            EXPECT_TRUE(texts().join('|').contains(QStringLiteral("peut-être été mémorisée")))
+                << texts().join('|').toStdString();
+            EXPECT_FALSE(toldNotSaved());
+        };
+        const auto storedAs = [&](const QString& typed) {
+            EXPECT_EQ(rows(), 1);
+            EXPECT_EQ(
+                count(spec.table, where + QStringLiteral(" AND %1 = '%2'").arg(box.column, typed)),
+                1);
+            EXPECT_FALSE(logic->adding(section));
+            EXPECT_EQ(screen->captions[int(section)], QStringLiteral("&Modifier"));
+            EXPECT_EQ(
+                db->probe()
+                    .value(QStringLiteral("SELECT ID FROM %1 WHERE %2").arg(spec.table, where))
+                    .toInteger(),
+                logic->recordID(section));
+        };
+        {
+            SCOPED_TRACE(spec.table.toStdString() + ", an edit and the button");
+            first(QStringLiteral("Premier"));
+            logic->fieldEdited(box.control, QStringLiteral("Corrigé"));
+            messages.clear();
+            logic->save(section);
+            EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+            storedAs(QStringLiteral("Corrigé"));
+            ASSERT_TRUE(db->probe().exec(QStringLiteral("DELETE FROM %1").arg(spec.table)));
+        }
+        {
+            SCOPED_TRACE(spec.table.toStdString() + ", the service down through the next press");
+            first(QStringLiteral("Premier"));
+            logic->fieldEdited(box.control, QStringLiteral("Corrigé"));
+            losing->down = 1000;
+            messages.clear();
+            logic->save(section);
+            losing->down = 0;
+            EXPECT_EQ(rows(), 1);
+            EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+            EXPECT_FALSE(texts().isEmpty()) << "the person is told the save is still unknown";
+            // Back up: the press finishes the first save, then writes the edit over it.
+            messages.clear();
+            logic->save(section);
+            EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+            storedAs(QStringLiteral("Corrigé"));
+            ASSERT_TRUE(db->probe().exec(QStringLiteral("DELETE FROM %1").arg(spec.table)));
+        }
+        {
+            SCOPED_TRACE(spec.table.toStdString() + ", a new record in the same window");
+            first(QStringLiteral("Premier"));
+            logic->reset(section);
+            EXPECT_TRUE(logic->adding(section));
+            logic->fieldEdited(box.control, QStringLiteral("Second"));
+            logic->save(section);
+            EXPECT_EQ(rows(), 2);
+            for (const char* typed : {"Premier", "Second"})
+                EXPECT_EQ(count(spec.table, where + QStringLiteral(" AND %1 = '%2'")
+                                                        .arg(box.column, QString::fromUtf8(typed))),
+                          1)
+                    << typed;
+            EXPECT_EQ(screen->rowCounts[int(section)], 2);
+            ASSERT_TRUE(db->probe().exec(QStringLiteral("DELETE FROM %1").arg(spec.table)));
+        }
+    }
+    Session().dataServer = road;
+}
+
 TEST_F(PersonnelFile, AnUpdateChangesOnlyTheRowItsOwnEditorLoaded)
 {
     // Rows of another team, another person and another kind, loaded first so that their keys

@@ -204,6 +204,7 @@ void GesTempsForm::clearEditor()
     stopStopwatch(false);
     CmdSave->setText(BilingualText{QStringLiteral("&Ajouter"), QStringLiteral("&Add")}.text());
     changeMode_ = false;
+    logic_.editorMovedOn();
     CmdDeleteTime->hide();
     TxtDescription->resize(TxtDescription->width(), TwipsToPixels(1125));
     txtNoReference->hide();
@@ -236,6 +237,7 @@ void GesTempsForm::applyFill(const EntryFill& f)
 {
     // A running count would overwrite the chosen entry's duration at its next tick.
     stopStopwatch(false);
+    logic_.editorMovedOn();
     CmdSave->setText(f.saveCaption);
     changeMode_ = f.changeMode;
     if (f.eraseVisible)

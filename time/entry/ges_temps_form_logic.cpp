@@ -455,10 +455,37 @@ SaveResult GesTempsFormLogic::save(const EditorInput& input)
     std::optional<QString> layout;
     if (!input.activityLayout.isEmpty() && input.activityLayout != layoutText_)
         layout = input.activityLayout;
+    TimeEntryStore store(session_);
+    // An earlier save whose answer was lost is known before anything else is written: stored,
+    // the new entry the editor still holds is that row, and the edits go as its change; still
+    // unknown, nothing new goes (the person was told).
+    switch (pending_.settleFirst(session_, QStringLiteral("CmdSaveTimeByDay"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return SaveResult::Failed;
+    case core::PendingSave::Settled::Stored:
+        pendingEntryStored_ = onPendingEntry_;
+        break;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    std::optional<qint64> entryID = input.entryID;
+    if (pendingEntryStored_ && onPendingEntry_ && !entryID) {
+        const std::optional<qint64> stored = store.storedEntry(pendingEntry_);
+        if (!stored) {
+            // Stored, its row not read: a new add now would be a second copy.
+            refuseWith(T::CallFailed);
+            return SaveResult::Failed;
+        }
+        if (*stored > 0)
+            entryID = *stored;
+    }
+    onPendingEntry_ = false;
+    pendingEntryStored_ = false;
+    PendingEntry added;
     const WriteResult result =
-        TimeEntryStore(session_).save(input.entryID, PersonValues::fromRow(employeeRows_, p->row),
-                                      ActivityValues::fromRow(activities_, input.activityRow),
-                                      entry, tax1Account_, tax2Account_, layout);
+        store.save(entryID, PersonValues::fromRow(employeeRows_, p->row),
+                   ActivityValues::fromRow(activities_, input.activityRow), entry, tax1Account_,
+                   tax2Account_, layout, pending_, added);
     switch (result) {
     case WriteResult::Stored:
         if (layout)
@@ -468,6 +495,11 @@ SaveResult GesTempsFormLogic::save(const EditorInput& input)
     case WriteResult::Refused:
         refuseWith(T::WeekSignedMeanwhile);
         return SaveResult::Refused;
+    case WriteResult::Unknown:
+        // The person was told it may have been stored; the editor keeps what was typed.
+        onPendingEntry_ = !entryID;
+        pendingEntry_ = added;
+        return SaveResult::Failed;
     case WriteResult::Failed:
         break;
     }
@@ -545,8 +577,22 @@ SaveResult GesTempsFormLogic::sign()
     if (core::ShowMessage(GesTempsTextOf(T::SignQuestion), MsgIcon::Information, MsgButtons::YesNo,
                           QString::fromLatin1(kSoundExclamation)) != MsgAnswer::Yes)
         return SaveResult::Refused;
-    const SignOutcome out = TimeSheetStore(session_).sign(
-        p->contactNumber, selectedDay_, sheet_.recordID, ShownSheetTotals(weekTotals_));
+    // A signing whose answer was lost is known first: stored, the week is signed.
+    switch (signPending_.settleFirst(session_, QStringLiteral("ReSign TimeSheet"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return SaveResult::Failed;
+    case core::PendingSave::Settled::Stored:
+        showWeek();
+        return SaveResult::Stored;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    const SignOutcome out =
+        TimeSheetStore(session_).sign(p->contactNumber, selectedDay_, sheet_.recordID,
+                                      ShownSheetTotals(weekTotals_), signPending_);
+    // The person was told it may have been stored.
+    if (out.result == WriteResult::Unknown)
+        return SaveResult::Failed;
     if (out.result == WriteResult::Failed) {
         refuseWith(T::CallFailed);
         return SaveResult::Failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 #include "time/sheets/expense_cheque.h"
 #include "time/sheets/period_totals.h"
@@ -120,6 +121,9 @@ public:
     bool withSchedule() const { return withSchedule_; }
 
     SaveResult save(const EditorInput& input);
+    // The editor was emptied or another entry chosen: it no longer holds the entry whose save
+    // is pending, which the next save settles as it is.
+    void editorMovedOn() { onPendingEntry_ = false; }
     SaveResult erase(qint64 entryID);
     SaveResult saveReference(qint64 entryID, const QString& reference);
 
@@ -185,6 +189,15 @@ private:
     QString tax2Caption_;
     QString bankAccount_;
     QHash<QString, QString> accountNames_;
+    // The entry save whose answer was lost, settled before the next write; a new entry's day
+    // and stamp; whether the editor still holds it, and whether it is known stored with its
+    // row still to find.
+    core::PendingSave pending_;
+    PendingEntry pendingEntry_;
+    bool onPendingEntry_ = false;
+    bool pendingEntryStored_ = false;
+    // The week's signing whose answer was lost.
+    core::PendingSave signPending_;
 };
 
 } // namespace quorvane::timesheets

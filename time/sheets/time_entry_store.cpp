@@ -1,6 +1,7 @@
 #include "time/sheets/time_entry_store.h"
 
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
@@ -60,13 +61,13 @@ QString dateText(const QDate& d)
 template <typename Builder, typename Put>
 void entryColumns(const core::SessionState& s, const PersonValues& person,
                   const ActivityValues& activity, const EntryValues& entry,
-                  const QString& tax1Account, const QString& tax2Account, bool change, Put put)
+                  const QString& tax1Account, const QString& tax2Account, bool change,
+                  const QString& stamp, Put put)
 {
-    const QDateTime now = core::ServerNow(s);
     const QDate day = entry.day;
     const QDateTime at(day, entry.start.value_or(QTime(0, 0)));
     put(QStringLiteral("MachineID"), FieldValue(s.SessionMachineID));
-    put(QStringLiteral("LastUpdatedDate"), FieldValue(core::FormatDateTimeSql(FieldValue(now))));
+    put(QStringLiteral("LastUpdatedDate"), FieldValue(stamp));
     put(QStringLiteral("LastUpdatedBy"), FieldValue(s.CurrentUserID));
     put(QStringLiteral("ActivityType"), FieldValue(activity.type));
     put(QStringLiteral("ActivityNumber"), FieldValue(activity.number));
@@ -169,6 +170,7 @@ SqlStatement TimeEntryStore::addStatement(const PersonValues& person,
     Insert insert(kTable, session_.CurrentTeam);
     insert.value(QStringLiteral("ScheduledTime"), FieldValue(0));
     entryColumns<Insert>(session_, person, activity, entry, tax1Account, tax2Account, false,
+                         stamp(),
                          [&](const QString& c, const FieldValue& v) { insert.value(c, v); });
     // The new row's week is the only one to look at: an add has no row of its own yet.
     return GuardedStatement::insertWhere(
@@ -187,7 +189,7 @@ SqlStatement TimeEntryStore::changeStatement(qint64 recordID, const PersonValues
 {
     Update update(kTable, session_.CurrentTeam);
     update.set(QStringLiteral("ScheduledTime"), FieldValue(0));
-    entryColumns<Update>(session_, person, activity, entry, tax1Account, tax2Account, true,
+    entryColumns<Update>(session_, person, activity, entry, tax1Account, tax2Account, true, stamp(),
                          [&](const QString& c, const FieldValue& v) { update.set(c, v); });
     update.where(QStringLiteral("RecordID"), FieldValue(recordID));
     update.where(QStringLiteral("ContactNumber"), FieldValue(person.contactNumber));
@@ -214,14 +216,34 @@ WriteResult TimeEntryStore::run(const core::SqlBatch& batch, const QString& step
     return rows > 0 ? WriteResult::Stored : WriteResult::Refused;
 }
 
+QString TimeEntryStore::stamp() const
+{
+    if (!stamp_.isEmpty())
+        return stamp_;
+    return core::FormatDateTimeSql(FieldValue(core::ServerNow(session_)));
+}
+
 WriteResult TimeEntryStore::save(std::optional<qint64> recordID, const PersonValues& person,
                                  const ActivityValues& activity, const EntryValues& entry,
                                  const QString& tax1Account, const QString& tax2Account,
                                  const std::optional<QString>& layout)
 {
+    core::PendingSave once;
+    PendingEntry added;
+    return save(recordID, person, activity, entry, tax1Account, tax2Account, layout, once, added);
+}
+
+WriteResult TimeEntryStore::save(std::optional<qint64> recordID, const PersonValues& person,
+                                 const ActivityValues& activity, const EntryValues& entry,
+                                 const QString& tax1Account, const QString& tax2Account,
+                                 const std::optional<QString>& layout, core::PendingSave& pending,
+                                 PendingEntry& added)
+{
     // An amount that is not a number the entry holds is never written as its leading digits.
     if (!core::Money::fromTyped(entry.amount))
         return WriteResult::Refused;
+    stamp_ = stamp();
+    added = {person.contactNumber, entry.day, stamp_};
     core::SqlBatch batch;
     // The layout goes first so that the count the batch answers is the entry's own.
     if (layout)
@@ -229,7 +251,29 @@ WriteResult TimeEntryStore::save(std::optional<qint64> recordID, const PersonVal
     batch.append(recordID
                      ? changeStatement(*recordID, person, activity, entry, tax1Account, tax2Account)
                      : addStatement(person, activity, entry, tax1Account, tax2Account));
-    return run(batch, QStringLiteral("CmdSaveTimeByDay"));
+    stamp_.clear();
+    core::ServerCallRetry call(session_, QStringLiteral("CmdSaveTimeByDay"));
+    const int rows = call.ExecuteSQL(batch, pending);
+    if (call.status().outcomeUnknown)
+        return WriteResult::Unknown;
+    if (!call.ok())
+        return WriteResult::Failed;
+    return rows > 0 ? WriteResult::Stored : WriteResult::Refused;
+}
+
+std::optional<qint64> TimeEntryStore::storedEntry(const PendingEntry& added)
+{
+    core::ServerCallRetry call(session_, QStringLiteral("CmdSaveTimeByDay"));
+    const auto rows = call.ReturnRs(SqlStatement(
+        QStringLiteral("SELECT RecordID FROM TimeByDay WHERE NoOrganisme = ? AND ContactNumber = ? "
+                       "AND ActivityDate = ? AND LastUpdatedDate = ? AND MachineID = ? AND "
+                       "LastUpdatedBy = ? AND Deleted = 0 ORDER BY RecordID DESC"),
+        {FieldValue(session_.CurrentTeam), FieldValue(added.contactNumber),
+         FieldValue(dateText(added.day)), FieldValue(added.stamp),
+         FieldValue(session_.SessionMachineID), FieldValue(session_.CurrentUserID)}));
+    if (!call.ok() || !rows)
+        return std::nullopt;
+    return rows->rowCount() ? rows->value(0, 0).toInteger() : 0;
 }
 
 WriteResult TimeEntryStore::erase(const QString& contactNumber, qint64 recordID)

@@ -13,7 +13,8 @@
 namespace quorvane::core
 {
 struct SessionState;
-}
+class PendingSave;
+} // namespace quorvane::core
 
 namespace quorvane::timesheets
 {
@@ -66,7 +67,16 @@ struct EntryValues {
 
 // How a write ended. Refused: the statement ran but changed nothing, because the week is
 // signed (or the row is not the person's, or is gone); the screen keeps what was typed.
-enum class WriteResult { Stored, Refused, Failed };
+// Unknown: sent, and no answer said what became of it; the save is pending (the person was told).
+enum class WriteResult { Stored, Refused, Failed, Unknown };
+
+// A new entry whose save is pending: whose it is, its day and its stamp, by which its row is
+// found once the save is known to be stored.
+struct PendingEntry {
+    QString contactNumber;
+    QDate day;
+    QString stamp;
+};
 
 // The statements on TimeByDay rows of the time-sheet window. Every statement names the team
 // and the person the row belongs to; a change or an erase re-checks inside its own statement
@@ -93,6 +103,16 @@ public:
                      const ActivityValues& activity, const EntryValues& entry,
                      const QString& tax1Account, const QString& tax2Account,
                      const std::optional<QString>& layout);
+    // The same through the editor's pending save, which keeps a sending whose answer was lost
+    // (Unknown) to be settled before the next write; `added` then tells the new entry's row.
+    WriteResult save(std::optional<qint64> recordID, const PersonValues& person,
+                     const ActivityValues& activity, const EntryValues& entry,
+                     const QString& tax1Account, const QString& tax2Account,
+                     const std::optional<QString>& layout, core::PendingSave& pending,
+                     PendingEntry& added);
+    // The row a pending new entry wrote, once its save is known stored: 0 when none carries its
+    // stamp (erased since), nullopt when the read failed.
+    std::optional<qint64> storedEntry(const PendingEntry& added);
     WriteResult erase(const QString& contactNumber, qint64 recordID);
     WriteResult saveReference(const QString& contactNumber, qint64 recordID,
                               const QString& reference);
@@ -112,7 +132,10 @@ public:
 
 private:
     WriteResult run(const core::SqlBatch& batch, const QString& step);
+    QString stamp() const;
 
+    // The stamp of the save being built; empty: the server's time now.
+    QString stamp_;
     core::SessionState& session_;
 };
 

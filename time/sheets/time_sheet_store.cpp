@@ -1,6 +1,7 @@
 #include "time/sheets/time_sheet_store.h"
 
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
@@ -104,6 +105,13 @@ SheetState SheetState::fromRows(const core::Recordset& rows)
 SignOutcome TimeSheetStore::sign(const QString& contactNumber, const QDate& day, qint64 sheetID,
                                  const SheetTotals& totals)
 {
+    core::PendingSave once;
+    return sign(contactNumber, day, sheetID, totals, once);
+}
+
+SignOutcome TimeSheetStore::sign(const QString& contactNumber, const QDate& day, qint64 sheetID,
+                                 const SheetTotals& totals, core::PendingSave& pending)
+{
     const core::SessionState& s = session_;
     const QString now = stampOf(core::ServerNow(s));
     const QString week = WeekSunday(day).toString(QStringLiteral("yyyy-MM-dd"));
@@ -127,9 +135,10 @@ SignOutcome TimeSheetStore::sign(const QString& contactNumber, const QDate& day,
         const SqlStatement st =
             GuardedStatement::andWhere(update, QStringLiteral("(Signed = 0 OR Rejected = 1)"), {});
         core::ServerCallRetry call(session_, QStringLiteral("ReSign TimeSheet"));
-        const int rows = call.ExecuteSQL(st);
-        out.result = !call.ok() ? WriteResult::Failed
-                                : (rows > 0 ? WriteResult::Stored : WriteResult::Refused);
+        const int rows = call.ExecuteSQL({st}, pending);
+        out.result = call.status().outcomeUnknown ? WriteResult::Unknown
+                     : !call.ok()                 ? WriteResult::Failed
+                                  : (rows > 0 ? WriteResult::Stored : WriteResult::Refused);
         out.recordID = sheetID;
         return out;
     }
@@ -155,9 +164,9 @@ SignOutcome TimeSheetStore::sign(const QString& contactNumber, const QDate& day,
     // The count of the insert tells whether this signing made the row; the row is then read
     // back for its RecordID.
     core::ServerCallRetry call(session_, QStringLiteral("ReSign TimeSheet"));
-    const int inserted = call.ExecuteSQL(st);
+    const int inserted = call.ExecuteSQL({st}, pending);
     if (!call.ok()) {
-        out.result = WriteResult::Failed;
+        out.result = call.status().outcomeUnknown ? WriteResult::Unknown : WriteResult::Failed;
         return out;
     }
     core::ServerCallRetry read(session_);

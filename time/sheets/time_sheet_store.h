@@ -14,7 +14,8 @@
 namespace quorvane::core
 {
 struct SessionState;
-}
+class PendingSave;
+} // namespace quorvane::core
 
 namespace quorvane::timesheets
 {
@@ -71,6 +72,10 @@ public:
 
     SignOutcome sign(const QString& contactNumber, const QDate& day, qint64 sheetID,
                      const SheetTotals& totals);
+    // The same through the window's pending save, which keeps a signing whose answer was lost
+    // (Unknown) to be settled before the week's next write.
+    SignOutcome sign(const QString& contactNumber, const QDate& day, qint64 sheetID,
+                     const SheetTotals& totals, core::PendingSave& pending);
     // The cheque, when given, is reserved and stored with the review in one batch. A batch
     // action passes its moment: every stamp of the review is then that moment, and the review
     // date keeps its time of day.

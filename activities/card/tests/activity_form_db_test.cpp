@@ -5,6 +5,7 @@
 #include "activities/tests/activity_support.h"
 #include "contacts/contacts_session.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/testing/window_fixture.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
@@ -177,6 +178,74 @@ TEST_F(ActivityWindow, APersonCreatesAnActivityAddsTwoParticipantsAndRetiresIt)
     EXPECT_EQ(w->gridGroups->model()->rowCount(), 8);
     EXPECT_NE(w->TxtGroupNumber->text(), QStringLiteral("GP00012"));
     EXPECT_EQ(db->probe().count(QStringLiteral("GroupMembers"), QStringLiteral("Deleted = 0")), 2);
+}
+
+TEST_F(ActivityWindow, AnActivityWhoseEveryAnswerWasLostIsSettledBeforeItsNextSave)
+{
+    // Each save's commit is carried out; more answers are lost than a press has tries, and the
+    // service may be down through the next press.
+    const auto road = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(road);
+    Session().dataServer = losing;
+    const int tries = Session().MaxRetries;
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    const auto toldNotSaved = [this] {
+        return texts().join('|').contains(QStringLiteral("could not be saved"));
+    };
+    const auto press = [&] {
+        messages.clear();
+        QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+        processEvents();
+    };
+    const auto rows = [this](const char* number) {
+        return db->probe().count(QStringLiteral("Groups"), QStringLiteral("GroupNumber = ?"),
+                                 {QString::fromLatin1(number)});
+    };
+    const auto first = [&](const char* number) {
+        answerNumberDialog(QString::fromLatin1(number));
+        QTest::mouseClick(w->CmdNewActivity, Qt::LeftButton);
+        processEvents();
+        type(w->txtGroupType, QStringLiteral("Projet"));
+        type(w->TxtGroupName, QStringLiteral("Premier"));
+        losing->lose = tries + 1;
+        press();
+        EXPECT_EQ(rows(number), 1);
+        EXPECT_TRUE(texts().join('|').contains(QStringLiteral("may have been stored")))
+            << texts().join('|').toStdString();
+        EXPECT_FALSE(toldNotSaved());
+    };
+    const auto storedAs = [&](const char* number, const char* name) {
+        EXPECT_EQ(rows(number), 1);
+        EXPECT_EQ(stored("GroupName", QString::fromLatin1(number)).toString(),
+                  QString::fromLatin1(name));
+        EXPECT_EQ(w->gridGroups->model()->rowCount(), 9);
+        EXPECT_FALSE(w->isRed(w->TxtGroupName));
+    };
+    {
+        SCOPED_TRACE("an edit and the button");
+        first("GP00021");
+        type(w->TxtGroupName, QStringLiteral("Second"));
+        press();
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        storedAs("GP00021", "Second");
+        ASSERT_TRUE(db->probe().exec("DELETE FROM Groups WHERE GroupNumber = 'GP00021'"));
+    }
+    {
+        SCOPED_TRACE("the service down through the next press");
+        first("GP00022");
+        type(w->TxtGroupName, QStringLiteral("Second"));
+        losing->down = 1000;
+        press();
+        losing->down = 0;
+        EXPECT_EQ(rows("GP00022"), 1);
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        EXPECT_FALSE(texts().isEmpty()) << "the person is told the save is still unknown";
+        press();
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        storedAs("GP00022", "Second");
+    }
+    Session().dataServer = road;
 }
 
 TEST_F(ActivityWindow, RefusedNumbersAndACancelLeaveTheCardAsItWas)

@@ -2,6 +2,7 @@
 // of time and an expense and signs the week, a second user approves it and the refund cheque
 // is stored.
 #include "core/data/sql_data_server.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/testing/sounds_and_pointer.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_registry.h"
@@ -331,6 +332,75 @@ TEST_F(GesTempsWindow, AChosenEntryFillsTheEditorAndItsChangeReplacesTheRow)
     model->setSort(core::GridSort({{"ActivityMinutes", true}, {"RecordID", false}}));
     EXPECT_EQ(cellText(w, 1, "Overtime"), "No");
     close(w);
+}
+
+TEST_F(GesTempsWindow, AnEntryWhoseEveryAnswerWasLostIsSettledBeforeItsNextSave)
+{
+    // Each save's commit is carried out; more answers are lost than a press has tries, and the
+    // service may be down through the next press.
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    const auto road = core::Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(road);
+    core::Session().dataServer = losing;
+    const int tries = core::Session().MaxRetries;
+    GesTempsForm* w = open();
+    ASSERT_TRUE(w);
+    clickDay(w, QDate(2026, 6, 15));
+    const auto toldNotSaved = [this] {
+        return messages.join('|').contains(QStringLiteral("could not be made"));
+    };
+    const auto press = [&] {
+        messages.clear();
+        QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    };
+    const auto first = [&] {
+        w->GridTaches->selectRow(0);
+        w->ComboDuree->setEditText(QStringLiteral("01h30"));
+        w->TxtDescription->setPlainText(QStringLiteral("Premier"));
+        losing->lose = tries + 1;
+        press();
+        EXPECT_EQ(db->probe().count("TimeByDay"), 1);
+        EXPECT_TRUE(messages.join('|').contains(QStringLiteral("may have been stored")))
+            << messages.join('|').toStdString();
+        EXPECT_FALSE(toldNotSaved());
+    };
+    const auto storedAs = [&](double minutes, const char* description) {
+        EXPECT_EQ(db->probe().count("TimeByDay"), 1);
+        EXPECT_EQ(value("SELECT ActivityMinutes FROM TimeByDay").real(), minutes);
+        EXPECT_EQ(value("SELECT Description FROM TimeByDay").toText(),
+                  QString::fromUtf8(description));
+        EXPECT_EQ(w->GridTemps->model()->rowCount(), 1);
+    };
+    {
+        SCOPED_TRACE("an edit and the button");
+        first();
+        w->ComboDuree->setEditText(QStringLiteral("02h00"));
+        w->TxtDescription->setPlainText(QStringLiteral("Corrigé"));
+        press();
+        EXPECT_FALSE(toldNotSaved()) << messages.join('|').toStdString();
+        storedAs(120, "Corrigé");
+        ASSERT_TRUE(db->probe().exec("DELETE FROM TimeByDay"));
+        clickDay(w, QDate(2026, 6, 15));
+    }
+    {
+        SCOPED_TRACE("the service down through the next press");
+        first();
+        w->ComboDuree->setEditText(QStringLiteral("02h00"));
+        w->TxtDescription->setPlainText(QStringLiteral("Corrigé"));
+        losing->down = 1000;
+        press();
+        losing->down = 0;
+        EXPECT_EQ(db->probe().count("TimeByDay"), 1);
+        EXPECT_FALSE(toldNotSaved()) << messages.join('|').toStdString();
+        EXPECT_FALSE(messages.isEmpty()) << "the person is told the save is still unknown";
+        press();
+        EXPECT_FALSE(toldNotSaved()) << messages.join('|').toStdString();
+        storedAs(120, "Corrigé");
+        ASSERT_TRUE(db->probe().exec("DELETE FROM TimeByDay"));
+        clickDay(w, QDate(2026, 6, 15));
+    }
+    close(w);
+    core::Session().dataServer = road;
 }
 
 TEST_F(GesTempsWindow, TheSwitchesListScheduleRowsAndCommentsAndAWeeklyRowOpensItsDay)

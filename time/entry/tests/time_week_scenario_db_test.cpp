@@ -2,6 +2,7 @@
 // the refund cheque appears. Two sessions in turn on one real database, through the window's
 // logic and the whole data road.
 #include "core/data/recordset.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/values/rights_string.h"
 #include "time/entry/ges_temps_form_logic.h"
 #include "time/tests/week_scenario_database.h"
@@ -196,3 +197,62 @@ TEST_F(WeekScenario, AnotherPersonsSheetIsRefusedOutsideTheList)
 }
 
 } // namespace
+
+TEST_F(WeekScenario, ASigningWhoseEveryAnswerWasLostIsSettledBeforeTheNextPress)
+{
+    // The signing's commit is carried out; more answers are lost than a press has tries, and the
+    // service may be down through the next press.
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    const auto road = core::Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(road);
+    core::Session().dataServer = losing;
+    const int tries = core::Session().MaxRetries;
+    const auto toldNotSigned = [this] {
+        return messages.join('|').contains(QStringLiteral("could not be made")) ||
+               messages.join('|').contains(QStringLiteral("changed in the meantime"));
+    };
+    const struct {
+        const char* name;
+        QDate day;
+        bool downThroughTheNextPress;
+    } cases[] = {{"pressed again", QDate(2026, 6, 15), false},
+                 {"the service down through the next press", QDate(2026, 6, 22), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingScreen screen;
+        GesTempsFormLogic ann(core::Session(), screen);
+        ASSERT_TRUE(ann.activate());
+        ann.selectDay(c.day);
+        EditorInput entry;
+        entry.activityRow = 0;
+        entry.duration = "07h30";
+        ASSERT_EQ(ann.save(entry), SaveResult::Stored);
+        ASSERT_TRUE(ann.showWeek());
+        const auto sheets = [&] {
+            return db->probe().count("TimeSheets",
+                                     QStringLiteral("PeriodStart = '%1' AND Signed = 1")
+                                         .arg(WeekSunday(c.day).toString(Qt::ISODate)));
+        };
+        losing->lose = tries + 1;
+        messages.clear();
+        EXPECT_EQ(ann.sign(), SaveResult::Failed);
+        EXPECT_EQ(sheets(), 1);
+        EXPECT_TRUE(messages.join('|').contains(QStringLiteral("may have been stored")))
+            << messages.join('|').toStdString();
+        EXPECT_FALSE(toldNotSigned());
+        if (c.downThroughTheNextPress) {
+            losing->down = 1000;
+            messages.clear();
+            EXPECT_EQ(ann.sign(), SaveResult::Failed);
+            losing->down = 0;
+            EXPECT_FALSE(toldNotSigned()) << messages.join('|').toStdString();
+            EXPECT_FALSE(messages.isEmpty()) << "the person is told the save is still unknown";
+        }
+        messages.clear();
+        EXPECT_EQ(ann.sign(), SaveResult::Stored);
+        EXPECT_FALSE(toldNotSigned()) << messages.join('|').toStdString();
+        EXPECT_EQ(sheets(), 1);
+        EXPECT_TRUE(screen.sheet.isSigned);
+    }
+    core::Session().dataServer = road;
+}
