@@ -121,7 +121,7 @@ private:
     static std::vector<std::string> sessionSets(pg_conn* conn);
     // ownWork: the connection's own work between calls (a reset), which has its own time.
     void startExchange(bool ownWork = false);
-    void endBackend();
+    bool endBackend();
     void failTimeLimit();
     bool pipeline(const SqlBatch& batch, int& lastRows, int& failedAt, bool commit);
     bool sendText(const char* sql);
