@@ -52,8 +52,9 @@ struct ServiceDatabase {
 //                     request (up to a second) without holding a thread; as many database
 //                     connections are kept open between calls (a PostgreSQL server must allow
 //                     that many sessions of the role beside its others)
-//   allow_privileged_role  yes: serve through a PostgreSQL role that is a superuser or may
-//                     read the server's files, with a warning; otherwise such a role is refused
+//   allow_privileged_role  yes: serve through a PostgreSQL role that is a superuser, may
+//                     read the server's files or every database's tables, or end other
+//                     sessions, with a warning; otherwise such a role is refused
 // Database keys: engine (sqlite or postgresql); for sqlite: file; for postgresql: host,
 // port, user, password, dbname; and optionally credential. No value may hold ";".
 struct ServiceConfig {

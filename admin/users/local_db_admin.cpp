@@ -25,13 +25,6 @@ const QString kReset = QStringLiteral("Password has been reset.");
 const QString kFirstSet =
     QStringLiteral("This password is now the administrator password of this computer's database. "
                    "It is asked at every login to this panel.");
-
-// Overwrites the characters before the text is let go.
-void wipe(QString& s)
-{
-    s.fill(QLatin1Char(' '));
-    s.clear();
-}
 } // namespace
 
 LocalDbAdmin::LocalDbAdmin(LocalDbAdminScreen& screen, QString dataFile, QString backupFile)
@@ -47,7 +40,7 @@ LocalDbAdmin::~LocalDbAdmin()
 
 void LocalDbAdmin::forget()
 {
-    wipe(dbAdminPassword_);
+    dbAdminPassword_.wipe();
 }
 
 void LocalDbAdmin::show(DbAdminFrame frame)
@@ -75,11 +68,12 @@ void LocalDbAdmin::loginFailed(const QString& error)
                            kLoginFailed);
 }
 
-bool LocalDbAdmin::login(const QString& typed)
+bool LocalDbAdmin::login(QStringView typed)
 {
     if (frame_ != DbAdminFrame::Password)
         return false;
-    const QString password = typed.trimmed();
+    // A view of the typed text: trimming it makes no copy.
+    const QStringView password = typed.trimmed();
     const QString initial =
         core::DeploymentSettings::instance().value(QStringLiteral("DefaultDbAdminPassword"));
     const core::LocalAdminCheck check = core::CheckLocalAdminPassword(hashFile_, password, initial);
@@ -87,7 +81,7 @@ bool LocalDbAdmin::login(const QString& typed)
         loginFailed(check.result == core::LocalAdminCheck::Failed ? check.error : QString());
         return false;
     }
-    dbAdminPassword_ = password;
+    dbAdminPassword_.assign(password);
     if (check.firstSet && initial.isEmpty())
         screen_.dbAdminMessage(kFirstSet, MsgIcon::Information, kAdministration);
     show(DbAdminFrame::Administration);
@@ -97,7 +91,7 @@ bool LocalDbAdmin::login(const QString& typed)
 bool LocalDbAdmin::connect()
 {
     const core::LocalAdminCheck check =
-        core::CheckLocalAdminPassword(hashFile_, dbAdminPassword_, QString());
+        core::CheckLocalAdminPassword(hashFile_, dbAdminPassword_.view(), {});
     if (check.result == core::LocalAdminCheck::Accepted)
         return true;
     loginFailed(check.result == core::LocalAdminCheck::Failed ? check.error : QString());
@@ -144,7 +138,7 @@ void LocalDbAdmin::cancelChangePassword()
         show(DbAdminFrame::Administration);
 }
 
-bool LocalDbAdmin::changePassword(const QString& newPassword, const QString& confirmation)
+bool LocalDbAdmin::changePassword(QStringView newPassword, QStringView confirmation)
 {
     if (frame_ != DbAdminFrame::ChangePassword)
         return false;
@@ -164,7 +158,7 @@ bool LocalDbAdmin::changePassword(const QString& newPassword, const QString& con
         screen_.dbAdminMessage(error, MsgIcon::Critical, kAdministration);
         return false;
     }
-    dbAdminPassword_ = newPassword;
+    dbAdminPassword_.assign(newPassword);
     screen_.dbAdminMessage(kReset, MsgIcon::Information, kAdministration);
     show(DbAdminFrame::Administration);
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/values/messages.h"
+#include "core/values/secret_text.h"
 
 #include <QString>
+#include <QStringView>
 
 namespace quorvane::admin
 {
@@ -36,18 +38,21 @@ public:
 
     // cmdConnectToDatabase_Click with the typed text; true when the login succeeded (the box
     // is then emptied by the window).
-    bool login(const QString& typed);
+    bool login(QStringView typed);
     void backup();
     void shrink();
     void showChangePassword();
     void cancelChangePassword();
     // cmdChangePassword_Click with the two boxes' trimmed texts; true when changed.
-    bool changePassword(const QString& newPassword, const QString& confirmation);
+    bool changePassword(QStringView newPassword, QStringView confirmation);
 
     // The window closes: the password is forgotten and the panel starts logged out again.
     void logOut();
 
     static QString restoreNotice(const QString& dataFile, const QString& backupFile);
+
+    // The held password's one buffer, for the tests that look at what is left of it.
+    QStringView heldPasswordForTests() const { return dbAdminPassword_.view(); }
 
 private:
     void show(DbAdminFrame frame);
@@ -61,7 +66,9 @@ private:
     QString dataFile_;
     QString backupFile_;
     QString hashFile_;
-    QString dbAdminPassword_;
+    // Copied in from the typed text, never shared with another text, and overwritten when the
+    // window closes, logs out or holds another one.
+    core::SecretText dbAdminPassword_;
     DbAdminFrame frame_ = DbAdminFrame::None;
 };
 

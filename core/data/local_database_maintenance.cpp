@@ -2,6 +2,7 @@
 
 #include "core/data/sqlite_unicode.h"
 #include "core/values/password_protection.h"
+#include "core/values/secret_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,12 +78,15 @@ struct StoredAdminPassword {
     QByteArray hash;
 };
 
-QByteArray derive(const QString& password, const QByteArray& salt, int rounds)
+QByteArray derive(QStringView password, const QByteArray& salt, int rounds)
 {
     // Every character counts, a NUL or the ten-thousandth one too. HMAC pads a short key with
     // zero bytes, so "a" and "a" followed by a NUL would give one hash: a closing byte 1 keeps
     // every password apart.
-    return DerivePbkdf2Sha256(password.toUtf8() + '\x01', salt, rounds, kAdminHashBytes);
+    QByteArray bytes = SecretUtf8(password, "\x01");
+    QByteArray hash = DerivePbkdf2Sha256(bytes, salt, rounds, kAdminHashBytes);
+    WipeBytes(bytes);
+    return hash;
 }
 
 // Reads the stored form; false with the reason when the file is there but unusable.
@@ -173,7 +177,7 @@ QString LocalAdminPasswordFile(const QString& dataFile)
            QStringLiteral(".admin");
 }
 
-QString SetLocalAdminPassword(const QString& hashFile, const QString& password)
+QString SetLocalAdminPassword(const QString& hashFile, QStringView password)
 {
     if (password.isEmpty())
         return QStringLiteral("The password cannot be empty.");
@@ -199,13 +203,13 @@ QString SetLocalAdminPassword(const QString& hashFile, const QString& password)
     return QString();
 }
 
-LocalAdminCheck CheckLocalAdminPassword(const QString& hashFile, const QString& password,
-                                        const QString& initialPassword)
+LocalAdminCheck CheckLocalAdminPassword(const QString& hashFile, QStringView password,
+                                        QStringView initialPassword)
 {
     LocalAdminCheck out;
     if (!QFileInfo::exists(hashFile)) {
         // The first password: the deployment's, or the first one typed.
-        const QString first = initialPassword.isEmpty() ? password : initialPassword;
+        const QStringView first = initialPassword.isEmpty() ? password : initialPassword;
         if (first.isEmpty())
             return out;
         out.error = SetLocalAdminPassword(hashFile, first);

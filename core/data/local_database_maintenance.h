@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace quorvane::core
 {
@@ -35,10 +36,12 @@ struct LocalAdminCheck {
 // Checks a typed password. While no password is set, the first one is `initialPassword` (the
 // deployment's setting), or the typed one where that is empty; it is stored before the check.
 // An empty password is always refused.
-LocalAdminCheck CheckLocalAdminPassword(const QString& hashFile, const QString& password,
-                                        const QString& initialPassword);
+// The password is read where it lies; the only copy made of it (its bytes for the hash) is
+// overwritten before the call returns.
+LocalAdminCheck CheckLocalAdminPassword(const QString& hashFile, QStringView password,
+                                        QStringView initialPassword);
 // Replaces the password (the empty text on success, else what went wrong). An empty password
 // is refused. The file is replaced in one step, never left half written.
-QString SetLocalAdminPassword(const QString& hashFile, const QString& password);
+QString SetLocalAdminPassword(const QString& hashFile, QStringView password);
 
 } // namespace quorvane::core

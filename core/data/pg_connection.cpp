@@ -84,6 +84,7 @@ bool lostState(const char* sqlstate)
 
 // How long a cancelled call may take to end before its backend is ended.
 constexpr int kEndGraceMs = 1000;
+constexpr int kEndRetryMs = 250;
 
 } // namespace
 
@@ -336,9 +337,12 @@ bool PgConnection::wait(bool forWrite)
     // A cancel can be caught (EXCEPTION WHEN query_canceled), and the server's own check for a
     // vanished client turned off: the backend is ended rather than left running with its locks.
     if (cancelSent_ && !ended_ && now >= endAt_) {
-        ended_ = true;
-        endBackend();
+        ended_ = endBackend();
         now = std::chrono::steady_clock::now();
+        // A side connection refused (the role at its connection limit while others close) is
+        // tried again a moment later, within the answer's limit.
+        if (!ended_)
+            endAt_ = now + std::chrono::milliseconds(kEndRetryMs);
     }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - now).count();

@@ -57,13 +57,15 @@ public:
 
     // One boolean: whether the session's login role, or a role it may take on, can do more than
     // own its database: a superuser, a role that may replicate, pass row security, read or
-    // write the server's files or run its programs, or (before PostgreSQL 16) create roles,
-    // which there may grant itself any of those.
+    // write the server's files or run its programs, read or write every table of every
+    // database, end other sessions, or (before PostgreSQL 16) create roles, which there may
+    // grant itself any of those.
     static constexpr const char* kPrivilegedRoleTest =
         "SELECT EXISTS (SELECT 1 FROM pg_roles r WHERE pg_has_role(session_user, r.oid, 'MEMBER') "
         "AND (r.rolsuper OR r.rolreplication OR r.rolbypassrls OR (r.rolcreaterole AND "
         "current_setting('server_version_num')::int < 160000) OR r.rolname IN "
-        "('pg_read_server_files', 'pg_write_server_files', 'pg_execute_server_program')))";
+        "('pg_read_server_files', 'pg_write_server_files', 'pg_execute_server_program', "
+        "'pg_read_all_data', 'pg_write_all_data', 'pg_signal_backend')))";
     static constexpr const char* kPrivilegedRoleCode = "42501";
     // Turns the server's check for a vanished client on (servers from 14). The connection's own
     // limits came with it (its start-up options) and come back with RESET ALL; this check is
@@ -119,7 +121,7 @@ private:
     static std::vector<std::string> sessionSets(pg_conn* conn);
     // ownWork: the connection's own work between calls (a reset), which has its own time.
     void startExchange(bool ownWork = false);
-    void endBackend();
+    bool endBackend();
     void failTimeLimit();
     bool pipeline(const SqlBatch& batch, int& lastRows, int& failedAt, bool commit);
     bool sendText(const char* sql);

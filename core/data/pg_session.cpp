@@ -18,12 +18,13 @@ constexpr const char* kResetCheckColumn = "quorvane_sql_prepared";
 } // namespace
 
 // Ends the connection's backend from a connection of its own, for a call that went on past its
-// cancel; its link then breaks, and the call ends with it.
-void PgConnection::endBackend()
+// cancel; its link then breaks, and the call ends with it. False when the side connection could
+// not be made or not ask (the role at its connection limit, say): the caller tries again.
+bool PgConnection::endBackend()
 {
     const int pid = conn_ ? pq().PQbackendPID(conn_) : 0;
     if (pid <= 0)
-        return;
+        return true;
     const std::string host = Utf8Text::encode(settings_.host);
     const std::string port = settings_.port > 0 ? std::to_string(settings_.port) : std::string();
     const std::string db = Utf8Text::encode(settings_.database);
@@ -38,14 +39,18 @@ void PgConnection::endBackend()
                             "quorvane",       "-c statement_timeout=5000",
                             nullptr};
     pg_conn* side = pq().PQconnectdbParams(keys, values, 0);
+    bool asked = false;
     if (side && pq().PQstatus(side) == CONNECTION_OK) {
         const std::string text = std::to_string(pid);
         const char* params[] = {text.c_str()};
         if (PGresult* r = pq().PQexecParams(side, "SELECT pg_terminate_backend($1::int)", 1,
-                                            nullptr, params, nullptr, nullptr, 0))
+                                            nullptr, params, nullptr, nullptr, 0)) {
+            asked = pq().PQresultStatus(r) == PGRES_TUPLES_OK;
             pq().PQclear(r);
+        }
     }
     pq().PQfinish(side);
+    return asked;
 }
 
 bool PgConnection::startResetSession()
@@ -54,9 +59,12 @@ bool PgConnection::startResetSession()
         return false;
     if (resetSyncs_ > 0)
         return true;
+    // DISCARD ALL would do the same but cannot run in the reset's one pipeline and would drop
+    // the statements kept prepared; DISCARD SEQUENCES forgets what lastval() and currval()
+    // would tell the next caller of another caller's rows.
     static const char* const kReset[] = {
-        "SET SESSION AUTHORIZATION DEFAULT", "RESET ALL",   "CLOSE ALL", "UNLISTEN *",
-        "SELECT pg_advisory_unlock_all()",   "DISCARD TEMP"};
+        "SET SESSION AUTHORIZATION DEFAULT", "RESET ALL",    "CLOSE ALL",        "UNLISTEN *",
+        "SELECT pg_advisory_unlock_all()",   "DISCARD TEMP", "DISCARD SEQUENCES"};
     // The call is over: what follows is the connection's own work.
     inCall_ = false;
     startExchange(true);

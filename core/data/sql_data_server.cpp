@@ -337,14 +337,24 @@ public:
         return Once::Repeated;
     }
 
-    // After a call that recorded an identity, outside any transaction.
-    void clearOldRecords()
+    // After a call that recorded an identity has its answer, outside any transaction: when a
+    // pass is due, the connection goes to the clearing thread, which hands it back to the kept
+    // ones afterwards, and the call returns without waiting for it.
+    void clearOldRecordsLater()
     {
-        if (conn_ && !conn_->isBroken()) {
+        if (!conn_ || conn_->isBroken() || !applied_batches::ClearingDue(key_))
+            return;
+        // Held through a shared box, as the pass is copied around before it runs.
+        auto conn = std::make_shared<std::unique_ptr<EngineConnection>>(std::move(conn_));
+        applied_batches::ClearLater([conn, key = key_, reset = options_.resetSessions] {
+            EngineConnection& c = **conn;
             // The clearing is the road's own work, with a time of its own.
-            conn_->startCall();
-            applied_batches::ClearOld(*conn_, key_);
-        }
+            c.startCall();
+            applied_batches::ClearOld(c);
+            if (c.isBroken() || (reset && !c.startResetSession()))
+                return;
+            KeptEngineConnections().give(key, std::move(*conn));
+        });
     }
 
     void succeed()
@@ -456,6 +466,8 @@ void SqlDataServer::setKeptConnectionLimit(size_t limit)
 
 void SqlDataServer::closeThreadConnections()
 {
+    // A clearing pass under way hands its connection back when it ends: it is closed too.
+    applied_batches::WaitForClearing(60000);
     KeptEngineConnections().closeAll();
 }
 
@@ -496,11 +508,12 @@ int SqlDataServer::execute(Call& call, const SqlBatch& batch)
             call.fail(true);
             return -2;
         }
-        call.clearOldRecords();
     }
     if (rows < 0)
         rows = 0;
     call.succeed();
+    if (!id.isNull() && !batch.isEmpty())
+        call.clearOldRecordsLater();
     return rows;
 }
 
@@ -758,8 +771,6 @@ std::optional<Recordset> SqlDataServer::ExecSQLReturnRs(const QString& execSQL,
             return std::nullopt;
         }
         lastCommandCommitted = true;
-        if (!id.isNull())
-            call.clearOldRecords();
     }
     std::optional<Recordset> rs;
     if (!call.query(query.value(0), rs)) {
@@ -767,6 +778,8 @@ std::optional<Recordset> SqlDataServer::ExecSQLReturnRs(const QString& execSQL,
         return std::nullopt;
     }
     call.succeed();
+    if (!command.isEmpty() && !CurrentBatchIdentity().isNull())
+        call.clearOldRecordsLater();
     return rs;
 }
 

@@ -78,7 +78,8 @@ public:
     std::unique_ptr<EngineConnection> openConnection(const QString& connectionString,
                                                      EngineError& error) const;
 
-    // Closes the kept connections that no call is using (tests that delete their database file).
+    // Closes the kept connections that no call is using, once the clearing passes under way
+    // have handed theirs back (tests that delete their database file).
     static void closeThreadConnections();
     // Idle connections kept open for the next calls, shared by every thread (bounded; the
     // least recently used is closed first).

@@ -8,9 +8,14 @@
 #include <QDateTime>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace quorvane::core::applied_batches
 {
@@ -27,6 +32,87 @@ std::atomic<int> lifetimeSeconds{kDefaultLifetimeSeconds};
 std::mutex passMutex;
 // When each database was last cleared by this process.
 std::map<std::string, std::chrono::steady_clock::time_point> lastPass;
+
+// The one thread that runs the clearing passes, in the order they were asked for.
+class Clearer
+{
+public:
+    ~Clearer()
+    {
+        std::thread thread;
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            thread = std::move(thread_);
+            wake_.notify_all();
+        }
+        if (thread.joinable())
+            thread.join();
+    }
+
+    void add(std::function<void()> pass)
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_)
+            return;
+        if (!thread_.joinable()) {
+            try {
+                thread_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                // No thread to be had: this pass is skipped, the next one is tried again.
+                return;
+            }
+        }
+        passes_.push_back(std::move(pass));
+        ++asked_;
+        wake_.notify_all();
+    }
+
+    bool waitIdle(int timeoutMs)
+    {
+        std::unique_lock lock(mutex_);
+        const std::uint64_t target = asked_;
+        return done_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+            return ran_ >= target || stopping_;
+        }) && ran_ >= target;
+    }
+
+    bool stopping() const { return stopping_.load(); }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !passes_.empty(); });
+            if (stopping_)
+                return;
+            std::function<void()> pass = std::move(passes_.front());
+            passes_.pop_front();
+            lock.unlock();
+            pass();
+            pass = nullptr;
+            lock.lock();
+            ++ran_;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::deque<std::function<void()>> passes_;
+    std::uint64_t asked_ = 0;
+    std::uint64_t ran_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+Clearer& clearer()
+{
+    static Clearer c;
+    return c;
+}
 
 qint64 half(const BatchIdentity& identity, int which)
 {
@@ -153,16 +239,19 @@ SqlStatement Insert(const BatchIdentity& identity, qint64 digest, qint64 outcome
     return s;
 }
 
-void ClearOld(EngineConnection& conn, const std::string& databaseKey)
+bool ClearingDue(const std::string& databaseKey)
 {
     const auto now = std::chrono::steady_clock::now();
-    {
-        const std::lock_guard lock(passMutex);
-        auto [it, first] = lastPass.try_emplace(databaseKey, now);
-        if (!first && now - it->second < kClearEvery)
-            return;
-        it->second = now;
-    }
+    const std::lock_guard lock(passMutex);
+    auto [it, first] = lastPass.try_emplace(databaseKey, now);
+    if (!first && now - it->second < kClearEvery)
+        return false;
+    it->second = now;
+    return true;
+}
+
+void ClearOld(EngineConnection& conn)
+{
     const QString before = serverStampBefore(conn, lifetimeSeconds.load());
     if (before.isEmpty())
         return;
@@ -178,9 +267,19 @@ void ClearOld(EngineConnection& conn, const std::string& databaseKey)
         s.params = {FieldValue(qint64(first ^ (quint64(1) << 63))),
                     FieldValue(qint64((first + (kSlice - 1)) ^ (quint64(1) << 63))),
                     FieldValue(before)};
-        if (!conn.exec(s))
+        if (clearer().stopping() || !conn.exec(s))
             break;
     }
+}
+
+void ClearLater(std::function<void()> pass)
+{
+    clearer().add(std::move(pass));
+}
+
+bool WaitForClearing(int timeoutMs)
+{
+    return clearer().waitIdle(timeoutMs);
 }
 
 int LifetimeSeconds()

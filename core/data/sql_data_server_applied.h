@@ -7,6 +7,7 @@
 #include "core/data/sql_statement.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -48,9 +49,18 @@ bool Find(EngineConnection& conn, const BatchIdentity& identity, std::optional<R
 SqlStatement Insert(const BatchIdentity& identity, qint64 digest, qint64 outcome,
                     const QString& outcomeText = QString());
 
-// Clears the records older than the lifetime on this database, at most every few minutes per
-// database in a process, in short transactions of their own. Called outside any transaction.
-void ClearOld(EngineConnection& conn, const std::string& databaseKey);
+// Whether this database's records are due for a clearing pass: at most every few minutes per
+// database in a process. A true answer counts as the pass begun.
+bool ClearingDue(const std::string& databaseKey);
+// Clears the records older than the lifetime on this database, in short transactions of their
+// own. Called outside any transaction.
+void ClearOld(EngineConnection& conn);
+// Runs a clearing pass on the process's one clearing thread, after the call that asked for it
+// has answered: the person's call does not wait for it. The thread starts with the first pass
+// and is stopped, between two slices, when the program ends.
+void ClearLater(std::function<void()> pass);
+// Waits until the passes asked for so far have run, at most timeoutMs; false on timeout (tests).
+bool WaitForClearing(int timeoutMs);
 // How long a record is kept (two days unless set; tests shorten it), in seconds, by the
 // database server's clock; the next call clears at once after a change.
 int LifetimeSeconds();

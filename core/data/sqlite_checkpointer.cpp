@@ -1,6 +1,7 @@
 #include "core/data/sqlite_checkpointer.h"
 
 #include <QFile>
+#include <chrono>
 #include <sqlite3.h>
 #include <system_error>
 #include <unordered_map>
@@ -167,6 +168,8 @@ void SqliteCheckpointer::run()
     }
     // Whether the log is still to be copied whole and emptied, which readers held back.
     bool pending = false;
+    // No wait at the limit before then: the last one found a reader that stayed.
+    auto nextLimitWait = std::chrono::steady_clock::time_point{};
     while (!unusable_) {
         const auto asked = [&] { return stopped_ || served_ < asked_; };
         if (pending)
@@ -185,16 +188,26 @@ void SqliteCheckpointer::run()
         // all of it is in the file it is emptied, at once when no reader still reads from it
         // (readers that begin now read the file alone); past its limit the copy waits a moment
         // for the readers still in it, whose calls end at their limit, holding writers meanwhile.
+        // A reader that outlasts that wait is not waited for again until a pause has gone by:
+        // meanwhile the log is only emptied when it can be at once.
         bool emptied = false;
+        const auto now = std::chrono::steady_clock::now();
         const bool atLimit = logPages >= kWalLimitPages;
+        const bool waits = atLimit && now >= nextLimitWait;
         if (logPages > 0 && (copiedPages == logPages || atLimit)) {
-            if (atLimit)
+            if (waits)
                 sqlite3_busy_timeout(db, kLimitWaitMs);
             emptied = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                                 nullptr) == SQLITE_OK;
-            if (atLimit)
+            if (waits) {
                 sqlite3_busy_timeout(db, 0);
+                if (!emptied)
+                    nextLimitWait = std::chrono::steady_clock::now() +
+                                    std::chrono::milliseconds(kLimitWaitPauseMs);
+            }
         }
+        if (emptied)
+            nextLimitWait = {};
         pending = logPages > 0 && !emptied;
         lock.lock();
         done_.emptied += emptied ? 1 : 0;

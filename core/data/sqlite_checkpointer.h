@@ -34,8 +34,11 @@ public:
     // A log that readers kept from being copied whole and emptied is tried again this often,
     // also once the writes have stopped, until it is empty.
     static constexpr int kRetryMs = 250;
-    // The longest a copy at the log's limit waits for the readers still in it.
+    // The longest a copy at the log's limit waits for the readers still in it, holding writers
+    // meanwhile; after a wait that a reader outlasted, the next such wait comes only this much
+    // later, so that a reader that stays in the log does not hold the writers most of the time.
     static constexpr int kLimitWaitMs = 2000;
+    static constexpr int kLimitWaitPauseMs = 5 * kLimitWaitMs;
 
     // The checkpointer of the file at path (the name SQLite gives the open file), shared by all
     // its connections; null once the program has begun ending.

@@ -88,7 +88,13 @@ const Grant kGrants[] = {
     {"ALTER ROLE %1 REPLICATION", "ALTER ROLE %1 NOREPLICATION"},
     {"ALTER ROLE %1 BYPASSRLS", "ALTER ROLE %1 NOBYPASSRLS"},
     {"GRANT pg_execute_server_program TO %1", "REVOKE pg_execute_server_program FROM %1"},
+    // Every table of every database of the server, or other applications' sessions.
+    {"GRANT pg_read_all_data TO %1", "REVOKE pg_read_all_data FROM %1"},
+    {"GRANT pg_write_all_data TO %1", "REVOKE pg_write_all_data FROM %1"},
+    {"GRANT pg_signal_backend TO %1", "REVOKE pg_signal_backend FROM %1"},
     // A role it may take on counts as its own.
+    {"GRANT pg_read_all_data TO %2; GRANT %2 TO %1",
+     "REVOKE %2 FROM %1; REVOKE pg_read_all_data FROM %2"},
     {"ALTER ROLE %2 CREATEROLE; GRANT %2 TO %1", "REVOKE %2 FROM %1"},
 };
 

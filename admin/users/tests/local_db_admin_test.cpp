@@ -126,3 +126,35 @@ TEST_F(LocalDbAdminPanel, APasswordChangedElsewhereSendsThePanelBackToItsLogin)
 }
 
 } // namespace
+
+// The password the panel holds is one buffer of its own: never the text it was handed (the
+// window's box), reused for the next password, and overwritten when the window closes.
+TEST_F(LocalDbAdminPanel, TheHeldPasswordIsOneBufferOverwrittenWhenTheWindowCloses)
+{
+    LocalDbAdmin panel(screen, data, dir.filePath(QStringLiteral("QuorvaneDBbackUp")));
+    panel.load(true);
+    const auto within = [](QStringView held, const QString& text) {
+        return held.data() >= text.constData() && held.data() < text.constData() + text.size();
+    };
+    const QString typed = QString::fromUtf8("  First-Secret-1  ");
+    ASSERT_TRUE(panel.login(typed));
+    const QStringView first = panel.heldPasswordForTests();
+    EXPECT_EQ(first, QStringLiteral("First-Secret-1"));
+    EXPECT_FALSE(within(first, typed));
+    const QChar* const buffer = first.data();
+    const qsizetype length = first.size();
+
+    panel.showChangePassword();
+    const QString next = QString::fromUtf8("Second-Secret");
+    ASSERT_TRUE(panel.changePassword(next, next));
+    const QStringView second = panel.heldPasswordForTests();
+    EXPECT_EQ(second, next);
+    EXPECT_FALSE(within(second, next));
+    EXPECT_EQ(second.data(), buffer) << "the same buffer holds the next password";
+
+    panel.logOut();
+    EXPECT_TRUE(panel.heldPasswordForTests().isEmpty());
+    EXPECT_EQ(QStringView(buffer, length).count(QChar(0)), length)
+        << QStringView(buffer, length).toString().toStdString();
+    EXPECT_EQ(screen.frame, DbAdminFrame::Password);
+}

@@ -224,7 +224,48 @@ TEST_F(AppliedOnce, OldRecordsAreClearedAndAnOlderDatabaseGainsTheTable)
             {FieldValue(qint64(i)), FieldValue(qint64(i))}));
     applied_batches::SetLifetime(3600);
     EXPECT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("H2"))}, debug), 1);
+    ASSERT_TRUE(applied_batches::WaitForClearing(20000));
     EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches")), 2);
+}
+
+// The clearing pass runs after the call has its answer, on a thread of its own: a pass that
+// waits on a record another session holds does not hold the person's save.
+TEST_F(AppliedOnce, TheClearingPassRunsAfterTheAnswerAndDoesNotHoldTheCall)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "on SQLite a session holding a record holds the one write lock the save "
+                        "needs itself";
+    constexpr int kLockWaitMs = 4000;
+    session.RequestPrefix =
+        ScrambleToHex(db.connectionString() + QStringLiteral(";Timeout=%1").arg(kLockWaitMs),
+                      session.scrambleTable) +
+        QStringLiteral(";;");
+    QString debug;
+    ASSERT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("C0"))}, debug), 1);
+    ASSERT_TRUE(applied_batches::WaitForClearing(20000));
+    for (int i = 1; i <= 50; ++i)
+        ASSERT_TRUE(db.probe().exec(
+            QStringLiteral("INSERT INTO AppliedBatches (IdentityHigh, IdentityLow, BatchDigest, "
+                           "Outcome, AppliedDate) VALUES (?, ?, 0, 1, '2020-01-01 00:00:00')"),
+            {FieldValue(qint64(i) << 58), FieldValue(qint64(i))}));
+    EngineError error;
+    auto holder = static_cast<SqlDataServer&>(*session.dataServer)
+                      .openConnection(db.connectionString(), error);
+    ASSERT_TRUE(holder) << error.message.toStdString();
+    ASSERT_TRUE(holder->execText(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(holder->execText(QStringLiteral(
+        "SELECT * FROM AppliedBatches WHERE AppliedDate < '2021-01-01' FOR UPDATE")));
+    applied_batches::SetLifetime(3600);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("C1"))}, debug), 1);
+    const qint64 took = t.elapsed();
+    EXPECT_EQ(debug, QStringLiteral("OK"));
+    // The pass waits for the held records up to the lock wait; the save does not.
+    EXPECT_LT(took, kLockWaitMs / 2);
+    ASSERT_TRUE(holder->execText(QStringLiteral("ROLLBACK")));
+    ASSERT_TRUE(applied_batches::WaitForClearing(20000));
+    EXPECT_EQ(count(QStringLiteral("Transaction_Number = 'C1'")), 1);
 }
 
 TEST_F(AppliedOnce, RecordsAreStampedAndClearedByTheDatabaseServersClock)
@@ -257,6 +298,7 @@ TEST_F(AppliedOnce, RecordsAreStampedAndClearedByTheDatabaseServersClock)
              FieldValue(now.addDays(-days).toString(format))}));
     applied_batches::SetLifetime(2 * 24 * 3600);
     ASSERT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("S2"))}, debug), 1);
+    ASSERT_TRUE(applied_batches::WaitForClearing(20000));
     EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches"), QStringLiteral("IdentityLow = 1")),
               1);
     EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches"), QStringLiteral("IdentityLow = 2")),

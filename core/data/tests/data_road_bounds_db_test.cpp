@@ -1,6 +1,7 @@
 // The data road against a hostile environment: locks, odd stored numbers, failures after a
 // commit, costly patterns, odd texts, many failures on one connection, file modes.
 #include "core/data/data_server_identity.h"
+#include "core/data/pg_connection.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
@@ -8,10 +9,13 @@
 #include "core/values/messages.h"
 #include "core/values/session_state.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace quorvane::core;
 using quorvane::testing::TestDatabase;
@@ -164,6 +168,62 @@ TEST_F(DataRoadBounds, ALockedTableEndsTheCallWithinItsLimit)
                                  {QStringLiteral("TEAM"), QStringLiteral("L1")})},
                    debug),
               1);
+}
+
+// A call that catches its cancel has its backend ended from a connection of its own; when the
+// role is at its connection limit, that connection is tried again until another one closes.
+TEST_F(DataRoadBounds, ABackendThatOutlivesItsCancelIsEndedOnceTheRoleHasRoomAgain)
+{
+    if (db.engine() != TestEngine::Postgres)
+        GTEST_SKIP() << "SQLite runs no procedure of a call's own";
+    const QString role =
+        QStringLiteral("quorvane_limited_%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(db.probe().exec(
+        QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'limited-pw' CONNECTION LIMIT 2").arg(role)));
+    const auto endRole = [&] {
+        db.probe().exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                       "WHERE usename = '%1'")
+                            .arg(role));
+    };
+    PgConnection::Settings settings =
+        PgConnection::Settings::from(ConnectionString::parse(db.connectionString()));
+    settings.user = role;
+    settings.password = QStringLiteral("limited-pw");
+    settings.statementTimeoutMs = 1000;
+    settings.lockTimeoutMs = 1000;
+    EngineError error;
+    std::unique_ptr<PgConnection> call = PgConnection::open(settings, error);
+    ASSERT_TRUE(call) << error.message.toStdString();
+    std::unique_ptr<PgConnection> holder = PgConnection::open(settings, error);
+    ASSERT_TRUE(holder) << error.message.toStdString();
+    // The role's other connection closes a while after the first try to end the backend.
+    std::thread closer([&] {
+        QThread::msleep(3000);
+        holder.reset();
+    });
+    QElapsedTimer t;
+    t.start();
+    call->startCall();
+    const bool ran = call->exec(SqlStatement(QStringLiteral(
+        "DO $$ BEGIN PERFORM set_config('client_connection_check_interval', '0', false); LOOP "
+        "BEGIN PERFORM pg_sleep(10); EXCEPTION WHEN query_canceled THEN NULL; END; END LOOP; "
+        "END $$")));
+    const qint64 took = t.elapsed();
+    closer.join();
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(call->error().message.contains(QLatin1String("time limit")))
+        << call->error().message.toStdString();
+    // Ended a moment after the room came back (about 3.3 s), well before the answer's own
+    // limit of 17 s.
+    EXPECT_LT(took, 10000);
+    const QString stillRunning = QStringLiteral(
+        "SELECT COUNT(*) FROM pg_stat_activity WHERE query LIKE '%WHEN query_canceled%' AND "
+        "pid <> pg_backend_pid()");
+    EXPECT_EQ(db.probe().value(stillRunning).toInteger(), 0);
+    call.reset();
+    endRole();
+    for (int i = 0; i < 50 && !db.probe().exec(QStringLiteral("DROP ROLE %1").arg(role)); ++i)
+        QThread::msleep(100);
 }
 
 // On both engines: SQLite interrupts a statement at its limit as PostgreSQL cancels one.
@@ -372,6 +432,7 @@ TEST_F(DataRoadBounds, AResetSentAtTheEndOfACallUndoesItsSessionBeforeTheNext)
     Recordset rs;
     ASSERT_TRUE(c->query(settings, rs));
     const QString timeout = rs.value(0, 0).toText();
+    ASSERT_TRUE(c->execText(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS reset_probe_seq")));
     // A call may also leave a transaction of its own open: the reset ends it first. Where the
     // session is idle, the server has nothing to warn of, so the program's error output stays
     // quiet however many calls the service serves.
@@ -384,6 +445,7 @@ TEST_F(DataRoadBounds, AResetSentAtTheEndOfACallUndoesItsSessionBeforeTheNext)
             }
             ASSERT_TRUE(c->execText(QStringLiteral("SET statement_timeout = 1234")));
             ASSERT_TRUE(c->execText(QStringLiteral("CREATE TEMPORARY TABLE left_behind (x INT)")));
+            ASSERT_TRUE(c->execText(QStringLiteral("SELECT nextval('reset_probe_seq')")));
             ::testing::internal::CaptureStderr();
             ASSERT_TRUE(c->startResetSession());
             if (readFirst) {
@@ -396,6 +458,10 @@ TEST_F(DataRoadBounds, AResetSentAtTheEndOfACallUndoesItsSessionBeforeTheNext)
             ASSERT_EQ(rs.rowCount(), 1);
             EXPECT_EQ(rs.value(0, 0).toText(), timeout);
             EXPECT_TRUE(rs.value(0, 1).boolean());
+            // The number another caller's insert drew is not told to the next one.
+            EXPECT_FALSE(c->query(SqlStatement(QStringLiteral("SELECT lastval()")), rs));
+            EXPECT_TRUE(c->error().message.contains(QLatin1String("lastval")))
+                << c->error().message.toStdString();
             EXPECT_TRUE(c->finishResetSession());
         }
     }

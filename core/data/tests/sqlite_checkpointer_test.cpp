@@ -164,6 +164,50 @@ TEST_F(Checkpointer, ALogThatOverlappingReadersKeptIsEmptiedWhenTheyAllowIt)
     EXPECT_EQ(rows(), 6 * kRows + 11);
 }
 
+// A reader that stays in a log past its limit: the copy's waits for it, which hold the writers,
+// come seldom, so that small commits go on most of the time, and none is lost.
+TEST_F(Checkpointer, AReaderThatStaysInTheLogAtItsLimitDoesNotHoldTheWritersMostOfTheTime)
+{
+    auto c = open();
+    ASSERT_TRUE(c);
+    writeMuch(*c, 10);
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &reader, SQLITE_OPEN_READONLY,
+                              nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Blobs", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    constexpr int kCommitRows = 800; // some 3,300 pages of log each
+    int commits = 0;
+    while (logPages() < SqliteCheckpointer::kWalLimitPages + 10 && commits < 20) {
+        writeMuch(*c, kCommitRows);
+        ++commits;
+    }
+    ASSERT_GE(logPages(), SqliteCheckpointer::kWalLimitPages);
+    // Small commits for a while, each timed: what they spent waiting is what the copy held.
+    constexpr qint64 kWindowMs = 12000;
+    QElapsedTimer window;
+    window.start();
+    qint64 inCommits = 0;
+    int small = 0;
+    while (window.elapsed() < kWindowMs) {
+        QElapsedTimer one;
+        one.start();
+        ASSERT_TRUE(c->execText(QStringLiteral("INSERT INTO Blobs VALUES (x'00')")));
+        inCommits += one.elapsed();
+        ++small;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const qint64 total = window.elapsed();
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(reader);
+    // Held all but the pauses between waits, the writers would spend nearly all of it waiting.
+    EXPECT_LT(inCommits * 2, total)
+        << inCommits << " ms of " << total << " ms in " << small << " commits";
+    c.reset();
+    EXPECT_EQ(rows(), 10 + qint64(commits) * kCommitRows + small);
+}
+
 TEST_F(Checkpointer, EndsWithTheLastConnectionOfTheFile)
 {
     auto first = open();
