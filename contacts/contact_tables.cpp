@@ -13,6 +13,7 @@ using core::Index;
 using core::SqlName;
 using core::TableDecl;
 using core::TeamTable;
+using core::Trigram;
 using core::Txt;
 using core::Unique;
 
@@ -70,6 +71,8 @@ TableDecl contactsTable()
         // its team and type checked in the index rather than by folding them row by row.
         Index("IX_Contacts_NumberTeamTypeKey",
               {"quor_key(ContactNumber)", "quor_key(NoOrganisme)", "quor_key(ContactType)"}),
+        // The keyword search's whole words, found anywhere in the list.
+        Trigram("IX_Contacts_GroupeWords", "Groupe"),
     });
     return t;
 }

@@ -1,6 +1,7 @@
 #include "activities/time_tab/time_listing_query.h"
 
 #include "activities/activity_list.h"
+#include "core/data/like_pattern.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -120,17 +121,10 @@ QString selectList()
     return parts.join(QStringLiteral(", "));
 }
 
-// A typed word as a LIKE pattern that finds it as a whole word: its own "%", "_" and the
-// escape character stand for themselves.
+// A typed word as a LIKE pattern that finds it as a whole word, in capitals.
 QString wholeWordPattern(const QString& word)
 {
-    QString w;
-    for (const QChar c : word) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!'))
-            w += QLatin1Char('!');
-        w += c;
-    }
-    return QStringLiteral("% ") + w.toUpper() + QStringLiteral(" %");
+    return core::WholeWordPattern(word.toUpper());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "contacts/search/contact_list_query.h"
 
+#include "core/data/like_pattern.h"
+
 namespace quorvane::contacts
 {
 
@@ -79,9 +81,11 @@ SqlStatement ContactListQuery::list(const QString& team, const ContactListReques
         addTypeCondition(st, request.typeKeys);
         const QStringList words = keywordWords(request.keywords.trimmed());
         QStringList parts;
+        // Each word is found whole, its "%" and "_" as typed. The words are compared by their
+        // case-insensitive keys, which a word index serves on PostgreSQL.
         for (const QString& w : words) {
-            parts << QStringLiteral("(Groupe LIKE ?)");
-            st.params << FieldValue(QStringLiteral("% ") + w + QStringLiteral(" %"));
+            parts << QStringLiteral("(quor_key(Groupe) LIKE quor_key(?) ESCAPE '!')");
+            st.params << FieldValue(core::WholeWordPattern(w));
         }
         if (!parts.isEmpty())
             st.text +=

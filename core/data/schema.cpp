@@ -105,6 +105,10 @@ IndexDecl Unique(const QString& name, const QStringList& columns, const QString&
 {
     return {name, columns, true, where};
 }
+IndexDecl Trigram(const QString& name, const QString& column)
+{
+    return {name, {column}, false, {}, true};
+}
 
 Schema& Schema::instance()
 {
@@ -238,7 +242,10 @@ QString Schema::fingerprint() const
         for (const IndexDecl& i : t.indexes)
             h.addData(QStringLiteral("#%1:%2:%3:%4")
                           .arg(i.name, i.columns.join(QLatin1Char(',')),
-                               i.unique ? QStringLiteral("u") : QString(), i.where)
+                               i.unique    ? QStringLiteral("u")
+                               : i.trigram ? QStringLiteral("t")
+                                           : QString(),
+                               i.where)
                           .toUtf8());
     }
     // Without steps the fingerprint stays what databases made before steps existed hold.

@@ -44,6 +44,10 @@ struct IndexDecl {
     QStringList columns;
     bool unique = false;
     QString where; // partial index condition, empty for a whole index
+    // A word index for LIKE '%...%' on the case-insensitive key of its one column: on
+    // PostgreSQL a trigram index, made where the server's pg_trgm is installed or the role may
+    // install it, and left out otherwise (the search then reads as before); none on SQLite.
+    bool trigram = false;
 };
 
 struct TableDecl {
@@ -83,6 +87,7 @@ ColumnDecl DateCol(const QString& name);
 ColumnDecl Stamp(const QString& name);
 IndexDecl Index(const QString& name, const QStringList& columns);
 IndexDecl Unique(const QString& name, const QStringList& columns, const QString& where = QString());
+IndexDecl Trigram(const QString& name, const QString& column);
 
 // Every table the program knows, declared once by the module that owns it. The data layer
 // creates a new database from these declarations and upgrades an older one: missing tables

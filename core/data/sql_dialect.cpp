@@ -79,6 +79,46 @@ private:
     QString& error_;
 };
 
+// Whether the server's trigram operators can serve a word index: pg_trgm installed in the
+// database, or installed now where the server has it and the role may (a trusted extension from
+// PostgreSQL 13 for a role that may create in the database). A refusal is undone alone, inside
+// the layout's transaction, and the word indexes are then left out.
+class TrigramSupport
+{
+public:
+    bool available(EngineConnection& db)
+    {
+        if (!known_) {
+            known_ = true;
+            available_ = find(db);
+        }
+        return available_;
+    }
+
+private:
+    static bool count(EngineConnection& db, const char* sql)
+    {
+        Recordset rs;
+        return db.query(SqlStatement(QString::fromLatin1(sql)), rs) && !rs.isEmpty() &&
+               rs.value(0, 0).toInteger() > 0;
+    }
+    static bool find(EngineConnection& db)
+    {
+        if (count(db, "SELECT COUNT(*) FROM pg_extension WHERE extname = 'pg_trgm'"))
+            return true;
+        if (!count(db, "SELECT COUNT(*) FROM pg_available_extensions WHERE name = 'pg_trgm'") ||
+            !db.execText(QStringLiteral("SAVEPOINT quor_trigrams")))
+            return false;
+        if (db.execText(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm")))
+            return db.execText(QStringLiteral("RELEASE SAVEPOINT quor_trigrams"));
+        db.execText(QStringLiteral("ROLLBACK TO SAVEPOINT quor_trigrams"));
+        return false;
+    }
+
+    bool known_ = false;
+    bool available_ = false;
+};
+
 // Runs, in number order, the steps the database has not run yet, and records each one. A new
 // database records them all without running them.
 bool runSteps(EngineConnection& db, const Schema& schema, bool fresh, QString& error)
@@ -127,6 +167,13 @@ bool runSteps(EngineConnection& db, const Schema& schema, bool fresh, QString& e
 
 QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
 {
+    if (i.trigram) {
+        if (engine != Engine::Postgres)
+            return QString();
+        return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 USING gin (quor_key(%3) "
+                              "gin_trgm_ops)")
+            .arg(i.name, t.name, i.columns.value(0));
+    }
     QStringList columns = i.columns;
     if (engine == Engine::Postgres) {
         for (QString& c : columns) {
@@ -319,6 +366,7 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
         }
     }
 
+    TrigramSupport trigrams;
     for (const TableDecl& t : schema.tables()) {
         // PostgreSQL folds the unquoted names it was given to lower case, and Qt's driver
         // looks the table up by the name as given.
@@ -339,6 +387,8 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
             }
         }
         for (const IndexDecl& i : t.indexes) {
+            if (i.trigram && !(pg && trigrams.available(db)))
+                continue;
             if (!run(db, createIndexSql(engine, t, i), error))
                 return error;
         }

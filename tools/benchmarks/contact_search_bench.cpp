@@ -19,6 +19,7 @@
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/number_series.h"
 #include "tools/benchmarks/process_memory.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -114,6 +115,8 @@ int main(int argc, char** argv)
         const SqlStatement layoutQuery =
             ContactListQuery::sharedLayout(s.CurrentTeam, bar.typeText);
         const SqlStatement page = model.lastPageStatement();
+        if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN"))
+            quorvane::bench::PrintPlan(page);
         const Interleaved t = Interleave(15, road, [&] {
             db.probe().rows(layoutQuery.text, layoutQuery.params);
             db.probe().rows(page.text, page.params);

@@ -15,6 +15,7 @@
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/number_series.h"
 #include "tools/benchmarks/raw_reader.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -111,6 +112,11 @@ int main(int argc, char** argv)
     const QString top = QStringLiteral("ACME Employé N0");
     int children = 0, referenceChildren = 0;
     const SqlStatement childQuery = store.childLinksQuery(top);
+    const SqlStatement parentQuery = store.parentLinksQuery(QStringLiteral("ACME Client N11"));
+    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
+        bench::PrintPlan(childQuery);
+        bench::PrintPlan(parentQuery);
+    }
     const bench::Interleaved expand = bench::Interleave(
         21,
         [&] {
@@ -124,7 +130,6 @@ int main(int argc, char** argv)
 
     const QString child = QStringLiteral("ACME Client N11");
     int parents = 0, referenceParents = 0;
-    const SqlStatement parentQuery = store.parentLinksQuery(child);
     const bench::Interleaved list = bench::Interleave(
         21,
         [&] {

@@ -25,6 +25,7 @@
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/number_series.h"
 #include "tools/benchmarks/raw_reader.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -283,6 +284,8 @@ int main(int argc, char** argv)
                        "ORDER BY Transaction_Number ASC, ID ASC"),
         {Session().CurrentTeam, kCustomer, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
          QStringLiteral("Deleted")});
+    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN"))
+        quorvane::bench::PrintPlan(unpaidQuery);
     const auto rawUnpaid = [&] { raw.read(unpaidQuery); };
     report("a customer's 2,000 unpaid invoices among 300,000 headers, read and listed", listCalls,
            rows, Interleave(kRounds, listing, rawUnpaid), 30);

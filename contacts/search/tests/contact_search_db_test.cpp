@@ -154,6 +154,36 @@ TEST_F(ContactSearchDb, KeywordsMatchWholeWordsAnyOrAllApostrophesIncluded)
     EXPECT_EQ(listedNumbers(), QStringList({"F001", "F002", "F003"}));
 }
 
+// A keyword is found as a whole word, whatever its length and case; its "%", "_" and the
+// pattern's escape character stand for themselves.
+TEST_F(ContactSearchDb, AKeywordIsOneWholeWordItsWildcardsAsTyped)
+{
+    store("ACME", "Fournisseur", "F001", "Un", " a 50% a_b ");
+    store("ACME", "Fournisseur", "F002", "Deux", " ab 500 axb ");
+    store("ACME", "Fournisseur", "F003", "Trois", " A été x!y ");
+    store("ACME", "Fournisseur", "F004", "Quatre", " golf ");
+    struct Case {
+        const char* keywords;
+        QStringList numbers;
+    };
+    const Case cases[] = {
+        {"a", {"F001", "F003"}},
+        {"50%", {"F001"}},
+        {"a_b", {"F001"}},
+        {"%", {}},
+        {"_", {}},
+        {"x!y", {"F003"}},
+        {"ÉTÉ", {"F003"}},
+        {"50% golf", {"F001", "F004"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keywords);
+        keywords(QString::fromUtf8(c.keywords), false);
+        ASSERT_TRUE(search->ChercherContacts(bar));
+        EXPECT_EQ(listedNumbers(), c.numbers);
+    }
+}
+
 TEST_F(ContactSearchDb, ANumberNotFoundWarnsEmptiesTheBoxAndListsTheType)
 {
     store("ACME", "Fournisseur", "F001", "Un", " ");

@@ -64,7 +64,9 @@ TEST(ContactListQuery, KeywordsAreWholeWordPatternsBoundAndJoinedAsChosen)
     all.allWords = true;
     all.includeInactive = true;
     const core::SqlStatement st2 = ContactListQuery::list(QStringLiteral("ACME"), all);
-    EXPECT_TRUE(st2.text.contains(QStringLiteral("(Groupe LIKE ?) AND (Groupe LIKE ?)")));
+    EXPECT_TRUE(st2.text.contains(
+        QStringLiteral("(quor_key(Groupe) LIKE quor_key(?) ESCAPE '!') AND (quor_key(Groupe) LIKE "
+                       "quor_key(?) ESCAPE '!')")));
     EXPECT_FALSE(st2.text.contains(QStringLiteral("Inactive = 0")));
 }
 
@@ -82,7 +84,7 @@ TEST(ContactListQuery, WithoutAnyTypeNothingMatchesAndANumberIsAPrefix)
     const core::SqlStatement st2 = ContactListQuery::list(QStringLiteral("ACME"), number);
     EXPECT_TRUE(st2.text.contains(QStringLiteral("Numero LIKE ?")));
     EXPECT_TRUE(st2.params.contains(FieldValue(QStringLiteral("CL_1%%"))));
-    EXPECT_FALSE(st2.text.contains(QStringLiteral("Groupe LIKE")));
+    EXPECT_FALSE(st2.text.contains(QStringLiteral("quor_key(Groupe)")));
 }
 
 TEST(ContactListQuery, FreeTextOverNoColumnAddsNoConditionAndUnknownColumnsAreDropped)

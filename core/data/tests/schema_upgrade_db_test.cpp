@@ -8,6 +8,7 @@
 #include "core/data/upgrade_context.h"
 #include "core/testing/test_database.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
@@ -48,7 +49,11 @@ protected:
         return rs.value(0, 0).toVariant();
     }
 
-    void exec(const QString& sql) { EXPECT_TRUE(db.probe().exec(sql)) << sql.toStdString(); }
+    void exec(const QString& sql)
+    {
+        EXPECT_TRUE(db.probe().exec(sql))
+            << sql.toStdString() << ": " << db.probe().lastError().toStdString();
+    }
 
     bool hasColumn(const QString& table, const QString& column)
     {
@@ -361,4 +366,61 @@ TEST_F(SchemaUpgrade, SessionsOpeningANewDatabaseAtOnceWaitForTheOneLayingItOut)
         EXPECT_EQ(errors[i], "") << i;
     EXPECT_TRUE(hasColumn("Widgets", "Caption"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM SchemaVersion")).toInt(), 1);
+}
+
+// A word index is made where the server's trigrams are there or the role may add them, and left
+// out where the role may not: the layout still succeeds and the words are still found.
+TEST_F(SchemaUpgrade, AWordIndexIsMadeWhereTheRoleMayAddTrigramsAndLeftOutWhereItMayNot)
+{
+    if (engine() != Engine::Postgres)
+        GTEST_SKIP() << "only PostgreSQL keeps a word index";
+    const QString role =
+        QStringLiteral("quorvane_words_%1").arg(QCoreApplication::applicationPid());
+    exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+    exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'plain-pw'").arg(role));
+    exec(QStringLiteral("GRANT CREATE, USAGE ON SCHEMA public TO %1").arg(role));
+    Schema words(false);
+    words.add({"Widgets", {Id(), Txt("Label", 50)}, {Trigram("IX_Widgets_LabelWords", "Label")}});
+    const auto count = [this](const QString& sql) { return value(sql).toInt(); };
+    const QString indexed =
+        QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ix_widgets_labelwords'");
+    const QString installed =
+        QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = 'pg_trgm'");
+    struct Case {
+        const char* what;
+        QString user;
+        QString password;
+        int index;
+    };
+    const Case cases[] = {
+        {"a role that may not create in the database", role, QStringLiteral("plain-pw"), 0},
+        {"the database's owner", QStringLiteral("postgres"), TestDatabase::pgPassword(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DROP TABLE IF EXISTS Widgets, SchemaVersion, SchemaSteps"));
+        QString cs = db.connectionString();
+        cs.replace(QStringLiteral("User ID=postgres"), QStringLiteral("User ID=") + c.user);
+        cs.replace(QStringLiteral("Password=") + TestDatabase::pgPassword(),
+                   QStringLiteral("Password=") + c.password);
+        EngineError error;
+        std::unique_ptr<EngineConnection> conn =
+            static_cast<SqlDataServer&>(*db.makeServer()).openConnection(cs, error);
+        ASSERT_TRUE(conn) << error.message.toStdString();
+        ASSERT_EQ(sql_dialect::ensureSchema(*conn, words).toStdString(), "");
+        EXPECT_EQ(count(indexed), c.index);
+        EXPECT_EQ(count(installed), c.index);
+        ASSERT_TRUE(conn->exec(SqlStatement(
+            QStringLiteral("INSERT INTO Widgets (Label) VALUES (' golf Été '), (' minigolf ')"))));
+        Recordset rs;
+        ASSERT_TRUE(conn->query(SqlStatement(QStringLiteral("SELECT Label FROM Widgets WHERE "
+                                                            "quor_key(Label) LIKE quor_key(?) "
+                                                            "ESCAPE '!'"),
+                                             {QStringLiteral("% éTÉ %")}),
+                                rs))
+            << conn->error().message.toStdString();
+        EXPECT_EQ(rs.rowCount(), 1);
+    }
+    exec(QStringLiteral("DROP OWNED BY %1 CASCADE").arg(role));
+    exec(QStringLiteral("DROP ROLE %1").arg(role));
 }
