@@ -65,14 +65,19 @@ bool KeepHeldLine(QLineEdit* field, bool held, const QList<QLineEdit*>& line)
     return KeepHeldNumber(field, held);
 }
 
+bool NumberBoxHolds(const QString& text, NumberBox kind)
+{
+    return kind == NumberBox::Amount ? Money::fromTyped(text).has_value() : DecimalTextHeld(text);
+}
+
 bool KeepHeldAmount(QLineEdit* field)
 {
-    return KeepHeldNumber(field, !field || Money::fromTyped(field->text()).has_value());
+    return KeepHeldNumber(field, !field || NumberBoxHolds(field->text(), NumberBox::Amount));
 }
 
 bool KeepHeldDecimal(QLineEdit* field)
 {
-    return KeepHeldNumber(field, !field || DecimalTextHeld(field->text()));
+    return KeepHeldNumber(field, !field || NumberBoxHolds(field->text(), NumberBox::Decimal));
 }
 
 void WatchNumberBox(QLineEdit* box, NumberBox kind)
