@@ -380,7 +380,7 @@ void EcrituresForm::FindSomethingChanged()
 
 void EcrituresForm::amountChanged(QLineEdit* box)
 {
-    if (Money::fromText(box->text()) != Money::fromText(saved(box)))
+    if (core::NumberBoxChanged(box->text(), saved(box), core::NumberBox::Amount))
         FindSomethingChanged();
 }
 

@@ -13,7 +13,6 @@
 #include "core/values/messages.h"
 #include "core/values/platform.h"
 #include "core/values/session_state.h"
-#include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
 #include "shared_windows/calendar/date_routes.h"
 
@@ -354,10 +353,8 @@ bool ActivityForm::isRed(const QWidget* field) const
         return false;
     const QString text = fieldText(field);
     const QString saved = saved_.value(field);
-    // A number box compares by value; a text that is not wholly a number ("abc" or "-" over an
-    // empty box) is a change, never read as its leading digits.
-    if (numberFields_.contains(field) && core::ReadTypedNumber(text).whole)
-        return core::ParseNumber(FieldValue(text)) != core::ParseNumber(FieldValue(saved));
+    if (numberFields_.contains(field))
+        return core::NumberBoxChanged(text, saved, core::NumberBox::Decimal);
     return text != saved;
 }
 

@@ -70,6 +70,15 @@ bool NumberBoxHolds(const QString& text, NumberBox kind)
     return kind == NumberBox::Amount ? Money::fromTyped(text).has_value() : DecimalTextHeld(text);
 }
 
+bool NumberBoxChanged(const QString& text, const QString& saved, NumberBox kind)
+{
+    if (!NumberBoxHolds(text, kind) || !NumberBoxHolds(saved, kind))
+        return text != saved;
+    if (kind == NumberBox::Amount)
+        return *Money::fromTyped(text) != *Money::fromTyped(saved);
+    return *TypedMillionths(text) != *TypedMillionths(saved);
+}
+
 bool KeepHeldAmount(QLineEdit* field)
 {
     return KeepHeldNumber(field, !field || NumberBoxHolds(field->text(), NumberBox::Amount));
