@@ -657,7 +657,8 @@ struct DateCase {
 
 // The cheque line's "Ajouter" clicked while the amount or the price holds what is not a number:
 // the box's refusal is told once, clicked at once or through the window, with recorded or real
-// message boxes; no line is added.
+// message boxes; no line is added. The window closed with the box still refused closes without
+// a message.
 TEST_F(ChequeDocument, AnAddClickThatLeavesARefusedLineBoxTellsItOnce)
 {
     host->main().resize(1400, 1100);
@@ -704,6 +705,15 @@ TEST_F(ChequeDocument, AnAddClickThatLeavesARefusedLineBoxTellsItOnce)
             }
         }
     }
+    // Closed with the amount still refused: no refusal shows over the closing window.
+    ed->txtNoTaxAmount->setFocus();
+    processEvents();
+    type(ed->txtNoTaxAmount, "1O.00");
+    messages.clear();
+    host->CloseChildWindow(w);
+    processEvents();
+    EXPECT_TRUE(messages.empty()) << texts().join('|').toStdString();
+    EXPECT_TRUE(host->FindChildWindows(QStringLiteral("FormCheques")).isEmpty());
 }
 
 TEST_F(ChequeDocument, TheLineDateIsCheckedOnEnterAndOnLeavingAndMSaves)
