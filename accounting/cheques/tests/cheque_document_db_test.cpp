@@ -682,10 +682,9 @@ TEST_F(ChequeDocument, AnAddClickThatLeavesARefusedLineBoxTellsItOnce)
         for (const bool throughTheWindow : {false, true}) {
             for (const auto& [box, typed] :
                  {std::pair{ed->txtNoTaxAmount, "1O.00"}, std::pair{ed->txtUnitPrice, "--"}}) {
-                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
-                                 .arg(real, throughTheWindow)
-                                 .arg(QLatin1String(typed))
-                                 .toStdString());
+                SCOPED_TRACE(std::string(real ? "real box, " : "recorded, ") +
+                             (throughTheWindow ? "through the window, " : "on the button, ") +
+                             typed);
                 box->setFocus();
                 processEvents();
                 type(box, QString::fromLatin1(typed));
