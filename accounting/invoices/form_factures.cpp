@@ -136,7 +136,7 @@ void FormFactures::wireControls()
     for (QLineEdit* e : {TxtTrx_Number, txtTrx_Date, txtReason})
         connect(e, &QLineEdit::textEdited, this, [this] { markPending(); });
     connect(txtInvoice_Total, &QLineEdit::textEdited, this, [this] {
-        if (Money::fromText(txtInvoice_Total->text()) != Money::fromText(savedTotal_))
+        if (core::NumberBoxChanged(txtInvoice_Total->text(), savedTotal_, core::NumberBox::Amount))
             markPending();
     });
     connect(TxtTrx_Number, &QLineEdit::textEdited, this, [this](const QString& t) {

@@ -103,7 +103,9 @@ private:
     // A click elsewhere keeps the focus where the click put it; a key moves on to the next field.
     void leaveList(bool clickedAway);
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The recomputations, each run by a change of its field's text unless loading_ is set.
+    // The recomputations, each run by a change of its field's text unless loading_ is set; none
+    // figures from a box that holds what its leaving refuses, so the boxes that follow keep what
+    // they show.
     void quantityOrPriceChanged();
     void amountChanged();
     void tax1Changed();

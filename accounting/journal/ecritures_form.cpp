@@ -380,7 +380,7 @@ void EcrituresForm::FindSomethingChanged()
 
 void EcrituresForm::amountChanged(QLineEdit* box)
 {
-    if (Money::fromText(box->text()) != Money::fromText(saved(box)))
+    if (core::NumberBoxChanged(box->text(), saved(box), core::NumberBox::Amount))
         FindSomethingChanged();
 }
 
@@ -438,6 +438,9 @@ void EcrituresForm::DiplayGridLine(int lineNumber)
 
 void EcrituresForm::cmdSave_Click()
 {
+    // The click that left a refused box has told the refusal already.
+    if (core::FieldRefusalPending())
+        return;
     if (branchesShown_ && ComboSuccursale->currentIndex() < 0) {
         ComboSuccursale->setFocus();
         tell(T::kChooseBranchRetry, MsgIcon::Critical);

@@ -354,7 +354,7 @@ bool ActivityForm::isRed(const QWidget* field) const
     const QString text = fieldText(field);
     const QString saved = saved_.value(field);
     if (numberFields_.contains(field))
-        return core::ParseNumber(FieldValue(text)) != core::ParseNumber(FieldValue(saved));
+        return core::NumberBoxChanged(text, saved, core::NumberBox::Decimal);
     return text != saved;
 }
 

@@ -65,14 +65,28 @@ bool KeepHeldLine(QLineEdit* field, bool held, const QList<QLineEdit*>& line)
     return KeepHeldNumber(field, held);
 }
 
+bool NumberBoxHolds(const QString& text, NumberBox kind)
+{
+    return kind == NumberBox::Amount ? Money::fromTyped(text).has_value() : DecimalTextHeld(text);
+}
+
+bool NumberBoxChanged(const QString& text, const QString& saved, NumberBox kind)
+{
+    if (!NumberBoxHolds(text, kind) || !NumberBoxHolds(saved, kind))
+        return text != saved;
+    if (kind == NumberBox::Amount)
+        return *Money::fromTyped(text) != *Money::fromTyped(saved);
+    return *TypedMillionths(text) != *TypedMillionths(saved);
+}
+
 bool KeepHeldAmount(QLineEdit* field)
 {
-    return KeepHeldNumber(field, !field || Money::fromTyped(field->text()).has_value());
+    return KeepHeldNumber(field, !field || NumberBoxHolds(field->text(), NumberBox::Amount));
 }
 
 bool KeepHeldDecimal(QLineEdit* field)
 {
-    return KeepHeldNumber(field, !field || DecimalTextHeld(field->text()));
+    return KeepHeldNumber(field, !field || NumberBoxHolds(field->text(), NumberBox::Decimal));
 }
 
 void WatchNumberBox(QLineEdit* box, NumberBox kind)

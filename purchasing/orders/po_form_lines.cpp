@@ -160,6 +160,11 @@ void POform::DisplayLineItemTaxes()
 
 void POform::showLineAmounts()
 {
+    // While the quantity or the price holds what its leaving refuses, the line's amounts keep
+    // what they show.
+    if (!core::NumberBoxHolds(TxtLineQty->text(), core::NumberBox::Decimal) ||
+        !core::NumberBoxHolds(txtUnitprice->text(), core::NumberBox::Decimal))
+        return;
     const POLineAmounts a = LineAmounts(
         ItemDecimal::parse(TxtLineQty->text()), ItemDecimal::parse(txtUnitprice->text()), chart_,
         CheckTAX1applies->isChecked(), CheckTAX2applies->isChecked());
@@ -295,6 +300,9 @@ bool POform::reloadLines()
 
 void POform::CmdLineUpdate_Click()
 {
+    // The click that left a refused box has told the refusal already.
+    if (core::FieldRefusalPending())
+        return;
     core::SessionState& s = Session();
     if (s.CurrentUserID == QLatin1String("READONLY")) {
         core::ShowReadOnlyNotice();

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 
 namespace quorvane::purchasing
 {
@@ -456,9 +457,11 @@ void PayRequestFrm::lineRowChanged()
     txtQuantity->setFocus();
 }
 
+// Each figures only from boxes that hold a number they take: while one holds what its leaving
+// refuses, the boxes that follow from it keep what they show.
 void PayRequestFrm::txtQuantity_Change()
 {
-    if (currentLine_ == 0)
+    if (currentLine_ == 0 || !core::NumberBoxHolds(txtQuantity->text(), core::NumberBox::Decimal))
         return;
     const ItemDecimal amount =
         ItemDecimal::parse(txtUnitprice->text()).times(ItemDecimal::parse(txtQuantity->text()));
@@ -468,6 +471,8 @@ void PayRequestFrm::txtQuantity_Change()
 
 void PayRequestFrm::TxtMontant_Change()
 {
+    if (!amountsHeld({TxtMontant}))
+        return;
     setQuietly(txtTPS,
                PaymentAmountText(PaymentTps(ItemDecimal::parse(TxtMontant->text()), rates_)));
     txtTPS_Change();
@@ -475,6 +480,8 @@ void PayRequestFrm::TxtMontant_Change()
 
 void PayRequestFrm::txtTPS_Change()
 {
+    if (!amountsHeld({TxtMontant, txtTPS}))
+        return;
     const ItemDecimal amount = ItemDecimal::parse(TxtMontant->text());
     setQuietly(txtTVP,
                PaymentAmountText(PaymentTvp(amount, ItemDecimal::parse(txtTPS->text()), rates_)));
@@ -483,10 +490,19 @@ void PayRequestFrm::txtTPS_Change()
 
 void PayRequestFrm::txtTVP_Change()
 {
+    if (!amountsHeld({TxtMontant, txtTPS, txtTVP}))
+        return;
     const ItemDecimal total = ItemDecimal::parse(TxtMontant->text())
                                   .plus(ItemDecimal::parse(txtTPS->text()))
                                   .plus(ItemDecimal::parse(txtTVP->text()));
     setQuietly(txtTotal, PaymentAmountText(total));
+}
+
+bool PayRequestFrm::amountsHeld(std::initializer_list<const QLineEdit*> boxes)
+{
+    return std::all_of(boxes.begin(), boxes.end(), [](const QLineEdit* box) {
+        return core::NumberBoxHolds(box->text(), core::NumberBox::Amount);
+    });
 }
 
 void PayRequestFrm::cmdAddOrUpdateTrxDetail_Click()

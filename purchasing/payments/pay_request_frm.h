@@ -5,6 +5,7 @@
 #include "purchasing/payments/pay_request_lines.h"
 
 #include <QDate>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -139,6 +140,8 @@ private:
     void TxtMontant_Change();
     void txtTPS_Change();
     void txtTVP_Change();
+    // Whether every one of these amount boxes holds an amount its leaving takes.
+    static bool amountsHeld(std::initializer_list<const QLineEdit*> boxes);
     void txtGLaccount_LostFocus();
     void TxtDateFacture_LostFocus();
     // Sets a field's text without running its change handler.

@@ -663,7 +663,8 @@ struct DateCase {
 
 // The cheque line's "Ajouter" clicked while the amount or the price holds what is not a number:
 // the box's refusal is told once, clicked at once or through the window, with recorded or real
-// message boxes; no line is added.
+// message boxes; no line is added. The window closed with the box still refused closes without
+// a message.
 TEST_F(ChequeDocument, AnAddClickThatLeavesARefusedLineBoxTellsItOnce)
 {
     host->main().resize(1400, 1100);
@@ -687,10 +688,9 @@ TEST_F(ChequeDocument, AnAddClickThatLeavesARefusedLineBoxTellsItOnce)
         for (const bool throughTheWindow : {false, true}) {
             for (const auto& [box, typed] :
                  {std::pair{ed->txtNoTaxAmount, "1O.00"}, std::pair{ed->txtUnitPrice, "--"}}) {
-                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
-                                 .arg(real, throughTheWindow)
-                                 .arg(QLatin1String(typed))
-                                 .toStdString());
+                SCOPED_TRACE(std::string(real ? "real box, " : "recorded, ") +
+                             (throughTheWindow ? "through the window, " : "on the button, ") +
+                             typed);
                 box->setFocus();
                 processEvents();
                 type(box, QString::fromLatin1(typed));
@@ -710,6 +710,15 @@ TEST_F(ChequeDocument, AnAddClickThatLeavesARefusedLineBoxTellsItOnce)
             }
         }
     }
+    // Closed with the amount still refused: no refusal shows over the closing window.
+    ed->txtNoTaxAmount->setFocus();
+    processEvents();
+    type(ed->txtNoTaxAmount, "1O.00");
+    messages.clear();
+    host->CloseChildWindow(w);
+    processEvents();
+    EXPECT_TRUE(messages.empty()) << texts().join('|').toStdString();
+    EXPECT_TRUE(host->FindChildWindows(QStringLiteral("FormCheques")).isEmpty());
 }
 
 TEST_F(ChequeDocument, TheLineDateIsCheckedOnEnterAndOnLeavingAndMSaves)

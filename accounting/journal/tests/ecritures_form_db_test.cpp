@@ -514,9 +514,10 @@ TEST_F(JournalWindow, AnAmountBeyondWhatTheEntryHoldsIsRefusedWhenLeft)
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages.back().text, tooLarge);
         EXPECT_EQ(w->txtDebit->text(), typed) << "kept as typed, to be corrected";
+        // The click on the save leaves the box: one press, one refusal.
         messages.clear();
         press(w->cmdSave);
-        ASSERT_FALSE(messages.empty());
+        ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages.back().text, tooLarge);
         EXPECT_EQ(w->gridImputations->model()->rowCount(), 0);
         // Corrected before the next try, as a person does.

@@ -306,6 +306,7 @@ TEST_F(ActivityWindow, ANumberBoxLeftWithWhatIsNotANumberKeepsItAndSaysSo)
         leave(c.box, QString::fromLatin1(c.typed));
         EXPECT_EQ(texts(), QStringList({c.told}));
         EXPECT_EQ(c.box->text(), c.typed) << "kept as typed, not rewritten";
+        EXPECT_TRUE(w->isRed(c.box)) << "a change, whatever its leading digits";
         c.box->clear();
     }
     // A number is taken and written as before.

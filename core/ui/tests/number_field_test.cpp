@@ -229,6 +229,34 @@ TEST_F(NumberBoxes, ALineRefusalNamesTheBoxThatIsNotANumber)
     EXPECT_TRUE(messages.empty());
 }
 
+// A box marked changed by value when it holds a number, by text otherwise: what is not wholly a
+// number is a change even when its leading digits equal the saved value.
+TEST(NumberBoxChange, ByValueForNumbersByTextOtherwise)
+{
+    const struct {
+        const char *text, *saved;
+        NumberBox kind;
+        bool changed;
+    } rows[] = {
+        {"12,5", "12.50", NumberBox::Amount, false},
+        {"12.504", "12.50", NumberBox::Amount, false}, // the same cents
+        {"12.504", "12.50", NumberBox::Decimal, true},
+        {"1e2", "100", NumberBox::Decimal, false},
+        {"", "0.00", NumberBox::Amount, false},
+        {"8S.00", "8.00", NumberBox::Amount, true},
+        {"-", "", NumberBox::Amount, true},
+        {"abc", "0", NumberBox::Decimal, true},
+        {"999999999999999999999999999999", "999999999999999999999999999999", NumberBox::Amount,
+         false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(
+            NumberBoxChanged(QString::fromLatin1(r.text), QString::fromLatin1(r.saved), r.kind),
+            r.changed);
+    }
+}
+
 // A window going while one of its boxes holds a refused text: no refusal shows over it.
 enum class Going {
     CloseInsideTheArea,

@@ -897,6 +897,49 @@ TEST_F(POWindow, TypedQuantitiesAndPricesAreReadAsTheValueRoutinesReadThem)
     }
 }
 
+// A quantity or a price that is not wholly a number, then a click on a tax box or on the line's
+// update: the click leaves the box, whose refusal is told once, and the line's amounts keep what
+// they showed; nothing is stored.
+TEST_F(POWindow, AClickThatLeavesARefusedLineBoxTellsItOnceAndFiguresNothing)
+{
+    order("PP-000001", kStored);
+    ASSERT_TRUE(db->probe().exec("UPDATE Transactions SET TPSnumber = 'T1', TVPnumber = 'T2'"));
+    line("PP-000001", 1, 2, 50);
+    POform* w = open();
+    ASSERT_TRUE(w);
+    show(w, "PP-000001");
+    const auto amounts = [w] {
+        return QStringList({w->lblLineNoTaxAmount->text(), w->lblTAX1amount->text(),
+                            w->lblTAX2amount->text(), w->lblLineTaxedAmount->text()})
+            .join(QLatin1Char('|'))
+            .toStdString();
+    };
+    for (QLineEdit* box : {w->TxtLineQty, w->txtUnitprice}) {
+        for (QWidget* clicked : {static_cast<QWidget*>(w->CheckTAX1applies),
+                                 static_cast<QWidget*>(w->CmdLineUpdate)}) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " +
+                         clicked->objectName().toStdString());
+            clickRow(w->gridTrxDetail, 0, 2);
+            const std::string before = amounts();
+            ASSERT_NE(w->lblLineNoTaxAmount->text(), "") << before;
+            const bool ticked = w->CheckTAX1applies->isChecked();
+            box->setFocus();
+            processEvents();
+            type(box, QStringLiteral("8S.00"));
+            messages.clear();
+            QTest::mouseClick(clicked, Qt::LeftButton);
+            processEvents();
+            processEvents();
+            EXPECT_EQ(texts(), QStringList({core::MsgNotANumber(QStringLiteral("8S.00"))}));
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(amounts(), before);
+            EXPECT_NEAR(db->probe().value("SELECT Qty_Ordered FROM TrxDetail").real(), 2, 1e-9);
+            type(box, QStringLiteral("1"));
+            w->CheckTAX1applies->setChecked(ticked);
+        }
+    }
+}
+
 TEST_F(POWindow, AnItemFillsTheLineFromTheCatalogue)
 {
     pt::AddContact(db->probe(), "F-2", "Other", "Ann");

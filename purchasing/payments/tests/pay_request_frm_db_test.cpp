@@ -13,6 +13,8 @@
 #include "purchasing/tests/inventory_support.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -473,6 +475,54 @@ TEST_F(PayRequestWindow, TheEditorChecksAccountsDatesAndAddedLines)
     w->CmdSave->click();
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(w->PaymentLines().size(), 3u);
+}
+
+// A quantity or an amount of the line editor that holds what is not wholly a number, or what a
+// line cannot hold, pasted in: the amount, the taxes and the total keep what they showed, and
+// leaving the box refuses it.
+TEST_F(PayRequestWindow, NothingIsFiguredFromARefusedBoxOfTheLine)
+{
+    supplier();
+    order("PP-000002");
+    line("PP-000002", 1, 10, 12.5, 10, 4);
+    signInAs(kPaymentClerk, "PAYER");
+    auto* w = open<PayRequestFrm>("PayRequestFrm");
+    w->TxtFindPOnumber->setText("PP-000002");
+    QTest::keyClick(w->TxtFindPOnumber, Qt::Key_Return);
+    processEvents();
+    ASSERT_TRUE(w->FramePO->isVisible());
+    const QList<QLineEdit*> boxes = {w->txtQuantity, w->TxtMontant, w->txtTPS, w->txtTVP,
+                                     w->txtTotal};
+    const auto shown = [&] {
+        QStringList t;
+        for (QLineEdit* b : boxes)
+            t << b->text();
+        return t.join(QLatin1Char('|')).toStdString();
+    };
+    for (QLineEdit* box : {w->txtQuantity, w->TxtMontant, w->txtTPS, w->txtTVP}) {
+        for (const char* typed : {"8S.00", "12,34,56", "--", "123456789012345678901234567890"}) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + typed);
+            clickRow(w->gridTrxDetail, 0);
+            type(w->txtQuantity, "2");
+            const std::string before = shown();
+            ASSERT_NE(w->TxtMontant->text(), "") << before;
+            box->setFocus();
+            box->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(typed));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(box->text(), typed);
+            QStringList others = QString::fromStdString(before).split(QLatin1Char('|'));
+            others[boxes.indexOf(box)] = QString::fromLatin1(typed);
+            EXPECT_EQ(shown(), others.join(QLatin1Char('|')).toStdString());
+            messages.clear();
+            leave(box, w->TxtDescription);
+            EXPECT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(box->hasFocus());
+            type(box, "1");
+            w->cmdReset->click();
+            processEvents();
+        }
+    }
 }
 
 TEST_F(PayRequestWindow, AnOrdersChequesSortWithTheirTotal)
