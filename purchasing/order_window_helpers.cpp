@@ -1,5 +1,6 @@
 #include "purchasing/order_window_helpers.h"
 
+#include "core/ui/text_fit.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
 #include "core/values/session_state.h"
@@ -63,6 +64,11 @@ void RestoreCursor()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+void HoldOrderNumber(QLineEdit* box)
+{
+    core::HoldWhole(box, QStringLiteral("PP-0000000"));
 }
 
 } // namespace quorvane::purchasing

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QString>
 
+class QLineEdit;
 class QTableView;
 
 namespace quorvane::core
@@ -28,6 +29,10 @@ void ShowOrderInPurchaseOrderWindow(core::WindowHost& host, const QString& order
 // drawn black on light yellow.
 void SetUpGrid(QTableView* grid, QAbstractItemView::SelectionBehavior behaviour,
                QAbstractItemView::SelectionMode mode = QAbstractItemView::SingleSelection);
+
+// An order number box wide enough for a whole order number ("PP-" and up to seven digits),
+// however its window is squeezed.
+void HoldOrderNumber(QLineEdit* box);
 
 // The normal mouse pointer again, however many times the hourglass was set.
 void RestoreCursor();

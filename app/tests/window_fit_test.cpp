@@ -9,13 +9,19 @@
 #include "core/ui/window_registry.h"
 #include "core/ui/window_scroller.h"
 
+#include "core/data/database_probe.h"
 #include "core/data/sql_data_server.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 using namespace quorvane;
@@ -40,6 +46,7 @@ protected:
         app::SetUpProgram();
         db = std::make_unique<TestDatabase>();
         ASSERT_TRUE(quorvane::testing::LogInWithEveryRight(*db, GetParam().french));
+        seed();
         createMain();
         quorvane::testing::SizeForScreen(*main, GetParam().screen.width());
         processEvents();
@@ -49,6 +56,74 @@ protected:
         FrameFixture::TearDown();
         core::SqlDataServer::closeThreadConnections();
         db.reset();
+    }
+
+    // What a team's first month leaves in its lists: a supplier, its issued order partly
+    // received, a cheque of this month; the lists then show rows under their headings.
+    void seed()
+    {
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        const struct {
+            const char* sql;
+            QList<core::FieldValue> values;
+        } rows[] = {
+            {"INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, ContactName, "
+             "AddressA, TPSnumber, TVPnumber, Inactive, Obsolete) VALUES ('ACME', 'Fournisseur', "
+             "'FS001', 'ACME Fournisseur FS001', 'Quincaillerie Lavoie', '1 rue A', 'T-1', 'V-1', "
+             "0, 0)",
+             {}},
+            {"INSERT INTO PostesGL (NoOrganisme, PosteGL, Description, Code, GL_CAP, Obsolete) "
+             "VALUES ('ACME', '2100', 'TPS', 'TAX1', '5', 0)",
+             {}},
+            {"INSERT INTO Transactions (NoOrganisme, Transaction_Number, Trx_Number, RecordType, "
+             "Status, Trx_Date, ContactName, ContactNumber, Revision, Currency) VALUES ('ACME', "
+             "'PP-000001', 'PP-000001', 'PO', ?, ?, 'Quincaillerie Lavoie', 'ACME Fournisseur "
+             "FS001', 0, 'CAD')",
+             {QString::fromUtf8("Engagé"), today}},
+            {"INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, ContactNumber, RecordType, "
+             "Line_Number, Revision, Obsolete, Qty_Ordered, Qty_Received, Qty_Invoiced, "
+             "Qty_ToBe_Received, Qty_ToBe_Invoiced, UnitPrice, TAX1applies, TAX2applies, "
+             "Item_Number, Description1, Measure, DebitGLAccount, InvoiceNumber) VALUES ('ACME', "
+             "'PP-000001', 'ACME Fournisseur FS001', 'PO', 1, 0, 0, 5, 2, 0, 3, 2, 45, 1, 1, "
+             "'BOLT-1', 'Boulons', 'CA', '5100', 'N/A')",
+             {}},
+            {"INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+             "Obsolete, Trx_Number, Trx_Date, Trx_Printed_Date, Invoice_Total, Trx_Amount, "
+             "ContactType, ContactNumber, ContactName, BankAccountGL) VALUES ('ACME', 'C1', 'AP', "
+             "'En Circulation', 0, '000101', ?, ?, 103.93, 0, 'Fournisseur', 'ACME Fournisseur "
+             "FS001', 'Quincaillerie Lavoie', '1000')",
+             {today, today}},
+            {"INSERT INTO Education (NoOrganisme, ContactNumber, CourseName, EducationLevel, "
+             "Status, EndDate) VALUES ('ACME', 'ACME Fournisseur FS001', 'Comptabilité', "
+             "'Collégial', 'Terminé', '2020-06-01')",
+             {}},
+        };
+        for (const auto& r : rows)
+            ASSERT_TRUE(db->probe().exec(QString::fromUtf8(r.sql), r.values))
+                << db->probe().lastError().toStdString();
+    }
+    // A window that shows one record through its entry command (a number written into its box,
+    // then its hidden show button pressed) is looked at once more showing the seeded one.
+    static bool showRecord(QWidget* window)
+    {
+        auto* show = window->findChild<QPushButton*>(QStringLiteral("CmdShowDetails"));
+        if (!show)
+            show = window->findChild<QPushButton*>(QStringLiteral("CmdRefreshData"));
+        if (!show)
+            return false;
+        const struct {
+            const char* box;
+            const char* number;
+        } entries[] = {{"TxtPOnumber", "PP-000001"},
+                       {"TxtContactNumber", "ACME Fournisseur FS001"}};
+        for (const auto& e : entries) {
+            if (auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(e.box))) {
+                box->setText(QString::fromLatin1(e.number));
+                show->click();
+                return true;
+            }
+        }
+        return false;
     }
 
     std::unique_ptr<TestDatabase> db;
@@ -106,6 +181,26 @@ TEST_P(EveryWindow, ShowsItsTextsWholeAndWithinReach)
         }
         for (const QString& p : quorvane::testing::WindowFitProblems(window, reach))
             problems.append(name + QStringLiteral(" ") + p);
+        if (showRecord(window)) {
+            for (int i = 0; i < 5; ++i)
+                processEvents();
+            const auto look = [&](const QString& what) {
+                for (const QString& p : quorvane::testing::WindowFitProblems(window, reach))
+                    if (!problems.contains(name + QStringLiteral(" ") + p))
+                        problems.append(name + what + p);
+            };
+            look(QStringLiteral(" showing a record: "));
+            // A file of sections (the personnel file) shows each of them in turn.
+            if (auto* sections = window->findChild<QListWidget*>(QStringLiteral("ListHR"))) {
+                for (int i = 0; i < sections->count(); ++i) {
+                    QListWidgetItem* item = sections->item(i);
+                    QTest::mouseClick(sections->viewport(), Qt::LeftButton, {},
+                                      sections->visualItemRect(item).center());
+                    processEvents();
+                    look(QStringLiteral(" showing ") + item->text() + QStringLiteral(": "));
+                }
+            }
+        }
         main->CloseChildWindow(window);
         processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

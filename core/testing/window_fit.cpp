@@ -36,6 +36,9 @@ namespace quorvane::testing
 namespace
 {
 
+// The blank a line edit keeps on either side of its text (Qt's horizontal margin).
+constexpr int kLineEditTextMargin = 2;
+
 QRect globalRect(const QWidget* w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -293,6 +296,18 @@ private:
         const int need = e->fontMetrics().height();
         if (need > room.height())
             add(e, QStringLiteral("text too tall: %1").arg(sizes(QSize(0, need), room.size())));
+        // A number, a code, a date or an amount that the box shows (one word) reads whole; a text
+        // of several words, a name or an address, may scroll in its box.
+        const QString shown = e->displayText().trimmed();
+        if (shown.isEmpty() || shown.contains(QLatin1Char(' ')) ||
+            e->echoMode() != QLineEdit::Normal)
+            return;
+        const int wide = e->fontMetrics().horizontalAdvance(shown);
+        if (wide > room.width() - 2 * kLineEditTextMargin)
+            add(e, QStringLiteral("text \"%1\" needs %2, has %3")
+                       .arg(shown)
+                       .arg(wide)
+                       .arg(room.width() - 2 * kLineEditTextMargin));
     }
 
     void checkGroup(QGroupBox* g)
@@ -339,7 +354,10 @@ private:
             if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
                 continue;
             const QVariant fontValue = v->model()->headerData(i, Qt::Horizontal, Qt::FontRole);
-            const QFont font = fontValue.isValid() ? fontValue.value<QFont>() : header->font();
+            QFont font = fontValue.isValid() ? fontValue.value<QFont>() : header->font();
+            // A heading is drawn bold while a selected row crosses its column.
+            if (header->highlightSections())
+                font.setBold(true);
             const QString text =
                 v->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
             if (text.isEmpty())

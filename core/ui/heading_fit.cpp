@@ -17,12 +17,18 @@ namespace quorvane::core
 HeadingFit::HeadingFit(QHeaderView* header) : QObject(header), header_(header)
 {
     setObjectName(QStringLiteral("quorvaneHeadingFit"));
+    // A heading drawn bold while a selected row crosses its column would outgrow the width that
+    // shows it whole: a click on a row cut every heading of the list.
+    header->setHighlightSections(false);
+    // A drag of the user's is left as it is: a resize while the mouse is pressed on the
+    // heading. One made by the window while the mouse is pressed elsewhere (a click on a row or
+    // a list that shows new rows) is fitted like any other.
+    header->viewport()->installEventFilter(this);
     connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int) {
-        // A drag of the user's is left as it is.
-        if (QGuiApplication::mouseButtons() == Qt::NoButton)
-            fit(logical);
-        else
+        if (pressedOnHeading_)
             dragged_.insert(logical);
+        else
+            fit(logical);
     });
     connect(header, &QHeaderView::sectionCountChanged, this, &HeadingFit::fitAll);
     connect(header, &QHeaderView::sortIndicatorChanged, this,
@@ -98,6 +104,18 @@ int HeadingFit::labelWidth(const QHeaderView* header, int logical, int sectionWi
                                 ? QStyleOptionHeader::SortDown
                                 : QStyleOptionHeader::SortUp;
     return header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header).width();
+}
+
+bool HeadingFit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == header_->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
+            pressedOnHeading_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            pressedOnHeading_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void HeadingFit::fitAll()

@@ -14,6 +14,7 @@ namespace quorvane::core
 // Keeps the column headings of a grid whole: a column given a width narrower than its heading
 // (by the window's code or a stored layout) grows to the heading, and to the widest date,
 // amount or number among its first rows. A column the user drags narrower stays as dragged.
+// Its headings never turn bold with a selected row, which would cut them.
 class HeadingFit : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     static bool isWholeValue(const QString& text);
     static constexpr int kRowsLookedAt = 200;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fitAll();
     void fitLater();
@@ -40,6 +44,7 @@ private:
     QPointer<QAbstractItemModel> model_;
     bool fitting_ = false;
     bool pending_ = false;
+    bool pressedOnHeading_ = false;
     QSet<int> dragged_;
 };
 

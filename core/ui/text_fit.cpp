@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -135,6 +136,23 @@ void GrowToTexts(QWidget* window)
         if (ownSide + otherSide > 0)
             w->setGeometry(w->x() - left, w->y(), w->width() + ownSide + otherSide, w->height());
     }
+}
+
+void HoldWhole(QLineEdit* box, const QString& widest)
+{
+    // As the box sizes its own hint: the text, Qt's blank of 2 on either side, the text margins,
+    // then the frame the style draws around it.
+    const QMargins margins = box->textMargins();
+    const QSize text(box->fontMetrics().horizontalAdvance(widest) + 2 * 2 + margins.left() +
+                         margins.right(),
+                     box->fontMetrics().height());
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.state |= QStyle::State_Sunken;
+    const int width = box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, box).width();
+    box->setMinimumWidth(std::max(box->minimumWidth(), width));
 }
 
 } // namespace quorvane::core

@@ -1,5 +1,7 @@
 #pragma once
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace quorvane::core
@@ -12,5 +14,9 @@ namespace quorvane::core
 // first for a right-aligned label), never over a neighbour or past its parent's edge. Every row of
 // tabs shows all its tabs whole, so that the layout around it makes room for them.
 void GrowToTexts(QWidget* window);
+
+// Keeps a box at least as wide as it must be to show `widest` whole (the widest number, code or
+// amount it shows), however its layout is squeezed.
+void HoldWhole(QLineEdit* box, const QString& widest);
 
 } // namespace quorvane::core

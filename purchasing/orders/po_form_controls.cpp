@@ -104,6 +104,7 @@ void POform::buildControls()
     TxtPOnumber->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(224, 224, 224); }"));
     TxtPOnumber->setProperty("SavedValueTag", QString());
     TxtPOnumber->installEventFilter(this);
+    HoldOrderNumber(TxtPOnumber);
     LblStatus = label("LblStatus");
     LblStatusDate = label("LblStatusDate");
     LblPO_Date = label("LblPO_Date");

@@ -3,6 +3,7 @@
 #include "core/ui/grid_footer.h"
 #include "core/ui/heading_fit.h"
 #include "core/ui/recordset_model.h"
+#include "core/ui/text_fit.h"
 #include "core/values/session_state.h"
 #include "core/values/twips.h"
 #include "purchasing/item_decimal.h"
@@ -146,6 +147,7 @@ void PayRequestFrm::buildControls()
     auto* top = new QHBoxLayout;
     auto* head = new QGridLayout;
     TxtPOnumber = edit(FramePO, "TxtPOnumber", 50);
+    HoldOrderNumber(TxtPOnumber);
     CmdChercher = button(FramePO, "CmdChercher");
     CmdChercher->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     CmdShowDetails = button(FramePO, "CmdShowDetails");
@@ -164,6 +166,8 @@ void PayRequestFrm::buildControls()
     txtDevise = edit(FramePO, "txtDevise");
     txtDevise->setReadOnly(true);
     txtDevise->setMaximumWidth(core::TwipsToPixels(900));
+    // A currency code, such as "CAD", read whole.
+    core::HoldWhole(txtDevise, QStringLiteral("MMM"));
     auto* number = new QHBoxLayout;
     number->addWidget(TxtPOnumber, 1);
     number->addWidget(CmdChercher);

@@ -97,6 +97,7 @@ void ReceptionFrm::buildControls()
     TxtPOnumber = new QLineEdit(FramePO);
     TxtPOnumber->setObjectName(QStringLiteral("TxtPOnumber"));
     TxtPOnumber->setMaxLength(50);
+    HoldOrderNumber(TxtPOnumber);
     CmdShowDetails = new QPushButton(FramePO);
     CmdShowDetails->setObjectName(QStringLiteral("CmdShowDetails"));
     CmdShowDetails->hide();

@@ -348,9 +348,9 @@ TEST_F(History, TheYearlyTotalsNoteLiesOverTheLabelsAndMovesNothing)
     ASSERT_TRUE(note && total && label);
     EXPECT_FALSE(note->isVisible());
     const QRect before = total->geometry();
+    // Under a real display the pointer's move comes back from the display server.
     QTest::mouseMove(total, total->rect().center());
-    QApplication::processEvents();
-    ASSERT_TRUE(note->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return note->isVisible(); }, 2000));
     EXPECT_EQ(total->geometry(), before);
     EXPECT_TRUE(note->geometry().intersects(label->geometry()));
     EXPECT_FALSE(note->geometry().intersects(total->geometry()));
@@ -358,8 +358,7 @@ TEST_F(History, TheYearlyTotalsNoteLiesOverTheLabelsAndMovesNothing)
               "Ces totaux par année incluent \nseulement ce qui a été émis.\n");
     QWidget* frame = form->findChild<QFrame*>("FrameFactures");
     QTest::mouseMove(frame, QPoint(2, 2));
-    QApplication::processEvents();
-    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !note->isVisible(); }, 2000));
 }
 
 TEST_F(History, TheLineFrameFromTheInvoicesAndBack)

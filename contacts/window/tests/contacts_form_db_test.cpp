@@ -184,8 +184,12 @@ TEST_F(ContactsWindow, TheLastChangeNoteStandsBesideTheNameAndNeverOnANewCard)
     const auto global = [](const QWidget* w) {
         return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     };
+    // The pointer rests on the field once the field knows it (under a real display the move
+    // comes back from the display server).
     const auto rest = [&](QWidget* w) {
         QTest::mouseMove(w, w->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->underMouse(); }, 2000))
+            << w->objectName().toStdString();
         QApplication::processEvents();
     };
 

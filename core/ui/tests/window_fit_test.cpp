@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -167,6 +171,80 @@ TEST(WindowFit, SortedHeadingsAndValueCellsReadWhole)
     grid->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
     settle();
     EXPECT_TRUE(WindowFitProblems(&window, globalRect(&window)).isEmpty());
+}
+
+TEST(WindowFit, HeadingsStayWholeWhenARowIsClickedAndRowsArrive)
+{
+    QWidget window;
+    window.resize(600, 200);
+    auto* grid = new QTableView(&window);
+    grid->setGeometry(0, 0, 600, 200);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QStandardItemModel model(2, 2);
+    model.setHorizontalHeaderLabels({"Qtée à Recevoir", "Nom du Programme"});
+    grid->setModel(&model);
+    window.show();
+    settle();
+    QHeaderView* header = grid->horizontalHeader();
+    const auto fitted = [&] { return HeadingFit::headingWidth(header, 1); };
+    // Where the fit is not kept, a selected row draws the headings bold, past their room.
+    grid->setColumnWidth(1, fitted());
+    grid->selectRow(0);
+    EXPECT_FALSE(WindowFitProblems(&window, globalRect(&window)).isEmpty());
+
+    new HeadingFit(header);
+    settle();
+    // A click on a row leaves the headings as they were.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(model.index(1, 0)).center());
+    settle();
+    const QString clicked = WindowFitProblems(&window, globalRect(&window)).join('\n');
+    EXPECT_TRUE(clicked.isEmpty()) << qPrintable(clicked);
+    // The window lays its columns out again while the mouse is pressed on a row.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(model.index(0, 0)).center());
+    grid->setColumnWidth(1, 40);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {},
+                        grid->visualRect(model.index(0, 0)).center());
+    settle();
+    EXPECT_EQ(grid->columnWidth(1), fitted());
+    // A drag of the heading's edge, the user's own, stays as dragged.
+    const QPoint edge(header->sectionViewportPosition(1) + header->sectionSize(1) - 1,
+                      header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+    header->resizeSection(1, 40);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge - QPoint(60, 0));
+    settle();
+    EXPECT_EQ(grid->columnWidth(1), 40);
+}
+
+TEST(WindowFit, ABoxShowsItsNumberWholeAndMayScrollItsWords)
+{
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* number = new QLineEdit(QStringLiteral("PP-000001"));
+    number->setObjectName("TxtPOnumber");
+    auto* name = new QLineEdit(QStringLiteral("Quincaillerie Lavoie et Fils"));
+    name->setObjectName("TxtContactName");
+    auto* wide = new QPushButton(QStringLiteral("A button that takes the room"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(number), static_cast<QWidget*>(name), static_cast<QWidget*>(wide)})
+        row->addWidget(w);
+    number->setMinimumWidth(20);
+    name->setMinimumWidth(20);
+    wide->setMinimumWidth(wide->sizeHint().width());
+    window.resize(wide->sizeHint().width() + 60, 40);
+    window.show();
+    settle();
+    const QString squeezed = WindowFitProblems(&window, globalRect(&window)).join('\n');
+    EXPECT_TRUE(squeezed.contains("TxtPOnumber: text \"PP-000001\"")) << qPrintable(squeezed);
+    EXPECT_FALSE(squeezed.contains("TxtContactName")) << "words may scroll in their box";
+
+    HoldWhole(number, QStringLiteral("PP-000001"));
+    window.adjustSize();
+    settle();
+    const QString held = WindowFitProblems(&window, globalRect(&window)).join('\n');
+    EXPECT_FALSE(held.contains("TxtPOnumber")) << qPrintable(held);
 }
 
 TEST(WindowFit, ACaptionGrowsOnlyIntoFreeRoom)
