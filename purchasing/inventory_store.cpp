@@ -1,6 +1,7 @@
 #include "purchasing/inventory_store.h"
 
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/server_call.h"
 #include "core/data/unique_key_error.h"
 #include "core/data/update.h"
@@ -102,13 +103,15 @@ core::SqlBatch InventoryStore::saveBatch(const ItemSave& save) const
     return batch;
 }
 
-SaveOutcome InventoryStore::save(const ItemSave& save)
+SaveOutcome InventoryStore::save(const ItemSave& save, core::PendingSave& pending)
 {
     ServerCallRetry call(session_, QStringLiteral("cmdSave"));
     call.endTriesOn(core::IsUniqueKeyViolation);
-    const int changed = call.ExecuteSQL(saveBatch(save));
+    const int changed = call.ExecuteSQL(saveBatch(save), pending);
     if (core::IsUniqueKeyViolation(call.status().debugInfo))
         return SaveOutcome::NumberTaken;
+    if (call.status().outcomeUnknown)
+        return SaveOutcome::Unknown;
     if (!call.ok() || changed < 1)
         return SaveOutcome::Failed;
     return SaveOutcome::Written;

@@ -11,7 +11,8 @@
 namespace quorvane::core
 {
 struct SessionState;
-}
+class PendingSave;
+} // namespace quorvane::core
 
 namespace quorvane::purchasing
 {
@@ -29,7 +30,9 @@ struct ItemSave {
     std::optional<QList<ColumnValue>> stockRow;
 };
 
-enum class SaveOutcome { Written, NumberTaken, Failed };
+// Unknown: sent, and no answer said what became of it (the person was told it may have been
+// stored).
+enum class SaveOutcome { Written, NumberTaken, Failed, Unknown };
 
 // The statements on the team's items and their stock rows, and the reads of their order and
 // invoice lines. Every value is bound and every statement filters on the session's team.
@@ -50,7 +53,9 @@ public:
     core::SqlBatch saveBatch(const ItemSave& save) const;
     // NumberTaken when the insert met another row of that number (another session's, a case
     // variant): nothing is written then.
-    SaveOutcome save(const ItemSave& save);
+    // Through the card's pending save, which keeps a sending whose answer was lost to be settled
+    // before the item's next write.
+    SaveOutcome save(const ItemSave& save, core::PendingSave& pending);
 
     // The item's stock rows by stamp, then in the order they were saved (ID).
     core::SqlStatement stockStatement(const QString& itemNumber) const;

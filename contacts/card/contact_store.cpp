@@ -58,6 +58,7 @@ bool ContactStore::update(int rowID, const ContactColumns& columns)
     keepExactValues(st, columns, 0);
     ServerCallRetry call(session_);
     const int changed = call.ExecuteSQL(st);
+    outcomeUnknown_ = call.status().outcomeUnknown;
     return call.ok() && changed > 0;
 }
 
@@ -72,15 +73,15 @@ FieldValue columnValue(const ContactColumns& columns, const char* name)
 }
 } // namespace
 
-std::optional<Recordset> ContactStore::ownRow(const QString& storedNumber,
-                                              const ContactColumns& columns,
-                                              const QList<FieldValue>& stamps)
+std::optional<Recordset> ContactStore::ownRow(const QString& number, const ContactColumns& columns,
+                                              const QList<FieldValue>& stamps, bool* readFailed)
 {
+    if (readFailed)
+        *readFailed = false;
     if (stamps.isEmpty())
         return std::nullopt;
     QStringList marks;
-    QList<FieldValue> params = {storedNumber, session_.CurrentTeam,
-                                columnValue(columns, "LastUpdatedBy"),
+    QList<FieldValue> params = {number, session_.CurrentTeam, columnValue(columns, "LastUpdatedBy"),
                                 columnValue(columns, "MachineID")};
     for (const FieldValue& stamp : stamps) {
         marks << QStringLiteral("?");
@@ -92,9 +93,35 @@ std::optional<Recordset> ContactStore::ownRow(const QString& storedNumber,
                        "LastUpdatedBy = ? AND MachineID = ? AND LastUpdatedDate IN (%1)")
             .arg(marks.join(QStringLiteral(", "))),
         params));
+    if (readFailed)
+        *readFailed = !call.ok() || !rs;
     if (!call.ok() || !rs || rs->rowCount() == 0)
         return std::nullopt;
     return rs;
+}
+
+QString ContactStore::storedNumber(const QString& contactNumber) const
+{
+    // The number as the insert stores it (trimmed and cut).
+    return Schema::instance()
+        .require(kTable)
+        .requireColumn(QStringLiteral("ContactNumber"))
+        .fit(FieldValue(contactNumber))
+        .toText();
+}
+
+InsertOutcome ContactStore::earlierInsert(const QString& contactNumber,
+                                          const ContactColumns& columns,
+                                          const QList<FieldValue>& stamps, Recordset& row)
+{
+    bool readFailed = false;
+    const auto own = ownRow(storedNumber(contactNumber), columns, stamps, &readFailed);
+    if (readFailed)
+        return InsertOutcome::Unknown;
+    if (!own)
+        return InsertOutcome::Failed;
+    row = *own;
+    return InsertOutcome::Inserted;
 }
 
 InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactColumns& columns,
@@ -103,6 +130,7 @@ InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactCo
 {
     if (earlier)
         *earlier = false;
+    outcomeUnknown_ = false;
     Insert ins(kTable, session_.CurrentTeam);
     for (const ContactColumn& c : columns)
         ins.value(c.column, c.value);
@@ -111,19 +139,17 @@ InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactCo
     keepExactValues(st, columns, 1);
     ServerCallRetry call(session_);
     call.endTriesOn(IsUniqueKeyViolation);
-    // The re-read looks for the number as the insert stored it (trimmed and cut).
-    const QString storedNumber = Schema::instance()
-                                     .require(kTable)
-                                     .requireColumn(QStringLiteral("ContactNumber"))
-                                     .fit(FieldValue(contactNumber))
-                                     .toText();
-    auto rs = call.ExecSQLReturnRs(st, reRead(session_.CurrentTeam, storedNumber));
+    // The re-read looks for the number as the insert stored it.
+    const QString stored = storedNumber(contactNumber);
+    auto rs = call.ExecSQLReturnRs(st, reRead(session_.CurrentTeam, stored));
     if (!call.ok()) {
         // The insert may have committed although no try said so: a row of this number that
         // this save (or an earlier unseen one of the card) wrote is the card's own.
         const bool duplicate = IsUniqueKeyViolation(call.status().debugInfo);
         const FieldValue stamp = columnValue(columns, "LastUpdatedDate");
-        if (auto own = ownRow(storedNumber, columns, QList<FieldValue>{stamp} + earlierStamps)) {
+        bool readFailed = false;
+        if (auto own =
+                ownRow(stored, columns, QList<FieldValue>{stamp} + earlierStamps, &readFailed)) {
             row = *own;
             // Which save's row it is cannot be told within one second: the card writes its
             // present fields onto it.
@@ -131,11 +157,18 @@ InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactCo
                 *earlier = true;
             return InsertOutcome::Inserted;
         }
-        return duplicate ? InsertOutcome::Duplicate : InsertOutcome::Failed;
+        if (duplicate)
+            return InsertOutcome::Duplicate;
+        // Without an answer, nor a read that could tell, the row may be stored.
+        if (call.status().outcomeUnknown && readFailed) {
+            outcomeUnknown_ = true;
+            return InsertOutcome::Unknown;
+        }
+        return InsertOutcome::Failed;
     }
     if (!rs || rs->rowCount() == 0) {
         ServerCallRetry again(session_, QStringLiteral("Retry Get Contact"));
-        rs = again.ReturnRs(reRead(session_.CurrentTeam, storedNumber));
+        rs = again.ReturnRs(reRead(session_.CurrentTeam, stored));
         if (!again.ok() || !rs || rs->rowCount() == 0)
             return InsertOutcome::Failed;
     }

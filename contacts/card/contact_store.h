@@ -26,7 +26,9 @@ struct ContactColumn {
 };
 using ContactColumns = QList<ContactColumn>;
 
-enum class InsertOutcome { Inserted, Duplicate, Failed };
+// Unknown: the call failed without an answer saying what became of the row, and no read could
+// tell; it may have been stored.
+enum class InsertOutcome { Inserted, Duplicate, Failed, Unknown };
 
 // The statements on the team's Contacts rows. Every one is bound and filtered on the session's
 // team, so another team's contact can be neither read nor changed.
@@ -54,6 +56,14 @@ public:
                                  core::Recordset& row,
                                  const QList<core::FieldValue>& earlierStamps = {},
                                  bool* earlier = nullptr);
+    // The row an earlier insert of this card wrote, whose outcome was never seen, read back by
+    // its stamps: Inserted with the row, Failed when none was stored, Unknown when the read
+    // failed.
+    InsertOutcome earlierInsert(const QString& contactNumber, const ContactColumns& columns,
+                                const QList<core::FieldValue>& stamps, core::Recordset& row);
+    // Whether the last update or insert failed without an answer saying what became of it and
+    // without a read that could tell: it may have been stored.
+    bool outcomeUnknown() const { return outcomeUnknown_; }
     // How many rows of the team carry this number; -1 when the call failed.
     int countNumber(const QString& contactNumber);
     // Every number of a type, so that the next one grows from the highest by value whatever
@@ -64,12 +74,14 @@ public:
 
 private:
     // The row of that number written by this session's writer and computer at one of the
-    // stamps; nullopt when there is none or the read failed.
-    std::optional<core::Recordset> ownRow(const QString& storedNumber,
-                                          const ContactColumns& columns,
-                                          const QList<core::FieldValue>& stamps);
+    // stamps; nullopt when there is none or the read failed (`readFailed` tells which).
+    std::optional<core::Recordset> ownRow(const QString& number, const ContactColumns& columns,
+                                          const QList<core::FieldValue>& stamps,
+                                          bool* readFailed = nullptr);
+    QString storedNumber(const QString& contactNumber) const;
 
     core::SessionState& session_;
+    bool outcomeUnknown_ = false;
 };
 
 } // namespace quorvane::contacts

@@ -5,6 +5,7 @@
 #include "contacts/card/contacts_form_texts.h"
 #include "contacts/contact_type_lookup.h"
 #include "contacts/contacts_session.h"
+#include "core/data/pending_save.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/date_refusal.h"
@@ -727,7 +728,30 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
     const std::array<QString, 2> formerAddresses = AddrUpdated;
     const ContactColumns columns = buildColumns(insert, typeKey);
     bool saved = false;
-    if (insert) {
+    bool unknown = false;
+    // An earlier insert of this card whose outcome was never seen is read back first: stored,
+    // the card's present fields go onto its row; unreadable, nothing new is sent.
+    InsertOutcome earlierOutcome = InsertOutcome::Failed;
+    core::Recordset earlierRow;
+    if (insert && !unseenInserts_.isEmpty())
+        earlierOutcome =
+            store_.earlierInsert(TxtContactNumber, columns, unseenInserts_, earlierRow);
+    if (earlierOutcome == InsertOutcome::Unknown) {
+        NameUpdated = formerNames;
+        AddrUpdated = formerAddresses;
+        screen_.setBusy(false);
+        core::ShowMessage(core::pending_save_texts::kStillUnknown.in(s_.UiLanguage),
+                          core::MsgIcon::Warning, core::MsgButtons::Ok,
+                          QString::fromLatin1(core::kSoundExclamation));
+        return SaveOutcome::Failed;
+    }
+    if (earlierOutcome == InsertOutcome::Inserted) {
+        ContactRowID = int(RowReader(earlierRow, 0).integer(QStringLiteral("ID")));
+        unseenInserts_.clear();
+        saved = store_.update(ContactRowID, buildColumns(false, typeKey));
+        unknown = !saved && store_.outcomeUnknown();
+    } else if (insert) {
+        unseenInserts_.clear();
         core::Recordset row;
         bool earlier = false;
         const InsertOutcome outcome =
@@ -750,7 +774,9 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
             // The row is an earlier save's whose answer was lost: what the card holds now is
             // written onto it.
             saved = !earlier || store_.update(ContactRowID, buildColumns(false, typeKey));
+            unknown = !saved && store_.outcomeUnknown();
         } else {
+            unknown = outcome == InsertOutcome::Unknown;
             // Its outcome unseen, this insert may still have committed: the next save of the
             // card finds that row by this save's stamp.
             for (const ContactColumn& c : columns)
@@ -759,13 +785,17 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
         }
     } else {
         saved = store_.update(ContactRowID, columns);
+        unknown = !saved && store_.outcomeUnknown();
     }
     screen_.setBusy(false);
     if (!saved) {
-        // Nothing was written: the edits stay red and the card keeps its mode.
+        // The edits stay red and the card keeps its mode; without an answer the save may have
+        // been stored, which the next save finds out.
         NameUpdated = formerNames;
         AddrUpdated = formerAddresses;
-        core::ShowMessage(ContactsTextIn(ContactsText::SaveFailed), core::MsgIcon::Critical,
+        core::ShowMessage(unknown ? core::pending_save_texts::kMayHaveBeenStored.in(s_.UiLanguage)
+                                  : ContactsTextIn(ContactsText::SaveFailed),
+                          unknown ? core::MsgIcon::Warning : core::MsgIcon::Critical,
                           core::MsgButtons::Ok, QString::fromLatin1(core::kSoundExclamation));
         return SaveOutcome::Failed;
     }

@@ -377,6 +377,7 @@ void InventoryFrm::CmdShowDetails_Click()
             core::ShowMessage(texts::kUnknown.text(), MsgIcon::Critical);
         if (add) {
             cardIsNew_ = true;
+            onPending_ = false;
             clearCard();
             forgetStock();
             setCardEditable(true);
@@ -398,6 +399,7 @@ void InventoryFrm::CmdShowDetails_Click()
         }
     }
     cardIsNew_ = false;
+    onPending_ = false;
     const ItemRows& t = items().ItemTable;
     const QString number = t.text(row, element::kItemNumber);
     txtItemNumber->setProperty("tag", number);
@@ -635,10 +637,30 @@ void InventoryFrm::cmdSave_Click()
         core::ShowReadOnlyNotice();
         return;
     }
+    // An earlier save whose answer was lost is known before anything else is written: stored,
+    // the new item the card still holds is that row, and the edits go as its change; still
+    // unknown, nothing new goes (the person was told).
+    bool settledAdd = false;
+    switch (pending_.settleFirst(Session(), QStringLiteral("cmdSave"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return;
+    case core::PendingSave::Settled::Stored:
+        settledAdd = onPending_ && cardIsNew_;
+        if (settledAdd)
+            cardIsNew_ = false;
+        break;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
+    onPending_ = false;
     InventorySaver saver(Session());
     const Card card = cardNow();
-    const SaveResult result = saver.save(txtItemNumber->text(), card, cardIsNew_);
+    const SaveResult result = saver.save(txtItemNumber->text(), card, cardIsNew_, pending_);
     switch (result) {
+    case SaveResult::Unknown:
+        // The person was told it may have been stored; the card keeps what was typed.
+        onPending_ = true;
+        return;
     case SaveResult::ReadOnlyUser:
         core::ShowReadOnlyNotice();
         return;
@@ -661,7 +683,7 @@ void InventoryFrm::cmdSave_Click()
     // The card goes on with the number it stored, not the blanks typed around it.
     txtItemNumber->setText(saver.savedNumber());
     resetToBlack();
-    if (saver.addedItem()) {
+    if (saver.addedItem() || settledAdd) {
         txtMode->setText(QStringLiteral("AJOUTER"));
         const HeldStock keep = held_;
         const bool read = stockRead_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/pending_save.h"
 #include "core/ui/module_window.h"
 #include "purchasing/inventory/inventory_frm_logic.h"
 #include "purchasing/purchasing_session.h"
@@ -195,6 +196,10 @@ private:
     bool WhereUsedRowArmed = false;
     bool OnHandViewSetting = false;
     bool cardIsNew_ = false;
+    // The card's save whose answer was lost, settled before the next write, and whether the
+    // card still holds that item.
+    core::PendingSave pending_;
+    bool onPending_ = false;
     bool showingOrders_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include "purchasing/inventory/inventory_frm_logic.h"
 
+#include "core/data/pending_save.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/values/rights_string.h"
@@ -553,6 +554,13 @@ std::optional<QString> UnheldCardNumber(const Card& card)
 
 SaveResult InventorySaver::save(const QString& itemNumber, const Card& card, bool cardIsNew)
 {
+    core::PendingSave once;
+    return save(itemNumber, card, cardIsNew, once);
+}
+
+SaveResult InventorySaver::save(const QString& itemNumber, const Card& card, bool cardIsNew,
+                                core::PendingSave& pending)
+{
     savedRow_ = 0;
     added_ = false;
     savedNumber_.clear();
@@ -582,7 +590,9 @@ SaveResult InventorySaver::save(const QString& itemNumber, const Card& card, boo
     const qint64 id = exists ? found->value(0, QStringLiteral("ID")).toInteger() : 0;
     const QString stamp = core::ServerNow(session_).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const ItemSave s = build(stored, card, !exists, id, stamp);
-    switch (store.save(s)) {
+    switch (store.save(s, pending)) {
+    case SaveOutcome::Unknown:
+        return SaveResult::Unknown;
     case SaveOutcome::NumberTaken:
         if (const auto again = store.lookup(number))
             savedRow_ = addStoredRow(*again);

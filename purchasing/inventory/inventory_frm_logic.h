@@ -165,6 +165,7 @@ enum class SaveResult {
     NumberTaken, // a card cleared for a number the database holds: refused, card kept
     Failed,      // the write failed: nothing changed, card kept
     NotHeld,     // a changed price, weight or quantity that is not a number it holds: card kept
+    Unknown,     // sent, its outcome unknown (the person was told): card kept, the save pending
 };
 // The typed numbers of the card that its save writes; the first that is not a number the item
 // holds (ItemDecimal::typed), or nullopt when all are.
@@ -177,8 +178,11 @@ class InventorySaver
 public:
     explicit InventorySaver(core::SessionState& session) : session_(session) {}
 
-    // cardIsNew: the card was cleared for a number that ItemTable did not hold.
+    // cardIsNew: the card was cleared for a number that ItemTable did not hold. Through the
+    // card's pending save, which keeps a sending whose answer was lost (Unknown).
     SaveResult save(const QString& itemNumber, const Card& card, bool cardIsNew);
+    SaveResult save(const QString& itemNumber, const Card& card, bool cardIsNew,
+                    core::PendingSave& pending);
 
     // The row of ItemTable the save wrote (or the stored row it added after NumberTaken).
     int savedRow() const { return savedRow_; }

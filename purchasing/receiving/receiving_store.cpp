@@ -1,6 +1,7 @@
 #include "purchasing/receiving/receiving_store.h"
 
 #include "core/data/document_tables.h"
+#include "core/data/pending_save.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/data/unique_key_error.h"
@@ -219,6 +220,13 @@ SqlBatch ReceivingStore::receiptBatch(const ReceiptLine& line, const ItemDecimal
 ReceiptResult ReceivingStore::receive(const ReceiptLine& line, const ItemDecimal& q,
                                       const QDate& today)
 {
+    core::PendingSave once;
+    return receive(line, q, today, once);
+}
+
+ReceiptResult ReceivingStore::receive(const ReceiptLine& line, const ItemDecimal& q,
+                                      const QDate& today, core::PendingSave& pending)
+{
     ReceiptResult result;
     if (core::IsReadOnlyUser(session_)) {
         result.outcome = ReceiptOutcome::ReadOnly;
@@ -227,7 +235,11 @@ ReceiptResult ReceivingStore::receive(const ReceiptLine& line, const ItemDecimal
     core::ServerCallRetry call(session_, QStringLiteral("cmdSave"));
     // A second current version refused by the unique key: another session received first.
     call.endTriesOn(core::IsUniqueKeyViolation);
-    const int changed = call.ExecuteSQL(receiptBatch(line, q, today));
+    const int changed = call.ExecuteSQL(receiptBatch(line, q, today), pending);
+    if (call.status().outcomeUnknown) {
+        result.outcome = ReceiptOutcome::Unknown;
+        return result;
+    }
     if (!call.ok()) {
         result.outcome = core::IsUniqueKeyViolation(call.status().debugInfo)
                              ? ReceiptOutcome::LineChanged

@@ -11,6 +11,7 @@
 namespace quorvane::core
 {
 struct SessionState;
+class PendingSave;
 class RowReader;
 } // namespace quorvane::core
 
@@ -61,6 +62,8 @@ enum class ReceiptOutcome {
     LineChanged,
     // The batch or the check after it did not answer: nothing was written.
     Failed,
+    // Sent, and no answer said what became of it: the receipt is pending (the person was told).
+    Unknown,
 };
 
 struct ReceiptResult {
@@ -89,6 +92,10 @@ public:
     core::SqlBatch receiptBatch(const ReceiptLine& line, const ItemDecimal& quantity,
                                 const QDate& today) const;
     ReceiptResult receive(const ReceiptLine& line, const ItemDecimal& quantity, const QDate& today);
+    // The same through the window's pending save, which keeps a receipt whose answer was lost
+    // to be settled before the next one.
+    ReceiptResult receive(const ReceiptLine& line, const ItemDecimal& quantity, const QDate& today,
+                          core::PendingSave& pending);
 
 private:
     core::SessionState& session_;

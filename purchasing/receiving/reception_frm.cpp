@@ -291,6 +291,26 @@ void ReceptionFrm::cmdSave_Click()
         core::ShowReadOnlyNotice();
         return;
     }
+    // A receipt whose answer was lost is known before another goes: stored, the lines are read
+    // again and what is typed now is checked against them; still unknown, nothing new goes
+    // (the person was told).
+    switch (pending_.settleFirst(Session(), QStringLiteral("cmdSave"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return;
+    case core::PendingSave::Settled::Stored: {
+        if (pendingOrder_ != shownNumber_)
+            break;
+        const QString typedNow = TxtQty->text();
+        reloadLines(pendingLine_);
+        QCoreApplication::processEvents();
+        LineGridClicked = true;
+        lineRowChanged();
+        TxtQty->setText(typedNow);
+        break;
+    }
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
     const int row = currentLineRow();
     if (!header_ || row < 0) {
         core::ShowMessage(t::kNoLine.text(), MsgIcon::Critical);
@@ -321,9 +341,14 @@ void ReceptionFrm::cmdSave_Click()
     const ReceiptLine read = ReceiptLine::fromRow(line);
     const int lineNumber = int(line.integer(QStringLiteral("Line_Number")));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReceiptResult result = ReceivingStore(Session()).receive(read, q, today());
+    const ReceiptResult result = ReceivingStore(Session()).receive(read, q, today(), pending_);
     RestoreCursor();
     switch (result.outcome) {
+    case ReceiptOutcome::Unknown:
+        // The person was told it may have been stored; the quantity stays typed.
+        pendingOrder_ = shownNumber_;
+        pendingLine_ = lineNumber;
+        return;
     case ReceiptOutcome::Recorded:
         break;
     case ReceiptOutcome::LineChanged:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/pending_save.h"
 #include "core/data/recordset.h"
 #include "core/ui/module_window.h"
 
@@ -101,6 +102,10 @@ private:
     bool Activated = false;
     bool FindGridClicked = false;
     bool LineGridClicked = false;
+    // The receipt whose answer was lost, settled before the next one, and its order and line.
+    core::PendingSave pending_;
+    QString pendingOrder_;
+    int pendingLine_ = 0;
 };
 
 } // namespace quorvane::purchasing

@@ -203,6 +203,8 @@ TEST_F(ActivityWindow, AnActivityWhoseEveryAnswerWasLostIsSettledBeforeItsNextSa
                                  {QString::fromLatin1(number)});
     };
     const auto first = [&](const char* number) {
+        // The number's dialog comes only out of the new-activity mode.
+        ASSERT_FALSE(w->logic().newActivityMode());
         answerNumberDialog(QString::fromLatin1(number));
         QTest::mouseClick(w->CmdNewActivity, Qt::LeftButton);
         processEvents();

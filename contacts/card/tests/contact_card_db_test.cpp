@@ -8,6 +8,7 @@
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/testing/forwarding_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -599,6 +600,17 @@ TEST_F(ContactCard, ANewContactWhoseAnswerWasLostTakesTheRowItStored)
         if (c.readsFail) {
             EXPECT_EQ(first, SaveOutcome::Failed);
             EXPECT_EQ(logic->txtMode, QStringLiteral("AJOUTER"));
+            // Stored, though nothing could tell: the person is not told it was not.
+            EXPECT_TRUE(messageTexts().join('|').contains(QStringLiteral("may have been stored")))
+                << messageTexts().join('|').toStdString();
+            EXPECT_FALSE(messageTexts().join('|').contains(QStringLiteral("were not saved")));
+            // Pressed again while nothing can be read: still unknown, nothing new is sent.
+            messages.clear();
+            EXPECT_EQ(logic->cmdSave_Click(), SaveOutcome::Failed);
+            EXPECT_TRUE(messageTexts().join('|').contains(QStringLiteral("still not known")))
+                << messageTexts().join('|').toStdString();
+            EXPECT_FALSE(messageTexts().join('|').contains(QStringLiteral("were not saved")));
+            EXPECT_EQ(logic->txtMode, QStringLiteral("AJOUTER"));
             lost->readsFail = false;
             lost->answersLost = false;
             logic->fieldChanged("TxtContactName(0)", QStringLiteral("Second"));
@@ -626,4 +638,29 @@ TEST_F(ContactCard, ANewContactWhoseAnswerWasLostTakesTheRowItStored)
                   1);
         core::Session().dataServer = engine;
     }
+}
+
+TEST_F(ContactCard, AChangeWhoseEveryAnswerWasLostIsNotToldAsNotSavedAndTheNextSaveStoresIt)
+{
+    storeContact("ACME", "FS001");
+    open(kSupplier);
+    const auto engine = core::Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(engine);
+    core::Session().dataServer = losing;
+    logic->fieldChanged("TxtContactName(0)", QStringLiteral("Premier"));
+    losing->lose = core::Session().MaxRetries + 1;
+    messages.clear();
+    logic->cmdSave_Click();
+    EXPECT_EQ(stored("ContactName", kSupplier).toText(), QStringLiteral("Premier"));
+    EXPECT_TRUE(messageTexts().join('|').contains(QStringLiteral("may have been stored")))
+        << messageTexts().join('|').toStdString();
+    EXPECT_FALSE(messageTexts().join('|').contains(QStringLiteral("were not saved")));
+
+    logic->fieldChanged("TxtContactName(0)", QStringLiteral("Second"));
+    messages.clear();
+    EXPECT_EQ(logic->cmdSave_Click(), SaveOutcome::Saved);
+    EXPECT_FALSE(messageTexts().join('|').contains(QStringLiteral("were not saved")));
+    EXPECT_EQ(stored("ContactName", kSupplier).toText(), QStringLiteral("Second"));
+    EXPECT_EQ(db->probe().count("Contacts"), 1);
+    core::Session().dataServer = engine;
 }

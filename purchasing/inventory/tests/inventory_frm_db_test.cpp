@@ -5,6 +5,7 @@
 #include "accounting/invoices/form_factures.h"
 #include "accounting/invoices/frame_trx_detail.h"
 #include "contacts/contacts_module.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "core/values/typed_number.h"
@@ -257,6 +258,77 @@ TEST_F(InventoryWindow, ABuyerAddsAnItemFindsItAndKeepsItsStockHistory)
     clickRow(w->gridOnHand, 1);
     EXPECT_EQ(w->boxes.value("txtReservedQty")->text(), "5");
     EXPECT_FALSE(isRed(w->boxes.value("txtReservedQty")));
+}
+
+TEST_F(InventoryWindow, AnItemWhoseEveryAnswerWasLostIsSettledBeforeItsNextSave)
+{
+    // Each save's commit is carried out; more answers are lost than a press has tries, and the
+    // service may be down through the next press.
+    const auto road = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(road);
+    Session().dataServer = losing;
+    const int tries = Session().MaxRetries;
+    InventoryFrm* w = open();
+    ASSERT_TRUE(w);
+    const auto toldNotSaved = [this] {
+        return texts().join('|').contains(QStringLiteral("could not be saved")) ||
+               texts().join('|').contains(QStringLiteral("already exists"));
+    };
+    const auto press = [&] {
+        messages.clear();
+        QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+        processEvents();
+    };
+    const auto rows = [this](const char* number) {
+        return db->probe().count("Inventory", QStringLiteral("Item_Number = '%1'").arg(number));
+    };
+    const auto first = [&](const char* number) {
+        type(w->ComboItemNumber->lineEdit(), QString::fromLatin1(number));
+        enter(w->ComboItemNumber->lineEdit());
+        ASSERT_TRUE(w->FrameDetail->isVisible());
+        typeBox(w, "TxtItemDescription", "Premier");
+        losing->lose = tries + 1;
+        press();
+        EXPECT_EQ(rows(number), 1);
+        EXPECT_TRUE(texts().join('|').contains(QStringLiteral("may have been stored")))
+            << texts().join('|').toStdString();
+        EXPECT_FALSE(toldNotSaved());
+    };
+    const auto storedAs = [&](const char* number, const char* description) {
+        EXPECT_EQ(rows(number), 1);
+        EXPECT_EQ(db->probe()
+                      .value(QStringLiteral("SELECT Description FROM Inventory WHERE "
+                                            "Item_Number = '%1'")
+                                 .arg(number))
+                      .toText(),
+                  QString::fromLatin1(description));
+        EXPECT_FALSE(isRed(w->boxes.value("TxtItemDescription")));
+    };
+    {
+        SCOPED_TRACE("an edit and the button");
+        first("NEW-1");
+        typeBox(w, "TxtItemDescription", "Second");
+        press();
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        storedAs("NEW-1", "Second");
+        EXPECT_EQ(Purchasing(Session()).ItemCount, 1);
+    }
+    {
+        SCOPED_TRACE("the service down through the next press");
+        first("NEW-2");
+        typeBox(w, "TxtItemDescription", "Second");
+        losing->down = 1000;
+        press();
+        losing->down = 0;
+        EXPECT_EQ(rows("NEW-2"), 1);
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        EXPECT_FALSE(texts().isEmpty()) << "the person is told the save is still unknown";
+        press();
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        storedAs("NEW-2", "Second");
+        EXPECT_EQ(Purchasing(Session()).ItemCount, 2);
+    }
+    Session().dataServer = road;
 }
 
 TEST_F(InventoryWindow, ANumberTypedWithBlanksIsSavedShownAndStockedTrimmed)

@@ -1,6 +1,7 @@
 // The receiving window offscreen, as a clerk uses it: the orders to receive, one order opened
 // from the list, quantities typed on the keypad and saved line by line until the order is
 // complete and leaves the list.
+#include "core/testing/answer_losing_server.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
 #include "core/values/typed_number.h"
@@ -187,6 +188,82 @@ TEST_F(ReceptionWindow, AClerkReceivesAnOrderUntilItIsComplete)
     processEvents();
     EXPECT_TRUE(w->FrameFind->isVisible());
     EXPECT_EQ(column(w->gridPO, 0), QStringList({"PP-000002"}));
+}
+
+TEST_F(ReceptionWindow, AReceiptWhoseEveryAnswerWasLostIsSettledBeforeTheNextOne)
+{
+    // Each receipt's commit is carried out; more answers are lost than a press has tries, and
+    // the service may be down through the next press.
+    signInAs(kClerk);
+    const auto road = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(road);
+    Session().dataServer = losing;
+    const int tries = Session().MaxRetries;
+    const auto toldNotSaved = [this] {
+        return texts().join('|').contains(QStringLiteral("could not be saved")) ||
+               texts().join('|').contains(QStringLiteral("changed"));
+    };
+    const auto received = [this](const char* number) {
+        return db->probe()
+            .value("SELECT SUM(Qty_Received) FROM TrxDetail WHERE Transaction_Number = ? AND "
+                   "Obsolete = 0",
+                   {QString::fromLatin1(number)})
+            .real();
+    };
+    struct Case {
+        const char* name;
+        const char* number;
+        bool downThroughTheNextPress;
+    } cases[] = {{"an edit and the button", "PP-000001", false},
+                 {"the service down through the next press", "PP-000002", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        order(c.number);
+        line(c.number, 1, 5);
+        ReceptionFrm* w = open();
+        ASSERT_NE(w, nullptr);
+        w->CmdChercher->click();
+        processEvents();
+        const int row = int(column(w->gridPO, 0).indexOf(QString::fromLatin1(c.number)));
+        ASSERT_GE(row, 0);
+        clickRow(w->gridPO, row);
+        ASSERT_EQ(w->TxtPOnumber->text(), c.number);
+        keypad(w, "3");
+        losing->lose = tries + 1;
+        messages.clear();
+        w->CmdSave->click();
+        processEvents();
+        EXPECT_EQ(received(c.number), 3.0);
+        EXPECT_TRUE(texts().join('|').contains(QStringLiteral("may have been stored")))
+            << texts().join('|').toStdString();
+        EXPECT_FALSE(toldNotSaved());
+        // The person receives the last two.
+        w->TxtQty->clear();
+        keypad(w, "2");
+        if (c.downThroughTheNextPress) {
+            losing->down = 1000;
+            messages.clear();
+            w->CmdSave->click();
+            processEvents();
+            losing->down = 0;
+            EXPECT_EQ(received(c.number), 3.0);
+            EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+            EXPECT_FALSE(texts().isEmpty()) << "the person is told the save is still unknown";
+        }
+        messages.clear();
+        w->CmdSave->click();
+        processEvents();
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        EXPECT_EQ(received(c.number), 5.0);
+        EXPECT_EQ(status(c.number), po_status::kComplete);
+        EXPECT_EQ(db->probe().count(
+                      "TrxDetail",
+                      QStringLiteral("Transaction_Number = '%1' AND Obsolete = 0").arg(c.number)),
+                  1);
+        host->CloseChildWindow(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Session().dataServer = road;
 }
 
 TEST_F(ReceptionWindow, TypedNumbersLinesAndTheReadOnlyUser)
