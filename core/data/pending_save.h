@@ -39,6 +39,8 @@ public:
     // For ServerCallRetry: the identity to send a batch of this digest under, a new one unless
     // the batch is the pending one.
     BatchIdentity identityFor(qint64 digest);
+    // Whether a batch of this digest is the pending one, already sent under its identity.
+    bool holds(qint64 digest) const { return isPending() && digest == digest_; }
     // Whether the pending save was first sent longer ago than the database keeps its records,
     // so that a repeat could no longer be recognised.
     bool tooOldToResend() const;
