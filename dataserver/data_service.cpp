@@ -258,7 +258,7 @@ RemoteResponse DataService::serve(const RemoteRequest& request, QString& outcome
     // The client's identity of a writing call reaches the in-process data access, which records
     // it with the outcome; reads carry none.
     const std::optional<BatchIdentity> identity = BatchIdentity::fromBytes(request.identity);
-    const BatchIdentityScope scope(identity.value_or(BatchIdentity()));
+    const BatchIdentityScope scope(identity.value_or(BatchIdentity()), request.repeat);
     switch (op) {
     case RemoteOperation::ExecuteSQL:
         r.integerResult = server_->ExecuteSQL(inner[0], elapsed, request.contactNumber, debug);

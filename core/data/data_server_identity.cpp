@@ -8,6 +8,7 @@ namespace quorvane::core
 namespace
 {
 thread_local BatchIdentity currentIdentity;
+thread_local bool currentRepeat = false;
 } // namespace
 
 BatchIdentity BatchIdentity::generate()
@@ -39,14 +40,22 @@ const BatchIdentity& CurrentBatchIdentity()
     return currentIdentity;
 }
 
-BatchIdentityScope::BatchIdentityScope(const BatchIdentity& identity) : previous_(currentIdentity)
+bool CurrentBatchIsRepeat()
+{
+    return currentRepeat && !currentIdentity.isNull();
+}
+
+BatchIdentityScope::BatchIdentityScope(const BatchIdentity& identity, bool repeat)
+    : previous_(currentIdentity), previousRepeat_(currentRepeat)
 {
     currentIdentity = identity;
+    currentRepeat = repeat;
 }
 
 BatchIdentityScope::~BatchIdentityScope()
 {
     currentIdentity = previous_;
+    currentRepeat = previousRepeat_;
 }
 
 } // namespace quorvane::core

@@ -35,17 +35,22 @@ private:
 // BatchIdentityScope, so that every DataServer, and whatever forwards to one, sees it without
 // a change to the operations' arguments.
 const BatchIdentity& CurrentBatchIdentity();
+// Whether this sending of the current identity may follow an earlier one (an earlier attempt
+// whose answer did not come, or a save sent again): a lock it waits on may be held by that
+// earlier sending, still running. False for the first sending of an identity.
+bool CurrentBatchIsRepeat();
 
 class BatchIdentityScope
 {
 public:
-    explicit BatchIdentityScope(const BatchIdentity& identity);
+    explicit BatchIdentityScope(const BatchIdentity& identity, bool repeat = false);
     ~BatchIdentityScope();
     BatchIdentityScope(const BatchIdentityScope&) = delete;
     BatchIdentityScope& operator=(const BatchIdentityScope&) = delete;
 
 private:
     BatchIdentity previous_;
+    bool previousRepeat_ = false;
 };
 
 } // namespace quorvane::core

@@ -63,6 +63,8 @@ PendingSave::Settled PendingSave::settleFirst(SessionState& session, const QStri
         return Settled::StillUnknown;
     }
     ServerCallRetry call(session, step);
+    // This is a repeat of the first sending: a lock it waits on may be that sending's own.
+    call.sentBefore();
     // A refusal of the first sending says it left nothing; the new batch will tell its own.
     call.endTriesOn([](const QString& debug) { return !FailureARetryCanMend(debug); });
     std::optional<Recordset> rows;

@@ -97,8 +97,10 @@ RemoteResponse RemoteDataServer::call(RemoteOperation op, const QStringList& env
     request.debugInfo = debugInfo;
     // A writing call carries the identity its caller made for it, the same on every attempt.
     if (op == RemoteOperation::ExecuteSQL || op == RemoteOperation::ExecSQLReturnRs ||
-        op == RemoteOperation::GetNextTransactionNumber)
+        op == RemoteOperation::GetNextTransactionNumber) {
         request.identity = CurrentBatchIdentity().bytes();
+        request.repeat = CurrentBatchIsRepeat();
+    }
     const QByteArray body = EncodeRemoteRequest(request);
     const QByteArray url = (options_.baseUrl + RemoteOperationPath(op)).toUtf8();
     const QByteArray caFile = options_.caFile.toLocal8Bit();

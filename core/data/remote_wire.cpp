@@ -420,6 +420,8 @@ QByteArray EncodeRemoteRequest(const RemoteRequest& request)
     w.text(request.debugInfo);
     w.u8(quint8(request.identity.size()));
     w.raw(request.identity.constData(), request.identity.size());
+    if (!request.identity.isEmpty())
+        w.u8(request.repeat ? 1 : 0);
     return w.take();
 }
 
@@ -440,6 +442,12 @@ RemoteRequest DecodeRemoteRequest(const QByteArray& body)
     if (identityBytes != 0 && identityBytes != 16)
         throw MalformedWire("the request's identity is not 16 bytes long");
     request.identity = QByteArray(r.raw(identityBytes), identityBytes);
+    if (identityBytes != 0) {
+        const quint8 repeat = r.u8();
+        if (repeat > 1)
+            throw MalformedWire("the request's repeat mark is neither 0 nor 1");
+        request.repeat = repeat == 1;
+    }
     r.end();
     return request;
 }

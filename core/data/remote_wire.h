@@ -28,7 +28,8 @@ namespace quorvane::core
 //
 // Request body:  "QVQ5", u8 operation, u8 envelope count (0, 1 or 2), the envelopes as texts,
 //                ContactNumber, DebugInfo (the caller's label), u8 identity length (0, or 16
-//                for a writing call) and the identity's bytes (BatchIdentity).
+//                for a writing call) and the identity's bytes (BatchIdentity), followed
+//                where there is one by u8 1 when it may have been sent before, else 0.
 // Response body: "QVA5", u8 operation, then sections, each a u8 tag, the u64 count of its
 //                bytes and those bytes, so that a reader can take each one as it arrives:
 //   'C' a recordset's columns: u8 slot (1 or 2), u32 column count, the column names;
@@ -84,6 +85,8 @@ struct RemoteRequest {
     QString debugInfo;
     // Empty, or BatchIdentity::kBytes bytes.
     QByteArray identity;
+    // The identity may have been sent before (CurrentBatchIsRepeat).
+    bool repeat = false;
 };
 
 struct RemoteResponse {

@@ -110,8 +110,22 @@ bool FailureARetryCanMend(const QString& debugInfo)
            code == QLatin1String(applied_batches::kEarlierSendingCode);
 }
 
+bool FailureIsLockWait(const QString& debugInfo)
+{
+    return applied_batches::IsLockWait(ErrorCode(debugInfo));
+}
+
 namespace
 {
+void ShowLockWait()
+{
+    ShowMessage(BilingualMessage(QStringLiteral("Ces données sont utilisées par un autre usager; "
+                                                "veuillez essayer à nouveau dans un instant."),
+                                 QStringLiteral("The data is in use by another user; please try "
+                                                "again in a moment.")),
+                MsgIcon::Warning, MsgButtons::Ok, QString::fromLatin1(kSoundExclamation));
+}
+
 void ShowStatementFailure(const QString& debugInfo)
 {
     const QString why = ErrorMessage(debugInfo);
@@ -185,7 +199,10 @@ template <typename Op> void ServerCallRetry::run(Op&& op)
         // A statement the engine refused (a constraint, a value it cannot store, a lock limit)
         // would be refused again: it is told once, as what it is, not as a broken connection.
         if (!FailureARetryCanMend(label)) {
-            ShowStatementFailure(label);
+            if (FailureIsLockWait(label))
+                ShowLockWait();
+            else
+                ShowStatementFailure(label);
             break;
         }
         ConnectionLost(session_);
@@ -241,7 +258,7 @@ int ServerCallRetry::ExecuteSQL(const SqlBatch& batch, const BatchIdentity& iden
     // One identity for every attempt: a batch that committed but whose answer was lost is not
     // applied a second time.
     run([&](int& elapsed, QString& label) {
-        const BatchIdentityScope scope(identity);
+        const BatchIdentityScope scope(identity, nextSendingIsRepeat());
         result = session_.dataServer->ExecuteBatch(session_, batch, elapsed,
                                                    session_.UserContactNumber, label);
     });
@@ -309,7 +326,7 @@ QString ServerCallRetry::GetNextTransactionNumber(const QString& letter, const Q
     QString result;
     const BatchIdentity identity = BatchIdentity::generate();
     run([&](int& elapsed, QString& label) {
-        const BatchIdentityScope scope(identity);
+        const BatchIdentityScope scope(identity, nextSendingIsRepeat());
         result = session_.dataServer->GetNextTransactionNumber(
             PackSQL(session_, SqlStatement(letter + team)), elapsed, session_.UserContactNumber,
             label);
@@ -345,7 +362,7 @@ std::optional<Recordset> ServerCallRetry::ExecSQLReturnRs(const SqlStatement& co
     // Once the command has committed, a new attempt only reads: committed work is not repeated.
     bool committed = false;
     run([&](int& elapsed, QString& label) {
-        const BatchIdentityScope scope(identity);
+        const BatchIdentityScope scope(identity, nextSendingIsRepeat());
         result = session_.dataServer->ExecSQLReturnRs(
             PackSQL(session_, committed ? SqlStatement() : command), PackSQL(session_, query),
             elapsed, session_.UserContactNumber, label);

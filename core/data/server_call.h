@@ -69,6 +69,13 @@ public:
         final_ = std::move(final);
         return *this;
     }
+    // The identity given to the call was sent before (a save sent again under its identity):
+    // its first try too may wait on that earlier sending's locks.
+    ServerCallRetry& sentBefore(bool sent = true)
+    {
+        sentBefore_ = sent;
+        return *this;
+    }
 
     const CallStatus& status() const { return status_; }
     bool ok() const { return status_.ok; }
@@ -84,6 +91,9 @@ private:
     // The batch under that identity, for every attempt.
     int ExecuteSQL(const SqlBatch& batch, const BatchIdentity& identity);
     template <typename Op> void run(Op&& op);
+    // For each sending of a writing call: whether it may follow an earlier sending of its
+    // identity, which a lock it waits on may then belong to.
+    bool nextSendingIsRepeat() { return sentBefore_ || sendings_++ > 0; }
     void finish(int elapsed, const QString& label, bool transportGivenUp,
                 const QString& transportError);
 
@@ -91,11 +101,16 @@ private:
     QString label_;
     CallStatus status_;
     std::function<bool(const QString&)> final_;
+    bool sentBefore_ = false;
+    int sendings_ = 0;
 };
 
 // Whether an attempt that answered with this error text may succeed when made again: a failure
 // of the link to the engine, a restart, a deadlock; not a statement the engine refused.
 bool FailureARetryCanMend(const QString& debugInfo);
+// Whether the error text tells of a lock waited on past its limit (another session's): nothing
+// was stored, and the person may try again in a moment.
+bool FailureIsLockWait(const QString& debugInfo);
 
 // Sets the mouse pointer back, plays the exclamation sound and asks the user; returns when
 // the user agrees to try again and ends the program otherwise.

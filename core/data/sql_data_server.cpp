@@ -311,12 +311,13 @@ public:
         return repeated(*record, digest, rows, text);
     }
 
-    // A sending that waited past the lock wait may have waited on an earlier sending of the same
-    // call that is still running and may yet commit: it is answered as a failure a retry can
-    // mend, and the retry then finds that sending's record.
+    // A repeat sending that waited past the lock wait may have waited on an earlier sending of
+    // the same call that is still running and may yet commit: it is answered as a failure a
+    // retry can mend, and the retry then finds that sending's record. The first sending of a
+    // call has no earlier one: what it waited on is another session's lock, told as such.
     void markLockWait()
     {
-        if (applied_batches::IsLockWait(failure_.number))
+        if (CurrentBatchIsRepeat() && applied_batches::IsLockWait(failure_.number))
             failure_.number = QString::fromLatin1(applied_batches::kEarlierSendingCode);
     }
 
@@ -491,8 +492,7 @@ int SqlDataServer::execute(Call& call, const SqlBatch& batch)
     const BatchIdentity& id = CurrentBatchIdentity();
     if (!call.open() || !call.begin()) {
         call.failure().sqlNo = 0;
-        if (!id.isNull())
-            call.markLockWait();
+        call.markLockWait();
         call.fail(true);
         return -2;
     }
@@ -600,6 +600,7 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
     // The unique index on (team, number) backs the lock: a clash is retried a few times.
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (!call.begin()) {
+            call.markLockWait();
             call.fail(false);
             return QString();
         }
@@ -612,6 +613,7 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
             if (!call.run(SqlStatement(QStringLiteral("SELECT pg_advisory_xact_lock(?)"),
                                        {FieldValue(key)}),
                           0)) {
+                call.markLockWait();
                 call.fail(false);
                 return QString();
             }
@@ -620,12 +622,14 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
             std::optional<applied_batches::Record> record;
             if (!applied_batches::Find(call.conn(), id, record)) {
                 call.failure() = fromError(call.conn().error(), QString());
+                call.markLockWait();
                 call.fail(false);
                 return QString();
             }
             QString number;
             int rows = 0;
             if (record && call.repeated(*record, digest, rows, &number) == Call::Once::Failed) {
+                call.markLockWait();
                 call.fail(false);
                 return QString();
             }
@@ -644,6 +648,7 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
                 sql_dialect::tenDigitsTest(call.engine(), QStringLiteral("Transaction_Number")),
             {team, letter + QLatin1Char('0'), letter + QLatin1Char(':')});
         if (!call.query(maxQuery, max)) {
+            call.markLockWait();
             call.fail(false);
             return QString();
         }
@@ -661,20 +666,24 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
                 call.rollback();
                 continue;
             }
+            call.markLockWait();
             call.fail(false);
             return QString();
         }
         if (!id.isNull() && !call.run(applied_batches::Insert(id, digest, 0, number), 0)) {
+            call.markLockWait();
             call.fail(false);
             return QString();
         }
         if (!call.commit()) {
+            call.markLockWait();
             call.fail(false);
             return QString();
         }
         call.succeed();
         return number;
     }
+    call.markLockWait();
     call.fail(false);
     return QString();
 }
@@ -758,6 +767,7 @@ std::optional<Recordset> SqlDataServer::ExecSQLReturnRs(const QString& execSQL,
         // One command, not split at the batch separator.
         const SqlStatement whole = command.size() == 1 ? command.first() : SqlStatement(execBody);
         if (!call.begin()) {
+            call.markLockWait();
             call.fail(false);
             return std::nullopt;
         }

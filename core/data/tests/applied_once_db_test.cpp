@@ -167,7 +167,8 @@ TEST_F(AppliedOnce, SendingsOfOneCallAtTheSameMomentApplyItOnce)
     std::vector<std::thread> threads;
     for (int t = 0; t < kSendings; ++t) {
         threads.emplace_back([&, t] {
-            const BatchIdentityScope scope(id);
+            // Every sending but one follows another of its identity.
+            const BatchIdentityScope scope(id, t > 0);
             int elapsed = 0;
             debugs[size_t(t)] = QStringLiteral("Test");
             rows[size_t(t)] =

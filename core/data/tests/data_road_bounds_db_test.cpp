@@ -1,6 +1,7 @@
 // The data road against a hostile environment: locks, odd stored numbers, failures after a
 // commit, costly patterns, odd texts, many failures on one connection, file modes.
 #include "core/data/data_server_identity.h"
+#include "core/data/pending_save.h"
 #include "core/data/pg_connection.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
@@ -73,6 +74,61 @@ protected:
         return c;
     }
 
+    // The writing calls of the data road, each sending one row of Transactions.
+    enum class WritingCall { Batch, Command, Number };
+    static constexpr WritingCall kWritingCalls[] = {WritingCall::Batch, WritingCall::Command,
+                                                    WritingCall::Number};
+    static const char* name(WritingCall op)
+    {
+        return op == WritingCall::Batch     ? "a batch"
+               : op == WritingCall::Command ? "a command"
+                                            : "a number";
+    }
+    static SqlStatement lockedInsert()
+    {
+        return SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
+                                           "Transaction_Number) VALUES (?, ?)"),
+                            {QStringLiteral("TEAM"), QStringLiteral("L1")});
+    }
+    // One sending through the data access; its DebugInfo.
+    QString write(WritingCall op)
+    {
+        QString debug = QStringLiteral("Test");
+        int elapsed = 0;
+        switch (op) {
+        case WritingCall::Batch:
+            exec({lockedInsert()}, debug);
+            break;
+        case WritingCall::Command:
+            session.dataServer->ExecSQLReturnRs(PackSQL(session, lockedInsert()),
+                                                PackSQL(session, SqlStatement("SELECT 1")), elapsed,
+                                                QString(), debug);
+            break;
+        case WritingCall::Number:
+            session.dataServer->GetNextTransactionNumber(
+                PackSQL(session, SqlStatement(QStringLiteral("FTEAM"))), elapsed, QString(), debug);
+            break;
+        }
+        return debug;
+    }
+    // Another session holds Transactions for writing until the returned connection ends its
+    // transaction.
+    std::unique_ptr<EngineConnection> holdTransactions()
+    {
+        auto lock = other();
+        if (!lock)
+            return lock;
+        if (db.engine() == TestEngine::Postgres) {
+            EXPECT_TRUE(lock->execText(QStringLiteral("BEGIN")));
+            EXPECT_TRUE(
+                lock->execText(QStringLiteral("LOCK TABLE Transactions IN EXCLUSIVE MODE")));
+        } else {
+            lock->startCall();
+            EXPECT_TRUE(lock->execText(QStringLiteral("BEGIN EXCLUSIVE")));
+        }
+        return lock;
+    }
+
     TestDatabase db;
     SessionState session;
     QStringList dialogs;
@@ -123,15 +179,8 @@ TEST_F(DataRoadBounds, ALockedTableEndsTheCallWithinItsLimit)
     useConnectionString(db.connectionString() + QStringLiteral(";Timeout=%1").arg(kLimitMs));
     ASSERT_EQ(query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions"))).rowCount(),
               1);
-    auto lock = other();
+    auto lock = holdTransactions();
     ASSERT_TRUE(lock);
-    if (db.engine() == TestEngine::Postgres) {
-        ASSERT_TRUE(lock->execText(QStringLiteral("BEGIN")));
-        ASSERT_TRUE(lock->execText(QStringLiteral("LOCK TABLE Transactions IN EXCLUSIVE MODE")));
-    } else {
-        lock->startCall();
-        ASSERT_TRUE(lock->execText(QStringLiteral("BEGIN EXCLUSIVE")));
-    }
     QElapsedTimer t;
     t.start();
     QString debug = QStringLiteral("Test");
@@ -148,18 +197,20 @@ TEST_F(DataRoadBounds, ALockedTableEndsTheCallWithinItsLimit)
                                      : QStringLiteral("SQLno = 0 ErrorNo = 5")))
         << debug.toStdString();
     EXPECT_FALSE(FailureARetryCanMend(debug));
-    // A save carrying its identity may have waited on an earlier sending of itself, which may
-    // yet commit: that wait is answered as one a retry mends.
-    {
-        const BatchIdentityScope scope(BatchIdentity::generate());
-        debug = QStringLiteral("Test");
-        EXPECT_EQ(exec({SqlStatement(QStringLiteral("INSERT INTO Transactions (NoOrganisme, "
-                                                    "Transaction_Number) VALUES (?, ?)"),
-                                     {QStringLiteral("TEAM"), QStringLiteral("L1")})},
-                       debug),
-                  -2);
-        EXPECT_TRUE(debug.contains(QLatin1String("ErrorNo = 40Q01"))) << debug.toStdString();
-        EXPECT_TRUE(FailureARetryCanMend(debug));
+    // A writing call's first sending that waited on another session's lock is told as a lock
+    // wait; a repeat may have waited on its own earlier sending, which may yet commit: that wait
+    // is answered as one a retry mends. At the BEGIN (SQLite) as at a statement (PostgreSQL),
+    // for a batch, a command with its read, and a number reservation.
+    for (const WritingCall op : kWritingCalls) {
+        for (const bool repeat : {false, true}) {
+            SCOPED_TRACE(std::string(name(op)) + (repeat ? ", a repeat" : ", a first sending"));
+            const BatchIdentityScope scope(BatchIdentity::generate(), repeat);
+            debug = write(op);
+            EXPECT_EQ(debug.contains(QLatin1String("ErrorNo = 40Q01")), repeat)
+                << debug.toStdString();
+            EXPECT_EQ(FailureARetryCanMend(debug), repeat) << debug.toStdString();
+            EXPECT_EQ(FailureIsLockWait(debug), !repeat) << debug.toStdString();
+        }
     }
     ASSERT_TRUE(lock->execText(QStringLiteral("ROLLBACK")));
     debug = QStringLiteral("Test");
@@ -168,6 +219,53 @@ TEST_F(DataRoadBounds, ALockedTableEndsTheCallWithinItsLimit)
                                  {QStringLiteral("TEAM"), QStringLiteral("L1")})},
                    debug),
               1);
+}
+
+// Through the call discipline, a first sending held by another session's lock is told once as
+// a lock wait: not as a broken connection, not as a save that may have been stored, and the
+// save is not kept pending.
+TEST_F(DataRoadBounds, AFirstSendingThatWaitsOnAnotherSessionsLockIsToldAsALockWait)
+{
+    constexpr int kLimitMs = 300;
+    useConnectionString(db.connectionString() + QStringLiteral(";Timeout=%1").arg(kLimitMs));
+    session.MaxRetries = 3;
+    // The session's connection is open and its database laid out before the lock is taken.
+    ASSERT_EQ(query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Transactions"))).rowCount(),
+              1);
+    auto lock = holdTransactions();
+    ASSERT_TRUE(lock);
+    for (const WritingCall op : kWritingCalls) {
+        SCOPED_TRACE(name(op));
+        dialogs.clear();
+        ServerCallRetry call(session, QStringLiteral("Save"));
+        PendingSave pending;
+        switch (op) {
+        case WritingCall::Batch:
+            EXPECT_EQ(call.ExecuteSQL(SqlBatch{lockedInsert()}, pending), -2);
+            EXPECT_FALSE(pending.isPending());
+            break;
+        case WritingCall::Command:
+            EXPECT_FALSE(call.ExecSQLReturnRs(lockedInsert(), SqlStatement("SELECT 1")));
+            break;
+        case WritingCall::Number:
+            EXPECT_EQ(call.GetNextTransactionNumber(QStringLiteral("F"), QStringLiteral("TEAM")),
+                      QString());
+            break;
+        }
+        EXPECT_FALSE(call.ok());
+        EXPECT_FALSE(call.status().outcomeUnknown) << call.status().debugInfo.toStdString();
+        ASSERT_EQ(dialogs.size(), 1) << dialogs.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialogs[0].contains(QLatin1String("in use by another user")) ||
+                    dialogs[0].contains(QLatin1String("utilisées par un autre usager")))
+            << dialogs[0].toStdString();
+    }
+    ASSERT_TRUE(lock->execText(QStringLiteral("ROLLBACK")));
+    // Once the lock is gone, the same press stores the row.
+    dialogs.clear();
+    ServerCallRetry call(session, QStringLiteral("Save"));
+    PendingSave pending;
+    EXPECT_EQ(call.ExecuteSQL(SqlBatch{lockedInsert()}, pending), 1);
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
 }
 
 // A call that catches its cancel has its backend ended from a connection of its own; when the

@@ -111,6 +111,17 @@ TEST(RemoteWire, RequestRoundTrips)
     EXPECT_EQ(out.envelopes, in.envelopes);
     EXPECT_EQ(out.contactNumber, in.contactNumber);
     EXPECT_EQ(out.debugInfo, in.debugInfo);
+    // A writing call's identity, and whether it may have been sent before.
+    for (const bool repeat : {false, true}) {
+        in.identity = QByteArray(16, '\x5A');
+        in.repeat = repeat;
+        const RemoteRequest written = DecodeRemoteRequest(EncodeRemoteRequest(in));
+        EXPECT_EQ(written.identity, in.identity);
+        EXPECT_EQ(written.repeat, repeat);
+    }
+    QByteArray marked = EncodeRemoteRequest(in);
+    marked[marked.size() - 1] = 2;
+    EXPECT_THROW(DecodeRemoteRequest(marked), MalformedWire);
 }
 
 TEST(RemoteWire, EveryCutOfAMessageIsRefused)

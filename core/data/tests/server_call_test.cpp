@@ -143,20 +143,28 @@ TEST_F(ServerCall, ACallThatFailsEveryAttemptGivesUpAndCountsMinusTwo)
 }
 
 // A statement the engine refused would be refused again: one attempt, one message that says so,
-// no connection-lost dialog; failures of the link or a restart are still tried again.
+// no connection-lost dialog; a lock another session held past the wait is told as such. Failures
+// of the link or a restart are still tried again.
 TEST_F(ServerCall, AStatementTheEngineRefusedIsShownOnce)
 {
     session.UiLanguage = QStringLiteral("ENGLISH");
-    for (const char* code : {"23505", "22P05", "55P03", "57014", "19", "5", "-4"}) {
+    const QString refused = QStringLiteral("The server could not carry out this operation, "
+                                           "which has been abandoned: attempt 1");
+    const QString inUse =
+        QStringLiteral("The data is in use by another user; please try again in a moment.");
+    const std::pair<const char*, QString> kCases[] = {
+        {"23505", refused}, {"22P05", refused}, {"57014", refused}, {"19", refused},
+        {"-4", refused},    {"55P03", inUse},   {"5", inUse},       {"6", inUse}};
+    for (const auto& [code, text] : kCases) {
         server->script = {{false, false, {}, QString::fromLatin1(code)}, {true}};
         server->calls = 0;
         dialogs.clear();
         ServerCallRetry call(session);
         EXPECT_EQ(call.ExecuteSQL(SqlStatement(QStringLiteral("UPDATE x SET y = 1"))), -2) << code;
         EXPECT_EQ(server->calls, 1) << code;
+        EXPECT_FALSE(call.status().outcomeUnknown) << code;
         ASSERT_EQ(dialogs.size(), 1) << code;
-        EXPECT_EQ(dialogs[0].text, QStringLiteral("The server could not carry out this operation, "
-                                                  "which has been abandoned: attempt 1"));
+        EXPECT_EQ(dialogs[0].text, text) << code;
     }
     for (const char* code : {"-1", "08006", "57P01", "40001", "53300"})
         EXPECT_TRUE(FailureARetryCanMend(
