@@ -226,6 +226,9 @@ int main(int argc, char** argv)
                     refuse(peer, QStringLiteral("a call %1 %2").arg(name, outcome));
                     return;
                 }
+                // The credential held (whatever the statements then did).
+                if (outcome != QLatin1String("error"))
+                    dataserver::KnownClient();
                 logLine(QStringLiteral("%1 %2 %3 ms %4")
                             .arg(name, database.isEmpty() ? QStringLiteral("-") : database)
                             .arg(timer.elapsed())
