@@ -68,8 +68,9 @@ constexpr int kIdleTrimSeconds = 3;
 // reads mostly come through the file's memory map anyway.
 constexpr sqlite3_int64 kSqliteHeapBytes = 24 * 1024 * 1024;
 
-// Refusals are logged once per address and reason in this interval, with a count; an address
-// has this many calls without a valid credential answered on a kept connection in it.
+// Refusals are summed up in the log once per interval (the first of each reason written at
+// once); an address has this many calls without a valid credential answered on a kept
+// connection in it.
 constexpr std::chrono::seconds kRefusalInterval{10};
 constexpr int kRefusedCallsKept = 8;
 
