@@ -621,6 +621,9 @@ int RequestGate::oldestOf(const std::map<uint64_t, int>& strangers, bool spareKn
         const Connection& c = *connections_.at(fd);
         if (c.phase == Connection::Phase::Serving || c.phase == Connection::Phase::Handshaking)
             continue;
+        // Those of an address known lately are left to their own time limits.
+        if (spareKnownAddresses && c.ofKnownAddress)
+            continue;
         if (now - c.progressAt >= grace)
             return fd;
         if (c.progressAt < leastRecentAt) {
