@@ -68,8 +68,9 @@ constexpr int kIdleTrimSeconds = 3;
 // reads mostly come through the file's memory map anyway.
 constexpr sqlite3_int64 kSqliteHeapBytes = 24 * 1024 * 1024;
 
-// Refusals are logged once per address and reason in this interval, with a count; an address
-// has this many calls without a valid credential answered on a kept connection in it.
+// Refusals are summed up in the log once per interval (the first of each reason written at
+// once); an address has this many calls without a valid credential answered on a kept
+// connection in it.
 constexpr std::chrono::seconds kRefusalInterval{10};
 constexpr int kRefusedCallsKept = 8;
 
@@ -226,6 +227,9 @@ int main(int argc, char** argv)
                     refuse(peer, QStringLiteral("a call %1 %2").arg(name, outcome));
                     return;
                 }
+                // The credential held (whatever the statements then did).
+                if (outcome != QLatin1String("error"))
+                    dataserver::KnownClient();
                 logLine(QStringLiteral("%1 %2 %3 ms %4")
                             .arg(name, database.isEmpty() ? QStringLiteral("-") : database)
                             .arg(timer.elapsed())

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "dataserver/address_table.h"
+
 #include <chrono>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 
 namespace quorvane::dataserver
 {
@@ -11,15 +12,16 @@ namespace quorvane::dataserver
 // How many calls without a valid credential each client address has had answered lately. A
 // client that mistyped its credential is answered and keeps its connection; past a few such
 // calls in an interval, each further one's connection is closed after its answer, so that a
-// flood of whole requests cannot hold its places by sending them again and again. Safe from
-// any thread.
+// flood of whole requests cannot hold its places by sending them again and again. Its memory
+// and the cost of a call stay the same however many addresses a flood comes from: past the
+// table's size the tallies of the addresses seen longest ago are dropped. Safe from any thread.
 class RefusalBudget
 {
 public:
     using Clock = std::chrono::steady_clock;
 
-    RefusalBudget(int perInterval, std::chrono::milliseconds interval)
-        : perInterval_(perInterval), interval_(interval)
+    RefusalBudget(int perInterval, std::chrono::milliseconds interval, size_t addresses = 65536)
+        : perInterval_(perInterval), interval_(interval), tallies_(addresses)
     {
     }
 
@@ -34,7 +36,7 @@ private:
     const int perInterval_;
     const Clock::duration interval_;
     std::mutex mutex_;
-    std::unordered_map<std::string, Tally> tallies_;
+    AddressTable<Tally> tallies_;
 };
 
 } // namespace quorvane::dataserver

@@ -74,7 +74,9 @@ const char* statusText(int status)
 class RequestGate::Connection
 {
 public:
-    enum class Phase { Handshake, Idle, Reading, Serving, Draining };
+    // Handshake: waiting for the client's next handshake bytes; Handshaking: a step of it on a
+    // handshake thread.
+    enum class Phase { Handshake, Handshaking, Idle, Reading, Serving, Draining };
 
     int fd = -1;
     SSL* ssl = nullptr;
@@ -95,6 +97,16 @@ public:
     size_t counted = 0;
     // Set by the request's handler: closed after the answer rather than kept.
     bool closeAfter = false;
+    // A known client's (see RequestGate): set by the serving thread (markedKnown) or by the
+    // handshake that resumed a known session (resumedKnown), taken up by the gate's thread.
+    bool known = false;
+    bool markedKnown = false;
+    bool resumedKnown = false;
+    // Of an address known lately (when it arrived): spared for its grace, and its handshake
+    // steps go first.
+    bool ofKnownAddress = false;
+    bool handshakeStarted = false;
+    Clock::time_point handshakeUntil;
 
     ~Connection()
     {
@@ -280,6 +292,15 @@ public:
     }
     socket_t socket() const override { return c_.fd; }
     void closeAfter() { c_.closeAfter = true; }
+    void known()
+    {
+        if (c_.markedKnown)
+            return;
+        c_.markedKnown = true;
+        // A ticket that says so goes out with the answer, for the client's next connections.
+        if (c_.ssl && SSL_version(c_.ssl) >= TLS1_3_VERSION)
+            SSL_new_session_ticket(c_.ssl);
+    }
 
 private:
     RequestGate::Connection& c_;
@@ -304,9 +325,66 @@ void CloseAfterAnswer()
         tAnswering->closeAfter();
 }
 
+void KnownClient()
+{
+    if (tAnswering)
+        tAnswering->known();
+}
+
+namespace
+{
+
+constexpr unsigned char kKnownTicket[] = {'k', 'n', 'o', 'w', 'n'};
+
+// A ticket issued to a known client's connection says so, inside its encrypted part: a forged
+// or altered ticket does not decrypt, and its client makes a full handshake as a stranger.
+int issueTicket(SSL* ssl, void*)
+{
+    const auto* c = static_cast<const RequestGate::Connection*>(SSL_get_app_data(ssl));
+    if (c && c->markedKnown)
+        SSL_SESSION_set1_ticket_appdata(SSL_get0_session(ssl), kKnownTicket, sizeof kKnownTicket);
+    return 1;
+}
+
+SSL_TICKET_RETURN takeTicket(SSL* ssl, SSL_SESSION* session, const unsigned char*, size_t,
+                             SSL_TICKET_STATUS status, void*)
+{
+    switch (status) {
+    case SSL_TICKET_SUCCESS:
+    case SSL_TICKET_SUCCESS_RENEW: {
+        void* data = nullptr;
+        size_t size = 0;
+        auto* c = static_cast<RequestGate::Connection*>(SSL_get_app_data(ssl));
+        if (c && SSL_SESSION_get0_ticket_appdata(session, &data, &size) == 1 &&
+            size == sizeof kKnownTicket && std::memcmp(data, kKnownTicket, size) == 0)
+            c->resumedKnown = true;
+        return status == SSL_TICKET_SUCCESS ? SSL_TICKET_RETURN_USE : SSL_TICKET_RETURN_USE_RENEW;
+    }
+    case SSL_TICKET_EMPTY:
+    case SSL_TICKET_NO_DECRYPT:
+        return SSL_TICKET_RETURN_IGNORE_RENEW;
+    default:
+        return SSL_TICKET_RETURN_ABORT;
+    }
+}
+
+} // namespace
+
+struct RequestGate::Address {
+    // Its strangers' connections, oldest first (by arrival).
+    std::map<uint64_t, int> strangers;
+    size_t connections = 0;
+    size_t handshakes = 0;
+};
+
 RequestGate::RequestGate(GatedHttpServer& http, size_t threads, Limits limits, SSL_CTX* tls)
     : http_(http), limits_(limits), tls_(tls), pool_(std::make_unique<WarmThreadPool>(threads))
 {
+    if (tls_) {
+        handshakePool_ =
+            std::make_unique<WarmThreadPool>(size_t(std::max(1, limits_.handshakeThreads)));
+        SSL_CTX_set_session_ticket_cb(tls_, issueTicket, takeTicket, nullptr);
+    }
     epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
     wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     epoll_event ev{};
@@ -318,6 +396,7 @@ RequestGate::RequestGate(GatedHttpServer& http, size_t threads, Limits limits, S
 RequestGate::~RequestGate()
 {
     pool_.reset();
+    handshakePool_.reset();
     connections_.clear();
     if (listenFd_ >= 0)
         ::close(listenFd_);
@@ -384,6 +463,7 @@ void RequestGate::run()
                 uint64_t count = 0;
                 [[maybe_unused]] const ssize_t r = ::read(wakeFd_, &count, sizeof count);
                 takeBack();
+                takeBackHandshakes();
             } else {
                 const auto it = connections_.find(fd);
                 if (it == connections_.end())
@@ -402,16 +482,32 @@ void RequestGate::run()
     ::close(listenFd_);
     listenFd_ = -1;
     for (auto it = connections_.begin(); it != connections_.end();)
-        if (it->second->phase != Connection::Phase::Serving)
+        if (it->second->phase != Connection::Phase::Serving &&
+            it->second->phase != Connection::Phase::Handshaking)
             it = connections_.erase(it);
         else
             ++it;
+    if (handshakePool_)
+        handshakePool_->shutdown();
     pool_->shutdown();
     takeBack();
+    takeBackHandshakes();
+}
+
+size_t RequestGate::fairShare(bool withNewAddress) const
+{
+    // A share below this would make every office with two clients the flood's equal.
+    constexpr size_t kLeastShare = 4;
+    const size_t addresses = heaviest_.size() + (withNewAddress ? 1 : 0);
+    if (addresses == 0)
+        return kLeastShare;
+    return std::max(kLeastShare, (strangers_.size() + addresses) / addresses);
 }
 
 void RequestGate::accept()
 {
+    const size_t strangerPlaces =
+        size_t(std::max(1, limits_.maxConnections - std::max(0, limits_.reservedForKnown)));
     for (;;) {
         sockaddr_storage peer{};
         socklen_t len = sizeof peer;
@@ -426,20 +522,24 @@ void RequestGate::accept()
         len = sizeof local;
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len);
         c->local = addressText(local, c->localPort);
+        c->ofKnownAddress = knownAddress(c->peer);
         const auto own = byAddress_.find(c->peer);
-        const bool full = int(connections_.size()) >= limits_.maxConnections;
-        const bool addressFull =
-            own != byAddress_.end() && int(own->second.size()) >= limits_.connectionsPerAddress;
+        // A newcomer of an address known lately may take a place kept for known clients: the
+        // strangers' places may all be held by requests waiting for a serving thread.
+        const bool full = int(connections_.size()) >= limits_.maxConnections ||
+                          (strangers_.size() >= strangerPlaces && !c->ofKnownAddress);
+        const bool addressFull = own != byAddress_.end() &&
+                                 int(own->second.connections) >= limits_.connectionsPerAddress;
         if (full || addressFull) {
             // An older connection goes rather than the newcomer. On a busy gate its bytes may
             // have arrived while connections were taken in: they are read first, and one whose
             // request is then whole is served instead.
             const std::string* from = addressFull ? &c->peer : nullptr;
-            int victim = makeRoomFrom(from);
+            int victim = makeRoomFrom(from, own == byAddress_.end(), c->ofKnownAddress);
             bool roomMade = false;
             for (int tries = 0; victim >= 0 && tries < 8; ++tries) {
                 Connection& v = *connections_.at(victim);
-                if (v.phase == Connection::Phase::Draining)
+                if (v.phase != Connection::Phase::Idle && v.phase != Connection::Phase::Reading)
                     break;
                 readable(v);
                 const auto still = connections_.find(victim);
@@ -447,9 +547,10 @@ void RequestGate::accept()
                     roomMade = true; // its client had closed it
                     break;
                 }
-                if (still->second->phase != Connection::Phase::Serving)
+                if (still->second->phase != Connection::Phase::Serving &&
+                    still->second->phase != Connection::Phase::Handshaking && !still->second->known)
                     break;
-                victim = makeRoomFrom(from);
+                victim = makeRoomFrom(from, own == byAddress_.end(), c->ofKnownAddress);
             }
             if (roomMade) {
                 // The place its client gave up is the newcomer's.
@@ -461,8 +562,10 @@ void RequestGate::accept()
             } else {
                 if (onRefusal && connections_.at(victim)->phase != Connection::Phase::Draining)
                     onRefusal(connections_.at(victim)->peer,
-                              "an older connection of the address holding the most, closed to "
-                              "make room");
+                              addressFull ? "an older connection of the address holding the "
+                                            "most, closed to make room"
+                                          : "an older connection of a stranger, closed to make "
+                                            "room");
                 close(victim);
             }
         }
@@ -474,68 +577,141 @@ void RequestGate::accept()
             c->ssl = SSL_new(tls_);
             if (!c->ssl || SSL_set_fd(c->ssl, fd) != 1)
                 continue;
+            SSL_set_app_data(c->ssl, c.get());
             c->phase = Connection::Phase::Handshake;
+            c->handshakeUntil = c->progressAt + std::chrono::milliseconds(limits_.handshakeTimeMs);
         } else {
             c->phase = Connection::Phase::Idle;
         }
         Connection& ref = *c;
         ref.arrival = ++nextArrival_;
-        byAddress_[ref.peer].emplace(ref.arrival, fd);
+        Address& address = byAddress_[ref.peer];
+        const size_t before = address.strangers.size();
+        address.strangers.emplace(ref.arrival, fd);
+        ++address.connections;
+        if (before > 0)
+            heaviest_.erase({before, ref.peer});
+        heaviest_.emplace(before + 1, ref.peer);
+        strangers_.emplace(ref.arrival, fd);
         connections_.emplace(fd, std::move(c));
         watch(ref, false);
-        // Bytes may already be there (a client that sends at once).
-        readable(ref);
+        // Bytes may already be there (a client that sends at once); a ClientHello already
+        // there is seen by the watch.
+        if (!ref.ssl)
+            readable(ref);
     }
 }
 
-int RequestGate::makeRoomFrom(const std::string* peer) const
+int RequestGate::oldestOf(const std::map<uint64_t, int>& strangers, bool spareKnownAddresses) const
 {
-    // Which connection of an address is a good client's cannot be told before its credential
-    // is read; the address holding the most has the most to give, and its oldest connection
-    // has had the longest to deliver. Among its own address's, a newcomer is spared for a
-    // moment, since its bytes (after a TLS handshake, which the client makes first) are likely
-    // on their way; a flood of new connections from many addresses spares none of its own.
-    std::vector<std::pair<size_t, const std::map<uint64_t, int>*>> addresses;
+    const auto now = Clock::now();
+    const auto grace = Clock::duration(std::chrono::milliseconds(limits_.graceMs));
+    // When all of them are that young (a flood that came back at once), the one that made its
+    // last progress longest ago goes rather than the newcomer; for a newcomer of an address
+    // not known lately, not one of an address that is: otherwise a flood that comes back
+    // faster than a client's request follows its connection would close it every time. Only
+    // the oldest few are looked at: past them, all are younger.
+    constexpr int kLooked = 64;
+    int leastRecent = -1;
+    int leastRecentStranger = -1;
+    Clock::time_point leastRecentAt = Clock::time_point::max();
+    Clock::time_point leastRecentStrangerAt = Clock::time_point::max();
+    int looked = 0;
+    for (const auto& [arrival, fd] : strangers) {
+        const Connection& c = *connections_.at(fd);
+        if (c.phase == Connection::Phase::Serving || c.phase == Connection::Phase::Handshaking)
+            continue;
+        // Those of an address known lately are left to their own time limits.
+        if (spareKnownAddresses && c.ofKnownAddress)
+            continue;
+        if (now - c.progressAt >= grace)
+            return fd;
+        if (c.progressAt < leastRecentAt) {
+            leastRecent = fd;
+            leastRecentAt = c.progressAt;
+        }
+        if (!c.ofKnownAddress && c.progressAt < leastRecentStrangerAt) {
+            leastRecentStranger = fd;
+            leastRecentStrangerAt = c.progressAt;
+        }
+        if (++looked >= kLooked)
+            break;
+    }
+    if (leastRecentStranger >= 0)
+        return leastRecentStranger;
+    return spareKnownAddresses ? -1 : leastRecent;
+}
+
+int RequestGate::makeRoomFrom(const std::string* peer, bool newAddress, bool knownNewcomer) const
+{
+    // Which stranger is a good client's cannot be told before its credential is read; the
+    // oldest has had the longest to deliver, and an address holding more than its share has
+    // the most to give. A newcomer is spared for a moment, since its bytes (after a TLS
+    // handshake, which the client makes first) are likely on their way.
     if (peer) {
         const auto it = byAddress_.find(*peer);
         if (it == byAddress_.end())
             return -1;
-        addresses.emplace_back(it->second.size(), &it->second);
-    } else {
-        addresses.reserve(byAddress_.size());
-        for (const auto& [address, fds] : byAddress_)
-            addresses.emplace_back(fds.size(), &fds);
-        std::sort(addresses.begin(), addresses.end(),
-                  [](const auto& a, const auto& b) { return a.first > b.first; });
-    }
-    // One already refused only waits to be drained: it goes first.
-    for (const auto& [count, fds] : addresses)
-        for (const auto& [arrival, fd] : *fds)
+        for (const auto& [arrival, fd] : it->second.strangers)
             if (connections_.at(fd)->phase == Connection::Phase::Draining)
                 return fd;
-    const auto now = Clock::now();
-    const auto grace = peer ? Clock::duration(std::chrono::milliseconds(limits_.graceMs))
-                            : Clock::duration::zero();
-    for (const auto& [count, fds] : addresses) {
-        // When all of them are that young (a flood that came back at once), the one that made
-        // its last progress longest ago goes rather than the newcomer.
-        int leastRecent = -1;
-        Clock::time_point leastRecentAt = Clock::time_point::max();
-        for (const auto& [arrival, fd] : *fds) {
-            const Connection& c = *connections_.at(fd);
-            if (c.phase == Connection::Phase::Serving)
-                continue;
-            if (now - c.progressAt >= grace)
+        // Its own address's young ones are its own to replace.
+        return oldestOf(it->second.strangers, false);
+    }
+    // One already refused only waits to be drained: it goes first.
+    if (!draining_.empty())
+        return draining_.begin()->second;
+    if (!heaviest_.empty()) {
+        const auto& [count, address] = *heaviest_.rbegin();
+        if (count > fairShare(newAddress)) {
+            // Above its share an address gives up its oldest, young or not.
+            const int fd = oldestOf(byAddress_.at(address).strangers, false);
+            if (fd >= 0)
                 return fd;
-            if (c.progressAt < leastRecentAt) {
-                leastRecent = fd;
-                leastRecentAt = c.progressAt;
-            }
         }
-        if (leastRecent >= 0)
-            return leastRecent;
+    }
+    return oldestOf(strangers_, !knownNewcomer);
+}
+
+int RequestGate::oldestHandshake(const std::string* peer, bool mayTakeYoung) const
+{
+    // As among strangers: the oldest goes once past its grace, a young one only for a newcomer
+    // of an address known lately (or of its own address), and never one of such an address for
+    // another's.
+    const auto now = Clock::now();
+    const auto grace = Clock::duration(std::chrono::milliseconds(limits_.graceMs));
+    for (const auto& [arrival, fd] : handshakes_) {
+        const Connection& c = *connections_.at(fd);
+        if (c.phase != Connection::Phase::Handshake || (peer && c.peer != *peer))
+            continue;
+        if (!peer && c.ofKnownAddress)
+            continue;
+        if (mayTakeYoung || now - c.progressAt >= grace)
+            return fd;
+        return -1;
     }
     return -1;
+}
+
+bool RequestGate::knownAddress(const std::string& peer)
+{
+    const auto* at = knownAddresses_.find(peer);
+    return at && Clock::now() - *at < std::chrono::milliseconds(limits_.knownAddressMs);
+}
+
+void RequestGate::becomeKnown(Connection& c)
+{
+    if (c.known)
+        return;
+    c.known = true;
+    knownAddresses_.at(c.peer, Clock::now()) = Clock::now();
+    Address& a = byAddress_.at(c.peer);
+    const size_t before = a.strangers.size();
+    a.strangers.erase(c.arrival);
+    heaviest_.erase({before, c.peer});
+    if (before > 1)
+        heaviest_.emplace(before - 1, c.peer);
+    strangers_.erase(c.arrival);
 }
 
 void RequestGate::account(Connection& c)
@@ -549,9 +725,11 @@ void RequestGate::refuseLargestBuffer()
     Connection* largest = nullptr;
     for (const auto& [fd, c] : connections_)
         if ((c->phase == Connection::Phase::Reading || c->phase == Connection::Phase::Idle) &&
-            (!largest || c->bytes.size() > largest->bytes.size()))
+            !c->bytes.empty() &&
+            (!largest || (largest->known && !c->known) ||
+             (largest->known == c->known && c->bytes.size() > largest->bytes.size())))
             largest = c.get();
-    if (largest && !largest->bytes.empty())
+    if (largest)
         refuse(*largest, 503,
                "a request still arriving while the service holds as many request "
                "bytes as it may");
@@ -567,27 +745,99 @@ void RequestGate::watch(Connection& c, bool forWrite)
     c.wantsWrite = forWrite;
 }
 
-bool RequestGate::handshake(Connection& c)
+void RequestGate::handshake(Connection& c)
 {
-    ERR_clear_error();
-    const int r = SSL_accept(c.ssl);
-    if (r == 1) {
+    // The step's work (a signature, a key exchange) is the handshake threads'; meanwhile the
+    // connection is not watched, so that no second step of it starts.
+    if (!c.handshakeStarted) {
+        // Handshakes under way (from the client's first bytes on) are bounded overall and by
+        // address: past either, the oldest waiting for its client goes, else this one.
+        const Address& a = byAddress_.at(c.peer);
+        const bool addressBusy = int(a.handshakes) >= limits_.handshakesPerAddress;
+        if (addressBusy || int(handshakes_.size()) >= limits_.handshakesInFlight) {
+            const int victim =
+                oldestHandshake(addressBusy ? &c.peer : nullptr, addressBusy || c.ofKnownAddress);
+            if (victim < 0) {
+                if (onRefusal)
+                    onRefusal(c.peer, "too many TLS handshakes under way");
+                close(c.fd);
+                return;
+            }
+            if (onRefusal)
+                onRefusal(connections_.at(victim)->peer,
+                          "a TLS handshake waiting for its client, closed to make room");
+            close(victim);
+        }
+        c.handshakeStarted = true;
+        handshakes_.emplace(c.arrival, c.fd);
+        ++byAddress_.at(c.peer).handshakes;
+    }
+    c.phase = Connection::Phase::Handshaking;
+    ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, c.fd, nullptr);
+    c.wantsWrite = false;
+    {
+        const std::lock_guard lock(handshakeQueueMutex_);
+        (c.ofKnownAddress ? firstHandshakes_ : otherHandshakes_).push_back(&c);
+    }
+    // Each job takes the first step in line, not necessarily its own connection's.
+    handshakePool_->enqueue([this] {
+        Connection* conn = nullptr;
+        {
+            const std::lock_guard lock(handshakeQueueMutex_);
+            auto& queue = firstHandshakes_.empty() ? otherHandshakes_ : firstHandshakes_;
+            conn = queue.front();
+            queue.pop_front();
+        }
+        ERR_clear_error();
+        const int r = SSL_accept(conn->ssl);
+        const int e = r == 1 ? SSL_ERROR_NONE : SSL_get_error(conn->ssl, r);
+        {
+            const std::lock_guard lock(returnedMutex_);
+            handshaken_.push_back({conn, r, e});
+        }
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
+    });
+}
+
+void RequestGate::takeBackHandshakes()
+{
+    std::vector<Handshaken> back;
+    {
+        const std::lock_guard lock(returnedMutex_);
+        back.swap(handshaken_);
+    }
+    for (const Handshaken& h : back)
+        handshaken(*h.c, h.result, h.error);
+}
+
+void RequestGate::handshaken(Connection& c, int result, int error)
+{
+    c.phase = Connection::Phase::Handshake;
+    if (stopping_) {
+        close(c.fd);
+        return;
+    }
+    if (result == 1) {
         c.phase = Connection::Phase::Idle;
         c.progressAt = Clock::now();
-        if (c.wantsWrite)
-            watch(c, false);
-        return true;
+        handshakes_.erase(c.arrival);
+        --byAddress_.at(c.peer).handshakes;
+        if (c.resumedKnown)
+            becomeKnown(c);
+        watch(c, false);
+        // The client's request may have come with its last handshake bytes.
+        readable(c);
+        return;
     }
-    const int e = SSL_get_error(c.ssl, r);
-    if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
-        if ((e == SSL_ERROR_WANT_WRITE) != c.wantsWrite)
-            watch(c, e == SSL_ERROR_WANT_WRITE);
-        return false;
+    if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+        c.phase = Connection::Phase::Handshake;
+        watch(c, error == SSL_ERROR_WANT_WRITE);
+        return;
     }
     if (onRefusal)
         onRefusal(c.peer, "a TLS handshake that failed");
     close(c.fd);
-    return false;
 }
 
 void RequestGate::writable(Connection& c)
@@ -600,16 +850,19 @@ void RequestGate::writable(Connection& c)
 
 void RequestGate::readable(Connection& c)
 {
-    if (c.phase == Connection::Phase::Serving)
+    if (c.phase == Connection::Phase::Serving || c.phase == Connection::Phase::Handshaking)
         return;
-    if (c.phase == Connection::Phase::Handshake && !handshake(c))
+    if (c.phase == Connection::Phase::Handshake) {
+        handshake(c);
         return;
+    }
     // Room for the largest request the frame accepts and a little more, so that it sees the
     // excess and refuses; a draining connection keeps nothing.
     const size_t most = limits_.frame.maxHeaderBytes + 2 * limits_.frame.maxBodyBytes + 8192;
     size_t room = c.bytes.size() < most ? most - c.bytes.size() : 1;
     if (c.phase != Connection::Phase::Draining) {
-        // All requests still arriving share one bound: the largest of them makes room.
+        // All requests still arriving share one bound: the largest of them makes room, a
+        // stranger's before a known client's.
         if (buffered_ + kReadPiece > limits_.maxBufferedBytes) {
             const int fd = c.fd;
             refuseLargestBuffer();
@@ -673,6 +926,7 @@ void RequestGate::refuse(Connection& c, int status, const char* why)
     }
     ::shutdown(c.fd, SHUT_WR);
     c.phase = Connection::Phase::Draining;
+    draining_.emplace(c.arrival, c.fd);
     c.bytes.clear();
     c.bytes.shrink_to_fit();
     account(c);
@@ -718,9 +972,12 @@ void RequestGate::takeBack()
     }
     for (const auto& [c, keep] : back) {
         if (!keep || stopping_) {
+            c->phase = Connection::Phase::Idle;
             close(c->fd);
             continue;
         }
+        if (c->markedKnown)
+            becomeKnown(*c);
         c->phase = Connection::Phase::Idle;
         c->deadline = Clock::now() + std::chrono::milliseconds(limits_.idleMs);
         if (c->bytes.capacity() > 2 * kReadPiece && c->bytes.size() < kReadPiece)
@@ -737,7 +994,9 @@ void RequestGate::expire()
     const auto now = Clock::now();
     std::vector<int> late;
     for (const auto& [fd, c] : connections_)
-        if (c->phase != Connection::Phase::Serving && c->deadline < now)
+        if (c->phase != Connection::Phase::Serving && c->phase != Connection::Phase::Handshaking &&
+            (c->deadline < now ||
+             (c->phase == Connection::Phase::Handshake && c->handshakeUntil < now)))
             late.push_back(fd);
     for (const int fd : late) {
         Connection& c = *connections_.at(fd);
@@ -745,8 +1004,9 @@ void RequestGate::expire()
             refuse(c, 408, "a request that did not arrive whole in time");
             continue;
         }
-        if ((c.phase == Connection::Phase::Reading || c.phase == Connection::Phase::Handshake) &&
-            onRefusal)
+        if (c.phase == Connection::Phase::Handshake && onRefusal)
+            onRefusal(c.peer, "a TLS handshake that did not end in time");
+        else if (c.phase == Connection::Phase::Reading && onRefusal)
             onRefusal(c.peer, "a request that did not arrive whole in time");
         close(fd);
     }
@@ -761,10 +1021,22 @@ void RequestGate::close(int fd)
     Connection& c = *it->second;
     const auto a = byAddress_.find(c.peer);
     if (a != byAddress_.end()) {
-        a->second.erase(c.arrival);
-        if (a->second.empty())
+        Address& address = a->second;
+        if (!c.known) {
+            const size_t before = address.strangers.size();
+            if (address.strangers.erase(c.arrival) > 0) {
+                heaviest_.erase({before, c.peer});
+                if (before > 1)
+                    heaviest_.emplace(before - 1, c.peer);
+            }
+            strangers_.erase(c.arrival);
+        }
+        if (handshakes_.erase(c.arrival) > 0)
+            --address.handshakes;
+        if (--address.connections == 0)
             byAddress_.erase(a);
     }
+    draining_.erase(c.arrival);
     buffered_ -= c.counted;
     connections_.erase(it);
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "dataserver/address_table.h"
 #include "dataserver/request_frame.h"
 #include "dataserver/warm_thread_pool.h"
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <httplib.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct ssl_ctx_st;
@@ -48,6 +52,10 @@ bool WriteAnswerChunk(const char* data, size_t size);
 // is written, instead of being kept for the client's next request.
 void CloseAfterAnswer();
 
+// From a request's handler, on the thread serving it, once the request's credential held: the
+// connection is a known client's from then on (and over TLS, so is a session it resumes later).
+void KnownClient();
+
 // Takes the service's connections in and reads their requests on one thread of its own, so
 // that a serving thread is only ever given a request that arrived whole: a client that sends
 // slowly, or sends nothing, or sends what is not HTTP, costs a descriptor and its bytes, never a
@@ -55,12 +63,19 @@ void CloseAfterAnswer();
 // much as one of announced length), from an address that holds no more than its share of
 // connections, and all the requests still arriving hold no more bytes together than their
 // bound. Between two requests of one client its connection waits here, not on a thread.
-// When the cap (overall, or of an address) is reached, places are shared by address: the
-// newcomer takes the place of the oldest connection not being served of the address holding
-// the most (of its own address, when that one is full, sparing connections younger than a
-// short grace while an older one is there), so that no flood, whether it drips bytes, sends nothing
-// or sends whole requests, keeps a client of another address out, nor one behind its own address
-// for long.
+// A connection whose request held a valid credential (or that resumed a TLS session that did)
+// is a known client's: it is never closed to make room for a stranger, part of the places are
+// kept for such connections, and its bytes are the last refused when the request bytes reach
+// their bound. Among strangers, when the places are taken, the newcomer takes the place of the
+// oldest: of an address holding more than its fair share of the places strangers hold (a share
+// no flood spread over many addresses brings below a few), else of any address; of its own
+// address when that one is full. A connection younger than a short grace is spared: when all
+// are that young, a newcomer is refused, unless its address was a known client's lately (an
+// office whose clients work on through a flood from thousands of addresses, which would
+// otherwise come back faster than a client's request follows its connection).
+// TLS handshakes run on threads of their own, a bounded number in flight overall and per
+// address, each within its time, so that a flood of handshakes never holds up the reading of
+// requests; a returning client resumes its session from a ticket.
 class RequestGate
 {
 public:
@@ -81,6 +96,17 @@ public:
         // closed to make room for a newcomer of its own address: its request is likely on its
         // way.
         int graceMs = 500;
+        // How long an address whose connection was a known client's stays one whose newcomers
+        // come before strangers'.
+        int knownAddressMs = 10 * 60 * 1000;
+        // Places only known clients' connections may take.
+        int reservedForKnown = 192;
+        // TLS handshakes: the threads that run them, how many may be under way (overall and
+        // from one address), and the time one may take.
+        int handshakeThreads = 4;
+        int handshakesInFlight = 256;
+        int handshakesPerAddress = 16;
+        int handshakeTimeMs = 3000;
     };
 
     // tls: when given (its certificate and key already checked), every connection speaks TLS.
@@ -100,6 +126,7 @@ public:
     std::function<void(const std::string& peer, const char* why)> onRefusal;
 
     class Connection;
+    struct Address;
 
 private:
     void accept();
@@ -113,16 +140,28 @@ private:
     void takeBack();
     void expire();
     void watch(Connection& c, bool forWrite);
-    bool handshake(Connection& c);
-    // The connection to close for a newcomer (of the address, when given): one already
-    // refused, else the oldest not being served and past its grace (or, when none is, the one
-    // whose last progress is oldest) of the address holding the most connections; -1 when
-    // there is none.
-    int makeRoomFrom(const std::string* peer) const;
+    // Hands the connection's next handshake step to the handshake threads.
+    void handshake(Connection& c);
+    // Where a handshake step left its connection, on the gate's thread.
+    void handshaken(Connection& c, int result, int error);
+    void takeBackHandshakes();
+    // The stranger's connection to close for a newcomer (of the address, when given; of an
+    // address holding none, of an address known lately): one already refused, else the oldest
+    // not being served, past its grace when one is (see the class); -1 when there is none.
+    int makeRoomFrom(const std::string* peer, bool newAddress, bool knownNewcomer) const;
+    int oldestOf(const std::map<uint64_t, int>& strangers, bool spareKnownAddresses) const;
+    // The handshake under way to close for a newcomer: the oldest waiting for its client; -1
+    // when every one is being worked on.
+    int oldestHandshake(const std::string* peer, bool mayTakeYoung) const;
+    bool knownAddress(const std::string& peer);
+    void becomeKnown(Connection& c);
     // Keeps the count of buffered request bytes in step with the connection's.
     void account(Connection& c);
-    // Refuses the connection holding the most bytes of a request still arriving.
+    // Refuses the connection holding the most bytes of a request still arriving, a stranger's
+    // while one holds any.
     void refuseLargestBuffer();
+    // The most strangers' connections an address may hold before it gives up its own first.
+    size_t fairShare(bool withNewAddress) const;
 
     GatedHttpServer& http_;
     Limits limits_;
@@ -132,13 +171,33 @@ private:
     int wakeFd_ = -1;
     std::atomic<bool> stopping_{false};
     std::map<int, std::unique_ptr<Connection>> connections_;
-    // Each address's connections, oldest first (by arrival).
-    std::map<std::string, std::map<uint64_t, int>> byAddress_;
+    std::unordered_map<std::string, Address> byAddress_;
+    // Strangers' connections, oldest first (by arrival), and those refused, waiting to drain.
+    std::map<uint64_t, int> strangers_;
+    std::map<uint64_t, int> draining_;
+    // Addresses by the number of strangers' connections they hold, the most last.
+    std::set<std::pair<size_t, std::string>> heaviest_;
+    // Handshakes under way, oldest first, and how many are with the handshake threads.
+    std::map<uint64_t, int> handshakes_;
+    // When each address last had a known client's connection.
+    AddressTable<std::chrono::steady_clock::time_point> knownAddresses_{16384};
     uint64_t nextArrival_ = 0;
     size_t buffered_ = 0;
     std::mutex returnedMutex_;
     std::vector<std::pair<Connection*, bool>> returned_; // served connections, kept or not
     std::unique_ptr<WarmThreadPool> pool_;
+    struct Handshaken {
+        Connection* c;
+        int result;
+        int error;
+    };
+    std::vector<Handshaken> handshaken_;
+    // Handshake steps waiting for a handshake thread: those of addresses known lately go first,
+    // so that a returning office is not queued behind a flood of full handshakes.
+    std::mutex handshakeQueueMutex_;
+    std::deque<Connection*> firstHandshakes_;
+    std::deque<Connection*> otherHandshakes_;
+    std::unique_ptr<WarmThreadPool> handshakePool_;
 };
 
 } // namespace quorvane::dataserver

@@ -10,9 +10,9 @@ namespace quorvane::testing
 {
 
 bool WriteSelfSignedCertificate(const QString& certFile, const QString& keyFile,
-                                const QString& address)
+                                const QString& address, CertificateKey kind)
 {
-    EVP_PKEY* key = EVP_RSA_gen(2048);
+    EVP_PKEY* key = kind == CertificateKey::Rsa2048 ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256");
     X509* cert = X509_new();
     bool ok = key && cert;
     if (ok) {
