@@ -67,10 +67,13 @@ TableDecl contactsTable()
         Index("IX_Contacts_TeamTypeNumero", {"NoOrganisme", "ContactType", "Numero"}),
         Index("IX_Contacts_TeamName", {"NoOrganisme", "ContactName", "FirstName"}),
         Index("IX_Contacts_TeamInactive", {"NoOrganisme", "Inactive"}),
-        // A contact found by its number's case-insensitive key (the groupings' member lists),
-        // its team and type checked in the index rather than by folding them row by row.
-        Index("IX_Contacts_NumberTeamTypeKey",
-              {"quor_key(ContactNumber)", "quor_key(NoOrganisme)", "quor_key(ContactType)"}),
+        // A contact found by its number's case-insensitive key (the groupings' member lists,
+        // the hierarchy's links), its team and type checked in the index rather than by folding
+        // them row by row; the columns those lists show close it, so that it answers alone.
+        Index("IX_Contacts_NumberTeamTypeShown",
+              {"quor_key(ContactNumber)", "quor_key(NoOrganisme)", "quor_key(ContactType)",
+               "NoOrganisme", "ContactNumber", "ContactType", "ContactName", "FirstName",
+               "Numero"}),
         // The keyword search's whole words, found anywhere in the list.
         Trigram("IX_Contacts_GroupeWords", "Groupe"),
     });
@@ -82,6 +85,12 @@ TableDecl contactsTable()
 void RegisterContactTables(core::Schema& schema)
 {
     schema.add(contactsTable());
+    // The index on the keys alone gives way to the one that also holds the shown columns.
+    schema.addStep(
+        {45,
+         QStringLiteral("A contact's keys' index holds the columns its lists show"),
+         {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Contacts_NumberTeamTypeKey"))},
+         {}});
 }
 
 } // namespace quorvane::contacts

@@ -82,7 +82,14 @@ core::TableDecl whereUsedTable()
                Txt("Item_WhereUsedType", 50), qty, core::Flag("Deleted")});
     // Both ends are read: the parents by the child, the children by the parent.
     t.indexes({Index("IX_WhereUsed_TeamChild", {"NoOrganisme", "Item_Number", "Deleted"}),
-               Index("IX_WhereUsed_TeamParent", {"NoOrganisme", "Item_WhereUsed", "Deleted"})});
+               Index("IX_WhereUsed_TeamParent", {"NoOrganisme", "Item_WhereUsed", "Deleted"}),
+               // The hierarchy's contact links by the keys of the team and of the end it knows,
+               // a parent's children in the order they are listed.
+               Index("IX_WhereUsed_TeamParentKeyOrder",
+                     {"quor_key(NoOrganisme)", "quor_key(Item_WhereUsed)", "Deleted",
+                      "quor_key(Item_Number) COLLATE quor_bytes", "ID"}),
+               Index("IX_WhereUsed_TeamChildKey",
+                     {"quor_key(NoOrganisme)", "quor_key(Item_Number)", "Deleted", "ID"})});
     return t;
 }
 

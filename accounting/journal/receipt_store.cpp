@@ -36,19 +36,27 @@ std::optional<QList<BankAccount>> ReceiptStore::bankAccounts()
     return accounts;
 }
 
+SqlStatement ReceiptStore::unpaidInvoicesQuery(const QString& contactNumber) const
+{
+    // The team and the customer are found by their keys, which an index holds with what the list
+    // shows; the numbers are ordered by their keys' bytes, as both engines sort them alike, and
+    // PostgreSQL does not fold both sides of every comparison of its sort.
+    return SqlStatement(
+        QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
+                       "Invoice_Total, Trx_Amount FROM Transactions WHERE quor_key(NoOrganisme) = "
+                       "quor_key(?) AND quor_key(ContactNumber) = quor_key(?) AND "
+                       "(ROUND(Invoice_Total * 100) <> ROUND(Trx_Amount * 100) OR "
+                       "Trx_Amount IS NULL) "
+                       "AND Status <> ? AND Status <> ? AND Status <> ? AND RecordType = 'AR' "
+                       "ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC"),
+        {session_.CurrentTeam, contactNumber, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
+         QStringLiteral("Deleted")});
+}
+
 std::optional<UnpaidInvoices> ReceiptStore::unpaidInvoices(const QString& contactNumber)
 {
     core::ServerCallRetry call(session_, QStringLiteral("cmdShowUnpaidInvoices"));
-    auto rs = call.ReturnRs(SqlStatement(
-        QStringLiteral(
-            "SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
-            "Invoice_Total, Trx_Amount FROM Transactions WHERE NoOrganisme = ? AND "
-            "ContactNumber = ? AND (ROUND(Invoice_Total * 100) <> ROUND(Trx_Amount * 100) OR "
-            "Trx_Amount IS NULL) "
-            "AND Status <> ? AND Status <> ? AND Status <> ? AND RecordType = 'AR' "
-            "ORDER BY Transaction_Number ASC, ID ASC"),
-        {session_.CurrentTeam, contactNumber, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
-         QStringLiteral("Deleted")}));
+    auto rs = call.ReturnRs(unpaidInvoicesQuery(contactNumber));
     if (!call.ok() || !rs)
         return std::nullopt;
     return UnpaidInvoices(std::move(*rs));

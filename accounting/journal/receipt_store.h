@@ -91,6 +91,8 @@ public:
     std::optional<QList<BankAccount>> bankAccounts();
     // The customer's issued invoices not paid to the cent, by transaction number.
     std::optional<UnpaidInvoices> unpaidInvoices(const QString& contactNumber);
+    // The statement that reads them, in number order.
+    core::SqlStatement unpaidInvoicesQuery(const QString& contactNumber) const;
     // The payment line and the invoice's header, in one transaction. The header adds the amount
     // to what it holds on the server, so that two receipts at once both count, and is paid
     // ("Encaissé", dated by the deposit) once what it has received equals its total.

@@ -129,14 +129,16 @@ TableDecl TransactionsTable()
               {QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
                QStringLiteral("RecordType"), QStringLiteral("Transaction_Number")}),
         // The header of each line of the card's line history, its team and contact found by
-        // their keys, with what the list shows of it.
+        // their keys, with what the list shows of it; a customer's unpaid invoices, in number
+        // order, with their amounts.
         Index(QStringLiteral("IX_Transactions_ContactKeyHeader"),
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
                QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
                QStringLiteral("Status"), QStringLiteral("Trx_Number"), QStringLiteral("Trx_Date"),
                QStringLiteral("Trx_Cashed_Date"), QStringLiteral("Succursale"),
                QStringLiteral("ContactName"), QStringLiteral("NoOrganisme"),
-               QStringLiteral("ContactNumber")}),
+               QStringLiteral("ContactNumber"), QStringLiteral("Invoice_Total"),
+               QStringLiteral("Trx_Amount")}),
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
@@ -381,6 +383,15 @@ void RegisterDocumentTables(Schema& schema)
                  return name == QLatin1String("IX_Transactions_TeamContactHeader");
              });
          }});
+    schema.addStep({46,
+                    QStringLiteral("The headers' index on the contact's key holds the amounts"),
+                    {},
+                    [](UpgradeContext& c) {
+                        return RebuildDeclaredIndexes(
+                            c, TransactionsTable(), [](const QString& name) {
+                                return name == QLatin1String("IX_Transactions_ContactKeyHeader");
+                            });
+                    }});
 }
 
 QString OwnNumberCondition()

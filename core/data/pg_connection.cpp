@@ -9,6 +9,8 @@
 #include <cstring>
 #include <poll.h>
 
+#include <QRegularExpression>
+
 namespace quorvane::core
 {
 
@@ -24,6 +26,20 @@ std::atomic<int>& answersToPass()
     static std::atomic<int> n{0};
     return n;
 }
+
+// The values a plain one-row insert binds ("INSERT INTO t (columns) VALUES (?, ..., ?)", with
+// nothing but placeholders among its values), or 0 for any other statement.
+int plainInsertValues(const QString& text)
+{
+    static const QRegularExpression plain(
+        QStringLiteral(
+            R"(^\s*INSERT\s+INTO\s+\w+\s*\([\w\s,]*\)\s*VALUES\s*\(\s*\?(\s*,\s*\?)*\s*\)\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return plain.match(text).hasMatch() ? int(text.count(QLatin1Char('?'))) : 0;
+}
+
+// Rows of one insert of many: a few sizes only, so that the texts kept prepared stay few.
+constexpr int kRowsPerInsert[] = {256, 64, 16, 4, 1};
 
 // PostgreSQL's numbered placeholders for "?", leaving quoted texts, quoted names, dollar-quoted
 // bodies and comments alone.
@@ -603,13 +619,53 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         return false;
     }
     startExchange();
-    std::vector<Outgoing> out(size_t(batch.size()));
-    // Every value is checked before anything is sent.
-    for (int i = 0; i < batch.size(); ++i) {
-        if (!outgoing(batch[i], out[size_t(i)])) {
+    // A run of the same plain one-row insert goes as inserts of many rows each, which the server
+    // runs as one statement apiece rather than one a row. firstOf holds the batch position of
+    // each outgoing statement's first row, rowsOf how many statements of the batch it stands for.
+    std::vector<Outgoing> out;
+    std::vector<int> firstOf;
+    std::vector<int> rowsOf;
+    out.reserve(size_t(batch.size()));
+    for (int i = 0; i < batch.size();) {
+        const int values = plainInsertValues(batch[i].text);
+        int run = 1;
+        if (values > 0) {
+            while (i + run < batch.size() && batch[i + run].text == batch[i].text &&
+                   batch[i + run].params.size() == values)
+                ++run;
+            if (batch[i].params.size() != values)
+                run = 1;
+        }
+        int rows = 1;
+        for (const int n : kRowsPerInsert) {
+            if (n <= run && n * values <= 65535) {
+                rows = n;
+                break;
+            }
+        }
+        SqlStatement many;
+        const SqlStatement* one = &batch[i];
+        if (rows > 1) {
+            const QString& text = batch[i].text;
+            const qsizetype tuple = text.lastIndexOf(QLatin1Char('('));
+            many.text = text;
+            many.params = batch[i].params;
+            for (int r = 1; r < rows; ++r) {
+                many.text += QStringLiteral(", ");
+                many.text += QStringView(text).mid(tuple);
+                many.params += batch[i + r].params;
+            }
+            one = &many;
+        }
+        out.emplace_back();
+        // Every value is checked before anything is sent.
+        if (!outgoing(*one, out.back())) {
             failedAt = i;
             return false;
         }
+        firstOf.push_back(i);
+        rowsOf.push_back(rows);
+        i += rows;
     }
     if (!sendPendingBegin()) {
         failedAt = notBegun;
@@ -642,8 +698,10 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         if (!conn_)
             return false;
     }
-    for (int i = 0; i < int(out.size()); ++i) {
-        const Outgoing& o = out[size_t(i)];
+    for (int k = 0; k < int(out.size()); ++k) {
+        const Outgoing& o = out[size_t(k)];
+        // A failure of an insert of many rows is told at its first row's statement.
+        const int i = firstOf[size_t(k)];
         if (o.prepare) {
             pg_result* r = next();
             if (!r) {
@@ -667,7 +725,9 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         }
         const ExecStatusType st = pq().PQresultStatus(r);
         if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
-            lastRows = std::atoi(pq().PQcmdTuples(r));
+            // Each row of an insert of many is its own statement's one row.
+            const int rows = std::atoi(pq().PQcmdTuples(r));
+            lastRows = rowsOf[size_t(k)] > 1 && rows == rowsOf[size_t(k)] ? 1 : rows;
         } else if (st != PGRES_PIPELINE_ABORTED && failedAt == -1) {
             failFrom(r);
             failedAt = i;
@@ -695,7 +755,7 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
     if (failedAt != -1)
         return false;
     if (!conn_) {
-        failedAt = commit ? -1 : int(out.size()) - 1;
+        failedAt = commit ? -1 : int(batch.size()) - 1;
         return false;
     }
     if (commit && !committed)

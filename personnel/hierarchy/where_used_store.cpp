@@ -40,7 +40,9 @@ QString WhereUsedStore::stamp() const
 SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, bool parents) const
 {
     // The parents are found by the child's number and joined by the link's parent; the
-    // children the other way round.
+    // children the other way round. Both ends and the team are compared by their keys, which
+    // the links' and the contacts' indexes hold, so that each link finds its contact there
+    // (with what the list shows) in the order the list takes.
     const QString own = parents ? QStringLiteral("Item_Number") : QStringLiteral("Item_WhereUsed");
     const QString other =
         parents ? QStringLiteral("Item_WhereUsed") : QStringLiteral("Item_Number");
@@ -48,11 +50,12 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
     st.text = QStringLiteral("SELECT Inventory_WhereUsed.*, Contacts.ContactName, "
                              "Contacts.FirstName, Contacts.ContactType, Contacts.Numero, "
                              "Contacts.ContactNumber FROM Inventory_WhereUsed "
-                             "INNER JOIN Contacts ON Contacts.ContactNumber = "
-                             "Inventory_WhereUsed.%1 AND Contacts.NoOrganisme = ? "
-                             "WHERE Inventory_WhereUsed.NoOrganisme = ? "
-                             "AND Inventory_WhereUsed.%2 = ? AND Inventory_WhereUsed.Deleted = 0 "
-                             "AND Inventory_WhereUsed.IsAContact <> 0 AND ")
+                             "INNER JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
+                             "quor_key(Inventory_WhereUsed.%1) AND quor_key(Contacts.NoOrganisme) "
+                             "= quor_key(?) WHERE quor_key(Inventory_WhereUsed.NoOrganisme) = "
+                             "quor_key(?) AND quor_key(Inventory_WhereUsed.%2) = quor_key(?) AND "
+                             "Inventory_WhereUsed.Deleted = 0 AND Inventory_WhereUsed.IsAContact "
+                             "<> 0 AND ")
                   .arg(other, own);
     st.params << FieldValue(session_.CurrentTeam) << FieldValue(session_.CurrentTeam)
               << FieldValue(contactNumber);
@@ -64,11 +67,11 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
     } else {
         QStringList marks;
         for (const QString& t : types) {
-            marks << QStringLiteral("?");
+            marks << QStringLiteral("quor_key(?)");
             st.params << FieldValue(t);
         }
-        st.text += QStringLiteral("(Contacts.ContactType IN (") + marks.join(QStringLiteral(", ")) +
-                   QStringLiteral("))");
+        st.text += QStringLiteral("(quor_key(Contacts.ContactType) IN (") +
+                   marks.join(QStringLiteral(", ")) + QStringLiteral("))");
     }
     // By the number's case-insensitive key, then the link's ID: one order on both engines.
     st.text += QStringLiteral(

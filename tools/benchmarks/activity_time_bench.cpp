@@ -181,7 +181,9 @@ int main(int argc, char** argv)
     exec(QStringLiteral("INSERT INTO TimeSheets (NoOrganisme, ContactNumber, PeriodStart, "
                         "Adjustment, Signed, Rejected) SELECT 'ACME', eContactNumber, "
                         "'2026-03-01', 0, 1, 0 FROM Employes WHERE NoOrganisme = 'ACME'"));
-    exec(pg ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE"));
+    // On PostgreSQL the tables are left as its autovacuum leaves a working database: counted,
+    // and their pages marked visible to every session, which lets an index answer alone.
+    exec(pg ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
 
     Session().CurrentWindowName = QStringLiteral("Activity");
     TimeStore store(Session());

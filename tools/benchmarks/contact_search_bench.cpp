@@ -87,7 +87,9 @@ int main(int argc, char** argv)
         if (!db.probe().exec(insert, {first, first + kSlice - 1}))
             qFatal("rows not laid out: %s", qPrintable(db.probe().lastError()));
     }
-    db.probe().exec(pg ? QStringLiteral("ANALYZE Contacts") : QStringLiteral("ANALYZE"));
+    // On PostgreSQL the table is left as its autovacuum leaves a working database: counted, and
+    // its pages marked visible to every session, which lets an index answer alone.
+    db.probe().exec(pg ? QStringLiteral("VACUUM ANALYZE Contacts") : QStringLiteral("ANALYZE"));
 
     SessionState& s = Session();
     s.CurrentWindowName = QStringLiteral("Contacts");

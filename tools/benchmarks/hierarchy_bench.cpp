@@ -75,7 +75,10 @@ void layOut(TestDatabase& db)
                       numberOf(QStringLiteral("((n % 99991) * 10477 + n / 100000) % 100000")),
                       series),
              {first, std::min(first + kSlice, kLinks) - 1});
-    exec(QStringLiteral("ANALYZE"));
+    // On PostgreSQL the tables are left as its autovacuum leaves a working database: counted,
+    // and their pages marked visible to every session, which lets an index answer alone.
+    exec(CurrentEngine() == TestEngine::Postgres ? QStringLiteral("VACUUM ANALYZE")
+                                                 : QStringLiteral("ANALYZE"));
 }
 
 void report(const char* what, int rows, int referenceRows, const bench::Interleaved& t)

@@ -71,7 +71,10 @@ void layOut(TestDatabase& db)
                 .arg(series),
             {1, kLines}))
         qFatal("set-up: %s", qPrintable(db.probe().lastError()));
-    db.probe().exec(QStringLiteral("ANALYZE"));
+    // On PostgreSQL the tables are left as its autovacuum leaves a working database: counted,
+    // and their pages marked visible to every session, which lets an index answer alone.
+    db.probe().exec(CurrentEngine() == TestEngine::Postgres ? QStringLiteral("VACUUM ANALYZE")
+                                                            : QStringLiteral("ANALYZE"));
 }
 
 void report(const char* what, int calls, int rows, const quorvane::bench::Interleaved& t)

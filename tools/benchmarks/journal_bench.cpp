@@ -87,7 +87,9 @@ void layOut(TestDatabase& db)
                              bench::SeriesValues(pg, {team}, 10, kHeadersPerTeam)))
             qFatal("set-up: %s", qPrintable(db.probe().lastError()));
     }
-    db.probe().exec(QStringLiteral("ANALYZE"));
+    // On PostgreSQL the tables are left as its autovacuum leaves a working database: counted,
+    // and their pages marked visible to every session, which lets an index answer alone.
+    db.probe().exec(pg ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
 }
 
 // The machine's load as uptime gives it: the figures of a loaded machine read differently.
@@ -276,14 +278,7 @@ int main(int argc, char** argv)
                 qFatal("an invoice without its number");
     };
     const int listCalls = countCalls(listing);
-    const SqlStatement unpaidQuery(
-        QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
-                       "Invoice_Total, Trx_Amount FROM Transactions WHERE NoOrganisme = ? AND "
-                       "ContactNumber = ? AND (Invoice_Total <> Trx_Amount OR Trx_Amount IS NULL) "
-                       "AND Status <> ? AND Status <> ? AND Status <> ? AND RecordType = 'AR' "
-                       "ORDER BY Transaction_Number ASC, ID ASC"),
-        {Session().CurrentTeam, kCustomer, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
-         QStringLiteral("Deleted")});
+    const SqlStatement unpaidQuery = receipts.unpaidInvoicesQuery(kCustomer);
     if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN"))
         quorvane::bench::PrintPlan(unpaidQuery);
     const auto rawUnpaid = [&] { raw.read(unpaidQuery); };

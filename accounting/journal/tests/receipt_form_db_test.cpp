@@ -380,6 +380,27 @@ TEST_F(ReceiptWindow, ReceiptsOfCentsPayInFull)
     EXPECT_EQ(unpaid(), QStringList({"F0000000003"}));
 }
 
+// A customer's unpaid invoices are the team's and the customer's whatever the case they were
+// written in, in the order of their numbers' keys, the same on both engines.
+TEST_F(ReceiptWindow, TheUnpaidListFindsTheCustomerInAnyCaseInNumberOrder)
+{
+    add({"F0000000010", 10, ""});
+    add({"f0000000002", 10, "4"});
+    add({"F0000000003", 10, "10"});
+    add({"F0000000001", 10, "", "Annulé"});
+    add({"F0000000004", 10, "", "À Recevoir", "2024-03-01", "AR", "OTHER"});
+    ASSERT_TRUE(db->probe().exec("UPDATE Transactions SET NoOrganisme = LOWER(NoOrganisme), "
+                                 "ContactNumber = UPPER(ContactNumber) WHERE Transaction_Number "
+                                 "= 'F0000000010'"));
+    accounting::ReceiptStore store(Session());
+    const auto list = store.unpaidInvoices(QString::fromLatin1(kCustomer).toLower());
+    ASSERT_TRUE(list);
+    QStringList numbers;
+    for (int i = 0; i < list->size(); ++i)
+        numbers << list->at(i).transactionNo;
+    EXPECT_EQ(numbers, QStringList({"f0000000002", "F0000000010"}));
+}
+
 // Opening an older data file brings a received amount left off the cent back to its cent.
 TEST_F(ReceiptWindow, TheUpgradeHoldsReceivedAmountsToTheCent)
 {

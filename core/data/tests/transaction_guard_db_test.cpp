@@ -166,3 +166,71 @@ TEST_F(Transaction, AFailedCommitIsNamedAsTheCommit)
     EXPECT_EQ(failedAt, -1);
     EXPECT_EQ(t.error().code, QStringLiteral("23503"));
 }
+
+// Runs of one insert reach the table as their statements would, row for row and in their order,
+// each telling its one row, in one exchange with a server; a row that fails leaves nothing of the
+// batch, and the failure is told within its run.
+TEST_F(Transaction, RunsOfOneInsertStoreEveryRowInOrderInOneExchange)
+{
+    ASSERT_TRUE(conn->execText(
+        QStringLiteral("CREATE TABLE Rows (Seq INTEGER NOT NULL, Body TEXT, Other TEXT)")));
+    const QString insert = QStringLiteral("INSERT INTO Rows (Seq, Body) VALUES (?, ?)");
+    // Texts that a statement built of the rows' values would break on.
+    const QString bodies[] = {QStringLiteral("l'été"), QStringLiteral("), (9, 'x')"),
+                              QStringLiteral("?"), QString()};
+    auto* pg = dynamic_cast<PgConnection*>(conn.get());
+    int seq = 0;
+    for (const int run : {1, 2, 5, 300, 341}) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(conn->execText(QStringLiteral("DELETE FROM Rows")));
+        SqlBatch batch;
+        QStringList expected;
+        for (int i = 0; i < run; ++i) {
+            const QString body = bodies[i % 4];
+            batch << SqlStatement(insert, {++seq, body.isNull() ? FieldValue() : FieldValue(body)});
+            expected << QString::number(seq) + QLatin1Char('|') + body;
+        }
+        // Another statement between two runs of the same insert.
+        batch.insert(
+            run / 2,
+            SqlStatement(QStringLiteral("INSERT INTO Rows (Seq, Other) VALUES (?, 'u')"), {0}));
+        expected.insert(run / 2, QStringLiteral("0|"));
+        const unsigned long before = pg ? pg->exchanges() : 0;
+        TransactionGuard t(direct());
+        int rows = 0;
+        int failedAt = 0;
+        ASSERT_TRUE(t.commitAfter(batch, rows, failedAt)) << t.error().message.toStdString();
+        EXPECT_EQ(rows, 1);
+        if (pg) {
+            EXPECT_EQ(pg->exchanges() - before, 1u);
+        }
+        Recordset rs;
+        ASSERT_TRUE(conn->query(
+            SqlStatement(QStringLiteral("SELECT Seq, Body FROM Rows ORDER BY Seq = 0 DESC, Seq")),
+            rs));
+        QStringList stored;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            stored << rs.value(r, 0).toText() + QLatin1Char('|') + rs.value(r, 1).toText();
+        // The other statement's row first, then the run's rows in their order.
+        expected.move(run / 2, 0);
+        EXPECT_EQ(stored, expected);
+    }
+
+    // A row refused in the middle of a long run: nothing of the batch stays.
+    ASSERT_TRUE(conn->execText(QStringLiteral("DELETE FROM Rows")));
+    SqlBatch batch;
+    for (int i = 0; i < 300; ++i)
+        batch << SqlStatement(insert,
+                              {i == 150 ? FieldValue() : FieldValue(i), QStringLiteral("b")});
+    {
+        TransactionGuard t(direct());
+        int rows = 0;
+        int failedAt = 0;
+        EXPECT_FALSE(t.commitAfter(batch, rows, failedAt));
+        EXPECT_GE(failedAt, 0);
+        EXPECT_LE(failedAt, 150);
+    }
+    Recordset rs;
+    ASSERT_TRUE(conn->query(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM Rows")), rs));
+    EXPECT_EQ(rs.value(0, 0).toInteger(), 0);
+}
