@@ -108,15 +108,20 @@ protected:
               const char* debit, const char* credit, const char* description = "", int deleted = 0,
               int obsolete = 0)
     {
+        // A document's lines numbered in turn, as a document stores them once each; the
+        // database tells documents apart whatever the case.
+        const int lineNumber =
+            ++lineNumbers[QStringLiteral("%1 %2 %3").arg(team, number, type).toCaseFolded()];
         ASSERT_TRUE(db->probe().exec(
             QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
                            "Line_Number, Revision, EffectiveDate, DebitGLAccount, CreditGLAccount, "
                            "DebitAmount, CreditAmount, Description1, ContactNumber, Deleted, "
-                           "Obsolete) VALUES (?, ?, ?, 1, 0, ?, ?, ?, 10, 10, ?, ?, ?, ?)"),
-            {team, number, type, date, debit, credit, QString::fromUtf8(description), kCustomer,
-             deleted, obsolete}))
+                           "Obsolete) VALUES (?, ?, ?, ?, 0, ?, ?, ?, 10, 10, ?, ?, ?, ?)"),
+            {team, number, type, lineNumber, date, debit, credit, QString::fromUtf8(description),
+             kCustomer, deleted, obsolete}))
             << db->probe().lastError().toStdString();
     }
+    QHash<QString, int> lineNumbers;
     static QStringList column(const core::Recordset& rs, const char* name)
     {
         QStringList out;
