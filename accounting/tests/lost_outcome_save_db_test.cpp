@@ -33,6 +33,10 @@ struct Document {
     // Its rows: header and lines.
     std::function<qint64()> rows;
     qint64 rowsOnceStored = 0;
+    // An edit of its reason (the journal entry's description), and whether what is stored
+    // holds it.
+    std::function<void()> edit = [] {};
+    std::function<bool()> editStored = [] { return false; };
 };
 
 class LostOutcome : public quorvane::testing::ChequeFixture
@@ -75,13 +79,17 @@ public:
             logic->lines.apply(v, 0, logic->header.date, "BOSS");
         }
         logic->header.total = logic->totals().withTax.toText();
-        return {[logic] {
-                    const Outcome o = logic->save(false);
-                    return o == Outcome::Done      ? Press::Stored
-                           : o == Outcome::Unknown ? Press::Unknown
-                                                   : Press::Failed;
-                },
-                [this] { return documentRows("F%"); }, 3};
+        Document d{[logic] {
+                       const Outcome o = logic->save(false);
+                       return o == Outcome::Done      ? Press::Stored
+                              : o == Outcome::Unknown ? Press::Unknown
+                                                      : Press::Failed;
+                   },
+                   [this] { return documentRows("F%"); }, 3};
+        d.edit = [logic] { logic->header.reason = QStringLiteral("Edited"); };
+        d.editStored = [this, logic] { return reasonStored(logic->header.transactionNumber); };
+        lastInvoice = logic;
+        return d;
     }
     Document cheque()
     {
@@ -100,51 +108,70 @@ public:
         l.LineState = 2;
         h->total = h->grandTotal = l.LineTotal.toText();
         auto lines = std::make_shared<QList<ChequeLine>>(QList<ChequeLine>{l});
-        return {[=] {
-                    core::Recordset stored;
-                    const ChequeOutcome o = store->save(*h, *payee, *lines, "2310", "2320", stored);
-                    return o == ChequeOutcome::Done      ? Press::Stored
-                           : o == ChequeOutcome::Unknown ? Press::Unknown
-                                                         : Press::Failed;
-                },
-                [this] { return documentRows("C%"); }, 2};
+        // What the window keeps between presses: the row read after a save.
+        auto stored = std::make_shared<core::Recordset>();
+        Document d{[=] {
+                       const ChequeOutcome o =
+                           store->save(*h, *payee, *lines, "2310", "2320", *stored);
+                       return o == ChequeOutcome::Done      ? Press::Stored
+                              : o == ChequeOutcome::Unknown ? Press::Unknown
+                                                            : Press::Failed;
+                   },
+                   [this] { return documentRows("C%"); }, 2};
+        d.edit = [h] { h->reason = QStringLiteral("Edited"); };
+        d.editStored = [this, h] { return reasonStored(h->transactionNumber); };
+        return d;
     }
     // As the journal window posts: the pending entry keeps its number and its stamp.
     Document journalEntry()
     {
         auto store = std::make_shared<JournalStore>(Session());
-        return {[store] {
-                    if (store->settlePending() == JournalStore::Settled::StillUnknown)
-                        return Press::Unknown;
-                    QString number = store->entryNumber();
-                    if (number.isEmpty())
-                        number = ShortJournalNumber(store->reserveNumber());
-                    JournalLines lines;
-                    JournalLine debit;
-                    debit.debitAccount = QStringLiteral("1000");
-                    debit.debitText = QStringLiteral("125.40");
-                    lines.add(debit);
-                    JournalLine credit;
-                    credit.creditAccount = QStringLiteral("4000");
-                    credit.creditText = QStringLiteral("125.40");
-                    lines.add(credit);
-                    const JournalEntryHeader entry{QStringLiteral("Correction"),
-                                                   QStringLiteral("2026-12-01"),
-                                                   QStringLiteral("2027-01-01")};
-                    const core::SqlBatch batch = store->postStatements(
-                        number, entry, lines, core::ServerNow(Session()), store->entryStored());
-                    if (store->post(batch, number))
-                        return Press::Stored;
-                    return store->outcomeUnknown() ? Press::Unknown : Press::Failed;
-                },
-                [this] {
-                    return db->probe().count(QStringLiteral("TrxDetail"),
-                                             QStringLiteral("RecordType LIKE 'GL%'"));
-                },
-                4};
+        auto description = std::make_shared<QString>(QStringLiteral("Correction"));
+        Document d{[store, description] {
+                       if (store->settlePending() == JournalStore::Settled::StillUnknown)
+                           return Press::Unknown;
+                       QString number = store->entryNumber();
+                       if (number.isEmpty())
+                           number = ShortJournalNumber(store->reserveNumber());
+                       JournalLines lines;
+                       JournalLine debit;
+                       debit.debitAccount = QStringLiteral("1000");
+                       debit.debitText = QStringLiteral("125.40");
+                       lines.add(debit);
+                       JournalLine credit;
+                       credit.creditAccount = QStringLiteral("4000");
+                       credit.creditText = QStringLiteral("125.40");
+                       lines.add(credit);
+                       const JournalEntryHeader entry{*description, QStringLiteral("2026-12-01"),
+                                                      QStringLiteral("2027-01-01")};
+                       const core::SqlBatch batch = store->postStatements(
+                           number, entry, lines, core::ServerNow(Session()), store->entryStored());
+                       if (store->post(batch, number))
+                           return Press::Stored;
+                       return store->outcomeUnknown() ? Press::Unknown : Press::Failed;
+                   },
+                   [this] {
+                       return db->probe().count(QStringLiteral("TrxDetail"),
+                                                QStringLiteral("RecordType LIKE 'GL%'"));
+                   },
+                   4};
+        d.edit = [description] { *description = QStringLiteral("Edited"); };
+        d.editStored = [this, store] {
+            return db->probe().count(QStringLiteral("TrxDetail"),
+                                     QStringLiteral("Description1 = 'Edited' AND "
+                                                    "Transaction_Number = ?"),
+                                     {store->entryNumber()}) == 4;
+        };
+        return d;
     }
 
 protected:
+    bool reasonStored(const QString& number)
+    {
+        return db->probe().count(QStringLiteral("Transactions"),
+                                 QStringLiteral("Transaction_Number = ? AND Reason = 'Edited'"),
+                                 {number}) == 1;
+    }
     qint64 documentRows(const char* pattern)
     {
         return db->probe().count(QStringLiteral("Transactions"),
@@ -167,6 +194,7 @@ protected:
     std::shared_ptr<core::DataServer> road;
     std::shared_ptr<core::testing::AnswerLosingServer> losing;
     int invoices = 0;
+    std::shared_ptr<FormFacturesLogic> lastInvoice;
 };
 
 const struct {
@@ -283,4 +311,107 @@ TEST_F(LostOutcome, ThroughTheServiceAPressWhileItIsDownLeavesTheSaveToFinish)
     service.proxy().dropNext(0);
     EXPECT_EQ(doc.press(), Press::Stored);
     EXPECT_EQ(doc.rows(), doc.rowsOnceStored);
+}
+
+namespace
+{
+// What happens between the first press, whose every answer is lost, and the presses after it.
+struct Between {
+    const char* name;
+    // Answers lost at the first press, counted in tries of one press, plus some.
+    int lostTries, lostMore;
+    // Presses during which the service cannot be reached at all, in tries.
+    int downTries;
+    bool edited;
+    bool nextDay;
+    // Presses that can only say the first save is still unknown.
+    int unknownPresses;
+};
+} // namespace
+
+TEST_F(LostOutcome, WhateverFollowsALostSaveTheDocumentIsStoredOnceWithTheEdit)
+{
+    const int tries = Session().MaxRetries;
+    const Between kCases[] = {
+        {"an edit, then the button", 1, 0, 0, true, false, 0},
+        // More lost answers than one press tries: the next presses settle, unknown, then known.
+        {"every answer lost three times over, then an edit", 3, 1, 0, true, false, 2},
+        // The service down for a minute: each press in it sends nothing new.
+        {"the service down between the presses", 1, 0, 2, true, false, 2},
+        {"a press after midnight", 1, 0, 0, false, true, 0},
+    };
+    for (const auto& d : kDocuments) {
+        for (const Between& c : kCases) {
+            SCOPED_TRACE(std::string(d.name) + ", " + c.name);
+            Session().UiLanguage = QStringLiteral("ENGLISH");
+            const QDateTime clock = Session().ServerClockBase;
+            const qint64 before = (this->*d.make)().rows();
+            Document doc = (this->*d.make)();
+            losing->lose = c.lostTries * tries + c.lostMore;
+            messages.clear();
+            ASSERT_EQ(doc.press(), Press::Unknown);
+            EXPECT_TRUE(told("The save may have been stored; press again to finish it."));
+            if (c.edited)
+                doc.edit();
+            if (c.nextDay)
+                Session().ServerClockBase = clock.addDays(1);
+            losing->down = c.downTries * tries;
+            for (int press = 0; press < c.unknownPresses; ++press) {
+                messages.clear();
+                EXPECT_EQ(doc.press(), Press::Unknown) << press;
+                EXPECT_TRUE(told("Whether the earlier save was stored is still not known; "
+                                 "nothing new was sent."))
+                    << press;
+                EXPECT_FALSE(told("could not be saved"));
+                EXPECT_LE(doc.rows(), before + doc.rowsOnceStored);
+            }
+            messages.clear();
+            EXPECT_EQ(doc.press(), Press::Stored);
+            EXPECT_EQ(doc.rows(), before + doc.rowsOnceStored);
+            EXPECT_EQ(doc.editStored(), c.edited);
+            EXPECT_FALSE(told("could not be saved"));
+            EXPECT_EQ(losing->lose, 0);
+            EXPECT_EQ(losing->down, 0);
+            Session().ServerClockBase = clock;
+        }
+    }
+}
+
+TEST_F(LostOutcome, AnIssueAfterALostSaveStoresTheLinesOnceAndTheIssue)
+{
+    Session().UiLanguage = QStringLiteral("ENGLISH");
+    Document doc = invoice();
+    const std::shared_ptr<FormFacturesLogic> logic = lastInvoice;
+    losing->lose = Session().MaxRetries;
+    ASSERT_EQ(doc.press(), Press::Unknown);
+    // As the window issues: the status, then the save with the printed date.
+    logic->header.statusLabel = QStringLiteral(" À Recevoir");
+    EXPECT_EQ(logic->save(true), Outcome::Done);
+    EXPECT_EQ(doc.rows(), doc.rowsOnceStored);
+    EXPECT_EQ(db->probe().count(QStringLiteral("Transactions"),
+                                QStringLiteral("Transaction_Number = ? AND Trx_Printed_Date IS NOT "
+                                               "NULL AND Status = 'À Recevoir'"),
+                                {logic->header.transactionNumber}),
+              1);
+}
+
+TEST_F(LostOutcome, ASecondDesktopSavingTheDocumentMeanwhileLeavesItStoredOnce)
+{
+    Session().UiLanguage = QStringLiteral("ENGLISH");
+    Document doc = invoice();
+    const std::shared_ptr<FormFacturesLogic> first = lastInvoice;
+    losing->lose = Session().MaxRetries;
+    ASSERT_EQ(doc.press(), Press::Unknown);
+    // The first save did commit: another desktop opens the invoice, edits and saves it.
+    FormFacturesLogic other(Session());
+    other.firstActivation();
+    ASSERT_EQ(other.show(first->header.transactionNumber), Outcome::Done);
+    ASSERT_EQ(other.lines.count(), 2);
+    other.header.reason = QStringLiteral("From the other desktop");
+    ASSERT_EQ(other.save(false), Outcome::Done);
+    // The first desktop's edit then goes as an update of what is stored, its lines not again.
+    doc.edit();
+    EXPECT_EQ(doc.press(), Press::Stored);
+    EXPECT_EQ(doc.rows(), doc.rowsOnceStored);
+    EXPECT_TRUE(doc.editStored());
 }

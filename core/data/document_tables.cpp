@@ -25,6 +25,12 @@ constexpr char kChequeNumberWidth[] =
 constexpr char kOwnNumber[] =
     "Transaction_Number <> 'C' AND (RecordType IS NULL OR RecordType <> 'AP' OR "
     "SUBSTR(Transaction_Number, 1, 1) = 'C')";
+// The lines the document-line key holds: an invoice's own lines (not its payments), the lines
+// of a cheque under its own number (not those of the cheques that carry an order's number, told
+// apart by their invoice), and a journal entry's lines and their reversals.
+constexpr char kKeyedLineKinds[] =
+    "Line_Number > 0 AND ((RecordType = 'AR' AND Revision = 0) OR (RecordType = 'AP' AND "
+    "SUBSTR(Transaction_Number, 1, 1) = 'C') OR RecordType IN ('GL', 'GL reversed'))";
 
 ColumnDecl Text(const char* name)
 {
@@ -245,6 +251,9 @@ TableDecl TrxDetailTable()
         // 0 current, -1 a superseded purchase-order line version.
         Int("Obsolete"),
         Flag("Deleted"),
+        // 0 for a line; for a second copy of an invoice, cheque or journal line that an older
+        // build stored, the ID of the line it copies: kept as it was, outside the lines' key.
+        Int("CopyOfLine"),
     });
     t.indexes({
         // A document's lines, read in their number order.
@@ -280,6 +289,11 @@ TableDecl TrxDetailTable()
         Unique("UX_TrxDetail_CurrentOrderLine",
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
                "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
+        // An invoice, cheque or journal line is stored once: a batch that inserts a document's
+        // lines a second time is refused.
+        Unique("UX_TrxDetail_DocumentLine",
+               {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number"},
+               QStringLiteral("CopyOfLine = 0 AND ") + QLatin1String(kKeyedLineKinds)),
         // The financial statements sum every line of a kind up to a day from this index alone.
         Index("IX_TrxDetail_TeamAccountsKind",
               {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate",
@@ -314,6 +328,43 @@ bool RebuildDeclaredIndexes(UpgradeContext& c, const TableDecl& table,
             !c.exec(SqlStatement(sql_dialect::createIndexSql(c.engine(), table, i))))
             return false;
     }
+    return true;
+}
+
+bool MarkCopiedLines(UpgradeContext& c)
+{
+    const QString lines = QLatin1String(kKeyedLineKinds);
+    const std::optional<Recordset> copies = c.query(SqlStatement(
+        QStringLiteral(
+            "SELECT d.ID, f.FirstID, d.NoOrganisme, d.Transaction_Number, d.RecordType, "
+            "d.Line_Number FROM (SELECT ID, NoOrganisme, Transaction_Number, RecordType, "
+            "Line_Number FROM TrxDetail WHERE %1) d JOIN (SELECT NoOrganisme, Transaction_Number, "
+            "RecordType, Line_Number, MIN(ID) AS FirstID FROM TrxDetail WHERE %1 GROUP BY "
+            "NoOrganisme, Transaction_Number, RecordType, Line_Number HAVING COUNT(*) > 1) f ON "
+            "f.NoOrganisme = d.NoOrganisme AND f.Transaction_Number = d.Transaction_Number AND "
+            "f.RecordType = d.RecordType AND f.Line_Number = d.Line_Number WHERE d.ID > "
+            "f.FirstID ORDER BY d.ID")
+            .arg(lines)));
+    if (!copies)
+        return false;
+    QStringList found;
+    for (int r = 0; r < copies->rowCount(); ++r) {
+        const FieldValue id = copies->value(r, 0);
+        if (!c.exec(SqlStatement(QStringLiteral("UPDATE TrxDetail SET CopyOfLine = ? WHERE ID = ?"),
+                                 {copies->value(r, 1), id})))
+            return false;
+        // The first ones by name, the rest counted: the record stays a line of text.
+        if (found.size() < 50)
+            found << QStringLiteral("%1 %2 %3 line %4 (ID %5)")
+                         .arg(copies->value(r, 2).toText(), copies->value(r, 3).toText(),
+                              copies->value(r, 4).toText(), copies->value(r, 5).toText(),
+                              id.toText());
+    }
+    if (!found.isEmpty())
+        c.report(QStringLiteral("%1 copies of lines kept and marked: %2%3")
+                     .arg(copies->rowCount())
+                     .arg(found.join(QStringLiteral(", ")),
+                          copies->rowCount() > found.size() ? QStringLiteral(", …") : QString()));
     return true;
 }
 
@@ -392,6 +443,14 @@ void RegisterDocumentTables(Schema& schema)
                                 return name == QLatin1String("IX_Transactions_ContactKeyHeader");
                             });
                     }});
+    // Older builds could store a document's lines twice. Every copy after the first of a line
+    // (by its ID) is marked with the line it copies, so that the key holds; nothing is
+    // deleted, and the copies are reported with the step.
+    schema.addStep({50,
+                    QStringLiteral("Invoice, cheque and journal lines are stored once"),
+                    {},
+                    {},
+                    MarkCopiedLines});
 }
 
 QString OwnNumberCondition()

@@ -6,6 +6,7 @@
 #include "core/data/sqlite_unicode.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QSet>
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,7 @@
 #include <initializer_list>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace quorvane::core::sql_dialect
@@ -72,11 +74,15 @@ public:
 
     Engine engine() const override { return db_.engine(); }
     const Schema& schema() const override { return schema_; }
+    void report(const QString& finding) override { findings_.append(finding); }
+    // What the steps reported since the last take.
+    QStringList takeFindings() { return std::exchange(findings_, {}); }
 
 private:
     EngineConnection& db_;
     const Schema& schema_;
     QString& error_;
+    QStringList findings_;
 };
 
 // Whether the server's trigram operators can serve a word index: pg_trgm installed in the
@@ -119,23 +125,58 @@ private:
     bool available_ = false;
 };
 
+// The steps an older database has run.
+std::optional<QSet<int>> stepsDone(StepContext& context)
+{
+    const std::optional<Recordset> rs =
+        context.query(SqlStatement(QStringLiteral("SELECT Number FROM SchemaSteps")));
+    if (!rs)
+        return std::nullopt;
+    QSet<int> done;
+    for (int r = 0; r < rs->rowCount(); ++r)
+        done.insert(int(rs->value(r, 0).toInteger()));
+    return done;
+}
+
+// The parts of the steps not run yet that go before the declared indexes; their findings are
+// kept in `findings` by step, for the step's record.
+bool runBeforeIndexes(EngineConnection& db, const Schema& schema, QMap<int, QStringList>& findings,
+                      QString& error)
+{
+    StepContext context(db, schema, error);
+    std::optional<QSet<int>> done;
+    for (const UpgradeStep& step : schema.steps()) {
+        if (!step.beforeIndexes)
+            continue;
+        if (!done && !(done = stepsDone(context)))
+            return false;
+        if (done->contains(step.number))
+            continue;
+        if (!step.beforeIndexes(context)) {
+            if (error.isEmpty())
+                error = QStringLiteral("Upgrade step %1 failed: %2")
+                            .arg(step.number)
+                            .arg(step.description);
+            return false;
+        }
+        findings[step.number] = context.takeFindings();
+    }
+    return true;
+}
+
 // Runs, in number order, the steps the database has not run yet, and records each one. A new
 // database records them all without running them.
-bool runSteps(EngineConnection& db, const Schema& schema, bool fresh, QString& error)
+bool runSteps(EngineConnection& db, const Schema& schema, bool fresh,
+              QMap<int, QStringList> findings, QString& error)
 {
     const QList<UpgradeStep> steps = schema.steps();
     if (steps.isEmpty())
         return true;
     StepContext context(db, schema, error);
-    QSet<int> done;
-    {
-        const std::optional<Recordset> rs =
-            context.query(SqlStatement(QStringLiteral("SELECT Number FROM SchemaSteps")));
-        if (!rs)
-            return false;
-        for (int r = 0; r < rs->rowCount(); ++r)
-            done.insert(int(rs->value(r, 0).toInteger()));
-    }
+    const std::optional<QSet<int>> read = stepsDone(context);
+    if (!read)
+        return false;
+    const QSet<int>& done = *read;
     for (const UpgradeStep& step : steps) {
         if (done.contains(step.number))
             continue;
@@ -152,10 +193,14 @@ bool runSteps(EngineConnection& db, const Schema& schema, bool fresh, QString& e
                 return false;
             }
         }
+        QStringList found = findings.value(step.number) + context.takeFindings();
+        const QString description = found.isEmpty() ? step.description
+                                                    : step.description + QStringLiteral(": ") +
+                                                          found.join(QStringLiteral("; "));
         if (!context.exec(SqlStatement(
                 QStringLiteral(
                     "INSERT INTO SchemaSteps (Number, Description, DoneDate) VALUES (?, ?, ?)"),
-                {FieldValue(step.number), FieldValue(step.description),
+                {FieldValue(step.number), FieldValue(description),
                  FieldValue(QDateTime::currentDateTime().toString(
                      QStringLiteral("yyyy-MM-dd HH:mm:ss")))})))
             return false;
@@ -366,6 +411,8 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
         }
     }
 
+    // Every table and column first, then what older rows need before the keys, then the
+    // indexes.
     TrigramSupport trigrams;
     for (const TableDecl& t : schema.tables()) {
         // PostgreSQL folds the unquoted names it was given to lower case, and Qt's driver
@@ -386,6 +433,11 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
                     return error;
             }
         }
+    }
+    QMap<int, QStringList> findings;
+    if (!fresh && !runBeforeIndexes(db, schema, findings, error))
+        return error;
+    for (const TableDecl& t : schema.tables()) {
         for (const IndexDecl& i : t.indexes) {
             if (i.trigram && !(pg && trigrams.available(db)))
                 continue;
@@ -394,7 +446,7 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
         }
     }
 
-    if (!runSteps(db, schema, fresh, error))
+    if (!runSteps(db, schema, fresh, findings, error))
         return error;
 
     if (!run(db, QStringLiteral("DELETE FROM SchemaVersion"), error))

@@ -30,6 +30,8 @@ public:
     virtual Engine engine() const = 0;
     // The declarations the database is being brought to.
     virtual const Schema& schema() const = 0;
+    // What the step found and did to the data (rows it kept aside, say), recorded with the step.
+    virtual void report(const QString& finding) = 0;
 };
 
 } // namespace quorvane::core

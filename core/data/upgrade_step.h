@@ -21,6 +21,9 @@ struct UpgradeStep {
     SqlBatch statements;
     // Then this, for what statements alone cannot do; false fails the upgrade.
     std::function<bool(UpgradeContext&)> routine;
+    // Run earlier, once the declared columns exist and before the declared indexes are made:
+    // for rows of an older database that a new key would refuse. False fails the upgrade.
+    std::function<bool(UpgradeContext&)> beforeIndexes = {};
 };
 
 } // namespace quorvane::core

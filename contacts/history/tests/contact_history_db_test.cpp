@@ -108,6 +108,10 @@ protected:
               const char* debit, const char* credit, const char* description = "", int deleted = 0,
               int obsolete = 0, int lineNumber = 1)
     {
+        // A document's lines numbered in turn, as a document stores them once each; the
+        // database tells documents apart whatever the case.
+        const int lineNumber =
+            ++lineNumbers[QStringLiteral("%1 %2 %3").arg(team, number, type).toCaseFolded()];
         ASSERT_TRUE(db->probe().exec(
             QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
                            "Line_Number, Revision, EffectiveDate, DebitGLAccount, CreditGLAccount, "
@@ -117,6 +121,7 @@ protected:
              kCustomer, deleted, obsolete}))
             << db->probe().lastError().toStdString();
     }
+    QHash<QString, int> lineNumbers;
     static QStringList column(const core::Recordset& rs, const char* name)
     {
         QStringList out;

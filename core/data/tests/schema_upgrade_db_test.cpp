@@ -203,7 +203,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46}));
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -236,7 +236,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46}));
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -245,6 +245,83 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     EXPECT_EQ(
         value(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE RecordType = 'AP'")).toInt(),
         3);
+}
+
+TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesAThirdCopy)
+{
+    // The lines as an older program declared them: no key, no mark.
+    Schema first(false);
+    TableDecl old = TrxDetailTable();
+    old.columns.removeIf([](const ColumnDecl& c) { return c.name == QLatin1String("CopyOfLine"); });
+    old.indexes.removeIf(
+        [](const IndexDecl& i) { return i.name == QLatin1String("UX_TrxDetail_DocumentLine"); });
+    first.add(TransactionsTable());
+    first.add(old);
+    ASSERT_EQ(open(first), "");
+    const QString line = QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, "
+                                        "RecordType, Line_Number, Revision) VALUES ('ACME', '%1', "
+                                        "'%2', %3, %4)");
+    // An invoice's two lines stored twice, a cheque line three times, a journal line with its
+    // reversal stored twice; two payments of one invoice, an order's line, and the lines of two
+    // cheques that carry an order's number.
+    for (int copy = 0; copy < 2; ++copy) {
+        exec(line.arg("F0000000001", "AR", "1", "0"));
+        exec(line.arg("F0000000001", "AR", "2", "0"));
+        exec(line.arg("G1", "GL", "1", "0"));
+        exec(line.arg("G1", "GL reversed", "1", "0"));
+        exec(line.arg("F0000000001", "AR", "0", "-1"));
+    }
+    exec(line.arg("PP-000040", "PO", "1", "0"));
+    exec(line.arg("PP-000040", "AP", "1", "0"));
+    exec(line.arg("PP-000040", "AP", "1", "0"));
+    exec(line.arg("F0000000001", "AR", "1", "-1"));
+    exec(line.arg("C0000000001", "AP", "1", "0"));
+    exec(line.arg("C0000000001", "AP", "1", "0"));
+    exec(line.arg("C0000000001", "AP", "1", "0"));
+    exec(line.arg("C0000000001", "AP", "2", "0"));
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TrxDetail")).toInt(), 18)
+        << "nothing is deleted";
+    // Each copy names the first row of its line; the first rows, payments and orders are lines.
+    const Recordset marked = db.probe().rows(QStringLiteral(
+        "SELECT d.Transaction_Number, d.RecordType, d.Line_Number FROM TrxDetail d JOIN TrxDetail "
+        "f ON f.ID = d.CopyOfLine AND f.Transaction_Number = d.Transaction_Number AND "
+        "f.RecordType = d.RecordType AND f.Line_Number = d.Line_Number AND f.ID < d.ID AND "
+        "f.CopyOfLine = 0 ORDER BY d.ID"));
+    QStringList copies;
+    for (int r = 0; r < marked.rowCount(); ++r)
+        copies << marked.value(r, 0).toText() + QLatin1Char(' ') + marked.value(r, 1).toText() +
+                      QLatin1Char(' ') + marked.value(r, 2).toText();
+    EXPECT_EQ(copies, QStringList({"F0000000001 AR 1", "F0000000001 AR 2", "G1 GL 1",
+                                   "G1 GL reversed 1", "C0000000001 AP 1", "C0000000001 AP 1"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TrxDetail WHERE CopyOfLine <> 0")).toInt(),
+              6);
+    const QString report =
+        value(QStringLiteral("SELECT Description FROM SchemaSteps WHERE Number = 50")).toString();
+    EXPECT_TRUE(report.contains(QLatin1String("6 copies of lines kept and marked")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QLatin1String("C0000000001 AP line 1"))) << report.toStdString();
+
+    // From now on the key refuses another copy, and leaves payments and new lines be.
+    const struct {
+        const char* number;
+        const char* kind;
+        const char* lineNumber;
+        const char* revision;
+        bool stored;
+    } kInserts[] = {
+        {"F0000000001", "AR", "1", "0", false}, {"C0000000001", "AP", "2", "0", false},
+        {"G1", "GL reversed", "1", "0", false}, {"F0000000001", "AR", "3", "0", true},
+        {"F0000000001", "AR", "0", "-1", true}, {"F0000000002", "AR", "1", "0", true},
+        {"PP-000040", "PO", "2", "0", true},    {"PP-000040", "AP", "1", "0", true},
+        {"F0000000001", "AR", "1", "-1", true},
+    };
+    for (const auto& i : kInserts)
+        EXPECT_EQ(db.probe().exec(line.arg(i.number, i.kind, i.lineNumber, i.revision)), i.stored)
+            << i.number << ' ' << i.kind << ' ' << i.lineNumber;
 }
 
 // Which rows the team's unique key on the document number holds: the documents that own their
