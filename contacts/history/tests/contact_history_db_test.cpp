@@ -106,12 +106,14 @@ protected:
     }
     void line(const char* team, const char* number, const char* type, const char* date,
               const char* debit, const char* credit, const char* description = "", int deleted = 0,
-              int obsolete = 0, int lineNumber = 1)
+              int obsolete = 0, int givenNumber = 0)
     {
-        // A document's lines numbered in turn, as a document stores them once each; the
-        // database tells documents apart whatever the case.
-        const int lineNumber =
-            ++lineNumbers[QStringLiteral("%1 %2 %3").arg(team, number, type).toCaseFolded()];
+        // A document's lines numbered in turn, as a document stores them once each, unless the
+        // line is another version of a numbered one; the database tells documents apart
+        // whatever the case.
+        int& last = lineNumbers[QStringLiteral("%1 %2 %3").arg(team, number, type).toCaseFolded()];
+        const int lineNumber = givenNumber > 0 ? givenNumber : ++last;
+        last = std::max(last, lineNumber);
         ASSERT_TRUE(db->probe().exec(
             QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
                            "Line_Number, Revision, EffectiveDate, DebitGLAccount, CreditGLAccount, "
@@ -202,7 +204,7 @@ TEST_F(History, LinesByKindPeriodAndFilter)
     line("ACME", "C2", "AP", "2025-01-31", "5%00", "1000");
     line("ACME", "X9", "AR", "2025-01-15", "1000", "4000"); // no header
     line("ACME", "P1", "PO", "2025-01-01", "", "", "Papier d'Oka");
-    line("ACME", "P1", "PO", "2025-01-01", "", "", "Papier ancien", 0, -1); // superseded
+    line("ACME", "P1", "PO", "2025-01-01", "", "", "Papier ancien", 0, -1, 1); // superseded
     line("ACME", "P2", "PO", "2025-02-01", "", "", "Encre");
 
     struct Row {
@@ -432,7 +434,7 @@ TEST_F(History, AnIssuedOrderPartlyReceivedShowsItsLines)
     header("ACME", "P-000001", "PO", "Engagé", "2025-03-02", 90.0);
     // The first line's ordered version, superseded by its receipt; the second not yet received.
     line("ACME", "P-000001", "PO", "2025-03-02", "", "", "Vis", 0, -1);
-    line("ACME", "P-000001", "SH", "2025-03-02", "", "", "Vis");
+    line("ACME", "P-000001", "SH", "2025-03-02", "", "", "Vis", 0, 0, 1);
     line("ACME", "P-000001", "PO", "2025-03-02", "", "", "Écrous", 0, 0, 2);
     ContactsForm* form = openCard();
     ASSERT_TRUE(form);
