@@ -61,10 +61,14 @@ ServiceDatabase database(const QString& name, const Section& s, const ServiceCon
                               QStringLiteral(";Timeout=") + limit +
                               QStringLiteral(";Statement Timeout=") + limit;
     } else if (engine == QLatin1String("postgresql") || engine == QLatin1String("postgres")) {
-        // The call's limit is the connection's own statement and lock limit: the server holds a
-        // statement to it whatever else the connection is given. Joined rather than filled in
-        // with arg(), which would read a "%5" inside a password as a place to fill.
+        // The call's limit is the connection's own statement limit: the server holds a
+        // statement to it whatever else the connection is given. A lock is waited on for three
+        // quarters of it, so that a wait on a lock ends as one, which a repeat sending is told
+        // it may mend, before the statement's limit ends it as a call that took too long.
+        // Joined rather than filled in with arg(), which would read a "%5" inside a password
+        // as a place to fill.
         const QString limit = QString::number(config.callTimeLimitMs);
+        const QString lockLimit = QString::number(config.callTimeLimitMs * 3 / 4);
         db.connectionString =
             QStringLiteral("Driver=QPSQL;Host=") + required(s, QStringLiteral("host"), where) +
             QStringLiteral(";Port=") +
@@ -72,7 +76,7 @@ ServiceDatabase database(const QString& name, const Section& s, const ServiceCon
             QStringLiteral(";User ID=") + required(s, QStringLiteral("user"), where) +
             QStringLiteral(";Password=") + s.value(QStringLiteral("password")) +
             QStringLiteral(";Database=") + required(s, QStringLiteral("dbname"), where) +
-            QStringLiteral(";Timeout=") + limit + QStringLiteral(";Statement Timeout=") + limit;
+            QStringLiteral(";Timeout=") + lockLimit + QStringLiteral(";Statement Timeout=") + limit;
     } else {
         throw ConfigError(
             QStringLiteral("%1: engine must be sqlite or postgresql").arg(where).toStdString());

@@ -38,7 +38,8 @@ struct ServiceDatabase {
 //   max_request_bytes largest request body accepted, chunked or not (default 16777216)
 //   max_answer_bytes  largest answer a call may build (default 268435456); a larger one is
 //                     refused with its own message
-//   call_time_limit_ms longest statement or lock wait of a call (default 30000); a stop
+//   call_time_limit_ms longest statement or lock wait of a call (default 30000; on
+//                     PostgreSQL a lock is waited on for three quarters of it); a stop
 //                     waits at most this long for the calls in flight
 //   io_timeout_ms     longest time a client takes to send a whole request, headers and
 //                     body, or to read an answer (default 15000)

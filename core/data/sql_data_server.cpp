@@ -349,11 +349,12 @@ public:
         auto conn = std::make_shared<std::unique_ptr<EngineConnection>>(std::move(conn_));
         applied_batches::ClearLater([conn, key = key_, reset = options_.resetSessions] {
             EngineConnection& c = **conn;
+            // What the call changed in its session is undone before the pass runs in it.
+            if (reset && (!c.startResetSession() || !c.finishResetSession()))
+                return;
             // The clearing is the road's own work, with a time of its own.
             c.startCall();
             applied_batches::ClearOld(c);
-            if (c.isBroken() || (reset && !c.startResetSession()))
-                return;
             KeptEngineConnections().give(key, std::move(*conn));
         });
     }

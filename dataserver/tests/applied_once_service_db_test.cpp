@@ -4,6 +4,7 @@
 #include "core/data/remote_data_server.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
+#include "core/data/sql_data_server.h"
 #include "core/testing/answer_dropping_proxy.h"
 #include "core/testing/data_service_process.h"
 #include "core/testing/test_database.h"
@@ -180,4 +181,52 @@ TEST_F(AppliedOnceThroughTheService, ANameOrCredentialNotGivenExactlyIsAWrongCre
               1);
     EXPECT_EQ(count(QStringLiteral("K1")), 0);
     EXPECT_EQ(count(QStringLiteral("K2")), 1);
+}
+
+// Whether a sending may follow an earlier one of its identity reaches the service: a first
+// sending held by another session's lock is answered as a lock wait, a repeat as a wait a retry
+// mends (it may have waited on its own earlier sending).
+TEST(LockWaitThroughTheService, AFirstSendingIsToldALockWaitAndARepeatOneARetryMends)
+{
+    TestDatabase db;
+    constexpr int kLimitMs = 600;
+    DataServiceProcess service(db.serviceSection(),
+                               QStringLiteral("call_time_limit_ms = %1").arg(kLimitMs));
+    service.start();
+    RemoteDataServer::Options o;
+    o.baseUrl = service.url();
+    RemoteDataServer client(o);
+    const QString prefix = db.remotePrefix(service.credential());
+    const auto send = [&](const SqlStatement& s) {
+        int elapsed = 0;
+        QString debug = QStringLiteral("Test");
+        client.ExecuteSQL(prefix + ScrambleToHex(EncodeBody({s}), TestDatabase::table()), elapsed,
+                          QString(), debug);
+        return debug;
+    };
+    // The service's connection lays the database out before the lock is taken.
+    ASSERT_EQ(send(SqlStatement("SELECT 1")), QStringLiteral("OK"));
+    SessionState local;
+    db.prepareSession(local);
+    EngineError error;
+    auto lock =
+        static_cast<SqlDataServer&>(*local.dataServer).openConnection(db.connectionString(), error);
+    ASSERT_TRUE(lock) << error.message.toStdString();
+    if (db.engine() == quorvane::testing::TestEngine::Postgres) {
+        ASSERT_TRUE(lock->execText(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(lock->execText(QStringLiteral("LOCK TABLE Transactions IN EXCLUSIVE MODE")));
+    } else {
+        lock->startCall();
+        ASSERT_TRUE(lock->execText(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    const SqlStatement insert("INSERT INTO Transactions (NoOrganisme, Transaction_Number) "
+                              "VALUES ('TEAM', 'W1')");
+    for (const bool repeat : {false, true}) {
+        SCOPED_TRACE(repeat ? "a repeat" : "a first sending");
+        const BatchIdentityScope scope(BatchIdentity::generate(), repeat);
+        const QString debug = send(insert);
+        EXPECT_EQ(FailureARetryCanMend(debug), repeat) << debug.toStdString();
+        EXPECT_EQ(FailureIsLockWait(debug), !repeat) << debug.toStdString();
+    }
+    ASSERT_TRUE(lock->execText(QStringLiteral("ROLLBACK")));
 }

@@ -35,7 +35,7 @@ TEST(ServiceConfig, ReadsServiceKeysAndDatabases)
     EXPECT_EQ(
         c.databases[1].connectionString,
         QStringLiteral("Driver=QPSQL;Host=db;Port=5432;User ID=u;Password=p %5w;Database=other;"
-                       "Timeout=30000;Statement Timeout=30000"));
+                       "Timeout=22500;Statement Timeout=30000"));
 }
 
 struct Bad {

@@ -2,6 +2,7 @@
 // and lists its members with their total.
 #include "activities/tests/activity_support.h"
 #include "contacts/contacts_session.h"
+#include "core/data/request_envelope.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/window_fixture.h"
 #include "core/ui/entry_functions.h"
@@ -323,6 +324,57 @@ TEST_F(GroupingsWindow, APersonGathersTwoGroupingsCommonMembersIntoANewOne)
     const QByteArray page =
         fileBytes(programFolder() + "/ACME/BOSS/Groups/ACME -  Member list for Group 'BOTH' .htm");
     EXPECT_TRUE(page.contains("Alpha"));
+}
+
+// A save pressed while another session holds the groupings for writing is told that the data
+// is in use and that the group was not saved: no broken connection, no save that may have been
+// stored, nothing stored; the same press once the other session is done stores the grouping.
+TEST_F(GroupingsWindow, ASavePressedWhileAnotherSessionHoldsTheDataIsToldTheDataIsInUse)
+{
+    Session().UserPermissions = core::WithRightsChar(core::PadPermissions(QString()), 10, 9);
+    Session().RequestPrefix =
+        core::ScrambleToHex(db->connectionString() + QStringLiteral(";Timeout=300"),
+                            Session().scrambleTable) +
+        QStringLiteral(";;");
+    addGrouping("G2", "2999-01-01");
+    auto* w = qobject_cast<groupings::GroupingsForm*>(host->ShowChildWindow("GroupingsForm"));
+    ASSERT_TRUE(w);
+    w->activate();
+    processEvents();
+    ASSERT_EQ(w->TxtGroupNumber->text(), "G2");
+    fillNextNewGrouping("club", "Le club");
+    QTest::mouseClick(w->CmdNewActivity, Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(w->TxtGroupNumber->text(), "CLUB");
+
+    // Another session holds the groupings for writing.
+    core::EngineError error;
+    auto holder = static_cast<core::SqlDataServer&>(*Session().dataServer)
+                      .openConnection(db->connectionString(), error);
+    ASSERT_TRUE(holder) << error.message.toStdString();
+    if (db->engine() == quorvane::testing::TestEngine::Postgres) {
+        ASSERT_TRUE(holder->execText("BEGIN"));
+        ASSERT_TRUE(holder->execText("LOCK TABLE Groups IN EXCLUSIVE MODE"));
+    } else {
+        holder->startCall();
+        ASSERT_TRUE(holder->execText("BEGIN EXCLUSIVE"));
+    }
+    messages.clear();
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    // The lock told as such, then the window's own word that the group was not saved.
+    const QStringList told = texts();
+    ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+    EXPECT_EQ(told[0], "The data is in use by another user; please try again in a moment.");
+    EXPECT_EQ(told[1], "The Group could not be saved. Your changes are kept.");
+    ASSERT_TRUE(holder->execText("ROLLBACK"));
+    EXPECT_EQ(db->probe().count("Groups", "GroupNumber = 'CLUB'"), 0);
+
+    messages.clear();
+    QTest::mouseClick(w->CmdSave, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(db->probe().count("Groups", "GroupNumber = 'CLUB' AND IsGrouping = 1"), 1)
+        << texts().join('|').toStdString();
 }
 
 // The design shared with the activity window carries activity controls: they stand below the
