@@ -48,6 +48,8 @@ public:
     int lostSoFar = 0;
     // Writing calls still to refuse without reaching the database.
     int down = 0;
+    // Writing calls answered as usual before any answer is lost (a number's reservation, say).
+    int spare = 0;
 
 private:
     bool unreachable(int& ms, QString& debug)
@@ -64,6 +66,10 @@ private:
     {
         if (lose <= 0 || debug != QLatin1String("OK"))
             return false;
+        if (spare > 0) {
+            --spare;
+            return false;
+        }
         --lose;
         ++lostSoFar;
         ms = -2;

@@ -174,8 +174,9 @@ POform::SaveOutcome POform::UpdatePO()
         core::ShowReadOnlyNotice();
         return SaveOutcome::ReadOnly;
     }
+    // Nothing of this change is sent while an earlier save cannot be told (the person was told).
     if (!settledFirst())
-        return SaveOutcome::Unknown;
+        return SaveOutcome::Failed;
     ComputeTaxesAndTotals();
     const SaveOutcome out = runBatch(headerSave(totalsNow(), false), true);
     if (out != SaveOutcome::Written) {

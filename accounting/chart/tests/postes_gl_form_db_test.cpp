@@ -7,6 +7,7 @@
 #include "accounting/tests/failing_batches.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -910,4 +911,39 @@ TEST_F(LedgerWindow, TheBankLedgerLeavesOutOutstandingChequesWhenTicked)
     EXPECT_EQ(w->txtSolde->text(), "-25.00");
     press(w->cmdImputationsReport);
     EXPECT_TRUE(host->FindChildWindow("SavoirForm"));
+}
+
+// Every answer of an Add lost: the person is told the account may have been stored, and the
+// next press, after an edit, stores it once with the edit instead of refusing its own number.
+TEST_F(ChartWindow, AnAddWhoseAnswerWasLostIsStoredOnceWithTheEditThatFollows)
+{
+    addChart();
+    auto* w = open();
+    ASSERT_TRUE(w);
+    clickRow(w, "5000");
+    retype(w->txtPosteGL, "5020");
+    retype(w->TxtDescription, "Entretien");
+    auto real = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(real);
+    Session().dataServer = losing;
+    losing->lose = Session().MaxRetries;
+    messages.clear();
+    press(w->cmdNouveau);
+    const QString told = texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(told.contains(QLatin1String("The save may have been stored; press again")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QLatin1String("already used")));
+    EXPECT_EQ(accounts(), 4);
+    // Still shown as an account to add, with a comment typed since.
+    ASSERT_TRUE(w->cmdNouveau->isVisibleTo(w));
+    w->txtCommentaire->setFocus();
+    QTest::keyClicks(w->txtCommentaire, "Chaque mois");
+    messages.clear();
+    press(w->cmdNouveau);
+    Session().dataServer = real;
+    EXPECT_TRUE(messages.empty()) << texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(accounts(), 4);
+    EXPECT_EQ(stored("5020", "Description"), "Entretien");
+    EXPECT_EQ(stored("5020", "Commentaire"), "Chaque mois");
+    EXPECT_TRUE(w->CmdSave->isVisibleTo(w));
 }

@@ -4,6 +4,7 @@
 #include "accounting/cheques/tests/cheque_window_fixture.h"
 #include "accounting/invoices/frame_trx_detail.h"
 #include "accounting/print_run/check_error_form.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/program_folder_layout.h"
 #include "core/values/session_state.h"
@@ -389,6 +390,77 @@ TEST_F(ChequePrintWindow, APersonWritesTwoChequesPrintsThemReprintsASpoiledOneAn
     key(w->txtFindCheckNumber, Qt::Key_Return);
     EXPECT_EQ(w->TxtTransaction_Number->text(), office);
     EXPECT_EQ(w->LblStatut->text(), " Cancelled");
+}
+
+// A cheque whose save lost every answer is settled before the print run numbers and prints the
+// list: while the service is still out of reach nothing is run, and once it answers the cheque
+// stands once, with its two lines.
+TEST_F(ChequePrintWindow, ThePrintRunAfterALostSaveSettlesItFirst)
+{
+    core::LayOutProgramFolder();
+    addAccount("5100", "Fournitures", "Dépense", "", "");
+    addContact("Fournisseur", "0045", "Bureau O'Neil", "Rita");
+    FormCheques* w = open();
+    ASSERT_TRUE(w);
+    const auto key = [](QWidget* box, Qt::Key k) {
+        box->setFocus();
+        QTest::keyClick(box, k);
+        processEvents();
+    };
+    w->CmdChercher->click();
+    processEvents();
+    press(w->CmdNewDuplicate);
+    type(w->TxtFindBeneficiaire, QStringLiteral("neil"));
+    key(w->TxtFindBeneficiaire, Qt::Key_Return);
+    type(w->txtInvoice_Total, "115.47");
+    key(w->txtInvoice_Total, Qt::Key_Tab);
+    accounting::FrameTrxDetail* lines = w->FrameTrxDetail_;
+    for (const char* typed : {"0315 60", "040229 40"}) {
+        const QStringList dateAndAmount = QString::fromLatin1(typed).split(' ');
+        type(lines->TxtInvoice_Date, dateAndAmount[0]);
+        key(lines->TxtInvoice_Date, Qt::Key_Return);
+        type(lines->txtFindGL, "51");
+        key(lines->txtFindGL, Qt::Key_Return);
+        type(lines->txtNoTaxAmount, dateAndAmount[1]);
+        press(lines->CmdAddDetailLine);
+    }
+    auto real = core::Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(real);
+    core::Session().dataServer = losing;
+    losing->lose = core::Session().MaxRetries;
+    messages.clear();
+    press(w->cmdSave);
+    EXPECT_TRUE(texts().join("|").contains("The save may have been stored; press again"))
+        << texts().join("|").toStdString();
+    const QString number = w->TxtTransaction_Number->text();
+    const auto rows = [&] {
+        return db->probe().count("TrxDetail", "Transaction_Number = ?", {number});
+    };
+    EXPECT_EQ(rows(), 2);
+    press(w->CmdChercher);
+    w->ComboListType->setCurrentIndex(0);
+    processEvents();
+
+    // The service down while the person starts the run: nothing is numbered or printed.
+    losing->down = core::Session().MaxRetries;
+    messages.clear();
+    press(w->CmdPrintAll);
+    EXPECT_TRUE(texts().join("|").contains("Whether the earlier save was stored is still not "
+                                           "known; nothing new was sent."))
+        << texts().join("|").toStdString();
+    EXPECT_FALSE(texts().join("|").contains("enough forms"));
+    EXPECT_TRUE(pdfFiles().isEmpty());
+    EXPECT_EQ(losing->down, 0);
+
+    // Back: the save is settled as stored, and the run goes on from there (stopped at its
+    // first question here).
+    messages.clear();
+    answers.assign({MsgAnswer::No, MsgAnswer::No, MsgAnswer::No});
+    press(w->CmdPrintAll);
+    core::Session().dataServer = real;
+    EXPECT_FALSE(texts().join("|").contains("still not known"));
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(db->probe().count("Transactions", "Transaction_Number = ?", {number}), 1);
 }
 
 } // namespace

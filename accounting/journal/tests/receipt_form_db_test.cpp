@@ -5,6 +5,7 @@
 #include "accounting/journal/receipt_store.h"
 #include "accounting/tests/failing_batches.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -468,3 +469,79 @@ TEST_F(ReceiptWindow, AnAmountBeyondWhatIsHeldIsRefusedWhenLeftAndNeverRecorded)
 }
 
 } // namespace
+
+// Every answer of the payment lost: the person is told it may have been recorded, never that it
+// was not; the next press, after an edit or while the service is still out of reach, records
+// the payment once.
+TEST_F(ReceiptWindow, APaymentWhoseAnswerWasLostIsRecordedOnce)
+{
+    const struct {
+        const char* name;
+        int downTries;
+        const char* edited;
+        qint64 cents;
+    } kCases[] = {
+        {"pressed again", 0, nullptr, 10000},
+        {"the service down for a press", 1, nullptr, 10000},
+        {"a part of it first, then the whole", 0, "60", 10000},
+    };
+    int n = 0;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const QString number = QStringLiteral("F000000000%1").arg(++n);
+        add({qPrintable(number), 100, ""});
+        auto* w = open();
+        ASSERT_TRUE(w);
+        deposit(w, "D1", "2024-03-05");
+        if (c.edited) {
+            w->txtAmountPaid[0]->setFocus();
+            type(w->txtAmountPaid[0], c.edited);
+        }
+        auto real = Session().dataServer;
+        auto losing = std::make_shared<core::testing::AnswerLosingServer>(real);
+        Session().dataServer = losing;
+        losing->lose = Session().MaxRetries;
+        messages.clear();
+        w->CmdEncaisser->click();
+        processEvents();
+        EXPECT_TRUE(texts().contains("The save may have been stored; press again to finish it."));
+        for (const QString& t : texts())
+            EXPECT_FALSE(t.contains(QLatin1String("not recorded"), Qt::CaseInsensitive) ||
+                         t.contains(QLatin1String("could not"), Qt::CaseInsensitive))
+                << t.toStdString();
+        ASSERT_TRUE(host->FindChildWindow("FormEncaisseFactures"));
+        EXPECT_TRUE(w->CmdEncaisser->isEnabled());
+        if (c.downTries) {
+            losing->down = c.downTries * Session().MaxRetries;
+            messages.clear();
+            w->CmdEncaisser->click();
+            processEvents();
+            EXPECT_TRUE(texts()
+                            .join(QLatin1Char('|'))
+                            .contains(QLatin1String(
+                                "Whether the earlier save was stored is still not known; nothing "
+                                "new was sent.")));
+            ASSERT_TRUE(host->FindChildWindow("FormEncaisseFactures"));
+        }
+        if (c.edited) {
+            // The whole amount now: what the lost payment recorded is not paid twice.
+            w->txtAmountPaid[0]->setFocus();
+            type(w->txtAmountPaid[0], "100");
+        }
+        w->CmdEncaisser->click();
+        processEvents();
+        Session().dataServer = real;
+        EXPECT_EQ(
+            db->probe().count("TrxDetail", "Revision = -1 AND Transaction_Number = ?", {number}),
+            c.edited ? 2 : 1);
+        EXPECT_EQ(Money::fromText(header(qPrintable(number), "Trx_Amount")),
+                  Money::fromCents(c.cents));
+        EXPECT_EQ(header(qPrintable(number), "Status"), QString::fromUtf8("Encaissé"));
+        processEvents();
+        EXPECT_FALSE(host->FindChildWindow("FormEncaisseFactures"));
+        // The next case's customer has paid this one: only its own invoice is listed.
+        ASSERT_TRUE(db->probe().exec("UPDATE Transactions SET ContactNumber = 'gone' WHERE "
+                                     "Transaction_Number = ?",
+                                     {number}));
+    }
+}

@@ -1,6 +1,7 @@
 // The purchase-order window offscreen, as a buyer uses it: the find list and its filters, the
 // showing of orders in each status, and an order started, filled with a typed line and an item,
 // issued and revised, with the versions found in the revisions panel.
+#include "core/testing/answer_losing_server.h"
 #include "core/ui/entry_functions.h"
 #include "core/ui/module_registry.h"
 #include "core/ui/window_registry.h"
@@ -1119,3 +1120,45 @@ TEST_F(POWindow, FrenchCaptionsAndStoredStatusWords)
 }
 
 } // namespace
+
+// The first line of a new order, every answer lost, then its quantity edited: the next press
+// stores the order and its line once, with the edit, and shows it as stored.
+TEST_F(POWindow, AFirstLineWhoseAnswerWasLostIsStoredOnceWithTheEditThatFollows)
+{
+    pt::AddContact(db->probe(), "F-1", "Acme Supply");
+    POform* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(core::Entries()
+                    .call("OpenPurchaseOrder", *host,
+                          {{"ContactNumber", "F-1"}, {"ContactName", "Acme Supply"}})
+                    .toBool());
+    processEvents();
+    const QString day = nextWeekday();
+    typeAndLeave(w->txtUnitprice, "100", w->txtPosteGL);
+    typeAndLeave(w->txtDateRequise, day, w->txtShipDate);
+    typeAndLeave(w->txtShipDate, day, w->txtPosteGL);
+    typeAndLeave(w->txtPosteGL, "5100", w->TxtLineQty);
+    auto real = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(real);
+    Session().dataServer = losing;
+    // The number is reserved; the save of the order and its line loses every answer.
+    losing->spare = 1;
+    losing->lose = Session().MaxRetries;
+    messages.clear();
+    w->CmdLineUpdate->click();
+    processEvents();
+    const QString told = texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(told.contains(QLatin1String("The save may have been stored; press again")))
+        << told.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TrxDetail WHERE RecordType = 'PO'"), 1);
+    typeAndLeave(w->TxtLineQty, "3", w->txtUnitprice);
+    w->CmdLineUpdate->click();
+    processEvents();
+    Session().dataServer = real;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TrxDetail WHERE RecordType = 'PO'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions"), 1);
+    EXPECT_EQ(db->probe().value("SELECT Qty_Ordered FROM TrxDetail").toInteger(), 3);
+    EXPECT_EQ(w->TxtPOnumber->text(), "PP-000001");
+    EXPECT_EQ(w->LblStatus->text(), kStored);
+    EXPECT_EQ(w->txtMode->text(), QString::fromUtf8("ÉDITER"));
+}
