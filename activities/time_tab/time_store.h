@@ -29,9 +29,10 @@ struct BillingMark {
 class TimeStore
 {
 public:
-    // Keys bound in one statement of a marking: below the smallest limit on bound values of
-    // the engines (999 on an SQLite built with the old default).
-    static constexpr int kKeysPerStatement = 900;
+    // Keys bound in one statement of a marking, so that the entries a person picks change in
+    // one statement: below the smallest limit on bound values of the engines (32,766 on an
+    // SQLite built with the default since 3.32, 65,535 on PostgreSQL).
+    static constexpr int kKeysPerStatement = 30000;
 
     explicit TimeStore(core::SessionState& session) : session_(session) {}
 

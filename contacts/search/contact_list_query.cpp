@@ -13,18 +13,19 @@ namespace
 // A type key that no contact carries: a user without any type lists nothing.
 const QString kNoType = QStringLiteral("None Exist");
 
-QString selectList()
+QString selectList(const QString& team = QStringLiteral("NoOrganisme = ?"))
 {
     return QStringLiteral("SELECT ") + ContactListQuery::columns().join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM Contacts WHERE NoOrganisme = ?");
+           QStringLiteral(" FROM Contacts WHERE ") + team;
 }
 
-void addTypeCondition(SqlStatement& st, const QStringList& keys)
+void addTypeCondition(SqlStatement& st, const QStringList& keys,
+                      const QString& test = QStringLiteral("ContactType = ?"))
 {
     const QStringList used = keys.isEmpty() ? QStringList{kNoType} : keys;
     QStringList parts;
     for (const QString& key : used) {
-        parts << QStringLiteral("ContactType = ?");
+        parts << test;
         st.params << FieldValue(key);
     }
     st.text += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
@@ -74,11 +75,15 @@ QStringList ContactListQuery::keywordWords(const QString& trimmed)
 
 SqlStatement ContactListQuery::list(const QString& team, const ContactListRequest& request)
 {
-    SqlStatement st(selectList(), {team});
-    if (!request.includeInactive)
-        st.text += QStringLiteral(" AND Inactive = 0");
     if (request.keywordMode) {
-        addTypeCondition(st, request.typeKeys);
+        // The team and the types by their keys, which no index holds alone: the word index then
+        // finds the rows by itself on PostgreSQL rather than beside a read of the team's whole
+        // index.
+        SqlStatement st(selectList(QStringLiteral("quor_key(NoOrganisme) = quor_key(?)")), {team});
+        if (!request.includeInactive)
+            st.text += QStringLiteral(" AND Inactive = 0");
+        addTypeCondition(st, request.typeKeys,
+                         QStringLiteral("quor_key(ContactType) = quor_key(?)"));
         const QStringList words = keywordWords(request.keywords.trimmed());
         QStringList parts;
         // Each word is found whole, its "%" and "_" as typed. The words are compared by their
@@ -94,6 +99,9 @@ SqlStatement ContactListQuery::list(const QString& team, const ContactListReques
                 QLatin1Char(')');
         return st;
     }
+    SqlStatement st(selectList(), {team});
+    if (!request.includeInactive)
+        st.text += QStringLiteral(" AND Inactive = 0");
     if (!request.numberPrefix.isEmpty()) {
         st.text += QStringLiteral(" AND Numero LIKE ?");
         st.params << FieldValue(request.numberPrefix + QLatin1Char('%'));

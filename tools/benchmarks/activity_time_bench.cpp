@@ -253,6 +253,20 @@ int main(int argc, char** argv)
     // Each run marks unbilled entries under a new invoice number, as the command does: the marks
     // of the run before are taken off first, outside the time measured. (Writing the very same
     // values again leaves every page as it was and measures next to nothing.)
+    if (std::getenv("QUORVANE_BENCH_PLAN")) {
+        QList<qint64> keys = ids;
+        std::sort(keys.begin(), keys.end());
+        const SqlBatch marks =
+            TimeStore::markBatch(keys, mark, QStringLiteral("ACME"), QStringLiteral("BOSS"),
+                                 QStringLiteral("1"), QDateTime::currentDateTime());
+        const Recordset plan = db.probe().rows(
+            (pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                marks.first().text,
+            marks.first().params);
+        std::printf("marking: %lld statement(s)\n", static_cast<long long>(marks.size()));
+        for (int r = 0; r < plan.rowCount(); ++r)
+            std::printf("plan: %s\n", qPrintable(plan.value(r, plan.columnCount() - 1).toText()));
+    }
     std::vector<double> markings;
     for (int run = 0; run < 5; ++run) {
         exec(QStringLiteral("UPDATE TimeByDay SET Billed = 0 WHERE NoOrganisme = 'ACME' AND "

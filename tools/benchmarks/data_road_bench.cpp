@@ -17,6 +17,7 @@
 #include "core/data/sqlite_unicode.h"
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
+#include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/pg_rows.h"
 #include "tools/benchmarks/raw_reader.h"
@@ -615,5 +616,6 @@ int main(int argc, char** argv)
         PQfinish(rawPg());
     direct().close();
     QSqlDatabase::removeDatabase(QStringLiteral("bench-direct"));
+    std::printf("%s\n", qPrintable(quorvane::bench::MachineLine()));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "tools/benchmarks/median_time.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -22,6 +23,9 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <sched.h>
+#include <unistd.h>
 
 namespace quorvane::bench
 {
@@ -42,6 +46,24 @@ inline void Figure(const QString& what, const Timings& t)
 // Call once the application object exists. Returns -1 when an engine is named: the caller
 // then runs its benchmark on it. Otherwise runs the program on each engine and returns the
 // code to end with (that of the first run that failed, or 0).
+// The machine the figures were measured on: its processors (and those this process may run
+// on) and its load averages, as one line.
+inline QString MachineLine()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    const QString averages =
+        load.open(QIODevice::ReadOnly)
+            ? QString::fromLatin1(load.readAll()).section(QLatin1Char(' '), 0, 2)
+            : QStringLiteral("unknown");
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int usable = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+    return QStringLiteral("== machine: %1 processors, %2 of them for this run, load averages %3")
+        .arg(sysconf(_SC_NPROCESSORS_ONLN))
+        .arg(usable)
+        .arg(averages);
+}
+
 inline int RunOnEachEngine()
 {
     if (qEnvironmentVariableIsSet("QUORVANE_TEST_ENGINE"))
@@ -70,7 +92,8 @@ inline int RunOnEachEngine()
                        QCoreApplication::arguments().mid(1));
         runs.push_back(std::move(r));
     }
-    std::printf("== sqlite and postgres side by side, their timings in turns\n");
+    std::printf("== sqlite and postgres side by side, their timings in turns\n%s\n",
+                qPrintable(MachineLine()));
     std::fflush(stdout);
     const int count = int(runs.size());
     int holder = -1; // the run whose turn it is
@@ -160,6 +183,7 @@ inline int RunOnEachEngine()
                         pg->second.minimum / lite.minimum);
         std::printf("\n");
     }
+    std::printf("%s\n", qPrintable(MachineLine()));
     std::fflush(stdout);
     return code;
 }

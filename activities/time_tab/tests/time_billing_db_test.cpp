@@ -50,13 +50,15 @@ protected:
             db->probe()
                 .value(QStringLiteral("SELECT COALESCE(MAX(RecordID), 0) FROM TimeByDay"))
                 .integer();
-        for (int i = 0; i < count; ++i)
-            EXPECT_TRUE(db->probe().exec(
-                QStringLiteral("INSERT INTO TimeByDay (NoOrganisme, ContactNumber, ActivityNumber, "
-                               "ActivityDate, BillNumber, BillReference, Billed, "
-                               "LastUpdatedBy) VALUES (?, 'C', 'P0001', '2006-03-08', "
-                               "'OLD', 'OLDREF', ?, 'SETUP')"),
-                {team, i % 2}));
+        // In one statement: a marking's tests take tens of thousands of entries.
+        EXPECT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO TimeByDay (NoOrganisme, ContactNumber, ActivityNumber, "
+                           "ActivityDate, BillNumber, BillReference, Billed, LastUpdatedBy) "
+                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i + 1 < ?) SELECT ?, 'C', 'P0001', '2006-03-08', 'OLD', "
+                           "'OLDREF', i % 2, 'SETUP' FROM n ORDER BY i"),
+            {count, team}))
+            << db->probe().lastError().toStdString();
         const core::Recordset rs = db->probe().rows(
             QStringLiteral("SELECT RecordID FROM TimeByDay WHERE RecordID > ? AND NoOrganisme = ? "
                            "ORDER BY RecordID"),
