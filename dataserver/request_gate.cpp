@@ -612,34 +612,34 @@ int RequestGate::oldestOf(const std::map<uint64_t, int>& strangers, bool spareKn
     // faster than a client's request follows its connection would close it every time. Only
     // the oldest few are looked at: past them, all are younger.
     constexpr int kLooked = 64;
-    int leastRecent = -1;
+    int leastRecentKnown = -1;
     int leastRecentStranger = -1;
-    Clock::time_point leastRecentAt = Clock::time_point::max();
+    Clock::time_point leastRecentKnownAt = Clock::time_point::max();
     Clock::time_point leastRecentStrangerAt = Clock::time_point::max();
     int looked = 0;
     for (const auto& [arrival, fd] : strangers) {
         const Connection& c = *connections_.at(fd);
         if (c.phase == Connection::Phase::Serving || c.phase == Connection::Phase::Handshaking)
             continue;
-        // Those of an address known lately are left to their own time limits.
-        if (spareKnownAddresses && c.ofKnownAddress)
+        // Those of an address known lately go only when no other can, whatever their age: they
+        // are left to their own time limits.
+        if (c.ofKnownAddress) {
+            if (!spareKnownAddresses && c.progressAt < leastRecentKnownAt) {
+                leastRecentKnown = fd;
+                leastRecentKnownAt = c.progressAt;
+            }
             continue;
+        }
         if (now - c.progressAt >= grace)
             return fd;
-        if (c.progressAt < leastRecentAt) {
-            leastRecent = fd;
-            leastRecentAt = c.progressAt;
-        }
-        if (!c.ofKnownAddress && c.progressAt < leastRecentStrangerAt) {
+        if (c.progressAt < leastRecentStrangerAt) {
             leastRecentStranger = fd;
             leastRecentStrangerAt = c.progressAt;
         }
         if (++looked >= kLooked)
             break;
     }
-    if (leastRecentStranger >= 0)
-        return leastRecentStranger;
-    return spareKnownAddresses ? -1 : leastRecent;
+    return leastRecentStranger >= 0 ? leastRecentStranger : leastRecentKnown;
 }
 
 int RequestGate::makeRoomFrom(const std::string* peer, bool newAddress, bool knownNewcomer) const

@@ -10,6 +10,7 @@
 #include "core/testing/test_database.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <arpa/inet.h>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <string>
 #include <sys/epoll.h>
 #include <sys/socket.h>
@@ -242,22 +244,124 @@ struct GoodClient {
     }
 };
 
+// A free port on 127.0.0.1 (free when asked; nothing else on the machine takes ports here).
+int freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+// nginx from the system, run with the configuration the project ships for it in front of a
+// service on 127.0.0.1:servicePort, speaking TLS with the given certificate on its own port.
+class NginxFront
+{
+public:
+    NginxFront(int servicePort, const QString& cert, const QString& key)
+    {
+        QFile shipped(
+            QStringLiteral(QUORVANE_SOURCE_DIR "/dataserver/quorvane-dataserver-nginx.conf"));
+        if (!shipped.open(QIODevice::ReadOnly))
+            throw std::runtime_error("the shipped nginx configuration cannot be read");
+        QString conf = QString::fromUtf8(shipped.readAll());
+        port_ = freePort();
+        const std::pair<QString, QString> swaps[] = {
+            {QStringLiteral("listen 443 ssl;"),
+             QStringLiteral("listen 127.0.0.1:%1 ssl;").arg(port_)},
+            {QStringLiteral("server 127.0.0.1:8080;"),
+             QStringLiteral("server 127.0.0.1:%1;").arg(servicePort)},
+            {QStringLiteral("/etc/quorvane/cert.pem"), cert},
+            {QStringLiteral("/etc/quorvane/key.pem"), key},
+        };
+        for (const auto& [from, to] : swaps) {
+            if (!conf.contains(from))
+                throw std::runtime_error("the shipped nginx configuration lacks " +
+                                         from.toStdString());
+            conf.replace(from, to);
+        }
+        const QString d = dir_.path();
+        write(QStringLiteral("quorvane.conf"), conf);
+        write(QStringLiteral("nginx.conf"),
+              QStringLiteral(
+                  "%1worker_processes 2;\npid %2/nginx.pid;\nerror_log %2/error.log warn;\n"
+                  "events { worker_connections 16384; }\n"
+                  "http {\n access_log off;\n client_body_temp_path %2/body;\n"
+                  " proxy_temp_path %2/proxy;\n include %2/quorvane.conf;\n}\n")
+                  .arg(::geteuid() == 0 ? QStringLiteral("user root root;\n") : QString(), d));
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QStringLiteral("nginx"),
+                       {QStringLiteral("-p"), d, QStringLiteral("-e"),
+                        d + QStringLiteral("/error.log"), QStringLiteral("-c"),
+                        d + QStringLiteral("/nginx.conf"), QStringLiteral("-g"),
+                        QStringLiteral("daemon off;")});
+        if (!process_.waitForStarted(5000))
+            throw std::runtime_error("nginx does not start");
+        for (int i = 0; i < 100; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(uint16_t(port_));
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const bool up = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+            ::close(fd);
+            if (up)
+                return;
+            if (process_.state() != QProcess::Running)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        throw std::runtime_error("nginx does not listen: " + log());
+    }
+    ~NginxFront()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(5000))
+            process_.kill();
+        process_.waitForFinished(2000);
+    }
+    int port() const { return port_; }
+    std::string log()
+    {
+        QFile f(dir_.filePath(QStringLiteral("error.log")));
+        f.open(QIODevice::ReadOnly);
+        return (process_.readAll() + f.readAll()).toStdString();
+    }
+
+private:
+    void write(const QString& name, const QString& text)
+    {
+        QFile f(dir_.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(text.toUtf8());
+    }
+    QTemporaryDir dir_;
+    QProcess process_;
+    int port_ = 0;
+};
+
 class AddressFlood : public ::testing::Test
 {
 protected:
     void TearDown() override { service.reset(); }
 
-    void startService(bool https, CertificateKey key = CertificateKey::Rsa2048)
+    void startService(bool https, CertificateKey key = CertificateKey::Rsa2048,
+                      const QString& extraKeys = QString())
     {
         service.reset();
         this->https = https;
-        QString keys;
+        QString keys = extraKeys;
         if (https) {
             cert = certDir.filePath(QStringLiteral("service.pem"));
             const QString keyFile = certDir.filePath(QStringLiteral("service.key"));
             ASSERT_TRUE(
                 WriteSelfSignedCertificate(cert, keyFile, QStringLiteral("127.0.0.1"), key));
-            keys = QStringLiteral("tls_certificate = %1\ntls_key = %2").arg(cert, keyFile);
+            keys += QStringLiteral("\ntls_certificate = %1\ntls_key = %2").arg(cert, keyFile);
         }
         service = std::make_unique<DataServiceProcess>(db.serviceSection(), keys);
         service->start();
@@ -355,7 +459,8 @@ protected:
 
     // The good clients (two of an office's address, one sharing a flooding address) make their
     // calls without a flood, then through it; what they met is printed.
-    std::vector<GoodClient> throughFlood(const char* name, Flood kind, int calls, int perSecond = 0)
+    std::vector<GoodClient> throughFlood(const char* name, Flood kind, int calls, int perSecond = 0,
+                                         long long minimumOpened = 3 * kFloodAddresses)
     {
         // Clients that worked before the flood began.
         std::vector<GoodClient> quiet = {{kOfficeAddress, {}}, {floodAddress(7), {}}};
@@ -381,7 +486,7 @@ protected:
                         quiet[0].median());
         std::printf("%s: service memory %lld kB\n", name, serviceRssKb());
         EXPECT_TRUE(service->running());
-        EXPECT_GT(opened, 3 * kFloodAddresses) << "the flood did not knock hard";
+        EXPECT_GE(opened, minimumOpened) << "the flood did not knock hard";
         return clients;
     }
 
@@ -447,4 +552,40 @@ TEST_F(AddressFlood, AClientHelloFloodKeepsNoHttpsClientOut)
                 << client.address;
         }
     }
+}
+
+// The service on loopback behind nginx with the shipped configuration, which speaks TLS to
+// the clients: the floods from a thousand addresses and of ClientHellos go to nginx, and the
+// good clients are served as when they reach the service itself.
+TEST_F(AddressFlood, BehindNginxTheGoodClientsAreServedThroughTheFloods)
+{
+    startService(false, CertificateKey::Rsa2048, QStringLiteral("connections_per_address = 768"));
+    cert = certDir.filePath(QStringLiteral("front.pem"));
+    const QString key = certDir.filePath(QStringLiteral("front.key"));
+    ASSERT_TRUE(WriteSelfSignedCertificate(cert, key));
+    std::unique_ptr<NginxFront> front;
+    ASSERT_NO_THROW(front = std::make_unique<NginxFront>(service->port(), cert, key));
+    port = front->port();
+    https = true;
+    struct Case {
+        const char* name;
+        Flood kind;
+        int calls;
+        int perSecond;
+        long long opened;
+    };
+    const Case cases[] = {
+        // nginx holds silent connections for its header time: they do not come back.
+        {"nginx silent", Flood::Silent, 50, 0, kFloodAddresses},
+        {"nginx hello flood rsa-2048 2000/s", Flood::ClientHello, 10, 2000, 3 * kFloodAddresses},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const GoodClient& client :
+             throughFlood(c.name, c.kind, c.calls, c.perSecond, c.opened)) {
+            EXPECT_GE(client.served(), c.calls - c.calls / 50) << client.address;
+            EXPECT_LT(client.slowest(), 4000) << client.address;
+        }
+    }
+    EXPECT_TRUE(front->log().find("emerg") == std::string::npos) << front->log();
 }

@@ -136,3 +136,38 @@ TEST_F(RequestLimits, RequestsStillArrivingShareOneBoundOfBytes)
     ASSERT_TRUE(good.send(request(SqlStatement(QStringLiteral("SELECT 1")))));
     EXPECT_EQ(good.answer(5000, "QVA").rfind("HTTP/1.1 200", 0), 0u);
 }
+
+// When the bound of request bytes is reached, strangers' requests still arriving are refused
+// before a known client's (one whose credential held on its connection), even when the known
+// client's request is the largest.
+TEST_F(RequestLimits, AKnownClientsLargeRequestIsReadWhileStrangersAreRefused)
+{
+    start(QStringLiteral("max_request_bytes = 1048576\nmax_buffered_bytes = 2162688"));
+    RawSocket known(service->port());
+    ASSERT_TRUE(known.send(request(SqlStatement(QStringLiteral("SELECT 1")))));
+    ASSERT_EQ(known.answer(5000, "QVA").rfind("HTTP/1.1 200", 0), 0u);
+
+    const std::string head = "POST " +
+                             RemoteOperationPath(RemoteOperation::ReturnRs).toStdString() +
+                             " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n";
+    std::vector<std::unique_ptr<RawSocket>> strangers;
+    for (int i = 0; i < 7; ++i) {
+        strangers.push_back(std::make_unique<RawSocket>(service->port(), 2 + i));
+        ASSERT_TRUE(strangers.back()->connected);
+        strangers.back()->send(head + std::string(250000, 'z'));
+    }
+    QThread::msleep(300);
+    const std::string large = request(
+        SqlStatement(QStringLiteral("SELECT LENGTH(?)"), {QString(440000, QLatin1Char('y'))}));
+    ASSERT_GT(large.size(), 800000u);
+    ASSERT_LT(large.size(), 1040000u);
+    ASSERT_TRUE(known.send(large));
+    // What is left of the first answer may come first.
+    const std::string got = known.answer(10000, "QVA");
+    EXPECT_NE(got.find("HTTP/1.1 200"), std::string::npos) << got.substr(0, 300);
+    EXPECT_EQ(got.find("HTTP/1.1 503"), std::string::npos) << got.substr(0, 300);
+    int refused = 0;
+    for (auto& s : strangers)
+        refused += s->answer(1000, "\r\n\r\n").rfind("HTTP/1.1 503", 0) == 0 ? 1 : 0;
+    EXPECT_GE(refused, 1);
+}
