@@ -437,6 +437,8 @@ TEST_F(ChequePrintWindow, ThePrintRunAfterALostSaveSettlesItFirst)
         return db->probe().count("TrxDetail", "Transaction_Number = ?", {number});
     };
     EXPECT_EQ(rows(), 2);
+    // The search asks about the cheque whose save is not known: not now, the run settles it.
+    answers.assign({MsgAnswer::No});
     press(w->CmdChercher);
     w->ComboListType->setCurrentIndex(0);
     processEvents();
