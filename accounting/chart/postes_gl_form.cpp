@@ -4,6 +4,7 @@
 #include "accounting/chart/trial_balance_screen.h"
 #include "accounting/postes_gl_form_texts.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/window_host.h"
@@ -654,31 +655,25 @@ bool PostesGLForm::eventFilter(QObject* watched, QEvent* event)
             CmdChercher_Click();
             return true;
         }
-        if (enter && watched == gridPosteGL) {
-            focusNextChild();
+        if (watched == gridPosteGL && core::EnterMovesOn(gridPosteGL, event))
             return true;
-        }
         // Letters typed in the number are capitals; a pasted number keeps its case.
-        if (watched == txtPosteGL && key->text().size() == 1 && key->text().at(0).isLower() &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            txtPosteGL->insert(key->text().toUpper());
+        if (watched == txtPosteGL && core::TypesCapitals(txtPosteGL, event))
             return true;
-        }
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             QWidget* field = box->parentWidget() && qobject_cast<QComboBox*>(box->parentWidget())
                                  ? box->parentWidget()
                                  : box;
-            if (key->key() == Qt::Key_Escape && field->property(kSavedValue).isValid()) {
+            const QString saved = field->property(kSavedValue).toString();
+            const auto putBack = [box, field, &saved] {
                 if (auto* c = qobject_cast<QComboBox*>(field))
-                    c->setEditText(field->property(kSavedValue).toString());
+                    c->setEditText(saved);
                 else
-                    box->setText(field->property(kSavedValue).toString());
+                    box->setText(saved);
+            };
+            if (field->property(kSavedValue).isValid() ? core::SavedValueKeys(box, event, putBack)
+                                                       : core::EnterMovesOn(box, event))
                 return true;
-            }
-            if (enter) {
-                focusNextChild();
-                return true;
-            }
         }
     }
     if (event->type() == QEvent::FocusOut) {

@@ -7,6 +7,7 @@
 #include "accounting/postes_gl_form_texts.h"
 #include "admin/branch_list.h"
 #include "contacts/contacts_session.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
 #include "core/values/date_refusal.h"
@@ -33,7 +34,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 
 namespace quorvane::accounting
 {
@@ -265,7 +265,7 @@ bool PostesGLForm::ledgerEvent(QObject* watched, QEvent* event)
     auto* box = static_cast<QLineEdit*>(watched);
     const QString lang = Session().UiLanguage;
     if (event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        core::SelectsWholeText(box, event);
         return false;
     }
     if (event->type() == QEvent::KeyPress) {

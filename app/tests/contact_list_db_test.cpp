@@ -9,6 +9,7 @@
 #include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
+#include "core/testing/window_fixture.h"
 #include "core/values/rights_string.h"
 #include "followups/followups_module.h"
 #include "groupings/groupings_module.h"
@@ -295,7 +296,18 @@ TEST_F(ContactList, AWholeListReferralWritesEveryActiveMemberAndLeavesNoRowSelec
     QTest::mouseClick(child<QPushButton>(form, "cmdFollowUp"), Qt::LeftButton);
     ASSERT_TRUE(child<QWidget>(form, "FrameFollowUps")->isVisibleTo(form));
     QTest::keyClicks(child<QLineEdit>(form, "txtSubjectName"), QStringLiteral("Budget"));
-    QTest::keyClicks(child<QPlainTextEdit>(form, "TxtTalk"), QStringLiteral("Figures due"));
+    auto* talk = child<QPlainTextEdit>(form, "TxtTalk");
+    QTest::keyClicks(talk, QStringLiteral("Figures due"));
+    // Enter moves on from the topic's boxes as Tab does from the subject, the text of the talk
+    // gaining no line (a Tab would be typed in it).
+    auto* subject = child<QLineEdit>(form, "txtSubjectName");
+    QWidget* byTab = quorvane::testing::FocusAfterKey(subject, Qt::Key_Tab);
+    EXPECT_NE(byTab, subject);
+    EXPECT_EQ(quorvane::testing::FocusAfterKey(subject, Qt::Key_Return), byTab);
+    QWidget* fromTalk = quorvane::testing::FocusAfterKey(talk, Qt::Key_Return);
+    EXPECT_NE(fromTalk, talk);
+    EXPECT_TRUE(fromTalk && fromTalk->window() == talk->window());
+    EXPECT_EQ(talk->toPlainText(), QStringLiteral("Figures due"));
     messages.clear();
     QTest::mouseClick(child<QPushButton>(form, "cmdReferFollowUps"), Qt::LeftButton);
     EXPECT_TRUE(messages.empty()) << messageTexts().join('|').toStdString();

@@ -44,6 +44,7 @@ using quorvane::admin::FormDeleger;
 using quorvane::admin::FormSetRole;
 using quorvane::admin::FormSuccursale;
 using quorvane::testing::CurrentEngine;
+using quorvane::testing::FocusAfterKey;
 using quorvane::testing::kTestComputer;
 using quorvane::testing::TestDatabase;
 using quorvane::testing::TestEngine;
@@ -1569,22 +1570,6 @@ TEST_F(MoneyColumns, InEnglish)
     check(false);
 }
 
-namespace
-{
-
-// Where the focus goes from a control when a key is pressed in it.
-QWidget* focusAfterKey(QWidget* from, Qt::Key key)
-{
-    from->setFocus();
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), from) << from->objectName().toStdString();
-    QTest::keyClick(from, key);
-    QApplication::processEvents();
-    return QApplication::focusWidget();
-}
-
-} // namespace
-
 // Every box of the profile and of the System tab: an edit is undone by Esc, back to the value
 // shown or saved last, and Enter moves on as Tab does; the user id takes capitals as typed.
 TEST_F(UserWindow, EscPutsBackTheSavedValueAndEnterMovesOnInEveryBox)
@@ -1620,8 +1605,8 @@ TEST_F(UserWindow, EscPutsBackTheSavedValueAndEnterMovesOnInEveryBox)
     const auto enterEach = [&](const QList<QLineEdit*>& boxes) {
         for (QLineEdit* box : boxes) {
             SCOPED_TRACE(box->objectName().toStdString());
-            QWidget* byTab = focusAfterKey(box, Qt::Key_Tab);
-            QWidget* byEnter = focusAfterKey(box, Qt::Key_Return);
+            QWidget* byTab = FocusAfterKey(box, Qt::Key_Tab);
+            QWidget* byEnter = FocusAfterKey(box, Qt::Key_Return);
             EXPECT_NE(byEnter, box);
             EXPECT_EQ(byEnter, byTab);
         }
@@ -1634,8 +1619,8 @@ TEST_F(UserWindow, EscPutsBackTheSavedValueAndEnterMovesOnInEveryBox)
     escapeEach(profile, "after a show");
     enterEach(profile);
     // CheckActif takes Enter alone: it moves on and leaves the box as it was.
-    EXPECT_EQ(focusAfterKey(w->CheckActif, Qt::Key_Return),
-              focusAfterKey(w->CheckActif, Qt::Key_Tab));
+    EXPECT_EQ(FocusAfterKey(w->CheckActif, Qt::Key_Return),
+              FocusAfterKey(w->CheckActif, Qt::Key_Tab));
     EXPECT_TRUE(w->CheckActif->isChecked());
 
     type(w->txtFirstName, QStringLiteral("Grand"));
@@ -1677,9 +1662,7 @@ TEST_F(UserWindow, TheUserIdTakesCapitalsAsTypedAndPastedTextAsItIsAndDatesSelec
     QTest::keyClick(w->TxtUserID, Qt::Key_Escape);
     EXPECT_EQ(w->TxtUserID->text(), QStringLiteral("BOSS"));
 
-    QApplication::clipboard()->setText(QString::fromUtf8("jean-émile"));
-    w->TxtUserID->selectAll();
-    QTest::keyClick(w->TxtUserID, Qt::Key_V, Qt::ControlModifier);
+    quorvane::testing::PasteOver(w->TxtUserID, QString::fromUtf8("jean-émile"));
     EXPECT_EQ(w->TxtUserID->text(), QString::fromUtf8("jean-émile"));
     QTest::keyClick(w->TxtUserID, Qt::Key_Escape);
     EXPECT_EQ(w->TxtUserID->text(), QStringLiteral("BOSS"));

@@ -8,6 +8,7 @@
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/ui/entry_functions.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
 #include "core/values/csv_writer.h"
@@ -798,9 +799,8 @@ bool ContactListPanel::eventFilter(QObject* watched, QEvent* event)
         lblComboRapports_Click();
         return true;
     }
-    if (watched == TxtFindContactName_ && event->type() == QEvent::FocusIn) {
-        QMetaObject::invokeMethod(TxtFindContactName_, &QLineEdit::selectAll, Qt::QueuedConnection);
-    }
+    if (watched == TxtFindContactName_)
+        core::SelectsWholeText(TxtFindContactName_, event);
     if (watched == txtFollowUpDate_ && event->type() == QEvent::FocusOut)
         leaveDueDate();
     if (watched == txtFollowUpDate_ && event->type() == QEvent::MouseButtonDblClick && host) {
@@ -812,13 +812,8 @@ bool ContactListPanel::eventFilter(QObject* watched, QEvent* event)
     }
     if ((watched == txtFollowUpDate_ || watched == txtStatus_ || watched == txtSubjectName_ ||
          watched == TxtTalk_) &&
-        event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
+        core::EnterMovesOn(static_cast<QWidget*>(watched), event))
+        return true;
     const bool choosingRows = CheckSelectMembers_ && CheckSelectMembers_->isChecked();
     if (watched == gridContacts_->viewport() && event->type() == QEvent::MouseButtonPress &&
         !choosingRows)

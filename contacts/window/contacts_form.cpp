@@ -10,6 +10,7 @@
 #include "contacts/window/contact_envelope.h"
 #include "contacts/window/contact_web_link.h"
 #include "contacts/window/new_contact_form.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
@@ -39,7 +40,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -466,7 +466,7 @@ bool ContactsForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (base == QLatin1String("txtUserDate") || base == QLatin1String("txtUserAmount"))
             if (auto* e = qobject_cast<QLineEdit*>(w))
-                QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
+                core::SelectsWholeText(e, event);
         break;
     case QEvent::FocusOut:
         // The focus that goes with the window (a message over it, another program) leaves no box.
@@ -476,25 +476,16 @@ bool ContactsForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         if (field.isEmpty())
             break;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool plainKeys =
-            base == QLatin1String("TxtNoTransit") || base == QLatin1String("TxtNoFolio");
-        if (key->key() == Qt::Key_Escape && !plainKeys) {
-            logic_.escape(field);
+        if (base == QLatin1String("TxtNoTransit") || base == QLatin1String("TxtNoFolio"))
+            break;
+        if (core::SavedValueKeys(
+                w, event, [this, &field] { logic_.escape(field); },
+                base == QLatin1String("txtComments") ? core::EnterInField::Typed
+                                                     : core::EnterInField::MovesOn))
             return true;
-        }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !plainKeys &&
-            base != QLatin1String("txtComments")) {
-            focusNextChild();
-            return true;
-        }
-        if (base == QLatin1String("TxtPostalCode") && !key->text().isEmpty() &&
-            key->text() != key->text().toUpper() && key->text().at(0).isPrint()) {
-            if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                e->insert(key->text().toUpper());
+        if (base == QLatin1String("TxtPostalCode"))
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && core::TypesCapitals(e, event))
                 return true;
-            }
-        }
         break;
     }
     default:

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -81,6 +82,34 @@ bool TypeOverAndPress(QLineEdit* box, const QString& text, Qt::Key key)
     return true;
 }
 
+QWidget* FocusAfterKey(QWidget* from, Qt::Key key)
+{
+    from->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), from) << from->objectName().toStdString();
+    QTest::keyClick(from, key);
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
+void TypeKeys(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+}
+
+void PasteOver(QLineEdit* box, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
 void WindowFixture::realMessageBoxes(QWidget* window)
 {
     QPointer<QWidget> under(window);
@@ -126,13 +155,7 @@ void WindowFixture::clearLoginSettings()
 
 void WindowFixture::typeKeys(QWidget* w, const QString& text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
-    }
+    TypeKeys(w, text);
 }
 
 void WindowFixture::type(QLineEdit* edit, const QString& text)

@@ -29,6 +29,12 @@ void ShowForAMoment(const core::MessageRequest& request, QWidget* under);
 // holds, then the key (Tab, Enter), with what each step queues run after it. False when the click
 // did not give the box the focus.
 bool TypeOverAndPress(QLineEdit* box, const QString& text, Qt::Key key);
+// The control that has the focus after `key` is pressed in `from`, given the focus first.
+QWidget* FocusAfterKey(QWidget* from, Qt::Key key);
+// Key by key; letters beyond ASCII go as the key of their capital with their own text.
+void TypeKeys(QWidget* w, const QString& text);
+// The text put on the clipboard, then pasted over the whole of the box with Ctrl+V.
+void PasteOver(QLineEdit* box, const QString& text);
 
 class WindowFixture : public ::testing::Test
 {

@@ -34,16 +34,22 @@ bool EnterMovesOn(QWidget* control, const QEvent* event)
     return true;
 }
 
-bool SavedValueKeys(QLineEdit* field, const QEvent* event, const QString& saved)
+bool SavedValueKeys(QWidget* field, const QEvent* event, const std::function<void()>& putBack,
+                    EnterInField enter)
 {
     const QKeyEvent* key = keyPress(event);
     if (!key)
         return false;
     if (key->key() == Qt::Key_Escape) {
-        field->setText(saved);
+        putBack();
         return true;
     }
-    return EnterMovesOn(field, event);
+    return enter == EnterInField::MovesOn && EnterMovesOn(field, event);
+}
+
+bool SavedValueKeys(QLineEdit* field, const QEvent* event, const QString& saved)
+{
+    return SavedValueKeys(field, event, [field, &saved] { field->setText(saved); });
 }
 
 bool TypesCapitals(QLineEdit* field, const QEvent* event)
@@ -64,6 +70,12 @@ void SelectsWholeText(QLineEdit* field, const QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+}
+
+void SelectsNoText(QLineEdit* field, const QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(field, &QLineEdit::deselect, Qt::QueuedConnection);
 }
 
 } // namespace quorvane::core

@@ -1,5 +1,6 @@
 #include "personnel/equipment/equipment_section.h"
 
+#include "core/ui/field_keys.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/values/session_state.h"
@@ -14,13 +15,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quorvane::personnel
@@ -137,23 +136,18 @@ bool EquipmentSection::eventFilter(QObject* watched, QEvent* event)
     const QString control = watched->objectName();
     if (boxes_.value(control) == watched) {
         switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Escape) {
-                logic_.escape(control);
+        case QEvent::KeyPress:
+            if (core::SavedValueKeys(
+                    static_cast<QWidget*>(watched), event,
+                    [this, &control] { logic_.escape(control); },
+                    control == QLatin1String(L::kDescription) ? core::EnterInField::Typed
+                                                              : core::EnterInField::MovesOn))
                 return true;
-            }
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                control != QLatin1String(L::kDescription)) {
-                focusNextChild();
-                return true;
-            }
             break;
-        }
         case QEvent::FocusIn:
             if (control == QLatin1String(L::kWarranty))
                 if (auto* e = qobject_cast<QLineEdit*>(watched))
-                    QTimer::singleShot(0, e, [e] { e->selectAll(); });
+                    core::SelectsWholeText(e, event);
             break;
         case QEvent::FocusOut:
             if (control == QLatin1String(L::kWarranty) && isVisible())

@@ -5,6 +5,7 @@
 #include "personnel/hierarchy/hierarchy_section.h"
 
 #include "contacts/window/contacts_form.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 
 namespace quorvane::personnel
 {
@@ -313,29 +312,22 @@ bool FormHR::eventFilter(QObject* watched, QEvent* event)
         return core::ModuleWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            logic_.escape(control);
+        auto* box = static_cast<QWidget*>(watched);
+        if (core::SavedValueKeys(
+                box, event, [this, &control] { logic_.escape(control); },
+                spec->kind == FieldKind::Multi ? core::EnterInField::Typed
+                                               : core::EnterInField::MovesOn))
             return true;
-        }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            spec->kind != FieldKind::Multi) {
-            focusNextChild();
-            return true;
-        }
-        if (spec->upper && !key->text().isEmpty() && key->text() != key->text().toUpper()) {
-            // Only what is typed: a pasted or loaded code keeps its case.
-            if (auto* e = qobject_cast<QLineEdit*>(watched))
-                e->insert(key->text().toUpper());
-            return true;
-        }
+        if (spec->upper)
+            if (auto* e = qobject_cast<QLineEdit*>(watched); e && core::TypesCapitals(e, event))
+                return true;
         break;
     }
     case QEvent::FocusIn:
         // The date boxes keep the caret where it falls rather than selecting their text.
         if (spec->kind == FieldKind::Date)
             if (auto* e = qobject_cast<QLineEdit*>(watched))
-                QTimer::singleShot(0, e, [e] { e->deselect(); });
+                core::SelectsNoText(e, event);
         break;
     case QEvent::FocusOut:
         if (spec->kind == FieldKind::Date && frames_[int(section)]->isVisible() &&

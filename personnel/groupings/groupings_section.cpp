@@ -1,5 +1,6 @@
 #include "personnel/groupings/groupings_section.h"
 
+#include "core/ui/field_keys.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/values/session_state.h"
@@ -11,7 +12,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,17 +88,9 @@ bool GroupingsSection::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == txtStatusCode || watched == txtQuantity)) {
         const QString control = watched->objectName();
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Escape) {
-                logic_.escape(control);
-                return true;
-            }
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                focusNextChild();
-                return true;
-            }
-        }
+        if (core::SavedValueKeys(static_cast<QWidget*>(watched), event,
+                                 [this, &control] { logic_.escape(control); }))
+            return true;
         // A quantity that is not a number, or too large to keep, is refused, not rewritten.
         if (event->type() == QEvent::FocusOut && watched == txtQuantity &&
             core::KeepHeldAmount(txtQuantity))

@@ -8,6 +8,7 @@
 #include "core/data/sql_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
+#include "core/testing/window_fixture.h"
 #include "core/values/rights_string.h"
 #include "core/values/typed_number.h"
 #include "core/values/value_routines.h"
@@ -385,6 +386,72 @@ TEST_F(PersonnelWindow, APersonLinksAParentRecordsAQuantityAndKeepsEquipment)
               QStringLiteral("Laptop 2"));
     EXPECT_EQ(equipment->gridAssets->model()->index(0, 2).data().toString(),
               QStringLiteral("Laptop 2"));
+}
+
+// The file's keys, in a record section and in the equipment section: Esc puts a box back as
+// shown, black again; Enter moves on as Tab does, but in a text of several lines; a postal code
+// takes typed letters as capitals and pasted text as it is; a date box tabbed into keeps its
+// text unselected.
+TEST_F(PersonnelWindow, TheFileTakesEscBackEnterAsTabAndCapitalsTypedInAPostalCode)
+{
+    core::Session().UiLanguage = QStringLiteral("ENGLISH");
+    contacts::ContactsForm* card = openCard();
+    ASSERT_TRUE(card);
+    FormHR* form = openFile(card);
+    ASSERT_TRUE(form);
+    const auto movesAsTab = [](QWidget* box) {
+        QWidget* byTab = quorvane::testing::FocusAfterKey(box, Qt::Key_Tab);
+        QWidget* byEnter = quorvane::testing::FocusAfterKey(box, Qt::Key_Return);
+        EXPECT_NE(byEnter, box);
+        EXPECT_EQ(byEnter, byTab);
+    };
+
+    chooseItem(form, QStringLiteral("Addresses"));
+    for (const char* name : {"txtAddressName", "txtAddressZipCode"}) {
+        SCOPED_TRACE(name);
+        type(form, name, QStringLiteral("x1"));
+        EXPECT_TRUE(form->logic().isRed(name));
+        auto* box = form->findChild<QLineEdit*>(name);
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_EQ(box->text(), QString());
+        EXPECT_FALSE(form->logic().isRed(name));
+        movesAsTab(box);
+    }
+    auto* zip = form->findChild<QLineEdit*>("txtAddressZipCode");
+    zip->setFocus();
+    quorvane::testing::TypeKeys(zip, QString::fromUtf8("h7n\u00e9"));
+    EXPECT_EQ(zip->text(), QString::fromUtf8("H7N\u00c9"));
+    quorvane::testing::PasteOver(zip, QStringLiteral("h7n 1a1"));
+    EXPECT_EQ(zip->text(), QStringLiteral("h7n 1a1"));
+
+    chooseItem(form, QStringLiteral("Experience"));
+    auto* start = form->findChild<QLineEdit*>("txtStartDateJobs");
+    ASSERT_TRUE(start && start->isVisible());
+    start->setText(QStringLiteral("2004-03-15"));
+    start->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(start->hasSelectedText());
+    start->clear();
+
+    chooseItem(form, QStringLiteral("Equipment"));
+    EquipmentSection* equipment = form->equipmentSection();
+    auto* name = qobject_cast<QLineEdit*>(equipment->box("txtAssetName"));
+    ASSERT_TRUE(name && name->isVisible());
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Laptop"));
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(name->text(), QString());
+    movesAsTab(name);
+    auto* description = qobject_cast<QPlainTextEdit*>(equipment->box("txtAssetDescription"));
+    ASSERT_TRUE(description && description->isVisible());
+    description->setFocus();
+    QTest::keyClicks(description, QStringLiteral("one"));
+    QTest::keyClick(description, Qt::Key_Return);
+    QTest::keyClicks(description, QStringLiteral("two"));
+    EXPECT_EQ(QApplication::focusWidget(), description);
+    EXPECT_EQ(description->toPlainText(), QStringLiteral("one\ntwo"));
+    QTest::keyClick(description, Qt::Key_Escape);
+    EXPECT_EQ(description->toPlainText(), QString());
 }
 
 TEST_F(PersonnelWindow, ShowsItsTextsWholeAt1024By768InBothLanguages)

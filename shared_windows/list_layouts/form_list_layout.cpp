@@ -2,6 +2,7 @@
 
 #include "core/ui/column_spec.h"
 #include "core/ui/command_guard.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_scroller.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -212,17 +212,9 @@ bool FormListLayout::eventFilter(QObject* watched, QEvent* e)
         return false;
     }
     auto* box = qobject_cast<QWidget*>(watched);
-    if ((box == TxtListName || box == txtComments) && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Escape) {
-            putBoxText(box, tags_.value(box));
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
+    if ((box == TxtListName || box == txtComments) &&
+        core::SavedValueKeys(box, e, [this, box] { putBoxText(box, tags_.value(box)); }))
+        return true;
     return core::ModuleWindow::eventFilter(watched, e);
 }
 

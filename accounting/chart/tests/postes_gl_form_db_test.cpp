@@ -101,6 +101,41 @@ TEST_F(ChartWindow, APersonAddsAnAccountLikeAnotherAndSavesItsComment)
     EXPECT_FALSE(red(w->txtCommentaire));
 }
 
+// The card's keys: Esc puts a box or a typed list back as shown; Enter moves on as Tab does,
+// from the boxes and from the list of accounts; the number takes pasted text as it is.
+TEST_F(ChartWindow, TheCardTakesEscBackAndEnterAsTabAndTheNumberKeepsAPastedCase)
+{
+    addChart();
+    auto* w = open();
+    ASSERT_TRUE(w);
+    clickRow(w, "5000");
+    ASSERT_EQ(w->txtPosteGL->text(), "5000");
+    w->txtPosteGL->setFocus();
+    quorvane::testing::PasteOver(w->txtPosteGL, QStringLiteral("5010b"));
+    EXPECT_EQ(w->txtPosteGL->text(), "5010b");
+    QTest::keyClick(w->txtPosteGL, Qt::Key_Escape);
+    EXPECT_EQ(w->txtPosteGL->text(), "5000");
+    EXPECT_FALSE(red(w->txtPosteGL));
+
+    retype(w->TxtDescription, "Autre");
+    EXPECT_TRUE(red(w->TxtDescription));
+    QTest::keyClick(w->TxtDescription, Qt::Key_Escape);
+    EXPECT_FALSE(red(w->TxtDescription));
+    QTest::keyClicks(w->ComboCAP->lineEdit(), "9");
+    EXPECT_EQ(w->ComboCAP->currentText(), "21009");
+    QTest::keyClick(w->ComboCAP->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(w->ComboCAP->currentText(), "2100");
+
+    for (QWidget* from : std::initializer_list<QWidget*>{w->TxtDescription, w->gridPosteGL}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        QWidget* byTab = quorvane::testing::FocusAfterKey(from, Qt::Key_Tab);
+        QWidget* byEnter = quorvane::testing::FocusAfterKey(from, Qt::Key_Return);
+        EXPECT_NE(byEnter, from);
+        EXPECT_EQ(byEnter, byTab);
+    }
+    EXPECT_EQ(w->txtPosteGL->text(), "5000");
+}
+
 TEST_F(ChartWindow, TabsBounceBackAndTheLedgerWantsAnAccount)
 {
     addChart();

@@ -8,6 +8,7 @@
 #include "core/testing/forwarding_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
+#include "core/testing/window_fixture.h"
 #include "core/values/rights_string.h"
 #include "core/values/shell_services.h"
 #include "shared_windows/tests/test_window_host.h"
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -380,6 +382,51 @@ TEST_F(ContactsWindow, SearchingFromAChangedCardAsksToSaveItFirst)
     EXPECT_EQ(db->probe().count("Contacts", "ContactName = 'After'"), 1);
     EXPECT_FALSE(form->logic().CardChanged);
     EXPECT_TRUE(form->findChild<QWidget*>("FrameFind")->isVisibleTo(form));
+}
+
+// The card's keys: Esc puts a box back as shown, black again; Enter moves on as Tab does, but
+// in the comments, which take it as a line; the postal code takes typed letters as capitals and
+// pasted text as it is.
+TEST_F(ContactsWindow, TheCardTakesEscBackEnterAsTabAndCapitalsTypedInThePostalCode)
+{
+    ContactsForm* form = openStoredSupplier();
+    ASSERT_TRUE(form);
+    for (const char* name : {"TxtContactName(0)", "TxtAddressA(0)", "TxtPostalCode(0)"}) {
+        SCOPED_TRACE(name);
+        auto* box = form->findChild<QLineEdit*>(name);
+        ASSERT_TRUE(box && box->isVisible());
+        const QString before = box->text();
+        box->setFocus();
+        box->end(false);
+        QTest::keyClicks(box, QStringLiteral("x1"));
+        EXPECT_TRUE(form->logic().isRed(name));
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_EQ(box->text(), before);
+        EXPECT_FALSE(form->logic().isRed(name));
+        QWidget* byTab = quorvane::testing::FocusAfterKey(box, Qt::Key_Tab);
+        QWidget* byEnter = quorvane::testing::FocusAfterKey(box, Qt::Key_Return);
+        EXPECT_NE(byEnter, box);
+        EXPECT_EQ(byEnter, byTab);
+    }
+
+    auto* comments = form->findChild<QPlainTextEdit*>("txtComments");
+    ASSERT_TRUE(comments && comments->isVisible());
+    comments->setFocus();
+    QTest::keyClicks(comments, QStringLiteral("one"));
+    QTest::keyClick(comments, Qt::Key_Return);
+    QTest::keyClicks(comments, QStringLiteral("two"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), comments);
+    EXPECT_EQ(comments->toPlainText(), QStringLiteral("one\ntwo"));
+    QTest::keyClick(comments, Qt::Key_Escape);
+    EXPECT_EQ(comments->toPlainText(), QString());
+
+    auto* postal = form->findChild<QLineEdit*>("TxtPostalCode(0)");
+    postal->setFocus();
+    quorvane::testing::TypeKeys(postal, QString::fromUtf8("h7n\u00e9"));
+    EXPECT_EQ(postal->text(), QString::fromUtf8("H7N\u00c9"));
+    quorvane::testing::PasteOver(postal, QStringLiteral("j0n 1p0"));
+    EXPECT_EQ(postal->text(), QStringLiteral("j0n 1p0"));
 }
 
 TEST_F(ContactsWindow, ARefusedUserDateIsToldOnceWithItsFormsAndKeepsTheFocus)

@@ -11,11 +11,14 @@
 #include "shared_windows/list_layouts_session.h"
 #include "shared_windows/tests/test_window_host.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -162,6 +165,19 @@ TEST_F(ListLayoutWindow, APersonSavesALayoutAndAppliesItToTheGridAgain)
     // Esc gives the name back as loaded.
     QTest::keyClicks(window->TxtListName, QStringLiteral("!"));
     QTest::keyClick(window->TxtListName, Qt::Key_Escape);
+    EXPECT_EQ(window->TxtListName->text(), QStringLiteral("Wide first"));
+    // The comments too; Enter moves on from both boxes, the comments gaining no line.
+    const QString comments = window->txtComments->toPlainText();
+    window->txtComments->setFocus();
+    QTest::keyClicks(window->txtComments, QStringLiteral("more"));
+    QTest::keyClick(window->txtComments, Qt::Key_Escape);
+    EXPECT_EQ(window->txtComments->toPlainText(), comments);
+    QTest::keyClick(window->txtComments, Qt::Key_Return);
+    EXPECT_EQ(window->txtComments->toPlainText(), comments);
+    EXPECT_EQ(QApplication::focusWidget(), window->CheckPrivateList);
+    window->TxtListName->setFocus();
+    QTest::keyClick(window->TxtListName, Qt::Key_Enter);
+    EXPECT_NE(QApplication::focusWidget(), window->TxtListName);
     EXPECT_EQ(window->TxtListName->text(), QStringLiteral("Wide first"));
 
     // Hiding keeps the window as it is; closing the owner closes it.
