@@ -69,10 +69,12 @@ void KnownClient();
 // their bound. Among strangers, when the places are taken, the newcomer takes the place of the
 // oldest: of an address holding more than its fair share of the places strangers hold (a share
 // no flood spread over many addresses brings below a few), else of any address; of its own
-// address when that one is full. A connection younger than a short grace is spared: when all
-// are that young, a newcomer is refused, unless its address was a known client's lately (an
-// office whose clients work on through a flood from thousands of addresses, which would
-// otherwise come back faster than a client's request follows its connection).
+// address when that one is full. A connection younger than a short grace is spared while an
+// older one is there. The connections of an address that had a known client lately are never
+// closed for a newcomer of another address that had none, and such an address's newcomers may
+// take the places kept for known clients: an office's clients work on through a flood from
+// thousands of addresses, which comes back faster than a client's request follows its
+// connection.
 // TLS handshakes run on threads of their own, a bounded number in flight overall and per
 // address, each within its time, so that a flood of handshakes never holds up the reading of
 // requests; a returning client resumes its session from a ticket.
@@ -148,10 +150,12 @@ private:
     // The stranger's connection to close for a newcomer (of the address, when given; of an
     // address holding none, of an address known lately): one already refused, else the oldest
     // not being served, past its grace when one is (see the class); -1 when there is none.
+    // spareKnownAddresses: none of an address known lately.
     int makeRoomFrom(const std::string* peer, bool newAddress, bool knownNewcomer) const;
     int oldestOf(const std::map<uint64_t, int>& strangers, bool spareKnownAddresses) const;
-    // The handshake under way to close for a newcomer: the oldest waiting for its client; -1
-    // when every one is being worked on.
+    // The handshake under way to close for a newcomer: the oldest waiting for its client, past
+    // its grace unless mayTakeYoung, and not one of an address known lately for another's; -1
+    // when there is none.
     int oldestHandshake(const std::string* peer, bool mayTakeYoung) const;
     bool knownAddress(const std::string& peer);
     void becomeKnown(Connection& c);
@@ -177,7 +181,7 @@ private:
     std::map<uint64_t, int> draining_;
     // Addresses by the number of strangers' connections they hold, the most last.
     std::set<std::pair<size_t, std::string>> heaviest_;
-    // Handshakes under way, oldest first, and how many are with the handshake threads.
+    // Handshakes under way (from the client's first bytes on), oldest first.
     std::map<uint64_t, int> handshakes_;
     // When each address last had a known client's connection.
     AddressTable<std::chrono::steady_clock::time_point> knownAddresses_{16384};

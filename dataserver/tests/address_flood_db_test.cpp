@@ -589,3 +589,75 @@ TEST_F(AddressFlood, BehindNginxTheGoodClientsAreServedThroughTheFloods)
     }
     EXPECT_TRUE(front->log().find("emerg") == std::string::npos) << front->log();
 }
+
+// A returning HTTPS client resumes its session from the ticket the service gave it (the one
+// sent with its first answer says it is a known client's); a ticket altered by a byte is not
+// taken: that client makes a full handshake, as a stranger.
+TEST_F(AddressFlood, AReturningClientResumesItsSessionAndAForgedTicketIsNotTaken)
+{
+    startService(true);
+    SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+    SSL_CTX_set_min_proto_version(ctx, TLS1_3_VERSION);
+    const QByteArray caFile = QFile::encodeName(cert);
+    SSL_CTX_load_verify_locations(ctx, caFile.constData(), nullptr);
+    SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+    // One call on a connection of its own, resuming the session given; the session the service
+    // leaves the client with, and whether it resumed.
+    const auto callWith = [&](SSL_SESSION* resume, bool& resumed) -> SSL_SESSION* {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(uint16_t(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+        SSL* ssl = SSL_new(ctx);
+        SSL_set_fd(ssl, fd);
+        if (resume)
+            SSL_set_session(ssl, resume);
+        EXPECT_EQ(SSL_connect(ssl), 1);
+        resumed = SSL_session_reused(ssl) == 1;
+        const std::string request = wholeRequest(good);
+        SSL_write(ssl, request.data(), int(request.size()));
+        std::string answer;
+        char buf[4096];
+        // The whole answer: its last chunk, and the tickets that came before it, read.
+        while (answer.find("\r\n0\r\n\r\n") == std::string::npos) {
+            const int n = SSL_read(ssl, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            answer.append(buf, size_t(n));
+        }
+        EXPECT_NE(answer.find("QVA"), std::string::npos) << answer.substr(0, 200);
+        SSL_SESSION* kept = SSL_get1_session(ssl);
+        SSL_shutdown(ssl);
+        SSL_free(ssl);
+        ::close(fd);
+        return kept;
+    };
+    bool resumed = false;
+    SSL_SESSION* first = callWith(nullptr, resumed);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(resumed);
+    SSL_SESSION* second = callWith(first, resumed);
+    EXPECT_TRUE(resumed) << "a returning client makes a full handshake";
+
+    // The same session with one byte of its ticket changed.
+    const unsigned char* ticket = nullptr;
+    size_t ticketSize = 0;
+    SSL_SESSION_get0_ticket(second, &ticket, &ticketSize);
+    ASSERT_GT(ticketSize, 40u);
+    std::vector<unsigned char> der(size_t(i2d_SSL_SESSION(second, nullptr)));
+    unsigned char* at = der.data();
+    i2d_SSL_SESSION(second, &at);
+    const auto where = std::search(der.begin(), der.end(), ticket, ticket + ticketSize);
+    ASSERT_NE(where, der.end());
+    where[ticketSize / 2] ^= 0x5a;
+    const unsigned char* from = der.data();
+    SSL_SESSION* forged = d2i_SSL_SESSION(nullptr, &from, long(der.size()));
+    ASSERT_NE(forged, nullptr);
+    SSL_SESSION* after = callWith(forged, resumed);
+    EXPECT_FALSE(resumed) << "a forged ticket was taken";
+    for (SSL_SESSION* s : {first, second, forged, after})
+        SSL_SESSION_free(s);
+    SSL_CTX_free(ctx);
+}

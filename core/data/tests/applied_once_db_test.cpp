@@ -1,6 +1,7 @@
 // A writing call is applied once, whatever happens to its answer: its identity is recorded with
 // the outcome in the call's own transaction and a repeat answers that outcome.
 #include "core/data/data_server_identity.h"
+#include "core/data/database_probe.h"
 #include "core/data/pg_connection.h"
 #include "core/data/request_envelope.h"
 #include "core/data/server_call.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -271,28 +273,44 @@ TEST_F(AppliedOnce, TheClearingPassRunsAfterTheAnswerAndDoesNotHoldTheCall)
 
 TEST_F(AppliedOnce, RecordsAreStampedAndClearedByTheDatabaseServersClock)
 {
+    // On PostgreSQL the server's clock is put fourteen hours from the process's, so that a stamp
+    // or a clearing by the process's clock shows (a data file's clock is the process's own).
+    DatabaseProbe* probe = &db.probe();
+    std::unique_ptr<DatabaseProbe> shifted;
+    if (db.engine() == TestEngine::Postgres) {
+        ASSERT_TRUE(db.probe().exec(
+            QStringLiteral("DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET timezone = %L', "
+                           "current_database(), 'Pacific/Kiritimati'); END $$")));
+        SqlDataServer::closeThreadConnections();
+        shifted = std::make_unique<DatabaseProbe>(db.connectionString());
+        probe = shifted.get();
+    }
     QString debug;
     ASSERT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("S1"))}, debug), 1);
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    if (shifted) {
+        const QDateTime server = QDateTime::fromString(
+            probe->value(QStringLiteral("SELECT quor_now()")).toText().left(19), format);
+        ASSERT_TRUE(server.isValid());
+        ASSERT_GT(std::abs(server.secsTo(QDateTime::currentDateTime())), 3600)
+            << "the server's clock is the process's";
+    }
     const auto serverNow = [&] {
         QDateTime t = QDateTime::fromString(
-            db.probe().value(QStringLiteral("SELECT quor_now()")).toText().left(19), format);
+            probe->value(QStringLiteral("SELECT quor_now()")).toText().left(19), format);
         t.setTimeSpec(Qt::UTC);
         return t;
     };
-    QDateTime stamped =
-        QDateTime::fromString(db.probe()
-                                  .value(QStringLiteral("SELECT AppliedDate FROM AppliedBatches"))
-                                  .toText()
-                                  .left(19),
-                              format);
+    QDateTime stamped = QDateTime::fromString(
+        probe->value(QStringLiteral("SELECT AppliedDate FROM AppliedBatches")).toText().left(19),
+        format);
     stamped.setTimeSpec(Qt::UTC);
     EXPECT_LE(std::abs(stamped.secsTo(serverNow())), 5) << stamped.toString().toStdString();
     // Records a day and three days old by the server's clock, with a lifetime of two days:
     // the older alone goes.
     const QDateTime now = serverNow();
     for (const auto& [id, days] : {std::pair{1, 1}, std::pair{2, 3}})
-        ASSERT_TRUE(db.probe().exec(
+        ASSERT_TRUE(probe->exec(
             QStringLiteral("INSERT INTO AppliedBatches (IdentityHigh, IdentityLow, BatchDigest, "
                            "Outcome, AppliedDate) VALUES (?, ?, 0, 1, ?)"),
             {FieldValue(qint64(id)), FieldValue(qint64(id)),
@@ -300,10 +318,8 @@ TEST_F(AppliedOnce, RecordsAreStampedAndClearedByTheDatabaseServersClock)
     applied_batches::SetLifetime(2 * 24 * 3600);
     ASSERT_EQ(exec(BatchIdentity::generate(), {insert(QStringLiteral("S2"))}, debug), 1);
     ASSERT_TRUE(applied_batches::WaitForClearing(20000));
-    EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches"), QStringLiteral("IdentityLow = 1")),
-              1);
-    EXPECT_EQ(db.probe().count(QStringLiteral("AppliedBatches"), QStringLiteral("IdentityLow = 2")),
-              0);
+    EXPECT_EQ(probe->count(QStringLiteral("AppliedBatches"), QStringLiteral("IdentityLow = 1")), 1);
+    EXPECT_EQ(probe->count(QStringLiteral("AppliedBatches"), QStringLiteral("IdentityLow = 2")), 0);
 }
 
 TEST_F(AppliedOnce, AnOlderRecordTableIsKeyedOnTheIdentityAndKeepsItsRecords)
