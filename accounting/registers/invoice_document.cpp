@@ -339,15 +339,9 @@ namespace invoice_sql
 SqlStatement List(const ListParams& p)
 {
     SqlStatement st = ListConditions(QStringLiteral("SELECT ") + QLatin1String(kListColumns), p);
-    // By the texts' keys, compared as bytes: the order of the case-insensitive texts, which
-    // PostgreSQL sorts without folding both sides of every comparison; the row's number last, so
-    // that the order is one on both engines.
-    st.text += p.byTrxNumber ? QStringLiteral(" ORDER BY quor_key(Trx_Number) COLLATE quor_bytes "
-                                              "ASC, quor_key(Transaction_Number) COLLATE "
-                                              "quor_bytes ASC, ID ASC")
-                             : QStringLiteral(" ORDER BY quor_key(ContactNumber) COLLATE "
-                                              "quor_bytes ASC, quor_key(Transaction_Number) "
-                                              "COLLATE quor_bytes ASC, ID ASC");
+    st.text += p.byTrxNumber
+                   ? QStringLiteral(" ORDER BY Trx_Number ASC, Transaction_Number ASC")
+                   : QStringLiteral(" ORDER BY ContactNumber ASC, Transaction_Number ASC");
     return st;
 }
 

@@ -13,19 +13,18 @@ namespace
 // A type key that no contact carries: a user without any type lists nothing.
 const QString kNoType = QStringLiteral("None Exist");
 
-QString selectList(const QString& team = QStringLiteral("NoOrganisme = ?"))
+QString selectList()
 {
     return QStringLiteral("SELECT ") + ContactListQuery::columns().join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM Contacts WHERE ") + team;
+           QStringLiteral(" FROM Contacts WHERE NoOrganisme = ?");
 }
 
-void addTypeCondition(SqlStatement& st, const QStringList& keys,
-                      const QString& test = QStringLiteral("ContactType = ?"))
+void addTypeCondition(SqlStatement& st, const QStringList& keys)
 {
     const QStringList used = keys.isEmpty() ? QStringList{kNoType} : keys;
     QStringList parts;
     for (const QString& key : used) {
-        parts << test;
+        parts << QStringLiteral("ContactType = ?");
         st.params << FieldValue(key);
     }
     st.text += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
@@ -75,15 +74,11 @@ QStringList ContactListQuery::keywordWords(const QString& trimmed)
 
 SqlStatement ContactListQuery::list(const QString& team, const ContactListRequest& request)
 {
+    SqlStatement st(selectList(), {team});
+    if (!request.includeInactive)
+        st.text += QStringLiteral(" AND Inactive = 0");
     if (request.keywordMode) {
-        // The team and the types by their keys, which no index holds alone: the word index then
-        // finds the rows by itself on PostgreSQL rather than beside a read of the team's whole
-        // index.
-        SqlStatement st(selectList(QStringLiteral("quor_key(NoOrganisme) = quor_key(?)")), {team});
-        if (!request.includeInactive)
-            st.text += QStringLiteral(" AND Inactive = 0");
-        addTypeCondition(st, request.typeKeys,
-                         QStringLiteral("quor_key(ContactType) = quor_key(?)"));
+        addTypeCondition(st, request.typeKeys);
         const QStringList words = keywordWords(request.keywords.trimmed());
         QStringList parts;
         // Each word is found whole, its "%" and "_" as typed. The words are compared by their
@@ -99,9 +94,6 @@ SqlStatement ContactListQuery::list(const QString& team, const ContactListReques
                 QLatin1Char(')');
         return st;
     }
-    SqlStatement st(selectList(), {team});
-    if (!request.includeInactive)
-        st.text += QStringLiteral(" AND Inactive = 0");
     if (!request.numberPrefix.isEmpty()) {
         st.text += QStringLiteral(" AND Numero LIKE ?");
         st.params << FieldValue(request.numberPrefix + QLatin1Char('%'));
