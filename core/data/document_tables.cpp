@@ -256,9 +256,14 @@ TableDecl TrxDetailTable()
         Int("CopyOfLine"),
     });
     t.indexes({
-        // A document's lines, read in their number order.
-        Index("IX_TrxDetail_TeamNumberLine",
-              {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number"}),
+        // A document's lines, read in their number order; and the key of the lines stored once
+        // each, an invoice's, a cheque's or a journal entry's, so that a batch inserting them a
+        // second time is refused: every other row is told apart by its ID. One index for both,
+        // so that a line written costs no more than before.
+        Unique("UX_TrxDetail_NumberLine",
+               {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number",
+                QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
+                    .arg(QLatin1String(kKeyedLineKinds))}),
         Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
         Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
@@ -289,11 +294,6 @@ TableDecl TrxDetailTable()
         Unique("UX_TrxDetail_CurrentOrderLine",
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
                "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
-        // An invoice, cheque or journal line is stored once: a batch that inserts a document's
-        // lines a second time is refused.
-        Unique("UX_TrxDetail_DocumentLine",
-               {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number"},
-               QStringLiteral("CopyOfLine = 0 AND ") + QLatin1String(kKeyedLineKinds)),
         // The financial statements sum every line of a kind up to a day from this index alone.
         Index("IX_TrxDetail_TeamAccountsKind",
               {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate",
@@ -446,11 +446,13 @@ void RegisterDocumentTables(Schema& schema)
     // Older builds could store a document's lines twice. Every copy after the first of a line
     // (by its ID) is marked with the line it copies, so that the key holds; nothing is
     // deleted, and the copies are reported with the step.
-    schema.addStep({50,
-                    QStringLiteral("Invoice, cheque and journal lines are stored once"),
-                    {},
-                    {},
-                    MarkCopiedLines});
+    schema.addStep(
+        {50,
+         QStringLiteral("Invoice, cheque and journal lines are stored once"),
+         // The key's index reads the lines in number order in place of the former one.
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamNumberLine"))},
+         {},
+         MarkCopiedLines});
 }
 
 QString OwnNumberCondition()

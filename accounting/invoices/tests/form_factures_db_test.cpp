@@ -5,6 +5,7 @@
 #include "accounting/invoices/form_factures.h"
 #include "accounting/invoices/frame_trx_detail.h"
 #include "accounting/tests/invoice_fixture.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/ui/entry_functions.h"
 #include "shared_windows/sticky_notes/sticky_note_logic.h"
 #include "shared_windows/tests/test_window_host.h"
@@ -772,6 +773,60 @@ TEST_F(InvoiceWindow, OddButHeldNumbersAreStoredExactly)
                                 "Transaction_Number = ? AND CreditAmount = -10 AND Qty_Paid = -1",
                                 {tn}),
               1);
+}
+
+// Save loses every answer; Save is pressed again while the service is down, then after an
+// edit of the reason, and the invoice is issued: it is stored once, with the edit and the issue,
+// and the person is never told it could not be saved.
+TEST_F(InvoiceWindow, ASaveWhoseAnswersWereLostIsSettledBeforeTheNextWriteOfTheInvoice)
+{
+    FormFactures* w = open();
+    ASSERT_TRUE(w);
+    press(w->CmdNewDuplicate);
+    fill(w->TxtFindBeneficiaire, "roy", w->TxtFindNumero);
+    press(w->CmdFindBeneficiaire);
+    clickRow(w->gridContacts, 0);
+    fill(w->TxtTrx_Number, "a-1043", w->txtReason);
+    fill(w->txtInvoice_Total, "23,1", w->txtReason);
+    addLine(w, "10");
+    addLine(w, "10");
+    auto real = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(real);
+    Session().dataServer = losing;
+    losing->lose = Session().MaxRetries;
+    messages.clear();
+    press(w->CmdSave);
+    const QString tn = w->TxtTransaction_Number->text();
+    const auto lines = [&] {
+        return db->probe().count("TrxDetail", "Transaction_Number = ?", {tn});
+    };
+    EXPECT_TRUE(texts().join("|").contains("The save may have been stored; press again"));
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(w->CmdSave->text(), "Save this Invoice");
+
+    // Pressed again while the service cannot be reached: nothing new goes, the invoice stays.
+    losing->down = Session().MaxRetries;
+    messages.clear();
+    press(w->CmdSave);
+    EXPECT_TRUE(texts().join("|").contains("Whether the earlier save was stored is still not "
+                                           "known; nothing new was sent."));
+    EXPECT_EQ(w->CmdSave->text(), "Save this Invoice");
+    EXPECT_EQ(w->gridDetail->model()->rowCount(), 2);
+
+    fill(w->txtReason, "Edited", w->TxtTrx_Number);
+    messages.clear();
+    press(w->CmdSave);
+    EXPECT_EQ(w->CmdSave->text(), "New Invoice");
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(header(tn, "Reason"), "Edited");
+    press(w->cmdPrintInvoice);
+    Session().dataServer = real;
+    for (const QString& t : texts())
+        EXPECT_FALSE(t.contains(QLatin1String("could not"), Qt::CaseInsensitive))
+            << t.toStdString();
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(header(tn, "Status"), QString::fromUtf8("À Recevoir"));
+    EXPECT_EQ(header(tn, "Trx_Printed_Date"), QDate::currentDate().toString(Qt::ISODate));
 }
 
 } // namespace

@@ -55,6 +55,15 @@ protected:
             << sql.toStdString() << ": " << db.probe().lastError().toStdString();
     }
 
+    bool indexExists(const char* name)
+    {
+        const QString sql =
+            engine() == Engine::Postgres
+                ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = lower('%1')")
+                : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                 "name = '%1'");
+        return value(sql.arg(QLatin1String(name))).toInt() > 0;
+    }
     bool hasColumn(const QString& table, const QString& column)
     {
         EngineConnection* c = db.probe().engineConnection();
@@ -253,8 +262,10 @@ TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesA
     Schema first(false);
     TableDecl old = TrxDetailTable();
     old.columns.removeIf([](const ColumnDecl& c) { return c.name == QLatin1String("CopyOfLine"); });
-    old.indexes.removeIf(
-        [](const IndexDecl& i) { return i.name == QLatin1String("UX_TrxDetail_DocumentLine"); });
+    for (IndexDecl& i : old.indexes)
+        if (i.name == QLatin1String("UX_TrxDetail_NumberLine"))
+            i = Index("IX_TrxDetail_TeamNumberLine",
+                      {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number"});
     first.add(TransactionsTable());
     first.add(old);
     ASSERT_EQ(open(first), "");
@@ -283,6 +294,7 @@ TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesA
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
+    EXPECT_FALSE(indexExists("IX_TrxDetail_TeamNumberLine")) << "its successor holds the key";
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TrxDetail")).toInt(), 18)
         << "nothing is deleted";
     // Each copy names the first row of its line; the first rows, payments and orders are lines.
