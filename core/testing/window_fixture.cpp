@@ -59,8 +59,13 @@ void ShowForAMoment(const core::MessageRequest& request, QWidget* under)
     box.setText(request.text);
     QTimer::singleShot(150, &box, &QDialog::accept);
     box.exec();
-    if (guard)
+    if (guard) {
         guard->activateWindow();
+        // On a real display the window is active again only once the server says so, which a
+        // loaded machine may delay past one turn of the event loop.
+        if (!QTest::qWaitForWindowActive(guard->window(), 5000))
+            QApplication::processEvents();
+    }
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -95,6 +95,10 @@ TEST_F(ChequeTexts, TheEnglishWindowShowsTypesLabelsCountsAndFiltersAsGiven)
     EXPECT_TRUE(report.contains(QStringLiteral("1 checks"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("25.00")));
     EXPECT_FALSE(report.contains(QStringLiteral("7.00")));
+    // On a real display the report's window took the keyboard: the person comes back to the
+    // cheque window, whose boxes then take the focus again.
+    host->main().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&host->main()));
 
     // A new cheque: a double click empties the payee box; the account list in English words.
     press(w->CmdNewDuplicate);

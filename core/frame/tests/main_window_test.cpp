@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <new>
 
 using namespace quorvane::core;
@@ -84,8 +85,12 @@ TEST_F(FrameFixture, StartUpWithoutSettingsOpensTheStartPageInEnglish)
 
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Quorvane"));
     EXPECT_EQ(m.pos(), QPoint(0, 0));
-    // The offscreen screen is 800 pixels (12000 twips) wide: the smaller size.
-    EXPECT_EQ(m.size(), QSize(800, 572));
+    // The smaller size below a screen of 1024 pixels (15360 twips), the larger one from there:
+    // the offscreen screen is 800 pixels wide, a real display usually wider.
+    const QScreen* screen = m.screen() ? m.screen() : QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QSize expected = screen->geometry().width() >= 1024 ? QSize(1024, 741) : QSize(800, 572);
+    EXPECT_EQ(m.size(), expected) << screen->geometry().width();
     EXPECT_EQ(m.menuEntry(QStringLiteral("menuFiches"))->text(),
               QStringLiteral("<-- Click on LOGIN to start using Quorvane"));
     EXPECT_TRUE(menuVisible("menuFiches"));
