@@ -4,6 +4,7 @@
 #include "core/ui/field_keys.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -152,4 +153,32 @@ TEST(FieldKeys, AFieldThatSelectsNoTextKeepsItsTextUnselectedWhenTabbedInto)
     w.name->setFocus(Qt::MouseFocusReason);
     settle();
     EXPECT_EQ(w.name->selectedText(), QStringLiteral("Jean"));
+}
+
+TEST(FieldKeys, TypedCharactersGoInAsCapitalsAndShortcutsAsTheyAre)
+{
+    Window w;
+    w.filter.keys = [&](QWidget* control, QEvent* event) {
+        return control == w.name && TypesCapitals(w.name, event);
+    };
+    w.name->setFocus();
+    const struct {
+        const char* what;
+        QString typed;
+        Qt::KeyboardModifiers modifiers;
+        QString shown;
+    } rows[] = {
+        {"letter", QStringLiteral("e"), Qt::NoModifier, QStringLiteral("E")},
+        {"accented", QStringLiteral("é"), Qt::NoModifier, QStringLiteral("É")},
+        {"capital", QStringLiteral("A"), Qt::ShiftModifier, QStringLiteral("A")},
+        {"digit", QStringLiteral("7"), Qt::NoModifier, QStringLiteral("7")},
+        {"alt", QStringLiteral("e"), Qt::AltModifier, QStringLiteral("e")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        w.name->clear();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, row.modifiers, row.typed);
+        QApplication::sendEvent(w.name, &press);
+        EXPECT_EQ(w.name->text(), row.shown);
+    }
 }
