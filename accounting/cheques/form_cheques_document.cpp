@@ -10,6 +10,7 @@
 #include "accounting/registers/invoice_document.h"
 #include "contacts/contacts_session.h"
 #include "core/data/row_reader.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/values/date_refusal.h"
@@ -774,10 +775,8 @@ bool FormCheques::documentEvent(QObject* watched, QEvent* event)
             gridContacts_Pick();
             return true;
         }
-        if (enter && watched == ComboContactType) {
-            focusNextChild();
-            return true;
-        }
+        if (watched == ComboContactType)
+            return core::EnterMovesOn(ComboContactType, event);
         if (enter && watched == txtInvoice_Total) {
             txtTrx_Date->setFocus();
             return true;
@@ -786,16 +785,14 @@ bool FormCheques::documentEvent(QObject* watched, QEvent* event)
             dateBox->setFocus();
             return true;
         }
-        if (enter && (watched == TxtTrx_Number || watched == TxtReason)) {
-            focusNextChild();
-            return true;
-        }
+        if (watched == TxtTrx_Number || watched == TxtReason)
+            return core::EnterMovesOn(static_cast<QWidget*>(watched), event);
         return false;
     }
     case QEvent::FocusIn:
         for (QLineEdit* e : {dateBox, txtTrx_Date, txtInvoice_Total})
             if (watched == e)
-                QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
+                core::SelectsWholeText(e, event);
         return false;
     case QEvent::FocusOut:
         if (dateChecking_ || !core::LeavesField(event))

@@ -8,6 +8,7 @@
 #include "accounting/payee_frame.h"
 #include "admin/branches/form_succursale.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
@@ -840,10 +841,8 @@ bool FormFactures::eventFilter(QObject* watched, QEvent* event)
                 txtReference_Enter();
                 return true;
             }
-            if (watched == TxtTrx_Number || watched == txtReason) {
-                focusNextChild();
-                return true;
-            }
+            if (watched == TxtTrx_Number || watched == txtReason)
+                return core::EnterMovesOn(static_cast<QWidget*>(watched), event);
         }
     } else if (event->type() == QEvent::Enter && watched == LblStatut) {
         if (CheckShowHelp->isChecked()) {
