@@ -86,13 +86,7 @@ void FormCheques::wireDocument()
     connect(TxtFindNumero, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     for (QLineEdit* e : {TxtTrx_Number, txtTrx_Date, TxtReason})
         connect(e, &QLineEdit::textEdited, this, &FormCheques::markChanged);
-    connect(TxtTrx_Number, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            const int at = TxtTrx_Number->cursorPosition();
-            TxtTrx_Number->setText(t.toUpper());
-            TxtTrx_Number->setCursorPosition(at);
-        }
-    });
+    core::ShowsCapitals(TxtTrx_Number);
     // A click or Enter arms the payee pick; the change of current row that follows takes it.
     connect(gridContacts, &QTableView::clicked, this, [this] {
         if (isActivated_)

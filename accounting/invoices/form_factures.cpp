@@ -140,13 +140,7 @@ void FormFactures::wireControls()
         if (core::NumberBoxChanged(txtInvoice_Total->text(), savedTotal_, core::NumberBox::Amount))
             markPending();
     });
-    connect(TxtTrx_Number, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            const int at = TxtTrx_Number->cursorPosition();
-            TxtTrx_Number->setText(t.toUpper());
-            TxtTrx_Number->setCursorPosition(at);
-        }
-    });
+    core::ShowsCapitals(TxtTrx_Number);
     for (QWidget* w :
          std::initializer_list<QWidget*>{TxtTrx_Number, txtTrx_Date, txtInvoice_Total, txtReason,
                                          txtFindCheckNumber, LblStatut, LblStatutLbl})

@@ -83,13 +83,7 @@ void EcrituresForm::wireControls()
     connect(txtCredit, &QLineEdit::textChanged, this, [this] { amountChanged(txtCredit); });
     // Typed numbers are upper-cased as they come.
     for (QLineEdit* b : {txtCopyOf, txtReference})
-        connect(b, &QLineEdit::textEdited, b, [b](const QString& text) {
-            if (text != text.toUpper()) {
-                const int at = b->cursorPosition();
-                b->setText(text.toUpper());
-                b->setCursorPosition(at);
-            }
-        });
+        core::ShowsCapitals(b);
     connect(gridImputations->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { gridImputations_RowChange(); });
     for (QWidget* w : std::initializer_list<QWidget*>{

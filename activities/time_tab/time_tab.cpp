@@ -91,19 +91,6 @@ template <typename W> W* named(W* w, const char* name)
     return w;
 }
 
-// Typed letters in upper case, the caret where it was.
-void upperCaseAsTyped(QLineEdit* box)
-{
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
-        const QString upper = t.toUpper();
-        if (upper == t)
-            return;
-        const int caret = box->cursorPosition();
-        box->setText(upper);
-        box->setCursorPosition(caret);
-    });
-}
-
 } // namespace
 
 TimeTab::TimeTab(ActivityForm& form, core::WindowHost& host, QWidget* parent)
@@ -231,8 +218,8 @@ void TimeTab::buildControls()
     lblDetectChange->hide();
     CmdRefreshTime->hide();
     CmdPrintTimeSpent->hide();
-    upperCaseAsTyped(txtNofacture);
-    upperCaseAsTyped(txtFindNofacture);
+    core::ShowsCapitals(txtNofacture);
+    core::ShowsCapitals(txtFindNofacture);
 
     connect(ComboTimeWorkedBy, &QComboBox::activated, this, [this] {
         if (!form_.isLoading() && !filling_)

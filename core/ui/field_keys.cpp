@@ -66,6 +66,18 @@ bool TypesCapitals(QLineEdit* field, const QEvent* event)
     return true;
 }
 
+void ShowsCapitals(QLineEdit* field)
+{
+    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+        const QString capitals = text.toUpper();
+        if (capitals == text)
+            return;
+        const int caret = field->cursorPosition();
+        field->setText(capitals);
+        field->setCursorPosition(caret);
+    });
+}
+
 void SelectsWholeText(QLineEdit* field, const QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)

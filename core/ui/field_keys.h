@@ -29,6 +29,8 @@ bool EnterMovesOn(QWidget* control, const QEvent* event);
 // pasted into it, and a key held with Ctrl, Alt or Meta, are left as they are. True when the key
 // was taken.
 bool TypesCapitals(QLineEdit* field, const QEvent* event);
+// Every edit of the field, typed or pasted, is shown in capitals, the caret left where it was.
+void ShowsCapitals(QLineEdit* field);
 // On the focus coming in, the whole text is selected once the mouse press that brought it has
 // been handled (it would place the caret otherwise).
 void SelectsWholeText(QLineEdit* field, const QEvent* event);

@@ -4,6 +4,7 @@
 #include "core/ui/field_keys.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -181,4 +182,23 @@ TEST(FieldKeys, TypedCharactersGoInAsCapitalsAndShortcutsAsTheyAre)
         QApplication::sendEvent(w.name, &press);
         EXPECT_EQ(w.name->text(), row.shown);
     }
+}
+
+TEST(FieldKeys, AFieldThatShowsCapitalsTurnsTypedAndPastedTextAndKeepsTheCaret)
+{
+    Window w;
+    ShowsCapitals(w.name);
+    w.name->setFocus();
+    QTest::keyClicks(w.name, QStringLiteral("ac"));
+    QTest::keyClick(w.name, Qt::Key_Left);
+    QTest::sendKeyEvent(QTest::Click, w.name, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+    EXPECT_EQ(w.name->text(), QStringLiteral("AÉC"));
+    EXPECT_EQ(w.name->cursorPosition(), 2);
+    QApplication::clipboard()->setText(QStringLiteral("-jean"));
+    QTest::keyClick(w.name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.name->text(), QStringLiteral("AÉ-JEANC"));
+    EXPECT_EQ(w.name->cursorPosition(), 7);
+    // A text the window itself sets is left as it is.
+    w.name->setText(QStringLiteral("mixed"));
+    EXPECT_EQ(w.name->text(), QStringLiteral("mixed"));
 }
