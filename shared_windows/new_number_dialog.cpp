@@ -1,4 +1,5 @@
 #include "shared_windows/new_number_dialog.h"
+#include "core/ui/field_keys.h"
 #include "core/values/twips.h"
 
 #include <QEvent>
@@ -88,19 +89,11 @@ NewNumberDialog::NewNumberDialog(const NewNumberTexts& texts, bool enterMovesOn,
 bool NewNumberDialog::eventFilter(QObject* watched, QEvent* event)
 {
     const bool box = watched == TxtGroupNumber || (TxtGroupName && watched == TxtGroupName);
-    if (box && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (enterMovesOn_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            focusNextChild();
+    if (box) {
+        if (enterMovesOn_ && core::EnterMovesOn(static_cast<QWidget*>(watched), event))
             return true;
-        }
-        const QString text = key->text();
-        // Keys without a character, and shortcuts, keep their meaning.
-        if (watched == TxtGroupNumber && !text.isEmpty() && text.at(0).isPrint() &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            TxtGroupNumber->insert(text.toUpper());
+        if (watched == TxtGroupNumber && core::TypesCapitals(TxtGroupNumber, event))
             return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include "accounting/registers/invoice_document.h"
 #include "contacts/contacts_session.h"
 #include "core/data/row_reader.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/values/date_refusal.h"
@@ -85,13 +86,7 @@ void FormCheques::wireDocument()
     connect(TxtFindNumero, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     for (QLineEdit* e : {TxtTrx_Number, txtTrx_Date, TxtReason})
         connect(e, &QLineEdit::textEdited, this, &FormCheques::markChanged);
-    connect(TxtTrx_Number, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            const int at = TxtTrx_Number->cursorPosition();
-            TxtTrx_Number->setText(t.toUpper());
-            TxtTrx_Number->setCursorPosition(at);
-        }
-    });
+    core::ShowsCapitals(TxtTrx_Number);
     // A click or Enter arms the payee pick; the change of current row that follows takes it.
     connect(gridContacts, &QTableView::clicked, this, [this] {
         if (isActivated_)
@@ -774,10 +769,8 @@ bool FormCheques::documentEvent(QObject* watched, QEvent* event)
             gridContacts_Pick();
             return true;
         }
-        if (enter && watched == ComboContactType) {
-            focusNextChild();
-            return true;
-        }
+        if (watched == ComboContactType)
+            return core::EnterMovesOn(ComboContactType, event);
         if (enter && watched == txtInvoice_Total) {
             txtTrx_Date->setFocus();
             return true;
@@ -786,16 +779,14 @@ bool FormCheques::documentEvent(QObject* watched, QEvent* event)
             dateBox->setFocus();
             return true;
         }
-        if (enter && (watched == TxtTrx_Number || watched == TxtReason)) {
-            focusNextChild();
-            return true;
-        }
+        if (watched == TxtTrx_Number || watched == TxtReason)
+            return core::EnterMovesOn(static_cast<QWidget*>(watched), event);
         return false;
     }
     case QEvent::FocusIn:
         for (QLineEdit* e : {dateBox, txtTrx_Date, txtInvoice_Total})
             if (watched == e)
-                QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
+                core::SelectsWholeText(e, event);
         return false;
     case QEvent::FocusOut:
         if (dateChecking_ || !core::LeavesField(event))

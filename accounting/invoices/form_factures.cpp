@@ -8,6 +8,7 @@
 #include "accounting/payee_frame.h"
 #include "admin/branches/form_succursale.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
@@ -139,13 +140,7 @@ void FormFactures::wireControls()
         if (core::NumberBoxChanged(txtInvoice_Total->text(), savedTotal_, core::NumberBox::Amount))
             markPending();
     });
-    connect(TxtTrx_Number, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            const int at = TxtTrx_Number->cursorPosition();
-            TxtTrx_Number->setText(t.toUpper());
-            TxtTrx_Number->setCursorPosition(at);
-        }
-    });
+    core::ShowsCapitals(TxtTrx_Number);
     for (QWidget* w :
          std::initializer_list<QWidget*>{TxtTrx_Number, txtTrx_Date, txtInvoice_Total, txtReason,
                                          txtFindCheckNumber, LblStatut, LblStatutLbl})
@@ -840,10 +835,8 @@ bool FormFactures::eventFilter(QObject* watched, QEvent* event)
                 txtReference_Enter();
                 return true;
             }
-            if (watched == TxtTrx_Number || watched == txtReason) {
-                focusNextChild();
-                return true;
-            }
+            if (watched == TxtTrx_Number || watched == txtReason)
+                return core::EnterMovesOn(static_cast<QWidget*>(watched), event);
         }
     } else if (event->type() == QEvent::Enter && watched == LblStatut) {
         if (CheckShowHelp->isChecked()) {

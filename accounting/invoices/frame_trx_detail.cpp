@@ -3,6 +3,7 @@
 
 #include "accounting/invoices/form_factures_logic.h"
 #include "accounting/lines/line_taxes.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/values/typed_number.h"
@@ -636,12 +637,12 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == txtFindGL) {
         if (event->type() == QEvent::KeyPress) {
+            // The cheque's account box moves on; the invoice's runs the search.
+            if (kind_ == WindowKind::Cheque)
+                return core::EnterMovesOn(txtFindGL, event) || QFrame::eventFilter(watched, event);
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                if (kind_ == WindowKind::Cheque)
-                    focusNextChild();
-                else
-                    searchChoice();
+                searchChoice();
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut && kind_ == WindowKind::Cheque) {
@@ -655,16 +656,10 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == TxtDescription1 || (watched == TxtReference && kind_ == WindowKind::Cheque)) {
         // Enter moves on like Tab and never adds the line; the description is selected whole.
-        if (event->type() == QEvent::FocusIn && watched == TxtDescription1) {
-            QMetaObject::invokeMethod(
-                TxtDescription1, [this] { TxtDescription1->selectAll(); }, Qt::QueuedConnection);
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusNextChild();
-                return true;
-            }
-        }
+        if (watched == TxtDescription1)
+            core::SelectsWholeText(TxtDescription1, event);
+        if (core::EnterMovesOn(static_cast<QWidget*>(watched), event))
+            return true;
         return QFrame::eventFilter(watched, event);
     }
     auto* e = qobject_cast<QLineEdit*>(watched);
@@ -672,8 +667,7 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
         return QFrame::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-        QMetaObject::invokeMethod(
-            e, [e] { e->selectAll(); }, Qt::QueuedConnection);
+        core::SelectsWholeText(e, event);
         break;
     case QEvent::FocusOut:
         if (e->isReadOnly() || !core::KeepHeldLine(e, valuesHeld(),
@@ -695,7 +689,7 @@ bool FrameTrxDetail::eventFilter(QObject* watched, QEvent* event)
         } else if (e == txtLineAmount && cheque) {
             TxtReference->setFocus();
         } else {
-            focusNextChild();
+            return core::EnterMovesOn(e, event);
         }
         return true;
     }

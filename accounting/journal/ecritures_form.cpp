@@ -4,6 +4,7 @@
 #include "admin/branch_list.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/grid_footer.h"
 #include "core/ui/number_field.h"
@@ -82,13 +83,7 @@ void EcrituresForm::wireControls()
     connect(txtCredit, &QLineEdit::textChanged, this, [this] { amountChanged(txtCredit); });
     // Typed numbers are upper-cased as they come.
     for (QLineEdit* b : {txtCopyOf, txtReference})
-        connect(b, &QLineEdit::textEdited, b, [b](const QString& text) {
-            if (text != text.toUpper()) {
-                const int at = b->cursorPosition();
-                b->setText(text.toUpper());
-                b->setCursorPosition(at);
-            }
-        });
+        core::ShowsCapitals(b);
     connect(gridImputations->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { gridImputations_RowChange(); });
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -698,7 +693,7 @@ bool EcrituresForm::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && type == QEvent::FocusIn) {
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        core::SelectsWholeText(box, event);
         return false;
     }
     if (watched == gridImputations->viewport() && type == QEvent::MouseButtonPress) {
@@ -754,11 +749,7 @@ bool EcrituresForm::eventFilter(QObject* watched, QEvent* event)
         txtReference_Enter();
         return true;
     }
-    if (box) {
-        focusNextChild();
-        return true;
-    }
-    return false;
+    return box && core::EnterMovesOn(box, event);
 }
 
 EcrituresForm* OpenJournalEntry(core::WindowHost& host, const QString& number)

@@ -2,6 +2,7 @@
 
 #include "accounting/journal/receipt_form_texts.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/out_of_sight.h"
@@ -568,10 +569,8 @@ bool FormEncaisseFactures::eventFilter(QObject* watched, QEvent* event)
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    if (watched == txtNoDepot) {
-        focusNextChild();
-        return true;
-    }
+    if (watched == txtNoDepot)
+        return core::EnterMovesOn(txtNoDepot, event);
     if (watched == txtDateDepot) {
         // The focus stays; a date that cannot be completed is kept as typed and refused.
         const QString typed = txtDateDepot->text().trimmed();

@@ -2,6 +2,7 @@
 
 #include "accounting/print_run/cheque_print_run.h"
 #include "accounting/print_run/cheque_print_texts.h"
+#include "core/ui/field_keys.h"
 #include "core/values/messages.h"
 
 #include <QApplication>
@@ -109,14 +110,9 @@ void CheckErrorForm::CmdCheckCancel_Click()
 
 bool CheckErrorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter moves on, as Tab does; it never presses the command.
-            focusNextChild();
-            return true;
-        }
-    }
+    // Enter moves on, as Tab does; it never presses the command.
+    if (auto* box = qobject_cast<QWidget*>(watched); box && core::EnterMovesOn(box, event))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

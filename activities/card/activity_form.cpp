@@ -5,6 +5,7 @@
 #include "activities/card/new_activity_form.h"
 #include "activities/time_tab/time_tab.h"
 #include "contacts/contacts_session.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
@@ -716,15 +717,13 @@ bool ActivityForm::eventFilter(QObject* watched, QEvent* event)
             TxtGroupName->setFocus();
             return true;
         }
-        if (saved_.contains(w) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            focusNextChild();
+        // The team leader's list keeps Esc for itself.
+        if (saved_.contains(w) && (w == ComboTeamLeader ? core::EnterMovesOn(w, event)
+                                                        : core::SavedValueKeys(w, event, [this, w] {
+                                                              setFieldText(w, saved_.value(w));
+                                                              setTextColour(w, kBlack);
+                                                          })))
             return true;
-        }
-        if (saved_.contains(w) && key->key() == Qt::Key_Escape && w != ComboTeamLeader) {
-            setFieldText(w, saved_.value(w));
-            setTextColour(w, kBlack);
-            return true;
-        }
     }
     if (event->type() == QEvent::FocusOut) {
         if (auto* e = qobject_cast<QLineEdit*>(watched)) {

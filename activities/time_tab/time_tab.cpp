@@ -8,6 +8,7 @@
 #include "activities/time_tab/time_report.h"
 #include "activities/time_tab/time_tab_texts.h"
 #include "core/ui/entry_functions.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -88,19 +89,6 @@ template <typename W> W* named(W* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
-}
-
-// Typed letters in upper case, the caret where it was.
-void upperCaseAsTyped(QLineEdit* box)
-{
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
-        const QString upper = t.toUpper();
-        if (upper == t)
-            return;
-        const int caret = box->cursorPosition();
-        box->setText(upper);
-        box->setCursorPosition(caret);
-    });
 }
 
 } // namespace
@@ -230,8 +218,8 @@ void TimeTab::buildControls()
     lblDetectChange->hide();
     CmdRefreshTime->hide();
     CmdPrintTimeSpent->hide();
-    upperCaseAsTyped(txtNofacture);
-    upperCaseAsTyped(txtFindNofacture);
+    core::ShowsCapitals(txtNofacture);
+    core::ShowsCapitals(txtFindNofacture);
 
     connect(ComboTimeWorkedBy, &QComboBox::activated, this, [this] {
         if (!form_.isLoading() && !filling_)
@@ -504,14 +492,9 @@ bool TimeTab::eventFilter(QObject* watched, QEvent* event)
         dateBox_LostFocus(static_cast<QLineEdit*>(watched));
         filling_ = false;
     }
-    if (event->type() == QEvent::KeyPress &&
-        (watched == txtDateFrom || watched == txtDateTo || watched == ComboTimeWorkedBy)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
+    if ((watched == txtDateFrom || watched == txtDateTo || watched == ComboTimeWorkedBy) &&
+        core::EnterMovesOn(static_cast<QWidget*>(watched), event))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease && (watched == lblFrom || watched == lblTo))
         lblDate_Click(static_cast<QLabel*>(watched));
     return QWidget::eventFilter(watched, event);

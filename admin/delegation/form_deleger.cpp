@@ -3,6 +3,7 @@
 #include "admin/delegation/form_deleger_texts.h"
 #include "admin/window_placement.h"
 #include "core/ui/command_guard.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
@@ -230,8 +231,7 @@ bool FormDeleger::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QLineEdit*>(watched);
     auto* list = qobject_cast<QComboBox*>(watched);
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
+        const auto putBack = [this, box, list] {
             if (box) {
                 box->setText(tagOf(box));
             } else if (list) {
@@ -241,12 +241,9 @@ bool FormDeleger::eventFilter(QObject* watched, QEvent* event)
                 if (k < 3)
                     ComboDelege_Click(k);
             }
+        };
+        if (core::SavedValueKeys(static_cast<QWidget*>(watched), event, putBack))
             return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            static_cast<QWidget*>(watched)->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-            return true;
-        }
     }
     if (box && event->type() == QEvent::FocusOut && !checkingDate_) {
         // The message box of a refused date takes the focus too: no second check for it.

@@ -564,6 +564,19 @@ TEST_F(UserAdministration, ADelegationIsTakenOverInItsDaysAndRefusedOutsideThem)
     EXPECT_EQ(employe("Delege0", "BOSS"), QStringLiteral("ANNE"));
     EXPECT_EQ(employe("Delege0Start", "BOSS").left(10), day(-1));
     EXPECT_EQ(d->txtStartDate[0]->text(), day(-1));
+    // Esc puts back the saved day and the saved delegate; Enter moves on as Tab does.
+    d->txtEndDate[0]->setFocus();
+    QTest::keyClicks(d->txtEndDate[0], QStringLiteral("9"));
+    QTest::keyClick(d->txtEndDate[0], Qt::Key_Escape);
+    EXPECT_EQ(d->txtEndDate[0]->text(), day(1));
+    d->ComboDelege[1]->setCurrentIndex(1);
+    QTest::keyClick(d->ComboDelege[1], Qt::Key_Escape);
+    EXPECT_EQ(d->ComboDelege[1]->currentIndex(), 0);
+    EXPECT_EQ(FocusAfterKey(d->ComboDelege[1], Qt::Key_Return), d->txtStartDate[1]);
+    EXPECT_EQ(FocusAfterKey(d->txtStartDate[0], Qt::Key_Enter), d->txtEndDate[0]);
+    // Past the hidden refresh button, which follows the last box in the chain.
+    EXPECT_EQ(FocusAfterKey(d->txtEndDate[2], Qt::Key_Return), d->cmdSave);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
 
     loginAgain(QStringLiteral("anne"), QStringLiteral("pw"));
     ASSERT_EQ(Session().CurrentUserID, QStringLiteral("ANNE"));

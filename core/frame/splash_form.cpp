@@ -3,6 +3,7 @@
 #include "core/frame/browser_form.h"
 #include "core/frame/frame.h"
 #include "core/frame/login_texts.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/press_command.h"
 #include "core/ui/window_registry.h"
 #include "core/values/deployment_settings.h"
@@ -528,20 +529,15 @@ bool SplashForm::eventFilter(QObject* watched, QEvent* event)
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit)
         return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        // Enter moves on like Tab, except in the password box, where it does nothing.
-        if (edit != txtPassword)
-            focusNextChild();
+    // Enter moves on like Tab, except in the password box, where it does nothing.
+    if (edit == txtPassword) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    } else if (EnterMovesOn(edit, event)) {
         return true;
     }
-    const QString typed = key->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() &&
-        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && typed != typed.toUpper()) {
-        edit->insert(typed.toUpper());
-        return true;
-    }
-    return false;
+    return TypesCapitals(edit, event);
 }
 
 } // namespace quorvane::core

@@ -55,15 +55,27 @@ bool SavedValueKeys(QLineEdit* field, const QEvent* event, const QString& saved)
 bool TypesCapitals(QLineEdit* field, const QEvent* event)
 {
     const QKeyEvent* key = keyPress(event);
-    // Ctrl+V and the other shortcuts are no typing: a paste goes in as it is.
+    // Ctrl+V, Alt+letter and the other shortcuts are no typing: a paste goes in as it is.
     if (!key || key->text().isEmpty() || !key->text().at(0).isPrint() ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     const QString capital = key->text().toUpper();
     if (capital == key->text())
         return false;
     field->insert(capital);
     return true;
+}
+
+void ShowsCapitals(QLineEdit* field)
+{
+    QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+        const QString capitals = text.toUpper();
+        if (capitals == text)
+            return;
+        const int caret = field->cursorPosition();
+        field->setText(capitals);
+        field->setCursorPosition(caret);
+    });
 }
 
 void SelectsWholeText(QLineEdit* field, const QEvent* event)

@@ -26,8 +26,11 @@ bool SavedValueKeys(QWidget* field, const QEvent* event, const std::function<voi
 // Enter moves the focus on from a control as Tab does. True when the key was taken.
 bool EnterMovesOn(QWidget* control, const QEvent* event);
 // A character typed into the field goes in as its capital, accented letters included; text
-// pasted into it is left as it is. True when the key was taken.
+// pasted into it, and a key held with Ctrl, Alt or Meta, are left as they are. True when the key
+// was taken.
 bool TypesCapitals(QLineEdit* field, const QEvent* event);
+// Every edit of the field, typed or pasted, is shown in capitals, the caret left where it was.
+void ShowsCapitals(QLineEdit* field);
 // On the focus coming in, the whole text is selected once the mouse press that brought it has
 // been handled (it would place the caret otherwise).
 void SelectsWholeText(QLineEdit* field, const QEvent* event);

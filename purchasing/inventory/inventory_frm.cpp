@@ -1,6 +1,7 @@
 #include "purchasing/inventory/inventory_frm.h"
 
 #include "contacts/contacts_session.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
@@ -567,25 +568,20 @@ bool InventoryFrm::eventFilter(QObject* watched, QEvent* event)
             showTypedNumber();
             return true;
         } else if (box && box->property("keys").toBool()) {
-            if (key->key() == Qt::Key_Escape) {
+            const auto putBack = [this, box] {
                 box->setText(box->property("SavedValueTag").toString());
                 setTextColour(box, kBlack);
+            };
+            if (core::SavedValueKeys(box, event, putBack))
                 return true;
-            }
-            if (enter) {
-                focusNextChild();
+            if (name == QLatin1String("TxtSupplierItemNumber") && !box->isReadOnly() &&
+                core::TypesCapitals(box, event))
                 return true;
-            }
-            if (name == QLatin1String("TxtSupplierItemNumber") && !key->text().isEmpty() &&
-                key->text() != key->text().toUpper() && !box->isReadOnly()) {
-                box->insert(key->text().toUpper());
-                return true;
-            }
         }
     } else if (event->type() == QEvent::FocusIn && box) {
         if (box == TxtFindPartNumber || box == TxtFindPartName ||
             name == QLatin1String("TxtTargetPrice"))
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+            core::SelectsWholeText(box, event);
     } else if (event->type() == QEvent::FocusOut && box) {
         if (name == QLatin1String("TxtTargetPrice") || name.startsWith("txtSellingPrice")) {
             if (!box->isReadOnly())

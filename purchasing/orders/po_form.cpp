@@ -3,6 +3,7 @@
 #include "admin/branches/form_succursale.h"
 #include "contacts/card/contact_card_entry.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -410,40 +411,39 @@ bool POform::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        const bool esc = key->key() == Qt::Key_Escape;
         if (box == TxtFindPOnumber || box == TxtFindRequisitionNumber) {
             if (enter) {
                 CmdChercher->click();
                 return true;
             }
         } else if (box == TxtPOnumber) {
+            // Enter shows the order asked for: a command, not a field key.
             if (enter) {
                 CmdShowDetails->click();
                 return true;
             }
-            if (esc) {
-                setSaved(TxtPOnumber, savedOf(TxtPOnumber));
+            if (core::SavedValueKeys(
+                    TxtPOnumber, event, [this] { setSaved(TxtPOnumber, savedOf(TxtPOnumber)); },
+                    core::EnterInField::Typed))
                 return true;
-            }
-        } else if (watched == ComboItemNumber && enter) {
-            focusNextChild();
-            return true;
+        } else if (watched == ComboItemNumber) {
+            if (core::EnterMovesOn(ComboItemNumber, event))
+                return true;
         } else if (box && box->property("SavedValueTag").isValid()) {
-            if (esc) {
+            const auto putBack = [this, box] {
                 box->setText(savedOf(box));
                 setTextColour(box, kBlack);
+            };
+            if (core::SavedValueKeys(box, event, putBack,
+                                     box == TxtDescription1 ? core::EnterInField::Typed
+                                                            : core::EnterInField::MovesOn))
                 return true;
-            }
-            if (enter && box != TxtDescription1) {
-                focusNextChild();
-                return true;
-            }
         }
     } else if (event->type() == QEvent::FocusIn && box) {
         if (box == TxtFindPOnumber || box == TxtFindRequisitionNumber ||
             (lineFields_.contains(box) && box != txtPosteGL && box != TxtSupplierItemNumber &&
              box != TxtLineComment && box != TxtWorkOrderNo))
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+            core::SelectsWholeText(box, event);
     } else if (event->type() == QEvent::FocusOut) {
         if (watched == ComboItemNumber &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)

@@ -4,6 +4,7 @@
 #include "contacts/contacts_session.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/grid_footer.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
@@ -649,7 +650,7 @@ bool PayRequestFrm::eventFilter(QObject* watched, QEvent* event)
         for (QLineEdit* f :
              {txtQuantity, TxtMontant, txtTPS, txtTVP, TxtGLaccount, TxtFindPOnumber})
             if (watched == f)
-                QMetaObject::invokeMethod(f, &QLineEdit::selectAll, Qt::QueuedConnection);
+                core::SelectsWholeText(f, event);
     } else if (type == QEvent::FocusOut && !checkingField_ && leavesField(event)) {
         checkingField_ = true;
         if (watched == TxtGLaccount) {
@@ -688,13 +689,15 @@ bool PayRequestFrm::eventFilter(QObject* watched, QEvent* event)
         }
         auto* field = qobject_cast<QLineEdit*>(watched);
         const bool remitTo = field && field->property("SavedValueTag").isValid();
-        if (remitTo && key->key() == Qt::Key_Escape) {
-            field->setText(field->property("SavedValueTag").toString());
-            field->setStyleSheet(QString());
-            return true;
-        }
-        if (enter && (field || watched == ComboLangue)) {
-            focusNextChild();
+        if (remitTo) {
+            const auto putBack = [field] {
+                field->setText(field->property("SavedValueTag").toString());
+                field->setStyleSheet(QString());
+            };
+            if (core::SavedValueKeys(field, event, putBack))
+                return true;
+        } else if ((field || watched == ComboLangue) &&
+                   core::EnterMovesOn(static_cast<QWidget*>(watched), event)) {
             return true;
         }
     }

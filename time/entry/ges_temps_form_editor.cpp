@@ -5,6 +5,7 @@
 
 #include "time/entry/ges_temps_activity_pick.h"
 
+#include "core/ui/field_keys.h"
 #include "core/ui/number_field.h"
 
 #include <QFocusEvent>
@@ -79,12 +80,9 @@ bool GesTempsForm::eventFilter(QObject* watched, QEvent* event)
     if (!duration && watched != TxtAmount)
         return core::ModuleWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter moves on as Tab does; the key itself is swallowed.
-            focusNextChild();
+        // Enter moves on as Tab does; the key itself is swallowed.
+        if (core::EnterMovesOn(static_cast<QWidget*>(watched), event))
             return true;
-        }
     } else if (event->type() == QEvent::FocusOut) {
         // Opening the list or leaving the program is no leaving of the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

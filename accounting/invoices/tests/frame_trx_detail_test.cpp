@@ -185,15 +185,15 @@ TEST_F(LineEditor, EnterInTheDescriptionMovesOnLikeTab)
 }
 
 // Tab goes through a line in the order each window fills it; the asset number is a stop only
-// once an asset account is taken.
+// once an asset account is taken. Enter in a box that moves on goes where Tab goes.
 TEST_F(LineEditor, TabFollowsTheOrderOfTheLine)
 {
-    const auto walk = [](QWidget* from, int steps) {
+    const auto walk = [](QWidget* from, int steps, Qt::Key by = Qt::Key_Tab) {
         QStringList visited;
         from->setFocus();
         QApplication::processEvents();
         for (int i = 0; i < steps; ++i) {
-            key(QApplication::focusWidget(), Qt::Key_Tab);
+            key(QApplication::focusWidget(), by);
             visited << QApplication::focusWidget()->objectName();
         }
         return visited.join(QLatin1Char(' ')).toStdString();
@@ -205,11 +205,15 @@ TEST_F(LineEditor, TabFollowsTheOrderOfTheLine)
     typeInto(ed->txtFindGL, "1500");
     key(ed->txtFindGL, Qt::Key_Return);
     EXPECT_EQ(walk(ed->txtNoTaxAmount, 2), "TxtAssetNumber TxtDescription1");
+    EXPECT_EQ(walk(ed->TxtQty_Paid, 3, Qt::Key_Return),
+              "txtUnitPrice txtNoTaxAmount TxtAssetNumber");
 
     auto* cheque = new FrameTrxDetail(host.get(), DocumentWindow::Cheque);
     host->layout()->addWidget(cheque);
     cheque->show();
     EXPECT_EQ(walk(cheque->TxtQty_Paid, 4),
+              "txtUnitPrice txtNoTaxAmount TxtReference TxtDescription1");
+    EXPECT_EQ(walk(cheque->TxtQty_Paid, 4, Qt::Key_Enter),
               "txtUnitPrice txtNoTaxAmount TxtReference TxtDescription1");
 }
 

@@ -464,3 +464,20 @@ TEST_F(ActivityWindow, AHeadingClickOrdersEqualValuesByTheirNumbers)
     clickHeading();
     EXPECT_EQ(projects(), QStringList({"P3", "P2", "P1"}));
 }
+
+TEST_F(ActivityWindow, EscPutsBackTheShownValueAndEnterMovesOnAsTabDoes)
+{
+    ActivityForm* w = open();
+    ASSERT_TRUE(w);
+    for (QLineEdit* box : {w->TxtGroupName, w->TxtMontant}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString shown = box->text();
+        type(box, QStringLiteral("12x"));
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_EQ(box->text(), shown);
+    }
+    QWidget* byTab = quorvane::testing::FocusAfterKey(w->TxtGroupName, Qt::Key_Tab);
+    ASSERT_NE(byTab, w->TxtGroupName);
+    EXPECT_EQ(quorvane::testing::FocusAfterKey(w->TxtGroupName, Qt::Key_Return), byTab);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+}

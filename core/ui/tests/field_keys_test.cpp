@@ -4,6 +4,8 @@
 #include "core/ui/field_keys.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -152,4 +154,51 @@ TEST(FieldKeys, AFieldThatSelectsNoTextKeepsItsTextUnselectedWhenTabbedInto)
     w.name->setFocus(Qt::MouseFocusReason);
     settle();
     EXPECT_EQ(w.name->selectedText(), QStringLiteral("Jean"));
+}
+
+TEST(FieldKeys, TypedCharactersGoInAsCapitalsAndShortcutsAsTheyAre)
+{
+    Window w;
+    w.filter.keys = [&](QWidget* control, QEvent* event) {
+        return control == w.name && TypesCapitals(w.name, event);
+    };
+    w.name->setFocus();
+    const struct {
+        const char* what;
+        QString typed;
+        Qt::KeyboardModifiers modifiers;
+        QString shown;
+    } rows[] = {
+        {"letter", QStringLiteral("e"), Qt::NoModifier, QStringLiteral("E")},
+        {"accented", QStringLiteral("é"), Qt::NoModifier, QStringLiteral("É")},
+        {"capital", QStringLiteral("A"), Qt::ShiftModifier, QStringLiteral("A")},
+        {"digit", QStringLiteral("7"), Qt::NoModifier, QStringLiteral("7")},
+        {"alt", QStringLiteral("e"), Qt::AltModifier, QStringLiteral("e")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        w.name->clear();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, row.modifiers, row.typed);
+        QApplication::sendEvent(w.name, &press);
+        EXPECT_EQ(w.name->text(), row.shown);
+    }
+}
+
+TEST(FieldKeys, AFieldThatShowsCapitalsTurnsTypedAndPastedTextAndKeepsTheCaret)
+{
+    Window w;
+    ShowsCapitals(w.name);
+    w.name->setFocus();
+    QTest::keyClicks(w.name, QStringLiteral("ac"));
+    QTest::keyClick(w.name, Qt::Key_Left);
+    QTest::sendKeyEvent(QTest::Click, w.name, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+    EXPECT_EQ(w.name->text(), QStringLiteral("AÉC"));
+    EXPECT_EQ(w.name->cursorPosition(), 2);
+    QApplication::clipboard()->setText(QStringLiteral("-jean"));
+    QTest::keyClick(w.name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.name->text(), QStringLiteral("AÉ-JEANC"));
+    EXPECT_EQ(w.name->cursorPosition(), 7);
+    // A text the window itself sets is left as it is.
+    w.name->setText(QStringLiteral("mixed"));
+    EXPECT_EQ(w.name->text(), QStringLiteral("mixed"));
 }

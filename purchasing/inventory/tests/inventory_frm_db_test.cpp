@@ -572,3 +572,23 @@ TEST_F(InventoryWindow, APlaceJustSavedComesFirstWhateverTheStampsOfTheRowsRead)
 }
 
 } // namespace
+
+TEST_F(InventoryWindow, TheSupplierNumberTakesCapitalsAsTypedAndEscPutsBackTheShownValue)
+{
+    InventoryFrm* w = open();
+    ASSERT_TRUE(w);
+    type(w->ComboItemNumber->lineEdit(), "NEW-201");
+    enter(w->ComboItemNumber->lineEdit());
+    ASSERT_TRUE(w->FrameDetail->isVisible());
+    QLineEdit* supplier = w->boxes.value("TxtSupplierItemNumber");
+    ASSERT_TRUE(supplier);
+    const QString shown = supplier->text();
+    supplier->setFocus();
+    quorvane::testing::TypeKeys(supplier, QStringLiteral("ab-é"));
+    EXPECT_EQ(supplier->text(), shown + QStringLiteral("AB-É"));
+    quorvane::testing::PasteOver(supplier, QStringLiteral("jean-émile"));
+    EXPECT_EQ(supplier->text(), QStringLiteral("jean-émile"));
+    QTest::keyClick(supplier, Qt::Key_Escape);
+    EXPECT_EQ(supplier->text(), shown);
+    EXPECT_FALSE(isRed(supplier));
+}
