@@ -1757,6 +1757,13 @@ TEST_F(UserWindow, TabsListsAndSavesSoundAndShowTheHourglassWhileTheyWork)
     EXPECT_TRUE(busyToTheEnd()) << road->busyAtCalls.size();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
+    // The search reads the list under the hourglass.
+    road->busyAtCalls.clear();
+    click(*w, w->cmdFindName);
+    ASSERT_FALSE(road->busyAtCalls.isEmpty());
+    EXPECT_FALSE(road->busyAtCalls.contains(false));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
     // The time-management tab's own save writes under the hourglass too.
     click(*w, w->CheckBillsTime);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
