@@ -287,6 +287,9 @@ void AdminUsagerForm::refreshGrid()
 
 void AdminUsagerForm::search()
 {
+    // The hourglass while the list is read, the normal pointer whatever the read's outcome.
+    setBusy(true);
+    const auto normalPointer = qScopeGuard([this] { setBusy(false); });
     UserSearch s = logic_->search();
     s.includeInactive = CheckInclureInactifs->isChecked();
     s.name = TxtFindName->text();

@@ -273,6 +273,8 @@ SaveOutcome AdminUsagerFormLogic::saveTimeRights(const QString& shownUserID,
     if (!profileChanged && !categoriesChanged && !viewersChanged)
         return SaveOutcome::Saved;
 
+    // The screen puts the normal pointer back once the save has ended.
+    screen_.setBusy(true);
     if (!store_.updateTimeRights(shownUserRowID_, update)) {
         critical(AdminText::MsgSaveFailed);
         return SaveOutcome::Failed;

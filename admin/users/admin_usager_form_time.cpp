@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -192,6 +193,7 @@ void AdminUsagerForm::cmdViewNone_Click()
 
 void AdminUsagerForm::CmdSaveRights_Click()
 {
+    const auto normalPointer = qScopeGuard([this] { setBusy(false); });
     EncodeRights();
     TimeRightsEdit e;
     e.billsTime = CheckBillsTime->isChecked();

@@ -1752,4 +1752,23 @@ TEST_F(UserWindow, TabsListsAndSavesSoundAndShowTheHourglassWhileTheyWork)
     EXPECT_EQ(sounds.played(), QStringList{tick});
     EXPECT_TRUE(busyToTheEnd()) << road->busyAtCalls.size();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // The search reads the list under the hourglass.
+    road->busyAtCalls.clear();
+    click(*w, w->cmdFindName);
+    ASSERT_FALSE(road->busyAtCalls.isEmpty());
+    EXPECT_FALSE(road->busyAtCalls.contains(false));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // The time-management tab's own save writes under the hourglass too.
+    click(*w, w->CheckBillsTime);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    QApplication::processEvents();
+    messages.clear();
+    road->busyAtCalls.clear();
+    click(*w, w->CmdSaveRights);
+    EXPECT_TRUE(messages.empty()) << texts().join('\n').toStdString();
+    ASSERT_FALSE(road->busyAtCalls.isEmpty());
+    EXPECT_FALSE(road->busyAtCalls.contains(false));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
