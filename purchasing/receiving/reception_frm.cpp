@@ -64,6 +64,7 @@ ReceptionFrm::ReceptionFrm(core::WindowHost& host, QWidget* parent)
     connect(CmdNextLine, &QPushButton::clicked, this, &ReceptionFrm::CmdNextLine_Click);
     connect(CmdPreviousLine, &QPushButton::clicked, this, &ReceptionFrm::CmdPreviousLine_Click);
     connect(CmdAnnuler, &QPushButton::clicked, this, [this] { TxtQty->clear(); });
+    connect(TxtQty, &QLineEdit::textChanged, this, [this] { pendingQtyTouched_ = true; });
     for (QPushButton* digit : CmdDigits)
         connect(digit, &QPushButton::clicked, this,
                 [this, digit] { TxtQty->setText(TxtQty->text() + digit->text()); });
@@ -301,10 +302,14 @@ void ReceptionFrm::cmdSave_Click()
         if (pendingOrder_ != shownNumber_)
             break;
         const QString typedNow = TxtQty->text();
+        const bool finishing = !pendingQtyTouched_;
         reloadLines(pendingLine_);
         QCoreApplication::processEvents();
         LineGridClicked = true;
         lineRowChanged();
+        // The quantity still in the box is the one just stored: this press only finished it.
+        if (finishing)
+            return;
         TxtQty->setText(typedNow);
         break;
     }
@@ -348,6 +353,7 @@ void ReceptionFrm::cmdSave_Click()
         // The person was told it may have been stored; the quantity stays typed.
         pendingOrder_ = shownNumber_;
         pendingLine_ = lineNumber;
+        pendingQtyTouched_ = false;
         return;
     case ReceiptOutcome::Recorded:
         break;

@@ -106,6 +106,8 @@ private:
     core::PendingSave pending_;
     QString pendingOrder_;
     int pendingLine_ = 0;
+    // Whether the quantity box was changed since that receipt was sent.
+    bool pendingQtyTouched_ = true;
 };
 
 } // namespace quorvane::purchasing

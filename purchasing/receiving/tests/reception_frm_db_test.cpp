@@ -214,12 +214,18 @@ TEST_F(ReceptionWindow, AReceiptWhoseEveryAnswerWasLostIsSettledBeforeTheNextOne
         const char* name;
         const char* number;
         bool downThroughTheNextPress;
-    } cases[] = {{"an edit and the button", "PP-000001", false},
-                 {"the service down through the next press", "PP-000002", true}};
+        // The press that only finishes the lost save, with the three still in the box.
+        bool sameButtonAgain;
+        // Ordered: room for the three again, should they be received twice.
+        int ordered;
+    } cases[] = {{"an edit and the button", "PP-000001", false, false, 5},
+                 {"the service down through the next press", "PP-000002", true, false, 5},
+                 {"the same button again", "PP-000003", false, true, 8},
+                 {"the same button again once the service is back", "PP-000004", true, true, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         order(c.number);
-        line(c.number, 1, 5);
+        line(c.number, 1, c.ordered);
         ReceptionFrm* w = open();
         ASSERT_NE(w, nullptr);
         w->CmdChercher->click();
@@ -237,10 +243,7 @@ TEST_F(ReceptionWindow, AReceiptWhoseEveryAnswerWasLostIsSettledBeforeTheNextOne
         EXPECT_TRUE(texts().join('|').contains(QStringLiteral("may have been stored")))
             << texts().join('|').toStdString();
         EXPECT_FALSE(toldNotSaved());
-        // The person receives the last two.
-        w->TxtQty->clear();
-        keypad(w, "2");
-        if (c.downThroughTheNextPress) {
+        const auto pressWhileDown = [&] {
             losing->down = 1000;
             messages.clear();
             w->CmdSave->click();
@@ -249,12 +252,31 @@ TEST_F(ReceptionWindow, AReceiptWhoseEveryAnswerWasLostIsSettledBeforeTheNextOne
             EXPECT_EQ(received(c.number), 3.0);
             EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
             EXPECT_FALSE(texts().isEmpty()) << "the person is told the save is still unknown";
+        };
+        if (c.sameButtonAgain) {
+            if (c.downThroughTheNextPress) {
+                pressWhileDown();
+                EXPECT_EQ(w->TxtQty->text(), "3");
+            }
+            // The press finishes the three once: none of them is received a second time.
+            messages.clear();
+            w->CmdSave->click();
+            processEvents();
+            EXPECT_EQ(received(c.number), 3.0);
+            EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+            EXPECT_EQ(w->LblQteePrevue->text(), QString::number(c.ordered - 3));
+            EXPECT_TRUE(w->TxtQty->text().isEmpty());
         }
+        // The person receives the rest.
+        w->TxtQty->clear();
+        keypad(w, QString::number(c.ordered - 3));
+        if (c.downThroughTheNextPress && !c.sameButtonAgain)
+            pressWhileDown();
         messages.clear();
         w->CmdSave->click();
         processEvents();
         EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
-        EXPECT_EQ(received(c.number), 5.0);
+        EXPECT_EQ(received(c.number), double(c.ordered));
         EXPECT_EQ(status(c.number), po_status::kComplete);
         EXPECT_EQ(db->probe().count(
                       "TrxDetail",
