@@ -4,6 +4,7 @@
 #include "accounting/chart/trial_balance_screen.h"
 #include "accounting/postes_gl_form_texts.h"
 #include "core/data/server_call.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/window_host.h"
@@ -659,11 +660,8 @@ bool PostesGLForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // Letters typed in the number are capitals; a pasted number keeps its case.
-        if (watched == txtPosteGL && key->text().size() == 1 && key->text().at(0).isLower() &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            txtPosteGL->insert(key->text().toUpper());
+        if (watched == txtPosteGL && core::TypesCapitals(txtPosteGL, event))
             return true;
-        }
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             QWidget* field = box->parentWidget() && qobject_cast<QComboBox*>(box->parentWidget())
                                  ? box->parentWidget()

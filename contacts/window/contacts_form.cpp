@@ -10,6 +10,7 @@
 #include "contacts/window/contact_envelope.h"
 #include "contacts/window/contact_web_link.h"
 #include "contacts/window/new_contact_form.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/window_host.h"
 #include "core/ui/window_registry.h"
@@ -488,13 +489,9 @@ bool ContactsForm::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
             return true;
         }
-        if (base == QLatin1String("TxtPostalCode") && !key->text().isEmpty() &&
-            key->text() != key->text().toUpper() && key->text().at(0).isPrint()) {
-            if (auto* e = qobject_cast<QLineEdit*>(w)) {
-                e->insert(key->text().toUpper());
+        if (base == QLatin1String("TxtPostalCode"))
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && core::TypesCapitals(e, event))
                 return true;
-            }
-        }
         break;
     }
     default:

@@ -5,6 +5,7 @@
 #include "personnel/hierarchy/hierarchy_section.h"
 
 #include "contacts/window/contacts_form.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/recordset_model.h"
 #include "core/ui/window_host.h"
@@ -323,12 +324,10 @@ bool FormHR::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
             return true;
         }
-        if (spec->upper && !key->text().isEmpty() && key->text() != key->text().toUpper()) {
-            // Only what is typed: a pasted or loaded code keeps its case.
-            if (auto* e = qobject_cast<QLineEdit*>(watched))
-                e->insert(key->text().toUpper());
-            return true;
-        }
+        // Only what is typed: a pasted or loaded code keeps its case.
+        if (spec->upper)
+            if (auto* e = qobject_cast<QLineEdit*>(watched); e && core::TypesCapitals(e, event))
+                return true;
         break;
     }
     case QEvent::FocusIn:

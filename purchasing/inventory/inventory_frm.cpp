@@ -1,6 +1,7 @@
 #include "purchasing/inventory/inventory_frm.h"
 
 #include "contacts/contacts_session.h"
+#include "core/ui/field_keys.h"
 #include "core/ui/field_leaving.h"
 #include "core/ui/number_field.h"
 #include "core/ui/recordset_model.h"
@@ -576,11 +577,9 @@ bool InventoryFrm::eventFilter(QObject* watched, QEvent* event)
                 focusNextChild();
                 return true;
             }
-            if (name == QLatin1String("TxtSupplierItemNumber") && !key->text().isEmpty() &&
-                key->text() != key->text().toUpper() && !box->isReadOnly()) {
-                box->insert(key->text().toUpper());
+            if (name == QLatin1String("TxtSupplierItemNumber") && !box->isReadOnly() &&
+                core::TypesCapitals(box, event))
                 return true;
-            }
         }
     } else if (event->type() == QEvent::FocusIn && box) {
         if (box == TxtFindPartNumber || box == TxtFindPartName ||
