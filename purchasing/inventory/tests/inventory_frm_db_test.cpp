@@ -191,6 +191,11 @@ TEST_F(InventoryWindow, ABuyerAddsAnItemFindsItAndKeepsItsStockHistory)
     EXPECT_EQ(messages.back().text,
               "Cet item n'existe pas dans les données Inventaire. Voulez-vous l'ajouter?");
     EXPECT_TRUE(w->FrameDetail->isVisible());
+    // The supplier's number takes what is typed in capitals.
+    QLineEdit* supplierNumber = w->boxes.value("TxtSupplierItemNumber");
+    QTest::keyClicks(supplierNumber, QStringLiteral("ab-1"));
+    EXPECT_EQ(supplierNumber->text(), QStringLiteral("AB-1"));
+    supplierNumber->clear();
     typeBox(w, "TxtItemDescription", "Hex bolt");
     typeBox(w, "txtSellingPrice0", "12,5");
     typeBox(w, "TxtTargetPrice", "3,25");
