@@ -469,7 +469,12 @@ SaveResult GesTempsFormLogic::save(const EditorInput& input)
         break;
     }
     std::optional<qint64> entryID = input.entryID;
-    if (pendingEntryStored_ && onPendingEntry_ && !entryID) {
+    // An entry kept on screen for several days is a new one on each other day or person: only
+    // on the day it was sent is it the row stored.
+    const bool samePendingDay =
+        pendingEntry_.day == selectedDay_ &&
+        pendingEntry_.contactNumber.compare(p->contactNumber, Qt::CaseInsensitive) == 0;
+    if (pendingEntryStored_ && onPendingEntry_ && samePendingDay && !entryID) {
         const std::optional<qint64> stored = store.storedEntry(pendingEntry_);
         if (!stored) {
             // Stored, its row not read: a new add now would be a second copy.
