@@ -637,6 +637,9 @@ void InventoryFrm::cmdSave_Click()
     // the new item the card still holds is that row, and the edits go as its change; still
     // unknown, nothing new goes (the person was told).
     bool settledAdd = false;
+    Card card = cardNow();
+    // Stock boxes as that save sent them: their row is stored, and is read again, not appended.
+    bool stockSettled = false;
     switch (pending_.settleFirst(Session(), QStringLiteral("cmdSave"))) {
     case core::PendingSave::Settled::StillUnknown:
         return;
@@ -644,18 +647,26 @@ void InventoryFrm::cmdSave_Click()
         settledAdd = onPending_ && cardIsNew_;
         if (settledAdd)
             cardIsNew_ = false;
+        if (onPending_) {
+            stockSettled = true;
+            for (const QString& b : StockBoxes())
+                stockSettled = stockSettled && card.text.value(b) == pendingCard_.text.value(b);
+            if (stockSettled)
+                for (const QString& b : StockBoxes())
+                    card.red.remove(b);
+        }
         break;
     case core::PendingSave::Settled::NotStored:
         break;
     }
     onPending_ = false;
     InventorySaver saver(Session());
-    const Card card = cardNow();
     const SaveResult result = saver.save(txtItemNumber->text(), card, cardIsNew_, pending_);
     switch (result) {
     case SaveResult::Unknown:
         // The person was told it may have been stored; the card keeps what was typed.
         onPending_ = true;
+        pendingCard_ = card;
         return;
     case SaveResult::ReadOnlyUser:
         core::ShowReadOnlyNotice();
@@ -694,6 +705,11 @@ void InventoryFrm::cmdSave_Click()
             held_ = HeldStock();
         held_.append(*saver.appendedStock());
         stockRead_ = true;
+    }
+    if (stockSettled && stockRead_) {
+        auto rows = InventoryStore(Session()).stockRows(txtItemNumber->text());
+        held_ = rows ? HeldStock(std::move(*rows)) : HeldStock();
+        stockRead_ = rows.has_value();
     }
     if (stockRead_)
         DisplayOnHandData();

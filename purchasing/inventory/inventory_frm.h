@@ -200,6 +200,8 @@ private:
     // card still holds that item.
     core::PendingSave pending_;
     bool onPending_ = false;
+    // The card as that save sent it.
+    Card pendingCard_;
     bool showingOrders_ = true;
 };
 

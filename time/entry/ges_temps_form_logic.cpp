@@ -469,7 +469,12 @@ SaveResult GesTempsFormLogic::save(const EditorInput& input)
         break;
     }
     std::optional<qint64> entryID = input.entryID;
-    if (pendingEntryStored_ && onPendingEntry_ && !entryID) {
+    // An entry kept on screen for several days is a new one on each other day or person: only
+    // on the day it was sent is it the row stored.
+    const bool samePendingDay =
+        pendingEntry_.day == selectedDay_ &&
+        pendingEntry_.contactNumber.compare(p->contactNumber, Qt::CaseInsensitive) == 0;
+    if (pendingEntryStored_ && onPendingEntry_ && samePendingDay && !entryID) {
         const std::optional<qint64> stored = store.storedEntry(pendingEntry_);
         if (!stored) {
             // Stored, its row not read: a new add now would be a second copy.
@@ -577,6 +582,19 @@ SaveResult GesTempsFormLogic::sign()
     if (core::ShowMessage(GesTempsTextOf(T::SignQuestion), MsgIcon::Information, MsgButtons::YesNo,
                           QString::fromLatin1(kSoundExclamation)) != MsgAnswer::Yes)
         return SaveResult::Refused;
+    // An entry whose save lost its answer is known first, so that the totals signed count it
+    // if it was stored; while it cannot be told, nothing is signed.
+    switch (pending_.settleFirst(session_, QStringLiteral("CmdSaveTimeByDay"))) {
+    case core::PendingSave::Settled::StillUnknown:
+        return SaveResult::Failed;
+    case core::PendingSave::Settled::Stored:
+        pendingEntryStored_ = onPendingEntry_;
+        if (!loadWeek(false))
+            return SaveResult::Failed;
+        break;
+    case core::PendingSave::Settled::NotStored:
+        break;
+    }
     // A signing whose answer was lost is known first: stored, the week is signed.
     switch (signPending_.settleFirst(session_, QStringLiteral("ReSign TimeSheet"))) {
     case core::PendingSave::Settled::StillUnknown:

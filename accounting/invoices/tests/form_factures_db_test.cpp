@@ -813,6 +813,14 @@ TEST_F(InvoiceWindow, ASaveWhoseAnswersWereLostIsSettledBeforeTheNextWriteOfTheI
     EXPECT_EQ(w->CmdSave->text(), "Save this Invoice");
     EXPECT_EQ(w->gridDetail->model()->rowCount(), 2);
 
+    // Closed while it still cannot be told: the window stays with the invoice.
+    losing->down = Session().MaxRetries;
+    messages.clear();
+    EXPECT_FALSE(host->CloseChildWindow(w));
+    EXPECT_TRUE(texts().join("|").contains("is still not known"));
+    EXPECT_EQ(host->FindChildWindow("FormFactures"), w);
+    EXPECT_EQ(lines(), 2);
+
     fill(w->txtReason, "Edited", w->TxtTrx_Number);
     messages.clear();
     press(w->CmdSave);

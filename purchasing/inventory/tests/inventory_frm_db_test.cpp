@@ -333,6 +333,29 @@ TEST_F(InventoryWindow, AnItemWhoseEveryAnswerWasLostIsSettledBeforeItsNextSave)
         storedAs("NEW-2", "Second");
         EXPECT_EQ(Purchasing(Session()).ItemCount, 2);
     }
+    {
+        SCOPED_TRACE("the same button again, a stock box changed");
+        type(w->ComboItemNumber->lineEdit(), QStringLiteral("NEW-3"));
+        enter(w->ComboItemNumber->lineEdit());
+        ASSERT_TRUE(w->FrameDetail->isVisible());
+        typeBox(w, "TxtItemDescription", "Premier");
+        QTest::mouseClick(w->cmdShowInventory, Qt::LeftButton);
+        processEvents();
+        ASSERT_TRUE(w->gridOnHand->isVisible());
+        typeBox(w, "txtReservedQty", "5");
+        losing->lose = tries + 1;
+        press();
+        EXPECT_TRUE(texts().join('|').contains(QStringLiteral("may have been stored")))
+            << texts().join('|').toStdString();
+        press();
+        EXPECT_FALSE(toldNotSaved()) << texts().join('|').toStdString();
+        storedAs("NEW-3", "Premier");
+        EXPECT_EQ(db->probe().count("Inventory_OnHand", "Item_Number = 'NEW-3'"), 1)
+            << "the stock row it stored is not appended a second time";
+        EXPECT_FALSE(isRed(w->boxes.value("txtReservedQty")));
+        ASSERT_EQ(w->gridOnHand->model()->rowCount(), 1);
+        EXPECT_EQ(cell(w->gridOnHand, 0, 3), "5");
+    }
     Session().dataServer = road;
 }
 

@@ -399,6 +399,21 @@ TEST_F(GesTempsWindow, AnEntryWhoseEveryAnswerWasLostIsSettledBeforeItsNextSave)
         ASSERT_TRUE(db->probe().exec("DELETE FROM TimeByDay"));
         clickDay(w, QDate(2026, 6, 15));
     }
+    {
+        SCOPED_TRACE("another day shown, the entry kept for several days");
+        QTest::mouseClick(w->CheckJoursMultiples, Qt::LeftButton);
+        ASSERT_TRUE(w->CheckJoursMultiples->isChecked());
+        first();
+        clickDay(w, QDate(2026, 6, 16));
+        ASSERT_EQ(w->TxtDescription->toPlainText(), "Premier");
+        press();
+        EXPECT_FALSE(toldNotSaved()) << messages.join('|').toStdString();
+        // The first day keeps the entry it stored; the second day has its own.
+        EXPECT_EQ(db->probe().count("TimeByDay", "ActivityDate = '2026-06-15'"), 1);
+        EXPECT_EQ(db->probe().count("TimeByDay", "ActivityDate = '2026-06-16'"), 1);
+        EXPECT_EQ(w->GridTemps->model()->rowCount(), 1);
+        QTest::mouseClick(w->CheckJoursMultiples, Qt::LeftButton);
+    }
     close(w);
     core::Session().dataServer = road;
 }

@@ -198,6 +198,52 @@ TEST_F(WeekScenario, AnotherPersonsSheetIsRefusedOutsideTheList)
 
 } // namespace
 
+TEST_F(WeekScenario, ASigningAfterAnEntryWhoseEveryAnswerWasLostSignsTheWeekWithIt)
+{
+    // The week is shown, then an entry's commit is carried out and its answers all lost: the
+    // signing counts that entry, or waits while it cannot be told.
+    actAs("ANN", "Ann O'Neil", core::PadPermissions("11000"));
+    const auto road = core::Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(road);
+    core::Session().dataServer = losing;
+    const int tries = core::Session().MaxRetries;
+    RecordingScreen screen;
+    GesTempsFormLogic ann(core::Session(), screen);
+    ASSERT_TRUE(ann.activate());
+    const QDate day(2026, 6, 15);
+    ann.selectDay(day);
+    EditorInput entry;
+    entry.activityRow = 0;
+    entry.duration = "07h30";
+    ASSERT_EQ(ann.save(entry), SaveResult::Stored);
+    ASSERT_TRUE(ann.showWeek());
+    entry.duration = "01h00";
+    losing->lose = tries + 1;
+    messages.clear();
+    EXPECT_EQ(ann.save(entry), SaveResult::Failed);
+    EXPECT_TRUE(messages.join('|').contains(QStringLiteral("may have been stored")))
+        << messages.join('|').toStdString();
+    const auto signedMinutes = [&] {
+        return db->probe().value(QStringLiteral("SELECT Minutes_RegTime FROM TimeSheets WHERE "
+                                                "PeriodStart = '%1' AND Signed = 1")
+                                     .arg(WeekSunday(day).toString(Qt::ISODate)));
+    };
+    losing->down = 1000;
+    messages.clear();
+    EXPECT_EQ(ann.sign(), SaveResult::Failed);
+    losing->down = 0;
+    EXPECT_TRUE(signedMinutes().isNull()) << "nothing is signed while the entry is not known";
+    EXPECT_TRUE(messages.join('|').contains(QStringLiteral("still not known")))
+        << messages.join('|').toStdString();
+    messages.clear();
+    EXPECT_EQ(ann.sign(), SaveResult::Stored);
+    EXPECT_EQ(signedMinutes().real(), 510.0);
+    EXPECT_EQ(db->probe().count("TimeByDay", "Deleted = 0"), 2);
+    EXPECT_TRUE(screen.sheet.isSigned);
+    EXPECT_EQ(screen.week.regular, 510.0);
+    core::Session().dataServer = road;
+}
+
 TEST_F(WeekScenario, ASigningWhoseEveryAnswerWasLostIsSettledBeforeTheNextPress)
 {
     // The signing's commit is carried out; more answers are lost than a press has tries, and the
