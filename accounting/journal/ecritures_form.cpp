@@ -150,6 +150,13 @@ void EcrituresForm::Form_Activate()
 
 bool EcrituresForm::Form_Unload()
 {
+    // Closing gives the entry up: a post whose answer was lost is settled first, and the window
+    // stays while it cannot be told, so that the entry is not posted a second time from another.
+    {
+        BusyCursor busy;
+        if (store_.settlePending() == JournalStore::Settled::StillUnknown)
+            return false;
+    }
     Session().CurrentWindowName = QStringLiteral("None");
     return true;
 }

@@ -7,6 +7,7 @@
 #include "accounting/tests/failing_batches.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/answer_losing_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
 #include "core/testing/window_fixture.h"
@@ -394,6 +395,43 @@ TEST_F(JournalWindow, CancelAtTheNumberKeepsItReservedAndAFailedBatchKeepsTheEnt
     EXPECT_EQ(texts().last(), "This entry could not be saved. It stays on the screen; please try "
                               "again.");
     EXPECT_TRUE(w->CmdMemorise->isEnabled());
+}
+
+// Closing the window while a post whose answers were all lost cannot be told keeps the entry on
+// screen: closed, it would be posted a second time from another window. Once the service answers,
+// the close settles it and the entry stands once.
+TEST_F(JournalWindow, ClosingWhileAPostIsStillUnknownKeepsTheEntryUntilItIsSettled)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    composeRent(w);
+    w->txtDate->setText("2024-04-05");
+    auto real = Session().dataServer;
+    auto losing = std::make_shared<core::testing::AnswerLosingServer>(real);
+    Session().dataServer = losing;
+    losing->lose = Session().MaxRetries;
+    answers.push_back(core::MsgAnswer::Ok);
+    press(w->CmdMemorise);
+    EXPECT_TRUE(texts().join("|").contains("The save may have been stored; press again"))
+        << texts().join("|").toStdString();
+    const qint64 stored = rows();
+
+    losing->down = Session().MaxRetries;
+    messages.clear();
+    EXPECT_FALSE(host->CloseChildWindow(w));
+    EXPECT_TRUE(texts().join("|").contains("is still not known"))
+        << texts().join("|").toStdString();
+    EXPECT_EQ(host->FindChildWindow(QString::fromLatin1(accounting::EcrituresForm::kWindowName)),
+              w);
+    EXPECT_EQ(w->gridImputations->model()->rowCount(), 2);
+    EXPECT_EQ(rows(), stored);
+
+    messages.clear();
+    EXPECT_TRUE(host->CloseChildWindow(w));
+    processEvents();
+    Session().dataServer = real;
+    EXPECT_EQ(rows(), stored);
+    EXPECT_EQ(db->probe().count("Transactions"), 1);
 }
 
 TEST_F(JournalWindow, LinesAreChangedAndErasedInPlace)
