@@ -40,14 +40,17 @@ SqlStatement ReceiptStore::unpaidInvoicesQuery(const QString& contactNumber) con
 {
     // The team and the customer are found by their keys, which an index holds with what the list
     // shows; the numbers are ordered by their keys' bytes, as both engines sort them alike, and
-    // PostgreSQL does not fold both sides of every comparison of its sort.
+    // PostgreSQL does not fold both sides of every comparison of its sort. The statuses left
+    // out are compared by their keys as well: each row's status is folded once, not once for
+    // each of the three texts and both sides of each.
     return SqlStatement(
         QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
                        "Invoice_Total, Trx_Amount FROM Transactions WHERE quor_key(NoOrganisme) = "
                        "quor_key(?) AND quor_key(ContactNumber) = quor_key(?) AND "
                        "(ROUND(Invoice_Total * 100) <> ROUND(Trx_Amount * 100) OR "
                        "Trx_Amount IS NULL) "
-                       "AND Status <> ? AND Status <> ? AND Status <> ? AND RecordType = 'AR' "
+                       "AND quor_key(Status) NOT IN (quor_key(?), quor_key(?), quor_key(?)) AND "
+                       "RecordType = 'AR' "
                        "ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC"),
         {session_.CurrentTeam, contactNumber, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
          QStringLiteral("Deleted")});

@@ -382,13 +382,17 @@ TEST_F(ReceiptWindow, ReceiptsOfCentsPayInFull)
 }
 
 // A customer's unpaid invoices are the team's and the customer's whatever the case they were
-// written in, in the order of their numbers' keys, the same on both engines.
+// written in, in the order of their numbers' keys, the same on both engines; a status left out
+// is left out in any case too, accented capitals included.
 TEST_F(ReceiptWindow, TheUnpaidListFindsTheCustomerInAnyCaseInNumberOrder)
 {
     add({"F0000000010", 10, ""});
     add({"f0000000002", 10, "4"});
     add({"F0000000003", 10, "10"});
     add({"F0000000001", 10, "", "Annulé"});
+    add({"F0000000005", 10, "", "ANNULÉ"});
+    add({"F0000000006", 10, "", "à émettre"});
+    add({"F0000000007", 10, "", "deleted"});
     add({"F0000000004", 10, "", "À Recevoir", "2024-03-01", "AR", "OTHER"});
     ASSERT_TRUE(db->probe().exec("UPDATE Transactions SET NoOrganisme = LOWER(NoOrganisme), "
                                  "ContactNumber = UPPER(ContactNumber) WHERE Transaction_Number "
