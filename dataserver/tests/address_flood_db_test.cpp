@@ -5,11 +5,11 @@
 // median with and without the flood) and the service's memory.
 #include "core/data/remote_wire.h"
 #include "core/data/request_envelope.h"
-#include "core/testing/address_flood.h"
 #include "core/testing/data_service_process.h"
 #include "core/testing/raw_socket.h"
 #include "core/testing/self_signed_certificate.h"
 #include "core/testing/test_database.h"
+#include "dataserver/tests/flood_harness.h"
 
 #include <QFile>
 #include <QProcess>

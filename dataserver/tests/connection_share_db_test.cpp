@@ -3,10 +3,10 @@
 // credential, cannot keep a good client out, over HTTP or HTTPS.
 #include "core/data/remote_wire.h"
 #include "core/data/request_envelope.h"
-#include "core/testing/address_flood.h"
 #include "core/testing/data_service_process.h"
 #include "core/testing/self_signed_certificate.h"
 #include "core/testing/test_database.h"
+#include "dataserver/tests/flood_harness.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,10 +8,10 @@
 // one, the memory under 200 MB. CASE runs only the cases whose name holds it.
 #include "core/data/remote_wire.h"
 #include "core/data/request_envelope.h"
-#include "core/testing/address_flood.h"
 #include "core/testing/data_service_process.h"
 #include "core/testing/self_signed_certificate.h"
 #include "core/testing/test_database.h"
+#include "dataserver/tests/flood_harness.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "core/testing/address_flood.h"
+#include "dataserver/tests/flood_harness.h"
 
 #include "core/data/remote_wire.h"
 #include "core/data/request_envelope.h"
