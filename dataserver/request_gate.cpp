@@ -516,7 +516,7 @@ void RequestGate::accept()
     const size_t strangerPlaces =
         size_t(std::max(1, limits_.maxConnections - std::max(0, limits_.reservedForKnown)));
     // The rest wait for the next round (the listening socket stays readable).
-    constexpr int kPerRound = 32;
+    constexpr int kPerRound = 8;
     for (int taken = 0; taken < kPerRound; ++taken) {
         sockaddr_storage peer{};
         socklen_t len = sizeof peer;
