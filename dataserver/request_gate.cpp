@@ -455,10 +455,15 @@ void RequestGate::run()
     epoll_event events[256];
     while (!stopping_) {
         const int n = ::epoll_wait(epollFd_, events, 256, kTickMs);
+        // Newcomers are taken in after the connections already here have been seen to, and a
+        // few at a time: under a flood that comes back as fast as it is closed, the waiting
+        // newcomers never run out, and a client's request or finished handshake would
+        // otherwise wait behind all of them.
+        bool newcomers = false;
         for (int i = 0; i < n && !stopping_; ++i) {
             const int fd = events[i].data.fd;
             if (fd == listenFd_) {
-                accept();
+                newcomers = true;
             } else if (fd == wakeFd_) {
                 uint64_t count = 0;
                 [[maybe_unused]] const ssize_t r = ::read(wakeFd_, &count, sizeof count);
@@ -475,6 +480,8 @@ void RequestGate::run()
                     readable(c);
             }
         }
+        if (newcomers && !stopping_)
+            accept();
         expire();
     }
     // No new request is taken; the ones being served finish (within the call limit, which the
@@ -508,7 +515,9 @@ void RequestGate::accept()
 {
     const size_t strangerPlaces =
         size_t(std::max(1, limits_.maxConnections - std::max(0, limits_.reservedForKnown)));
-    for (;;) {
+    // The rest wait for the next round (the listening socket stays readable).
+    constexpr int kPerRound = 8;
+    for (int taken = 0; taken < kPerRound; ++taken) {
         sockaddr_storage peer{};
         socklen_t len = sizeof peer;
         const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len,

@@ -6,243 +6,33 @@
 #include "core/data/remote_wire.h"
 #include "core/data/request_envelope.h"
 #include "core/testing/data_service_process.h"
+#include "core/testing/raw_socket.h"
 #include "core/testing/self_signed_certificate.h"
 #include "core/testing/test_database.h"
+#include "dataserver/tests/flood_harness.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <arpa/inet.h>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <curl/curl.h>
-#include <deque>
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
-#include <poll.h>
 #include <string>
-#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 using namespace quorvane::core;
-using quorvane::testing::CertificateKey;
-using quorvane::testing::DataServiceProcess;
-using quorvane::testing::TestDatabase;
-using quorvane::testing::WriteSelfSignedCertificate;
+using namespace quorvane::testing;
 
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr int kFloodAddresses = 1000;
-
-// The flood's i-th address, 127.20.x.y; the good clients' own address lies outside them.
-std::string floodAddress(int i)
-{
-    return "127.20." + std::to_string(i / 200) + "." + std::to_string(i % 200 + 1);
-}
-const std::string kOfficeAddress = "127.30.0.1";
-
-// What each of the flood's connections does once connected.
-enum class Flood {
-    // Nothing at all (over TLS, not even the handshake).
-    Silent,
-    // A whole request whose credential is wrong, again after each answer.
-    WithoutCredential,
-    // One captured TLS ClientHello, replayed; the handshake is then left half done.
-    ClientHello,
-};
-
-// The flood, on a thread of its own: one connection from each of a thousand addresses, opened
-// again as soon as it is closed; for ClientHello, new connections at a given rate from the
-// addresses in turn, each left open until the service closes it.
-class FloodRun
-{
-public:
-    FloodRun(int port, Flood kind, std::string request, std::string hello, int perSecond)
-        : port_(port), kind_(kind), request_(std::move(request)), hello_(std::move(hello)),
-          perSecond_(perSecond)
-    {
-        thread_ = std::thread([this] { run(); });
-    }
-    ~FloodRun()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    long long opened() const { return opened_; }
-
-private:
-    int open(int index)
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        ::inet_pton(AF_INET, floodAddress(index).c_str(), &local.sin_addr);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(uint16_t(port_));
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const int yes = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-            (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 &&
-             errno != EINPROGRESS)) {
-            ::close(fd);
-            return -1;
-        }
-        epoll_event ev{};
-        ev.events = EPOLLOUT | EPOLLIN | EPOLLRDHUP;
-        ev.data.fd = fd;
-        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev);
-        connecting_[size_t(fd)] = true;
-        ++opened_;
-        return fd;
-    }
-    void first(int fd)
-    {
-        const std::string& bytes = kind_ == Flood::WithoutCredential ? request_ : hello_;
-        if (kind_ != Flood::Silent) [[maybe_unused]]
-            const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        epoll_event ev{};
-        ev.events = EPOLLIN | EPOLLRDHUP;
-        ev.data.fd = fd;
-        ::epoll_ctl(epoll_, EPOLL_CTL_MOD, fd, &ev);
-        connecting_[size_t(fd)] = false;
-    }
-    void run()
-    {
-        epoll_ = ::epoll_create1(0);
-        std::vector<int> indexOf(1 << 16, -1);
-        std::deque<int> paced;
-        int nextAddress = 0;
-        if (kind_ != Flood::ClientHello)
-            for (int i = 0; i < kFloodAddresses; ++i) {
-                const int fd = open(i);
-                if (fd >= 0)
-                    indexOf[size_t(fd)] = i;
-            }
-        const auto start = Clock::now();
-        long long pacedOpened = 0;
-        epoll_event events[512];
-        while (!stop_) {
-            if (kind_ == Flood::ClientHello) {
-                const double due =
-                    std::chrono::duration<double>(Clock::now() - start).count() * perSecond_;
-                for (; pacedOpened < (long long)due; ++pacedOpened) {
-                    // Far more half handshakes than the service keeps; the oldest are let go.
-                    if (paced.size() >= 4000) {
-                        ::close(paced.front());
-                        indexOf[size_t(paced.front())] = -1;
-                        paced.pop_front();
-                    }
-                    const int fd = open(nextAddress);
-                    if (fd >= 0) {
-                        indexOf[size_t(fd)] = nextAddress;
-                        paced.push_back(fd);
-                    }
-                    nextAddress = (nextAddress + 1) % kFloodAddresses;
-                }
-            }
-            const int n = ::epoll_wait(epoll_, events, 512, 1);
-            for (int i = 0; i < n; ++i) {
-                const int fd = events[i].data.fd;
-                if (connecting_[size_t(fd)] && (events[i].events & EPOLLOUT) &&
-                    !(events[i].events & (EPOLLERR | EPOLLHUP))) {
-                    first(fd);
-                    continue;
-                }
-                char buf[16384];
-                ssize_t got = 0;
-                while ((got = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT)) > 0) {
-                    if (kind_ == Flood::WithoutCredential) [[maybe_unused]]
-                        const ssize_t s =
-                            ::send(fd, request_.data(), request_.size(), MSG_NOSIGNAL);
-                }
-                const bool closed = got == 0 || (got < 0 && errno != EAGAIN) ||
-                                    (events[i].events & (EPOLLERR | EPOLLHUP | EPOLLRDHUP));
-                if (!closed)
-                    continue;
-                const int index = indexOf[size_t(fd)];
-                ::close(fd);
-                indexOf[size_t(fd)] = -1;
-                if (kind_ == Flood::ClientHello) {
-                    paced.erase(std::find(paced.begin(), paced.end(), fd));
-                } else if (index >= 0) {
-                    const int again = open(index);
-                    if (again >= 0)
-                        indexOf[size_t(again)] = index;
-                }
-            }
-        }
-        for (size_t fd = 0; fd < indexOf.size(); ++fd)
-            if (indexOf[fd] >= 0)
-                ::close(int(fd));
-        for (const int fd : paced)
-            ::close(fd);
-        ::close(epoll_);
-    }
-
-    const int port_;
-    const Flood kind_;
-    const std::string request_;
-    const std::string hello_;
-    const int perSecond_;
-    int epoll_ = -1;
-    std::vector<bool> connecting_ = std::vector<bool>(1 << 16, false);
-    std::atomic<bool> stop_{false};
-    std::atomic<long long> opened_{0};
-    std::thread thread_;
-};
-
-// A TLS 1.3 ClientHello as a client of the service sends it, captured once to be replayed.
-std::string capturedClientHello()
-{
-    SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
-    SSL* ssl = SSL_new(ctx);
-    BIO* in = BIO_new(BIO_s_mem());
-    BIO* out = BIO_new(BIO_s_mem());
-    SSL_set_bio(ssl, in, out);
-    SSL_set_tlsext_host_name(ssl, "127.0.0.1");
-    SSL_connect(ssl);
-    char* data = nullptr;
-    const long size = BIO_get_mem_data(out, &data);
-    std::string hello(data, size_t(size));
-    SSL_free(ssl);
-    SSL_CTX_free(ctx);
-    return hello;
-}
-
-// The calls of one good client: each on a connection of its own that sends its request 20 ms
-// after it is made (after the handshake, over TLS), resuming its TLS session when it has one.
-struct GoodClient {
-    std::string address;
-    std::vector<long long> ms; // -1: not served within the client's time
-    int served() const
-    {
-        return int(std::count_if(ms.begin(), ms.end(), [](long long t) { return t >= 0; }));
-    }
-    long long slowest() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
-    long long median() const
-    {
-        std::vector<long long> s;
-        for (const long long t : ms)
-            if (t >= 0)
-                s.push_back(t);
-        if (s.empty())
-            return -1;
-        std::sort(s.begin(), s.end());
-        return s[s.size() / 2];
-    }
-};
 
 // A free port on 127.0.0.1 (free when asked; nothing else on the machine takes ports here).
 int freePort()
@@ -371,123 +161,21 @@ protected:
 
     QByteArray requestBody(const QString& credential) const
     {
-        RemoteRequest r;
-        r.operation = RemoteOperation::ReturnRs;
-        r.envelopes = {
-            db.remotePrefix(credential) +
-            ScrambleToHex(EncodeBody({SqlStatement("SELECT 1")}), TestDatabase::table())};
-        return EncodeRemoteRequest(r);
+        return SelectOneRequestBody(db, credential);
     }
-    std::string wholeRequest(const QByteArray& body) const
-    {
-        return "POST " + RemoteOperationPath(RemoteOperation::ReturnRs).toStdString() +
-               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + kRemoteContentType +
-               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-               body.toStdString();
-    }
-
-    // Makes the client's calls one after the other, each given timeoutMs.
-    void call(GoodClient& client, int calls, int timeoutMs) const
-    {
-        CURLSH* share = curl_share_init();
-        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-        const std::string url = (https ? "https://127.0.0.1:" : "http://127.0.0.1:") +
-                                std::to_string(port) +
-                                RemoteOperationPath(RemoteOperation::ReturnRs).toStdString();
-        const std::string interface = "host!" + client.address;
-        const QByteArray caFile = QFile::encodeName(cert);
-        const QByteArray contentType = QByteArray("Content-Type: ") + kRemoteContentType;
-        curl_slist* headers = curl_slist_append(nullptr, contentType.constData());
-        for (int i = 0; i < calls; ++i) {
-            CURL* c = curl_easy_init();
-            std::string answer;
-            curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(c, CURLOPT_SHARE, share);
-            curl_easy_setopt(c, CURLOPT_INTERFACE, interface.c_str());
-            curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
-            curl_easy_setopt(c, CURLOPT_POSTFIELDS, good.constData());
-            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(good.size()));
-            curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeoutMs));
-            curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
-            curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
-            if (https)
-                curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-            curl_easy_setopt(
-                c, CURLOPT_PREREQFUNCTION, +[](void*, char*, char*, int, int) -> int {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                    return CURL_PREREQFUNC_OK;
-                });
-            curl_easy_setopt(c, CURLOPT_WRITEDATA, &answer);
-            curl_easy_setopt(
-                c, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* u) -> size_t {
-                    static_cast<std::string*>(u)->append(d, s * n);
-                    return s * n;
-                });
-            const auto start = Clock::now();
-            long status = 0;
-            if (curl_easy_perform(c) == CURLE_OK)
-                curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-            const long long ms =
-                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-            client.ms.push_back(status == 200 && answer.find("QVA") != std::string::npos ? ms : -1);
-            curl_easy_cleanup(c);
-        }
-        curl_slist_free_all(headers);
-        curl_share_cleanup(share);
-    }
-
-    // The good clients' calls at once, each on a thread of its own.
-    void callTogether(std::vector<GoodClient>& clients, int calls, int timeoutMs) const
-    {
-        std::vector<std::thread> threads;
-        for (GoodClient& client : clients)
-            threads.emplace_back([&, this] { call(client, calls, timeoutMs); });
-        for (std::thread& t : threads)
-            t.join();
-    }
-
-    long long serviceRssKb() const
-    {
-        QFile status(QStringLiteral("/proc/%1/status").arg(service->pid()));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').first().toLongLong();
-        return -1;
-    }
-
     // The good clients (two of an office's address, one sharing a flooding address) make their
     // calls without a flood, then through it; what they met is printed.
     std::vector<GoodClient> throughFlood(const char* name, Flood kind, int calls, int perSecond = 0,
                                          long long minimumOpened = 3 * kFloodAddresses)
     {
-        // Clients that worked before the flood began.
-        std::vector<GoodClient> quiet = {{kOfficeAddress, {}}, {floodAddress(7), {}}};
-        callTogether(quiet, 10, 5000);
-        std::vector<GoodClient> clients = {
-            {kOfficeAddress, {}}, {kOfficeAddress, {}}, {floodAddress(7), {}}};
-        long long opened = 0;
-        {
-            FloodRun flood(port, kind, wholeRequest(requestBody(QStringLiteral("wrong"))),
-                           capturedClientHello(), perSecond);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            const auto start = Clock::now();
-            callTogether(clients, calls, 5000);
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            opened = flood.opened();
-            std::printf("%s: the flood opened %lld connections (%.0f a second)\n", name, opened,
-                        double(opened) / (seconds + 1.5));
-        }
-        for (const GoodClient& c : clients)
-            std::printf("%s: %s served %d of %zu, slowest %lld ms, median %lld ms (without the "
-                        "flood %lld ms)\n",
-                        name, c.address.c_str(), c.served(), c.ms.size(), c.slowest(), c.median(),
-                        quiet[0].median());
-        std::printf("%s: service memory %lld kB\n", name, serviceRssKb());
+        const FloodFigures f =
+            ThroughFlood({port, https, cert, good}, kind,
+                         WholeReturnRsRequest(requestBody(QStringLiteral("wrong"))), 10, calls,
+                         perSecond, service->pid());
+        PrintFloodFigures(name, f);
         EXPECT_TRUE(service->running());
-        EXPECT_GE(opened, minimumOpened) << "the flood did not knock hard";
-        return clients;
+        EXPECT_GE(f.opened, minimumOpened) << "the flood did not knock hard";
+        return f.flooded;
     }
 
     TestDatabase db;
@@ -616,7 +304,7 @@ TEST_F(AddressFlood, AReturningClientResumesItsSessionAndAForgedTicketIsNotTaken
             SSL_set_session(ssl, resume);
         EXPECT_EQ(SSL_connect(ssl), 1);
         resumed = SSL_session_reused(ssl) == 1;
-        const std::string request = wholeRequest(good);
+        const std::string request = WholeReturnRsRequest(good);
         SSL_write(ssl, request.data(), int(request.size()));
         std::string answer;
         char buf[4096];
@@ -660,4 +348,49 @@ TEST_F(AddressFlood, AReturningClientResumesItsSessionAndAForgedTicketIsNotTaken
     for (SSL_SESSION* s : {first, second, forged, after})
         SSL_SESSION_free(s);
     SSL_CTX_free(ctx);
+}
+
+// A client that presents its credential on each of 256 connections (its address's whole share)
+// and then idles on them: they are a known client's, never closed for a stranger, yet they hold
+// their places no longer than the kept connection's wait for a next request (a second); a
+// client of another address is served meanwhile, and the idler's address is served again as
+// soon as they are closed.
+TEST_F(AddressFlood, AKnownClientIdlingOnItsWholeShareHoldsItsPlacesOnlyForTheKeepAliveWait)
+{
+    startService(false);
+    constexpr int kIdlerAddress = 77; // 127.0.0.77
+    const std::string request = WholeReturnRsRequest(good);
+    std::vector<std::unique_ptr<RawSocket>> idle;
+    for (int i = 0; i < 256; ++i) {
+        idle.push_back(std::make_unique<RawSocket>(port, kIdlerAddress));
+        ASSERT_TRUE(idle.back()->connected) << i;
+        ASSERT_TRUE(idle.back()->send(request)) << i;
+    }
+    for (int i = 0; i < 256; ++i)
+        ASSERT_NE(idle[size_t(i)]->answer(20000, "\r\n0\r\n\r\n").find("QVA"), std::string::npos)
+            << "call " << i << " of the idler was not answered";
+    const auto answered = std::chrono::steady_clock::now();
+
+    // Another address's client, while the idler holds its whole share.
+    std::vector<GoodClient> other = {{kOfficeAddress, {}}};
+    CallTogether({port, false, QString(), good}, other, 10, 5000);
+    EXPECT_EQ(other[0].served(), 10);
+    EXPECT_LT(other[0].slowest(), 4000);
+
+    // The service closes every idle connection of the idler after its keep-alive wait (a second,
+    // asserted at several times that).
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(idle[size_t(i)]->answer(20000), "") << "connection " << i;
+    const long long closedAfter = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - answered)
+                                      .count();
+    std::printf("the idler's 256 connections were closed %lld ms after their answers\n",
+                closedAfter);
+    EXPECT_LT(closedAfter, 6000);
+
+    // The idler's address is served again.
+    std::vector<GoodClient> idler = {{"127.0.0." + std::to_string(kIdlerAddress), {}}};
+    CallTogether({port, false, QString(), good}, idler, 10, 5000);
+    EXPECT_EQ(idler[0].served(), 10);
+    EXPECT_LT(idler[0].slowest(), 4000);
 }

@@ -6,6 +6,7 @@
 #include "core/testing/data_service_process.h"
 #include "core/testing/self_signed_certificate.h"
 #include "core/testing/test_database.h"
+#include "dataserver/tests/flood_harness.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,9 @@
 
 using namespace quorvane::core;
 using quorvane::testing::DataServiceProcess;
+using quorvane::testing::SelectOneRequestBody;
 using quorvane::testing::TestDatabase;
+using quorvane::testing::WholeReturnRsRequest;
 using quorvane::testing::WriteSelfSignedCertificate;
 
 namespace
@@ -149,19 +152,7 @@ protected:
 
     QByteArray requestBody(const QString& credential) const
     {
-        RemoteRequest r;
-        r.operation = RemoteOperation::ReturnRs;
-        r.envelopes = {
-            db.remotePrefix(credential) +
-            ScrambleToHex(EncodeBody({SqlStatement("SELECT 1")}), TestDatabase::table())};
-        return EncodeRemoteRequest(r);
-    }
-    std::string wholeRequest(const QByteArray& body) const
-    {
-        return "POST " + RemoteOperationPath(RemoteOperation::ReturnRs).toStdString() +
-               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + kRemoteContentType +
-               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-               body.toStdString();
+        return SelectOneRequestBody(db, credential);
     }
 
     // One call of a good client from 127.0.0.<from> on a connection of its own: true when it
@@ -249,7 +240,7 @@ protected:
             break;
         case Pace::WholeWithoutCredential:
             if (now >= f.next) {
-                f.write(wholeRequest(noCredential));
+                f.write(WholeReturnRsRequest(noCredential));
                 f.next = now + std::chrono::milliseconds(800);
             }
             break;
