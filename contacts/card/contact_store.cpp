@@ -1,6 +1,7 @@
 #include "contacts/card/contact_store.h"
 
 #include "core/data/insert.h"
+#include "core/data/pending_save.h"
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
@@ -49,6 +50,12 @@ std::optional<Recordset> ContactStore::byNumber(const QString& contactNumber)
 
 bool ContactStore::update(int rowID, const ContactColumns& columns)
 {
+    PendingSave once;
+    return update(rowID, columns, once);
+}
+
+bool ContactStore::update(int rowID, const ContactColumns& columns, PendingSave& pending)
+{
     Update up(kTable, session_.CurrentTeam);
     for (const ContactColumn& c : columns)
         up.set(c.column, c.value);
@@ -57,7 +64,7 @@ bool ContactStore::update(int rowID, const ContactColumns& columns)
     SqlStatement st = up.statement();
     keepExactValues(st, columns, 0);
     ServerCallRetry call(session_);
-    const int changed = call.ExecuteSQL(st);
+    const int changed = call.ExecuteSQL(SqlBatch{st}, pending);
     outcomeUnknown_ = call.status().outcomeUnknown;
     return call.ok() && changed > 0;
 }
@@ -73,36 +80,21 @@ FieldValue columnValue(const ContactColumns& columns, const char* name)
 }
 } // namespace
 
-std::optional<Recordset> ContactStore::ownRow(const QString& number, const ContactColumns& columns,
-                                              const QList<FieldValue>& stamps, bool* readFailed)
+std::optional<Recordset> ContactStore::ownRow(const QString& number, const ContactColumns& columns)
 {
-    if (readFailed)
-        *readFailed = false;
-    if (stamps.isEmpty())
-        return std::nullopt;
-    QStringList marks;
-    QList<FieldValue> params = {number, session_.CurrentTeam, columnValue(columns, "LastUpdatedBy"),
-                                columnValue(columns, "MachineID")};
-    for (const FieldValue& stamp : stamps) {
-        marks << QStringLiteral("?");
-        params << stamp;
-    }
     ServerCallRetry call(session_, QStringLiteral("Retry Get Contact"));
     auto rs = call.ReturnRs(SqlStatement(
         QStringLiteral("SELECT * FROM Contacts WHERE ContactNumber = ? AND NoOrganisme = ? AND "
-                       "LastUpdatedBy = ? AND MachineID = ? AND LastUpdatedDate IN (%1)")
-            .arg(marks.join(QStringLiteral(", "))),
-        params));
-    if (readFailed)
-        *readFailed = !call.ok() || !rs;
+                       "LastUpdatedBy = ? AND MachineID = ? AND LastUpdatedDate = ?"),
+        {number, session_.CurrentTeam, columnValue(columns, "LastUpdatedBy"),
+         columnValue(columns, "MachineID"), columnValue(columns, "LastUpdatedDate")}));
     if (!call.ok() || !rs || rs->rowCount() == 0)
         return std::nullopt;
     return rs;
 }
 
-QString ContactStore::storedNumber(const QString& contactNumber) const
+QString ContactStore::storedNumber(const QString& contactNumber)
 {
-    // The number as the insert stores it (trimmed and cut).
     return Schema::instance()
         .require(kTable)
         .requireColumn(QStringLiteral("ContactNumber"))
@@ -110,26 +102,9 @@ QString ContactStore::storedNumber(const QString& contactNumber) const
         .toText();
 }
 
-InsertOutcome ContactStore::earlierInsert(const QString& contactNumber,
-                                          const ContactColumns& columns,
-                                          const QList<FieldValue>& stamps, Recordset& row)
-{
-    bool readFailed = false;
-    const auto own = ownRow(storedNumber(contactNumber), columns, stamps, &readFailed);
-    if (readFailed)
-        return InsertOutcome::Unknown;
-    if (!own)
-        return InsertOutcome::Failed;
-    row = *own;
-    return InsertOutcome::Inserted;
-}
-
 InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactColumns& columns,
-                                   Recordset& row, const QList<FieldValue>& earlierStamps,
-                                   bool* earlier)
+                                   Recordset& row, PendingSave& pending)
 {
-    if (earlier)
-        *earlier = false;
     outcomeUnknown_ = false;
     Insert ins(kTable, session_.CurrentTeam);
     for (const ContactColumn& c : columns)
@@ -141,30 +116,20 @@ InsertOutcome ContactStore::insert(const QString& contactNumber, const ContactCo
     call.endTriesOn(IsUniqueKeyViolation);
     // The re-read looks for the number as the insert stored it.
     const QString stored = storedNumber(contactNumber);
-    auto rs = call.ExecSQLReturnRs(st, reRead(session_.CurrentTeam, stored));
+    auto rs = call.ExecSQLReturnRs(st, reRead(session_.CurrentTeam, stored), pending);
     if (!call.ok()) {
-        // The insert may have committed although no try said so: a row of this number that
-        // this save (or an earlier unseen one of the card) wrote is the card's own.
-        const bool duplicate = IsUniqueKeyViolation(call.status().debugInfo);
-        const FieldValue stamp = columnValue(columns, "LastUpdatedDate");
-        bool readFailed = false;
-        if (auto own =
-                ownRow(stored, columns, QList<FieldValue>{stamp} + earlierStamps, &readFailed)) {
+        if (!call.status().outcomeUnknown)
+            return IsUniqueKeyViolation(call.status().debugInfo) ? InsertOutcome::Duplicate
+                                                                 : InsertOutcome::Failed;
+        // Every answer was lost, though the insert may have committed: a row of this number
+        // that this very save wrote tells it did.
+        if (auto own = ownRow(stored, columns)) {
+            pending.forget();
             row = *own;
-            // Which save's row it is cannot be told within one second: the card writes its
-            // present fields onto it.
-            if (earlier)
-                *earlier = true;
             return InsertOutcome::Inserted;
         }
-        if (duplicate)
-            return InsertOutcome::Duplicate;
-        // Without an answer, nor a read that could tell, the row may be stored.
-        if (call.status().outcomeUnknown && readFailed) {
-            outcomeUnknown_ = true;
-            return InsertOutcome::Unknown;
-        }
-        return InsertOutcome::Failed;
+        outcomeUnknown_ = true;
+        return InsertOutcome::Unknown;
     }
     if (!rs || rs->rowCount() == 0) {
         ServerCallRetry again(session_, QStringLiteral("Retry Get Contact"));

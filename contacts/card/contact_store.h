@@ -12,7 +12,8 @@
 namespace quorvane::core
 {
 struct SessionState;
-}
+class PendingSave;
+} // namespace quorvane::core
 
 namespace quorvane::contacts
 {
@@ -42,27 +43,21 @@ public:
     // recordset when the team has no such contact; nullopt when the call failed.
     std::optional<core::Recordset> byNumber(const QString& contactNumber);
     // The changed columns of a stored row, by its ID; false when the call failed or no row of
-    // the team has that ID.
-    virtual bool update(int rowID, const ContactColumns& columns);
+    // the team has that ID. Through `pending`, a sending whose answer was lost is kept there to
+    // be settled before the card's next write.
+    bool update(int rowID, const ContactColumns& columns);
+    virtual bool update(int rowID, const ContactColumns& columns, core::PendingSave& pending);
     // The new row and its re-read in one request (the re-read again on its own when it comes
-    // back empty). A number another user took meanwhile is recognised from the engine's
-    // unique-key error and tried only once.
-    // A save whose tries all failed after its insert committed (the read that followed was
-    // lost), or whose retry met its own number, takes the row it wrote: the one of that number
-    // that carries the writer, computer and time of this save or of one of `earlierStamps` (the
-    // times of this card's earlier inserts whose outcome was never seen). `earlier` tells that
-    // the row was found so, and may lack the card's present edits.
+    // back empty), under one identity for every try, so that a try repeated after an earlier
+    // one had written is answered as that one. A number another user took meanwhile is
+    // recognised from the engine's unique-key error and tried only once. When every try lost
+    // its answer, the row of that number carrying this save's writer, computer and time is
+    // read back: found, the save is known stored; otherwise the sending stays in `pending`,
+    // to be settled before the card's next write.
     virtual InsertOutcome insert(const QString& contactNumber, const ContactColumns& columns,
-                                 core::Recordset& row,
-                                 const QList<core::FieldValue>& earlierStamps = {},
-                                 bool* earlier = nullptr);
-    // The row an earlier insert of this card wrote, whose outcome was never seen, read back by
-    // its stamps: Inserted with the row, Failed when none was stored, Unknown when the read
-    // failed.
-    InsertOutcome earlierInsert(const QString& contactNumber, const ContactColumns& columns,
-                                const QList<core::FieldValue>& stamps, core::Recordset& row);
+                                 core::Recordset& row, core::PendingSave& pending);
     // Whether the last update or insert failed without an answer saying what became of it and
-    // without a read that could tell: it may have been stored.
+    // without a read that could tell: it may have been stored (the person was told).
     bool outcomeUnknown() const { return outcomeUnknown_; }
     // How many rows of the team carry this number; -1 when the call failed.
     int countNumber(const QString& contactNumber);
@@ -73,12 +68,11 @@ public:
     std::optional<QStringList> distinctValues(const QString& column);
 
 private:
-    // The row of that number written by this session's writer and computer at one of the
-    // stamps; nullopt when there is none or the read failed (`readFailed` tells which).
-    std::optional<core::Recordset> ownRow(const QString& number, const ContactColumns& columns,
-                                          const QList<core::FieldValue>& stamps,
-                                          bool* readFailed = nullptr);
-    QString storedNumber(const QString& contactNumber) const;
+    // The row of that number written by this session's writer and computer at the save's
+    // stamp; nullopt when there is none or the read failed.
+    std::optional<core::Recordset> ownRow(const QString& number, const ContactColumns& columns);
+    // The number as an insert stores it (trimmed and cut).
+    static QString storedNumber(const QString& contactNumber);
 
     core::SessionState& session_;
     bool outcomeUnknown_ = false;

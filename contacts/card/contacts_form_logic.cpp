@@ -479,7 +479,6 @@ void ContactsFormLogic::loadRow(const core::Recordset& rs)
 {
     const RowReader row(rs, 0);
     ContactRowID = int(row.integer(QStringLiteral("ID")));
-    unseenInserts_.clear();
     for (const QString& f : kHistoryFrames)
         screen_.setControlVisible(f, false);
     screen_.showCardFrame();
@@ -729,33 +728,27 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
     const ContactColumns columns = buildColumns(insert, typeKey);
     bool saved = false;
     bool unknown = false;
-    // An earlier insert of this card whose outcome was never seen is read back first: stored,
-    // the card's present fields go onto its row; unreadable, nothing new is sent.
-    InsertOutcome earlierOutcome = InsertOutcome::Failed;
-    core::Recordset earlierRow;
-    if (insert && !unseenInserts_.isEmpty())
-        earlierOutcome =
-            store_.earlierInsert(TxtContactNumber, columns, unseenInserts_, earlierRow);
-    if (earlierOutcome == InsertOutcome::Unknown) {
+    // A save of this window whose answer was lost is settled before anything new goes.
+    const bool pendingInsert = pending_.isPending() && !pendingNumber_.isEmpty();
+    const QString pendingNumber = pendingNumber_;
+    const core::PendingSave::Settled settled = pending_.settleFirst(s_);
+    if (settled == core::PendingSave::Settled::StillUnknown) {
         NameUpdated = formerNames;
         AddrUpdated = formerAddresses;
         screen_.setBusy(false);
-        core::ShowMessage(core::pending_save_texts::kStillUnknown.in(s_.UiLanguage),
-                          core::MsgIcon::Warning, core::MsgButtons::Ok,
-                          QString::fromLatin1(core::kSoundExclamation));
         return SaveOutcome::Failed;
     }
-    if (earlierOutcome == InsertOutcome::Inserted) {
-        ContactRowID = int(RowReader(earlierRow, 0).integer(QStringLiteral("ID")));
-        unseenInserts_.clear();
-        saved = store_.update(ContactRowID, buildColumns(false, typeKey));
+    pendingNumber_.clear();
+    const auto& earlierRow = pending_.storedRows();
+    if (insert && pendingInsert && settled == core::PendingSave::Settled::Stored &&
+        pendingNumber == TxtContactNumber && earlierRow && earlierRow->rowCount() > 0) {
+        // This card's earlier insert is stored: what the card holds now is written onto its row.
+        ContactRowID = int(RowReader(*earlierRow, 0).integer(QStringLiteral("ID")));
+        saved = store_.update(ContactRowID, buildColumns(false, typeKey), pending_);
         unknown = !saved && store_.outcomeUnknown();
     } else if (insert) {
-        unseenInserts_.clear();
         core::Recordset row;
-        bool earlier = false;
-        const InsertOutcome outcome =
-            store_.insert(TxtContactNumber, columns, row, unseenInserts_, &earlier);
+        const InsertOutcome outcome = store_.insert(TxtContactNumber, columns, row, pending_);
         if (outcome == InsertOutcome::Duplicate) {
             NameUpdated = formerNames;
             AddrUpdated = formerAddresses;
@@ -770,33 +763,25 @@ SaveOutcome ContactsFormLogic::cmdSave_Click()
         }
         if (outcome == InsertOutcome::Inserted) {
             ContactRowID = int(RowReader(row, 0).integer(QStringLiteral("ID")));
-            unseenInserts_.clear();
-            // The row is an earlier save's whose answer was lost: what the card holds now is
-            // written onto it.
-            saved = !earlier || store_.update(ContactRowID, buildColumns(false, typeKey));
-            unknown = !saved && store_.outcomeUnknown();
+            saved = true;
         } else {
             unknown = outcome == InsertOutcome::Unknown;
-            // Its outcome unseen, this insert may still have committed: the next save of the
-            // card finds that row by this save's stamp.
-            for (const ContactColumn& c : columns)
-                if (c.column == QLatin1String("LastUpdatedDate"))
-                    unseenInserts_.append(c.value);
+            if (unknown)
+                pendingNumber_ = TxtContactNumber;
         }
     } else {
-        saved = store_.update(ContactRowID, columns);
+        saved = store_.update(ContactRowID, columns, pending_);
         unknown = !saved && store_.outcomeUnknown();
     }
     screen_.setBusy(false);
     if (!saved) {
-        // The edits stay red and the card keeps its mode; without an answer the save may have
-        // been stored, which the next save finds out.
+        // The edits stay red and the card keeps its mode. Without an answer the person was told
+        // that the save may have been stored, and the next save settles it.
         NameUpdated = formerNames;
         AddrUpdated = formerAddresses;
-        core::ShowMessage(unknown ? core::pending_save_texts::kMayHaveBeenStored.in(s_.UiLanguage)
-                                  : ContactsTextIn(ContactsText::SaveFailed),
-                          unknown ? core::MsgIcon::Warning : core::MsgIcon::Critical,
-                          core::MsgButtons::Ok, QString::fromLatin1(core::kSoundExclamation));
+        if (!unknown)
+            core::ShowMessage(ContactsTextIn(ContactsText::SaveFailed), core::MsgIcon::Critical,
+                              core::MsgButtons::Ok, QString::fromLatin1(core::kSoundExclamation));
         return SaveOutcome::Failed;
     }
     storedListValue_.clear();

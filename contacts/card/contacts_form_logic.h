@@ -2,6 +2,7 @@
 
 #include "contacts/card/contact_store.h"
 #include "contacts/card/contact_type_rights.h"
+#include "core/data/pending_save.h"
 
 #include <QDate>
 #include <QHash>
@@ -175,8 +176,10 @@ private:
 
     core::SessionState& s_;
     ContactStore& store_;
-    // The stamps of this card's inserts whose outcome was never seen (every try failed).
-    QList<core::FieldValue> unseenInserts_;
+    // A save of this window whose every answer was lost, settled before anything new goes, and
+    // the number of the contact when it was an insert.
+    core::PendingSave pending_;
+    QString pendingNumber_;
     ContactsScreen& screen_;
     MenuRightStates menus_;
     bool userAdministrationVisible_ = false;

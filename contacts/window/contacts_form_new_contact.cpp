@@ -67,7 +67,8 @@ void ContactsFormLogic::cmdNewContact_Click()
 void ContactsFormLogic::CmdNew_Click()
 {
     screen_.letEventsRun();
-    unseenInserts_.clear();
+    // An earlier save still unknown is settled by the next one; its row is not this new card's.
+    pendingNumber_.clear();
     TxtContactNumber = QStringLiteral("nouveau");
     txtMode = QStringLiteral("AJOUTER");
     for (const char* l : {"ComboDevise", "ComboPaymentTerms", "ComboShipVia"})

@@ -84,18 +84,19 @@ class SpyStore : public ContactStore
 {
 public:
     using ContactStore::ContactStore;
-    bool update(int rowID, const ContactColumns& c) override
+    using ContactStore::update;
+    bool update(int rowID, const ContactColumns& c, core::PendingSave& pending) override
     {
         written = names(c);
         values = c;
-        return ContactStore::update(rowID, c);
+        return ContactStore::update(rowID, c, pending);
     }
     InsertOutcome insert(const QString& n, const ContactColumns& c, core::Recordset& row,
-                         const QList<FieldValue>& earlierStamps, bool* earlier) override
+                         core::PendingSave& pending) override
     {
         written = names(c);
         values = c;
-        return ContactStore::insert(n, c, row, earlierStamps, earlier);
+        return ContactStore::insert(n, c, row, pending);
     }
     static QStringList names(const ContactColumns& c)
     {
