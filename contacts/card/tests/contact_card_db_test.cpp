@@ -665,3 +665,46 @@ TEST_F(ContactCard, AChangeWhoseEveryAnswerWasLostIsNotToldAsNotSavedAndTheNextS
     EXPECT_EQ(db->probe().count("Contacts"), 1);
     core::Session().dataServer = engine;
 }
+
+TEST_F(ContactCard, ANewContactInTheSameWindowWaitsForTheEarlierUnknownSave)
+{
+    const auto engine = core::Session().dataServer;
+    auto lost = std::make_shared<LostAnswer>(engine);
+    core::Session().dataServer = lost;
+    logic->ComboContactType_Click(int(logic->typeEntries().indexOf(" Supplier")));
+    screen.numbers = {QStringLiteral("UNSEEN1")};
+    logic->cmdNewContact_Click();
+    lost->readsFail = true;
+    logic->fieldChanged("TxtContactName(0)", QStringLiteral("First"));
+    EXPECT_EQ(logic->cmdSave_Click(), SaveOutcome::Failed);
+
+    lost->readsFail = false;
+    screen.numbers = {QStringLiteral("NEXT1")};
+    logic->cmdNewContact_Click();
+    logic->fieldChanged("TxtContactName(0)", QStringLiteral("Second"));
+    const QString first = QStringLiteral("ACME Fournisseur UNSEEN1");
+    const QString second = QStringLiteral("ACME Fournisseur NEXT1");
+    const auto count = [&](const QString& number) {
+        return db->probe()
+            .value(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE ContactNumber = ?"),
+                   {number})
+            .toInteger();
+    };
+    // The first save is still unknown: nothing of the second contact is sent.
+    messages.clear();
+    EXPECT_EQ(logic->cmdSave_Click(), SaveOutcome::Failed);
+    EXPECT_TRUE(messageTexts().join('|').contains(QStringLiteral("still not known")))
+        << messageTexts().join('|').toStdString();
+    EXPECT_EQ(count(second), 0);
+
+    // Once it is settled the second contact goes as a contact of its own, never onto the first
+    // one's row.
+    lost->answersLost = false;
+    EXPECT_EQ(logic->cmdSave_Click(), SaveOutcome::Saved);
+    EXPECT_EQ(stored("ContactName", first).toText(), QStringLiteral("First"));
+    EXPECT_EQ(stored("ContactName", second).toText(), QStringLiteral("Second"));
+    EXPECT_EQ(count(first), 1);
+    EXPECT_EQ(count(second), 1);
+    EXPECT_EQ(qint64(logic->ContactRowID), stored("ID", second).toInteger());
+    core::Session().dataServer = engine;
+}
