@@ -317,7 +317,13 @@ TEST_F(DataRoadBounds, ABackendThatOutlivesItsCancelIsEndedOnceTheRoleHasRoomAga
     const QString stillRunning = QStringLiteral(
         "SELECT COUNT(*) FROM pg_stat_activity WHERE query LIKE '%WHEN query_canceled%' AND "
         "pid <> pg_backend_pid()");
-    EXPECT_EQ(db.probe().value(stillRunning).toInteger(), 0);
+    // An ended backend leaves the server's list of sessions a moment after it was told to end.
+    qint64 running = db.probe().value(stillRunning).toInteger();
+    for (int i = 0; i < 50 && running != 0; ++i) {
+        QThread::msleep(100);
+        running = db.probe().value(stillRunning).toInteger();
+    }
+    EXPECT_EQ(running, 0);
     call.reset();
     endRole();
     for (int i = 0; i < 50 && !db.probe().exec(QStringLiteral("DROP ROLE %1").arg(role)); ++i)
