@@ -1,4 +1,4 @@
-#include "dataserver/request_gate.h"
+#include "dataserver/request_gate_connection.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -21,15 +21,12 @@
 namespace quorvane::dataserver
 {
 
-using Clock = std::chrono::steady_clock;
-
 namespace
 {
 
 // The socket's send room: a large answer is handed to the system in one go, and the serving
 // thread is free again without waiting for the client to read it in pieces.
 constexpr int kSendBufferBytes = 4 * 1024 * 1024;
-constexpr size_t kReadPiece = 64 * 1024;
 // After a refusal the client's bytes still in flight are read and dropped for a moment, so that
 // it reads the refusal instead of a reset connection.
 constexpr int kDrainMs = 1000;
@@ -70,172 +67,6 @@ const char* statusText(int status)
 }
 
 } // namespace
-
-class RequestGate::Connection
-{
-public:
-    // Handshake: waiting for the client's next handshake bytes; Handshaking: a step of it on a
-    // handshake thread.
-    enum class Phase { Handshake, Handshaking, Idle, Reading, Serving, Draining };
-
-    int fd = -1;
-    SSL* ssl = nullptr;
-    std::string peer;
-    int peerPort = 0;
-    std::string local;
-    int localPort = 0;
-    Phase phase = Phase::Handshake;
-    Clock::time_point deadline;
-    std::string bytes; // received and not yet served
-    std::unique_ptr<RequestFrame> frame;
-    bool wantsWrite = false;
-    // Its place among its address's connections, by arrival.
-    uint64_t arrival = 0;
-    // Its arrival, or the end of its TLS handshake: the start of its grace.
-    Clock::time_point progressAt;
-    // Its bytes as RequestGate::buffered_ counts them.
-    size_t counted = 0;
-    // Set by the request's handler: closed after the answer rather than kept.
-    bool closeAfter = false;
-    // A known client's (see RequestGate): set by the serving thread (markedKnown) or by the
-    // handshake that resumed a known session (resumedKnown), taken up by the gate's thread.
-    bool known = false;
-    bool markedKnown = false;
-    bool resumedKnown = false;
-    // Of an address known lately (when it arrived): spared for its grace, and its handshake
-    // steps go first.
-    bool ofKnownAddress = false;
-    bool handshakeStarted = false;
-    Clock::time_point handshakeUntil;
-
-    ~Connection()
-    {
-        if (ssl)
-            SSL_free(ssl);
-        if (fd >= 0)
-            ::close(fd);
-    }
-
-    // Reads what has arrived, up to room bytes; false when the peer closed or failed.
-    bool receive(size_t room, bool& wouldBlockOnWrite)
-    {
-        wouldBlockOnWrite = false;
-        char piece[kReadPiece];
-        for (;;) {
-            const size_t want = std::min(sizeof piece, room);
-            if (want == 0)
-                return true;
-            ssize_t n;
-            if (ssl) {
-                ERR_clear_error();
-                n = SSL_read(ssl, piece, int(want));
-                if (n <= 0) {
-                    const int e = SSL_get_error(ssl, int(n));
-                    if (e == SSL_ERROR_WANT_READ)
-                        return true;
-                    if (e == SSL_ERROR_WANT_WRITE) {
-                        wouldBlockOnWrite = true;
-                        return true;
-                    }
-                    return false;
-                }
-            } else {
-                n = ::recv(fd, piece, want, 0);
-                if (n < 0)
-                    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-                if (n == 0)
-                    return false;
-            }
-            if (phase != Phase::Draining) {
-                bytes.append(piece, size_t(n));
-                room -= size_t(n);
-            }
-        }
-    }
-
-    // Writes the pieces one after the other within the deadline, in as few system calls as
-    // the socket takes them; false when the client does not take them.
-    bool sendAll(iovec* pieces, int count, Clock::time_point until)
-    {
-        if (ssl) {
-            for (int i = 0; i < count; ++i)
-                if (!sendAll(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len,
-                             until))
-                    return false;
-            return true;
-        }
-        while (count > 0) {
-            msghdr m{};
-            m.msg_iov = pieces;
-            m.msg_iovlen = size_t(count);
-            ssize_t n = ::sendmsg(fd, &m, MSG_NOSIGNAL);
-            if (n < 0) {
-                if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-                    return false;
-                n = 0;
-            }
-            size_t sent = size_t(n);
-            while (count > 0 && sent >= pieces->iov_len) {
-                sent -= pieces->iov_len;
-                ++pieces;
-                --count;
-            }
-            if (count == 0)
-                break;
-            pieces->iov_base = static_cast<char*>(pieces->iov_base) + sent;
-            pieces->iov_len -= sent;
-            if (n == 0 && !waitWritable(POLLOUT, until))
-                return false;
-        }
-        return true;
-    }
-
-    // Writes all of data within the deadline; false when the client does not take it.
-    bool sendAll(const char* data, size_t size, Clock::time_point until)
-    {
-        while (size > 0) {
-            ssize_t n;
-            short waitFor = POLLOUT;
-            if (ssl) {
-                ERR_clear_error();
-                n = SSL_write(ssl, data, int(std::min<size_t>(size, 1 << 30)));
-                if (n <= 0) {
-                    const int e = SSL_get_error(ssl, int(n));
-                    if (e == SSL_ERROR_WANT_READ)
-                        waitFor = POLLIN;
-                    else if (e != SSL_ERROR_WANT_WRITE)
-                        return false;
-                    n = 0;
-                }
-            } else {
-                n = ::send(fd, data, size, MSG_NOSIGNAL);
-                if (n < 0) {
-                    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-                        return false;
-                    n = 0;
-                }
-            }
-            data += n;
-            size -= size_t(n);
-            if (size == 0)
-                break;
-            if (n == 0 && !waitWritable(waitFor, until))
-                return false;
-        }
-        return true;
-    }
-
-    // Waits a moment for the socket; false once the deadline is past.
-    bool waitWritable(short waitFor, Clock::time_point until)
-    {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        if (left <= 0)
-            return false;
-        pollfd p{fd, waitFor, 0};
-        return ::poll(&p, 1, int(std::min<long long>(left, 1000))) >= 0 || errno == EINTR;
-    }
-};
 
 namespace
 {
@@ -331,59 +162,13 @@ void KnownClient()
         tAnswering->known();
 }
 
-namespace
-{
-
-constexpr unsigned char kKnownTicket[] = {'k', 'n', 'o', 'w', 'n'};
-
-// A ticket issued to a known client's connection says so, inside its encrypted part: a forged
-// or altered ticket does not decrypt, and its client makes a full handshake as a stranger.
-int issueTicket(SSL* ssl, void*)
-{
-    const auto* c = static_cast<const RequestGate::Connection*>(SSL_get_app_data(ssl));
-    if (c && c->markedKnown)
-        SSL_SESSION_set1_ticket_appdata(SSL_get0_session(ssl), kKnownTicket, sizeof kKnownTicket);
-    return 1;
-}
-
-SSL_TICKET_RETURN takeTicket(SSL* ssl, SSL_SESSION* session, const unsigned char*, size_t,
-                             SSL_TICKET_STATUS status, void*)
-{
-    switch (status) {
-    case SSL_TICKET_SUCCESS:
-    case SSL_TICKET_SUCCESS_RENEW: {
-        void* data = nullptr;
-        size_t size = 0;
-        auto* c = static_cast<RequestGate::Connection*>(SSL_get_app_data(ssl));
-        if (c && SSL_SESSION_get0_ticket_appdata(session, &data, &size) == 1 &&
-            size == sizeof kKnownTicket && std::memcmp(data, kKnownTicket, size) == 0)
-            c->resumedKnown = true;
-        return status == SSL_TICKET_SUCCESS ? SSL_TICKET_RETURN_USE : SSL_TICKET_RETURN_USE_RENEW;
-    }
-    case SSL_TICKET_EMPTY:
-    case SSL_TICKET_NO_DECRYPT:
-        return SSL_TICKET_RETURN_IGNORE_RENEW;
-    default:
-        return SSL_TICKET_RETURN_ABORT;
-    }
-}
-
-} // namespace
-
-struct RequestGate::Address {
-    // Its strangers' connections, oldest first (by arrival).
-    std::map<uint64_t, int> strangers;
-    size_t connections = 0;
-    size_t handshakes = 0;
-};
-
 RequestGate::RequestGate(GatedHttpServer& http, size_t threads, Limits limits, SSL_CTX* tls)
     : http_(http), limits_(limits), tls_(tls), pool_(std::make_unique<WarmThreadPool>(threads))
 {
     if (tls_) {
         handshakePool_ =
             std::make_unique<WarmThreadPool>(size_t(std::max(1, limits_.handshakeThreads)));
-        SSL_CTX_set_session_ticket_cb(tls_, issueTicket, takeTicket, nullptr);
+        MarkTicketsOfKnownClients(tls_);
     }
     epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
     wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -501,16 +286,6 @@ void RequestGate::run()
     takeBackHandshakes();
 }
 
-size_t RequestGate::fairShare(bool withNewAddress) const
-{
-    // A share below this would make every office with two clients the flood's equal.
-    constexpr size_t kLeastShare = 4;
-    const size_t addresses = heaviest_.size() + (withNewAddress ? 1 : 0);
-    if (addresses == 0)
-        return kLeastShare;
-    return std::max(kLeastShare, (strangers_.size() + addresses) / addresses);
-}
-
 void RequestGate::accept()
 {
     const size_t strangerPlaces =
@@ -611,139 +386,6 @@ void RequestGate::accept()
     }
 }
 
-int RequestGate::oldestOf(const std::map<uint64_t, int>& strangers, bool spareKnownAddresses) const
-{
-    const auto now = Clock::now();
-    const auto grace = Clock::duration(std::chrono::milliseconds(limits_.graceMs));
-    // When all of them are that young (a flood that came back at once), the one that made its
-    // last progress longest ago goes rather than the newcomer; for a newcomer of an address
-    // not known lately, not one of an address that is: otherwise a flood that comes back
-    // faster than a client's request follows its connection would close it every time. Only
-    // the oldest few are looked at: past them, all are younger.
-    constexpr int kLooked = 64;
-    int leastRecentKnown = -1;
-    int leastRecentStranger = -1;
-    Clock::time_point leastRecentKnownAt = Clock::time_point::max();
-    Clock::time_point leastRecentStrangerAt = Clock::time_point::max();
-    int looked = 0;
-    for (const auto& [arrival, fd] : strangers) {
-        const Connection& c = *connections_.at(fd);
-        if (c.phase == Connection::Phase::Serving || c.phase == Connection::Phase::Handshaking)
-            continue;
-        // Those of an address known lately go only when no other can, whatever their age: they
-        // are left to their own time limits.
-        if (c.ofKnownAddress) {
-            if (!spareKnownAddresses && c.progressAt < leastRecentKnownAt) {
-                leastRecentKnown = fd;
-                leastRecentKnownAt = c.progressAt;
-            }
-            continue;
-        }
-        if (now - c.progressAt >= grace)
-            return fd;
-        if (c.progressAt < leastRecentStrangerAt) {
-            leastRecentStranger = fd;
-            leastRecentStrangerAt = c.progressAt;
-        }
-        if (++looked >= kLooked)
-            break;
-    }
-    return leastRecentStranger >= 0 ? leastRecentStranger : leastRecentKnown;
-}
-
-int RequestGate::makeRoomFrom(const std::string* peer, bool newAddress, bool knownNewcomer) const
-{
-    // Which stranger is a good client's cannot be told before its credential is read; the
-    // oldest has had the longest to deliver, and an address holding more than its share has
-    // the most to give. A newcomer is spared for a moment, since its bytes (after a TLS
-    // handshake, which the client makes first) are likely on their way.
-    if (peer) {
-        const auto it = byAddress_.find(*peer);
-        if (it == byAddress_.end())
-            return -1;
-        for (const auto& [arrival, fd] : it->second.strangers)
-            if (connections_.at(fd)->phase == Connection::Phase::Draining)
-                return fd;
-        // Its own address's young ones are its own to replace.
-        return oldestOf(it->second.strangers, false);
-    }
-    // One already refused only waits to be drained: it goes first.
-    if (!draining_.empty())
-        return draining_.begin()->second;
-    if (!heaviest_.empty()) {
-        const auto& [count, address] = *heaviest_.rbegin();
-        if (count > fairShare(newAddress)) {
-            // Above its share an address gives up its oldest, young or not.
-            const int fd = oldestOf(byAddress_.at(address).strangers, false);
-            if (fd >= 0)
-                return fd;
-        }
-    }
-    return oldestOf(strangers_, !knownNewcomer);
-}
-
-int RequestGate::oldestHandshake(const std::string* peer, bool mayTakeYoung) const
-{
-    // As among strangers: the oldest goes once past its grace, a young one only for a newcomer
-    // of an address known lately (or of its own address), and never one of such an address for
-    // another's.
-    const auto now = Clock::now();
-    const auto grace = Clock::duration(std::chrono::milliseconds(limits_.graceMs));
-    for (const auto& [arrival, fd] : handshakes_) {
-        const Connection& c = *connections_.at(fd);
-        if (c.phase != Connection::Phase::Handshake || (peer && c.peer != *peer))
-            continue;
-        if (!peer && c.ofKnownAddress)
-            continue;
-        if (mayTakeYoung || now - c.progressAt >= grace)
-            return fd;
-        return -1;
-    }
-    return -1;
-}
-
-bool RequestGate::knownAddress(const std::string& peer)
-{
-    const auto* at = knownAddresses_.find(peer);
-    return at && Clock::now() - *at < std::chrono::milliseconds(limits_.knownAddressMs);
-}
-
-void RequestGate::becomeKnown(Connection& c)
-{
-    if (c.known)
-        return;
-    c.known = true;
-    knownAddresses_.at(c.peer, Clock::now()) = Clock::now();
-    Address& a = byAddress_.at(c.peer);
-    const size_t before = a.strangers.size();
-    a.strangers.erase(c.arrival);
-    heaviest_.erase({before, c.peer});
-    if (before > 1)
-        heaviest_.emplace(before - 1, c.peer);
-    strangers_.erase(c.arrival);
-}
-
-void RequestGate::account(Connection& c)
-{
-    buffered_ = buffered_ - c.counted + c.bytes.size();
-    c.counted = c.bytes.size();
-}
-
-void RequestGate::refuseLargestBuffer()
-{
-    Connection* largest = nullptr;
-    for (const auto& [fd, c] : connections_)
-        if ((c->phase == Connection::Phase::Reading || c->phase == Connection::Phase::Idle) &&
-            !c->bytes.empty() &&
-            (!largest || (largest->known && !c->known) ||
-             (largest->known == c->known && c->bytes.size() > largest->bytes.size())))
-            largest = c.get();
-    if (largest)
-        refuse(*largest, 503,
-               "a request still arriving while the service holds as many request "
-               "bytes as it may");
-}
-
 void RequestGate::watch(Connection& c, bool forWrite)
 {
     epoll_event ev{};
@@ -752,101 +394,6 @@ void RequestGate::watch(Connection& c, bool forWrite)
     if (::epoll_ctl(epollFd_, EPOLL_CTL_MOD, c.fd, &ev) != 0)
         ::epoll_ctl(epollFd_, EPOLL_CTL_ADD, c.fd, &ev);
     c.wantsWrite = forWrite;
-}
-
-void RequestGate::handshake(Connection& c)
-{
-    // The step's work (a signature, a key exchange) is the handshake threads'; meanwhile the
-    // connection is not watched, so that no second step of it starts.
-    if (!c.handshakeStarted) {
-        // Handshakes under way (from the client's first bytes on) are bounded overall and by
-        // address: past either, the oldest waiting for its client goes, else this one.
-        const Address& a = byAddress_.at(c.peer);
-        const bool addressBusy = int(a.handshakes) >= limits_.handshakesPerAddress;
-        if (addressBusy || int(handshakes_.size()) >= limits_.handshakesInFlight) {
-            const int victim =
-                oldestHandshake(addressBusy ? &c.peer : nullptr, addressBusy || c.ofKnownAddress);
-            if (victim < 0) {
-                if (onRefusal)
-                    onRefusal(c.peer, "too many TLS handshakes under way");
-                close(c.fd);
-                return;
-            }
-            if (onRefusal)
-                onRefusal(connections_.at(victim)->peer,
-                          "a TLS handshake waiting for its client, closed to make room");
-            close(victim);
-        }
-        c.handshakeStarted = true;
-        handshakes_.emplace(c.arrival, c.fd);
-        ++byAddress_.at(c.peer).handshakes;
-    }
-    c.phase = Connection::Phase::Handshaking;
-    ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, c.fd, nullptr);
-    c.wantsWrite = false;
-    {
-        const std::lock_guard lock(handshakeQueueMutex_);
-        (c.ofKnownAddress ? firstHandshakes_ : otherHandshakes_).push_back(&c);
-    }
-    // Each job takes the first step in line, not necessarily its own connection's.
-    handshakePool_->enqueue([this] {
-        Connection* conn = nullptr;
-        {
-            const std::lock_guard lock(handshakeQueueMutex_);
-            auto& queue = firstHandshakes_.empty() ? otherHandshakes_ : firstHandshakes_;
-            conn = queue.front();
-            queue.pop_front();
-        }
-        ERR_clear_error();
-        const int r = SSL_accept(conn->ssl);
-        const int e = r == 1 ? SSL_ERROR_NONE : SSL_get_error(conn->ssl, r);
-        {
-            const std::lock_guard lock(returnedMutex_);
-            handshaken_.push_back({conn, r, e});
-        }
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
-    });
-}
-
-void RequestGate::takeBackHandshakes()
-{
-    std::vector<Handshaken> back;
-    {
-        const std::lock_guard lock(returnedMutex_);
-        back.swap(handshaken_);
-    }
-    for (const Handshaken& h : back)
-        handshaken(*h.c, h.result, h.error);
-}
-
-void RequestGate::handshaken(Connection& c, int result, int error)
-{
-    c.phase = Connection::Phase::Handshake;
-    if (stopping_) {
-        close(c.fd);
-        return;
-    }
-    if (result == 1) {
-        c.phase = Connection::Phase::Idle;
-        c.progressAt = Clock::now();
-        handshakes_.erase(c.arrival);
-        --byAddress_.at(c.peer).handshakes;
-        if (c.resumedKnown)
-            becomeKnown(c);
-        watch(c, false);
-        // The client's request may have come with its last handshake bytes.
-        readable(c);
-        return;
-    }
-    if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
-        c.phase = Connection::Phase::Handshake;
-        watch(c, error == SSL_ERROR_WANT_WRITE);
-        return;
-    }
-    if (onRefusal)
-        onRefusal(c.peer, "a TLS handshake that failed");
-    close(c.fd);
 }
 
 void RequestGate::writable(Connection& c)
