@@ -2,6 +2,7 @@
 
 #include "core/data/schema.h"
 #include "core/data/team_table.h"
+#include "core/data/upgrade_context.h"
 
 namespace quorvane::timesheets
 {
@@ -22,6 +23,8 @@ using core::Unique;
 
 namespace
 {
+
+constexpr int kTimeByDayFillFactor = 90;
 
 // The tax account columns stay null on an entry whose amount does not include that tax.
 ColumnDecl NullableText(const char* name, int width)
@@ -83,7 +86,6 @@ TableDecl timeByDay()
               {"ContactNumber", "PeriodStart", "ActivityDate", "Deleted", "AgendaItem"}),
         Index("IX_TimeByDay_TeamWeek", {"NoOrganisme", "PeriodStart"}),
         Index("IX_TimeByDay_TeamActivity", {"NoOrganisme", "ActivityNumber"}),
-        Index("IX_TimeByDay_TeamBilled", {"NoOrganisme", "Billed"}),
         // The export reads a team's entries by day.
         Index("IX_TimeByDay_TeamDay", {"NoOrganisme", "ActivityDate"}),
         // The activity window's time tab lists an activity's, or a type's, live entries of a
@@ -99,7 +101,12 @@ TableDecl timeByDay()
               {"NoOrganisme", "ActivityDate", "AgendaItem", "ScheduledTime", "Deleted",
                "ContactNumber", "OvertimeRate", "ActivityDuration"}),
     });
-    return t;
+    // Billing marks change the flag, the invoice and the audit columns only, none of them in an
+    // index: on PostgreSQL the room left on each page keeps the marked version beside the old
+    // one, so that no index of the table gains an entry.
+    TableDecl declared = t;
+    declared.fillFactor = kTimeByDayFillFactor;
+    return declared;
 }
 
 TableDecl timeSheets()
@@ -174,6 +181,19 @@ void RegisterTimeTables(core::Schema& schema)
 {
     schema.add(timeByDay());
     schema.add(timeSheets());
+    // The index on the billed flag served no list and made every billing mark write an entry
+    // in each of the table's indexes. Pages already full stay so; those written from now on
+    // keep their room.
+    schema.addStep(
+        {71,
+         QStringLiteral("Billing marks on time entries leave the table's indexes as they are"),
+         {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TimeByDay_TeamBilled"))},
+         [](core::UpgradeContext& c) {
+             return c.engine() != core::Engine::Postgres ||
+                    c.exec(core::SqlStatement(
+                        QStringLiteral("ALTER TABLE TimeByDay SET (fillfactor = %1)")
+                            .arg(kTimeByDayFillFactor)));
+         }});
 }
 
 } // namespace quorvane::timesheets

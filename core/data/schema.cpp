@@ -239,6 +239,8 @@ QString Schema::fingerprint() const
                           .toUtf8());
         if (!t.primaryKey.isEmpty())
             h.addData(QStringLiteral("*%1").arg(t.primaryKey.join(QLatin1Char(','))).toUtf8());
+        if (t.fillFactor > 0)
+            h.addData(QStringLiteral("%%%1").arg(t.fillFactor).toUtf8());
         for (const IndexDecl& i : t.indexes)
             h.addData(QStringLiteral("#%1:%2:%3:%4")
                           .arg(i.name, i.columns.join(QLatin1Char(',')),

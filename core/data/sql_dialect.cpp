@@ -262,6 +262,8 @@ QString createTableSql(Engine engine, const TableDecl& t)
                     .arg(t.name, cols.join(QStringLiteral(", ")));
     if (!t.primaryKey.isEmpty() && engine == Engine::Sqlite)
         s += QStringLiteral(" WITHOUT ROWID");
+    if (t.fillFactor > 0 && engine == Engine::Postgres)
+        s += QStringLiteral(" WITH (fillfactor = %1)").arg(t.fillFactor);
     return s;
 }
 

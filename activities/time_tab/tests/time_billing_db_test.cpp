@@ -1,10 +1,12 @@
 // Billing marks on a real engine: every chosen entry marked in one transaction however many
-// keys it takes, only the ticked values written, stamped at the server's time, and nothing
-// marked when any part of the marking fails.
+// keys it takes, only the ticked values written, stamped at the server's time, nothing
+// marked when any part of the marking fails, and on PostgreSQL no index entry written, in a
+// new database as in one an older program made.
 #include "activities/tests/activity_support.h"
 #include "activities/time_tab/time_store.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/sql_dialect.h"
 #include "core/values/messages.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,51 @@ TEST_F(TimeBilling, AFailureInAnyStatementMarksNothing)
     EXPECT_EQ(count(QStringLiteral("BillNumber = 'F-9'")), 0);
 }
 
+TEST_F(TimeBilling, OnPostgresAMarkKeepsEachEntryOnItsPageWithNoNewIndexEntry)
+{
+    if (db->engine() != quorvane::testing::TestEngine::Postgres)
+        GTEST_SKIP() << "only PostgreSQL writes a new version of a changed row";
+    // One activity's entries among those of nineteen others, as a team's weeks interleave them.
+    constexpr int kEntries = 2000;
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO TimeByDay (NoOrganisme, ContactNumber, PeriodStart, "
+                       "ActivityDate, ActivityDateTime, ActivityNumber, ActivityType, "
+                       "Description, ActivityMinutes, ActivityDuration, LastUpdatedBy) SELECT "
+                       "'ACME', 'ACME QuorMember U' || (i % 30), '2026-03-01', '2026-03-04', "
+                       "'2026-03-04 09:00:00', 'P' || (i % 20), 'Projet', 'Work', 60, 1.0, "
+                       "'SETUP' FROM generate_series(0, ?) AS i"),
+        {kEntries - 1}))
+        << db->probe().lastError().toStdString();
+    QList<qint64> ids;
+    const core::Recordset rs = db->probe().rows(QStringLiteral(
+        "SELECT RecordID FROM TimeByDay WHERE ActivityNumber = 'P0' ORDER BY RecordID"));
+    for (int r = 0; r < rs.rowCount(); ++r)
+        ids << rs.value(r, 0).integer();
+    ASSERT_EQ(ids.size(), kEntries / 20);
+    BillingMark mark;
+    mark.writeInvoice = true;
+    mark.writeReference = true;
+    mark.invoiceNumber = QStringLiteral("F-200");
+    mark.reference = QStringLiteral("March");
+    // The marking's own statements, in a transaction whose counts the server gives at once.
+    const core::SqlBatch batch =
+        TimeStore::markBatch(ids, mark, QStringLiteral("ACME"), QStringLiteral("BOSS"),
+                             QStringLiteral("M1"), QDateTime(QDate(2026, 3, 31), QTime(9, 0)));
+    ASSERT_TRUE(db->probe().exec(QStringLiteral("BEGIN")));
+    for (const core::SqlStatement& st : batch)
+        ASSERT_TRUE(db->probe().exec(st.text, st.params)) << db->probe().lastError().toStdString();
+    const core::Recordset counts = db->probe().rows(
+        QStringLiteral("SELECT pg_stat_get_xact_tuples_updated(CAST('timebyday' AS regclass)), "
+                       "pg_stat_get_xact_tuples_hot_updated(CAST('timebyday' AS regclass))"));
+    ASSERT_TRUE(db->probe().exec(QStringLiteral("COMMIT")));
+    EXPECT_EQ(counts.value(0, 0).integer(), ids.size());
+    EXPECT_EQ(counts.value(0, 1).integer(), ids.size())
+        << "every marked version stays beside the old one, so no index gains an entry";
+    EXPECT_EQ(count(QStringLiteral("Billed = 1 AND BillNumber = 'F-200' AND BillReference = "
+                                   "'March' AND ActivityNumber = 'P0'")),
+              ids.size());
+}
+
 TEST_F(TimeBilling, NoKeysWritesNothing)
 {
     entries(2);
@@ -151,6 +198,56 @@ TEST_F(TimeBilling, NoKeysWritesNothing)
     mark.writeInvoice = true;
     EXPECT_TRUE(store->markBilled({}, mark));
     EXPECT_EQ(count(QStringLiteral("BillNumber = 'OLD'")), 2);
+}
+
+TEST(TimeEntriesUpgrade, AnOlderDatabaseDropsTheBilledFlagsIndexAndLeavesRoomOnNewPages)
+{
+    TestDatabase db;
+    const bool pg = db.engine() == quorvane::testing::TestEngine::Postgres;
+    const auto open = [&db](const core::Schema& schema) {
+        core::EngineError error;
+        std::unique_ptr<core::EngineConnection> c =
+            static_cast<core::SqlDataServer&>(*db.makeServer())
+                .openConnection(db.connectionString(), error);
+        return c ? core::sql_dialect::ensureSchema(*c, schema).toStdString()
+                 : error.message.toStdString();
+    };
+    core::Schema program(false);
+    timesheets::RegisterTimeTables(program);
+    // The entries as an older program declared them.
+    core::Schema first(false);
+    core::TableDecl old = program.require(QStringLiteral("TimeByDay"));
+    old.fillFactor = 0;
+    old.indexes << core::Index(QStringLiteral("IX_TimeByDay_TeamBilled"),
+                               {QStringLiteral("NoOrganisme"), QStringLiteral("Billed")});
+    first.add(old);
+    ASSERT_EQ(open(first), "");
+    ASSERT_TRUE(db.probe().exec(QStringLiteral(
+        "INSERT INTO TimeByDay (NoOrganisme, ActivityNumber, Billed) VALUES ('ACME', 'P1', 1)")));
+    const QString indexes = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = "
+                                                "'ix_timebyday_teambilled'")
+                               : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = "
+                                                "'IX_TimeByDay_TeamBilled'");
+    ASSERT_EQ(db.probe().value(indexes).integer(), 1);
+
+    ASSERT_EQ(open(program), "");
+    EXPECT_EQ(db.probe().value(indexes).integer(), 0);
+    EXPECT_EQ(db.probe()
+                  .value(QStringLiteral("SELECT COUNT(*) FROM SchemaSteps WHERE Number = 71"))
+                  .integer(),
+              1);
+    if (pg) {
+        EXPECT_EQ(db.probe()
+                      .value(QStringLiteral("SELECT array_to_string(reloptions, ',') FROM "
+                                            "pg_class WHERE relname = 'timebyday'"))
+                      .toText(),
+                  QStringLiteral("fillfactor=90"));
+    }
+    EXPECT_EQ(db.probe()
+                  .value(QStringLiteral("SELECT COUNT(*) FROM TimeByDay WHERE Billed = 1 AND "
+                                        "ActivityNumber = 'P1'"))
+                  .integer(),
+              1);
 }
 
 } // namespace
