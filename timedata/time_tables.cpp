@@ -91,11 +91,14 @@ TableDecl timeByDay()
         // The activity window's time tab lists an activity's, or a type's, live entries of a
         // period in the order it shows them, so that no sort runs after the read. The schedule
         // flag stays out: hidden schedule rows make it a constant, which the engine can only skip
-        // when it is not a column of the index between the day and the person.
-        Index("IX_TimeByDay_TeamActivityDay", {"NoOrganisme", "ActivityNumber", "Deleted",
-                                               "AgendaItem", "ActivityDate", "ContactNumber"}),
-        Index("IX_TimeByDay_TeamTypeDay", {"NoOrganisme", "ActivityType", "Deleted", "AgendaItem",
-                                           "ActivityDate", "ContactNumber"}),
+        // when it is not a column of the index between the day and the person. The row's number
+        // ends the order; SQLite's indexes end with it anyway, PostgreSQL's do not.
+        Index("IX_TimeByDay_TeamActivityDayRow",
+              {"NoOrganisme", "ActivityNumber", "Deleted", "AgendaItem", "ActivityDate",
+               "ContactNumber", "RecordID"}),
+        Index("IX_TimeByDay_TeamTypeDayRow",
+              {"NoOrganisme", "ActivityType", "Deleted", "AgendaItem", "ActivityDate",
+               "ContactNumber", "RecordID"}),
         // The payroll sums of a period, read from the index alone.
         Index("IX_TimeByDay_TeamDayHours",
               {"NoOrganisme", "ActivityDate", "AgendaItem", "ScheduledTime", "Deleted",
@@ -194,6 +197,14 @@ void RegisterTimeTables(core::Schema& schema)
                         QStringLiteral("ALTER TABLE TimeByDay SET (fillfactor = %1)")
                             .arg(kTimeByDayFillFactor)));
          }});
+    // The time tab's indexes in the list's order give way to those that end with the row's
+    // number, which leave PostgreSQL nothing to sort.
+    schema.addStep(
+        {72,
+         QStringLiteral("The time tab's indexes hold the list's whole order"),
+         {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TimeByDay_TeamActivityDay")),
+          core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TimeByDay_TeamTypeDay"))},
+         {}});
 }
 
 } // namespace quorvane::timesheets

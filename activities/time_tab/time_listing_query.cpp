@@ -161,20 +161,23 @@ SqlStatement TimeListingQuery::statement(const TimeFilter& f, const QString& tea
     static const QString head =
         QStringLiteral("SELECT ") + selectList() +
         QStringLiteral(
+            // The joined rows are the team's, named by the team given rather than by each
+            // entry's: PostgreSQL then looks each person and week up by them alone, where the
+            // team's text in the look-up's key cost a folding of it at every row.
             " FROM TimeByDay"
-            " LEFT JOIN Employes ON Employes.NoOrganisme = TimeByDay.NoOrganisme"
+            " LEFT JOIN Employes ON Employes.NoOrganisme = ?"
             " AND Employes.eContactNumber = TimeByDay.ContactNumber"
             // The week's own sheet row: adjustment rows share its date and would list the
             // week's entries twice.
-            " LEFT JOIN TimeSheets ON TimeSheets.NoOrganisme = TimeByDay.NoOrganisme"
+            " LEFT JOIN TimeSheets ON TimeSheets.NoOrganisme = ?"
             " AND TimeSheets.ContactNumber = TimeByDay.ContactNumber"
             " AND TimeSheets.PeriodStart = TimeByDay.PeriodStart AND TimeSheets.Adjustment = 0"
-            " LEFT JOIN Groups ON Groups.NoOrganisme = TimeByDay.NoOrganisme"
+            " LEFT JOIN Groups ON Groups.NoOrganisme = ?"
             " AND Groups.GroupNumber = TimeByDay.ActivityNumber"
             " WHERE TimeByDay.NoOrganisme = ? AND TimeByDay.Deleted = 0"
             " AND TimeByDay.AgendaItem = 0 AND Groups.IsGrouping = 0");
     QString sql = head;
-    QList<FieldValue> params{team};
+    QList<FieldValue> params{team, team, team, team};
     auto add = [&](const char* condition, const FieldValue& value) {
         sql += QLatin1String(condition);
         params << value;

@@ -200,7 +200,7 @@ TEST_F(TimeBilling, NoKeysWritesNothing)
     EXPECT_EQ(count(QStringLiteral("BillNumber = 'OLD'")), 2);
 }
 
-TEST(TimeEntriesUpgrade, AnOlderDatabaseDropsTheBilledFlagsIndexAndLeavesRoomOnNewPages)
+TEST(TimeEntriesUpgrade, AnOlderDatabaseGetsTheTimeIndexesOfTodayAndRoomOnNewPages)
 {
     TestDatabase db;
     const bool pg = db.engine() == quorvane::testing::TestEngine::Postgres;
@@ -214,28 +214,49 @@ TEST(TimeEntriesUpgrade, AnOlderDatabaseDropsTheBilledFlagsIndexAndLeavesRoomOnN
     };
     core::Schema program(false);
     timesheets::RegisterTimeTables(program);
-    // The entries as an older program declared them.
+    // The entries as an older program declared them: the billed flag indexed, the time tab's
+    // indexes without the row's number, every page filled.
     core::Schema first(false);
     core::TableDecl old = program.require(QStringLiteral("TimeByDay"));
     old.fillFactor = 0;
-    old.indexes << core::Index(QStringLiteral("IX_TimeByDay_TeamBilled"),
-                               {QStringLiteral("NoOrganisme"), QStringLiteral("Billed")});
+    const QStringList day{"NoOrganisme", "Deleted", "AgendaItem", "ActivityDate", "ContactNumber"};
+    QStringList activityDay = day, typeDay = day;
+    activityDay.insert(1, QStringLiteral("ActivityNumber"));
+    typeDay.insert(1, QStringLiteral("ActivityType"));
+    old.indexes.removeIf([](const core::IndexDecl& i) { return i.name.endsWith("DayRow"); });
+    old.indexes << core::Index(QStringLiteral("IX_TimeByDay_TeamBilled"), {"NoOrganisme", "Billed"})
+                << core::Index(QStringLiteral("IX_TimeByDay_TeamActivityDay"), activityDay)
+                << core::Index(QStringLiteral("IX_TimeByDay_TeamTypeDay"), typeDay);
     first.add(old);
     ASSERT_EQ(open(first), "");
     ASSERT_TRUE(db.probe().exec(QStringLiteral(
         "INSERT INTO TimeByDay (NoOrganisme, ActivityNumber, Billed) VALUES ('ACME', 'P1', 1)")));
-    const QString indexes = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = "
-                                                "'ix_timebyday_teambilled'")
-                               : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = "
-                                                "'IX_TimeByDay_TeamBilled'");
-    ASSERT_EQ(db.probe().value(indexes).integer(), 1);
+    const auto indexes = [&] {
+        const core::Recordset rs = db.probe().rows(
+            pg ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = 'timebyday' "
+                                "AND indexname LIKE 'ix_timebyday_team%' ORDER BY indexname")
+               : QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'index' AND "
+                                "tbl_name = 'TimeByDay' AND name LIKE 'IX_TimeByDay_Team%' "
+                                "ORDER BY lower(name)"));
+        QStringList names;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            names << rs.value(r, 0).toText();
+        return names.join(QLatin1Char(' '));
+    };
+    ASSERT_EQ(indexes().toStdString(),
+              "ix_timebyday_teamactivity ix_timebyday_teamactivityday ix_timebyday_teambilled "
+              "ix_timebyday_teamday ix_timebyday_teamdayhours ix_timebyday_teamtypeday "
+              "ix_timebyday_teamweek");
 
     ASSERT_EQ(open(program), "");
-    EXPECT_EQ(db.probe().value(indexes).integer(), 0);
-    EXPECT_EQ(db.probe()
-                  .value(QStringLiteral("SELECT COUNT(*) FROM SchemaSteps WHERE Number = 71"))
-                  .integer(),
-              1);
+    EXPECT_EQ(indexes().toStdString(),
+              "ix_timebyday_teamactivity ix_timebyday_teamactivitydayrow ix_timebyday_teamday "
+              "ix_timebyday_teamdayhours ix_timebyday_teamtypedayrow ix_timebyday_teamweek");
+    EXPECT_EQ(
+        db.probe()
+            .value(QStringLiteral("SELECT COUNT(*) FROM SchemaSteps WHERE Number IN (71, 72)"))
+            .integer(),
+        2);
     if (pg) {
         EXPECT_EQ(db.probe()
                       .value(QStringLiteral("SELECT array_to_string(reloptions, ',') FROM "
