@@ -33,6 +33,8 @@ using namespace quorvane::core;
 using namespace quorvane::activities;
 using quorvane::bench::Median;
 using quorvane::bench::MedianMs;
+
+namespace bench = quorvane::bench;
 using quorvane::testing::CurrentEngine;
 using quorvane::testing::SessionBuilder;
 using quorvane::testing::TestDatabase;
@@ -191,7 +193,7 @@ int main(int argc, char** argv)
     filter.activityNumber = QStringLiteral("P0000");
     int listed = 0;
     QList<qint64> ids;
-    const double road = MedianMs(11, [&] {
+    const bench::Timings road = bench::TimingsOf(11, [&] {
         std::optional<Recordset> rs = store.list(filter);
         if (!rs)
             qFatal("listing failed");
@@ -278,12 +280,13 @@ int main(int argc, char** argv)
                 qFatal("marking failed");
         }));
     }
-    const double marking = Median(markings);
+    const bench::Timings marking{Median(markings),
+                                 *std::min_element(markings.begin(), markings.end())};
     std::printf("activity time tab, %d entries of %d people, %d listed (reference %lld): listing "
-                "with footers %.1f ms, engine C API %.1f ms, ratio %.2f; marking %lld entries "
-                "%.1f ms\n",
-                kRows, kPeople, listed, referenceRows, road, engine,
-                engine > 0 ? road / engine : 0.0, static_cast<long long>(ids.size()), marking);
+                "with footers %s, engine C API %.1f ms, ratio %.2f; marking %lld entries %s\n",
+                kRows, kPeople, listed, referenceRows, road.text().c_str(), engine,
+                engine > 0 ? road.median / engine : 0.0, static_cast<long long>(ids.size()),
+                marking.text().c_str());
     quorvane::bench::Figure(QStringLiteral("activity time tab, listing"), road);
     quorvane::bench::Figure(QStringLiteral("activity time tab, marking"), marking);
     if (lite)

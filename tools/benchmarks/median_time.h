@@ -35,23 +35,6 @@ inline void Turn()
         std::clearerr(stdin);
 }
 
-// The median wall time of `runs` calls of f, in milliseconds: steadier than the mean when a
-// run now and then waits on the disk or the scheduler.
-inline double MedianMs(int runs, const std::function<void()>& f)
-{
-    Turn();
-    std::vector<double> times;
-    times.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    return Median(std::move(times));
-}
-
 // The median and the fastest of several timings, in milliseconds.
 struct Timings {
     double median = 0;
@@ -63,6 +46,29 @@ struct Timings {
         return out;
     }
 };
+
+// The median and the fastest of `runs` calls of f, taken in one turn.
+inline Timings TimingsOf(int runs, const std::function<void()>& f)
+{
+    Turn();
+    std::vector<double> times;
+    times.reserve(runs);
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    return {Median(times), *std::min_element(times.begin(), times.end())};
+}
+
+// The median wall time of `runs` calls of f, in milliseconds: steadier than the mean when a
+// run now and then waits on the disk or the scheduler.
+inline double MedianMs(int runs, const std::function<void()>& f)
+{
+    return TimingsOf(runs, f).median;
+}
 
 // A road's timings against its reference's, taken in turns.
 struct Interleaved {
