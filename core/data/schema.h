@@ -60,7 +60,7 @@ struct TableDecl {
     // A key of its own in place of a row number (a table looked up only by it): on SQLite the
     // table then keeps its rows in that key's order and has no other tree.
     QStringList primaryKey = {};
-    // On PostgreSQL, the share of each page new rows may fill (0: the server's own, all of it):
+    // On PostgreSQL, the per cent of each page new rows may fill (0: the server's own, all of it):
     // the room left lets a later version of a row whose changed columns no index holds stay
     // on its page, with no new index entries. SQLite has no such setting.
     int fillFactor = 0;
