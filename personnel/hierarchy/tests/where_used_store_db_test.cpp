@@ -236,6 +236,36 @@ TEST_F(WhereUsedLinks, ACycleIsStoredAndReadLikeAnyPair)
     }
 }
 
+TEST_F(WhereUsedLinks, ANodesChildrenComeInTheOrderOfTheirNumbersKeysThenOfTheirLinks)
+{
+    addContact(kTeam, "Client", "C2", "Tremblay");
+    const QString parent = number("Employé", "E1");
+    // Numbers written in other cases find their contact; one contact linked twice comes twice,
+    // its links in the order they were made; a retired link, an item link and another team's
+    // link to the same parent are left out.
+    addLink(kTeam, QStringLiteral("acme client c2"), parent, 1);
+    addLink(kTeam, number("Client", "C1"), parent, 1);
+    addLink(kTeam, QStringLiteral("ACME CLIENT C1"), parent, 1);
+    addLink(kTeam, number("Fournisseur", "F1"), parent, 1);
+    addLink(kTeam, number("Client", "C2"), parent, 1, 1);
+    addLink(kTeam, number("Client", "C2"), parent, 0);
+    addLink(QStringLiteral("ZETA"), QStringLiteral("ZETA Client C9"), parent, 1);
+
+    WhereUsedStore store(Session());
+    const auto children = store.ReadChildLinks(QStringLiteral("acme EMPLOYÉ e1"));
+    ASSERT_TRUE(children);
+    EXPECT_EQ(column(children, "Item_Number"),
+              (QStringList{number("Client", "C1"), QStringLiteral("ACME CLIENT C1"),
+                           QStringLiteral("acme client c2"), number("Fournisseur", "F1")}));
+    EXPECT_EQ(column(children, "ContactNumber"),
+              (QStringList{number("Client", "C1"), number("Client", "C1"), number("Client", "C2"),
+                           number("Fournisseur", "F1")}));
+    EXPECT_EQ(column(children, "ContactName"), (QStringList{"Roy", "Roy", "Tremblay", "Acier"}));
+    EXPECT_EQ(column(children, "Item_WhereUsedType"), (QStringList{"r", "r", "r", "r"}));
+    const QStringList ids = column(children, "ID");
+    EXPECT_LT(ids[0].toLongLong(), ids[1].toLongLong());
+}
+
 TEST_F(WhereUsedLinks, ItemReadsKeepToTheTeamAndIgnoreRetirement)
 {
     ASSERT_TRUE(db->probe().exec(
