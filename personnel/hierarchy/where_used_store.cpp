@@ -54,10 +54,13 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
                 : QStringLiteral("Inventory_WhereUsed.ID, Inventory_WhereUsed.Item_Number, "
                                  "Inventory_WhereUsed.Item_WhereUsed, "
                                  "Inventory_WhereUsed.Item_WhereUsedType");
-    // The known end's key is a value worked out once: the planner then counts its links as any
-    // contact's (a few) rather than this contact's, and looks each linked contact up in the
-    // contacts' index whatever the number of links. Counting a node's thousands of children,
-    // PostgreSQL would read and hash the whole contact table instead, a hundred times slower.
+    // A parent's key is a value worked out once: the planner then counts its children as any
+    // contact's (a few) rather than this one's, and looks each child's contact up in the
+    // contacts' index however many children there are. Counting a node's thousands of
+    // children, PostgreSQL would read and hash the whole contact table instead, a hundred times
+    // slower. A contact's parents are few.
+    const QString ownKey =
+        parents ? QStringLiteral("quor_key(?)") : QStringLiteral("(SELECT quor_key(?))");
     SqlStatement st;
     st.text = QStringLiteral("SELECT %3, Contacts.ContactName, "
                              "Contacts.FirstName, Contacts.ContactType, Contacts.Numero, "
@@ -65,10 +68,10 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
                              "INNER JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
                              "quor_key(Inventory_WhereUsed.%1) AND quor_key(Contacts.NoOrganisme) "
                              "= quor_key(?) WHERE quor_key(Inventory_WhereUsed.NoOrganisme) = "
-                             "quor_key(?) AND quor_key(Inventory_WhereUsed.%2) = (SELECT "
-                             "quor_key(?)) AND Inventory_WhereUsed.Deleted = 0 AND "
-                             "Inventory_WhereUsed.IsAContact <> 0 AND ")
-                  .arg(other, own, linkColumns);
+                             "quor_key(?) AND quor_key(Inventory_WhereUsed.%2) = %4 AND "
+                             "Inventory_WhereUsed.Deleted = 0 AND Inventory_WhereUsed.IsAContact "
+                             "<> 0 AND ")
+                  .arg(other, own, linkColumns, ownKey);
     st.params << FieldValue(session_.CurrentTeam) << FieldValue(session_.CurrentTeam)
               << FieldValue(contactNumber);
     // A contact whose type the user may not see, or a missing one, is left out; no type at all
