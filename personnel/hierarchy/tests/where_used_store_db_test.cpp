@@ -4,6 +4,7 @@
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/sql_dialect.h"
 #include "core/data/team_table.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -22,6 +23,7 @@ using core::FieldValue;
 using core::Session;
 using quorvane::testing::SessionBuilder;
 using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
 
 namespace
 {
@@ -292,6 +294,52 @@ TEST_F(WhereUsedLinks, ItemReadsKeepToTheTeamAndIgnoreRetirement)
     const auto nut = store.ReadWhereUsed(QStringLiteral("NUT"));
     ASSERT_EQ(nut->rowCount(), 1);
     EXPECT_TRUE(nut->value(0, "Description").isNull());
+}
+
+// An older database whose children's index held the keys alone.
+TEST(WhereUsedUpgrade, TheChildrensIndexOnTheKeysAloneGivesWayToTheOneThatHoldsWhatTheTreeReads)
+{
+    TestDatabase db;
+    const auto open = [&db](const core::Schema& schema) {
+        core::EngineError error;
+        std::unique_ptr<core::EngineConnection> c =
+            static_cast<core::SqlDataServer&>(*db.makeServer())
+                .openConnection(db.connectionString(), error);
+        if (!c)
+            return error.message.toStdString();
+        return core::sql_dialect::ensureSchema(*c, schema).toStdString();
+    };
+    const auto indexExists = [&db](const char* name) {
+        const QString sql =
+            db.engine() == TestEngine::Postgres
+                ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = lower('%1')")
+                : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                 "name = '%1'");
+        return db.probe().value(sql.arg(QLatin1String(name))).toInteger() > 0;
+    };
+    core::Schema current(false);
+    RegisterPersonnelTables(current);
+    core::TableDecl older = current.require(QStringLiteral("Inventory_WhereUsed"));
+    for (core::IndexDecl& i : older.indexes)
+        if (i.name == QLatin1String("IX_WhereUsed_TeamParentKeyShown"))
+            i = core::Index("IX_WhereUsed_TeamParentKeyOrder",
+                            {"quor_key(NoOrganisme)", "quor_key(Item_WhereUsed)", "Deleted",
+                             "quor_key(Item_Number) COLLATE quor_bytes", "ID"});
+    core::Schema first(false);
+    first.add(older);
+    ASSERT_EQ(open(first), "");
+    ASSERT_TRUE(indexExists("IX_WhereUsed_TeamParentKeyOrder"));
+    ASSERT_TRUE(db.probe().exec(
+        QStringLiteral("INSERT INTO Inventory_WhereUsed (NoOrganisme, IsAContact, Item_Number, "
+                       "Item_WhereUsed, Deleted) VALUES ('ACME', 1, 'ACME Client C1', 'ACME "
+                       "Employé E1', 0)")));
+
+    ASSERT_EQ(open(current), "");
+    EXPECT_FALSE(indexExists("IX_WhereUsed_TeamParentKeyOrder"));
+    EXPECT_TRUE(indexExists("IX_WhereUsed_TeamParentKeyShown"));
+    EXPECT_EQ(db.probe().value("SELECT COUNT(*) FROM Inventory_WhereUsed").toInteger(), 1);
+    EXPECT_EQ(db.probe().value("SELECT COUNT(*) FROM SchemaSteps WHERE Number = 55").toInteger(),
+              1);
 }
 
 } // namespace
