@@ -84,10 +84,13 @@ core::TableDecl whereUsedTable()
     t.indexes({Index("IX_WhereUsed_TeamChild", {"NoOrganisme", "Item_Number", "Deleted"}),
                Index("IX_WhereUsed_TeamParent", {"NoOrganisme", "Item_WhereUsed", "Deleted"}),
                // The hierarchy's contact links by the keys of the team and of the end it knows,
-               // a parent's children in the order they are listed.
-               Index("IX_WhereUsed_TeamParentKeyOrder",
+               // a parent's children in the order they are listed, with every column their
+               // read tests and shows: the children come from the index alone, already in order,
+               // and each finds its contact as it is read.
+               Index("IX_WhereUsed_TeamParentKeyShown",
                      {"quor_key(NoOrganisme)", "quor_key(Item_WhereUsed)", "Deleted",
-                      "quor_key(Item_Number) COLLATE quor_bytes", "ID"}),
+                      "quor_key(Item_Number) COLLATE quor_bytes", "ID", "IsAContact", "NoOrganisme",
+                      "Item_WhereUsed", "Item_Number", "Item_WhereUsedType"}),
                Index("IX_WhereUsed_TeamChildKey",
                      {"quor_key(NoOrganisme)", "quor_key(Item_Number)", "Deleted", "ID"})});
     return t;
@@ -113,6 +116,13 @@ void RegisterPersonnelTables(core::Schema& schema)
     schema.add(experienceTable());
     schema.add(emergencyTable());
     schema.add(whereUsedTable());
+    // The children's index on the keys alone gives way to the one that also holds what the
+    // tree reads.
+    schema.addStep({55,
+                    QStringLiteral("A parent's children's index holds the columns the tree reads"),
+                    {core::SqlStatement(
+                        QStringLiteral("DROP INDEX IF EXISTS IX_WhereUsed_TeamParentKeyOrder"))},
+                    {}});
     schema.add(assetsTable());
 }
 

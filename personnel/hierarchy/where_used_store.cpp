@@ -46,17 +46,32 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
     const QString own = parents ? QStringLiteral("Item_Number") : QStringLiteral("Item_WhereUsed");
     const QString other =
         parents ? QStringLiteral("Item_WhereUsed") : QStringLiteral("Item_Number");
+    // The parents' grid shows the whole link. The tree needs only the link and its relation,
+    // which the parent's index holds in the tree's order: the children are read from that index
+    // alone, without a sort.
+    const QString linkColumns =
+        parents ? QStringLiteral("Inventory_WhereUsed.*")
+                : QStringLiteral("Inventory_WhereUsed.ID, Inventory_WhereUsed.Item_Number, "
+                                 "Inventory_WhereUsed.Item_WhereUsed, "
+                                 "Inventory_WhereUsed.Item_WhereUsedType");
+    // A parent's key is a value worked out once: the planner then counts its children as any
+    // contact's (a few) rather than this one's, and looks each child's contact up in the
+    // contacts' index however many children there are. Counting a node's thousands of
+    // children, PostgreSQL would read and hash the whole contact table instead, a hundred times
+    // slower. A contact's parents are few.
+    const QString ownKey =
+        parents ? QStringLiteral("quor_key(?)") : QStringLiteral("(SELECT quor_key(?))");
     SqlStatement st;
-    st.text = QStringLiteral("SELECT Inventory_WhereUsed.*, Contacts.ContactName, "
+    st.text = QStringLiteral("SELECT %3, Contacts.ContactName, "
                              "Contacts.FirstName, Contacts.ContactType, Contacts.Numero, "
                              "Contacts.ContactNumber FROM Inventory_WhereUsed "
                              "INNER JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
                              "quor_key(Inventory_WhereUsed.%1) AND quor_key(Contacts.NoOrganisme) "
                              "= quor_key(?) WHERE quor_key(Inventory_WhereUsed.NoOrganisme) = "
-                             "quor_key(?) AND quor_key(Inventory_WhereUsed.%2) = quor_key(?) AND "
+                             "quor_key(?) AND quor_key(Inventory_WhereUsed.%2) = %4 AND "
                              "Inventory_WhereUsed.Deleted = 0 AND Inventory_WhereUsed.IsAContact "
                              "<> 0 AND ")
-                  .arg(other, own);
+                  .arg(other, own, linkColumns, ownKey);
     st.params << FieldValue(session_.CurrentTeam) << FieldValue(session_.CurrentTeam)
               << FieldValue(contactNumber);
     // A contact whose type the user may not see, or a missing one, is left out; no type at all

@@ -4,6 +4,7 @@
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/sql_dialect.h"
 #include "core/data/team_table.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -22,6 +23,7 @@ using core::FieldValue;
 using core::Session;
 using quorvane::testing::SessionBuilder;
 using quorvane::testing::TestDatabase;
+using quorvane::testing::TestEngine;
 
 namespace
 {
@@ -236,6 +238,36 @@ TEST_F(WhereUsedLinks, ACycleIsStoredAndReadLikeAnyPair)
     }
 }
 
+TEST_F(WhereUsedLinks, ANodesChildrenComeInTheOrderOfTheirNumbersKeysThenOfTheirLinks)
+{
+    addContact(kTeam, "Client", "C2", "Tremblay");
+    const QString parent = number("Employé", "E1");
+    // Numbers written in other cases find their contact; one contact linked twice comes twice,
+    // its links in the order they were made; a retired link, an item link and another team's
+    // link to the same parent are left out.
+    addLink(kTeam, QStringLiteral("acme client c2"), parent, 1);
+    addLink(kTeam, number("Client", "C1"), parent, 1);
+    addLink(kTeam, QStringLiteral("ACME CLIENT C1"), parent, 1);
+    addLink(kTeam, number("Fournisseur", "F1"), parent, 1);
+    addLink(kTeam, number("Client", "C2"), parent, 1, 1);
+    addLink(kTeam, number("Client", "C2"), parent, 0);
+    addLink(QStringLiteral("ZETA"), QStringLiteral("ZETA Client C9"), parent, 1);
+
+    WhereUsedStore store(Session());
+    const auto children = store.ReadChildLinks(QStringLiteral("acme EMPLOYÉ e1"));
+    ASSERT_TRUE(children);
+    EXPECT_EQ(column(children, "Item_Number"),
+              (QStringList{number("Client", "C1"), QStringLiteral("ACME CLIENT C1"),
+                           QStringLiteral("acme client c2"), number("Fournisseur", "F1")}));
+    EXPECT_EQ(column(children, "ContactNumber"),
+              (QStringList{number("Client", "C1"), number("Client", "C1"), number("Client", "C2"),
+                           number("Fournisseur", "F1")}));
+    EXPECT_EQ(column(children, "ContactName"), (QStringList{"Roy", "Roy", "Tremblay", "Acier"}));
+    EXPECT_EQ(column(children, "Item_WhereUsedType"), (QStringList{"r", "r", "r", "r"}));
+    const QStringList ids = column(children, "ID");
+    EXPECT_LT(ids[0].toLongLong(), ids[1].toLongLong());
+}
+
 TEST_F(WhereUsedLinks, ItemReadsKeepToTheTeamAndIgnoreRetirement)
 {
     ASSERT_TRUE(db->probe().exec(
@@ -262,6 +294,52 @@ TEST_F(WhereUsedLinks, ItemReadsKeepToTheTeamAndIgnoreRetirement)
     const auto nut = store.ReadWhereUsed(QStringLiteral("NUT"));
     ASSERT_EQ(nut->rowCount(), 1);
     EXPECT_TRUE(nut->value(0, "Description").isNull());
+}
+
+// An older database whose children's index held the keys alone.
+TEST(WhereUsedUpgrade, TheChildrensIndexOnTheKeysAloneGivesWayToTheOneThatHoldsWhatTheTreeReads)
+{
+    TestDatabase db;
+    const auto open = [&db](const core::Schema& schema) {
+        core::EngineError error;
+        std::unique_ptr<core::EngineConnection> c =
+            static_cast<core::SqlDataServer&>(*db.makeServer())
+                .openConnection(db.connectionString(), error);
+        if (!c)
+            return error.message.toStdString();
+        return core::sql_dialect::ensureSchema(*c, schema).toStdString();
+    };
+    const auto indexExists = [&db](const char* name) {
+        const QString sql =
+            db.engine() == TestEngine::Postgres
+                ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = lower('%1')")
+                : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                 "name = '%1'");
+        return db.probe().value(sql.arg(QLatin1String(name))).toInteger() > 0;
+    };
+    core::Schema current(false);
+    RegisterPersonnelTables(current);
+    core::TableDecl older = current.require(QStringLiteral("Inventory_WhereUsed"));
+    for (core::IndexDecl& i : older.indexes)
+        if (i.name == QLatin1String("IX_WhereUsed_TeamParentKeyShown"))
+            i = core::Index("IX_WhereUsed_TeamParentKeyOrder",
+                            {"quor_key(NoOrganisme)", "quor_key(Item_WhereUsed)", "Deleted",
+                             "quor_key(Item_Number) COLLATE quor_bytes", "ID"});
+    core::Schema first(false);
+    first.add(older);
+    ASSERT_EQ(open(first), "");
+    ASSERT_TRUE(indexExists("IX_WhereUsed_TeamParentKeyOrder"));
+    ASSERT_TRUE(db.probe().exec(
+        QStringLiteral("INSERT INTO Inventory_WhereUsed (NoOrganisme, IsAContact, Item_Number, "
+                       "Item_WhereUsed, Deleted) VALUES ('ACME', 1, 'ACME Client C1', 'ACME "
+                       "Employé E1', 0)")));
+
+    ASSERT_EQ(open(current), "");
+    EXPECT_FALSE(indexExists("IX_WhereUsed_TeamParentKeyOrder"));
+    EXPECT_TRUE(indexExists("IX_WhereUsed_TeamParentKeyShown"));
+    EXPECT_EQ(db.probe().value("SELECT COUNT(*) FROM Inventory_WhereUsed").toInteger(), 1);
+    EXPECT_EQ(db.probe().value("SELECT COUNT(*) FROM SchemaSteps WHERE Number = 55").toInteger(),
+              1);
 }
 
 } // namespace
