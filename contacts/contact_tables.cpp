@@ -64,7 +64,10 @@ TableDecl contactsTable()
         Unique("UX_Contacts_ContactNumber", {"ContactNumber"}),
         // A team's contacts in number order (the accounting export's contacts file).
         Index("IX_Contacts_TeamNumber", {"NoOrganisme", "ContactNumber", "ID"}),
-        Index("IX_Contacts_TeamTypeNumero", {"NoOrganisme", "ContactType", "Numero"}),
+        // A type's list in the grid's default order, the number's tie-break included, so that a
+        // page is an ordered range of the index with nothing left to sort.
+        Index("IX_Contacts_TeamTypeNumeroNumber",
+              {"NoOrganisme", "ContactType", "Numero", "ContactNumber"}),
         Index("IX_Contacts_TeamName", {"NoOrganisme", "ContactName", "FirstName"}),
         Index("IX_Contacts_TeamInactive", {"NoOrganisme", "Inactive"}),
         // A contact found by its number's case-insensitive key (the groupings' member lists,
@@ -90,6 +93,12 @@ void RegisterContactTables(core::Schema& schema)
         {45,
          QStringLiteral("A contact's keys' index holds the columns its lists show"),
          {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Contacts_NumberTeamTypeKey"))},
+         {}});
+    // The type's index gains the number that orders its ties.
+    schema.addStep(
+        {51,
+         QStringLiteral("A type's contacts are indexed in the list's order, ties included"),
+         {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Contacts_TeamTypeNumero"))},
          {}});
 }
 
