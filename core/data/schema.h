@@ -60,6 +60,12 @@ struct TableDecl {
     // A key of its own in place of a row number (a table looked up only by it): on SQLite the
     // table then keeps its rows in that key's order and has no other tree.
     QStringList primaryKey = {};
+    // What columns and indexes cannot say (the triggers that keep a table derived from this one
+    // in step with it and the functions they call, statistics the planner needs), one list per
+    // engine, run after every table and index is laid out; each must be safe to run again
+    // ("CREATE OR REPLACE", "IF NOT EXISTS").
+    QStringList sqliteExtras = {};
+    QStringList postgresExtras = {};
 
     const ColumnDecl* column(const QString& name) const;
     // The declared column; throws std::logic_error when the table has no such column.

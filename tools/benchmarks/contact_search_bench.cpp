@@ -88,7 +88,10 @@ int main(int argc, char** argv)
             qFatal("rows not laid out: %s", qPrintable(db.probe().lastError()));
     }
     // On PostgreSQL the table is left as its autovacuum leaves a working database: counted, and
-    // its pages marked visible to every session, which lets an index answer alone.
+    // its pages marked visible to every session, which lets an index answer alone; the same for
+    // the contacts' words.
+    if (pg)
+        db.probe().exec(QStringLiteral("VACUUM ANALYZE ContactWords"));
     db.probe().exec(pg ? QStringLiteral("VACUUM ANALYZE Contacts") : QStringLiteral("ANALYZE"));
 
     SessionState& s = Session();
