@@ -43,6 +43,12 @@ const QString kAddWords = QStringLiteral(
     "DISTINCT NEW.ID, NEW.NoOrganisme, quor_key(j.value), NEW.Numero, NEW.ContactNumber FROM "
     "json_each(quor_words(NEW.Groupe)) AS j");
 
+// A changed contact whose words or what they hold changed, compared as texts so that a change
+// of case counts too (the rest of an update leaves its words as they are).
+const QString kWordsMoved = QStringLiteral(
+    "(n.NoOrganisme::text, n.Numero::text, n.ContactNumber::text, n.Groupe::text) IS DISTINCT "
+    "FROM (o.NoOrganisme::text, o.Numero::text, o.ContactNumber::text, o.Groupe::text)");
+
 TableDecl contactsTable()
 {
     TeamTable t("Contacts");
@@ -110,11 +116,17 @@ TableDecl contactsTable()
             "' ')) AND t.w <> '' $$"),
         QStringLiteral(
             "CREATE OR REPLACE FUNCTION quor_contact_words() RETURNS trigger LANGUAGE plpgsql AS "
-            "$$ BEGIN IF TG_OP <> 'INSERT' THEN DELETE FROM ContactWords WHERE ContactID IN "
-            "(SELECT ID FROM gone); END IF; IF TG_OP <> 'DELETE' THEN INSERT INTO ContactWords "
+            "$$ BEGIN IF TG_OP = 'DELETE' THEN DELETE FROM ContactWords WHERE ContactID IN "
+            "(SELECT ID FROM gone); ELSIF TG_OP = 'INSERT' THEN INSERT INTO ContactWords "
             "(ContactID, NoOrganisme, Word, Numero, ContactNumber) SELECT DISTINCT n.ID, "
             "n.NoOrganisme, quor_key(w), n.Numero, n.ContactNumber FROM came n, "
-            "quor_words(n.Groupe) AS w; END IF; RETURN NULL; END $$"),
+            "quor_words(n.Groupe) AS w; ELSE DELETE FROM ContactWords WHERE ContactID IN (SELECT "
+            "n.ID FROM came n JOIN gone o ON o.ID = n.ID WHERE %1); INSERT INTO "
+            "ContactWords (ContactID, NoOrganisme, Word, Numero, ContactNumber) SELECT DISTINCT "
+            "n.ID, n.NoOrganisme, quor_key(w), n.Numero, n.ContactNumber FROM came n JOIN gone o "
+            "ON o.ID = n.ID, quor_words(n.Groupe) AS w WHERE %1; END IF; RETURN "
+            "NULL; END $$")
+            .arg(kWordsMoved),
         QStringLiteral("CREATE OR REPLACE TRIGGER TR_Contacts_WordsAdded AFTER INSERT ON Contacts "
                        "REFERENCING NEW TABLE AS came FOR EACH STATEMENT EXECUTE FUNCTION "
                        "quor_contact_words()"),

@@ -286,6 +286,8 @@ TEST_F(ContactSearchDb, KeywordListsFollowEveryWriteAsTheKeywordsThemselvesRead)
     change("UPDATE Contacts SET Inactive = 0 WHERE Numero = 'C005'");
     change("UPDATE Contacts SET Groupe = NULL WHERE Numero = 'P002'");
     change("UPDATE Contacts SET Groupe = ' g ' WHERE Numero = 'C007'");
+    change("UPDATE Contacts SET Numero = 'p010' WHERE Numero = 'P010'");
+    change("UPDATE Contacts SET Inactive = 1 WHERE Numero = 'P011'");
     change("DELETE FROM Contacts WHERE Numero IN ('C003', 'P004')");
     check("after the changes");
 
