@@ -197,6 +197,8 @@ TEST_F(ContactSearchDb, KeywordListsFollowEveryWriteAsTheKeywordsThemselvesRead)
     store("ACME", "Client", "C003", "Cinq", "  golf   g  "); // runs of blanks
     store("ACME", "Client", "C004", "Six", " g été x!y 50% ");
     store("ACME", "Client", "C005", "Sept", " golf ", 1);
+    // Characters that a list of words for the engine must carry as they are.
+    store("ACME", "Client", "C008", "Neuf", QString::fromUtf8(" q\"t b\\s t\tb n\nl \x01 "));
     store("ACME", "Autre", "A001", "Huit", " golf ");
     store("OTHER", "Client", "C006", "Ailleurs", " golf ");
     ASSERT_TRUE(db->probe().exec(
@@ -242,9 +244,11 @@ TEST_F(ContactSearchDb, KeywordListsFollowEveryWriteAsTheKeywordsThemselvesRead)
         int count;
     };
     const Case cases[] = {
-        {"golf", false, 156}, {"GOLF", false, 156},   {"g", false, 2},       {"tennis", false, 230},
-        {"none", false, 0},   {"golf ski", true, 1},  {"ski golf", true, 1}, {"x!y 50%", true, 1},
-        {"ÉTÉ", false, 1},    {"golf g", false, 157}, {"golf g", true, 1},
+        {"golf", false, 156},   {"GOLF", false, 156}, {"g", false, 2},
+        {"tennis", false, 230}, {"none", false, 0},   {"golf ski", true, 1},
+        {"ski golf", true, 1},  {"x!y 50%", true, 1}, {"ÉTÉ", false, 1},
+        {"q\"t b\\s", true, 1}, {"t\tb", false, 1},   {"n\nl \x01", true, 1},
+        {"golf g", false, 157}, {"golf g", true, 1},
     };
     const auto check = [&](const char* when) {
         SCOPED_TRACE(when);
