@@ -19,12 +19,12 @@ QString selectList()
            QStringLiteral(" FROM Contacts WHERE NoOrganisme = ?");
 }
 
-void addTypeCondition(SqlStatement& st, const QStringList& keys)
+void addTypeCondition(SqlStatement& st, const QStringList& keys, const QString& table = QString())
 {
     const QStringList used = keys.isEmpty() ? QStringList{kNoType} : keys;
     QStringList parts;
     for (const QString& key : used) {
-        parts << QStringLiteral("ContactType = ?");
+        parts << table + QStringLiteral("ContactType = ?");
         st.params << FieldValue(key);
     }
     st.text += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
@@ -72,8 +72,45 @@ QStringList ContactListQuery::keywordWords(const QString& trimmed)
     return words;
 }
 
+namespace
+{
+// One word, or every word: the list walks the first word's entries in the word table, which
+// hold the list's default order, and stops at a full screen; the other words are sought in the
+// keywords themselves. The number and its tie-break come from the word table, so that an order
+// on them runs on its index. The team is the word table's, which its triggers copy from the
+// contact: a second test on the contact's own would make PostgreSQL count the team's share of
+// the rows twice and sort every match rather than stop at a full screen.
+SqlStatement wordList(const QString& team, const ContactListRequest& request,
+                      const QStringList& words)
+{
+    QStringList shown;
+    for (const QString& c : ContactListQuery::columns())
+        shown << ((c == QLatin1String("Numero") || c == QLatin1String("ContactNumber"))
+                      ? QStringLiteral("w.") + c
+                      : QStringLiteral("c.") + c);
+    SqlStatement st(QStringLiteral("SELECT ") + shown.join(QStringLiteral(", ")) +
+                        QStringLiteral(" FROM ContactWords w JOIN Contacts c ON c.ID = "
+                                       "w.ContactID WHERE quor_key(w.NoOrganisme) = quor_key(?) "
+                                       "AND quor_key(w.Word) = quor_key(?)"),
+                    {team, words.first()});
+    if (!request.includeInactive)
+        st.text += QStringLiteral(" AND c.Inactive = 0");
+    addTypeCondition(st, request.typeKeys, QStringLiteral("c."));
+    for (int i = 1; i < words.size(); ++i) {
+        st.text += QStringLiteral(" AND quor_key(c.Groupe) LIKE quor_key(?) ESCAPE '!'");
+        st.params << FieldValue(core::WholeWordPattern(words[i]));
+    }
+    return st;
+}
+} // namespace
+
 SqlStatement ContactListQuery::list(const QString& team, const ContactListRequest& request)
 {
+    if (request.keywordMode) {
+        const QStringList words = keywordWords(request.keywords.trimmed());
+        if (words.size() == 1 || (words.size() > 1 && request.allWords))
+            return wordList(team, request, words);
+    }
     SqlStatement st(selectList(), {team});
     if (!request.includeInactive)
         st.text += QStringLiteral(" AND Inactive = 0");

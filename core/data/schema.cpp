@@ -249,6 +249,8 @@ QString Schema::fingerprint() const
                                            : QString(),
                                i.where)
                           .toUtf8());
+        for (const QString& trigger : t.sqliteExtras + t.postgresExtras)
+            h.addData(QStringLiteral("^%1").arg(trigger).toUtf8());
     }
     // Without steps the fingerprint stays what databases made before steps existed hold.
     for (const UpgradeStep& s : steps_)

@@ -64,6 +64,12 @@ struct TableDecl {
     // the room left lets a later version of a row whose changed columns no index holds stay
     // on its page, with no new index entries. SQLite has no such setting.
     int fillFactor = 0;
+    // What columns and indexes cannot say (the triggers that keep a table derived from this one
+    // in step with it and the functions they call, statistics the planner needs), one list per
+    // engine, run after every table and index is laid out; each must be safe to run again
+    // ("CREATE OR REPLACE", "IF NOT EXISTS").
+    QStringList sqliteExtras = {};
+    QStringList postgresExtras = {};
 
     const ColumnDecl* column(const QString& name) const;
     // The declared column; throws std::logic_error when the table has no such column.

@@ -447,6 +447,12 @@ QString ensureSchema(EngineConnection& db, const Schema& schema)
                 return error;
         }
     }
+    for (const TableDecl& t : schema.tables()) {
+        for (const QString& trigger : pg ? t.postgresExtras : t.sqliteExtras) {
+            if (!run(db, trigger, error))
+                return error;
+        }
+    }
 
     if (!runSteps(db, schema, fresh, findings, error))
         return error;

@@ -174,6 +174,51 @@ void keyFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_text64(ctx, out.data(), out.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// The words of a text that stand between blanks, as a JSON array for json_each(): the pieces
+// between single blanks, the first and the last left out (nothing stands before or after
+// them), and the empty ones too. A word is thus one that LIKE '% word %' finds.
+void wordsFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int n = sqlite3_value_bytes(argv[0]);
+    thread_local std::string out;
+    out.assign(1, '[');
+    const char* first = static_cast<const char*>(std::memchr(text, ' ', size_t(n)));
+    while (first) {
+        const char* from = first + 1;
+        const char* end = static_cast<const char*>(std::memchr(from, ' ', size_t(text + n - from)));
+        if (!end)
+            break;
+        if (end > from) {
+            if (out.size() > 1)
+                out += ',';
+            out += '"';
+            for (const char* c = from; c < end; ++c) {
+                const auto u = static_cast<unsigned char>(*c);
+                if (u == '"' || u == '\\') {
+                    out += '\\';
+                    out += char(u);
+                } else if (u < 0x20) {
+                    static const char hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[u >> 4];
+                    out += hex[u & 15];
+                } else {
+                    out += char(u);
+                }
+            }
+            out += '"';
+        }
+        first = end;
+    }
+    out += ']';
+    sqlite3_result_text64(ctx, out.data(), out.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
@@ -309,6 +354,9 @@ bool registerFunctions(sqlite3* h)
     ok = ok && sqlite3_create_function_v2(h, "quor_key", 1,
                                           flags | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                           keyFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_create_function_v2(h, "quor_words", 1,
+                                          flags | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                          wordsFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_create_function_v2(h, "like", 2, flags | SQLITE_DETERMINISTIC, nullptr,
                                           likeFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_create_function_v2(h, "like", 3, flags | SQLITE_DETERMINISTIC, nullptr,

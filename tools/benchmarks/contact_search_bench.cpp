@@ -88,7 +88,10 @@ int main(int argc, char** argv)
             qFatal("rows not laid out: %s", qPrintable(db.probe().lastError()));
     }
     // On PostgreSQL the table is left as its autovacuum leaves a working database: counted, and
-    // its pages marked visible to every session, which lets an index answer alone.
+    // its pages marked visible to every session, which lets an index answer alone; the same for
+    // the contacts' words.
+    if (pg)
+        db.probe().exec(QStringLiteral("VACUUM ANALYZE ContactWords"));
     db.probe().exec(pg ? QStringLiteral("VACUUM ANALYZE Contacts") : QStringLiteral("ANALYZE"));
 
     SessionState& s = Session();
@@ -156,13 +159,12 @@ int main(int argc, char** argv)
         for (const SqlStatement& page : pages)
             db.probe().rows(page.text, page.params);
     };
-    // A PostgreSQL page of this list takes about a third of a second here: its whole read is one
-    // timed round a side after the one that lists the pages, so that the run ends within minutes.
+    // Five timed rounds a side after a warm-up, on both engines: a page takes a millisecond or
+    // two, and one round alone swings by half on a shared machine.
     readAll(true);
-    if (!pg)
-        statementsAlone();
+    statementsAlone();
     const Interleaved whole = Interleave(
-        pg ? 1 : 3, [&] { readAll(false); }, statementsAlone, {}, false);
+        5, [&] { readAll(false); }, statementsAlone, {}, false);
     std::printf("contact grid holding all %d listed rows, read in %d pages: through the grid %s, "
                 "the page statements alone %s, ratio %.2f; %.1f MB more anonymous memory\n",
                 held, int(pages.size()), whole.road.text().c_str(), whole.reference.text().c_str(),

@@ -3,6 +3,7 @@
 #include "contacts/search/contact_grid_layout.h"
 #include "contacts/search/contact_search.h"
 #include "core/data/database_probe.h"
+#include "core/data/like_pattern.h"
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
 #include "core/data/sql_data_server.h"
@@ -182,6 +183,125 @@ TEST_F(ContactSearchDb, AKeywordIsOneWholeWordItsWildcardsAsTyped)
         ASSERT_TRUE(search->ChercherContacts(bar));
         EXPECT_EQ(listedNumbers(), c.numbers);
     }
+}
+
+// The keyword list walks a table of the contacts' words that their triggers keep: after every
+// kind of write it lists what the keywords themselves hold, in the grid's order, beyond the
+// first page and under another sort too.
+TEST_F(ContactSearchDb, KeywordListsFollowEveryWriteAsTheKeywordsThemselvesRead)
+{
+    store("ACME", "Fournisseur", "F001", "Un", " golf ");
+    store("ACME", "Fournisseur", "F002", "Deux", " GOLF golf ski ");
+    store("ACME", "Client", "C001", "Trois", "golf ski ");   // first: not between blanks
+    store("ACME", "Client", "C002", "Quatre", " ski golf");  // last: the same
+    store("ACME", "Client", "C003", "Cinq", "  golf   g  "); // runs of blanks
+    store("ACME", "Client", "C004", "Six", " g été x!y 50% ");
+    store("ACME", "Client", "C005", "Sept", " golf ", 1);
+    // Characters that a list of words for the engine must carry as they are.
+    store("ACME", "Client", "C008", "Neuf", QString::fromUtf8(" q\"t b\\s t\tb n\nl \x01 "));
+    store("ACME", "Autre", "A001", "Huit", " golf ");
+    store("OTHER", "Client", "C006", "Ailleurs", " golf ");
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral(
+            "INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+            "Inactive, Obsolete) VALUES ('ACME', 'Client', 'C007', 'ACME C C007', 0, 0)"),
+        {}));
+    // More than a page holding one word, and a word every contact holds.
+    for (int i = 0; i < 230; ++i)
+        store("ACME", "Fournisseur", QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
+              QStringLiteral("n%1").arg(i % 7), i % 3 ? " tennis golf " : " tennis ");
+
+    const auto reference = [&](const QStringList& words, bool all, const QString& order) {
+        QStringList like;
+        QList<FieldValue> params{QStringLiteral("ACME")};
+        for (const QString& w : words) {
+            like << QStringLiteral("quor_key(Groupe) LIKE quor_key(?) ESCAPE '!'");
+            params << FieldValue(core::WholeWordPattern(w));
+        }
+        const core::Recordset rs = db->probe().rows(
+            QStringLiteral("SELECT Numero FROM Contacts WHERE NoOrganisme = ? AND Inactive = 0 "
+                           "AND ContactType IN ('Client', 'Fournisseur') AND (") +
+                like.join(all ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) +
+                QStringLiteral(") ORDER BY ") + order,
+            params);
+        QStringList out;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            out << rs.value(r, 0).toText();
+        return out;
+    };
+    const auto listed = [&](const QString& text, bool all) {
+        keywords(text, all);
+        EXPECT_TRUE(search->ChercherContacts(bar));
+        while (model->canFetchMore())
+            model->fetchMore();
+        EXPECT_TRUE(model->lastStatus().ok) << model->lastStatus().debugInfo.toStdString();
+        return listedNumbers();
+    };
+    const QString byNumber = QStringLiteral("Numero ASC NULLS FIRST, ContactNumber ASC");
+    struct Case {
+        const char* text;
+        bool all;
+        int count;
+    };
+    const Case cases[] = {
+        {"golf", false, 156},   {"GOLF", false, 156}, {"g", false, 2},
+        {"tennis", false, 230}, {"none", false, 0},   {"golf ski", true, 1},
+        {"ski golf", true, 1},  {"x!y 50%", true, 1}, {"ÉTÉ", false, 1},
+        {"q\"t b\\s", true, 1}, {"t\tb", false, 1},   {"n\nl \x01", true, 1},
+        {"golf g", false, 157}, {"golf g", true, 1},
+    };
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            const QString text = QString::fromUtf8(c.text);
+            const QStringList expected = reference(text.split(QLatin1Char(' ')), c.all, byNumber);
+            EXPECT_EQ(listed(text, c.all), expected);
+            if (std::string(when) == "as stored") {
+                EXPECT_EQ(expected.size(), c.count);
+            }
+        }
+    };
+    check("as stored");
+
+    // Another order: the name, descending, then the number.
+    keywords(QStringLiteral("golf"), false);
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    search->headerClicked(5);
+    search->headerClicked(5);
+    while (model->canFetchMore())
+        model->fetchMore();
+    EXPECT_EQ(listedNumbers(),
+              reference({QStringLiteral("golf")}, false,
+                        QStringLiteral("ContactName DESC NULLS LAST, ContactNumber ASC")));
+    search->headerClicked(2);
+    ASSERT_EQ(model->sortText(), QStringLiteral("Numero ASC"));
+
+    const auto change = [&](const char* sql) {
+        ASSERT_TRUE(db->probe().exec(QString::fromUtf8(sql), {}))
+            << db->probe().lastError().toStdString();
+    };
+    change("UPDATE Contacts SET Groupe = ' ski ' WHERE Numero = 'F001'");
+    change("UPDATE Contacts SET Groupe = ' golf ' WHERE Numero = 'C001'");
+    change("UPDATE Contacts SET Numero = 'B002', ContactNumber = 'ACME F B002' WHERE Numero = "
+           "'F002'");
+    change("UPDATE Contacts SET NoOrganisme = 'ACME' WHERE Numero = 'C006'");
+    change("UPDATE Contacts SET NoOrganisme = 'OTHER' WHERE Numero = 'P001'");
+    change("UPDATE Contacts SET Inactive = 0 WHERE Numero = 'C005'");
+    change("UPDATE Contacts SET Groupe = NULL WHERE Numero = 'P002'");
+    change("UPDATE Contacts SET Groupe = ' g ' WHERE Numero = 'C007'");
+    change("UPDATE Contacts SET Numero = 'p010' WHERE Numero = 'P010'");
+    change("UPDATE Contacts SET Inactive = 1 WHERE Numero = 'P011'");
+    change("DELETE FROM Contacts WHERE Numero IN ('C003', 'P004')");
+    check("after the changes");
+
+    // An older database gains the words of the contacts it holds.
+    ASSERT_EQ(
+        db->upgradeFrom({"DELETE FROM ContactWords", "DELETE FROM SchemaSteps WHERE Number = 52"})
+            .toStdString(),
+        "");
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 52"), 1);
+    check("after the upgrade");
 }
 
 TEST_F(ContactSearchDb, ANumberNotFoundWarnsEmptiesTheBoxAndListsTheType)

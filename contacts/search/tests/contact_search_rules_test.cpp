@@ -63,10 +63,15 @@ TEST(ContactListQuery, KeywordsAreWholeWordPatternsBoundAndJoinedAsChosen)
     ContactListRequest all = any;
     all.allWords = true;
     all.includeInactive = true;
+    // Every word: the first one's entries of the word table, the others in the keywords.
     const core::SqlStatement st2 = ContactListQuery::list(QStringLiteral("ACME"), all);
-    EXPECT_TRUE(st2.text.contains(
-        QStringLiteral("(quor_key(Groupe) LIKE quor_key(?) ESCAPE '!') AND (quor_key(Groupe) LIKE "
-                       "quor_key(?) ESCAPE '!')")));
+    EXPECT_FALSE(st2.text.contains(QStringLiteral("DROP")));
+    EXPECT_TRUE(st2.text.contains(QStringLiteral("quor_key(w.Word) = quor_key(?)")));
+    EXPECT_TRUE(st2.text.contains(QStringLiteral("quor_key(w.NoOrganisme) = quor_key(?)")));
+    EXPECT_EQ(st2.text.count(QStringLiteral("quor_key(c.Groupe) LIKE quor_key(?) ESCAPE '!'")), 5);
+    EXPECT_EQ(st2.params.mid(0, 2), QList<FieldValue>({FieldValue(QStringLiteral("ACME")),
+                                                       FieldValue(QStringLiteral("Golf"))}));
+    EXPECT_TRUE(st2.params.contains(FieldValue(QStringLiteral("% '; %"))));
     EXPECT_FALSE(st2.text.contains(QStringLiteral("Inactive = 0")));
 }
 
