@@ -384,8 +384,15 @@ SqlStatement Header(const QString& team, const QStringList& allowedFrench, const
 
 SqlStatement Lines(const QString& team, const QString& transactionNumber)
 {
+    // Only the columns the invoice's lines and payments are made of: the table's order and
+    // receipt columns would be read, sent and decoded on every line for nothing.
     return SqlStatement(
-        QStringLiteral("SELECT * FROM TrxDetail WHERE RecordType = 'AR' AND Transaction_Number = ? "
+        QStringLiteral("SELECT ID, Revision, Line_Number, Reference, EffectiveDate, "
+                       "DebitGLAccount, CreditGLAccount, GLaccountName, DebitAmount, "
+                       "CreditAmount, Tax1Amount, Tax2Amount, Tax3Amount, TAX1applies, "
+                       "TAX2applies, TAX3applies, Qty_Paid, Description1, AssetNumber, Comment, "
+                       "LastUpdatedBy FROM TrxDetail WHERE RecordType = 'AR' AND "
+                       "Transaction_Number = ? "
                        "AND (Revision = -1 OR (CreditAmount <> 0 OR Tax1Amount <> 0 OR "
                        "Tax2Amount <> 0)) AND NoOrganisme = ? AND Deleted = 0 "
                        "ORDER BY Revision ASC, Line_Number ASC, ID ASC"),
