@@ -145,6 +145,20 @@ TableDecl TransactionsTable()
                QStringLiteral("ContactName"), QStringLiteral("NoOrganisme"),
                QStringLiteral("ContactNumber"), QStringLiteral("Invoice_Total"),
                QStringLiteral("Trx_Amount")}),
+        // A customer's unpaid invoices in the receipt window's order (the number's key as
+        // bytes, then ID), with what that list shows and tests: read from this index alone, in
+        // its order, where the index above leaves a sort of every one of them. The team and the
+        // contact themselves close it, as an index answers alone only with the texts its keys
+        // are made of.
+        Index(QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
+              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
+               QStringLiteral("RecordType"),
+               QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+               QStringLiteral("ID"), QStringLiteral("Status"), QStringLiteral("Trx_Number"),
+               QStringLiteral("Transaction_Number"), QStringLiteral("Succursale"),
+               QStringLiteral("Trx_Date"), QStringLiteral("Invoice_Total"),
+               QStringLiteral("Trx_Amount"), QStringLiteral("NoOrganisme"),
+               QStringLiteral("ContactNumber")}),
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
@@ -443,6 +457,15 @@ void RegisterDocumentTables(Schema& schema)
                                 return name == QLatin1String("IX_Transactions_ContactKeyHeader");
                             });
                     }});
+    schema.addStep(
+        {67,
+         QStringLiteral("A customer's unpaid invoices are read in their order from an index"),
+         {},
+         [](UpgradeContext& c) {
+             return RebuildDeclaredIndexes(c, TransactionsTable(), [](const QString& name) {
+                 return name == QLatin1String("IX_Transactions_ContactKeyNumberKey");
+             });
+         }});
     // Older builds could store a document's lines twice. Every copy after the first of a line
     // (by its ID) is marked with the line it copies, so that the key holds; nothing is
     // deleted, and the copies are reported with the step.
