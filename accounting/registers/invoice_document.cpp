@@ -42,12 +42,14 @@ const char* const kListColumns =
 
 SqlStatement ListConditions(const QString& head, const invoice_sql::ListParams& p)
 {
-    SqlStatement st(head + QStringLiteral(" FROM Transactions WHERE RecordType = 'AR' AND "
-                                          "Obsolete = 0 AND NoOrganisme = ?"),
+    // The kind and the status are compared by their keys, which an index holds in the lists'
+    // order: each entry's texts are not folded twice to be compared.
+    SqlStatement st(head + QStringLiteral(" FROM Transactions WHERE quor_key(RecordType) = "
+                                          "quor_key('AR') AND Obsolete = 0 AND NoOrganisme = ?"),
                     {p.team});
     AddBranchCondition(st, p.branch);
     AddTypeCondition(st, p.allowedFrench);
-    st.text += QStringLiteral(" AND Status = ?");
+    st.text += QStringLiteral(" AND quor_key(Status) = quor_key(?)");
     st.params << FieldValue(p.status);
     if (!p.paidStart.isEmpty()) {
         st.text += QStringLiteral(" AND (Trx_Cashed_Date >= ? AND Trx_Cashed_Date < ?)");
@@ -339,8 +341,11 @@ namespace invoice_sql
 SqlStatement List(const ListParams& p)
 {
     SqlStatement st = ListConditions(QStringLiteral("SELECT ") + QLatin1String(kListColumns), p);
+    // The numbers are ordered by their keys' bytes, as both engines order them alike and as the
+    // index hands them over; ID parts numbers that differ only in their case.
     st.text += p.byTrxNumber
-                   ? QStringLiteral(" ORDER BY Trx_Number ASC, Transaction_Number ASC")
+                   ? QStringLiteral(" ORDER BY quor_key(Trx_Number) COLLATE quor_bytes ASC, "
+                                    "quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC")
                    : QStringLiteral(" ORDER BY ContactNumber ASC, Transaction_Number ASC");
     return st;
 }

@@ -170,6 +170,17 @@ TableDecl TransactionsTable()
           QStringLiteral("BankAccountGL"), QStringLiteral("Trx_Number")},
          false,
          QStringLiteral("SUBSTR(Transaction_Number, 1, 1) = 'C' AND Trx_Number <> ''")},
+        // The invoice register's unpaid and paid lists: one status of the team's invoices in
+        // their numbers' order, the kind and status found by their keys and the numbers ordered
+        // by their keys' bytes, so that PostgreSQL neither folds each entry's texts to compare
+        // them nor sorts case-insensitive texts. The team leads as a text: PostgreSQL prices an
+        // ordered read by how the table follows its first column.
+        Index(QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("quor_key(RecordType)"),
+               QStringLiteral("quor_key(Status)"),
+               QStringLiteral("quor_key(Trx_Number) COLLATE quor_bytes"),
+               QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+               QStringLiteral("ID")}),
         // The invoice register lists one status of the team in number order.
         Index(QStringLiteral("IX_Transactions_TeamStatusNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
@@ -464,6 +475,15 @@ void RegisterDocumentTables(Schema& schema)
          [](UpgradeContext& c) {
              return RebuildDeclaredIndexes(c, TransactionsTable(), [](const QString& name) {
                  return name == QLatin1String("IX_Transactions_ContactKeyNumberKey");
+             });
+         }});
+    schema.addStep(
+        {68,
+         QStringLiteral("The invoice register's lists are read in their order from an index"),
+         {},
+         [](UpgradeContext& c) {
+             return RebuildDeclaredIndexes(c, TransactionsTable(), [](const QString& name) {
+                 return name == QLatin1String("IX_Transactions_TeamStatusKeyNumberKey");
              });
          }});
     // Older builds could store a document's lines twice. Every copy after the first of a line
