@@ -468,24 +468,21 @@ void RegisterDocumentTables(Schema& schema)
                                 return name == QLatin1String("IX_Transactions_ContactKeyHeader");
                             });
                     }});
-    schema.addStep(
-        {67,
-         QStringLiteral("A customer's unpaid invoices are read in their order from an index"),
-         {},
-         [](UpgradeContext& c) {
-             return RebuildDeclaredIndexes(c, TransactionsTable(), [](const QString& name) {
-                 return name == QLatin1String("IX_Transactions_ContactKeyNumberKey");
-             });
-         }});
-    schema.addStep(
-        {68,
-         QStringLiteral("The invoice register's lists are read in their order from an index"),
-         {},
-         [](UpgradeContext& c) {
-             return RebuildDeclaredIndexes(c, TransactionsTable(), [](const QString& name) {
-                 return name == QLatin1String("IX_Transactions_TeamStatusKeyNumberKey");
-             });
-         }});
+    // Indexes a newer build declares on the headers, made in an older database.
+    const auto headersIndexStep = [&schema](int number, const QString& description,
+                                            const QString& index) {
+        schema.addStep({number, description, {}, [index](UpgradeContext& c) {
+                            return RebuildDeclaredIndexes(
+                                c, TransactionsTable(),
+                                [&index](const QString& name) { return name == index; });
+                        }});
+    };
+    headersIndexStep(
+        67, QStringLiteral("A customer's unpaid invoices are read in their order from an index"),
+        QStringLiteral("IX_Transactions_ContactKeyNumberKey"));
+    headersIndexStep(
+        68, QStringLiteral("The invoice register's lists are read in their order from an index"),
+        QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
     // Older builds could store a document's lines twice. Every copy after the first of a line
     // (by its ID) is marked with the line it copies, so that the key holds; nothing is
     // deleted, and the copies are reported with the step.
