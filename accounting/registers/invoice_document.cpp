@@ -6,7 +6,9 @@
 #include "core/data/update.h"
 #include "core/values/value_routines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quorvane::accounting
 {
@@ -375,13 +377,10 @@ SqlStatement Find(const QString& team, const QStringList& allowedFrench, const Q
 SqlStatement Header(const QString& team, const QStringList& allowedFrench, const QString& branch,
                     const QString& transactionNumber)
 {
-    SqlStatement st(
-        QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime, "
-                       "(SELECT MAX(d.Line_Number) FROM TrxDetail d WHERE d.NoOrganisme = ? AND "
-                       "d.Transaction_Number = ? AND d.RecordType = 'AR' AND d.Revision <> -1) "
-                       "AS HighestLineNumber FROM Transactions WHERE RecordType = 'AR' AND "
-                       "Transaction_Number = ? AND NoOrganisme = ?"),
-        {team, transactionNumber, transactionNumber, team});
+    SqlStatement st(QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime FROM "
+                                   "Transactions WHERE RecordType = 'AR' AND "
+                                   "Transaction_Number = ? AND NoOrganisme = ?"),
+                    {transactionNumber, team});
     AddTypeCondition(st, allowedFrench);
     AddBranchCondition(st, branch);
     return st;
@@ -389,17 +388,16 @@ SqlStatement Header(const QString& team, const QStringList& allowedFrench, const
 
 SqlStatement Lines(const QString& team, const QString& transactionNumber)
 {
-    // Only the columns the invoice's lines and payments are made of: the table's order and
-    // receipt columns would be read, sent and decoded on every line for nothing.
+    // Every line and payment of the invoice, deleted ones too, with only the columns they are
+    // made of: the highest line number comes from the same read (see HighestLineNumber), which
+    // spares the header's read a second statement to plan and run on the lines.
     return SqlStatement(
-        QStringLiteral("SELECT ID, Revision, Line_Number, Reference, EffectiveDate, "
+        QStringLiteral("SELECT ID, Revision, Line_Number, Deleted, Reference, EffectiveDate, "
                        "DebitGLAccount, CreditGLAccount, GLaccountName, DebitAmount, "
                        "CreditAmount, Tax1Amount, Tax2Amount, Tax3Amount, TAX1applies, "
                        "TAX2applies, TAX3applies, Qty_Paid, Description1, AssetNumber, Comment, "
                        "LastUpdatedBy FROM TrxDetail WHERE RecordType = 'AR' AND "
-                       "Transaction_Number = ? "
-                       "AND (Revision = -1 OR (CreditAmount <> 0 OR Tax1Amount <> 0 OR "
-                       "Tax2Amount <> 0)) AND NoOrganisme = ? AND Deleted = 0 "
+                       "Transaction_Number = ? AND NoOrganisme = ? "
                        "ORDER BY Revision ASC, Line_Number ASC, ID ASC"),
         {transactionNumber, team});
 }
@@ -493,6 +491,48 @@ SqlStatement Branches(const QString& team, const QString& branchType)
 }
 
 } // namespace invoice_sql
+
+namespace
+{
+
+// A stored number, or nothing for a null (which no comparison holds for).
+std::optional<double> StoredNumber(const core::Recordset& rows, int row, const char* column)
+{
+    const FieldValue v = rows.value(row, QString::fromLatin1(column));
+    if (v.isNull())
+        return std::nullopt;
+    return core::ParseNumber(v);
+}
+
+bool NonZero(const core::Recordset& rows, int row, const char* column)
+{
+    const auto v = StoredNumber(rows, row, column);
+    return v && *v != 0;
+}
+
+} // namespace
+
+bool IsShownLine(const core::Recordset& rows, int row)
+{
+    const auto deleted = StoredNumber(rows, row, "Deleted");
+    if (!deleted || *deleted != 0)
+        return false;
+    const auto revision = StoredNumber(rows, row, "Revision");
+    return (revision && *revision == -1) || NonZero(rows, row, "CreditAmount") ||
+           NonZero(rows, row, "Tax1Amount") || NonZero(rows, row, "Tax2Amount");
+}
+
+int HighestLineNumber(const core::Recordset& rows)
+{
+    int highest = 0;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const auto revision = StoredNumber(rows, r, "Revision");
+        const auto number = StoredNumber(rows, r, "Line_Number");
+        if (revision && *revision != -1 && number)
+            highest = std::max(highest, int(*number));
+    }
+    return highest;
+}
 
 std::pair<QString, QString> PaidMonth(const QString& periodEntry)
 {
