@@ -18,6 +18,12 @@ constexpr char kChequeNumberWidth[] =
     "(CASE WHEN LTRIM(Trx_Number, '0123456789') = '' THEN LENGTH(LTRIM(Trx_Number, '0')) ELSE "
     "LENGTH(Trx_Number) END)";
 
+// The customer invoices not received in full (see UnpaidInvoiceCondition): amounts compared to
+// the cent, as SQLite keeps them as binary fractions.
+constexpr char kUnpaidInvoice[] =
+    "RecordType = 'AR' AND (ROUND(Invoice_Total * 100) <> ROUND(Trx_Amount * 100) OR "
+    "Trx_Amount IS NULL)";
+
 // A text column without a width of its own, as wide as the headers' texts.
 // The rows whose number is their own: every row but the spoiled cheques, which all carry the
 // placeholder "C", and the cheques that carry the number of the document they pay (an order's
@@ -147,18 +153,20 @@ TableDecl TransactionsTable()
                QStringLiteral("Trx_Amount")}),
         // A customer's unpaid invoices in the receipt window's order (the number's key as
         // bytes, then ID), with what that list shows and tests: read from this index alone, in
-        // its order, where the index above leaves a sort of every one of them. The team and the
-        // contact themselves close it, as an index answers alone only with the texts its keys
-        // are made of.
-        Index(QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
-              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
-               QStringLiteral("RecordType"),
-               QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
-               QStringLiteral("ID"), QStringLiteral("Status"), QStringLiteral("Trx_Number"),
-               QStringLiteral("Transaction_Number"), QStringLiteral("Succursale"),
-               QStringLiteral("Trx_Date"), QStringLiteral("Invoice_Total"),
-               QStringLiteral("Trx_Amount"), QStringLiteral("NoOrganisme"),
-               QStringLiteral("ContactNumber")}),
+        // its order, where the index above leaves a sort of every one of them. It holds the
+        // unpaid invoices alone, which a read naming the same condition need not test again.
+        // The team, the contact and the kind themselves close it, as an index answers alone only
+        // with the texts its keys and condition are made of.
+        {QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
+         {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
+          QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"), QStringLiteral("ID"),
+          QStringLiteral("Status"), QStringLiteral("Trx_Number"),
+          QStringLiteral("Transaction_Number"), QStringLiteral("Succursale"),
+          QStringLiteral("Trx_Date"), QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount"),
+          QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+          QStringLiteral("RecordType")},
+         false,
+         QLatin1String(kUnpaidInvoice)},
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
@@ -498,6 +506,11 @@ void RegisterDocumentTables(Schema& schema)
 QString OwnNumberCondition()
 {
     return QLatin1String(kOwnNumber);
+}
+
+QString UnpaidInvoiceCondition()
+{
+    return QLatin1String(kUnpaidInvoice);
 }
 
 SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,
