@@ -153,18 +153,19 @@ TableDecl TransactionsTable()
                QStringLiteral("Trx_Amount")}),
         // A customer's unpaid invoices in the receipt window's order (the number's key as
         // bytes, then ID), with what that list shows and tests: read from this index alone, in
-        // its order, where the index above leaves a sort of every one of them. It holds the
-        // unpaid invoices alone, which a read naming the same condition need not test again.
-        // The team, the contact and the kind themselves close it, as an index answers alone only
-        // with the texts its keys and condition are made of.
+        // its order, where the index above leaves a sort of every one of them, and the status's
+        // key read from it rather than folded on each row. It holds the unpaid invoices alone,
+        // which a read naming the same condition need not test again. The team, the contact and
+        // the kind themselves close it, as an index answers alone only with the texts its keys
+        // and condition are made of.
         {QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
          {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
           QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"), QStringLiteral("ID"),
-          QStringLiteral("Status"), QStringLiteral("Trx_Number"),
-          QStringLiteral("Transaction_Number"), QStringLiteral("Succursale"),
-          QStringLiteral("Trx_Date"), QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount"),
-          QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
-          QStringLiteral("RecordType")},
+          QStringLiteral("quor_key(Status)"), QStringLiteral("Status"),
+          QStringLiteral("Trx_Number"), QStringLiteral("Transaction_Number"),
+          QStringLiteral("Succursale"), QStringLiteral("Trx_Date"), QStringLiteral("Invoice_Total"),
+          QStringLiteral("Trx_Amount"), QStringLiteral("NoOrganisme"),
+          QStringLiteral("ContactNumber"), QStringLiteral("RecordType")},
          false,
          QLatin1String(kUnpaidInvoice)},
         Index(QStringLiteral("IX_Transactions_Date"),
