@@ -217,6 +217,8 @@ Outcome FormFacturesLogic::show(const QString& transactionNumber, bool reusingRo
     QList<DetailLine> loaded;
     Money paid;
     for (int r = 0; r < rs->rowCount(); ++r) {
+        if (!IsShownLine(*rs, r))
+            continue;
         const auto v = [&](const char* c) { return rs->value(r, QString::fromLatin1(c)); };
         if (Whole(*rs, r, "Revision") == -1) {
             Payment p{Text(*rs, r, "Reference"), DateText(v("EffectiveDate")),
@@ -253,7 +255,7 @@ Outcome FormFacturesLogic::show(const QString& transactionNumber, bool reusingRo
         loaded.append(l);
     }
     lines.setLoaded(loaded);
-    lines.setHighestStoredNumber(int(Whole(row, 0, "HighestLineNumber")));
+    lines.setHighestStoredNumber(HighestLineNumber(*rs));
     header.total = lines.totals().withTax.toText();
     header.paid = paid.toText();
     return Outcome::Done;

@@ -2,6 +2,7 @@
 
 #include "accounting/ledgers/account_ledger_rows.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/insert.h"
 #include "core/data/recordset.h"
 #include "core/data/row_reader.h"
@@ -43,15 +44,15 @@ SqlStatement ReceiptStore::unpaidInvoicesQuery(const QString& contactNumber) con
     // PostgreSQL does not fold both sides of every comparison of its sort. The statuses left
     // out are compared by their keys as well: each row's status is folded once, not once for
     // each of the three texts and both sides of each.
+    // The kind and the amounts are tested in the very words of the index that holds the unpaid
+    // invoices alone, so that both engines read that index and test them no further.
     return SqlStatement(
         QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
                        "Invoice_Total, Trx_Amount FROM Transactions WHERE quor_key(NoOrganisme) = "
                        "quor_key(?) AND quor_key(ContactNumber) = quor_key(?) AND "
-                       "(ROUND(Invoice_Total * 100) <> ROUND(Trx_Amount * 100) OR "
-                       "Trx_Amount IS NULL) "
-                       "AND quor_key(Status) NOT IN (quor_key(?), quor_key(?), quor_key(?)) AND "
-                       "RecordType = 'AR' "
-                       "ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC"),
+                       "quor_key(Status) NOT IN (quor_key(?), quor_key(?), quor_key(?)) AND ") +
+            core::UnpaidInvoiceCondition() +
+            QStringLiteral(" ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC"),
         {session_.CurrentTeam, contactNumber, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
          QStringLiteral("Deleted")});
 }

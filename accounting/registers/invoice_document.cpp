@@ -6,7 +6,9 @@
 #include "core/data/update.h"
 #include "core/values/value_routines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quorvane::accounting
 {
@@ -42,12 +44,14 @@ const char* const kListColumns =
 
 SqlStatement ListConditions(const QString& head, const invoice_sql::ListParams& p)
 {
-    SqlStatement st(head + QStringLiteral(" FROM Transactions WHERE RecordType = 'AR' AND "
-                                          "Obsolete = 0 AND NoOrganisme = ?"),
+    // The kind and the status are compared by their keys, which an index holds in the lists'
+    // order: each entry's texts are not folded twice to be compared.
+    SqlStatement st(head + QStringLiteral(" FROM Transactions WHERE quor_key(RecordType) = "
+                                          "quor_key('AR') AND Obsolete = 0 AND NoOrganisme = ?"),
                     {p.team});
     AddBranchCondition(st, p.branch);
     AddTypeCondition(st, p.allowedFrench);
-    st.text += QStringLiteral(" AND Status = ?");
+    st.text += QStringLiteral(" AND quor_key(Status) = quor_key(?)");
     st.params << FieldValue(p.status);
     if (!p.paidStart.isEmpty()) {
         st.text += QStringLiteral(" AND (Trx_Cashed_Date >= ? AND Trx_Cashed_Date < ?)");
@@ -339,8 +343,11 @@ namespace invoice_sql
 SqlStatement List(const ListParams& p)
 {
     SqlStatement st = ListConditions(QStringLiteral("SELECT ") + QLatin1String(kListColumns), p);
+    // The numbers are ordered by their keys' bytes, as both engines order them alike and as the
+    // index hands them over; ID parts numbers that differ only in their case.
     st.text += p.byTrxNumber
-                   ? QStringLiteral(" ORDER BY Trx_Number ASC, Transaction_Number ASC")
+                   ? QStringLiteral(" ORDER BY quor_key(Trx_Number) COLLATE quor_bytes ASC, "
+                                    "quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC")
                    : QStringLiteral(" ORDER BY ContactNumber ASC, Transaction_Number ASC");
     return st;
 }
@@ -370,13 +377,10 @@ SqlStatement Find(const QString& team, const QStringList& allowedFrench, const Q
 SqlStatement Header(const QString& team, const QStringList& allowedFrench, const QString& branch,
                     const QString& transactionNumber)
 {
-    SqlStatement st(
-        QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime, "
-                       "(SELECT MAX(d.Line_Number) FROM TrxDetail d WHERE d.NoOrganisme = ? AND "
-                       "d.Transaction_Number = ? AND d.RecordType = 'AR' AND d.Revision <> -1) "
-                       "AS HighestLineNumber FROM Transactions WHERE RecordType = 'AR' AND "
-                       "Transaction_Number = ? AND NoOrganisme = ?"),
-        {team, transactionNumber, transactionNumber, team});
+    SqlStatement st(QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime FROM "
+                                   "Transactions WHERE RecordType = 'AR' AND "
+                                   "Transaction_Number = ? AND NoOrganisme = ?"),
+                    {transactionNumber, team});
     AddTypeCondition(st, allowedFrench);
     AddBranchCondition(st, branch);
     return st;
@@ -384,10 +388,16 @@ SqlStatement Header(const QString& team, const QStringList& allowedFrench, const
 
 SqlStatement Lines(const QString& team, const QString& transactionNumber)
 {
+    // Every line and payment of the invoice, deleted ones too, with only the columns they are
+    // made of: the highest line number comes from the same read (see HighestLineNumber), which
+    // spares the header's read a second statement to plan and run on the lines.
     return SqlStatement(
-        QStringLiteral("SELECT * FROM TrxDetail WHERE RecordType = 'AR' AND Transaction_Number = ? "
-                       "AND (Revision = -1 OR (CreditAmount <> 0 OR Tax1Amount <> 0 OR "
-                       "Tax2Amount <> 0)) AND NoOrganisme = ? AND Deleted = 0 "
+        QStringLiteral("SELECT ID, Revision, Line_Number, Deleted, Reference, EffectiveDate, "
+                       "DebitGLAccount, CreditGLAccount, GLaccountName, DebitAmount, "
+                       "CreditAmount, Tax1Amount, Tax2Amount, Tax3Amount, TAX1applies, "
+                       "TAX2applies, TAX3applies, Qty_Paid, Description1, AssetNumber, Comment, "
+                       "LastUpdatedBy FROM TrxDetail WHERE RecordType = 'AR' AND "
+                       "Transaction_Number = ? AND NoOrganisme = ? "
                        "ORDER BY Revision ASC, Line_Number ASC, ID ASC"),
         {transactionNumber, team});
 }
@@ -481,6 +491,48 @@ SqlStatement Branches(const QString& team, const QString& branchType)
 }
 
 } // namespace invoice_sql
+
+namespace
+{
+
+// A stored number, or nothing for a null (which no comparison holds for).
+std::optional<double> StoredNumber(const core::Recordset& rows, int row, const char* column)
+{
+    const FieldValue v = rows.value(row, QString::fromLatin1(column));
+    if (v.isNull())
+        return std::nullopt;
+    return core::ParseNumber(v);
+}
+
+bool NonZero(const core::Recordset& rows, int row, const char* column)
+{
+    const auto v = StoredNumber(rows, row, column);
+    return v && *v != 0;
+}
+
+} // namespace
+
+bool IsShownLine(const core::Recordset& rows, int row)
+{
+    const auto deleted = StoredNumber(rows, row, "Deleted");
+    if (!deleted || *deleted != 0)
+        return false;
+    const auto revision = StoredNumber(rows, row, "Revision");
+    return (revision && *revision == -1) || NonZero(rows, row, "CreditAmount") ||
+           NonZero(rows, row, "Tax1Amount") || NonZero(rows, row, "Tax2Amount");
+}
+
+int HighestLineNumber(const core::Recordset& rows)
+{
+    int highest = 0;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const auto revision = StoredNumber(rows, r, "Revision");
+        const auto number = StoredNumber(rows, r, "Line_Number");
+        if (revision && *revision != -1 && number)
+            highest = std::max(highest, int(*number));
+    }
+    return highest;
+}
 
 std::pair<QString, QString> PaidMonth(const QString& periodEntry)
 {

@@ -105,10 +105,11 @@ core::SqlStatement List(const ListParams& p);
 core::SqlStatement Totals(const ListParams& p);
 core::SqlStatement Find(const QString& team, const QStringList& allowedFrench,
                         const QString& branch, const QString& number);
-// The header row of a transaction number, with the server time and the highest line number
-// ever stored for it; only an invoice of an allowed type (and branch) is found.
+// The header row of a transaction number, with the server time; only an invoice of an allowed
+// type (and branch) is found.
 core::SqlStatement Header(const QString& team, const QStringList& allowedFrench,
                           const QString& branch, const QString& transactionNumber);
+// Every line and payment stored for the invoice, deleted ones too, in the order shown.
 core::SqlStatement Lines(const QString& team, const QString& transactionNumber);
 core::SqlStatement Duplicate(const QString& team, const QString& number,
                              const QString& transactionNumber);
@@ -127,6 +128,13 @@ core::SqlStatement Note(const WriteStamp& w, qint64 id, const QString& transacti
 core::SqlStatement Accounts(const QString& team);
 core::SqlStatement Branches(const QString& team, const QString& branchType);
 } // namespace invoice_sql
+
+// Whether a row of invoice_sql::Lines is shown: not deleted, and a payment or a line that
+// carries an amount or a tax.
+bool IsShownLine(const core::Recordset& rows, int row);
+// The highest line number ever stored for the invoice among the rows of invoice_sql::Lines,
+// deleted lines included and payments left out; 0 without any.
+int HighestLineNumber(const core::Recordset& rows);
 
 // The ageing box of an unpaid invoice: 0 current, 1 30 days, 2 60, 3 90, 4 120 and more; -1 for
 // an invoice dated after today. An invoice without a date falls in the oldest box.

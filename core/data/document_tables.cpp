@@ -18,6 +18,12 @@ constexpr char kChequeNumberWidth[] =
     "(CASE WHEN LTRIM(Trx_Number, '0123456789') = '' THEN LENGTH(LTRIM(Trx_Number, '0')) ELSE "
     "LENGTH(Trx_Number) END)";
 
+// The customer invoices not received in full (see UnpaidInvoiceCondition): amounts compared to
+// the cent, as SQLite keeps them as binary fractions.
+constexpr char kUnpaidInvoice[] =
+    "RecordType = 'AR' AND (ROUND(Invoice_Total * 100) <> ROUND(Trx_Amount * 100) OR "
+    "Trx_Amount IS NULL)";
+
 // A text column without a width of its own, as wide as the headers' texts.
 // The rows whose number is their own: every row but the spoiled cheques, which all carry the
 // placeholder "C", and the cheques that carry the number of the document they pay (an order's
@@ -145,6 +151,23 @@ TableDecl TransactionsTable()
                QStringLiteral("ContactName"), QStringLiteral("NoOrganisme"),
                QStringLiteral("ContactNumber"), QStringLiteral("Invoice_Total"),
                QStringLiteral("Trx_Amount")}),
+        // A customer's unpaid invoices in the receipt window's order (the number's key as
+        // bytes, then ID), with what that list shows and tests: read from this index alone, in
+        // its order, where the index above leaves a sort of every one of them, and the status's
+        // key read from it rather than folded on each row. It holds the unpaid invoices alone,
+        // which a read naming the same condition need not test again. The team, the contact and
+        // the kind themselves close it, as an index answers alone only with the texts its keys
+        // and condition are made of.
+        {QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
+         {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
+          QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"), QStringLiteral("ID"),
+          QStringLiteral("quor_key(Status)"), QStringLiteral("Status"),
+          QStringLiteral("Trx_Number"), QStringLiteral("Transaction_Number"),
+          QStringLiteral("Succursale"), QStringLiteral("Trx_Date"), QStringLiteral("Invoice_Total"),
+          QStringLiteral("Trx_Amount"), QStringLiteral("NoOrganisme"),
+          QStringLiteral("ContactNumber"), QStringLiteral("RecordType")},
+         false,
+         QLatin1String(kUnpaidInvoice)},
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
@@ -156,6 +179,17 @@ TableDecl TransactionsTable()
           QStringLiteral("BankAccountGL"), QStringLiteral("Trx_Number")},
          false,
          QStringLiteral("SUBSTR(Transaction_Number, 1, 1) = 'C' AND Trx_Number <> ''")},
+        // The invoice register's unpaid and paid lists: one status of the team's invoices in
+        // their numbers' order, the kind and status found by their keys and the numbers ordered
+        // by their keys' bytes, so that PostgreSQL neither folds each entry's texts to compare
+        // them nor sorts case-insensitive texts. The team leads as a text: PostgreSQL prices an
+        // ordered read by how the table follows its first column.
+        Index(QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("quor_key(RecordType)"),
+               QStringLiteral("quor_key(Status)"),
+               QStringLiteral("quor_key(Trx_Number) COLLATE quor_bytes"),
+               QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+               QStringLiteral("ID")}),
         // The invoice register lists one status of the team in number order.
         Index(QStringLiteral("IX_Transactions_TeamStatusNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
@@ -443,6 +477,21 @@ void RegisterDocumentTables(Schema& schema)
                                 return name == QLatin1String("IX_Transactions_ContactKeyHeader");
                             });
                     }});
+    // Indexes a newer build declares on the headers, made in an older database.
+    const auto headersIndexStep = [&schema](int number, const QString& description,
+                                            const QString& index) {
+        schema.addStep({number, description, {}, [index](UpgradeContext& c) {
+                            return RebuildDeclaredIndexes(
+                                c, TransactionsTable(),
+                                [&index](const QString& name) { return name == index; });
+                        }});
+    };
+    headersIndexStep(
+        67, QStringLiteral("A customer's unpaid invoices are read in their order from an index"),
+        QStringLiteral("IX_Transactions_ContactKeyNumberKey"));
+    headersIndexStep(
+        68, QStringLiteral("The invoice register's lists are read in their order from an index"),
+        QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
     // Older builds could store a document's lines twice. Every copy after the first of a line
     // (by its ID) is marked with the line it copies, so that the key holds; nothing is
     // deleted, and the copies are reported with the step.
@@ -458,6 +507,11 @@ void RegisterDocumentTables(Schema& schema)
 QString OwnNumberCondition()
 {
     return QLatin1String(kOwnNumber);
+}
+
+QString UnpaidInvoiceCondition()
+{
+    return QLatin1String(kUnpaidInvoice);
 }
 
 SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,

@@ -18,6 +18,10 @@ void RegisterDocumentTables(Schema& schema);
 // The condition of the rows the unique key on team and number holds: the rows that own their
 // number (the numbering of a series reads over these).
 QString OwnNumberCondition();
+// The customer invoices not received in full: an amount received that differs from the total to
+// the cent, or none. The unpaid invoices' index holds these rows alone, so a read of them names
+// this condition as it stands.
+QString UnpaidInvoiceCondition();
 
 // A statement that fails, and so rolls back the batch it stands in, when the condition on the
 // team's Transactions rows (spoiled cheques "C" aside) matches a row: it copies that row's team

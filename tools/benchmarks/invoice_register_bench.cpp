@@ -16,6 +16,7 @@
 #include "tools/benchmarks/engine_runs.h"
 #include "tools/benchmarks/median_time.h"
 #include "tools/benchmarks/raw_reader.h"
+#include "tools/benchmarks/statement_plan.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -122,6 +123,9 @@ int main(int argc, char** argv)
     p.allowedFrench = logic.allowedFrench();
     p.status = QStringLiteral("À Recevoir");
     const SqlStatement listQuery = accounting::invoice_sql::List(p);
+    const bool plans = qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN");
+    if (plans)
+        quorvane::bench::PrintPlan(listQuery);
     // Each through the program and its statements through the engine's C API, in turns.
     const auto list = Interleave(
         11,
@@ -150,6 +154,10 @@ int main(int argc, char** argv)
         QStringLiteral("ACME"), logic.allowedFrench(), QString(), QStringLiteral("F1000000001"));
     const SqlStatement detail =
         accounting::invoice_sql::Lines(QStringLiteral("ACME"), QStringLiteral("F1000000001"));
+    if (plans) {
+        quorvane::bench::PrintPlan(header);
+        quorvane::bench::PrintPlan(detail);
+    }
     const auto show = Interleave(
         11,
         [&] {

@@ -3,6 +3,7 @@
 // engines.
 #include "accounting/invoices/form_factures_logic.h"
 #include "accounting/tests/invoice_fixture.h"
+#include "core/data/sql_data_server.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,39 @@ TEST_F(InvoiceRegister, PaidMonthAndTheOtherListsTotals)
     EXPECT_EQ(unpaid->count, 0);
     ASSERT_TRUE(unpaid->ageing);
     EXPECT_TRUE(unpaid->total.isZero());
+}
+
+// The unpaid list holds the team's issued invoices whatever the case their kind and status were
+// written in, in the order of their numbers' keys, the same on both engines;
+// a database made before the list had its index gets it, and the same list.
+TEST_F(InvoiceRegister, TheUnpaidListIsInNumberOrderWhateverTheCase)
+{
+    add("F1", "b10", "À Recevoir", "", 100);
+    add("F2", "B9", "à recevoir", "", 200);
+    add("F3", "A2", "À RECEVOIR", "", 300);
+    add("F4", "a1", "À Recevoir", "", 400);
+    add("F5", "Z1", "À Recevoir", "", 500);
+    add("F7", "A0", "Encaissé", "2026-01-01", 700);
+    add("F8", "A3", "À Recevoir", "", 800, "Client", "OTHER");
+    ASSERT_TRUE(db->probe().exec(QStringLiteral("UPDATE Transactions SET RecordType = 'ar' WHERE "
+                                                "Transaction_Number IN ('F3', 'F5')")));
+    FormFacturesLogic logic(Session());
+    logic.firstActivation();
+    const auto unpaid = [&] {
+        const auto v = logic.search(" UnPaid", QString(), -1, QDate(2026, 12, 16));
+        return v ? numbers(*v) << QString::number(v->count) << v->total.toText() : QStringList();
+    };
+    const QStringList expected{"a1", "A2", "b10", "B9", "Z1", "5", "15.00"};
+    EXPECT_EQ(unpaid(), expected);
+
+    core::SqlDataServer::closeThreadConnections();
+    ASSERT_EQ(db->upgradeFrom({"DROP INDEX IX_Transactions_TeamStatusKeyNumberKey",
+                               "DELETE FROM SchemaSteps WHERE Number = 68"})
+                  .toStdString(),
+              "");
+    EXPECT_TRUE(db->indexesOf("Transactions").contains("ix_transactions_teamstatuskeynumberkey"));
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 68"), 1);
+    EXPECT_EQ(unpaid(), expected);
 }
 
 } // namespace

@@ -398,12 +398,24 @@ TEST_F(ReceiptWindow, TheUnpaidListFindsTheCustomerInAnyCaseInNumberOrder)
                                  "ContactNumber = UPPER(ContactNumber) WHERE Transaction_Number "
                                  "= 'F0000000010'"));
     accounting::ReceiptStore store(Session());
-    const auto list = store.unpaidInvoices(QString::fromLatin1(kCustomer).toLower());
-    ASSERT_TRUE(list);
-    QStringList numbers;
-    for (int i = 0; i < list->size(); ++i)
-        numbers << list->at(i).transactionNo;
-    EXPECT_EQ(numbers, QStringList({"f0000000002", "F0000000010"}));
+    const auto numbers = [&] {
+        const auto list = store.unpaidInvoices(QString::fromLatin1(kCustomer).toLower());
+        QStringList found;
+        for (int i = 0; list && i < list->size(); ++i)
+            found << list->at(i).transactionNo;
+        return found;
+    };
+    EXPECT_EQ(numbers(), QStringList({"f0000000002", "F0000000010"}));
+
+    // A database made before the list had an index of its own gets it, and the same list.
+    core::SqlDataServer::closeThreadConnections();
+    ASSERT_EQ(db->upgradeFrom({"DROP INDEX IX_Transactions_ContactKeyNumberKey",
+                               "DELETE FROM SchemaSteps WHERE Number = 67"})
+                  .toStdString(),
+              "");
+    EXPECT_TRUE(db->indexesOf("Transactions").contains("ix_transactions_contactkeynumberkey"));
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 67"), 1);
+    EXPECT_EQ(numbers(), QStringList({"f0000000002", "F0000000010"}));
 }
 
 // Opening an older data file brings a received amount left off the cent back to its cent.
