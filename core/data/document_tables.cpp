@@ -124,11 +124,6 @@ TableDecl TransactionsTable()
         Unique(QStringLiteral("UX_Transactions_Number"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")},
                QLatin1String(kOwnNumber)),
-        Index(QStringLiteral("IX_Transactions_TeamNumber"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")}),
-        Index(QStringLiteral("IX_Transactions_TeamType"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
-               QStringLiteral("Status")}),
         Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
         // A contact's documents of one kind, newest number first (the card's history).
         Index(QStringLiteral("IX_Transactions_TeamContactHeader"),
@@ -156,13 +151,14 @@ TableDecl TransactionsTable()
           QStringLiteral("BankAccountGL"), QStringLiteral("Trx_Number")},
          false,
          QStringLiteral("SUBSTR(Transaction_Number, 1, 1) = 'C' AND Trx_Number <> ''")},
-        // The invoice register lists one status of the team in number order.
+        // The invoice register lists one status of the team in number order; a read of the
+        // team's documents of a kind, or of a kind and status, uses it as well.
         Index(QStringLiteral("IX_Transactions_TeamStatusNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status"), QStringLiteral("Trx_Number"),
                QStringLiteral("Transaction_Number")}),
         // A line's header found and tested from this index alone: the financial statements' and
-        // the ledgers' joins.
+        // the ledgers' joins; a document found by its number.
         Index(QStringLiteral("IX_Transactions_TeamNumberHeader"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number"),
                QStringLiteral("Invoice_Number"), QStringLiteral("Status"),
@@ -264,15 +260,14 @@ TableDecl TrxDetailTable()
                {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
                     .arg(QLatin1String(kKeyedLineKinds))}),
-        Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
-        Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
         // with the day beside the account, no engine prefers the team's lines by day instead.
         Index("IX_TrxDetail_TeamTax1", {"NoOrganisme", "Tax1GLaccount", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount", "EffectiveDate"}),
-        // An account's ledger reads the lines posted to it up to a day, on either side.
+        // An account's ledger reads the lines posted to it up to a day, on either side; a read of
+        // an account's lines whatever their day uses the same indexes.
         Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
@@ -453,6 +448,16 @@ void RegisterDocumentTables(Schema& schema)
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamNumberLine"))},
          {},
          MarkCopiedLines});
+    // Indexes that only repeated the first columns of another one: each row written paid for
+    // them, and every read they served is served by the longer index.
+    schema.addStep(
+        {59,
+         QStringLiteral("Document headers and lines keep no index that another one begins"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamNumber")),
+          SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamType")),
+          SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
+          SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
+         {}});
 }
 
 QString OwnNumberCondition()

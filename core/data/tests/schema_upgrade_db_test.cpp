@@ -212,7 +212,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50}));
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -245,7 +245,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50}));
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -334,6 +334,36 @@ TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesA
     for (const auto& i : kInserts)
         EXPECT_EQ(db.probe().exec(line.arg(i.number, i.kind, i.lineNumber, i.revision)), i.stored)
             << i.number << ' ' << i.kind << ' ' << i.lineNumber;
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheIndexesThatLongerOnesBegin)
+{
+    // The documents as an older program declared them, with an index on the first columns of
+    // each of four longer ones.
+    Schema first(false);
+    TableDecl headers = TransactionsTable();
+    headers.indexes << Index(QStringLiteral("IX_Transactions_TeamNumber"),
+                             {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")})
+                    << Index(QStringLiteral("IX_Transactions_TeamType"),
+                             {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+                              QStringLiteral("Status")});
+    TableDecl lines = TrxDetailTable();
+    lines.indexes << Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"})
+                  << Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"});
+    first.add(headers);
+    first.add(lines);
+    ASSERT_EQ(open(first), "");
+    ASSERT_TRUE(indexExists("IX_Transactions_TeamType"));
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    for (const char* gone : {"IX_Transactions_TeamNumber", "IX_Transactions_TeamType",
+                             "IX_TrxDetail_TeamAccount", "IX_TrxDetail_TeamCredit"})
+        EXPECT_FALSE(indexExists(gone)) << gone;
+    for (const char* kept : {"IX_Transactions_TeamNumberHeader", "IX_Transactions_TeamStatusNumber",
+                             "IX_TrxDetail_TeamDebitDate", "IX_TrxDetail_TeamCreditDate"})
+        EXPECT_TRUE(indexExists(kept)) << kept;
 }
 
 // Which rows the team's unique key on the document number holds: the documents that own their
