@@ -275,12 +275,12 @@ TableDecl TrxDetailTable()
         // of them: that list is read from this index alone, in its order. The team and the
         // contact are found by their keys; the texts themselves close the index so that it
         // holds every column the list names.
-        Index("IX_TrxDetail_ContactLineKeys",
-              {"quor_key(NoOrganisme)", "quor_key(ContactNumber)",
-               "EffectiveDate COLLATE quor_bytes", "RecordType", "Deleted", "Obsolete",
-               "Transaction_Number", "Line_Number", "Revision", "DebitGLAccount", "CreditGLAccount",
-               "DebitAmount", "CreditAmount", "GLaccountName", "Reference", "ID", "NoOrganisme",
-               "ContactNumber"}),
+        Covering("IX_TrxDetail_ContactLineKeys",
+                 {"quor_key(NoOrganisme)", "quor_key(ContactNumber)",
+                  "EffectiveDate COLLATE quor_bytes"},
+                 {"RecordType", "Deleted", "Obsolete", "Transaction_Number", "Line_Number",
+                  "Revision", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
+                  "GLaccountName", "Reference", "ID", "NoOrganisme", "ContactNumber"}),
         // The inventory lists an item's order lines by item and its invoice lines by reference.
         Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
         Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),
@@ -290,19 +290,21 @@ TableDecl TrxDetailTable()
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
                "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
         // The financial statements sum every line of a kind up to a day from this index alone.
-        Index("IX_TrxDetail_TeamAccountsKind",
-              {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate",
-               "DebitAmount", "CreditAmount", "Succursale"}),
+        Covering(
+            "IX_TrxDetail_TeamAccountsKind",
+            {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate"},
+            {"DebitAmount", "CreditAmount", "Succursale"}),
         // The journal's lines up to a day, for the sums by pair of accounts: PostgreSQL learns
         // from this index how many lines are the journal's and reads them alone. The kind itself
         // stands beside its prefix so that the index alone answers.
-        Index("IX_TrxDetail_TeamJournalDate",
-              {"NoOrganisme", "SUBSTR(RecordType, 1, 2)", "EffectiveDate", "RecordType",
-               "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount", "Succursale"}),
-        Index("IX_TrxDetail_TeamKindDate",
-              {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",
-               "Revision", "DebitAmount", "CreditAmount", "Tax1Amount", "Tax2Amount",
-               "Transaction_Number", "InvoiceNumber", "Succursale", "ContactType"}),
+        Covering("IX_TrxDetail_TeamJournalDate",
+                 {"NoOrganisme", "SUBSTR(RecordType, 1, 2)", "EffectiveDate"},
+                 {"RecordType", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
+                  "Succursale"}),
+        Covering("IX_TrxDetail_TeamKindDate", {"NoOrganisme", "RecordType", "EffectiveDate"},
+                 {"DebitGLAccount", "CreditGLAccount", "Revision", "DebitAmount", "CreditAmount",
+                  "Tax1Amount", "Tax2Amount", "Transaction_Number", "InvoiceNumber", "Succursale",
+                  "ContactType"}),
     });
     return t;
 }
@@ -458,6 +460,22 @@ void RegisterDocumentTables(Schema& schema)
           SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
           SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
          {}});
+    // On PostgreSQL the lines' covering indexes hold their last columns outside the tree's
+    // order, so that a line written no longer compares them with its neighbours' as
+    // case-insensitive texts; SQLite's indexes keep the form they had.
+    schema.addStep(
+        {60,
+         QStringLiteral("The document lines' covering indexes hold their last columns apart"),
+         {},
+         [](UpgradeContext& c) {
+             return c.engine() != Engine::Postgres ||
+                    RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
+                        return name == QLatin1String("IX_TrxDetail_ContactLineKeys") ||
+                               name == QLatin1String("IX_TrxDetail_TeamAccountsKind") ||
+                               name == QLatin1String("IX_TrxDetail_TeamJournalDate") ||
+                               name == QLatin1String("IX_TrxDetail_TeamKindDate");
+                    });
+         }});
 }
 
 QString OwnNumberCondition()

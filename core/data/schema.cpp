@@ -109,6 +109,10 @@ IndexDecl Trigram(const QString& name, const QString& column)
 {
     return {name, {column}, false, {}, true};
 }
+IndexDecl Covering(const QString& name, const QStringList& keys, const QStringList& included)
+{
+    return {name, keys, false, {}, false, included};
+}
 
 Schema& Schema::instance()
 {
@@ -239,7 +243,7 @@ QString Schema::fingerprint() const
                           .toUtf8());
         if (!t.primaryKey.isEmpty())
             h.addData(QStringLiteral("*%1").arg(t.primaryKey.join(QLatin1Char(','))).toUtf8());
-        for (const IndexDecl& i : t.indexes)
+        for (const IndexDecl& i : t.indexes) {
             h.addData(QStringLiteral("#%1:%2:%3:%4")
                           .arg(i.name, i.columns.join(QLatin1Char(',')),
                                i.unique    ? QStringLiteral("u")
@@ -247,6 +251,10 @@ QString Schema::fingerprint() const
                                            : QString(),
                                i.where)
                           .toUtf8());
+            // Indexes without held columns keep the fingerprint they had.
+            if (!i.included.isEmpty())
+                h.addData(QStringLiteral("+%1").arg(i.included.join(QLatin1Char(','))).toUtf8());
+        }
     }
     // Without steps the fingerprint stays what databases made before steps existed hold.
     for (const UpgradeStep& s : steps_)

@@ -212,7 +212,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59}));
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -245,7 +245,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59}));
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -364,6 +364,41 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheIndexesThatLongerOnesBegin)
     for (const char* kept : {"IX_Transactions_TeamNumberHeader", "IX_Transactions_TeamStatusNumber",
                              "IX_TrxDetail_TeamDebitDate", "IX_TrxDetail_TeamCreditDate"})
         EXPECT_TRUE(indexExists(kept)) << kept;
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesCoveringLineIndexesHoldTheirLastColumnsApartOnPostgres)
+{
+    // The lines as an older program declared them: every column of those indexes in order.
+    Schema first(false);
+    TableDecl old = TrxDetailTable();
+    QStringList covering;
+    for (IndexDecl& i : old.indexes) {
+        if (i.included.isEmpty())
+            continue;
+        covering << i.name;
+        i.columns += i.included;
+        i.included.clear();
+    }
+    ASSERT_EQ(covering.size(), 4);
+    first.add(TransactionsTable());
+    first.add(old);
+    ASSERT_EQ(open(first), "");
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    for (const QString& name : covering) {
+        const QString sql =
+            engine() == Engine::Postgres
+                ? QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = lower('%1')")
+                : QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'");
+        const QString made = value(sql.arg(name)).toString();
+        EXPECT_EQ(made.contains(QLatin1String(" INCLUDE (")), engine() == Engine::Postgres)
+            << made.toStdString();
+        EXPECT_TRUE(made.contains(QLatin1String("DebitAmount"), Qt::CaseInsensitive) ||
+                    made.contains(QLatin1String("GLaccountName"), Qt::CaseInsensitive))
+            << made.toStdString();
+    }
 }
 
 // Which rows the team's unique key on the document number holds: the documents that own their
