@@ -125,13 +125,10 @@ TableDecl TransactionsTable()
                {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")},
                QLatin1String(kOwnNumber)),
         Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
-        // A contact's documents of one kind, newest number first (the card's history).
-        Index(QStringLiteral("IX_Transactions_TeamContactHeader"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
-               QStringLiteral("RecordType"), QStringLiteral("Transaction_Number")}),
         // The header of each line of the card's line history, its team and contact found by
         // their keys, with what the list shows of it; a customer's unpaid invoices, in number
-        // order, with their amounts.
+        // order, with their amounts; a contact's documents of one kind, newest number first (the
+        // card's history).
         Index(QStringLiteral("IX_Transactions_ContactKeyHeader"),
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
                QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
@@ -140,8 +137,6 @@ TableDecl TransactionsTable()
                QStringLiteral("ContactName"), QStringLiteral("NoOrganisme"),
                QStringLiteral("ContactNumber"), QStringLiteral("Invoice_Total"),
                QStringLiteral("Trx_Amount")}),
-        Index(QStringLiteral("IX_Transactions_Date"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
         // The next cheque number seeks the widest numbers of the team's cheque rows (the
@@ -476,6 +471,15 @@ void RegisterDocumentTables(Schema& schema)
                                name == QLatin1String("IX_TrxDetail_TeamKindDate");
                     });
          }});
+    // The card's document lists read the headers by the team's and the contact's keys, and no
+    // read looks for the team's documents by their day alone: those two indexes went with
+    // every header written.
+    schema.addStep(
+        {61,
+         QStringLiteral("Document headers keep no index on the contact's text or on the day"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamContactHeader")),
+          SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_Date"))},
+         {}});
 }
 
 QString OwnNumberCondition()
