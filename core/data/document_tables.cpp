@@ -258,9 +258,13 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
         // with the day beside the account, no engine prefers the team's lines by day instead.
-        Index("IX_TrxDetail_TeamTax1", {"NoOrganisme", "Tax1GLaccount", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount", "EffectiveDate"}),
+        // The team and the account are found by their keys.
+        Index("IX_TrxDetail_TeamTax1",
+              {"quor_key(NoOrganisme)", "quor_key(Tax1GLaccount)", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamTax2",
+              {"quor_key(NoOrganisme)", "quor_key(Tax2GLaccount)", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamTax3",
+              {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
         // An account's ledger reads the lines posted to it up to a day, on either side; a read of
         // an account's lines whatever their day uses the same indexes.
         Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
@@ -276,9 +280,10 @@ TableDecl TrxDetailTable()
                  {"RecordType", "Deleted", "Obsolete", "Transaction_Number", "Line_Number",
                   "Revision", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
                   "GLaccountName", "Reference", "ID", "NoOrganisme", "ContactNumber"}),
-        // The inventory lists an item's order lines by item and its invoice lines by reference.
-        Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
-        Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),
+        // The inventory lists an item's order lines by item and its invoice lines by reference,
+        // the team and the item found by their keys.
+        Index("IX_TrxDetail_TeamItem", {"quor_key(NoOrganisme)", "quor_key(Item_Number)"}),
+        Index("IX_TrxDetail_TeamReference", {"quor_key(NoOrganisme)", "quor_key(Reference)"}),
         // A numbered purchase-order line has one current version: a stale supersede cannot add a
         // second.
         Unique("UX_TrxDetail_CurrentOrderLine",
@@ -480,6 +485,19 @@ void RegisterDocumentTables(Schema& schema)
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamContactHeader")),
           SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_Date"))},
          {}});
+    // The tax ledgers and the inventory's lists find the lines by the team's and the account's
+    // or the item's keys: each line written compares plain keys in those indexes rather than
+    // case-insensitive texts.
+    schema.addStep({62,
+                    QStringLiteral("The tax ledgers' and the inventory's line indexes hold keys"),
+                    {},
+                    [](UpgradeContext& c) {
+                        return RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
+                            return name.startsWith(QLatin1String("IX_TrxDetail_TeamTax")) ||
+                                   name == QLatin1String("IX_TrxDetail_TeamItem") ||
+                                   name == QLatin1String("IX_TrxDetail_TeamReference");
+                        });
+                    }});
 }
 
 QString OwnNumberCondition()
