@@ -124,6 +124,8 @@ TableDecl TransactionsTable()
         Unique(QStringLiteral("UX_Transactions_Number"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")},
                QLatin1String(kOwnNumber)),
+        Index(QStringLiteral("IX_Transactions_TeamNumber"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")}),
         Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
         // The header of each line of the card's line history, its team and contact found by
         // their keys, with what the list shows of it; a customer's unpaid invoices, in number
@@ -137,6 +139,8 @@ TableDecl TransactionsTable()
                QStringLiteral("ContactName"), QStringLiteral("NoOrganisme"),
                QStringLiteral("ContactNumber"), QStringLiteral("Invoice_Total"),
                QStringLiteral("Trx_Amount")}),
+        Index(QStringLiteral("IX_Transactions_Date"),
+              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
         Index(QStringLiteral("IX_Transactions_TrxNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
         // The next cheque number seeks the widest numbers of the team's cheque rows (the
@@ -153,7 +157,7 @@ TableDecl TransactionsTable()
                QStringLiteral("Status"), QStringLiteral("Trx_Number"),
                QStringLiteral("Transaction_Number")}),
         // A line's header found and tested from this index alone: the financial statements' and
-        // the ledgers' joins; a document found by its number.
+        // the ledgers' joins.
         Index(QStringLiteral("IX_Transactions_TeamNumberHeader"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number"),
                QStringLiteral("Invoice_Number"), QStringLiteral("Status"),
@@ -255,6 +259,8 @@ TableDecl TrxDetailTable()
                {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
                     .arg(QLatin1String(kKeyedLineKinds))}),
+        Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
+        Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
         // with the day beside the account, no engine prefers the team's lines by day instead.
@@ -265,8 +271,7 @@ TableDecl TrxDetailTable()
               {"quor_key(NoOrganisme)", "quor_key(Tax2GLaccount)", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamTax3",
               {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
-        // An account's ledger reads the lines posted to it up to a day, on either side; a read of
-        // an account's lines whatever their day uses the same indexes.
+        // An account's ledger reads the lines posted to it up to a day, on either side.
         Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
@@ -450,16 +455,12 @@ void RegisterDocumentTables(Schema& schema)
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamNumberLine"))},
          {},
          MarkCopiedLines});
-    // Indexes that only repeated the first columns of another one: each row written paid for
-    // them, and every read they served is served by the longer index.
-    schema.addStep(
-        {59,
-         QStringLiteral("Document headers and lines keep no index that another one begins"),
-         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamNumber")),
-          SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamType")),
-          SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
-          SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
-         {}});
+    // The headers' index on the team and kind only repeated the first columns of the register's
+    // one: each header written paid for it, and every read it served is served by the longer one.
+    schema.addStep({59,
+                    QStringLiteral("Document headers keep no index on the team and kind alone"),
+                    {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamType"))},
+                    {}});
     // On PostgreSQL the lines' covering indexes hold their last columns outside the tree's
     // order, so that a line written no longer compares them with its neighbours' as
     // case-insensitive texts; SQLite's indexes keep the form they had.
@@ -476,14 +477,12 @@ void RegisterDocumentTables(Schema& schema)
                                name == QLatin1String("IX_TrxDetail_TeamKindDate");
                     });
          }});
-    // The card's document lists read the headers by the team's and the contact's keys, and no
-    // read looks for the team's documents by their day alone: those two indexes went with
-    // every header written.
+    // The card's document lists read the headers by the team's and the contact's keys: the
+    // index on their texts went with every header written.
     schema.addStep(
         {61,
-         QStringLiteral("Document headers keep no index on the contact's text or on the day"),
-         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamContactHeader")),
-          SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_Date"))},
+         QStringLiteral("Document headers keep no index on the contact's text"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamContactHeader"))},
          {}});
     // The tax ledgers and the inventory's lists find the lines by the team's and the account's
     // or the item's keys: each line written compares plain keys in those indexes rather than

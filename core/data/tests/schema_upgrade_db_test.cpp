@@ -357,34 +357,25 @@ TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesA
             << i.number << ' ' << i.kind << ' ' << i.lineNumber;
 }
 
-TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheIndexesThatLongerOnesBegin)
+TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheHeadersIndexOnTheTeamAndKindAlone)
 {
     // The documents as an older program declared them, with an index on the first columns of
-    // each of four longer ones.
+    // the register's.
     Schema first(false);
     TableDecl headers = TransactionsTable();
-    headers.indexes << Index(QStringLiteral("IX_Transactions_TeamNumber"),
-                             {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")})
-                    << Index(QStringLiteral("IX_Transactions_TeamType"),
-                             {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
-                              QStringLiteral("Status")});
-    TableDecl lines = TrxDetailTable();
-    lines.indexes << Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"})
-                  << Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"});
+    headers.indexes << Index(
+        QStringLiteral("IX_Transactions_TeamType"),
+        {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"), QStringLiteral("Status")});
     first.add(headers);
-    first.add(lines);
+    first.add(TrxDetailTable());
     ASSERT_EQ(open(first), "");
     ASSERT_TRUE(indexExists("IX_Transactions_TeamType"));
 
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    for (const char* gone : {"IX_Transactions_TeamNumber", "IX_Transactions_TeamType",
-                             "IX_TrxDetail_TeamAccount", "IX_TrxDetail_TeamCredit"})
-        EXPECT_FALSE(indexExists(gone)) << gone;
-    for (const char* kept : {"IX_Transactions_TeamNumberHeader", "IX_Transactions_TeamStatusNumber",
-                             "IX_TrxDetail_TeamDebitDate", "IX_TrxDetail_TeamCreditDate"})
-        EXPECT_TRUE(indexExists(kept)) << kept;
+    EXPECT_FALSE(indexExists("IX_Transactions_TeamType"));
+    EXPECT_TRUE(indexExists("IX_Transactions_TeamStatusNumber"));
 }
 
 TEST_F(SchemaUpgrade, AnOlderDatabasesCoveringLineIndexesHoldTheirLastColumnsApartOnPostgres)
