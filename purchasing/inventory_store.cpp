@@ -144,8 +144,9 @@ SqlStatement InventoryStore::orderLinesStatement(const QString& itemNumber, bool
         "TrxDetail.Date_Promise, TrxDetail.Date_Reception, TrxDetail.Qty_Ordered, "
         "TrxDetail.Qty_Received, TrxDetail.UnitPrice FROM TrxDetail INNER JOIN Transactions ON "
         "Transactions.Transaction_Number = TrxDetail.Transaction_Number AND "
-        "Transactions.NoOrganisme = TrxDetail.NoOrganisme WHERE TrxDetail.NoOrganisme = ? AND "
-        "TrxDetail.Item_Number = ? AND Transactions.NoOrganisme = ? AND "
+        "Transactions.NoOrganisme = TrxDetail.NoOrganisme WHERE quor_key(TrxDetail.NoOrganisme) = "
+        "quor_key(?) AND quor_key(TrxDetail.Item_Number) = quor_key(?) AND "
+        "Transactions.NoOrganisme = ? AND "
         "Transactions.RecordType = 'PO' AND TrxDetail.Obsolete = 0");
     QList<FieldValue> params{session_.CurrentTeam, ItemNumberKey(itemNumber), session_.CurrentTeam};
     if (openOnly) {
@@ -173,8 +174,9 @@ SqlStatement InventoryStore::salesLinesStatement(const QString& itemNumber) cons
             "TrxDetail.Qty_Paid, TrxDetail.CreditAmount, TrxDetail.Tax2Amount, "
             "TrxDetail.Tax1Amount FROM TrxDetail INNER JOIN Transactions ON "
             "Transactions.Transaction_Number = TrxDetail.Transaction_Number AND "
-            "Transactions.NoOrganisme = TrxDetail.NoOrganisme WHERE TrxDetail.NoOrganisme = ? "
-            "AND TrxDetail.Reference = ? AND Transactions.NoOrganisme = ? AND "
+            "Transactions.NoOrganisme = TrxDetail.NoOrganisme WHERE "
+            "quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND quor_key(TrxDetail.Reference) = "
+            "quor_key(?) AND Transactions.NoOrganisme = ? AND "
             "Transactions.RecordType = 'AR' AND COALESCE(TrxDetail.Obsolete, 0) = 0 AND "
             "COALESCE(TrxDetail.Deleted, 0) = 0 AND COALESCE(Transactions.Status, '') <> ? "
             "ORDER BY Transactions.Trx_Date, TrxDetail.ID"),

@@ -301,6 +301,13 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
                                    "Tax2GLaccount", "Tax3GLaccount"};
     QStringList branches;
     for (int k = 0; k < 5; ++k) {
+        const QLatin1String column(columns[k]);
+        // The tax columns' indexes hold the team's and the account's keys.
+        const QString named =
+            k >= 2 ? QStringLiteral("quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                                    "quor_key(TrxDetail.%1) = quor_key(?)")
+                         .arg(column)
+                   : QStringLiteral("TrxDetail.NoOrganisme = ? AND TrxDetail.%1 = ?").arg(column);
         QString branch =
             QStringLiteral(
                 "SELECT TrxDetail.ID, TrxDetail.NoOrganisme, TrxDetail.EffectiveDate, "
@@ -309,9 +316,8 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
                 "TrxDetail.Tax3Amount, TrxDetail.Tax1GLaccount, TrxDetail.Tax2GLaccount, "
                 "TrxDetail.Tax3GLaccount, TrxDetail.Transaction_Number, TrxDetail.RecordType, "
                 "TrxDetail.Description1, TrxDetail.Succursale, TrxDetail.InvoiceNumber FROM "
-                "TrxDetail"
-                " WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.%1 = ?")
-                .arg(QLatin1String(columns[k]));
+                "TrxDetail WHERE ") +
+            named;
         values << FieldValue(session_.CurrentTeam) << FieldValue(q.account);
         for (int j = 0; j < k; ++j) {
             branch += QStringLiteral(" AND (TrxDetail.%1 <> ? OR TrxDetail.%1 IS NULL)")

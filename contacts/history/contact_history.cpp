@@ -39,8 +39,9 @@ SqlStatement headerStatement(const HistoryScope& scope, const QString& recordTyp
                              bool withoutSpoiled)
 {
     QString sql = QStringLiteral("SELECT ") + kHeaderColumns +
-                  QStringLiteral(" FROM Transactions WHERE NoOrganisme = ? AND ContactNumber = ? "
-                                 "AND RecordType = ? AND Status <> 'Deleted'");
+                  QStringLiteral(" FROM Transactions WHERE quor_key(NoOrganisme) = quor_key(?) AND "
+                                 "quor_key(ContactNumber) = quor_key(?) AND RecordType = ? AND "
+                                 "Status <> 'Deleted'");
     QList<FieldValue> values{scope.team, scope.contactNumber, recordType};
     if (withoutSpoiled)
         sql += QStringLiteral(" AND Status <> 'Destroyed'");
@@ -48,8 +49,9 @@ SqlStatement headerStatement(const HistoryScope& scope, const QString& recordTyp
         sql += QStringLiteral(" AND Succursale = ?");
         values << scope.limitToBranch;
     }
-    // The contact's documents of a kind come from the team's contact index in the numbers'
-    // order: sorted instead, on PostgreSQL, every comparison of two numbers would fold both.
+    // The contact's documents of a kind come from the index on the team's and the contact's keys
+    // in the numbers' order: sorted instead, on PostgreSQL, every comparison of two numbers
+    // would fold both.
     sql += QStringLiteral(" ORDER BY Transaction_Number DESC, ID DESC");
     return core::InIndexOrder(SqlStatement(sql, values));
 }

@@ -132,17 +132,11 @@ TableDecl TransactionsTable()
                QLatin1String(kOwnNumber)),
         Index(QStringLiteral("IX_Transactions_TeamNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")}),
-        Index(QStringLiteral("IX_Transactions_TeamType"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
-               QStringLiteral("Status")}),
         Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
-        // A contact's documents of one kind, newest number first (the card's history).
-        Index(QStringLiteral("IX_Transactions_TeamContactHeader"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
-               QStringLiteral("RecordType"), QStringLiteral("Transaction_Number")}),
         // The header of each line of the card's line history, its team and contact found by
         // their keys, with what the list shows of it; a customer's unpaid invoices, in number
-        // order, with their amounts.
+        // order, with their amounts; a contact's documents of one kind, newest number first (the
+        // card's history).
         Index(QStringLiteral("IX_Transactions_ContactKeyHeader"),
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
                QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
@@ -190,7 +184,7 @@ TableDecl TransactionsTable()
                QStringLiteral("quor_key(Trx_Number) COLLATE quor_bytes"),
                QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
                QStringLiteral("ID")}),
-        // The invoice register lists one status of the team in number order.
+        // A read of the team's documents of a kind, or of a kind and status, in number order.
         Index(QStringLiteral("IX_Transactions_TeamStatusNumber"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status"), QStringLiteral("Trx_Number"),
@@ -303,9 +297,13 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
         // with the day beside the account, no engine prefers the team's lines by day instead.
-        Index("IX_TrxDetail_TeamTax1", {"NoOrganisme", "Tax1GLaccount", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamTax2", {"NoOrganisme", "Tax2GLaccount", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamTax3", {"NoOrganisme", "Tax3GLaccount", "EffectiveDate"}),
+        // The team and the account are found by their keys.
+        Index("IX_TrxDetail_TeamTax1",
+              {"quor_key(NoOrganisme)", "quor_key(Tax1GLaccount)", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamTax2",
+              {"quor_key(NoOrganisme)", "quor_key(Tax2GLaccount)", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamTax3",
+              {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
         // An account's ledger reads the lines posted to it up to a day, on either side.
         Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
@@ -314,34 +312,37 @@ TableDecl TrxDetailTable()
         // of them: that list is read from this index alone, in its order. The team and the
         // contact are found by their keys; the texts themselves close the index so that it
         // holds every column the list names.
-        Index("IX_TrxDetail_ContactLineKeys",
-              {"quor_key(NoOrganisme)", "quor_key(ContactNumber)",
-               "EffectiveDate COLLATE quor_bytes", "RecordType", "Deleted", "Obsolete",
-               "Transaction_Number", "Line_Number", "Revision", "DebitGLAccount", "CreditGLAccount",
-               "DebitAmount", "CreditAmount", "GLaccountName", "Reference", "ID", "NoOrganisme",
-               "ContactNumber"}),
-        // The inventory lists an item's order lines by item and its invoice lines by reference.
-        Index("IX_TrxDetail_TeamItem", {"NoOrganisme", "Item_Number"}),
-        Index("IX_TrxDetail_TeamReference", {"NoOrganisme", "Reference"}),
+        Covering("IX_TrxDetail_ContactLineKeys",
+                 {"quor_key(NoOrganisme)", "quor_key(ContactNumber)",
+                  "EffectiveDate COLLATE quor_bytes"},
+                 {"RecordType", "Deleted", "Obsolete", "Transaction_Number", "Line_Number",
+                  "Revision", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
+                  "GLaccountName", "Reference", "ID", "NoOrganisme", "ContactNumber"}),
+        // The inventory lists an item's order lines by item and its invoice lines by reference,
+        // the team and the item found by their keys.
+        Index("IX_TrxDetail_TeamItem", {"quor_key(NoOrganisme)", "quor_key(Item_Number)"}),
+        Index("IX_TrxDetail_TeamReference", {"quor_key(NoOrganisme)", "quor_key(Reference)"}),
         // A numbered purchase-order line has one current version: a stale supersede cannot add a
         // second.
         Unique("UX_TrxDetail_CurrentOrderLine",
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
                "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
         // The financial statements sum every line of a kind up to a day from this index alone.
-        Index("IX_TrxDetail_TeamAccountsKind",
-              {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate",
-               "DebitAmount", "CreditAmount", "Succursale"}),
+        Covering(
+            "IX_TrxDetail_TeamAccountsKind",
+            {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate"},
+            {"DebitAmount", "CreditAmount", "Succursale"}),
         // The journal's lines up to a day, for the sums by pair of accounts: PostgreSQL learns
         // from this index how many lines are the journal's and reads them alone. The kind itself
         // stands beside its prefix so that the index alone answers.
-        Index("IX_TrxDetail_TeamJournalDate",
-              {"NoOrganisme", "SUBSTR(RecordType, 1, 2)", "EffectiveDate", "RecordType",
-               "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount", "Succursale"}),
-        Index("IX_TrxDetail_TeamKindDate",
-              {"NoOrganisme", "RecordType", "EffectiveDate", "DebitGLAccount", "CreditGLAccount",
-               "Revision", "DebitAmount", "CreditAmount", "Tax1Amount", "Tax2Amount",
-               "Transaction_Number", "InvoiceNumber", "Succursale", "ContactType"}),
+        Covering("IX_TrxDetail_TeamJournalDate",
+                 {"NoOrganisme", "SUBSTR(RecordType, 1, 2)", "EffectiveDate"},
+                 {"RecordType", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
+                  "Succursale"}),
+        Covering("IX_TrxDetail_TeamKindDate", {"NoOrganisme", "RecordType", "EffectiveDate"},
+                 {"DebitGLAccount", "CreditGLAccount", "Revision", "DebitAmount", "CreditAmount",
+                  "Tax1Amount", "Tax2Amount", "Transaction_Number", "InvoiceNumber", "Succursale",
+                  "ContactType"}),
     });
     return t;
 }
@@ -502,6 +503,48 @@ void RegisterDocumentTables(Schema& schema)
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamNumberLine"))},
          {},
          MarkCopiedLines});
+    // The headers' index on the team and kind only repeated the first columns of the register's
+    // one: each header written paid for it, and every read it served is served by the longer one.
+    schema.addStep({59,
+                    QStringLiteral("Document headers keep no index on the team and kind alone"),
+                    {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamType"))},
+                    {}});
+    // On PostgreSQL the lines' covering indexes hold their last columns outside the tree's
+    // order, so that a line written no longer compares them with its neighbours' as
+    // case-insensitive texts; SQLite's indexes keep the form they had.
+    schema.addStep(
+        {60,
+         QStringLiteral("The document lines' covering indexes hold their last columns apart"),
+         {},
+         [](UpgradeContext& c) {
+             return c.engine() != Engine::Postgres ||
+                    RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
+                        return name == QLatin1String("IX_TrxDetail_ContactLineKeys") ||
+                               name == QLatin1String("IX_TrxDetail_TeamAccountsKind") ||
+                               name == QLatin1String("IX_TrxDetail_TeamJournalDate") ||
+                               name == QLatin1String("IX_TrxDetail_TeamKindDate");
+                    });
+         }});
+    // The card's document lists read the headers by the team's and the contact's keys: the
+    // index on their texts went with every header written.
+    schema.addStep(
+        {61,
+         QStringLiteral("Document headers keep no index on the contact's text"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamContactHeader"))},
+         {}});
+    // The tax ledgers and the inventory's lists find the lines by the team's and the account's
+    // or the item's keys: each line written compares plain keys in those indexes rather than
+    // case-insensitive texts.
+    schema.addStep({62,
+                    QStringLiteral("The tax ledgers' and the inventory's line indexes hold keys"),
+                    {},
+                    [](UpgradeContext& c) {
+                        return RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
+                            return name.startsWith(QLatin1String("IX_TrxDetail_TeamTax")) ||
+                                   name == QLatin1String("IX_TrxDetail_TeamItem") ||
+                                   name == QLatin1String("IX_TrxDetail_TeamReference");
+                        });
+                    }});
 }
 
 QString OwnNumberCondition()

@@ -109,6 +109,10 @@ IndexDecl Trigram(const QString& name, const QString& column)
 {
     return {name, {column}, false, {}, true};
 }
+IndexDecl Covering(const QString& name, const QStringList& keys, const QStringList& included)
+{
+    return {name, keys, false, {}, false, included};
+}
 
 Schema& Schema::instance()
 {
@@ -241,7 +245,7 @@ QString Schema::fingerprint() const
             h.addData(QStringLiteral("*%1").arg(t.primaryKey.join(QLatin1Char(','))).toUtf8());
         if (t.fillFactor > 0)
             h.addData(QStringLiteral("%%%1").arg(t.fillFactor).toUtf8());
-        for (const IndexDecl& i : t.indexes)
+        for (const IndexDecl& i : t.indexes) {
             h.addData(QStringLiteral("#%1:%2:%3:%4")
                           .arg(i.name, i.columns.join(QLatin1Char(',')),
                                i.unique    ? QStringLiteral("u")
@@ -249,6 +253,10 @@ QString Schema::fingerprint() const
                                            : QString(),
                                i.where)
                           .toUtf8());
+            // Indexes without held columns keep the fingerprint they had.
+            if (!i.included.isEmpty())
+                h.addData(QStringLiteral("+%1").arg(i.included.join(QLatin1Char(','))).toUtf8());
+        }
         for (const QString& trigger : t.sqliteExtras + t.postgresExtras)
             h.addData(QStringLiteral("^%1").arg(trigger).toUtf8());
     }

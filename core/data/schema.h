@@ -48,6 +48,10 @@ struct IndexDecl {
     // PostgreSQL a trigram index, made where the server's pg_trgm is installed or the role may
     // install it, and left out otherwise (the search then reads as before); none on SQLite.
     bool trigram = false;
+    // Columns the index holds so that it alone answers a read, after its keys: on PostgreSQL
+    // outside the tree's order (a row written compares none of them), on SQLite after the
+    // keys, in the order given.
+    QStringList included = {};
 };
 
 struct TableDecl {
@@ -98,6 +102,7 @@ ColumnDecl Stamp(const QString& name);
 IndexDecl Index(const QString& name, const QStringList& columns);
 IndexDecl Unique(const QString& name, const QStringList& columns, const QString& where = QString());
 IndexDecl Trigram(const QString& name, const QString& column);
+IndexDecl Covering(const QString& name, const QStringList& keys, const QStringList& included);
 
 // Every table the program knows, declared once by the module that owns it. The data layer
 // creates a new database from these declarations and upgrades an older one: missing tables

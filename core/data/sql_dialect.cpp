@@ -236,9 +236,13 @@ QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
                 c += QStringLiteral(" NULLS FIRST");
         }
     }
+    if (engine != Engine::Postgres)
+        columns += i.included;
     QString s = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                     .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.name, t.name,
                          columns.join(QStringLiteral(", ")));
+    if (engine == Engine::Postgres && !i.included.isEmpty())
+        s += QStringLiteral(" INCLUDE (%1)").arg(i.included.join(QStringLiteral(", ")));
     if (!i.where.isEmpty())
         s += QStringLiteral(" WHERE ") + i.where;
     return s;
@@ -273,11 +277,12 @@ bool rebuildIdentityIndexes(UpgradeContext& context)
         return true;
     for (const TableDecl& t : context.schema().tables()) {
         for (const IndexDecl& i : t.indexes) {
-            const bool keyed =
-                std::any_of(i.columns.begin(), i.columns.end(), [&t](const QString& c) {
-                    const ColumnDecl* declared = t.column(c);
-                    return declared && declared->type == ColumnType::Identity;
-                });
+            const auto identity = [&t](const QString& c) {
+                const ColumnDecl* declared = t.column(c);
+                return declared && declared->type == ColumnType::Identity;
+            };
+            const bool keyed = std::any_of(i.columns.begin(), i.columns.end(), identity) ||
+                               std::any_of(i.included.begin(), i.included.end(), identity);
             if (keyed &&
                 (!context.exec(SqlStatement(QStringLiteral("DROP INDEX IF EXISTS ") + i.name)) ||
                  !context.exec(SqlStatement(createIndexSql(Engine::Postgres, t, i)))))

@@ -597,14 +597,13 @@ TEST_F(History, LinesMeetTheirHeadersWhateverTheCaseAlsoInAnOlderDatabase)
     ASSERT_EQ(db->upgradeFrom(
                     {"DROP INDEX IX_TrxDetail_ContactLineKeys",
                      "DROP INDEX IX_Transactions_ContactKeyHeader",
-                     "DROP INDEX IX_Transactions_TeamContactHeader",
                      "CREATE INDEX IX_TrxDetail_TeamContactLines ON TrxDetail (NoOrganisme, "
                      "ContactNumber, EffectiveDate, RecordType, Deleted, Obsolete, "
                      "Transaction_Number, Line_Number, ID)",
                      "CREATE INDEX IX_Transactions_TeamContactHeader ON Transactions (NoOrganisme, "
                      "ContactNumber, RecordType, Transaction_Number, Status, Trx_Number, "
                      "ContactName)",
-                     "DELETE FROM SchemaSteps WHERE Number = 44"})
+                     "DELETE FROM SchemaSteps WHERE Number IN (44, 61)"})
                   .toStdString(),
               "");
     const auto lineIndexes = db->indexesOf("TrxDetail");
@@ -612,11 +611,9 @@ TEST_F(History, LinesMeetTheirHeadersWhateverTheCaseAlsoInAnOlderDatabase)
     EXPECT_TRUE(lineIndexes.contains("ix_trxdetail_contactlinekeys"));
     EXPECT_FALSE(lineIndexes.contains("ix_trxdetail_teamcontactlines"));
     EXPECT_TRUE(headerIndexes.contains("ix_transactions_contactkeyheader"));
-    // The card's document lists keep theirs, without the columns the line history read there.
-    ASSERT_TRUE(headerIndexes.contains("ix_transactions_teamcontactheader"));
-    EXPECT_FALSE(headerIndexes["ix_transactions_teamcontactheader"].contains("ContactName",
-                                                                             Qt::CaseInsensitive));
-    EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 44"), 1);
+    // The card's document lists read from the keys' index as well.
+    EXPECT_FALSE(headerIndexes.contains("ix_transactions_teamcontactheader"));
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number IN (44, 61)"), 2);
     EXPECT_EQ(lines(), before);
 }
 

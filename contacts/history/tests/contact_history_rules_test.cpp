@@ -220,7 +220,7 @@ TEST(HistoryStatements, TeamContactAndBranchAreBound)
         for (const core::SqlStatement& st :
              {InvoiceHistoryStatement(sc), ChequeHistoryStatement(sc), OrderHistoryStatement(sc),
               LineHistoryStatement(sc, LineKind::Other, "", "", "")}) {
-            EXPECT_TRUE(st.text.contains("NoOrganisme = ?") ||
+            EXPECT_TRUE(st.text.contains("quor_key(NoOrganisme) = quor_key(?)") ||
                         st.text.contains("quor_key(d.NoOrganisme) = quor_key(?)"))
                 << r.name;
             EXPECT_FALSE(st.text.contains("C'1")) << r.name;

@@ -64,6 +64,27 @@ protected:
                                  "name = '%1'");
         return value(sql.arg(QLatin1String(name))).toInt() > 0;
     }
+    // Opens a database whose lines are declared as given, then upgrades it to the declared form.
+    std::string upgradeFromOlderLines(const TableDecl& lines)
+    {
+        Schema first(false);
+        first.add(TransactionsTable());
+        first.add(lines);
+        if (const std::string error = open(first); !error.empty())
+            return error;
+        Schema second(false);
+        RegisterDocumentTables(second);
+        return open(second);
+    }
+    // How the engine holds the index: its creating statement.
+    QString indexDefinition(const QString& name)
+    {
+        const QString sql =
+            engine() == Engine::Postgres
+                ? QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = lower('%1')")
+                : QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'");
+        return value(sql.arg(name)).toString();
+    }
     bool hasColumn(const QString& table, const QString& column)
     {
         EngineConnection* c = db.probe().engineConnection();
@@ -212,7 +233,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 67, 68}));
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -245,7 +266,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 67, 68}));
+    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -334,6 +355,74 @@ TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesA
     for (const auto& i : kInserts)
         EXPECT_EQ(db.probe().exec(line.arg(i.number, i.kind, i.lineNumber, i.revision)), i.stored)
             << i.number << ' ' << i.kind << ' ' << i.lineNumber;
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheHeadersIndexOnTheTeamAndKindAlone)
+{
+    // The documents as an older program declared them, with an index on the first columns of
+    // the register's.
+    Schema first(false);
+    TableDecl headers = TransactionsTable();
+    headers.indexes << Index(
+        QStringLiteral("IX_Transactions_TeamType"),
+        {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"), QStringLiteral("Status")});
+    first.add(headers);
+    first.add(TrxDetailTable());
+    ASSERT_EQ(open(first), "");
+    ASSERT_TRUE(indexExists("IX_Transactions_TeamType"));
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    EXPECT_FALSE(indexExists("IX_Transactions_TeamType"));
+    EXPECT_TRUE(indexExists("IX_Transactions_TeamStatusNumber"));
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesCoveringLineIndexesHoldTheirLastColumnsApartOnPostgres)
+{
+    // The lines as an older program declared them: every column of those indexes in order.
+    TableDecl old = TrxDetailTable();
+    QStringList covering;
+    for (IndexDecl& i : old.indexes) {
+        if (i.included.isEmpty())
+            continue;
+        covering << i.name;
+        i.columns += i.included;
+        i.included.clear();
+    }
+    ASSERT_EQ(covering.size(), 4);
+    ASSERT_EQ(upgradeFromOlderLines(old), "");
+    for (const QString& name : covering) {
+        const QString made = indexDefinition(name);
+        EXPECT_EQ(made.contains(QLatin1String(" INCLUDE (")), engine() == Engine::Postgres)
+            << made.toStdString();
+        EXPECT_TRUE(made.contains(QLatin1String("DebitAmount"), Qt::CaseInsensitive) ||
+                    made.contains(QLatin1String("GLaccountName"), Qt::CaseInsensitive))
+            << made.toStdString();
+    }
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesTaxItemAndReferenceLineIndexesHoldKeys)
+{
+    // The lines as an older program declared them: those indexes on the texts themselves.
+    TableDecl old = TrxDetailTable();
+    QStringList keyed;
+    for (IndexDecl& i : old.indexes) {
+        if (!i.name.startsWith(QLatin1String("IX_TrxDetail_TeamTax")) &&
+            i.name != QLatin1String("IX_TrxDetail_TeamItem") &&
+            i.name != QLatin1String("IX_TrxDetail_TeamReference"))
+            continue;
+        keyed << i.name;
+        for (QString& c : i.columns)
+            if (c.startsWith(QLatin1String("quor_key(")))
+                c = c.mid(9).chopped(1);
+    }
+    ASSERT_EQ(keyed.size(), 5);
+    ASSERT_EQ(upgradeFromOlderLines(old), "");
+    for (const QString& name : keyed) {
+        const QString made = indexDefinition(name);
+        EXPECT_EQ(made.count(QLatin1String("quor_key(")), 2) << made.toStdString();
+    }
 }
 
 // Which rows the team's unique key on the document number holds: the documents that own their
