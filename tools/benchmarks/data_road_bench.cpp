@@ -183,6 +183,10 @@ sqlite3* rawSqlite()
             !sqlite_unicode::registerFunctions(h))
             qFatal("cannot open the bench file");
         SqliteConnection::setUp(h);
+        // The file's checkpointer takes the writers' lock while it empties the log after a
+        // batch: like the road's connections, this one waits for it rather than fail its
+        // BEGIN IMMEDIATE at once. The road's own default wait.
+        sqlite3_busy_timeout(h, 10000);
         return h;
     }();
     return db;
@@ -367,14 +371,24 @@ public:
     void operator()()
     {
         if (!(sqlite() ? runSqlite() : runPg()))
-            fail("the raw batch failed");
+            qFatal("the raw batch failed: %s", error_.c_str());
     }
 
 private:
+    // The first statement that failed names the engine's error.
+    bool sqliteOk(int rc, const char* what)
+    {
+        if (rc == SQLITE_OK || rc == SQLITE_DONE)
+            return true;
+        if (error_.empty())
+            error_ = std::string(what) + ": " + sqlite3_errmsg(rawSqlite());
+        return false;
+    }
     bool runSqlite()
     {
         sqlite3* db = rawSqlite();
-        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        error_.clear();
+        bool ok = sqliteOk(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "BEGIN");
         for (int i = 0; i < kBatch; ++i) {
             const auto& v = values_[size_t(i)];
             sqlite3_bind_text(st_, 1, v[0].data(), int(v[0].size()), SQLITE_STATIC);
@@ -382,10 +396,10 @@ private:
             sqlite3_bind_text(st_, 3, v[2].data(), int(v[2].size()), SQLITE_STATIC);
             sqlite3_bind_double(st_, 4, 1.25 * i);
             sqlite3_bind_text(st_, 5, v[4].data(), int(v[4].size()), SQLITE_STATIC);
-            ok = ok && sqlite3_step(st_) == SQLITE_DONE;
+            ok = ok && sqliteOk(sqlite3_step(st_), "INSERT");
             sqlite3_reset(st_);
         }
-        return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+        return sqliteOk(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), "COMMIT") && ok;
     }
     bool runPg()
     {
@@ -403,7 +417,10 @@ private:
         bool ok = true;
         for (int i = 0; i < kBatch + 2; ++i) {
             while (pg_result* r = PQgetResult(c)) {
-                ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
+                if (ok && PQresultStatus(r) != PGRES_COMMAND_OK) {
+                    ok = false;
+                    error_ = PQresultErrorMessage(r);
+                }
                 PQclear(r);
             }
         }
@@ -416,6 +433,7 @@ private:
 
     std::vector<std::vector<std::string>> values_;
     sqlite3_stmt* st_ = nullptr;
+    std::string error_;
 };
 
 // An equality search that compares every row's text (no index), on SQLite.
