@@ -61,14 +61,16 @@ void layOut(TestDatabase& db)
                     .arg(series, month),
                 {team, team, 1, kHeaders}))
             qFatal("set-up: %s", qPrintable(db.probe().lastError()));
-        // Ten lines for each of the customer's invoices, the others spread over the rest; in
-        // parts, each well within a statement's time limit on a loaded machine.
+        // Ten lines for each of the customer's invoices, the others spread over the rest, each
+        // invoice's lines numbered apart as the lines' key asks; in parts, each well within a
+        // statement's time limit on a loaded machine.
         for (int from = 1; from <= kLines; from += kLines / 6) {
             const QString lines = QStringLiteral(
                 "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, Revision, "
                 "Line_Number, EffectiveDate, DebitGLAccount, CreditGLAccount, GLaccountName, "
                 "DebitAmount, CreditAmount, Reference, ContactNumber, Deleted, Obsolete) SELECT ?, "
-                "'F' || CAST(1000000000 + h AS TEXT), 'AR', 0, n % 10, %2, '1100', '4000', "
+                "'F' || CAST(1000000000 + h AS TEXT), 'AR', 0, CASE WHEN n <= 20000 THEN n % 10 "
+                "ELSE (n - 20001) / 98000 + 1 END, %2, '1100', '4000', "
                 "'Ventes', 0, 10 + n % 90, 'R', ? || ' Client C' || CAST(h % 50 AS TEXT), 0, 0 "
                 "FROM (SELECT n, CASE WHEN n <= 20000 THEN ((n - 1) / 10 + 1) * 50 ELSE (n - "
                 "20001) % 98000 + ((n - 20001) % 98000) / 49 + 1 END AS h FROM (%1) AS g) AS x");
