@@ -108,7 +108,7 @@ SqlStatement ContactListQuery::list(const QString& team, const ContactListReques
 {
     if (request.keywordMode) {
         const QStringList words = keywordWords(request.keywords.trimmed());
-        if (words.size() == 1 || (words.size() > 1 && request.allWords))
+        if (words.size() == 1 || (!words.isEmpty() && request.allWords))
             return wordList(team, request, words);
     }
     SqlStatement st(selectList(), {team});

@@ -478,21 +478,6 @@ void RegisterDocumentTables(Schema& schema)
                                 return name == QLatin1String("IX_Transactions_ContactKeyHeader");
                             });
                     }});
-    // Indexes a newer build declares on the headers, made in an older database.
-    const auto headersIndexStep = [&schema](int number, const QString& description,
-                                            const QString& index) {
-        schema.addStep({number, description, {}, [index](UpgradeContext& c) {
-                            return RebuildDeclaredIndexes(
-                                c, TransactionsTable(),
-                                [&index](const QString& name) { return name == index; });
-                        }});
-    };
-    headersIndexStep(
-        67, QStringLiteral("A customer's unpaid invoices are read in their order from an index"),
-        QStringLiteral("IX_Transactions_ContactKeyNumberKey"));
-    headersIndexStep(
-        68, QStringLiteral("The invoice register's lists are read in their order from an index"),
-        QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
     // Older builds could store a document's lines twice. Every copy after the first of a line
     // (by its ID) is marked with the line it copies, so that the key holds; nothing is
     // deleted, and the copies are reported with the step.
@@ -545,6 +530,21 @@ void RegisterDocumentTables(Schema& schema)
                                    name == QLatin1String("IX_TrxDetail_TeamReference");
                         });
                     }});
+    // Indexes a newer build declares on the headers, made in an older database.
+    const auto headersIndexStep = [&schema](int number, const QString& description,
+                                            const QString& index) {
+        schema.addStep({number, description, {}, [index](UpgradeContext& c) {
+                            return RebuildDeclaredIndexes(
+                                c, TransactionsTable(),
+                                [&index](const QString& name) { return name == index; });
+                        }});
+    };
+    headersIndexStep(
+        67, QStringLiteral("A customer's unpaid invoices are read in their order from an index"),
+        QStringLiteral("IX_Transactions_ContactKeyNumberKey"));
+    headersIndexStep(
+        68, QStringLiteral("The invoice register's lists are read in their order from an index"),
+        QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
 }
 
 QString OwnNumberCondition()
