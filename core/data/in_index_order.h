@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/sql_statement.h"
+#include "core/data/statement_mark.h"
 
 namespace quorvane::core
 {
@@ -20,7 +21,7 @@ inline SqlStatement InIndexOrder(SqlStatement s)
 
 inline bool IsInIndexOrder(const QString& text)
 {
-    return text.startsWith(QLatin1String(kInIndexOrderMark));
+    return HasStatementMark(text, kInIndexOrderMark);
 }
 
 } // namespace quorvane::core

@@ -1,5 +1,6 @@
 #include "core/data/pg_connection.h"
 
+#include "core/data/kept_plan.h"
 #include "core/data/pq_api.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/utf8_text.h"
@@ -231,6 +232,9 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
         return nullptr;
     }
     std::unique_ptr<PgConnection> c(new PgConnection(conn, s));
+    c->ownPlanMode_ = std::any_of(sets.begin(), sets.end(), [](const std::string& set) {
+        return set.rfind("SET plan_cache_mode ", 0) == 0;
+    });
     c->sessionSets_ = std::move(sets);
     return c;
 }
@@ -590,6 +594,25 @@ bool PgConnection::readBegin()
     return ok;
 }
 
+// Takes in the answer to a setting sent within a batch; a failure other than the batch's own
+// abort is the failure of the statement at.
+bool PgConnection::readSetting(int& failedAt, int at)
+{
+    pg_result* r = next();
+    if (!r) {
+        failedAt = failedAt == -1 ? at : failedAt;
+        return false;
+    }
+    const ExecStatusType st = pq().PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_PIPELINE_ABORTED && failedAt == -1) {
+        failFrom(r);
+        failedAt = at;
+    }
+    pq().PQclear(r);
+    next();
+    return true;
+}
+
 bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt)
 {
     return pipeline(batch, lastRows, failedAt, false);
@@ -671,9 +694,23 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         failedAt = notBegun;
         return false;
     }
-    // A text that comes twice in one batch is prepared once.
+    // A text that comes twice in one batch is prepared once. Plain inserts and statements
+    // marked so run with the plan made once without their values (an insert of values has no
+    // plan to choose); the session's own mode comes back before the batch ends.
     std::unordered_map<QString, std::string> preparedHere;
-    for (Outgoing& o : out) {
+    std::vector<char> setBefore(out.size(), 0);
+    bool keeping = false;
+    for (size_t k = 0; k < out.size(); ++k) {
+        Outgoing& o = out[k];
+        const bool keep = ownPlanMode_ && (IsKeptPlan(o.text) || plainInsertValues(o.text) > 0);
+        if (keep != keeping) {
+            if (!sendText(keep ? kKeepPlans : kPlanEachRun)) {
+                failedAt = notBegun;
+                return false;
+            }
+            setBefore[k] = 1;
+            keeping = keep;
+        }
         if (o.prepare) {
             auto here = preparedHere.find(o.text);
             if (here != preparedHere.end()) {
@@ -688,7 +725,8 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
             return false;
         }
     }
-    if ((commit && !sendText("COMMIT")) || !sync()) {
+    const bool setAfter = keeping;
+    if ((setAfter && !sendText(kPlanEachRun)) || (commit && !sendText("COMMIT")) || !sync()) {
         failedAt = notBegun;
         return false;
     }
@@ -702,6 +740,8 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         const Outgoing& o = out[size_t(k)];
         // A failure of an insert of many rows is told at its first row's statement.
         const int i = firstOf[size_t(k)];
+        if (setBefore[size_t(k)] && !readSetting(failedAt, i))
+            return false;
         if (o.prepare) {
             pg_result* r = next();
             if (!r) {
@@ -738,6 +778,8 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         pq().PQclear(r);
         next();
     }
+    if (setAfter && !readSetting(failedAt, int(batch.size()) - 1))
+        return false;
     bool committed = false;
     if (commit) {
         pg_result* r = next();

@@ -52,6 +52,9 @@ public:
     static constexpr SessionSetting kSessionSettingList[] = {
         {"jit", "off"}, {"plan_cache_mode", "force_custom_plan"}, {"work_mem", "16MB"}};
     // The same in the client library's options form, for the benchmarks' own connections.
+    // A marked statement runs between these (the second one the session's own mode again).
+    static constexpr const char* kKeepPlans = "SET plan_cache_mode = force_generic_plan";
+    static constexpr const char* kPlanEachRun = "SET plan_cache_mode = force_custom_plan";
     static constexpr const char* kSessionSettings =
         "-c jit=off -c plan_cache_mode=force_custom_plan -c work_mem=16MB";
 
@@ -128,6 +131,7 @@ private:
     bool setCheckInterval();
     bool sendPendingBegin();
     bool readBegin();
+    bool readSetting(int& failedAt, int at);
     bool outgoing(const SqlStatement& s, Outgoing& out);
     bool send(const Outgoing& o);
     bool sync();
@@ -147,6 +151,9 @@ private:
     // The SET statements of the session settings the administrator left to the program, sent
     // again after each reset.
     std::vector<std::string> sessionSets_;
+    // Whether the road chose the session's plan cache mode (the administrator did not): then a
+    // statement marked to keep its plan is run with the plan made once without its values.
+    bool ownPlanMode_ = false;
     int answerLimitMs_;
     std::chrono::steady_clock::time_point deadline_{};
     // A call still running at its limit is cancelled on the server, whatever the statements did

@@ -2,6 +2,7 @@
 #include "core/data/pg_connection.h"
 
 #include "core/data/in_index_order.h"
+#include "core/data/kept_plan.h"
 #include "core/data/pg_values.h"
 #include "core/data/pq_api.h"
 
@@ -24,21 +25,41 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
         return false;
     startExchange();
     Outgoing o;
-    // A read marked to walk its index is planned with the page cost of a table in memory; the
-    // session's own cost comes back in an exchange of its own, which runs even where the read
-    // failed.
-    const bool inIndexOrder = IsInIndexOrder(s.text);
-    if (!outgoing(s, o) || !sendPendingBegin() ||
-        (inIndexOrder && !sendText("SET random_page_cost = 1.1")) || !send(o) || !sync() ||
-        (inIndexOrder && (!sendText("RESET random_page_cost") || !sync())))
+    // A read marked to walk its index is planned with the page cost of a table in memory, and
+    // one marked to keep its plan with the plan made without its values; the session's own
+    // settings come back in an exchange of their own, which runs even where the read failed
+    // (and inside a transaction that fails, its rollback takes the first ones back).
+    std::vector<const char*> before;
+    std::vector<const char*> after;
+    if (IsInIndexOrder(s.text)) {
+        before.push_back("SET random_page_cost = 1.1");
+        after.push_back("RESET random_page_cost");
+    }
+    if (ownPlanMode_ && IsKeptPlan(s.text)) {
+        before.push_back(kKeepPlans);
+        after.push_back(kPlanEachRun);
+    }
+    if (!outgoing(s, o) || !sendPendingBegin())
         return false;
+    for (const char* set : before)
+        if (!sendText(set))
+            return false;
+    if (!send(o) || !sync())
+        return false;
+    if (!after.empty()) {
+        for (const char* set : after)
+            if (!sendText(set))
+                return false;
+        if (!sync())
+            return false;
+    }
     bool failed = false;
     if (!readBegin()) {
         if (!conn_)
             return false;
         failed = true;
     }
-    if (inIndexOrder) {
+    for (size_t k = 0; k < before.size(); ++k) {
         pg_result* r = next();
         if (!r)
             return false;
@@ -151,7 +172,7 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
         pq().PQclear(r);
     }
     drainToSync();
-    if (inIndexOrder)
+    if (!after.empty())
         drainToSync();
     if (failed || !conn_)
         return false;

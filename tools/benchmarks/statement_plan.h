@@ -1,10 +1,11 @@
 // The engine's plan of a statement as the data road runs it, printed beside its times: on
-// PostgreSQL with what the run cost (EXPLAIN (ANALYZE, BUFFERS)), on SQLite the plan it chose.
+// PostgreSQL with what the run cost (EXPLAIN (ANALYZE, BUFFERS), planned with the values), on
+// SQLite the plan it chose.
 #pragma once
 
-#include "core/data/in_index_order.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_statement.h"
+#include "core/data/statement_mark.h"
 #include "core/testing/test_database.h"
 #include "core/values/session_state.h"
 
@@ -14,18 +15,16 @@
 namespace quorvane::bench
 {
 
-// The statement that asks for s's plan. A read marked to walk its index is planned so for its
-// plan too: the mark leads the text.
+// The statement that asks for s's plan. A marked read is planned so for its plan too: the marks
+// lead the text.
 inline core::SqlStatement PlanStatement(const core::SqlStatement& s)
 {
     core::SqlStatement plan = s;
-    const bool inIndexOrder = core::IsInIndexOrder(s.text);
-    if (inIndexOrder)
-        plan.text.remove(0, qsizetype(sizeof core::kInIndexOrderMark) - 1);
-    plan.text.prepend(testing::CurrentEngine() == testing::TestEngine::Postgres
-                          ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
-                          : QStringLiteral("EXPLAIN QUERY PLAN "));
-    return inIndexOrder ? core::InIndexOrder(plan) : plan;
+    plan.text.insert(core::StatementMarksLength(s.text),
+                     testing::CurrentEngine() == testing::TestEngine::Postgres
+                         ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ")
+                         : QStringLiteral("EXPLAIN QUERY PLAN "));
+    return plan;
 }
 
 inline void PrintPlan(const core::SqlStatement& s)

@@ -1,6 +1,7 @@
 // The data road against a hostile environment: locks, odd stored numbers, failures after a
 // commit, costly patterns, odd texts, many failures on one connection, file modes.
 #include "core/data/data_server_identity.h"
+#include "core/data/kept_plan.h"
 #include "core/data/pending_save.h"
 #include "core/data/pg_connection.h"
 #include "core/data/request_envelope.h"
@@ -581,7 +582,7 @@ TEST_F(DataRoadBounds, TheAdministratorsRoleAndDatabaseSettingsPrevailOverTheRoa
     ASSERT_TRUE(
         db.probe().exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'plain-pw'").arg(role)));
     ASSERT_TRUE(db.probe().exec(QStringLiteral("ALTER ROLE %1 SET plan_cache_mode = "
-                                               "'force_generic_plan'")
+                                               "'auto'")
                                     .arg(role)));
     ASSERT_TRUE(db.probe().exec(QStringLiteral("ALTER ROLE %1 SET jit = on").arg(role)));
     ASSERT_TRUE(db.probe().exec(
@@ -595,8 +596,7 @@ TEST_F(DataRoadBounds, TheAdministratorsRoleAndDatabaseSettingsPrevailOverTheRoa
     const Case cases[] = {
         {QStringLiteral("postgres"), TestDatabase::pgPassword(), QStringLiteral("off"),
          QStringLiteral("force_custom_plan")},
-        {role, QStringLiteral("plain-pw"), QStringLiteral("on"),
-         QStringLiteral("force_generic_plan")},
+        {role, QStringLiteral("plain-pw"), QStringLiteral("on"), QStringLiteral("auto")},
     };
     const SqlStatement settings(
         QStringLiteral("SELECT current_setting('jit'), current_setting('plan_cache_mode'), "
@@ -624,6 +624,13 @@ TEST_F(DataRoadBounds, TheAdministratorsRoleAndDatabaseSettingsPrevailOverTheRoa
             EXPECT_EQ(rs.value(0, 0).toText(), c.jit);
             EXPECT_EQ(rs.value(0, 1).toText(), c.planCacheMode);
             EXPECT_EQ(rs.value(0, 2).toText(), QStringLiteral("7MB"));
+            // A read marked to keep its plan takes the road's way of planning only where the
+            // road chose the session's.
+            ASSERT_TRUE(conn->query(KeptPlan(settings), rs));
+            EXPECT_EQ(rs.value(0, 1).toText(),
+                      c.user == role ? c.planCacheMode : QStringLiteral("force_generic_plan"));
+            ASSERT_TRUE(conn->query(settings, rs));
+            EXPECT_EQ(rs.value(0, 1).toText(), c.planCacheMode);
         }
     }
     db.probe().exec(QStringLiteral("DROP ROLE %1").arg(role));

@@ -4,6 +4,7 @@
 // memory's page cost, which its session has again once the read is over.
 #include "core/data/database_probe.h"
 #include "core/data/in_index_order.h"
+#include "core/data/kept_plan.h"
 #include "core/data/request_envelope.h"
 #include "core/data/schema.h"
 #include "core/testing/test_database.h"
@@ -187,4 +188,98 @@ TEST_F(OrderedRead, AReadMarkedToWalkItsIndexKeepsItsRowsAndTheSessionsPageCost)
         ASSERT_TRUE(c->execText(QString::fromLatin1(end)));
         EXPECT_EQ(pageCost(cost), own);
     }
+}
+
+// A read marked to keep its plan gives the rows it gives unmarked; on PostgreSQL it runs with
+// the plan made once without its values, as runs of plain inserts do, and the session plans
+// every other statement with its values again afterwards, also where the read or the batch
+// failed.
+TEST_F(OrderedRead, AReadMarkedToKeepItsPlanIsPlannedOnceAndTheSessionPlansEachRunAfterIt)
+{
+    const QString sql = QStringLiteral("SELECT t.Transaction_Number FROM Transactions t WHERE "
+                                       "t.NoOrganisme = ? ORDER BY Transaction_Number");
+    EXPECT_EQ(read(KeptPlan(InIndexOrder(SqlStatement(sql))).text), read(sql));
+    EXPECT_EQ(read(InIndexOrder(KeptPlan(SqlStatement(sql))).text), read(sql));
+    if (db.engine() != TestEngine::Postgres)
+        return;
+
+    EngineConnection* c = db.probe().engineConnection();
+    ASSERT_TRUE(c);
+    const auto text = [&](const SqlStatement& s) {
+        Recordset rs;
+        EXPECT_TRUE(c->query(s, rs)) << c->error().message.toStdString();
+        return rs.rowCount() == 1 ? rs.value(0, 0).toText() : QString();
+    };
+    const SqlStatement mode(QStringLiteral("SELECT current_setting('plan_cache_mode')"));
+    const QString own = QStringLiteral("force_custom_plan");
+    ASSERT_EQ(text(mode), own);
+    // How each prepared text of the road was planned, generic and custom runs.
+    const auto runs = [&](const QString& like) {
+        return text(SqlStatement(QStringLiteral("SELECT generic_plans || ' ' || custom_plans FROM "
+                                                "pg_prepared_statements WHERE statement LIKE ?"),
+                                 {like}));
+    };
+    const SqlStatement one(QStringLiteral("SELECT count(*) FROM Transactions WHERE NoOrganisme = ? "
+                                          "AND Transaction_Number > ?"),
+                           {QStringLiteral("TEAM"), QStringLiteral("D2")});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(text(KeptPlan(one)), QStringLiteral("3"));
+        EXPECT_EQ(text(mode), own);
+        EXPECT_EQ(text(one), QStringLiteral("3"));
+    }
+    EXPECT_EQ(runs(QStringLiteral("/* kept plan */ SELECT count(*)%")), QStringLiteral("3 0"));
+    EXPECT_EQ(runs(QStringLiteral("SELECT count(*)%")), QStringLiteral("0 3"));
+
+    // A failed read, and one within a transaction either way.
+    Recordset rs;
+    EXPECT_FALSE(c->query(KeptPlan(SqlStatement(QStringLiteral("SELECT 1 / (count(*) - count(*)) "
+                                                               "FROM Transactions"))),
+                          rs));
+    EXPECT_EQ(text(mode), own);
+    for (const char* end : {"COMMIT", "ROLLBACK"}) {
+        ASSERT_TRUE(c->execText(QStringLiteral("BEGIN")));
+        EXPECT_EQ(text(KeptPlan(mode)), QStringLiteral("force_generic_plan"));
+        EXPECT_EQ(text(mode), own);
+        ASSERT_TRUE(c->execText(QString::fromLatin1(end)));
+        EXPECT_EQ(text(mode), own);
+    }
+
+    // A batch: its plain inserts are planned once, a marked statement among them too, and the
+    // session's mode is back when it ends, committed or failed.
+    const QString insert = QStringLiteral(
+        "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, Line_Number) VALUES (?, ?, ?)");
+    const auto batch = [&](int lines, bool failing) {
+        SqlBatch b;
+        for (int k = 0; k < lines; ++k)
+            b << SqlStatement(insert, {QStringLiteral("TEAM"), QStringLiteral("B1"), 10 + k});
+        b << KeptPlan(SqlStatement(QStringLiteral("UPDATE TrxDetail SET Line_Number = "
+                                                  "Line_Number + 0 WHERE NoOrganisme = ?"),
+                                   {QStringLiteral("TEAM")}));
+        if (failing)
+            b << SqlStatement(QStringLiteral("SELECT 1 / 0"));
+        b << SqlStatement(QStringLiteral("UPDATE TrxDetail SET Line_Number = Line_Number WHERE "
+                                         "NoOrganisme = ?"),
+                          {QStringLiteral("NONE")});
+        return b;
+    };
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "failing" : "committed");
+        int last = 0;
+        int failedAt = 0;
+        ASSERT_TRUE(c->execText(QStringLiteral("BEGIN")));
+        EXPECT_EQ(c->execBatchThenCommit(batch(5, failing), last, failedAt), !failing);
+        if (failing) {
+            EXPECT_EQ(failedAt, 6);
+            ASSERT_TRUE(c->execText(QStringLiteral("ROLLBACK")));
+        }
+        EXPECT_EQ(text(mode), own);
+    }
+    EXPECT_EQ(text(SqlStatement(QStringLiteral("SELECT count(*) FROM TrxDetail WHERE "
+                                               "Transaction_Number = 'B1'"))),
+              QStringLiteral("5"));
+    const QString generic =
+        runs(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, "
+                            "Line_Number) VALUES ($1, $2, $3)"));
+    EXPECT_FALSE(generic.startsWith(QLatin1Char('0'))) << generic.toStdString();
+    EXPECT_TRUE(generic.endsWith(QLatin1String(" 0"))) << generic.toStdString();
 }
