@@ -239,8 +239,9 @@ std::unique_ptr<PgConnection> PgConnection::open(const Settings& s, EngineError&
     return c;
 }
 
-// The program's session settings less those the administrator gave the role or the database
-// (ALTER ROLE / ALTER DATABASE ... SET), as SET statements. The connection's start-up options
+// The program's session settings less those the administrator gave the server (its
+// configuration file or command line), the role or the database (ALTER ROLE / ALTER DATABASE
+// ... SET), as SET statements. The connection's start-up options
 // would hide the administrator's choice, so they are set once the session has begun.
 std::vector<std::string> PgConnection::sessionSets(pg_conn* conn)
 {
@@ -248,7 +249,8 @@ std::vector<std::string> PgConnection::sessionSets(pg_conn* conn)
     for (const SessionSetting& setting : kSessionSettingList)
         names += std::string(names.empty() ? "'" : ", '") + setting.name + "'";
     const std::string text = "SELECT name FROM pg_settings WHERE name IN (" + names +
-                             ") AND source IN ('database', 'user', 'database user')";
+                             ") AND source IN ('configuration file', 'command line', 'database', "
+                             "'user', 'database user')";
     std::vector<std::string> kept;
     if (PGresult* r = pq().PQexec(conn, text.c_str())) {
         if (pq().PQresultStatus(r) == PGRES_TUPLES_OK)

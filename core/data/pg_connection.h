@@ -44,7 +44,7 @@ public:
     };
 
     // The planner and sort settings every session takes, each unless the server's administrator
-    // set it for the login role or the database, whose choice prevails.
+    // set it for the server, the login role or the database, whose choice prevails.
     struct SessionSetting {
         const char* name;
         const char* value;
