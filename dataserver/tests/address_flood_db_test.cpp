@@ -79,7 +79,7 @@ public:
         write(QStringLiteral("quorvane.conf"), conf);
         write(QStringLiteral("nginx.conf"),
               QStringLiteral(
-                  "%1worker_processes 2;\npid %2/nginx.pid;\nerror_log %2/error.log warn;\n"
+                  "%1worker_processes auto;\npid %2/nginx.pid;\nerror_log %2/error.log warn;\n"
                   "events { worker_connections 16384; }\n"
                   "http {\n access_log off;\n client_body_temp_path %2/body;\n"
                   " proxy_temp_path %2/proxy;\n include %2/quorvane.conf;\n}\n")
