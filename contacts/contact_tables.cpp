@@ -8,6 +8,7 @@ namespace quorvane::contacts
 {
 
 using core::Amount;
+using core::Covering;
 using core::DateCol;
 using core::Flag;
 using core::Index;
@@ -154,10 +155,13 @@ TableDecl contactWordsTable()
                  Txt(QStringLiteral("Word"), 50), Txt(QStringLiteral("Numero"), 50),
                  Txt(QStringLiteral("ContactNumber"), 160)};
     t.primaryKey = {QStringLiteral("ContactID"), QStringLiteral("Word")};
-    t.indexes = {Index(QStringLiteral("IX_ContactWords_TeamWordNumero"),
-                       {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(Word)"),
-                        QStringLiteral("Numero"), QStringLiteral("ContactNumber"),
-                        QStringLiteral("ContactID")})};
+    // The texts the keys are made of close it, so that a word's list reads it alone, without
+    // a visit to the table for each entry.
+    t.indexes = {Covering(QStringLiteral("IX_ContactWords_TeamWordCovering"),
+                          {QStringLiteral("quor_key(NoOrganisme)"),
+                           QStringLiteral("quor_key(Word)"), QStringLiteral("Numero"),
+                           QStringLiteral("ContactNumber"), QStringLiteral("ContactID")},
+                          {QStringLiteral("NoOrganisme"), QStringLiteral("Word")})};
     return t;
 }
 
@@ -195,6 +199,12 @@ void RegisterContactTables(core::Schema& schema)
          {}});
     schema.addStep(
         {52, QStringLiteral("Contacts' keywords are kept word by word"), {}, fillContactWords});
+    // The words' index gains the texts of its keys, in place of the one without them.
+    schema.addStep({81,
+                    QStringLiteral("A keyword's list is read from the words' index alone"),
+                    {core::SqlStatement(
+                        QStringLiteral("DROP INDEX IF EXISTS IX_ContactWords_TeamWordNumero"))},
+                    {}});
 }
 
 } // namespace quorvane::contacts

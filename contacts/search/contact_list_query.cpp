@@ -1,5 +1,6 @@
 #include "contacts/search/contact_list_query.h"
 
+#include "core/data/kept_plan.h"
 #include "core/data/like_pattern.h"
 
 namespace quorvane::contacts
@@ -139,6 +140,17 @@ SqlStatement ContactListQuery::list(const QString& team, const ContactListReques
     return st;
 }
 
+bool ContactListQuery::keepsPlanInDefaultOrder(const ContactListRequest& request)
+{
+    if (request.keywordMode) {
+        const QStringList words = keywordWords(request.keywords.trimmed());
+        return words.size() == 1 || (!words.isEmpty() && request.allWords);
+    }
+    // Several types, or a number's prefix, leave a sort or a filter whose best plan hangs on
+    // how many rows they keep.
+    return request.typeKeys.size() == 1 && request.numberPrefix.isEmpty();
+}
+
 SqlStatement ContactListQuery::freeText(const QString& team, const ContactFreeTextRequest& request)
 {
     SqlStatement st(selectList() + QStringLiteral(" AND Obsolete = 0"), {team});
@@ -163,11 +175,11 @@ SqlStatement ContactListQuery::freeText(const QString& team, const ContactFreeTe
 
 SqlStatement ContactListQuery::sharedLayout(const QString& team, const QString& listName)
 {
-    return SqlStatement(
+    return core::KeptPlan(SqlStatement(
         QStringLiteral("SELECT ListName, ListChecked, ListWidths, ListOrders, ListSortSequence "
                        "FROM ListFormats WHERE Deleted = 0 AND ListType = ? AND "
                        "NoOrganisme = ? AND IsPrivate = 0 AND ListName = ? ORDER BY ID"),
-        {QStringLiteral("Contacts"), team, listName.trimmed()});
+        {QStringLiteral("Contacts"), team, listName.trimmed()}));
 }
 
 } // namespace quorvane::contacts

@@ -44,8 +44,13 @@ public:
     static QStringList keywordWords(const QString& trimmed);
     // The list, without ORDER BY: the grid orders and pages it.
     static core::SqlStatement list(const QString& team, const ContactListRequest& request);
+    // Whether the list's pages in its default order have one best plan whatever the team's
+    // size: a keyword's list that walks the word index, or one type's list, each an ordered
+    // range of an index that stops at a full page.
+    static bool keepsPlanInDefaultOrder(const ContactListRequest& request);
     static core::SqlStatement freeText(const QString& team, const ContactFreeTextRequest& request);
-    // The team's shared layouts of the contact list named after the type shown.
+    // The team's shared layouts of the contact list named after the type shown (a few rows
+    // of one team's index whatever the team, so its plan is kept).
     static core::SqlStatement sharedLayout(const QString& team, const QString& listName);
 };
 

@@ -20,7 +20,8 @@ namespace quorvane::contacts
 namespace
 {
 constexpr int kPageSize = 200;
-}
+const QString kDefaultSort = QStringLiteral("Numero ASC");
+} // namespace
 
 ContactSearch::ContactSearch(core::SessionState& session, ContactGridLayout& layout,
                              core::RecordsetModel& model, ContactSearchScreen& screen)
@@ -31,7 +32,7 @@ ContactSearch::ContactSearch(core::SessionState& session, ContactGridLayout& lay
 void ContactSearch::prepareModel()
 {
     model_.setColumnSpecs(layout_.columnSpecs());
-    model_.setDefaultSort(QStringLiteral("Numero ASC"));
+    model_.setDefaultSort(kDefaultSort);
     model_.setSortHeaderColours(QColor(255, 0, 0), QColor(0, 0, 255));
 }
 
@@ -94,21 +95,23 @@ QString ContactSearch::caption(const ContactSearchBar& bar) const
     return bar.typeText + QStringLiteral(" List");
 }
 
-core::PagedQuery ContactSearch::pagedQuery(const core::SqlStatement& statement)
+core::PagedQuery ContactSearch::pagedQuery(const core::SqlStatement& statement, bool keepsPlan)
 {
     core::PagedQuery query;
     query.statement = statement;
     query.tieBreak = {QStringLiteral("ContactNumber")};
     query.pageSize = kPageSize;
     query.keyset = true;
+    if (keepsPlan)
+        query.planKeptUnder = core::GridSort::parse(kDefaultSort, {QStringLiteral("Numero")});
     return query;
 }
 
-bool ContactSearch::readList(const core::SqlStatement& statement)
+bool ContactSearch::readList(const core::PagedQuery& query)
 {
-    shown_ = statement;
+    shown_ = query;
     // The layout's sort orders the new list: one read, one reset of the grid.
-    return model_.setQuery(pagedQuery(statement), layout_.sort());
+    return model_.setQuery(query, layout_.sort());
 }
 
 bool ContactSearch::ChercherContacts(ContactSearchBar& bar)
@@ -145,7 +148,8 @@ bool ContactSearch::ChercherContacts(ContactSearchBar& bar)
 
     // The shared layout named after the type shown and the list's first page go in one call,
     // the page under the sort in force; only a layout that brings another sort reads it again.
-    const core::PagedQuery query = pagedQuery(ContactListQuery::list(s_.CurrentTeam, request));
+    const core::PagedQuery query = pagedQuery(ContactListQuery::list(s_.CurrentTeam, request),
+                                              ContactListQuery::keepsPlanInDefaultOrder(request));
     const core::GridSort sort = layout_.sort();
     std::optional<core::Recordset> layoutRows;
     std::optional<core::Recordset> firstPage;
@@ -156,7 +160,7 @@ bool ContactSearch::ChercherContacts(ContactSearchBar& bar)
         return false;
     if (ApplyTypeLayout && layoutRows->rowCount() > 0)
         layout_.applyStoredLayout(*layoutRows);
-    shown_ = query.statement;
+    shown_ = query;
     bool ok = true;
     if (layout_.sort() == sort)
         model_.setQueryPage(query, sort, std::move(*firstPage));
@@ -170,7 +174,8 @@ bool ContactSearch::ChercherContacts(ContactSearchBar& bar)
         bar.number.clear();
         screen_.showNumber(QString());
         request.numberPrefix.clear();
-        ok = readList(ContactListQuery::list(s_.CurrentTeam, request));
+        ok = readList(pagedQuery(ContactListQuery::list(s_.CurrentTeam, request),
+                                 ContactListQuery::keepsPlanInDefaultOrder(request)));
     }
     layout_.setLayoutPending(false);
     screen_.layOutGrid();
@@ -186,7 +191,8 @@ bool ContactSearch::findText(const ContactSearchBar& bar, const QString& text,
     request.text = text;
     request.columns = columns;
     request.typeKeys = typeKeys(bar);
-    const bool ok = readList(ContactListQuery::freeText(s_.CurrentTeam, request));
+    const bool ok =
+        readList(pagedQuery(ContactListQuery::freeText(s_.CurrentTeam, request), false));
     screen_.layOutGrid();
     return ok;
 }
@@ -196,7 +202,7 @@ bool ContactSearch::forEachListedPage(const std::function<bool(const core::Recor
     if (!shown_)
         return false;
     const core::GridSort sort = model_.currentSort();
-    const core::PagedQuery query = pagedQuery(*shown_);
+    const core::PagedQuery& query = *shown_;
     // Each page continues after the last row of the one before: the whole list costs in
     // proportion to its length.
     core::SqlStatement page = core::KeysetPage::first(query, sort, readAllPageRows);
@@ -235,9 +241,9 @@ std::optional<qint64> ContactSearch::countListed() const
     if (!shown_)
         return std::nullopt;
     core::ServerCallRetry call(s_);
-    const auto rs = call.ReturnRs(core::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM (") +
-                                                         shown_->text + QStringLiteral(") pq"),
-                                                     shown_->params));
+    const auto rs = call.ReturnRs(core::SqlStatement(
+        QStringLiteral("SELECT COUNT(*) FROM (") + shown_->statement.text + QStringLiteral(") pq"),
+        shown_->statement.params));
     if (!call.ok() || !rs || rs->rowCount() == 0)
         return std::nullopt;
     return rs->value(0, 0).toInteger();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contacts/search/contact_list_query.h"
+#include "core/ui/paged_query.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,6 @@ struct SessionState;
 class RecordsetModel;
 class RowReader;
 class Recordset;
-struct PagedQuery;
 } // namespace quorvane::core
 
 namespace quorvane::contacts
@@ -104,8 +104,10 @@ public:
     bool GridClicked = false;
 
 private:
-    static core::PagedQuery pagedQuery(const core::SqlStatement& statement);
-    bool readList(const core::SqlStatement& statement);
+    // The list paged by key in the grid's order; `keepsPlan`: its pages in the default order
+    // keep their plan.
+    static core::PagedQuery pagedQuery(const core::SqlStatement& statement, bool keepsPlan);
+    bool readList(const core::PagedQuery& query);
     // Listing a type takes the view right on it.
     bool mayList(const QString& typeKey) const;
 
@@ -113,7 +115,7 @@ private:
     ContactGridLayout& layout_;
     core::RecordsetModel& model_;
     ContactSearchScreen& screen_;
-    std::optional<core::SqlStatement> shown_;
+    std::optional<core::PagedQuery> shown_;
 };
 
 } // namespace quorvane::contacts

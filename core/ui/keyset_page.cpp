@@ -1,5 +1,6 @@
 #include "core/ui/keyset_page.h"
 
+#include "core/data/kept_plan.h"
 #include "core/data/row_reader.h"
 
 #include <stdexcept>
@@ -56,6 +57,11 @@ void addLimit(SqlStatement& st, int limit)
     st.params.append(FieldValue(qint64(limit)));
 }
 
+SqlStatement marked(const PagedQuery& query, const GridSort& sort, SqlStatement st)
+{
+    return query.planKeptUnder && *query.planKeptUnder == sort ? KeptPlan(std::move(st)) : st;
+}
+
 } // namespace
 
 QList<GridSort::Key> KeysetPage::orderKeys(const GridSort& sort, const QStringList& tieBreak)
@@ -80,7 +86,7 @@ SqlStatement KeysetPage::first(const PagedQuery& query, const GridSort& sort, in
 {
     SqlStatement st(derived(query) + sort.orderBy(query.tieBreak), query.statement.params);
     addLimit(st, limit);
-    return st;
+    return marked(query, sort, std::move(st));
 }
 
 SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, const RowReader& last,
@@ -108,7 +114,7 @@ SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, co
     st.text += sort.orderBy(query.tieBreak);
     if (limit > 0)
         addLimit(st, limit);
-    return st;
+    return marked(query, sort, std::move(st));
 }
 
 } // namespace quorvane::core

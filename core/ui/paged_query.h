@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/data/sql_statement.h"
+#include "core/ui/grid_sort.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace quorvane::core
 {
@@ -25,6 +27,11 @@ struct PagedQuery {
     bool keyset = false;
     // The step name that follows CurrentWindowName in the call's label.
     QString step;
+    // The order whose pages have one best plan whatever their values (an index range in that
+    // order that stops at a full page, for a small team as for one holding every row): read by
+    // key under it, each page keeps its plan on PostgreSQL (see KeptPlan). Under any other
+    // order the pages are planned for their values.
+    std::optional<GridSort> planKeptUnder;
 };
 
 } // namespace quorvane::core

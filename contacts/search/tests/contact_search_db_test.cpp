@@ -3,9 +3,11 @@
 #include "contacts/search/contact_grid_layout.h"
 #include "contacts/search/contact_search.h"
 #include "core/data/database_probe.h"
+#include "core/data/kept_plan.h"
 #include "core/data/like_pattern.h"
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
+#include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/counting_data_server.h"
 #include "core/testing/session_builder.h"
@@ -16,6 +18,7 @@
 #include "core/values/session_state.h"
 #include "shared_windows/shared_windows_tables.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -295,12 +298,21 @@ TEST_F(ContactSearchDb, KeywordListsFollowEveryWriteAsTheKeywordsThemselvesRead)
     change("DELETE FROM Contacts WHERE Numero IN ('C003', 'P004')");
     check("after the changes");
 
-    // An older database gains the words of the contacts it holds.
+    // An older database gains the words of the contacts it holds, and the words' index the
+    // texts of its keys in place of the one without them.
     ASSERT_EQ(
-        db->upgradeFrom({"DELETE FROM ContactWords", "DELETE FROM SchemaSteps WHERE Number = 52"})
+        db->upgradeFrom({"DELETE FROM ContactWords", "DELETE FROM SchemaSteps WHERE Number = 52",
+                         "DROP INDEX IX_ContactWords_TeamWordCovering",
+                         "CREATE INDEX IX_ContactWords_TeamWordNumero ON ContactWords "
+                         "(quor_key(NoOrganisme), quor_key(Word), Numero, ContactNumber, "
+                         "ContactID)",
+                         "DELETE FROM SchemaSteps WHERE Number = 81"})
             .toStdString(),
         "");
-    EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 52"), 1);
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number IN (52, 81)"), 2);
+    const QMap<QString, QString> indexes = db->indexesOf(QStringLiteral("ContactWords"));
+    EXPECT_TRUE(indexes.contains(QStringLiteral("ix_contactwords_teamwordcovering")));
+    EXPECT_FALSE(indexes.contains(QStringLiteral("ix_contactwords_teamwordnumero")));
     check("after the upgrade");
 }
 
@@ -492,6 +504,116 @@ TEST_F(ContactSearchDb, PagingByKeyOnANameWithTiesAndNullsGivesEveryContactOnceI
     ASSERT_EQ(read.size(), byNumber.rowCount());
     for (int r = 0; r < byNumber.rowCount(); ++r)
         ASSERT_EQ(read[r], byNumber.value(r, 0).toText()) << r;
+}
+
+// A keyword's list that walks the words' index and one type's list, in their default order,
+// keep their plan for every page; other lists and orders are planned for their values. Either
+// way they list the same rows in the same order.
+TEST_F(ContactSearchDb, AKeywordsOrATypesListInItsDefaultOrderKeepsItsPlan)
+{
+    const QString supplier = core::Session().ContactTypeNamesFr[11];
+    for (int i = 0; i < 450; ++i)
+        store("ACME", supplier, QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')),
+              QStringLiteral("n%1").arg(i % 7), i % 9 ? " golf ski " : " golf ");
+    store("ACME", "Client", "C001", "Un", " golf ");
+    store("OTHER", supplier, "S0001", "Ailleurs", " golf ski ");
+    const auto typeList = [&](const QString& type, const QString& number) {
+        bar.keywordMode = false;
+        bar.typeText = type;
+        bar.number = number;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        int column; // a header clicked after the search, or -1
+        int rows;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a keyword", [&] { keywords(QStringLiteral("golf"), false); }, -1, 451, true},
+        {"every word", [&] { keywords(QStringLiteral("ski golf"), true); }, -1, 400, true},
+        {"any word", [&] { keywords(QStringLiteral("ski golf"), false); }, -1, 451, false},
+        {"a keyword by name", [&] { keywords(QStringLiteral("golf"), false); }, 5, 451, false},
+        {"one type", [&] { typeList(core::Session().ContactTypeNames[11], QString()); }, -1, 450,
+         true},
+        {"one type by name", [&] { typeList(core::Session().ContactTypeNames[11], QString()); }, 5,
+         450, false},
+        {"a number's prefix",
+         [&] { typeList(core::Session().ContactTypeNames[11], QStringLiteral("s0")); }, -1, 450,
+         false},
+        {"every type", [&] { typeList(QStringLiteral(".Tous"), QString()); }, -1, 451, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        ASSERT_TRUE(search->ChercherContacts(bar));
+        if (c.column >= 0)
+            search->headerClicked(c.column);
+        while (model->canFetchMore())
+            model->fetchMore();
+        ASSERT_TRUE(model->lastStatus().ok) << model->lastStatus().debugInfo.toStdString();
+        EXPECT_GE(model->pagesRead(), 2);
+        EXPECT_EQ(model->rowCount(), c.rows);
+        EXPECT_EQ(core::IsKeptPlan(model->lastPageStatement().text), c.kept);
+        if (c.column >= 0) {
+            search->headerClicked(2);
+            ASSERT_EQ(model->sortText(), QStringLiteral("Numero ASC"));
+            continue;
+        }
+        // The default order: the number, then its tie-break, as the engine itself orders them.
+        QStringList shown;
+        QStringList marks;
+        QList<FieldValue> params;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            shown << model->row(r).text(QStringLiteral("ContactNumber"));
+            marks << QStringLiteral("?");
+            params << FieldValue(shown.last());
+        }
+        const core::Recordset rs = db->probe().rows(
+            QStringLiteral("SELECT ContactNumber FROM Contacts WHERE ContactNumber IN (") +
+                marks.join(QStringLiteral(", ")) +
+                QStringLiteral(") ORDER BY Numero ASC NULLS FIRST, ContactNumber ASC"),
+            params);
+        QStringList ordered;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            ordered << rs.value(r, 0).toText();
+        EXPECT_EQ(shown, ordered);
+    }
+    if (db->engine() != quorvane::testing::TestEngine::Postgres)
+        return;
+
+    // How the road's connection planned each list's pages and the shared layout.
+    core::ServerCallRetry call(core::Session());
+    const auto plans = call.ReturnRs(core::SqlStatement(QStringLiteral(
+        "SELECT statement, generic_plans, custom_plans FROM pg_prepared_statements WHERE "
+        "(statement LIKE '%FROM Contact%' OR statement LIKE '%FROM ListFormats%') AND "
+        "statement NOT LIKE '%pg_prepared_statements%'")));
+    ASSERT_TRUE(plans);
+    int keptWords = 0;
+    int keptTypes = 0;
+    int keptLayouts = 0;
+    int planned = 0;
+    for (int r = 0; r < plans->rowCount(); ++r) {
+        const QString text = plans->value(r, 0).toText();
+        SCOPED_TRACE(text.toStdString());
+        const qint64 generic = plans->value(r, 1).toInteger();
+        const qint64 custom = plans->value(r, 2).toInteger();
+        if (core::IsKeptPlan(text)) {
+            EXPECT_GE(generic, 1);
+            EXPECT_EQ(custom, 0);
+            keptWords += text.contains(QLatin1String("FROM ContactWords"));
+            keptTypes += text.contains(QLatin1String("FROM Contacts WHERE"));
+            keptLayouts += text.contains(QLatin1String("FROM ListFormats"));
+        } else {
+            EXPECT_EQ(generic, 0);
+            planned += custom > 0;
+        }
+    }
+    // A first page and the pages after it, for one word and for every word, and for one type.
+    EXPECT_EQ(keptWords, 4);
+    EXPECT_EQ(keptTypes, 2);
+    EXPECT_EQ(keptLayouts, 1);
+    EXPECT_GE(planned, 8);
 }
 
 } // namespace
