@@ -51,15 +51,28 @@ QString laterThan(const QList<GridSort::Key>& keys, int from, const RowReader& l
                : QLatin1Char('(') + later + QStringLiteral(" OR ") + tie + QLatin1Char(')');
 }
 
-void addLimit(SqlStatement& st, int limit)
+bool keepsPlan(const PagedQuery& query, const GridSort& sort)
 {
+    return query.planKeptUnder && *query.planKeptUnder == sort;
+}
+
+// A page that keeps its plan carries its length as a number of the program's own: a plan made
+// without its values would take a bound length for a tenth of the rows it counts, and for a
+// team holding most of a table choose parallel workers and a sort over a read that stops at a
+// full page. Every other page binds it.
+void addLimit(SqlStatement& st, int limit, bool kept)
+{
+    if (kept) {
+        st.text += QStringLiteral(" LIMIT ") + QString::number(limit);
+        return;
+    }
     st.text += QStringLiteral(" LIMIT ?");
     st.params.append(FieldValue(qint64(limit)));
 }
 
-SqlStatement marked(const PagedQuery& query, const GridSort& sort, SqlStatement st)
+SqlStatement marked(bool kept, SqlStatement st)
 {
-    return query.planKeptUnder && *query.planKeptUnder == sort ? KeptPlan(std::move(st)) : st;
+    return kept ? KeptPlan(std::move(st)) : st;
 }
 
 } // namespace
@@ -84,9 +97,10 @@ QList<GridSort::Key> KeysetPage::orderKeys(const GridSort& sort, const QStringLi
 
 SqlStatement KeysetPage::first(const PagedQuery& query, const GridSort& sort, int limit)
 {
+    const bool kept = keepsPlan(query, sort);
     SqlStatement st(derived(query) + sort.orderBy(query.tieBreak), query.statement.params);
-    addLimit(st, limit);
-    return marked(query, sort, std::move(st));
+    addLimit(st, limit, kept);
+    return marked(kept, std::move(st));
 }
 
 SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, const RowReader& last,
@@ -112,9 +126,10 @@ SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, co
     st.text += laterThan(keys, 0, last, keyParams);
     st.params.append(keyParams);
     st.text += sort.orderBy(query.tieBreak);
+    const bool kept = keepsPlan(query, sort);
     if (limit > 0)
-        addLimit(st, limit);
-    return marked(query, sort, std::move(st));
+        addLimit(st, limit, kept);
+    return marked(kept, std::move(st));
 }
 
 } // namespace quorvane::core
