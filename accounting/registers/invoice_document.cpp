@@ -360,9 +360,9 @@ SqlStatement List(const ListParams& p)
                    ? QStringLiteral(" ORDER BY quor_key(Trx_Number) COLLATE quor_bytes ASC, "
                                     "quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC")
                    : QStringLiteral(" ORDER BY ContactNumber ASC, Transaction_Number ASC");
-    // One status of the team read in the order of an index whose every column the conditions
-    // fix or the order walks: the same plan serves a small team and one holding every row.
-    return p.paidStart.isEmpty() ? core::KeptPlan(st) : st;
+    // Planned for its values: a plan made without the team counts one row for the status and
+    // sorts the rows the index hands over in the list's order.
+    return st;
 }
 
 SqlStatement Totals(const ListParams& p)

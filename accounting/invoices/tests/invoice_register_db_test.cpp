@@ -114,9 +114,10 @@ TEST_F(InvoiceRegister, TheUnpaidListIsInNumberOrderWhateverTheCase)
 }
 
 // An issued invoice comes with its lines and payments in one call, also when it is asked for in
-// another case than its number was stored in. On PostgreSQL the reads a person waits for, the
-// invoice's two and the unpaid lists of the register and of a customer, each keep the plan made
-// once for the connection, run after run.
+// another case than its number was stored in. On PostgreSQL the invoice's two reads and a
+// customer's unpaid invoices each keep the plan made once for the connection, run after run;
+// the register's unpaid list, whose plan made without the team would sort the rows its index
+// hands over in order, is planned for its values each time.
 TEST_F(InvoiceRegister, AnIssuedInvoiceIsShownInOneCallAndTheWaitedReadsKeepTheirPlans)
 {
     add("F9", "A9", "À Recevoir", "", 3150);
@@ -179,11 +180,15 @@ TEST_F(InvoiceRegister, AnIssuedInvoiceIsShownInOneCallAndTheWaitedReadsKeepThei
                                {like}));
         return rs && rs->rowCount() == 1 ? rs->value(0, 0).toText() : QStringLiteral("none");
     };
-    const char* const reads[] = {"%Transactions.*, quor_now()%", "%FROM TrxDetail WHERE%",
-                                 "%quor_key(Status) = quor_key('À Recevoir')%ORDER BY%",
-                                 "%quor_key(Status) NOT IN%"};
-    for (const char* read : reads)
-        EXPECT_EQ(runs(QString::fromUtf8(read)), QStringLiteral("2 0")) << read;
+    const struct {
+        const char* read;
+        const char* runs;
+    } reads[] = {{"%Transactions.*, quor_now()%", "2 0"},
+                 {"%FROM TrxDetail WHERE%", "2 0"},
+                 {"%quor_key(Status) NOT IN%", "2 0"},
+                 {"%quor_key(Status) = quor_key('À Recevoir')%ORDER BY%", "0 2"}};
+    for (const auto& r : reads)
+        EXPECT_EQ(runs(QString::fromUtf8(r.read)), QLatin1String(r.runs)) << r.read;
 }
 
 } // namespace
