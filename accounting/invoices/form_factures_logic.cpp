@@ -166,11 +166,17 @@ void FormFacturesLogic::startNew(const QDate& today)
 
 Outcome FormFacturesLogic::show(const QString& transactionNumber, bool reusingRow)
 {
+    // The header with the server time and every line of the invoice, in one round trip. The
+    // lines are those of the number asked for, which the header found: the numbers compare
+    // alike whatever their case on both engines, so they are the header's own lines.
+    std::optional<Recordset> lineRows;
     if (!reusingRow || storedRow.isEmpty()) {
+        std::optional<Recordset> rs;
         core::ServerCallRetry call(session_, QStringLiteral("Get last Check number"));
-        std::optional<Recordset> rs = call.ReturnRs(invoice_sql::Header(
-            session_.CurrentTeam, allowedFrench(), heldBranch(), transactionNumber));
-        if (!rs)
+        call.ReturnTwoRs(invoice_sql::Header(session_.CurrentTeam, allowedFrench(), heldBranch(),
+                                             transactionNumber),
+                         invoice_sql::Lines(session_.CurrentTeam, transactionNumber), rs, lineRows);
+        if (!call.ok() || !rs || !lineRows)
             return Outcome::Failed;
         if (rs->isEmpty())
             return Outcome::NotFound;
@@ -209,53 +215,29 @@ Outcome FormFacturesLogic::show(const QString& transactionNumber, bool reusingRo
         }
     }
 
-    core::ServerCallRetry call(session_);
-    const std::optional<Recordset> rs =
-        call.ReturnRs(invoice_sql::Lines(session_.CurrentTeam, header.transactionNumber));
-    if (!rs)
-        return Outcome::Failed;
+    if (!lineRows) {
+        core::ServerCallRetry call(session_);
+        lineRows =
+            call.ReturnRs(invoice_sql::Lines(session_.CurrentTeam, header.transactionNumber));
+        if (!lineRows)
+            return Outcome::Failed;
+    }
+    const StoredLines read(*lineRows);
     QList<DetailLine> loaded;
     Money paid;
-    for (int r = 0; r < rs->rowCount(); ++r) {
-        if (!IsShownLine(*rs, r))
+    for (int r = 0; r < read.rowCount(); ++r) {
+        if (!read.isShown(r))
             continue;
-        const auto v = [&](const char* c) { return rs->value(r, QString::fromLatin1(c)); };
-        if (Whole(*rs, r, "Revision") == -1) {
-            Payment p{Text(*rs, r, "Reference"), DateText(v("EffectiveDate")),
-                      Text(*rs, r, "DebitGLAccount"), Text(*rs, r, "GLaccountName"),
-                      Money::fromValue(v("DebitAmount"))};
+        if (read.isPayment(r)) {
+            const Payment p = read.payment(r);
             paid += p.amount;
             payments.append(p);
             continue;
         }
-        DetailLine l;
-        l.ID = Whole(*rs, r, "ID");
-        l.RowNumber = int(loaded.size()) + 1;
-        l.Line_Number = int(Whole(*rs, r, "Line_Number"));
-        l.EffectiveDate = DateText(v("EffectiveDate"));
-        l.CreditGLAccount = Text(*rs, r, "CreditGLAccount");
-        l.GLaccountName = Text(*rs, r, "GLaccountName");
-        l.CreditAmount = Money::fromValue(v("CreditAmount"));
-        l.Reference = Text(*rs, r, "Reference");
-        l.Description1 = Text(*rs, r, "Description1").trimmed();
-        l.AssetNumber = Text(*rs, r, "AssetNumber");
-        l.Comment = Text(*rs, r, "Comment").trimmed();
-        l.Tax1Amount = Money::fromValue(v("Tax1Amount"));
-        l.Tax2Amount = Money::fromValue(v("Tax2Amount"));
-        l.TAX3amount = Money::fromValue(v("Tax3Amount"));
-        l.TAX1applies = int(std::abs(Whole(*rs, r, "TAX1applies")));
-        l.TAX2applies = int(std::abs(Whole(*rs, r, "TAX2applies")));
-        l.TAX3applies = int(std::abs(Whole(*rs, r, "TAX3applies")));
-        l.Qty_Paid = LineDecimal::fromValue(v("Qty_Paid"));
-        if (l.Qty_Paid.isZero())
-            l.Qty_Paid = LineDecimal::fromInt(1);
-        l.LastUpdatedBy = Text(*rs, r, "LastUpdatedBy");
-        l.UnitPrice = Divide(l.CreditAmount, l.Qty_Paid);
-        l.LineTotal = l.CreditAmount + l.Tax1Amount + l.Tax2Amount + l.TAX3amount;
-        loaded.append(l);
+        loaded.append(read.line(r, int(loaded.size()) + 1));
     }
     lines.setLoaded(loaded);
-    lines.setHighestStoredNumber(HighestLineNumber(*rs));
+    lines.setHighestStoredNumber(read.highestLineNumber());
     header.total = lines.totals().withTax.toText();
     header.paid = paid.toText();
     return Outcome::Done;

@@ -24,11 +24,6 @@ enum class ListType { ToBeIssued, UnPaid, Paid, Cancelled };
 // The list type of an entry of the list-type list, in either language.
 std::optional<ListType> ListTypeOf(const QString& entry);
 
-struct Payment {
-    QString reference, date, account, accountName;
-    core::Money amount;
-};
-
 // What one search of the register found.
 struct RegisterView {
     ListType type = ListType::UnPaid;

@@ -4,6 +4,7 @@
 
 #include "core/data/document_tables.h"
 #include "core/data/insert.h"
+#include "core/data/kept_plan.h"
 #include "core/data/recordset.h"
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
@@ -45,16 +46,19 @@ SqlStatement ReceiptStore::unpaidInvoicesQuery(const QString& contactNumber) con
     // out are compared by their keys as well: each row's status is folded once, not once for
     // each of the three texts and both sides of each.
     // The kind and the amounts are tested in the very words of the index that holds the unpaid
-    // invoices alone, so that both engines read that index and test them no further.
-    return SqlStatement(
+    // invoices alone, so that both engines read that index and test them no further. The
+    // statuses are the program's own words, written in the statement so that their keys are
+    // made once when it is planned, not on each row of a plan made without the values; that
+    // plan, kept for the connection, walks the same index for any team and customer.
+    return core::KeptPlan(SqlStatement(
         QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
                        "Invoice_Total, Trx_Amount FROM Transactions WHERE quor_key(NoOrganisme) = "
                        "quor_key(?) AND quor_key(ContactNumber) = quor_key(?) AND "
-                       "quor_key(Status) NOT IN (quor_key(?), quor_key(?), quor_key(?)) AND ") +
+                       "quor_key(Status) NOT IN (quor_key('À Émettre'), quor_key('Annulé'), "
+                       "quor_key('Deleted')) AND ") +
             core::UnpaidInvoiceCondition() +
             QStringLiteral(" ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC"),
-        {session_.CurrentTeam, contactNumber, QStringLiteral("À Émettre"), QStringLiteral("Annulé"),
-         QStringLiteral("Deleted")});
+        {session_.CurrentTeam, contactNumber}));
 }
 
 std::optional<UnpaidInvoices> ReceiptStore::unpaidInvoices(const QString& contactNumber)

@@ -3,6 +3,8 @@
 #include "accounting/amount_sums.h"
 #include "accounting/registers/register_shell.h"
 #include "core/data/insert.h"
+#include "core/data/kept_plan.h"
+#include "core/data/unknown_column.h"
 #include "core/data/update.h"
 #include "core/values/value_routines.h"
 
@@ -51,8 +53,17 @@ SqlStatement ListConditions(const QString& head, const invoice_sql::ListParams& 
                     {p.team});
     AddBranchCondition(st, p.branch);
     AddTypeCondition(st, p.allowedFrench);
-    st.text += QStringLiteral(" AND quor_key(Status) = quor_key(?)");
-    st.params << FieldValue(p.status);
+    // The lists' statuses are the program's own words, written in the statement as its kind is,
+    // so that a plan made without the values still knows which status it reads; any other word
+    // is bound.
+    static const QStringList statuses{QStringLiteral("À Émettre"), QStringLiteral("À Recevoir"),
+                                      QStringLiteral("Encaissé"), QStringLiteral("Annulé")};
+    if (statuses.contains(p.status)) {
+        st.text += QStringLiteral(" AND quor_key(Status) = quor_key('%1')").arg(p.status);
+    } else {
+        st.text += QStringLiteral(" AND quor_key(Status) = quor_key(?)");
+        st.params << FieldValue(p.status);
+    }
     if (!p.paidStart.isEmpty()) {
         st.text += QStringLiteral(" AND (Trx_Cashed_Date >= ? AND Trx_Cashed_Date < ?)");
         st.params << FieldValue(p.paidStart) << FieldValue(p.paidEnd);
@@ -349,6 +360,8 @@ SqlStatement List(const ListParams& p)
                    ? QStringLiteral(" ORDER BY quor_key(Trx_Number) COLLATE quor_bytes ASC, "
                                     "quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC")
                    : QStringLiteral(" ORDER BY ContactNumber ASC, Transaction_Number ASC");
+    // Planned for its values: a plan made without the team counts one row for the status and
+    // sorts the rows the index hands over in the list's order.
     return st;
 }
 
@@ -383,15 +396,17 @@ SqlStatement Header(const QString& team, const QStringList& allowedFrench, const
                     {transactionNumber, team});
     AddTypeCondition(st, allowedFrench);
     AddBranchCondition(st, branch);
-    return st;
+    // Found by its team and number, the key of a header, whatever the size of the team.
+    return core::KeptPlan(st);
 }
 
 SqlStatement Lines(const QString& team, const QString& transactionNumber)
 {
     // Every line and payment of the invoice, deleted ones too, with only the columns they are
-    // made of: the highest line number comes from the same read (see HighestLineNumber), which
+    // made of: the highest line number comes from the same read (see StoredLines), which
     // spares the header's read a second statement to plan and run on the lines.
-    return SqlStatement(
+    // Found by the lines' key, the same plan serves every team.
+    return core::KeptPlan(SqlStatement(
         QStringLiteral("SELECT ID, Revision, Line_Number, Deleted, Reference, EffectiveDate, "
                        "DebitGLAccount, CreditGLAccount, GLaccountName, DebitAmount, "
                        "CreditAmount, Tax1Amount, Tax2Amount, Tax3Amount, TAX1applies, "
@@ -399,7 +414,7 @@ SqlStatement Lines(const QString& team, const QString& transactionNumber)
                        "LastUpdatedBy FROM TrxDetail WHERE RecordType = 'AR' AND "
                        "Transaction_Number = ? AND NoOrganisme = ? "
                        "ORDER BY Revision ASC, Line_Number ASC, ID ASC"),
-        {transactionNumber, team});
+        {transactionNumber, team}));
 }
 
 SqlStatement Duplicate(const QString& team, const QString& number, const QString& transactionNumber)
@@ -495,41 +510,125 @@ SqlStatement Branches(const QString& team, const QString& branchType)
 namespace
 {
 
-// A stored number, or nothing for a null (which no comparison holds for).
-std::optional<double> StoredNumber(const core::Recordset& rows, int row, const char* column)
+int ColumnOf(const core::Recordset& rows, const char* name)
 {
-    const FieldValue v = rows.value(row, QString::fromLatin1(column));
+    const QString n = QString::fromLatin1(name);
+    const int c = rows.columnIndex(n);
+    if (c < 0)
+        throw core::UnknownColumn(n);
+    return c;
+}
+
+} // namespace
+
+StoredLines::StoredLines(const core::Recordset& rows)
+    : rows_(rows), id_(ColumnOf(rows, "ID")), revision_(ColumnOf(rows, "Revision")),
+      lineNumber_(ColumnOf(rows, "Line_Number")), deleted_(ColumnOf(rows, "Deleted")),
+      reference_(ColumnOf(rows, "Reference")), effectiveDate_(ColumnOf(rows, "EffectiveDate")),
+      debitAccount_(ColumnOf(rows, "DebitGLAccount")),
+      creditAccount_(ColumnOf(rows, "CreditGLAccount")),
+      accountName_(ColumnOf(rows, "GLaccountName")), debitAmount_(ColumnOf(rows, "DebitAmount")),
+      creditAmount_(ColumnOf(rows, "CreditAmount")), tax1Amount_(ColumnOf(rows, "Tax1Amount")),
+      tax2Amount_(ColumnOf(rows, "Tax2Amount")), tax3Amount_(ColumnOf(rows, "Tax3Amount")),
+      tax1Applies_(ColumnOf(rows, "TAX1applies")), tax2Applies_(ColumnOf(rows, "TAX2applies")),
+      tax3Applies_(ColumnOf(rows, "TAX3applies")), qtyPaid_(ColumnOf(rows, "Qty_Paid")),
+      description_(ColumnOf(rows, "Description1")), asset_(ColumnOf(rows, "AssetNumber")),
+      comment_(ColumnOf(rows, "Comment")), lastUpdatedBy_(ColumnOf(rows, "LastUpdatedBy"))
+{
+}
+
+// A stored number, or nothing for a null (which no comparison holds for).
+std::optional<double> StoredLines::number(int row, int column) const
+{
+    const FieldValue v = rows_.value(row, column);
     if (v.isNull())
         return std::nullopt;
     return core::ParseNumber(v);
 }
 
-bool NonZero(const core::Recordset& rows, int row, const char* column)
+qint64 StoredLines::whole(int row, int column) const
 {
-    const auto v = StoredNumber(rows, row, column);
-    return v && *v != 0;
+    return qint64(core::ParseNumber(core::NullToZero(rows_.value(row, column))));
 }
 
-} // namespace
-
-bool IsShownLine(const core::Recordset& rows, int row)
+QString StoredLines::text(int row, int column) const
 {
-    const auto deleted = StoredNumber(rows, row, "Deleted");
+    return core::NullToEmpty(rows_.value(row, column)).toText();
+}
+
+QString StoredLines::date(int row, int column) const
+{
+    const QString d = core::FormatDateSql(rows_.value(row, column));
+    return QDate::fromString(d.left(10), QStringLiteral("yyyy-MM-dd")).isValid() ? d.left(10)
+                                                                                 : QString();
+}
+
+Money StoredLines::money(int row, int column) const
+{
+    return Money::fromValue(rows_.value(row, column));
+}
+
+bool StoredLines::isShown(int row) const
+{
+    const auto deleted = number(row, deleted_);
     if (!deleted || *deleted != 0)
         return false;
-    const auto revision = StoredNumber(rows, row, "Revision");
-    return (revision && *revision == -1) || NonZero(rows, row, "CreditAmount") ||
-           NonZero(rows, row, "Tax1Amount") || NonZero(rows, row, "Tax2Amount");
+    const auto nonZero = [&](int column) {
+        const auto v = number(row, column);
+        return v && *v != 0;
+    };
+    return isPayment(row) || nonZero(creditAmount_) || nonZero(tax1Amount_) || nonZero(tax2Amount_);
 }
 
-int HighestLineNumber(const core::Recordset& rows)
+bool StoredLines::isPayment(int row) const
+{
+    const auto revision = number(row, revision_);
+    return revision && *revision == -1;
+}
+
+Payment StoredLines::payment(int row) const
+{
+    return Payment{text(row, reference_), date(row, effectiveDate_), text(row, debitAccount_),
+                   text(row, accountName_), money(row, debitAmount_)};
+}
+
+DetailLine StoredLines::line(int row, int rowNumber) const
+{
+    DetailLine l;
+    l.ID = whole(row, id_);
+    l.RowNumber = rowNumber;
+    l.Line_Number = int(whole(row, lineNumber_));
+    l.EffectiveDate = date(row, effectiveDate_);
+    l.CreditGLAccount = text(row, creditAccount_);
+    l.GLaccountName = text(row, accountName_);
+    l.CreditAmount = money(row, creditAmount_);
+    l.Reference = text(row, reference_);
+    l.Description1 = text(row, description_).trimmed();
+    l.AssetNumber = text(row, asset_);
+    l.Comment = text(row, comment_).trimmed();
+    l.Tax1Amount = money(row, tax1Amount_);
+    l.Tax2Amount = money(row, tax2Amount_);
+    l.TAX3amount = money(row, tax3Amount_);
+    l.TAX1applies = int(std::abs(whole(row, tax1Applies_)));
+    l.TAX2applies = int(std::abs(whole(row, tax2Applies_)));
+    l.TAX3applies = int(std::abs(whole(row, tax3Applies_)));
+    l.Qty_Paid = LineDecimal::fromValue(rows_.value(row, qtyPaid_));
+    if (l.Qty_Paid.isZero())
+        l.Qty_Paid = LineDecimal::fromInt(1);
+    l.LastUpdatedBy = text(row, lastUpdatedBy_);
+    l.UnitPrice = Divide(l.CreditAmount, l.Qty_Paid);
+    l.LineTotal = l.CreditAmount + l.Tax1Amount + l.Tax2Amount + l.TAX3amount;
+    return l;
+}
+
+int StoredLines::highestLineNumber() const
 {
     int highest = 0;
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        const auto revision = StoredNumber(rows, r, "Revision");
-        const auto number = StoredNumber(rows, r, "Line_Number");
-        if (revision && *revision != -1 && number)
-            highest = std::max(highest, int(*number));
+    for (int r = 0; r < rowCount(); ++r) {
+        const auto revision = number(r, revision_);
+        const auto n = number(r, lineNumber_);
+        if (revision && *revision != -1 && n)
+            highest = std::max(highest, int(*n));
     }
     return highest;
 }

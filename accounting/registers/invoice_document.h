@@ -129,12 +129,44 @@ core::SqlStatement Accounts(const QString& team);
 core::SqlStatement Branches(const QString& team, const QString& branchType);
 } // namespace invoice_sql
 
-// Whether a row of invoice_sql::Lines is shown: not deleted, and a payment or a line that
-// carries an amount or a tax.
-bool IsShownLine(const core::Recordset& rows, int row);
-// The highest line number ever stored for the invoice among the rows of invoice_sql::Lines,
-// deleted lines included and payments left out; 0 without any.
-int HighestLineNumber(const core::Recordset& rows);
+// A payment recorded on an invoice, as the window lists it.
+struct Payment {
+    QString reference, date, account, accountName;
+    core::Money amount;
+};
+
+// The rows of invoice_sql::Lines as the window shows them, each column found once for the read
+// rather than once for every row of it.
+class StoredLines
+{
+public:
+    // Raises UnknownColumn where the read lacks a column the lines are made of.
+    explicit StoredLines(const core::Recordset& rows);
+
+    int rowCount() const { return rows_.rowCount(); }
+    // Not deleted, and a payment or a line that carries an amount or a tax.
+    bool isShown(int row) const;
+    bool isPayment(int row) const;
+    Payment payment(int row) const;
+    // The line of a row that is no payment; `rowNumber` is its place among the lines shown.
+    DetailLine line(int row, int rowNumber) const;
+    // The highest line number ever stored for the invoice, deleted lines included and payments
+    // left out; 0 without any.
+    int highestLineNumber() const;
+
+private:
+    std::optional<double> number(int row, int column) const;
+    qint64 whole(int row, int column) const;
+    QString text(int row, int column) const;
+    QString date(int row, int column) const;
+    core::Money money(int row, int column) const;
+
+    const core::Recordset& rows_;
+    int id_, revision_, lineNumber_, deleted_, reference_, effectiveDate_, debitAccount_,
+        creditAccount_, accountName_, debitAmount_, creditAmount_, tax1Amount_, tax2Amount_,
+        tax3Amount_, tax1Applies_, tax2Applies_, tax3Applies_, qtyPaid_, description_, asset_,
+        comment_, lastUpdatedBy_;
+};
 
 // The ageing box of an unpaid invoice: 0 current, 1 30 days, 2 60, 3 90, 4 120 and more; -1 for
 // an invoice dated after today. An invoice without a date falls in the oldest box.

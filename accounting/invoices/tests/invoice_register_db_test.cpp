@@ -1,9 +1,12 @@
 // The invoice register's searches on a real engine: the paid month's bounds, the totals of the
 // other lists under the list's own conditions, and the same rows in the same order on both
-// engines.
+// engines; an invoice shown, and how the reads a person waits for are planned.
 #include "accounting/invoices/form_factures_logic.h"
+#include "accounting/journal/receipt_store.h"
 #include "accounting/tests/invoice_fixture.h"
+#include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/testing/counting_data_server.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,84 @@ TEST_F(InvoiceRegister, TheUnpaidListIsInNumberOrderWhateverTheCase)
     EXPECT_TRUE(db->indexesOf("Transactions").contains("ix_transactions_teamstatuskeynumberkey"));
     EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 68"), 1);
     EXPECT_EQ(unpaid(), expected);
+}
+
+// An issued invoice comes with its lines and payments in one call, also when it is asked for in
+// another case than its number was stored in. On PostgreSQL the invoice's two reads and a
+// customer's unpaid invoices each keep the plan made once for the connection, run after run;
+// the register's unpaid list, whose plan made without the team would sort the rows its index
+// hands over in order, is planned for its values each time.
+TEST_F(InvoiceRegister, AnIssuedInvoiceIsShownInOneCallAndTheWaitedReadsKeepTheirPlans)
+{
+    add("F9", "A9", "À Recevoir", "", 3150);
+    add("F10", "A10", "À Recevoir", "", 500);
+    struct Row {
+        int revision, number, deleted;
+        double credit, tax1, debit;
+        const char* description;
+    };
+    // Two lines shown, a deleted one and one without an amount that are not, and a payment.
+    const Row rows[] = {{0, 1, 0, 20, 1, 0, "Conseil"},
+                        {0, 2, 1, 99, 0, 0, "Effacée"},
+                        {0, 5, 0, 0, 0, 0, "Vide"},
+                        {0, 3, 0, 10, 0.5, 0, "Rapport"},
+                        {-1, 0, 0, 0, 0, 4, "Dépôt"}};
+    for (const Row& r : rows)
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                           "Revision, Line_Number, Deleted, CreditAmount, Tax1Amount, Tax2Amount, "
+                           "DebitAmount, Qty_Paid, Description1, CreditGLAccount) VALUES ('ACME', "
+                           "'F9', 'AR', ?, ?, ?, ?, ?, 0, ?, 1, ?, '4000')"),
+            {r.revision, r.number, r.deleted, r.credit, r.tax1, r.debit,
+             QString::fromUtf8(r.description)}))
+            << db->probe().lastError().toStdString();
+    auto counting = std::make_shared<core::testing::CountingDataServer>(Session().dataServer);
+    Session().dataServer = counting;
+    FormFacturesLogic logic(Session());
+    logic.firstActivation();
+    ReceiptStore receipts(Session());
+    for (int run = 0; run < 2; ++run) {
+        counting->reset();
+        ASSERT_EQ(logic.show(QStringLiteral("f9")), Outcome::Done);
+        EXPECT_EQ(counting->calls(), 1);
+        QStringList shown;
+        for (const DetailLine& l : logic.lines.rows())
+            shown << QStringLiteral("%1 %2 %3")
+                         .arg(l.Line_Number)
+                         .arg(l.Description1, l.LineTotal.toText());
+        EXPECT_EQ(shown, QStringList({"1 Conseil 21.00", "3 Rapport 10.50"}));
+        EXPECT_EQ(logic.header.transactionNumber, QStringLiteral("F9"));
+        EXPECT_EQ(logic.header.paid, QStringLiteral("4.00"));
+        ASSERT_EQ(logic.payments.size(), 1);
+        EXPECT_EQ(logic.payments[0].amount.toText(), QStringLiteral("4.00"));
+        const auto unpaid = logic.search(" UnPaid", QString(), -1, QDate(2026, 12, 16));
+        ASSERT_TRUE(unpaid);
+        EXPECT_EQ(numbers(*unpaid), QStringList({"A10", "A9"}));
+        const auto owed = receipts.unpaidInvoices(contactNumber("Client", "A9"));
+        ASSERT_TRUE(owed);
+        ASSERT_EQ(owed->size(), 1);
+        EXPECT_EQ(owed->at(0).transactionNo, QStringLiteral("F9"));
+    }
+    if (db->engine() != quorvane::testing::TestEngine::Postgres)
+        return;
+    // Each read's generic and custom runs on the road's connection.
+    const auto runs = [&](const QString& like) {
+        core::ServerCallRetry call(Session(), QStringLiteral("plans"));
+        const auto rs = call.ReturnRs(
+            core::SqlStatement(QStringLiteral("SELECT generic_plans || ' ' || custom_plans FROM "
+                                              "pg_prepared_statements WHERE statement LIKE ?"),
+                               {like}));
+        return rs && rs->rowCount() == 1 ? rs->value(0, 0).toText() : QStringLiteral("none");
+    };
+    const struct {
+        const char* read;
+        const char* runs;
+    } reads[] = {{"%Transactions.*, quor_now()%", "2 0"},
+                 {"%FROM TrxDetail WHERE%", "2 0"},
+                 {"%quor_key(Status) NOT IN%", "2 0"},
+                 {"%quor_key(Status) = quor_key('À Recevoir')%ORDER BY%", "0 2"}};
+    for (const auto& r : reads)
+        EXPECT_EQ(runs(QString::fromUtf8(r.read)), QLatin1String(r.runs)) << r.read;
 }
 
 } // namespace
