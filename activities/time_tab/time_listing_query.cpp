@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <vector>
 
 namespace quorvane::activities
 {
@@ -15,24 +16,60 @@ using core::SqlStatement;
 namespace
 {
 
-// (1 ^ Overtime) written so that both engines read it alike: 1 for regular time, 0 for overtime.
-const QString kRegular = QStringLiteral("(CASE WHEN TimeByDay.Overtime = 0 THEN 1 ELSE 0 END)");
-
 struct Field {
     const char* name;
     QString expression; // empty: the column of that name in the table given
     const char* table;
 };
 
+// What multiplies an amount's rate and the entry's hours: 1 for regular time and 0 for
+// overtime (Overtime = 0, a missing flag being overtime), the overtime flag and rate, nothing,
+// or the billable flag.
+enum class Factor { Regular, Overtime, None, Billable };
+
+struct Product {
+    const char* name;
+    const char* rate;
+    Factor factor;
+};
+
+constexpr Product kProducts[] = {
+    {"ContactRegTimeAmount", "ContactDollar3", Factor::Regular},
+    {"ContactOverTimeAmount", "ContactDollar3", Factor::Overtime},
+    {"ContactInternalAmount", "ContactDollar5", Factor::None},
+    {"ContactBillableAmount", "ContactDollar6", Factor::Billable},
+    {"TaskRegTimeAmount", "TaskPriceBuy", Factor::Regular},
+    {"TaskOverTimeAmount", "TaskPriceBuy", Factor::Overtime},
+    {"TaskInternalAmount", "TaskPriceInternal", Factor::None},
+    {"TaskBillableAmount", "TaskPriceSell", Factor::Billable},
+};
+
+// The eight amounts are the rate times the hours (times the factor) in binary floating point,
+// as the engines multiplied them, and the program works them out from the row's own columns
+// after the read (PostgreSQL made each exact rate a double through its text, a third of the
+// statement's time). The statement gives a real to put each in, or a null where the engines'
+// product was null: one of its operands is.
+QString amountPlaceholder(const char* name)
+{
+    for (const Product& p : kProducts) {
+        if (qstrcmp(p.name, name) != 0)
+            continue;
+        QString present = QStringLiteral("TimeByDay.%1 IS NOT NULL AND TimeByDay.ActivityDuration "
+                                         "IS NOT NULL")
+                              .arg(QLatin1String(p.rate));
+        if (p.factor == Factor::Overtime)
+            present += QStringLiteral(" AND TimeByDay.Overtime IS NOT NULL AND "
+                                      "TimeByDay.OvertimeRate IS NOT NULL");
+        if (p.factor == Factor::Billable)
+            present += QStringLiteral(" AND TimeByDay.TaskBillable IS NOT NULL");
+        return QStringLiteral("CASE WHEN %1 THEN CAST(0 AS REAL) END").arg(present);
+    }
+    Q_UNREACHABLE();
+}
+
 QList<Field> fields()
 {
-    const QString d = QStringLiteral("TimeByDay.ActivityDuration");
-    auto product = [&](const char* rate, const QString& factor) {
-        return QStringLiteral("TimeByDay.%1 * %2%3").arg(QLatin1String(rate), d, factor);
-    };
-    const QString regular = QStringLiteral(" * ") + kRegular;
-    const QString overtime = QStringLiteral(" * TimeByDay.Overtime * TimeByDay.OvertimeRate");
-    const QString billable = QStringLiteral(" * TimeByDay.TaskBillable");
+    auto product = [](const char* name) { return Field{name, amountPlaceholder(name), nullptr}; };
     return {
         {"ScheduledTime", {}, "TimeByDay"},
         {"ActivityNumber", {}, "TimeByDay"},
@@ -55,17 +92,17 @@ QList<Field> fields()
         {"ContactDollar3", {}, "TimeByDay"},
         {"ContactDollar5", {}, "TimeByDay"},
         {"ContactDollar6", {}, "TimeByDay"},
-        {"ContactRegTimeAmount", product("ContactDollar3", regular), nullptr},
-        {"ContactOverTimeAmount", product("ContactDollar3", overtime), nullptr},
-        {"ContactInternalAmount", product("ContactDollar5", QString()), nullptr},
-        {"ContactBillableAmount", product("ContactDollar6", billable), nullptr},
+        product("ContactRegTimeAmount"),
+        product("ContactOverTimeAmount"),
+        product("ContactInternalAmount"),
+        product("ContactBillableAmount"),
         {"TaskPriceBuy", {}, "TimeByDay"},
         {"TaskPriceInternal", {}, "TimeByDay"},
         {"TaskPriceSell", {}, "TimeByDay"},
-        {"TaskRegTimeAmount", product("TaskPriceBuy", regular), nullptr},
-        {"TaskOverTimeAmount", product("TaskPriceBuy", overtime), nullptr},
-        {"TaskInternalAmount", product("TaskPriceInternal", QString()), nullptr},
-        {"TaskBillableAmount", product("TaskPriceSell", billable), nullptr},
+        product("TaskRegTimeAmount"),
+        product("TaskOverTimeAmount"),
+        product("TaskInternalAmount"),
+        product("TaskBillableAmount"),
         {"ContactYesNo2", {}, "TimeByDay"},
         {"RegTimeAmount", QStringLiteral("TimeByDay.ContactYesNo2"), nullptr},
         {"OvertimeAmount", QStringLiteral("TimeByDay.ContactYesNo2"), nullptr},
@@ -147,6 +184,59 @@ int TimeListingQuery::field(const QString& name)
         if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+void TimeListingQuery::figureAmounts(core::Recordset& rows)
+{
+    const auto column = [&](const char* name) { return rows.columnIndex(QLatin1String(name)); };
+    const int duration = column("ActivityDuration");
+    const int overtime = column("Overtime");
+    const int overtimeRate = column("OvertimeRate");
+    const int billable = column("TaskBillable");
+    struct Figured {
+        int column;
+        int rate;
+        Factor factor;
+    };
+    std::vector<Figured> figured;
+    for (const Product& p : kProducts)
+        if (const int c = column(p.name), r = column(p.rate); c >= 0 && r >= 0)
+            figured.push_back({c, r, p.factor});
+    // A number as the engines multiply it; only a stray text in an SQLite file is not one.
+    const auto number = [&](int row, int c) {
+        double v = 0;
+        if (!rows.numberAt(row, c, v))
+            v = rows.value(row, c).real();
+        return v;
+    };
+    const int n = rows.rowCount();
+    for (int row = 0; row < n; ++row) {
+        const double hours = number(row, duration);
+        double flag = 0;
+        const double regular = rows.numberAt(row, overtime, flag) && flag == 0 ? 1 : 0;
+        const double over = number(row, overtime);
+        const double overRate = number(row, overtimeRate);
+        const double sold = number(row, billable);
+        for (const Figured& f : figured) {
+            // In the statement's order of operations, from left to right.
+            double v = number(row, f.rate) * hours;
+            switch (f.factor) {
+            case Factor::Regular:
+                v = v * regular;
+                break;
+            case Factor::Overtime:
+                v = v * over * overRate;
+                break;
+            case Factor::None:
+                break;
+            case Factor::Billable:
+                v = v * sold;
+                break;
+            }
+            // A null product stays null.
+            rows.replaceReal(row, f.column, v);
+        }
+    }
 }
 
 bool TimeListingQuery::isSqlDate(const QString& text)

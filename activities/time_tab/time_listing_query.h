@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/time_tab/time_filter.h"
+#include "core/data/recordset.h"
 #include "core/data/sql_statement.h"
 
 #include <QStringList>
@@ -21,6 +22,9 @@ public:
     static int field(const QString& name);
 
     static core::SqlStatement statement(const TimeFilter& filter, const QString& team);
+    // Puts in the listing's rows the eight amounts of a rate times the hours, which the
+    // statement leaves for the program to work out from each row's rates, hours and flags.
+    static void figureAmounts(core::Recordset& rows);
     // A "yyyy-mm-dd" text naming a real day; anything else bounds nothing.
     static bool isSqlDate(const QString& text);
 };

@@ -18,6 +18,7 @@ std::optional<core::Recordset> TimeStore::list(const TimeFilter& filter)
     auto rs = call.ReturnRs(TimeListingQuery::statement(filter, session_.CurrentTeam));
     if (!call.ok() || !rs)
         return std::nullopt;
+    TimeListingQuery::figureAmounts(*rs);
     return rs;
 }
 

@@ -105,6 +105,17 @@ bool Recordset::numberAt(int row, int column, double& out) const
     }
 }
 
+bool Recordset::replaceReal(int row, int column, double v)
+{
+    if (row < 0 || column < 0 || column >= columnCount() || row >= rowCount())
+        return false;
+    const size_t i = size_t(row) * columns_.size() + size_t(column);
+    if (kinds_[i] != Kind::Real)
+        return false;
+    std::memcpy(&wide_[cells_[i]], &v, sizeof v);
+    return true;
+}
+
 void Recordset::storedText(std::uint64_t offset, const char*& bytes, size_t& size) const
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text_.data() + offset);

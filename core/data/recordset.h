@@ -45,6 +45,9 @@ public:
     // A whole or real number as a double, without making a FieldValue (readers of many rows);
     // false, leaving out alone, for any other value.
     bool numberAt(int row, int column, double& out) const;
+    // Puts v in place of a real already held (a value a reader works out from the row's others
+    // after the read); false, leaving the value alone, where it is not a real.
+    bool replaceReal(int row, int column, double v);
 
     void reserveRows(int rows);
     // What a result holds: an engine keeps the last one of a statement, so that the next result,

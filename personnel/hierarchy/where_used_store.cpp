@@ -2,6 +2,7 @@
 
 #include "core/data/contact_type_table.h"
 #include "core/data/insert.h"
+#include "core/data/kept_plan.h"
 #include "core/data/server_call.h"
 #include "core/data/update.h"
 #include "core/values/rights_string.h"
@@ -92,7 +93,11 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
     st.text += QStringLiteral(
         " ORDER BY quor_key(Inventory_WhereUsed.Item_Number) COLLATE quor_bytes ASC, "
         "Inventory_WhereUsed.ID ASC");
-    return st;
+    // Both reads take one plan whatever the team and the contact: each link is found by its
+    // team's and contact's keys, and each of its contacts looked up by its own, for a team of a
+    // few rows as for one holding every row. Planned once for the connection, they are not
+    // planned again at each node opened.
+    return core::KeptPlan(st);
 }
 
 SqlStatement WhereUsedStore::parentLinksQuery(const QString& contactNumber) const

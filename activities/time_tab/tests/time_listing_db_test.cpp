@@ -9,6 +9,7 @@
 #include "core/values/messages.h"
 
 #include <QHash>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -273,6 +274,71 @@ TEST_F(TimeListing, OneWalkAddsEachEntrysOwnAmounts)
     // = 30.65625.
     EXPECT_EQ(t.amounts[size_t(TimeAmountField::ContactRegTime)].rounded().cents(), 3814);
     EXPECT_EQ(t.amounts[size_t(TimeAmountField::ContactOverTime)].rounded().cents(), 3066);
+}
+
+// The eight amounts the program works out from each listed row are the very values the engine
+// multiplies from the same columns, nulls and the sign of a zero included, whatever the flags.
+TEST_F(TimeListing, TheRowsAmountsAreTheEnginesOwnProducts)
+{
+    project("P0001", "Projet", "", "");
+    const FieldValue null = FieldValue::null();
+    const Values entries[] = {
+        kRates,
+        with(kRates, {{"ActivityDuration", 0.1}, {"ContactDollar3", 12.35}}),
+        with(kRates, {{"ActivityDuration", 1.0 / 3},
+                      {"Overtime", 1},
+                      {"OvertimeRate", 1.5},
+                      {"TaskPriceBuy", 10.005}}),
+        with(kRates, {{"Overtime", 2}, {"OvertimeRate", 2.25}, {"TaskBillable", 0}}),
+        with(kRates, {{"ContactDollar3", -7.35}, {"TaskPriceSell", -0.01}, {"TaskBillable", 0}}),
+        with(kRates, {{"ContactDollar6", 12345678901234.56}, {"ActivityDuration", 7.77}}),
+        with(kRates, {{"Overtime", null}, {"TaskBillable", null}}),
+        with(kRates, {{"OvertimeRate", null}, {"Overtime", 1}, {"ContactDollar5", null}}),
+        with(kRates, {{"ActivityDuration", null}}),
+        with(kRates, {{"TaskPriceInternal", 0.005}, {"ActivityDuration", -0.5}}),
+    };
+    for (const Values& e : entries)
+        entry(QStringLiteral("e"), e);
+    auto rs = store->list(thisActivity());
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->rowCount(), int(std::size(entries)));
+    // The products as the statement once asked the engine for them.
+    const QString d = QStringLiteral(" * ActivityDuration");
+    const QString regular = d + QStringLiteral(" * (CASE WHEN Overtime = 0 THEN 1 ELSE 0 END)");
+    const QString overtime = d + QStringLiteral(" * Overtime * OvertimeRate");
+    const QString billable = d + QStringLiteral(" * TaskBillable");
+    const QList<QPair<const char*, QString>> products = {
+        {"ContactRegTimeAmount", "ContactDollar3" + regular},
+        {"ContactOverTimeAmount", "ContactDollar3" + overtime},
+        {"ContactInternalAmount", "ContactDollar5" + d},
+        {"ContactBillableAmount", "ContactDollar6" + billable},
+        {"TaskRegTimeAmount", "TaskPriceBuy" + regular},
+        {"TaskOverTimeAmount", "TaskPriceBuy" + overtime},
+        {"TaskInternalAmount", "TaskPriceInternal" + d},
+        {"TaskBillableAmount", "TaskPriceSell" + billable},
+    };
+    QStringList select;
+    for (const auto& [name, expression] : products)
+        select << expression;
+    const core::Recordset engine =
+        db->probe().rows(QStringLiteral("SELECT RecordID, %1 FROM TimeByDay ORDER BY RecordID")
+                             .arg(select.join(", ")));
+    ASSERT_EQ(engine.rowCount(), rs->rowCount());
+    const int id = rs->columnIndex(QStringLiteral("RecordID"));
+    for (int r = 0; r < rs->rowCount(); ++r) {
+        ASSERT_EQ(rs->value(r, id).integer(), engine.value(r, 0).integer());
+        for (int k = 0; k < products.size(); ++k) {
+            const FieldValue ours = rs->value(r, QLatin1String(products[k].first));
+            const FieldValue theirs = engine.value(r, k + 1);
+            SCOPED_TRACE(QStringLiteral("row %1, %2").arg(r).arg(products[k].first).toStdString());
+            ASSERT_EQ(ours.isNull(), theirs.isNull());
+            if (ours.isNull())
+                continue;
+            ASSERT_TRUE(ours.isNumber());
+            const double a = ours.real(), b = theirs.real();
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << a << " against " << b;
+        }
+    }
 }
 
 TEST_F(TimeListing, ScheduleRowsCountOnlyAsScheduled)

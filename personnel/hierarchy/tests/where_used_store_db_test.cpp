@@ -3,6 +3,7 @@
 #include "contacts/contact_tables.h"
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"
+#include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/team_table.h"
@@ -15,6 +16,7 @@
 #include "personnel/hierarchy/where_used_store.h"
 #include "personnel/personnel_tables.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -266,6 +268,49 @@ TEST_F(WhereUsedLinks, ANodesChildrenComeInTheOrderOfTheirNumbersKeysThenOfTheir
     EXPECT_EQ(column(children, "Item_WhereUsedType"), (QStringList{"r", "r", "r", "r"}));
     const QStringList ids = column(children, "ID");
     EXPECT_LT(ids[0].toLongLong(), ids[1].toLongLong());
+}
+
+// Both lists give the same rows each time they are read, for any node; on PostgreSQL each is
+// planned once for the connection, without its values, and that plan serves every later read.
+TEST_F(WhereUsedLinks, TheChildrenAndParentsReadsKeepOnePlanForEveryNode)
+{
+    const QString employee = number("Employé", "E1");
+    const QString client = number("Client", "C1");
+    addLink(kTeam, employee, client, 1);
+    addLink(kTeam, number("Fournisseur", "F1"), client, 1);
+    addLink(kTeam, client, employee, 1);
+    WhereUsedStore store(Session());
+    struct Read {
+        const char* like; // the read's text as the server keeps it
+        std::function<std::optional<core::Recordset>(const QString&)> read;
+        QString node;
+        QStringList numeros;
+    } reads[] = {
+        {"/* kept plan */ SELECT Inventory_WhereUsed.ID,%",
+         [&](const QString& n) { return store.ReadChildLinks(n); },
+         client,
+         {"E1", "F1"}},
+        {"/* kept plan */ SELECT Inventory_WhereUsed.*%",
+         [&](const QString& n) { return store.ReadParentLinks(n); },
+         employee,
+         {"C1"}},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.like);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(column(r.read(r.node), "Numero"), r.numeros);
+            EXPECT_EQ(column(r.read(QStringLiteral("ACME Client NOBODY")), "Numero"),
+                      QStringList());
+        }
+        if (db->engine() != TestEngine::Postgres)
+            continue;
+        core::ServerCallRetry call(Session(), QStringLiteral("plans"));
+        const auto plans = call.ReturnRs(core::SqlStatement(
+            QStringLiteral("SELECT generic_plans || ' ' || custom_plans AS plans FROM "
+                           "pg_prepared_statements WHERE statement LIKE ?"),
+            {QString::fromLatin1(r.like)}));
+        EXPECT_EQ(column(plans, "plans"), QStringList{"6 0"});
+    }
 }
 
 TEST_F(WhereUsedLinks, ItemReadsKeepToTheTeamAndIgnoreRetirement)
