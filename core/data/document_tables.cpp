@@ -166,8 +166,9 @@ TableDecl TransactionsTable()
          QLatin1String(kUnpaidInvoice)},
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
-        Index(QStringLiteral("IX_Transactions_TrxNumber"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
+        // An invoice or a cheque found by its number, the team and the number by their keys.
+        Index(QStringLiteral("IX_Transactions_TeamTrxNumberKey"),
+              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(Trx_Number)")}),
         // The next cheque number seeks the widest numbers of the team's cheque rows (the
         // expression is the one that statement orders and bounds on).
         {QStringLiteral("IX_Transactions_ChequeDigits"),
@@ -556,6 +557,12 @@ void RegisterDocumentTables(Schema& schema)
          {}});
     headersIndexStep(74, QStringLiteral("The headers' key holds the team's and the number's keys"),
                      QStringLiteral("UX_Transactions_Number"));
+    // Invoices and cheques are found by their numbers' and the team's keys.
+    schema.addStep(
+        {75,
+         QStringLiteral("Invoices and cheques are found by their numbers' keys"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TrxNumber"))},
+         {}});
 }
 
 QString OwnNumberCondition()

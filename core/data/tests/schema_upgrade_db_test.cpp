@@ -234,7 +234,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
-              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74}));
+              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -268,7 +268,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
-              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74}));
+              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -409,10 +409,10 @@ TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesA
             << i.number << ' ' << i.kind << ' ' << i.lineNumber;
 }
 
-TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheHeadersIndexesOnTheFirstColumnsOfLongerOnes)
+TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheHeadersIndexesThatOthersServeInTheirStead)
 {
-    // The documents as an older program declared them, with indexes on the first columns of
-    // the register's and of the header's.
+    // The documents as an older program declared them: indexes on the first columns of the
+    // register's and of the header's, and one on the invoice or cheque number's text.
     const struct {
         const char* dropped;
         QStringList columns;
@@ -424,6 +424,9 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheHeadersIndexesOnTheFirstColumnsOfLo
         {"IX_Transactions_TeamNumber",
          {"NoOrganisme", "Transaction_Number"},
          "IX_Transactions_TeamNumberHeader"},
+        {"IX_Transactions_TrxNumber",
+         {"NoOrganisme", "Trx_Number"},
+         "IX_Transactions_TeamTrxNumberKey"},
     };
     Schema first(false);
     TableDecl headers = TransactionsTable();
