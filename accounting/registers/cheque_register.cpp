@@ -240,8 +240,9 @@ SqlStatement BankAccounts(const QString& team)
 SqlStatement Find(const QString& team, const QStringList& allowedFrench, const QString& branch,
                   const QString& number)
 {
-    SqlStatement st(QStringLiteral("SELECT * FROM Transactions WHERE Trx_Number = ? AND "
-                                   "Obsolete = 0 AND RecordType = 'AP' AND NoOrganisme = ?"),
+    SqlStatement st(QStringLiteral("SELECT * FROM Transactions WHERE quor_key(Trx_Number) = "
+                                   "quor_key(?) AND Obsolete = 0 AND RecordType = 'AP' AND "
+                                   "quor_key(NoOrganisme) = quor_key(?)"),
                     {number, team});
     AddTypeCondition(st, allowedFrench);
     AddBranchCondition(st, branch);

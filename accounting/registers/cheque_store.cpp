@@ -306,8 +306,10 @@ ChequeSaveStep DecideChequeSave(const ChequeSaveQuestion& q)
 namespace
 {
 
-// A manual cheque's number that another cheque of the team carries.
-const char kNumberTaken[] = "RecordType = 'AP' AND Trx_Number = ? AND Transaction_Number <> ? AND "
+// A manual cheque's number that another cheque of the team carries (the team and the number
+// found by their keys: its values are the team, the number and the cheque's own).
+const char kNumberTaken[] = "quor_key(NoOrganisme) = quor_key(?) AND RecordType = 'AP' AND "
+                            "quor_key(Trx_Number) = quor_key(?) AND Transaction_Number <> ? AND "
                             "Status <> 'Deleted'";
 // The header may be written over a reservation or a cheque to issue only.
 const char kNotSaveable[] = "Transaction_Number = ? AND NOT (Status = 'À Émettre' OR "
@@ -404,8 +406,9 @@ ChequeSavePlan PlanChequeSave(const ChequeHeader& h, const PayeeSnapshot& p,
     if (!headerDue)
         return plan;
     if (h.manual)
-        plan.batch << core::RefuseDocumentBatchIf(w.team, QString::fromUtf8(kNumberTaken),
-                                                  {h.trxNumber.trimmed(), h.transactionNumber});
+        plan.batch << core::RefuseDocumentBatchIf(
+            w.team, QString::fromUtf8(kNumberTaken),
+            {w.team, h.trxNumber.trimmed(), h.transactionNumber});
     QString status = ChequeStatusWord(h.statusCaption);
     // A balanced cheque that no caption names yet is one to print.
     if (status.isEmpty())
@@ -648,9 +651,10 @@ std::optional<bool> ChequeStore::numberTaken(const QString& trxNumber,
 {
     core::ServerCallRetry call(session_, QStringLiteral("RefreshTime"));
     const auto rs = call.ReturnRs(SqlStatement(
-        QStringLiteral("SELECT COUNT(*) AS N FROM Transactions WHERE NoOrganisme = ? AND "
-                       "RecordType = 'AP' AND Obsolete = 0 AND Trx_Number = ? AND "
-                       "Transaction_Number <> ?"),
+        QStringLiteral(
+            "SELECT COUNT(*) AS N FROM Transactions WHERE quor_key(NoOrganisme) = "
+            "quor_key(?) AND RecordType = 'AP' AND Obsolete = 0 AND quor_key(Trx_Number) "
+            "= quor_key(?) AND Transaction_Number <> ?"),
         {session_.CurrentTeam, trxNumber, transactionNumber}));
     if (!rs || rs->isEmpty())
         return std::nullopt;
@@ -754,7 +758,8 @@ ChequeOutcome ChequeStore::save(ChequeHeader& h, const PayeeSnapshot& p, QList<C
                 QStringLiteral("SELECT COUNT(*) AS N FROM Transactions WHERE NoOrganisme = ? AND "
                                "Transaction_Number <> 'C' AND (%1)")
                     .arg(QString::fromUtf8(kNumberTaken)),
-                {session_.CurrentTeam, h.trxNumber.trimmed(), h.transactionNumber}));
+                {session_.CurrentTeam, session_.CurrentTeam, h.trxNumber.trimmed(),
+                 h.transactionNumber}));
             if (rs && !rs->isEmpty() && RowReader(*rs, 0).integer("N") > 0)
                 return ChequeOutcome::DuplicateNumber;
             return ChequeOutcome::ChangedMeanwhile;

@@ -378,8 +378,8 @@ SqlStatement Find(const QString& team, const QStringList& allowedFrench, const Q
                   const QString& number)
 {
     SqlStatement st(QStringLiteral("SELECT Transaction_Number FROM Transactions WHERE "
-                                   "Trx_Number = ? AND Obsolete = 0 AND RecordType = 'AR' AND "
-                                   "NoOrganisme = ?"),
+                                   "quor_key(Trx_Number) = quor_key(?) AND Obsolete = 0 AND "
+                                   "RecordType = 'AR' AND quor_key(NoOrganisme) = quor_key(?)"),
                     {number, team});
     AddTypeCondition(st, allowedFrench);
     AddBranchCondition(st, branch);
@@ -420,8 +420,9 @@ SqlStatement Lines(const QString& team, const QString& transactionNumber)
 SqlStatement Duplicate(const QString& team, const QString& number, const QString& transactionNumber)
 {
     return SqlStatement(QStringLiteral("SELECT COUNT(*) AS Duplicates FROM Transactions WHERE "
-                                       "Trx_Number = ? AND Obsolete = 0 AND RecordType = 'AR' AND "
-                                       "NoOrganisme = ? AND Transaction_Number <> ?"),
+                                       "quor_key(Trx_Number) = quor_key(?) AND Obsolete = 0 AND "
+                                       "RecordType = 'AR' AND quor_key(NoOrganisme) = quor_key(?) "
+                                       "AND Transaction_Number <> ?"),
                         {number, team, transactionNumber});
 }
 

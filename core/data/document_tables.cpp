@@ -127,11 +127,13 @@ TableDecl TransactionsTable()
                  Text("Sequence_SerialNo"),
                  Text("DataOwner")});
     trx.indexes({
+        // One row of a team's number, whatever the case of the team or the number: held on
+        // their keys, which a header written compares as plain texts. Reads by number use the
+        // header's index below.
         Unique(QStringLiteral("UX_Transactions_Number"),
-               {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")},
+               {QStringLiteral("quor_key(NoOrganisme)"),
+                QStringLiteral("quor_key(Transaction_Number)")},
                QLatin1String(kOwnNumber)),
-        Index(QStringLiteral("IX_Transactions_TeamNumber"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")}),
         Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
         // The header of each line of the card's line history, its team and contact found by
         // their keys, with what the list shows of it; a customer's unpaid invoices, in number
@@ -164,8 +166,9 @@ TableDecl TransactionsTable()
          QLatin1String(kUnpaidInvoice)},
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
-        Index(QStringLiteral("IX_Transactions_TrxNumber"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")}),
+        // An invoice or a cheque found by its number, the team and the number by their keys.
+        Index(QStringLiteral("IX_Transactions_TeamTrxNumberKey"),
+              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(Trx_Number)")}),
         // The next cheque number seeks the widest numbers of the team's cheque rows (the
         // expression is the one that statement orders and bounds on).
         {QStringLiteral("IX_Transactions_ChequeDigits"),
@@ -190,7 +193,7 @@ TableDecl TransactionsTable()
                QStringLiteral("Status"), QStringLiteral("Trx_Number"),
                QStringLiteral("Transaction_Number")}),
         // A line's header found and tested from this index alone: the financial statements' and
-        // the ledgers' joins.
+        // the ledgers' joins; and any document found by its team and number.
         Index(QStringLiteral("IX_Transactions_TeamNumberHeader"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number"),
                QStringLiteral("Invoice_Number"), QStringLiteral("Status"),
@@ -545,6 +548,21 @@ void RegisterDocumentTables(Schema& schema)
     headersIndexStep(
         68, QStringLiteral("The invoice register's lists are read in their order from an index"),
         QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
+    // A document found by its team and number is read from the index of its header's columns,
+    // which leads with the same two: each header written no longer pays for a second one.
+    schema.addStep(
+        {73,
+         QStringLiteral("Document headers keep no index on the team and number alone"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamNumber"))},
+         {}});
+    headersIndexStep(74, QStringLiteral("The headers' key holds the team's and the number's keys"),
+                     QStringLiteral("UX_Transactions_Number"));
+    // Invoices and cheques are found by their numbers' and the team's keys.
+    schema.addStep(
+        {75,
+         QStringLiteral("Invoices and cheques are found by their numbers' keys"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TrxNumber"))},
+         {}});
 }
 
 QString OwnNumberCondition()

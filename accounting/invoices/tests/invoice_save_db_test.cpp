@@ -148,6 +148,7 @@ TEST_F(InvoiceSave, InvoiceNumberIsUniqueAmongTheTeamsInvoices)
     ASSERT_EQ(logic->save(false), Outcome::Done);
     newInvoice({2000}, "A-1");
     EXPECT_EQ(logic->numberIsDuplicate("A-1"), std::optional<bool>(true));
+    EXPECT_EQ(logic->numberIsDuplicate("a-1"), std::optional<bool>(true)) << "whatever its case";
     EXPECT_EQ(logic->save(false), Outcome::Duplicate);
     // The partial unique key refuses a second one however it comes.
     EXPECT_FALSE(db->probe().exec(

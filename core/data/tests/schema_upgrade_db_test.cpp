@@ -233,7 +233,8 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68}));
+    EXPECT_EQ(stepsDone(),
+              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -266,7 +267,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68}));
+    EXPECT_EQ(stepsDone(),
+              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -275,6 +277,56 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     EXPECT_EQ(
         value(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE RecordType = 'AP'")).toInt(),
         3);
+}
+
+TEST_F(SchemaUpgrade, TheHeadersKeyOfAnOlderDatabaseHoldsKeysAndStillRefusesANumberTwice)
+{
+    // The documents as an older program declared them: the key on the texts themselves.
+    Schema first(false);
+    TableDecl old = TransactionsTable();
+    for (IndexDecl& i : old.indexes)
+        if (i.name == QLatin1String("UX_Transactions_Number"))
+            i.columns =
+                QStringList{QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number")};
+    first.add(old);
+    first.add(TrxDetailTable());
+    ASSERT_EQ(open(first), "");
+    const QString row = QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                                       "RecordType) VALUES ('%1', '%2', '%3')");
+    exec(row.arg("ACME", "F0000000001", "AR"));
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    EXPECT_TRUE(indexDefinition(QStringLiteral("UX_Transactions_Number"))
+                    .contains(QLatin1String("quor_key(")))
+        << indexDefinition(QStringLiteral("UX_Transactions_Number")).toStdString();
+
+    // In order: a team's number is its own whatever the case of either; the spoiled cheques
+    // share their placeholder, and an order's cheques the order's number.
+    const struct {
+        const char* team;
+        const char* number;
+        const char* kind;
+        bool stored;
+    } kRows[] = {
+        {"ACME", "F0000000001", "AR", false},
+        {"acme", "f0000000001", "AR", false},
+        {"Acme", "F0000000001", "PO", false},
+        {"ACME", "F0000000002", "AR", true},
+        {"OTHER", "F0000000001", "AR", true},
+        {"ACME", "Réq-É1", "PO", true},
+        {"ACME", "RÉQ-é1", "PO", false},
+        {"ACME", "C", "AP", true},
+        {"ACME", "C", "AP", true},
+        {"ACME", "F0000000002", "AP", true},
+        {"ACME", "f0000000002", "AP", true},
+        {"ACME", "C0000000001", "AP", true},
+        {"acme", "C0000000001", "AP", false},
+    };
+    for (const auto& r : kRows)
+        EXPECT_EQ(db.probe().exec(row.arg(r.team, QString::fromUtf8(r.number), r.kind)), r.stored)
+            << r.team << ' ' << r.number << ' ' << r.kind;
 }
 
 TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesAThirdCopy)
@@ -357,25 +409,42 @@ TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesA
             << i.number << ' ' << i.kind << ' ' << i.lineNumber;
 }
 
-TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheHeadersIndexOnTheTeamAndKindAlone)
+TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheHeadersIndexesThatOthersServeInTheirStead)
 {
-    // The documents as an older program declared them, with an index on the first columns of
-    // the register's.
+    // The documents as an older program declared them: indexes on the first columns of the
+    // register's and of the header's, and one on the invoice or cheque number's text.
+    const struct {
+        const char* dropped;
+        QStringList columns;
+        const char* longer;
+    } kOlder[] = {
+        {"IX_Transactions_TeamType",
+         {"NoOrganisme", "RecordType", "Status"},
+         "IX_Transactions_TeamStatusNumber"},
+        {"IX_Transactions_TeamNumber",
+         {"NoOrganisme", "Transaction_Number"},
+         "IX_Transactions_TeamNumberHeader"},
+        {"IX_Transactions_TrxNumber",
+         {"NoOrganisme", "Trx_Number"},
+         "IX_Transactions_TeamTrxNumberKey"},
+    };
     Schema first(false);
     TableDecl headers = TransactionsTable();
-    headers.indexes << Index(
-        QStringLiteral("IX_Transactions_TeamType"),
-        {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"), QStringLiteral("Status")});
+    for (const auto& o : kOlder)
+        headers.indexes << Index(QString::fromLatin1(o.dropped), o.columns);
     first.add(headers);
     first.add(TrxDetailTable());
     ASSERT_EQ(open(first), "");
-    ASSERT_TRUE(indexExists("IX_Transactions_TeamType"));
+    for (const auto& o : kOlder)
+        ASSERT_TRUE(indexExists(o.dropped)) << o.dropped;
 
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_FALSE(indexExists("IX_Transactions_TeamType"));
-    EXPECT_TRUE(indexExists("IX_Transactions_TeamStatusNumber"));
+    for (const auto& o : kOlder) {
+        EXPECT_FALSE(indexExists(o.dropped)) << o.dropped;
+        EXPECT_TRUE(indexExists(o.longer)) << o.longer;
+    }
 }
 
 TEST_F(SchemaUpgrade, AnOlderDatabasesCoveringLineIndexesHoldTheirLastColumnsApartOnPostgres)
