@@ -261,22 +261,28 @@ QString TrialBalance::conditions(QList<FieldValue>& values, bool agents) const
     return sql;
 }
 
+// The lines of a kind are found by the team's and the kind's keys, as their index holds them;
+// their headers by the team itself, so that only the team's are read to be joined.
 SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
 {
     const QString next = dayAfter(cutoff);
     QList<FieldValue> v{FieldValue(session_.CurrentTeam),
                         FieldValue(QStringLiteral("AP")),
+                        FieldValue(session_.CurrentTeam),
                         FieldValue(kNotCashed),
                         FieldValue(kCashed),
                         FieldValue(kToBeIssued),
                         FieldValue(kCancelled),
                         FieldValue(next),
                         FieldValue(next)};
-    QString from = kChequeJoin +
-                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
-                                  " AND (Transactions.Status IN (?, ?, ?) OR (Transactions.Status"
-                                  " = ? AND Transactions.Trx_Cashed_Date >= ?))"
-                                  " AND TrxDetail.EffectiveDate < ?");
+    QString from =
+        kChequeJoin +
+        QStringLiteral(
+            " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+            "quor_key(TrxDetail.RecordType) = quor_key(?) AND Transactions.NoOrganisme = ?"
+            " AND (Transactions.Status IN (?, ?, ?) OR (Transactions.Status"
+            " = ? AND Transactions.Trx_Cashed_Date >= ?))"
+            " AND TrxDetail.EffectiveDate < ?");
     from += conditions(v, true);
     return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"}}, {},
                                          {{"DebitAmount", "TotalDebits"}}, from),
@@ -286,18 +292,18 @@ SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
 SqlStatement TrialBalance::chequePaymentsStatement(const QString& cutoff) const
 {
     const QString next = dayAfter(cutoff);
-    QList<FieldValue> v{FieldValue(session_.CurrentTeam),
-                        FieldValue(QStringLiteral("AP")),
-                        FieldValue(next),
-                        FieldValue(kNotCashed),
-                        FieldValue(kCashed),
-                        FieldValue(kCancelled),
-                        FieldValue(next)};
-    QString from = kChequeJoin +
-                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
-                                  " AND Transactions.Trx_Date < ?"
-                                  " AND (Transactions.Status IN (?, ?) OR (Transactions.Status = ?"
-                                  " AND Transactions.Trx_Cashed_Date >= ?))");
+    QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(QStringLiteral("AP")),
+                        FieldValue(session_.CurrentTeam), FieldValue(next),
+                        FieldValue(kNotCashed),           FieldValue(kCashed),
+                        FieldValue(kCancelled),           FieldValue(next)};
+    QString from =
+        kChequeJoin +
+        QStringLiteral(
+            " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+            "quor_key(TrxDetail.RecordType) = quor_key(?) AND Transactions.NoOrganisme = ?"
+            " AND Transactions.Trx_Date < ?"
+            " AND (Transactions.Status IN (?, ?) OR (Transactions.Status = ?"
+            " AND Transactions.Trx_Cashed_Date >= ?))");
     from += conditions(v, true);
     return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},
                                           {"Transactions.BankAccountGL", "BankAccountGL"}},
@@ -314,6 +320,7 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
     const QString next = dayAfter(cutoff);
     QList<FieldValue> v{FieldValue(session_.CurrentTeam),
                         FieldValue(QStringLiteral("AR")),
+                        FieldValue(session_.CurrentTeam),
                         FieldValue(kReceivable),
                         FieldValue(kCashed),
                         FieldValue(next),
@@ -321,7 +328,8 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
     QString from = QStringLiteral(
         " FROM TrxDetail LEFT JOIN Transactions ON Transactions.Transaction_Number ="
         " TrxDetail.Transaction_Number AND Transactions.NoOrganisme = TrxDetail.NoOrganisme"
-        " WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
+        " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+        "quor_key(TrxDetail.RecordType) = quor_key(?) AND Transactions.NoOrganisme = ?"
         " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
         " AND TrxDetail.EffectiveDate < ?");
     from += conditions(v, true);
@@ -340,9 +348,10 @@ SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
 {
     // The journal holds most of the lines.
     QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(dayAfter(cutoff))};
-    QString from = QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
-                                  " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
-                                  " AND TrxDetail.EffectiveDate < ?");
+    QString from =
+        QStringLiteral(" FROM TrxDetail WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
+                       " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
+                       " AND TrxDetail.EffectiveDate < ?");
     from += conditions(v, false);
     return SqlStatement(
         summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},

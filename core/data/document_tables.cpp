@@ -292,8 +292,6 @@ TableDecl TrxDetailTable()
                {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
                     .arg(QLatin1String(kKeyedLineKinds))}),
-        Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
-        Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
         // with the day beside the account, no engine prefers the team's lines by day instead.
@@ -304,9 +302,12 @@ TableDecl TrxDetailTable()
               {"quor_key(NoOrganisme)", "quor_key(Tax2GLaccount)", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamTax3",
               {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
-        // An account's ledger reads the lines posted to it up to a day, on either side.
-        Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
+        // An account's ledger reads the lines posted to it up to a day, on either side, the team
+        // and the account found by their keys.
+        Index("IX_TrxDetail_TeamDebitDate",
+              {"quor_key(NoOrganisme)", "quor_key(DebitGLAccount)", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamCreditDate",
+              {"quor_key(NoOrganisme)", "quor_key(CreditGLAccount)", "EffectiveDate"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
         // A contact's lines over a period, newest first, with what the card's line history shows
         // of them: that list is read from this index alone, in its order. The team and the
@@ -334,15 +335,19 @@ TableDecl TrxDetailTable()
             {"DebitAmount", "CreditAmount", "Succursale"}),
         // The journal's lines up to a day, for the sums by pair of accounts: PostgreSQL learns
         // from this index how many lines are the journal's and reads them alone. The kind itself
-        // stands beside its prefix so that the index alone answers.
+        // stands beside its prefix so that the index alone answers. The team is found by its key,
+        // so that a line written compares plain texts here rather than case-insensitive ones.
         Covering("IX_TrxDetail_TeamJournalDate",
-                 {"NoOrganisme", "SUBSTR(RecordType, 1, 2)", "EffectiveDate"},
+                 {"quor_key(NoOrganisme)", "SUBSTR(RecordType, 1, 2)", "EffectiveDate"},
                  {"RecordType", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
                   "Succursale"}),
-        Covering("IX_TrxDetail_TeamKindDate", {"NoOrganisme", "RecordType", "EffectiveDate"},
+        // The lines of one kind up to a day, the team and the kind found by their keys; the team
+        // itself closes the index for the statements' joins to the headers.
+        Covering("IX_TrxDetail_TeamKindDate",
+                 {"quor_key(NoOrganisme)", "quor_key(RecordType)", "EffectiveDate"},
                  {"DebitGLAccount", "CreditGLAccount", "Revision", "DebitAmount", "CreditAmount",
                   "Tax1Amount", "Tax2Amount", "Transaction_Number", "InvoiceNumber", "Succursale",
-                  "ContactType"}),
+                  "ContactType", "NoOrganisme"}),
     });
     return t;
 }
@@ -545,6 +550,35 @@ void RegisterDocumentTables(Schema& schema)
     headersIndexStep(
         68, QStringLiteral("The invoice register's lists are read in their order from an index"),
         QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
+    // The indexes on the team and one side's account alone only repeated the first columns of
+    // the ledgers' ones, which serve every read they served: each line written paid for both.
+    schema.addStep({77,
+                    QStringLiteral("Document lines keep no index on the team and account alone"),
+                    {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
+                     SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
+                    {}});
+    // The financial statements find the journal's lines and the lines of a kind by the team's
+    // and the kind's keys.
+    schema.addStep({78,
+                    QStringLiteral("The lines' kind and journal indexes hold keys"),
+                    {},
+                    [](UpgradeContext& c) {
+                        return RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
+                            return name == QLatin1String("IX_TrxDetail_TeamJournalDate") ||
+                                   name == QLatin1String("IX_TrxDetail_TeamKindDate");
+                        });
+                    }});
+    // The account ledgers find the lines posted to an account by the team's and the account's
+    // keys.
+    schema.addStep({79,
+                    QStringLiteral("The ledgers' line indexes hold the team's and account's keys"),
+                    {},
+                    [](UpgradeContext& c) {
+                        return RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
+                            return name == QLatin1String("IX_TrxDetail_TeamDebitDate") ||
+                                   name == QLatin1String("IX_TrxDetail_TeamCreditDate");
+                        });
+                    }});
 }
 
 QString OwnNumberCondition()
