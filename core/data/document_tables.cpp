@@ -328,11 +328,6 @@ TableDecl TrxDetailTable()
         Unique("UX_TrxDetail_CurrentOrderLine",
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
                "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
-        // The financial statements sum every line of a kind up to a day from this index alone.
-        Covering(
-            "IX_TrxDetail_TeamAccountsKind",
-            {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate"},
-            {"DebitAmount", "CreditAmount", "Succursale"}),
         // The journal's lines up to a day, for the sums by pair of accounts: PostgreSQL learns
         // from this index how many lines are the journal's and reads them alone. The kind itself
         // stands beside its prefix so that the index alone answers. The team is found by its key,
@@ -557,28 +552,33 @@ void RegisterDocumentTables(Schema& schema)
                     {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
                      SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
                     {}});
+    // Indexes a newer build declares on the lines, built again in an older database.
+    const auto linesIndexStep = [&schema](int number, const QString& description,
+                                          const QStringList& indexes) {
+        schema.addStep({number, description, {}, [indexes](UpgradeContext& c) {
+                            return RebuildDeclaredIndexes(
+                                c, TrxDetailTable(),
+                                [&indexes](const QString& name) { return indexes.contains(name); });
+                        }});
+    };
     // The financial statements find the journal's lines and the lines of a kind by the team's
     // and the kind's keys.
-    schema.addStep({78,
-                    QStringLiteral("The lines' kind and journal indexes hold keys"),
-                    {},
-                    [](UpgradeContext& c) {
-                        return RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
-                            return name == QLatin1String("IX_TrxDetail_TeamJournalDate") ||
-                                   name == QLatin1String("IX_TrxDetail_TeamKindDate");
-                        });
-                    }});
+    linesIndexStep(78, QStringLiteral("The lines' kind and journal indexes hold keys"),
+                   {QStringLiteral("IX_TrxDetail_TeamJournalDate"),
+                    QStringLiteral("IX_TrxDetail_TeamKindDate")});
     // The account ledgers find the lines posted to an account by the team's and the account's
     // keys.
-    schema.addStep({79,
-                    QStringLiteral("The ledgers' line indexes hold the team's and account's keys"),
-                    {},
-                    [](UpgradeContext& c) {
-                        return RebuildDeclaredIndexes(c, TrxDetailTable(), [](const QString& name) {
-                            return name == QLatin1String("IX_TrxDetail_TeamDebitDate") ||
-                                   name == QLatin1String("IX_TrxDetail_TeamCreditDate");
-                        });
-                    }});
+    linesIndexStep(79,
+                   QStringLiteral("The ledgers' line indexes hold the team's and account's keys"),
+                   {QStringLiteral("IX_TrxDetail_TeamDebitDate"),
+                    QStringLiteral("IX_TrxDetail_TeamCreditDate")});
+    // The financial statements sum the lines of a kind from the index on the team's and the
+    // kind's keys: the one on the team, the accounts and the kind served no other read.
+    schema.addStep(
+        {80,
+         QStringLiteral("Document lines keep no index on the team, the accounts and the kind"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccountsKind"))},
+         {}});
 }
 
 QString OwnNumberCondition()

@@ -234,7 +234,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
-              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 77, 78, 79}));
+              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 77, 78, 79, 80}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -268,7 +268,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
-              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 77, 78, 79}));
+              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 77, 78, 79, 80}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -392,7 +392,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesCoveringLineIndexesHoldTheirLastColumnsApa
         i.columns += i.included;
         i.included.clear();
     }
-    ASSERT_EQ(covering.size(), 4);
+    ASSERT_EQ(covering.size(), 3);
     ASSERT_EQ(upgradeFromOlderLines(old), "");
     for (const QString& name : covering) {
         const QString made = indexDefinition(name);
@@ -437,6 +437,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesLineIndexesGiveWayToThoseOnKeys)
     } kDropped[] = {
         {"IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}},
         {"IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}},
+        {"IX_TrxDetail_TeamAccountsKind",
+         {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate"}},
     };
     for (const auto& d : kDropped)
         old.indexes << Index(QLatin1String(d.name), d.columns);
