@@ -108,10 +108,12 @@ QList<int> orderedRows(const Recordset& rs, const QStringList& keys)
     return order;
 }
 
-const QString kChequeJoin = QStringLiteral(
-    " FROM TrxDetail LEFT JOIN Transactions ON Transactions.NoOrganisme = TrxDetail.NoOrganisme"
-    " AND Transactions.Transaction_Number = TrxDetail.Transaction_Number"
-    " AND Transactions.Invoice_Number = TrxDetail.InvoiceNumber");
+// The header of a line is the team's (the first value bound): named by the team itself rather
+// than by the line's, so that the lines are read by their keys' index and not by their number's.
+const QString kChequeJoin =
+    QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions ON Transactions.NoOrganisme = ?"
+                   " AND Transactions.Transaction_Number = TrxDetail.Transaction_Number"
+                   " AND Transactions.Invoice_Number = TrxDetail.InvoiceNumber");
 } // namespace
 
 // ---- The account table ----
@@ -262,27 +264,26 @@ QString TrialBalance::conditions(QList<FieldValue>& values, bool agents) const
 }
 
 // The lines of a kind are found by the team's and the kind's keys, as their index holds them;
-// their headers by the team itself, so that only the team's are read to be joined.
+// their headers by the team itself (see kChequeJoin), so that only the team's are read to be
+// joined.
 SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
 {
     const QString next = dayAfter(cutoff);
     QList<FieldValue> v{FieldValue(session_.CurrentTeam),
-                        FieldValue(QStringLiteral("AP")),
                         FieldValue(session_.CurrentTeam),
+                        FieldValue(QStringLiteral("AP")),
                         FieldValue(kNotCashed),
                         FieldValue(kCashed),
                         FieldValue(kToBeIssued),
                         FieldValue(kCancelled),
                         FieldValue(next),
                         FieldValue(next)};
-    QString from =
-        kChequeJoin +
-        QStringLiteral(
-            " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
-            "quor_key(TrxDetail.RecordType) = quor_key(?) AND Transactions.NoOrganisme = ?"
-            " AND (Transactions.Status IN (?, ?, ?) OR (Transactions.Status"
-            " = ? AND Transactions.Trx_Cashed_Date >= ?))"
-            " AND TrxDetail.EffectiveDate < ?");
+    QString from = kChequeJoin +
+                   QStringLiteral(" WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                                  "quor_key(TrxDetail.RecordType) = quor_key(?)"
+                                  " AND (Transactions.Status IN (?, ?, ?) OR (Transactions.Status"
+                                  " = ? AND Transactions.Trx_Cashed_Date >= ?))"
+                                  " AND TrxDetail.EffectiveDate < ?");
     from += conditions(v, true);
     return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"}}, {},
                                          {{"DebitAmount", "TotalDebits"}}, from),
@@ -292,18 +293,16 @@ SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
 SqlStatement TrialBalance::chequePaymentsStatement(const QString& cutoff) const
 {
     const QString next = dayAfter(cutoff);
-    QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(QStringLiteral("AP")),
-                        FieldValue(session_.CurrentTeam), FieldValue(next),
+    QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(session_.CurrentTeam),
+                        FieldValue(QStringLiteral("AP")), FieldValue(next),
                         FieldValue(kNotCashed),           FieldValue(kCashed),
                         FieldValue(kCancelled),           FieldValue(next)};
-    QString from =
-        kChequeJoin +
-        QStringLiteral(
-            " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
-            "quor_key(TrxDetail.RecordType) = quor_key(?) AND Transactions.NoOrganisme = ?"
-            " AND Transactions.Trx_Date < ?"
-            " AND (Transactions.Status IN (?, ?) OR (Transactions.Status = ?"
-            " AND Transactions.Trx_Cashed_Date >= ?))");
+    QString from = kChequeJoin +
+                   QStringLiteral(" WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                                  "quor_key(TrxDetail.RecordType) = quor_key(?)"
+                                  " AND Transactions.Trx_Date < ?"
+                                  " AND (Transactions.Status IN (?, ?) OR (Transactions.Status = ?"
+                                  " AND Transactions.Trx_Cashed_Date >= ?))");
     from += conditions(v, true);
     return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},
                                           {"Transactions.BankAccountGL", "BankAccountGL"}},
@@ -319,19 +318,19 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
 {
     const QString next = dayAfter(cutoff);
     QList<FieldValue> v{FieldValue(session_.CurrentTeam),
-                        FieldValue(QStringLiteral("AR")),
                         FieldValue(session_.CurrentTeam),
+                        FieldValue(QStringLiteral("AR")),
                         FieldValue(kReceivable),
                         FieldValue(kCashed),
                         FieldValue(next),
                         FieldValue(next)};
-    QString from = QStringLiteral(
-        " FROM TrxDetail LEFT JOIN Transactions ON Transactions.Transaction_Number ="
-        " TrxDetail.Transaction_Number AND Transactions.NoOrganisme = TrxDetail.NoOrganisme"
-        " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
-        "quor_key(TrxDetail.RecordType) = quor_key(?) AND Transactions.NoOrganisme = ?"
-        " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
-        " AND TrxDetail.EffectiveDate < ?");
+    QString from =
+        QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions ON Transactions.Transaction_Number ="
+                       " TrxDetail.Transaction_Number AND Transactions.NoOrganisme = ?"
+                       " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                       "quor_key(TrxDetail.RecordType) = quor_key(?)"
+                       " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
+                       " AND TrxDetail.EffectiveDate < ?");
     from += conditions(v, true);
     return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},
                                           {"TrxDetail.CreditGLAccount", "CreditGLAccount"}},

@@ -331,18 +331,20 @@ TableDecl TrxDetailTable()
         // The journal's lines up to a day, for the sums by pair of accounts: PostgreSQL learns
         // from this index how many lines are the journal's and reads them alone. The kind itself
         // stands beside its prefix so that the index alone answers. The team is found by its key,
-        // so that a line written compares plain texts here rather than case-insensitive ones.
+        // so that a line written compares plain texts here rather than case-insensitive ones; the
+        // team itself closes the index too.
         Covering("IX_TrxDetail_TeamJournalDate",
                  {"quor_key(NoOrganisme)", "SUBSTR(RecordType, 1, 2)", "EffectiveDate"},
                  {"RecordType", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
-                  "Succursale"}),
-        // The lines of one kind up to a day, the team and the kind found by their keys; the team
-        // itself closes the index for the statements' joins to the headers.
+                  "Succursale", "NoOrganisme"}),
+        // The lines of one kind up to a day, the team and the kind found by their keys. The team
+        // and the kind themselves close the index, as PostgreSQL answers from an index alone only
+        // with the texts its keys are made of.
         Covering("IX_TrxDetail_TeamKindDate",
                  {"quor_key(NoOrganisme)", "quor_key(RecordType)", "EffectiveDate"},
                  {"DebitGLAccount", "CreditGLAccount", "Revision", "DebitAmount", "CreditAmount",
                   "Tax1Amount", "Tax2Amount", "Transaction_Number", "InvoiceNumber", "Succursale",
-                  "ContactType", "NoOrganisme"}),
+                  "ContactType", "NoOrganisme", "RecordType"}),
     });
     return t;
 }
