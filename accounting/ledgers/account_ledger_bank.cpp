@@ -73,6 +73,8 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
         "Transactions.Invoice_Number, Transactions.Trx_Cashed_Date, Transactions.ContactName, "
         "Transactions.Succursale, Transactions.Trx_Number AS Refer, "
         "quor_key(Transactions.Trx_Number) COLLATE quor_bytes AS ReferKey, ");
+    // A line meets its header under the team itself, not under the line's team: that would let
+    // PostgreSQL count the team twice and read the lines by their number's index as well.
     QString sql =
         header +
         QStringLiteral(
@@ -80,9 +82,9 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
             "TrxDetail.RecordType AS RecType, TrxDetail.DebitAmount AS DbAmount, "
             "TrxDetail.CreditAmount AS CrAmount, "
             "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.ID AS RecID"
-            " FROM TrxDetail JOIN Transactions ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+            " FROM TrxDetail JOIN Transactions ON Transactions.NoOrganisme = ?"
             " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
-            " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND Transactions.NoOrganisme = ?"
+            " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
             " AND (TrxDetail.RecordType = ? AND TrxDetail.Revision = -1)"
             " AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?) AND TrxDetail.DebitAmount <> 0"
             " AND TrxDetail.EffectiveDate < ?");
