@@ -45,6 +45,15 @@ QString lineFilters(bool excludeAgents, const QString& branch, QList<FieldValue>
     }
     return sql;
 }
+
+// The lines posted to the account on one side ("Debit" or "Credit"), found by the account's key
+// as that side's index holds it.
+QString AccountSide(const char* side)
+{
+    return QStringLiteral(" AND quor_key(TrxDetail.%1GLAccount) = quor_key(?) AND "
+                          "TrxDetail.%1Amount <> 0")
+        .arg(QLatin1String(side));
+}
 } // namespace
 
 QList<LedgerSection> LedgerSections(const QString& code)
@@ -159,17 +168,15 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
         " TrxDetail.CreditAmount, TrxDetail.Description1, TrxDetail.Succursale");
     // Each half is read once per side of the line, through that side's account index: a line
     // posted to the account on both sides comes twice and the UNION keeps it once.
-    const QString debitSide =
-        QStringLiteral(" AND TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0");
-    const QString creditSide =
-        QStringLiteral(" AND TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0");
+    const QString debitSide = AccountSide("Debit");
+    const QString creditSide = AccountSide("Credit");
     QStringList branches;
     for (const QString& side : {debitSide, creditSide}) {
         QString journal =
             lineColumns +
             namedColumns("TrxDetail.InvoiceNumber", "TrxDetail.Reference", "TrxDetail.ContactType",
                          "TrxDetail.LastUpdatedDate", "TrxDetail.LastUpdatedBy") +
-            QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
+            QStringLiteral(" FROM TrxDetail WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
                            " AND SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?") +
             side;
         values << FieldValue(team) << FieldValue(QStringLiteral("G")) << FieldValue(q.account);
@@ -186,7 +193,8 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
                            " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
                            " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
                            " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
-                           " WHERE TrxDetail.NoOrganisme = ? AND Transactions.NoOrganisme = ?");
+                           " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
+                           " AND Transactions.NoOrganisme = ?");
         values << FieldValue(team) << FieldValue(team);
         if (QStringLiteral(" Revenue").contains(q.type) && !q.includeToBeIssued) {
             documents += QStringLiteral(" AND Transactions.Status <> ?");
@@ -302,12 +310,10 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
     QStringList branches;
     for (int k = 0; k < 5; ++k) {
         const QLatin1String column(columns[k]);
-        // The tax columns' indexes hold the team's and the account's keys.
-        const QString named =
-            k >= 2 ? QStringLiteral("quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
-                                    "quor_key(TrxDetail.%1) = quor_key(?)")
-                         .arg(column)
-                   : QStringLiteral("TrxDetail.NoOrganisme = ? AND TrxDetail.%1 = ?").arg(column);
+        // The account columns' indexes hold the team's and the account's keys.
+        const QString named = QStringLiteral("quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                                             "quor_key(TrxDetail.%1) = quor_key(?)")
+                                  .arg(column);
         QString branch =
             QStringLiteral(
                 "SELECT TrxDetail.ID, TrxDetail.NoOrganisme, TrxDetail.EffectiveDate, "
@@ -464,17 +470,18 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
                        " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
                        " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number");
     QList<FieldValue> values;
-    const auto lines = [&] {
-        QString w =
-            QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.EffectiveDate < ?");
+    // The journal's branches find the team by its key, as the account's indexes hold it; the
+    // documents' lines are read by their headers' numbers.
+    const auto lines = [&](bool byKey) {
+        QString w = byKey ? QStringLiteral(" WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)")
+                          : QStringLiteral(" WHERE TrxDetail.NoOrganisme = ?");
+        w += QStringLiteral(" AND TrxDetail.EffectiveDate < ?");
         values << FieldValue(team) << FieldValue(next);
         return w + lineFilters(excludesAgents(), q.branch, values);
     };
     const QString journal = QStringLiteral(" AND SUBSTR(TrxDetail.Transaction_Number, 1, 1) = ?");
-    const QString debit =
-        QStringLiteral(" AND TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0");
-    const QString credit =
-        QStringLiteral(" AND TrxDetail.CreditGLAccount = ? AND TrxDetail.CreditAmount <> 0");
+    const QString debit = AccountSide("Debit");
+    const QString credit = AccountSide("Credit");
     // A side's condition not met, Null counted as not met.
     const QString notDebit =
         QStringLiteral("(TrxDetail.DebitGLAccount <> ? OR TrxDetail.DebitGLAccount IS NULL"
@@ -483,14 +490,14 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
         QStringLiteral("(TrxDetail.CreditGLAccount <> ? OR TrxDetail.CreditGLAccount IS NULL"
                        " OR TrxDetail.CreditAmount = 0 OR TrxDetail.CreditAmount IS NULL)");
 
-    QString sql = select + QStringLiteral("LEFT JOIN") + on + lines() + journal + debit;
+    QString sql = select + QStringLiteral("LEFT JOIN") + on + lines(true) + journal + debit;
     values << FieldValue(QStringLiteral("G")) << FieldValue(q.account);
-    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("LEFT JOIN") + on + lines() +
+    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("LEFT JOIN") + on + lines(true) +
            journal + credit + QStringLiteral(" AND ") + notDebit;
     values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account);
 
     // The documents' lines: their header's conditions, the journal's lines above left out.
-    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines() +
+    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines(false) +
            QStringLiteral(" AND Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
     values << FieldValue(team) << FieldValue(QStringLiteral("Deleted"));
     if (payableRules(q.code)) {

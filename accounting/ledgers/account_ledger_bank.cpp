@@ -39,7 +39,8 @@ SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
         "TrxDetail.DebitAmount AS DbAmount, "
         "TrxDetail.CreditAmount AS CrAmount, TrxDetail.Transaction_Number AS Tr_Number, "
         "TrxDetail.Description1, TrxDetail.Succursale, TrxDetail.ID AS ID FROM TrxDetail"
-        " WHERE TrxDetail.NoOrganisme = ? AND SUBSTR(TrxDetail.RecordType, 1, 2) = ?"
+        " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
+        " AND SUBSTR(TrxDetail.RecordType, 1, 2) = ?"
         " AND TrxDetail.EffectiveDate < ?");
     QList<FieldValue> values;
     const auto branch = [&] {
@@ -50,11 +51,12 @@ SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
         values << FieldValue(q.branch);
         return QStringLiteral(" AND TrxDetail.Succursale = ?");
     };
-    QString sql = select + branch() + QStringLiteral(" AND TrxDetail.DebitGLAccount = ?");
+    QString sql =
+        select + branch() + QStringLiteral(" AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?)");
     values << FieldValue(q.account);
     sql +=
         QStringLiteral(" UNION ALL ") + select + branch() +
-        QStringLiteral(" AND TrxDetail.CreditGLAccount = ?"
+        QStringLiteral(" AND quor_key(TrxDetail.CreditGLAccount) = quor_key(?)"
                        " AND (TrxDetail.DebitGLAccount <> ? OR TrxDetail.DebitGLAccount IS NULL)");
     values << FieldValue(q.account) << FieldValue(q.account);
     // One order on both engines; the ledger puts the rows in date order afterwards.
@@ -71,6 +73,8 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
         "Transactions.Invoice_Number, Transactions.Trx_Cashed_Date, Transactions.ContactName, "
         "Transactions.Succursale, Transactions.Trx_Number AS Refer, "
         "quor_key(Transactions.Trx_Number) COLLATE quor_bytes AS ReferKey, ");
+    // A line meets its header under the team itself, not under the line's team: that would let
+    // PostgreSQL count the team twice and read the lines by their number's index as well.
     QString sql =
         header +
         QStringLiteral(
@@ -78,12 +82,13 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
             "TrxDetail.RecordType AS RecType, TrxDetail.DebitAmount AS DbAmount, "
             "TrxDetail.CreditAmount AS CrAmount, "
             "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.ID AS RecID"
-            " FROM TrxDetail JOIN Transactions ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
+            " FROM TrxDetail JOIN Transactions ON Transactions.NoOrganisme = ?"
             " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
-            " WHERE TrxDetail.NoOrganisme = ? AND (TrxDetail.RecordType = ? AND TrxDetail.Revision "
-            "= -1) AND TrxDetail.DebitGLAccount = ? AND TrxDetail.DebitAmount <> 0"
+            " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
+            " AND (TrxDetail.RecordType = ? AND TrxDetail.Revision = -1)"
+            " AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?) AND TrxDetail.DebitAmount <> 0"
             " AND TrxDetail.EffectiveDate < ?");
-    QList<FieldValue> values{FieldValue(team), FieldValue(QStringLiteral("AR")),
+    QList<FieldValue> values{FieldValue(team), FieldValue(team), FieldValue(QStringLiteral("AR")),
                              FieldValue(q.account), FieldValue(dayAfter(q.endDate))};
     if (!q.branch.isEmpty()) {
         sql += QStringLiteral(" AND Transactions.Succursale = ?");

@@ -108,10 +108,12 @@ QList<int> orderedRows(const Recordset& rs, const QStringList& keys)
     return order;
 }
 
-const QString kChequeJoin = QStringLiteral(
-    " FROM TrxDetail LEFT JOIN Transactions ON Transactions.NoOrganisme = TrxDetail.NoOrganisme"
-    " AND Transactions.Transaction_Number = TrxDetail.Transaction_Number"
-    " AND Transactions.Invoice_Number = TrxDetail.InvoiceNumber");
+// The header of a line is the team's (the first value bound): named by the team itself rather
+// than by the line's, so that the lines are read by their keys' index and not by their number's.
+const QString kChequeJoin =
+    QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions ON Transactions.NoOrganisme = ?"
+                   " AND Transactions.Transaction_Number = TrxDetail.Transaction_Number"
+                   " AND Transactions.Invoice_Number = TrxDetail.InvoiceNumber");
 } // namespace
 
 // ---- The account table ----
@@ -261,10 +263,14 @@ QString TrialBalance::conditions(QList<FieldValue>& values, bool agents) const
     return sql;
 }
 
+// The lines of a kind are found by the team's and the kind's keys, as their index holds them;
+// their headers by the team itself (see kChequeJoin), so that only the team's are read to be
+// joined.
 SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
 {
     const QString next = dayAfter(cutoff);
     QList<FieldValue> v{FieldValue(session_.CurrentTeam),
+                        FieldValue(session_.CurrentTeam),
                         FieldValue(QStringLiteral("AP")),
                         FieldValue(kNotCashed),
                         FieldValue(kCashed),
@@ -273,7 +279,8 @@ SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
                         FieldValue(next),
                         FieldValue(next)};
     QString from = kChequeJoin +
-                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
+                   QStringLiteral(" WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                                  "quor_key(TrxDetail.RecordType) = quor_key(?)"
                                   " AND (Transactions.Status IN (?, ?, ?) OR (Transactions.Status"
                                   " = ? AND Transactions.Trx_Cashed_Date >= ?))"
                                   " AND TrxDetail.EffectiveDate < ?");
@@ -286,15 +293,13 @@ SqlStatement TrialBalance::chequeLinesStatement(const QString& cutoff) const
 SqlStatement TrialBalance::chequePaymentsStatement(const QString& cutoff) const
 {
     const QString next = dayAfter(cutoff);
-    QList<FieldValue> v{FieldValue(session_.CurrentTeam),
-                        FieldValue(QStringLiteral("AP")),
-                        FieldValue(next),
-                        FieldValue(kNotCashed),
-                        FieldValue(kCashed),
-                        FieldValue(kCancelled),
-                        FieldValue(next)};
+    QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(session_.CurrentTeam),
+                        FieldValue(QStringLiteral("AP")), FieldValue(next),
+                        FieldValue(kNotCashed),           FieldValue(kCashed),
+                        FieldValue(kCancelled),           FieldValue(next)};
     QString from = kChequeJoin +
-                   QStringLiteral(" WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
+                   QStringLiteral(" WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                                  "quor_key(TrxDetail.RecordType) = quor_key(?)"
                                   " AND Transactions.Trx_Date < ?"
                                   " AND (Transactions.Status IN (?, ?) OR (Transactions.Status = ?"
                                   " AND Transactions.Trx_Cashed_Date >= ?))");
@@ -313,17 +318,19 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
 {
     const QString next = dayAfter(cutoff);
     QList<FieldValue> v{FieldValue(session_.CurrentTeam),
+                        FieldValue(session_.CurrentTeam),
                         FieldValue(QStringLiteral("AR")),
                         FieldValue(kReceivable),
                         FieldValue(kCashed),
                         FieldValue(next),
                         FieldValue(next)};
-    QString from = QStringLiteral(
-        " FROM TrxDetail LEFT JOIN Transactions ON Transactions.Transaction_Number ="
-        " TrxDetail.Transaction_Number AND Transactions.NoOrganisme = TrxDetail.NoOrganisme"
-        " WHERE TrxDetail.NoOrganisme = ? AND TrxDetail.RecordType = ?"
-        " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
-        " AND TrxDetail.EffectiveDate < ?");
+    QString from =
+        QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions ON Transactions.Transaction_Number ="
+                       " TrxDetail.Transaction_Number AND Transactions.NoOrganisme = ?"
+                       " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                       "quor_key(TrxDetail.RecordType) = quor_key(?)"
+                       " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
+                       " AND TrxDetail.EffectiveDate < ?");
     from += conditions(v, true);
     return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},
                                           {"TrxDetail.CreditGLAccount", "CreditGLAccount"}},
@@ -340,9 +347,10 @@ SqlStatement TrialBalance::journalStatement(const QString& cutoff) const
 {
     // The journal holds most of the lines.
     QList<FieldValue> v{FieldValue(session_.CurrentTeam), FieldValue(dayAfter(cutoff))};
-    QString from = QStringLiteral(" FROM TrxDetail WHERE TrxDetail.NoOrganisme = ?"
-                                  " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
-                                  " AND TrxDetail.EffectiveDate < ?");
+    QString from =
+        QStringLiteral(" FROM TrxDetail WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
+                       " AND SUBSTR(TrxDetail.RecordType, 1, 2) = 'GL'"
+                       " AND TrxDetail.EffectiveDate < ?");
     from += conditions(v, false);
     return SqlStatement(
         summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},

@@ -295,8 +295,6 @@ TableDecl TrxDetailTable()
                {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
                     .arg(QLatin1String(kKeyedLineKinds))}),
-        Index("IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}),
-        Index("IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
         // with the day beside the account, no engine prefers the team's lines by day instead.
@@ -307,9 +305,12 @@ TableDecl TrxDetailTable()
               {"quor_key(NoOrganisme)", "quor_key(Tax2GLaccount)", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamTax3",
               {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
-        // An account's ledger reads the lines posted to it up to a day, on either side.
-        Index("IX_TrxDetail_TeamDebitDate", {"NoOrganisme", "DebitGLAccount", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamCreditDate", {"NoOrganisme", "CreditGLAccount", "EffectiveDate"}),
+        // An account's ledger reads the lines posted to it up to a day, on either side, the team
+        // and the account found by their keys.
+        Index("IX_TrxDetail_TeamDebitDate",
+              {"quor_key(NoOrganisme)", "quor_key(DebitGLAccount)", "EffectiveDate"}),
+        Index("IX_TrxDetail_TeamCreditDate",
+              {"quor_key(NoOrganisme)", "quor_key(CreditGLAccount)", "EffectiveDate"}),
         Index("IX_TrxDetail_Contact", {"ContactNumber"}),
         // A contact's lines over a period, newest first, with what the card's line history shows
         // of them: that list is read from this index alone, in its order. The team and the
@@ -330,22 +331,23 @@ TableDecl TrxDetailTable()
         Unique("UX_TrxDetail_CurrentOrderLine",
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
                "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
-        // The financial statements sum every line of a kind up to a day from this index alone.
-        Covering(
-            "IX_TrxDetail_TeamAccountsKind",
-            {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate"},
-            {"DebitAmount", "CreditAmount", "Succursale"}),
         // The journal's lines up to a day, for the sums by pair of accounts: PostgreSQL learns
         // from this index how many lines are the journal's and reads them alone. The kind itself
-        // stands beside its prefix so that the index alone answers.
+        // stands beside its prefix so that the index alone answers. The team is found by its key,
+        // so that a line written compares plain texts here rather than case-insensitive ones; the
+        // team itself closes the index too.
         Covering("IX_TrxDetail_TeamJournalDate",
-                 {"NoOrganisme", "SUBSTR(RecordType, 1, 2)", "EffectiveDate"},
+                 {"quor_key(NoOrganisme)", "SUBSTR(RecordType, 1, 2)", "EffectiveDate"},
                  {"RecordType", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
-                  "Succursale"}),
-        Covering("IX_TrxDetail_TeamKindDate", {"NoOrganisme", "RecordType", "EffectiveDate"},
+                  "Succursale", "NoOrganisme"}),
+        // The lines of one kind up to a day, the team and the kind found by their keys. The team
+        // and the kind themselves close the index, as PostgreSQL answers from an index alone only
+        // with the texts its keys are made of.
+        Covering("IX_TrxDetail_TeamKindDate",
+                 {"quor_key(NoOrganisme)", "quor_key(RecordType)", "EffectiveDate"},
                  {"DebitGLAccount", "CreditGLAccount", "Revision", "DebitAmount", "CreditAmount",
                   "Tax1Amount", "Tax2Amount", "Transaction_Number", "InvoiceNumber", "Succursale",
-                  "ContactType"}),
+                  "ContactType", "NoOrganisme", "RecordType"}),
     });
     return t;
 }
@@ -562,6 +564,40 @@ void RegisterDocumentTables(Schema& schema)
         {75,
          QStringLiteral("Invoices and cheques are found by their numbers' keys"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TrxNumber"))},
+         {}});
+    // The indexes on the team and one side's account alone only repeated the first columns of
+    // the ledgers' ones, which serve every read they served: each line written paid for both.
+    schema.addStep({77,
+                    QStringLiteral("Document lines keep no index on the team and account alone"),
+                    {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
+                     SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
+                    {}});
+    // Indexes a newer build declares on the lines, built again in an older database.
+    const auto linesIndexStep = [&schema](int number, const QString& description,
+                                          const QStringList& indexes) {
+        schema.addStep({number, description, {}, [indexes](UpgradeContext& c) {
+                            return RebuildDeclaredIndexes(
+                                c, TrxDetailTable(),
+                                [&indexes](const QString& name) { return indexes.contains(name); });
+                        }});
+    };
+    // The financial statements find the journal's lines and the lines of a kind by the team's
+    // and the kind's keys.
+    linesIndexStep(78, QStringLiteral("The lines' kind and journal indexes hold keys"),
+                   {QStringLiteral("IX_TrxDetail_TeamJournalDate"),
+                    QStringLiteral("IX_TrxDetail_TeamKindDate")});
+    // The account ledgers find the lines posted to an account by the team's and the account's
+    // keys.
+    linesIndexStep(79,
+                   QStringLiteral("The ledgers' line indexes hold the team's and account's keys"),
+                   {QStringLiteral("IX_TrxDetail_TeamDebitDate"),
+                    QStringLiteral("IX_TrxDetail_TeamCreditDate")});
+    // The financial statements sum the lines of a kind from the index on the team's and the
+    // kind's keys: the one on the team, the accounts and the kind served no other read.
+    schema.addStep(
+        {80,
+         QStringLiteral("Document lines keep no index on the team, the accounts and the kind"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccountsKind"))},
          {}});
 }
 

@@ -233,8 +233,8 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(),
-              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61,
+                                       62, 67, 68, 73, 74, 75, 77, 78, 79, 80}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -267,8 +267,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(),
-              QList<int>({1, 10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61,
+                                       62, 67, 68, 73, 74, 75, 77, 78, 79, 80}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -459,7 +459,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesCoveringLineIndexesHoldTheirLastColumnsApa
         i.columns += i.included;
         i.included.clear();
     }
-    ASSERT_EQ(covering.size(), 4);
+    ASSERT_EQ(covering.size(), 3);
     ASSERT_EQ(upgradeFromOlderLines(old), "");
     for (const QString& name : covering) {
         const QString made = indexDefinition(name);
@@ -491,6 +491,46 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesTaxItemAndReferenceLineIndexesHoldKeys)
     for (const QString& name : keyed) {
         const QString made = indexDefinition(name);
         EXPECT_EQ(made.count(QLatin1String("quor_key(")), 2) << made.toStdString();
+    }
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesLineIndexesGiveWayToThoseOnKeys)
+{
+    // The lines as an older program declared them, with the indexes a newer one gave up.
+    TableDecl old = TrxDetailTable();
+    const struct {
+        const char* name;
+        QStringList columns;
+    } kDropped[] = {
+        {"IX_TrxDetail_TeamAccount", {"NoOrganisme", "DebitGLAccount"}},
+        {"IX_TrxDetail_TeamCredit", {"NoOrganisme", "CreditGLAccount"}},
+        {"IX_TrxDetail_TeamAccountsKind",
+         {"NoOrganisme", "DebitGLAccount", "CreditGLAccount", "RecordType", "EffectiveDate"}},
+    };
+    for (const auto& d : kDropped)
+        old.indexes << Index(QLatin1String(d.name), d.columns);
+    // And those a newer one keeps on keys, in their older form on the texts.
+    const struct {
+        const char* name;
+        int keys;
+    } kKeyed[] = {
+        {"IX_TrxDetail_TeamJournalDate", 1},
+        {"IX_TrxDetail_TeamKindDate", 2},
+        {"IX_TrxDetail_TeamDebitDate", 2},
+        {"IX_TrxDetail_TeamCreditDate", 2},
+    };
+    for (IndexDecl& i : old.indexes)
+        for (const auto& k : kKeyed)
+            if (i.name == QLatin1String(k.name))
+                for (QString& c : i.columns)
+                    if (c.startsWith(QLatin1String("quor_key(")))
+                        c = c.mid(9).chopped(1);
+    ASSERT_EQ(upgradeFromOlderLines(old), "");
+    for (const auto& d : kDropped)
+        EXPECT_FALSE(indexExists(d.name)) << d.name;
+    for (const auto& k : kKeyed) {
+        const QString made = indexDefinition(QLatin1String(k.name));
+        EXPECT_EQ(made.count(QLatin1String("quor_key(")), k.keys) << made.toStdString();
     }
 }
 
