@@ -26,6 +26,17 @@ public:
     virtual bool exec(const SqlStatement& statement, int* rows = nullptr) = 0;
     // Runs one query into out (its columns and rows).
     virtual bool query(const SqlStatement& statement, Recordset& out) = 0;
+    // Runs two queries, in one exchange where the engine allows; on a failure failedAt is the
+    // failing one (0 or 1), whose error is in error(), and the second is not kept.
+    virtual bool queryTwo(const SqlStatement& first, const SqlStatement& second,
+                          Recordset& firstOut, Recordset& secondOut, int& failedAt)
+    {
+        failedAt = 0;
+        if (!query(first, firstOut))
+            return false;
+        failedAt = 1;
+        return query(second, secondOut);
+    }
     // Runs the statements in order and stops at the first failure, whose position (from 0) is
     // then in failedAt; the rows the last one affected in lastRows.
     virtual bool execBatch(const SqlBatch& batch, int& lastRows, int& failedAt);

@@ -27,6 +27,11 @@ std::atomic<int>& answersToPass()
     static std::atomic<int> n{0};
     return n;
 }
+std::atomic<unsigned long>& roundTrips()
+{
+    static std::atomic<unsigned long> n{0};
+    return n;
+}
 
 // The values a plain one-row insert binds ("INSERT INTO t (columns) VALUES (?, ..., ?)", with
 // nothing but placeholders among its values), or 0 for any other statement.
@@ -408,8 +413,18 @@ bool PgConnection::flush()
     }
 }
 
+unsigned long PgConnection::roundTripsOfProcess()
+{
+    return roundTrips().load();
+}
+
 pg_result* PgConnection::next()
 {
+    // The first answer waited for after sending ends a round trip.
+    if (awaiting_) {
+        awaiting_ = false;
+        roundTrips().fetch_add(1, std::memory_order_relaxed);
+    }
     while (conn_ && pq().PQisBusy(conn_)) {
         if (!flush() || !wait(false))
             return nullptr;
@@ -507,6 +522,7 @@ bool PgConnection::send(const Outgoing& o)
 bool PgConnection::sync()
 {
     ++exchanges_;
+    awaiting_ = true;
     if (!pq().PQpipelineSync(conn_)) {
         failLost(QString::fromUtf8(pq().PQerrorMessage(conn_)).trimmed());
         return false;

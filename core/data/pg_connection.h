@@ -81,6 +81,8 @@ public:
     Engine engine() const override { return Engine::Postgres; }
     bool exec(const SqlStatement& statement, int* rows = nullptr) override;
     bool query(const SqlStatement& statement, Recordset& out) override;
+    bool queryTwo(const SqlStatement& first, const SqlStatement& second, Recordset& firstOut,
+                  Recordset& secondOut, int& failedAt) override;
     bool execBatch(const SqlBatch& batch, int& lastRows, int& failedAt) override;
     bool execBatchThenCommit(const SqlBatch& batch, int& lastRows, int& failedAt) override;
     bool execText(const QString& sql) override;
@@ -96,6 +98,9 @@ public:
     // Exchanges with the server so far (each one a round trip), for the tests of batches.
     unsigned long exchanges() const { return exchanges_; }
     static constexpr size_t kPreparedLimit = 64;
+    // Round trips to a server of every connection of this process so far: the times a
+    // connection, having sent, waited for an answer (the tests of reads sent together).
+    static unsigned long roundTripsOfProcess();
 
     // Tests: the next n commits of this process after the first passFirst ones are carried out
     // by the server, then their connection is closed before the answer is taken in, as when
@@ -120,7 +125,18 @@ private:
         std::vector<char> isNull;
     };
 
+    // One read on its way: what goes before and after it, and the statement itself.
+    struct Read {
+        Outgoing o;
+        std::vector<const char*> before;
+        std::vector<const char*> after;
+    };
+
     PgConnection(pg_conn* conn, const Settings& settings);
+    bool openExchange();
+    bool readOut(const SqlStatement& s, Read& read);
+    bool sendRead(const Read& read);
+    bool takeRead(const SqlStatement& s, const Read& read, Recordset& result);
     static std::vector<std::string> sessionSets(pg_conn* conn);
     // ownWork: the connection's own work between calls (a reset), which has its own time.
     void startExchange(bool ownWork = false);
@@ -172,6 +188,7 @@ private:
     std::vector<std::string> toClose_;
     unsigned long counter_ = 0;
     unsigned long exchanges_ = 0;
+    bool awaiting_ = false;
     // BEGIN waits to travel with the first statement of the transaction, and sent but not yet
     // answered.
     bool pendingBegin_ = false;

@@ -13,7 +13,7 @@ namespace quorvane::core
 
 using namespace pg_values;
 
-bool PgConnection::query(const SqlStatement& s, Recordset& result)
+bool PgConnection::openExchange()
 {
     settleReset();
     if (!conn_) {
@@ -24,42 +24,101 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
     if (!conn_)
         return false;
     startExchange();
-    Outgoing o;
-    // A read marked to walk its index is planned with the page cost of a table in memory, and
-    // one marked to keep its plan with the plan made without its values; the session's own
-    // settings come back in an exchange of their own, which runs even where the read failed
-    // (and inside a transaction that fails, its rollback takes the first ones back).
-    std::vector<const char*> before;
-    std::vector<const char*> after;
+    return true;
+}
+
+// A read marked to walk its index is planned with the page cost of a table in memory, and one
+// marked to keep its plan with the plan made without its values; the session's own settings
+// come back in an exchange of their own, which runs even where the read failed (and inside a
+// transaction that fails, its rollback takes the first ones back).
+bool PgConnection::readOut(const SqlStatement& s, Read& read)
+{
+    read.before.clear();
+    read.after.clear();
     if (IsInIndexOrder(s.text)) {
-        before.push_back("SET random_page_cost = 1.1");
-        after.push_back("RESET random_page_cost");
+        read.before.push_back("SET random_page_cost = 1.1");
+        read.after.push_back("RESET random_page_cost");
     }
     if (ownPlanMode_ && IsKeptPlan(s.text)) {
-        before.push_back(kKeepPlans);
-        after.push_back(kPlanEachRun);
+        read.before.push_back(kKeepPlans);
+        read.after.push_back(kPlanEachRun);
     }
-    if (!outgoing(s, o) || !sendPendingBegin())
+    return outgoing(s, read.o);
+}
+
+bool PgConnection::sendRead(const Read& read)
+{
+    if (!sendPendingBegin())
         return false;
-    for (const char* set : before)
+    for (const char* set : read.before)
         if (!sendText(set))
             return false;
-    if (!send(o) || !sync())
+    if (!send(read.o) || !sync())
         return false;
-    if (!after.empty()) {
-        for (const char* set : after)
+    if (!read.after.empty()) {
+        for (const char* set : read.after)
             if (!sendText(set))
                 return false;
         if (!sync())
             return false;
     }
+    return true;
+}
+
+bool PgConnection::query(const SqlStatement& s, Recordset& result)
+{
+    if (!openExchange())
+        return false;
+    Read read;
+    if (!readOut(s, read) || !sendRead(read))
+        return false;
+    return takeRead(s, read, result);
+}
+
+// Both reads go out before either answer is waited for: one round trip. The first one's
+// failure is the one told, as when they run one after the other.
+bool PgConnection::queryTwo(const SqlStatement& first, const SqlStatement& second,
+                            Recordset& firstOut, Recordset& secondOut, int& failedAt)
+{
+    // The same text twice would be prepared twice under one text.
+    if (first.text == second.text)
+        return EngineConnection::queryTwo(first, second, firstOut, secondOut, failedAt);
+    failedAt = 0;
+    if (!openExchange())
+        return false;
+    Read one;
+    Read two;
+    if (!readOut(first, one))
+        return false;
+    if (!readOut(second, two)) {
+        failedAt = 1;
+        return false;
+    }
+    if (!sendRead(one) || !sendRead(two))
+        return false;
+    if (!takeRead(first, one, firstOut)) {
+        if (conn_) {
+            const EngineError told = error_;
+            Recordset unused;
+            takeRead(second, two, unused);
+            error_ = told;
+        }
+        return false;
+    }
+    failedAt = 1;
+    return takeRead(second, two, secondOut);
+}
+
+bool PgConnection::takeRead(const SqlStatement& s, const Read& read, Recordset& result)
+{
+    const Outgoing& o = read.o;
     bool failed = false;
     if (!readBegin()) {
         if (!conn_)
             return false;
         failed = true;
     }
-    for (size_t k = 0; k < before.size(); ++k) {
+    for (size_t k = 0; k < read.before.size(); ++k) {
         pg_result* r = next();
         if (!r)
             return false;
@@ -172,7 +231,7 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
         pq().PQclear(r);
     }
     drainToSync();
-    if (!after.empty())
+    if (!read.after.empty())
         drainToSync();
     if (failed || !conn_)
         return false;

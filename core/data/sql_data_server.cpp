@@ -270,6 +270,22 @@ public:
         return true;
     }
 
+    // Two queries in one exchange where the engine allows; a failure names the failing one.
+    bool queryTwo(const SqlStatement& first, const SqlStatement& second,
+                  std::optional<Recordset>& firstOut, std::optional<Recordset>& secondOut)
+    {
+        Recordset one;
+        Recordset two;
+        int failedAt = 0;
+        if (!conn().queryTwo(first, second, one, two, failedAt)) {
+            failure_ = fromError(conn().error(), failedAt == 0 ? first.text : second.text);
+            return false;
+        }
+        firstOut = std::move(one);
+        secondOut = std::move(two);
+        return true;
+    }
+
     Engine engine() const { return conn_->engine(); }
 
     enum class Once { Applied, Repeated, Failed };
@@ -813,7 +829,7 @@ QDateTime SqlDataServer::ReturnTwoRs(const QString& strSQL1, const QString& strS
     call.startClock();
     std::optional<Recordset> rs1;
     std::optional<Recordset> rs2;
-    if (!call.open() || !call.query(q1.value(0), rs1) || !call.query(q2.value(0), rs2)) {
+    if (!call.open() || !call.queryTwo(q1.value(0), q2.value(0), rs1, rs2)) {
         call.fail(false);
         return ZeroDateTime();
     }

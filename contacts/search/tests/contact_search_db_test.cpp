@@ -5,6 +5,7 @@
 #include "core/data/database_probe.h"
 #include "core/data/kept_plan.h"
 #include "core/data/like_pattern.h"
+#include "core/data/pg_connection.h"
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
@@ -446,11 +447,15 @@ TEST_F(ContactSearchDb, ATypeListIsOneCallAndOneGridReset)
     ASSERT_TRUE(search->ChercherContacts(bar));
     EXPECT_EQ(listedNumbers(), QStringList({"F002", "F001"}));
     EXPECT_EQ(counting->calls(), 2);
-    // The same layout again: its sort is in force now, one call is enough.
+    // The same layout again: its sort is in force now, one call is enough, and on PostgreSQL
+    // its two reads travel together in one round trip.
     counting->reset();
+    const unsigned long trips = core::PgConnection::roundTripsOfProcess();
     ASSERT_TRUE(search->ChercherContacts(bar));
     EXPECT_EQ(listedNumbers(), QStringList({"F002", "F001"}));
     EXPECT_EQ(counting->calls(), 1);
+    const bool pg = db->engine() == quorvane::testing::TestEngine::Postgres;
+    EXPECT_EQ(core::PgConnection::roundTripsOfProcess() - trips, pg ? 1u : 0u);
 }
 
 TEST_F(ContactSearchDb, PagingByKeyOnANameWithTiesAndNullsGivesEveryContactOnceInOrder)

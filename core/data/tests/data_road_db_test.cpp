@@ -428,21 +428,37 @@ TEST_F(DataRoad, CommandThenQueryAndTwoQueries)
     ASSERT_TRUE(rs.has_value());
     EXPECT_EQ(rs->value(0, "n").toInteger(), 1);
 
-    std::optional<Recordset> one = Recordset(QStringList{QStringLiteral("untouched")});
+    // Either read failing fails the call, which names it and leaves both results untouched.
+    const QString good = QStringLiteral("SELECT * FROM Transactions");
+    const QString bad = QStringLiteral("SELECT * FROM Missing");
+    const QString bothBad = QStringLiteral("SELECT NoSuchColumn FROM Transactions");
+    const struct {
+        QString first, second, named;
+        const char* told; // in the engine's message
+    } failing[] = {{good, bad, bad, "missing"},
+                   {bad, good, bad, "missing"},
+                   {bothBad, bad, bothBad, "nosuchcolumn"}};
+    std::optional<Recordset> one;
     std::optional<Recordset> two;
-    debug = QStringLiteral("Splash Select");
-    const QDateTime when = session.dataServer->ReturnTwoRs(
-        envelope(SqlStatement(QStringLiteral("SELECT * FROM Transactions"))),
-        envelope(SqlStatement(QStringLiteral("SELECT * FROM Missing"))), one, two, elapsed,
-        QString(), debug);
-    EXPECT_EQ(when, ZeroDateTime());
-    EXPECT_EQ(elapsed, -2);
-    ASSERT_TRUE(one.has_value());
-    EXPECT_TRUE(one->hasColumn(QStringLiteral("untouched")));
-    EXPECT_FALSE(two.has_value());
-    EXPECT_TRUE(debug.startsWith(QStringLiteral("ErrorNo = ")));
-    EXPECT_EQ(errorLog().value(0, "SQLstatement").toText(),
-              QStringLiteral("SELECT * FROM Missing"));
+    for (const auto& c : failing) {
+        one = Recordset(QStringList{QStringLiteral("untouched")});
+        two.reset();
+        debug = QStringLiteral("Splash Select");
+        const QDateTime when = session.dataServer->ReturnTwoRs(
+            envelope(SqlStatement(c.first)), envelope(SqlStatement(c.second)), one, two, elapsed,
+            QString(), debug);
+        EXPECT_EQ(when, ZeroDateTime());
+        EXPECT_EQ(elapsed, -2);
+        ASSERT_TRUE(one.has_value());
+        EXPECT_TRUE(one->hasColumn(QStringLiteral("untouched")));
+        EXPECT_FALSE(two.has_value());
+        EXPECT_TRUE(debug.startsWith(QStringLiteral("ErrorNo = ")));
+        const Recordset log = errorLog();
+        EXPECT_EQ(log.value(log.rowCount() - 1, "SQLstatement").toText(), c.named)
+            << c.first.toStdString();
+        EXPECT_TRUE(debug.contains(QLatin1String(c.told), Qt::CaseInsensitive))
+            << debug.toStdString();
+    }
 
     debug = QStringLiteral("Splash Select");
     const QDateTime ok = session.dataServer->ReturnTwoRs(
