@@ -444,9 +444,9 @@ TEST_F(DataRoad, CommandThenQueryAndTwoQueries)
         one = Recordset(QStringList{QStringLiteral("untouched")});
         two.reset();
         debug = QStringLiteral("Splash Select");
-        const QDateTime when = session.dataServer->ReturnTwoRs(
-            envelope(SqlStatement(c.first)), envelope(SqlStatement(c.second)), one, two, elapsed,
-            QString(), debug);
+        const QDateTime when = session.dataServer->ReturnTwoRs(envelope(SqlStatement(c.first)),
+                                                               envelope(SqlStatement(c.second)),
+                                                               one, two, elapsed, QString(), debug);
         EXPECT_EQ(when, ZeroDateTime());
         EXPECT_EQ(elapsed, -2);
         ASSERT_TRUE(one.has_value());
