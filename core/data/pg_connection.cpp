@@ -1,6 +1,5 @@
 #include "core/data/pg_connection.h"
 
-#include "core/data/kept_plan.h"
 #include "core/data/pq_api.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/utf8_text.h"
@@ -10,42 +9,16 @@
 #include <cstring>
 #include <poll.h>
 
-#include <QRegularExpression>
-
 namespace quorvane::core
 {
 
 namespace
 {
-std::atomic<int>& answersToLose()
-{
-    static std::atomic<int> n{0};
-    return n;
-}
-std::atomic<int>& answersToPass()
-{
-    static std::atomic<int> n{0};
-    return n;
-}
 std::atomic<unsigned long>& roundTrips()
 {
     static std::atomic<unsigned long> n{0};
     return n;
 }
-
-// The values a plain one-row insert binds ("INSERT INTO t (columns) VALUES (?, ..., ?)", with
-// nothing but placeholders among its values), or 0 for any other statement.
-int plainInsertValues(const QString& text)
-{
-    static const QRegularExpression plain(
-        QStringLiteral(
-            R"(^\s*INSERT\s+INTO\s+\w+\s*\([\w\s,]*\)\s*VALUES\s*\(\s*\?(\s*,\s*\?)*\s*\)\s*$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return plain.match(text).hasMatch() ? int(text.count(QLatin1Char('?'))) : 0;
-}
-
-// Rows of one insert of many: a few sizes only, so that the texts kept prepared stay few.
-constexpr int kRowsPerInsert[] = {256, 64, 16, 4, 1};
 
 // PostgreSQL's numbered placeholders for "?", leaving quoted texts, quoted names, dollar-quoted
 // bodies and comments alone.
@@ -609,245 +582,6 @@ bool PgConnection::readBegin()
         failFrom(r);
     pq().PQclear(r);
     next();
-    return ok;
-}
-
-// Takes in the answer to a setting sent within a batch; a failure other than the batch's own
-// abort is the failure of the statement at.
-bool PgConnection::readSetting(int& failedAt, int at)
-{
-    pg_result* r = next();
-    if (!r) {
-        failedAt = failedAt == -1 ? at : failedAt;
-        return false;
-    }
-    const ExecStatusType st = pq().PQresultStatus(r);
-    if (st != PGRES_COMMAND_OK && st != PGRES_PIPELINE_ABORTED && failedAt == -1) {
-        failFrom(r);
-        failedAt = at;
-    }
-    pq().PQclear(r);
-    next();
-    return true;
-}
-
-bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt)
-{
-    return pipeline(batch, lastRows, failedAt, false);
-}
-
-bool PgConnection::execBatchThenCommit(const SqlBatch& batch, int& lastRows, int& failedAt)
-{
-    return pipeline(batch, lastRows, failedAt, true);
-}
-
-// The statements of a batch, the transaction's BEGIN when it is still to be sent, and its
-// COMMIT when asked, in one exchange: the server stops at the first failure and answers the
-// rest as aborted, so a COMMIT after a failed statement does not commit anything.
-bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt, bool commit)
-{
-    lastRows = 0;
-    const int notBegun = pendingBegin_ ? kTransactionNotBegun : 0;
-    settleReset();
-    if (!conn_) {
-        failLost(QStringLiteral("The connection to the database server is closed."));
-        failedAt = notBegun;
-        return false;
-    }
-    closeForgotten();
-    if (!conn_) {
-        failedAt = notBegun;
-        return false;
-    }
-    startExchange();
-    // A run of the same plain one-row insert goes as inserts of many rows each, which the server
-    // runs as one statement apiece rather than one a row. firstOf holds the batch position of
-    // each outgoing statement's first row, rowsOf how many statements of the batch it stands for.
-    std::vector<Outgoing> out;
-    std::vector<int> firstOf;
-    std::vector<int> rowsOf;
-    out.reserve(size_t(batch.size()));
-    for (int i = 0; i < batch.size();) {
-        const int values = plainInsertValues(batch[i].text);
-        int run = 1;
-        if (values > 0) {
-            while (i + run < batch.size() && batch[i + run].text == batch[i].text &&
-                   batch[i + run].params.size() == values)
-                ++run;
-            if (batch[i].params.size() != values)
-                run = 1;
-        }
-        int rows = 1;
-        for (const int n : kRowsPerInsert) {
-            if (n <= run && n * values <= 65535) {
-                rows = n;
-                break;
-            }
-        }
-        SqlStatement many;
-        const SqlStatement* one = &batch[i];
-        if (rows > 1) {
-            const QString& text = batch[i].text;
-            const qsizetype tuple = text.lastIndexOf(QLatin1Char('('));
-            many.text = text;
-            many.params = batch[i].params;
-            for (int r = 1; r < rows; ++r) {
-                many.text += QStringLiteral(", ");
-                many.text += QStringView(text).mid(tuple);
-                many.params += batch[i + r].params;
-            }
-            one = &many;
-        }
-        out.emplace_back();
-        // Every value is checked before anything is sent.
-        if (!outgoing(*one, out.back())) {
-            failedAt = i;
-            return false;
-        }
-        firstOf.push_back(i);
-        rowsOf.push_back(rows);
-        i += rows;
-    }
-    if (!sendPendingBegin()) {
-        failedAt = notBegun;
-        return false;
-    }
-    // A text that comes twice in one batch is prepared once. Plain inserts and statements
-    // marked so run with the plan made once without their values (an insert of values has no
-    // plan to choose); the session's own mode comes back before the batch ends.
-    std::unordered_map<QString, std::string> preparedHere;
-    std::vector<char> setBefore(out.size(), 0);
-    bool keeping = false;
-    for (size_t k = 0; k < out.size(); ++k) {
-        Outgoing& o = out[k];
-        const bool keep = ownPlanMode_ && (IsKeptPlan(o.text) || plainInsertValues(o.text) > 0);
-        if (keep != keeping) {
-            if (!sendText(keep ? kKeepPlans : kPlanEachRun)) {
-                failedAt = notBegun;
-                return false;
-            }
-            setBefore[k] = 1;
-            keeping = keep;
-        }
-        if (o.prepare) {
-            auto here = preparedHere.find(o.text);
-            if (here != preparedHere.end()) {
-                o.name = here->second;
-                o.prepare = false;
-            } else {
-                preparedHere.emplace(o.text, o.name);
-            }
-        }
-        if (!send(o)) {
-            failedAt = notBegun;
-            return false;
-        }
-    }
-    const bool setAfter = keeping;
-    if ((setAfter && !sendText(kPlanEachRun)) || (commit && !sendText("COMMIT")) || !sync()) {
-        failedAt = notBegun;
-        return false;
-    }
-    failedAt = -1;
-    if (!readBegin()) {
-        failedAt = kTransactionNotBegun;
-        if (!conn_)
-            return false;
-    }
-    for (int k = 0; k < int(out.size()); ++k) {
-        const Outgoing& o = out[size_t(k)];
-        // A failure of an insert of many rows is told at its first row's statement.
-        const int i = firstOf[size_t(k)];
-        if (setBefore[size_t(k)] && !readSetting(failedAt, i))
-            return false;
-        if (o.prepare) {
-            pg_result* r = next();
-            if (!r) {
-                failedAt = failedAt == -1 ? i : failedAt;
-                return false;
-            }
-            const ExecStatusType st = pq().PQresultStatus(r);
-            if (st == PGRES_COMMAND_OK) {
-                remember(o);
-            } else if (failedAt == -1) {
-                failFrom(r);
-                failedAt = i;
-            }
-            pq().PQclear(r);
-            next(); // the end of the prepare's results
-        }
-        pg_result* r = next();
-        if (!r) {
-            failedAt = failedAt == -1 ? i : failedAt;
-            return false;
-        }
-        const ExecStatusType st = pq().PQresultStatus(r);
-        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
-            // Each row of an insert of many is its own statement's one row.
-            const int rows = std::atoi(pq().PQcmdTuples(r));
-            lastRows = rowsOf[size_t(k)] > 1 && rows == rowsOf[size_t(k)] ? 1 : rows;
-        } else if (st != PGRES_PIPELINE_ABORTED && failedAt == -1) {
-            failFrom(r);
-            failedAt = i;
-            forget(o.text);
-        } else if (st == PGRES_FATAL_ERROR) {
-            forget(o.text);
-        }
-        pq().PQclear(r);
-        next();
-    }
-    if (setAfter && !readSetting(failedAt, int(batch.size()) - 1))
-        return false;
-    bool committed = false;
-    if (commit) {
-        pg_result* r = next();
-        if (!r)
-            return false;
-        const ExecStatusType st = pq().PQresultStatus(r);
-        if (st == PGRES_COMMAND_OK)
-            committed = true;
-        else if (st != PGRES_PIPELINE_ABORTED && failedAt == -1)
-            failFrom(r);
-        pq().PQclear(r);
-        next();
-    }
-    drainToSync();
-    if (failedAt != -1)
-        return false;
-    if (!conn_) {
-        failedAt = commit ? -1 : int(batch.size()) - 1;
-        return false;
-    }
-    if (commit && !committed)
-        return false;
-    if (committed && answersToLose().load() > 0 && answersToPass().load() > 0 &&
-        answersToPass().fetch_sub(1) > 0) {
-        // Answered: an earlier commit than the one whose answer is to be lost.
-    } else if (committed && answersToLose().load() > 0 && answersToLose().fetch_sub(1) > 0) {
-        pq().PQfinish(conn_);
-        conn_ = nullptr;
-        failLost(QStringLiteral("The connection to the database server was lost after COMMIT."));
-        failedAt = -1;
-        return false;
-    }
-    if (committed)
-        closeForgotten();
-    return true;
-}
-
-void PgConnection::loseAnswersAfterCommit(int n, int passFirst)
-{
-    answersToPass().store(passFirst);
-    answersToLose().store(n);
-}
-
-bool PgConnection::exec(const SqlStatement& statement, int* rows)
-{
-    int lastRows = 0;
-    int failedAt = 0;
-    const bool ok = execBatch(SqlBatch{statement}, lastRows, failedAt);
-    if (ok && rows)
-        *rows = lastRows;
     return ok;
 }
 
