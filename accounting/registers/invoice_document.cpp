@@ -4,6 +4,7 @@
 #include "accounting/registers/register_shell.h"
 #include "core/data/insert.h"
 #include "core/data/kept_plan.h"
+#include "core/data/row_reader.h"
 #include "core/data/unknown_column.h"
 #include "core/data/update.h"
 #include "core/values/value_routines.h"
@@ -566,7 +567,7 @@ QString StoredLines::date(int row, int column) const
 
 Money StoredLines::money(int row, int column) const
 {
-    return Money::fromValue(rows_.value(row, column));
+    return core::StoredMoney(rows_, row, column);
 }
 
 bool StoredLines::isShown(int row) const
