@@ -154,6 +154,8 @@ bool PgConnection::takeRead(const SqlStatement& s, const Read& read, Recordset& 
     Recordset rs;
     std::vector<Decode> decode;
     bool described = false;
+    // Looked up once for the read, not for each of its values.
+    const PqApi& api = pq();
     startRows();
     for (;;) {
         pg_result* r = next();
@@ -183,16 +185,16 @@ bool PgConnection::takeRead(const SqlStatement& s, const Read& read, Recordset& 
                     pq().PQfreeCancel(cancel);
                 }
             }
-            const int rowsHere = failed ? 0 : pq().PQntuples(r);
+            const int rowsHere = failed ? 0 : api.PQntuples(r);
             for (int row = 0; row < rowsHere; ++row) {
                 for (int c = 0; c < n; ++c) {
                     // Only an empty value can be a null.
-                    const int len = pq().PQgetlength(r, row, c);
-                    if (len == 0 && pq().PQgetisnull(r, row, c)) {
+                    const int len = api.PQgetlength(r, row, c);
+                    if (len == 0 && api.PQgetisnull(r, row, c)) {
                         rs.appendNull();
                         continue;
                     }
-                    const char* v = pq().PQgetvalue(r, row, c);
+                    const char* v = api.PQgetvalue(r, row, c);
                     switch (decode[size_t(c)]) {
                     case Decode::Integer:
                         rs.appendInteger(integerOf(v, len));
