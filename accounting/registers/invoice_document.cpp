@@ -2,6 +2,7 @@
 
 #include "accounting/amount_sums.h"
 #include "accounting/registers/register_shell.h"
+#include "core/data/in_index_order.h"
 #include "core/data/insert.h"
 #include "core/data/kept_plan.h"
 #include "core/data/row_reader.h"
@@ -38,12 +39,11 @@ QString Text(const core::Recordset& rs, const char* column)
     return core::NullToEmpty(rs.value(0, QString::fromLatin1(column))).toText();
 }
 
+// What the register's grid shows of each invoice (and the ageing reads), and its own number,
+// which a row picked opens: the rows travel with these columns only.
 const char* const kListColumns =
-    "Transaction_Number, Trx_Number, Status, Invoice_Total, Invoice_Date, Invoice_Entry_Date, "
-    "ContactType, NoOrganisme, DataOwner, LastUpdatedDate, LastUpdatedBy, ContactNumber, "
-    "RecordType, MachineID, PaymentTerms, Trx_Type, Trx_Date, Trx_Printed_Date, "
-    "Sequence_SerialNo, Trx_Amount, Trx_Cashed_Date, ContactName, PaymentMode, AddressA, "
-    "AddressB, AddressC, State, Postal_Code, Country, NoTransit, NoFolio, Reason, Succursale";
+    "Transaction_Number, Trx_Number, Status, Trx_Date, Invoice_Total, "
+    "Trx_Amount, Trx_Cashed_Date, ContactNumber, Succursale, ContactName";
 
 SqlStatement ListConditions(const QString& head, const invoice_sql::ListParams& p)
 {
@@ -357,13 +357,19 @@ SqlStatement List(const ListParams& p)
     SqlStatement st = ListConditions(QStringLiteral("SELECT ") + QLatin1String(kListColumns), p);
     // The numbers are ordered by their keys' bytes, as both engines order them alike and as the
     // index hands them over; ID parts numbers that differ only in their case.
-    st.text += p.byTrxNumber
-                   ? QStringLiteral(" ORDER BY quor_key(Trx_Number) COLLATE quor_bytes ASC, "
-                                    "quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC")
-                   : QStringLiteral(" ORDER BY ContactNumber ASC, Transaction_Number ASC");
+    if (!p.byTrxNumber) {
+        st.text += QStringLiteral(" ORDER BY ContactNumber ASC, Transaction_Number ASC");
+        return st;
+    }
+    st.text += QStringLiteral(" ORDER BY quor_key(Trx_Number) COLLATE quor_bytes ASC, "
+                              "quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC");
     // Planned for its values: a plan made without the team counts one row for the status and
-    // sorts the rows the index hands over in the list's order.
-    return st;
+    // sorts the rows the index hands over in the list's order. The team's, kind's and status's
+    // index holds the rows in the list's order; walked in that order, nothing is sorted, where
+    // PostgreSQL otherwise weighs it against gathering the same rows from the team's index and
+    // sorting them (a nearer price the fewer the columns), and takes one or the other. A month
+    // of paid invoices is a few rows among all the team's paid ones, left to the planner.
+    return p.paidStart.isEmpty() ? core::InIndexOrder(st) : st;
 }
 
 SqlStatement Totals(const ListParams& p)

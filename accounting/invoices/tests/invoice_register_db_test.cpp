@@ -6,6 +6,7 @@
 #include "accounting/tests/invoice_fixture.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/statement_mark.h"
 #include "core/testing/counting_data_server.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,55 @@ TEST_F(InvoiceRegister, TheUnpaidListIsInNumberOrderWhateverTheCase)
     EXPECT_TRUE(db->indexesOf("Transactions").contains("ix_transactions_teamstatuskeynumberkey"));
     EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 68"), 1);
     EXPECT_EQ(unpaid(), expected);
+}
+
+// On PostgreSQL the unpaid list walks the index that holds the team's invoices of a status in the
+// list's order, sorting nothing, where the team holds a tenth of the table: the planner
+// otherwise gathers them from the team's index and sorts them, a plan whose price it puts near
+// the other's the fewer the columns the rows travel with.
+TEST_F(InvoiceRegister, TheUnpaidListWalksItsIndexInOrder)
+{
+    if (db->engine() != quorvane::testing::TestEngine::Postgres)
+        GTEST_SKIP() << "PostgreSQL's plans";
+    constexpr int kPerTeam = 2000;
+    for (int t = 0; t < 10; ++t) {
+        const QString team = t == 0 ? QString::fromUtf8(kTeam) : QStringLiteral("TEAM%1").arg(t);
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral(
+                "INSERT INTO Transactions (NoOrganisme, Transaction_Number, RecordType, Status, "
+                "Obsolete, Trx_Number, Trx_Date, Invoice_Total, Trx_Amount, ContactType, "
+                "ContactNumber, ContactName, Reason) SELECT ?, 'F' || CAST(1000000000 + n AS "
+                "TEXT), 'AR', 'À Recevoir', 0, 'N' || CAST(100000 + n AS TEXT), '2025-06-15', "
+                "100 + n % 1000, n % 7, 'Client', ? || ' Client ' || CAST(n % 500 AS TEXT), "
+                "'Customer', 'Remark' FROM generate_series(1, ?) AS n"),
+            {team, team, kPerTeam}))
+            << db->probe().lastError().toStdString();
+    }
+    ASSERT_TRUE(db->probe().exec(QStringLiteral("VACUUM ANALYZE Transactions")));
+    FormFacturesLogic logic(Session());
+    logic.firstActivation();
+    invoice_sql::ListParams p;
+    p.team = QString::fromUtf8(kTeam);
+    p.allowedFrench = logic.allowedFrench();
+    p.status = QStringLiteral("À Recevoir");
+    core::SqlStatement plan = invoice_sql::List(p);
+    plan.text.insert(core::StatementMarksLength(plan.text), QStringLiteral("EXPLAIN (COSTS OFF) "));
+    core::ServerCallRetry call(Session(), QStringLiteral("plan"));
+    const auto rs = call.ReturnRs(plan);
+    ASSERT_TRUE(rs);
+    QString text;
+    for (int r = 0; r < rs->rowCount(); ++r)
+        text += rs->value(r, 0).toText() + QLatin1Char('\n');
+    EXPECT_TRUE(text.contains(QLatin1String("ix_transactions_teamstatuskeynumberkey")))
+        << qPrintable(text);
+    EXPECT_FALSE(text.contains(QLatin1String("Sort"))) << qPrintable(text);
+    const auto unpaid = logic.search(" UnPaid", QString(), -1, QDate(2026, 12, 16));
+    ASSERT_TRUE(unpaid);
+    ASSERT_EQ(unpaid->rows.rowCount(), kPerTeam);
+    EXPECT_EQ(unpaid->rows.value(0, QStringLiteral("Trx_Number")).toText(),
+              QStringLiteral("N100001"));
+    EXPECT_EQ(unpaid->rows.value(kPerTeam - 1, QStringLiteral("Trx_Number")).toText(),
+              QStringLiteral("N102000"));
 }
 
 // An issued invoice comes with its lines and payments in one call, also when it is asked for in
