@@ -1,6 +1,7 @@
 #include "activities/time_tab/time_listing_query.h"
 
 #include "activities/activity_list.h"
+#include "core/data/kept_plan.h"
 #include "core/data/like_pattern.h"
 
 #include <QDate>
@@ -313,6 +314,13 @@ SqlStatement TimeListingQuery::statement(const TimeFilter& f, const QString& tea
         add(" AND TimeByDay.ContactNumber = ?", f.person);
     sql += QStringLiteral(" ORDER BY TimeByDay.ActivityDate, TimeByDay.ScheduledTime,"
                           " TimeByDay.ContactNumber, TimeByDay.RecordID");
+    // One activity's worked time, the tab's first listing, is read in the list's order from the
+    // index on the team and activity whatever the values: a plan made without them is the same
+    // for a small team and for one holding every entry. A period, a person or the billing
+    // filter make the plan hang on how many entries they leave, and are planned at each call.
+    if (f.scope == TimeScope::ThisActivity && !f.showSchedule && !f.unbilledSignedOnly &&
+        !isSqlDate(f.dateFrom.trimmed()) && !isSqlDate(f.dateTo.trimmed()) && f.person.isEmpty())
+        return core::KeptPlan(SqlStatement(sql, params));
     return SqlStatement(sql, params);
 }
 

@@ -4,6 +4,7 @@
 #include "activities/time_tab/time_listing_query.h"
 #include "activities/time_tab/time_store.h"
 #include "activities/time_tab/time_totals.h"
+#include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
 #include "core/testing/case_rows.h"
 #include "core/values/messages.h"
@@ -500,6 +501,43 @@ TEST_P(TimeConditions, ListTheirEntries)
     EXPECT_EQ(listed(f), GetParam().expected);
 }
 QUORVANE_CASE_ROWS(TimeConditions, kConditionRows);
+
+// The activity's own listing keeps one plan on PostgreSQL; a period or a person is planned at
+// each call. Either way each call lists the same rows in the same order, on both engines.
+TEST_F(TimeListing, TheActivitysOwnListingKeepsItsPlan)
+{
+    project("P0001", "Projet", "", "");
+    project("P0002", "Projet", "", "");
+    entry("b", {{"ContactNumber", ContactOf(QStringLiteral("BOB"))}});
+    entry("a2", {{"ActivityDate", "2006-03-09"}});
+    entry("a1");
+    entry("other", {{"ActivityNumber", "P0002"}});
+    TimeFilter dated = thisActivity();
+    dated.dateFrom = QStringLiteral("2006-03-01");
+    const struct {
+        TimeFilter filter;
+        const char* like;  // the listing's text as the server keeps it
+        const char* plans; // generic, then custom
+    } reads[] = {
+        {thisActivity(), "/* kept plan */ SELECT TimeByDay.ScheduledTime%", "3 0"},
+        {dated, "SELECT TimeByDay.ScheduledTime%", "0 3"},
+    };
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.like);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(listed(r.filter), (QStringList{"a1", "b", "a2"}));
+        if (db->engine() != quorvane::testing::TestEngine::Postgres)
+            continue;
+        core::ServerCallRetry call(Session(), QStringLiteral("plans"));
+        const auto plans = call.ReturnRs(
+            core::SqlStatement(QStringLiteral("SELECT generic_plans || ' ' || custom_plans FROM "
+                                              "pg_prepared_statements WHERE statement LIKE ?"),
+                               {QString::fromLatin1(r.like)}));
+        ASSERT_TRUE(plans);
+        ASSERT_EQ(plans->rowCount(), 1);
+        EXPECT_EQ(plans->value(0, 0).toText(), QLatin1String(r.plans));
+    }
+}
 
 TEST_F(TimeListing, AnAdjustmentOnTheWeeksSundayListsTheWeekOnce)
 {
