@@ -3,6 +3,7 @@
 // through the data road, against the same statements through the engine's own C API. Without
 // QUORVANE_TEST_ENGINE it runs on SQLite, then on PostgreSQL.
 #include "contacts/contact_tables.h"
+#include "core/data/contact_type_table.h"
 #include "core/data/schema.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -113,23 +114,36 @@ int main(int argc, char** argv)
     personnel::WhereUsedStore store(Session());
 
     const QString top = QStringLiteral("ACME Employé N0");
-    int children = 0, referenceChildren = 0;
-    const SqlStatement childQuery = store.childLinksQuery(top);
     const SqlStatement parentQuery = store.parentLinksQuery(QStringLiteral("ACME Client N11"));
-    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
-        bench::PrintPlan(childQuery);
+    // The node expanded with the session's rights as they stand.
+    const auto expand = [&](const char* what) {
+        int children = 0, referenceChildren = 0;
+        const SqlStatement childQuery = store.childLinksQuery(top);
+        if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN"))
+            bench::PrintPlan(childQuery);
+        const bench::Interleaved t = bench::Interleave(
+            21,
+            [&] {
+                const auto rs = store.ReadChildLinks(top);
+                if (!rs)
+                    qFatal("children read failed");
+                children = rs->rowCount();
+            },
+            [&] { referenceChildren = raw.read(childQuery).rowCount(); });
+        report(what, children, referenceChildren, t);
+    };
+    expand("expanding a node with 2,000 children");
+    // The same node for a user who sees every contact type: each child's type is then one of
+    // the hundred and forty types of the table.
+    const QString someTypes = Session().UserPermissions;
+    QString everyType = PadPermissions(QString());
+    for (int slot = kFirstContactTypeSlot; slot <= 150; ++slot)
+        everyType = WithRightsChar(everyType, slot, 1);
+    Session().UserPermissions = everyType;
+    expand("expanding a node with 2,000 children, every contact type seen");
+    Session().UserPermissions = someTypes;
+    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN"))
         bench::PrintPlan(parentQuery);
-    }
-    const bench::Interleaved expand = bench::Interleave(
-        21,
-        [&] {
-            const auto rs = store.ReadChildLinks(top);
-            if (!rs)
-                qFatal("children read failed");
-            children = rs->rowCount();
-        },
-        [&] { referenceChildren = raw.read(childQuery).rowCount(); });
-    report("expanding a node with 2,000 children", children, referenceChildren, expand);
 
     const QString child = QStringLiteral("ACME Client N11");
     int parents = 0, referenceParents = 0;
