@@ -80,7 +80,9 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
     // leaves every row out. The types' keys are a set worked out once that each contact's key
     // is looked up in: a plan kept without its values would otherwise work out every type's
     // key again for every contact read, a hundred and forty of them for a user who sees every
-    // type.
+    // type. The contact's type key is set apart from the index that holds it (joined to an
+    // empty text), so that SQLite tests it on the one contact found by its number rather than
+    // looking the number up again for every type.
     const QStringList types = VisibleLinkTypes(session_);
     if (types.isEmpty()) {
         st.text += QStringLiteral("1 = 0");
@@ -90,7 +92,7 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
             rows << QStringLiteral("(?)");
             st.params << FieldValue(t);
         }
-        st.text += QStringLiteral("(quor_key(Contacts.ContactType) IN (SELECT quor_key(column1) "
+        st.text += QStringLiteral("(quor_key(Contacts.ContactType) || '' IN (SELECT quor_key(column1) "
                                   "FROM (VALUES ") +
                    rows.join(QStringLiteral(", ")) + QStringLiteral(") AS VisibleTypes))");
     }
