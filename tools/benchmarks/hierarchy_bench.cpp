@@ -19,6 +19,7 @@
 #include "tools/benchmarks/statement_plan.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 
 using namespace quorvane;
@@ -78,8 +79,25 @@ void layOut(TestDatabase& db)
              {first, std::min(first + kSlice, kLinks) - 1});
     // On PostgreSQL the tables are left as its autovacuum leaves a working database: counted,
     // and their pages marked visible to every session, which lets an index answer alone.
-    exec(CurrentEngine() == TestEngine::Postgres ? QStringLiteral("VACUUM ANALYZE")
-                                                 : QStringLiteral("ANALYZE"));
+    if (CurrentEngine() != TestEngine::Postgres) {
+        exec(QStringLiteral("ANALYZE"));
+        return;
+    }
+    exec(QStringLiteral("VACUUM ANALYZE"));
+    // A vacuum leaves a page unmarked while a transaction that began before its rows were
+    // written still runs (the server's own automatic analysis of the tables just filled, for
+    // one), and a working database's autovacuum comes back to it later: so does this one,
+    // until every page of both tables is marked.
+    const QString unmarked = QStringLiteral(
+        "SELECT COUNT(*) FROM pg_class WHERE relname IN ('contacts', 'inventory_whereused') AND "
+        "relallvisible < relpages");
+    int rounds = 1;
+    for (; rounds < 60 && db.probe().value(unmarked).toInteger() > 0; ++rounds) {
+        QThread::msleep(500);
+        exec(QStringLiteral("VACUUM Contacts, Inventory_WhereUsed"));
+    }
+    std::printf("PostgreSQL: the tables' pages all marked visible after %d vacuum%s\n", rounds,
+                rounds > 1 ? "s" : "");
 }
 
 void report(const char* what, int rows, int referenceRows, const bench::Interleaved& t)
