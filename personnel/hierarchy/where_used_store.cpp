@@ -59,7 +59,8 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
     // contact's (a few) rather than this one's, and looks each child's contact up in the
     // contacts' index however many children there are. Counting a node's thousands of
     // children, PostgreSQL would read and hash the whole contact table instead, a hundred times
-    // slower. A contact's parents are few.
+    // slower. A contact's parents are few. The contact's team key is worked out once too, not
+    // at each contact looked up.
     const QString ownKey =
         parents ? QStringLiteral("quor_key(?)") : QStringLiteral("(SELECT quor_key(?))");
     SqlStatement st;
@@ -68,7 +69,7 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
                              "Contacts.ContactNumber FROM Inventory_WhereUsed "
                              "INNER JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
                              "quor_key(Inventory_WhereUsed.%1) AND quor_key(Contacts.NoOrganisme) "
-                             "= quor_key(?) WHERE quor_key(Inventory_WhereUsed.NoOrganisme) = "
+                             "= (SELECT quor_key(?)) WHERE quor_key(Inventory_WhereUsed.NoOrganisme) = "
                              "quor_key(?) AND quor_key(Inventory_WhereUsed.%2) = %4 AND "
                              "Inventory_WhereUsed.Deleted = 0 AND Inventory_WhereUsed.IsAContact "
                              "<> 0 AND ")
@@ -76,18 +77,24 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
     st.params << FieldValue(session_.CurrentTeam) << FieldValue(session_.CurrentTeam)
               << FieldValue(contactNumber);
     // A contact whose type the user may not see, or a missing one, is left out; no type at all
-    // leaves every row out.
+    // leaves every row out. The types' keys are a set worked out once that each contact's key
+    // is looked up in: a plan kept without its values would otherwise work out every type's
+    // key again for every contact read, a hundred and forty of them for a user who sees every
+    // type. The contact's type key is set apart from the index that holds it (joined to an
+    // empty text), so that SQLite tests it on the one contact found by its number rather than
+    // looking the number up again for every type.
     const QStringList types = VisibleLinkTypes(session_);
     if (types.isEmpty()) {
         st.text += QStringLiteral("1 = 0");
     } else {
-        QStringList marks;
+        QStringList rows;
         for (const QString& t : types) {
-            marks << QStringLiteral("quor_key(?)");
+            rows << QStringLiteral("(?)");
             st.params << FieldValue(t);
         }
-        st.text += QStringLiteral("(quor_key(Contacts.ContactType) IN (") +
-                   marks.join(QStringLiteral(", ")) + QStringLiteral("))");
+        st.text += QStringLiteral("(quor_key(Contacts.ContactType) || '' IN (SELECT quor_key(column1) "
+                                  "FROM (VALUES ") +
+                   rows.join(QStringLiteral(", ")) + QStringLiteral(") AS VisibleTypes))");
     }
     // By the number's case-insensitive key, then the link's ID: one order on both engines.
     st.text += QStringLiteral(

@@ -3,6 +3,7 @@
 // through the data road, against the same statements through the engine's own C API. Without
 // QUORVANE_TEST_ENGINE it runs on SQLite, then on PostgreSQL.
 #include "contacts/contact_tables.h"
+#include "core/data/contact_type_table.h"
 #include "core/data/schema.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -18,6 +19,7 @@
 #include "tools/benchmarks/statement_plan.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 
 using namespace quorvane;
@@ -77,8 +79,25 @@ void layOut(TestDatabase& db)
              {first, std::min(first + kSlice, kLinks) - 1});
     // On PostgreSQL the tables are left as its autovacuum leaves a working database: counted,
     // and their pages marked visible to every session, which lets an index answer alone.
-    exec(CurrentEngine() == TestEngine::Postgres ? QStringLiteral("VACUUM ANALYZE")
-                                                 : QStringLiteral("ANALYZE"));
+    if (CurrentEngine() != TestEngine::Postgres) {
+        exec(QStringLiteral("ANALYZE"));
+        return;
+    }
+    exec(QStringLiteral("VACUUM ANALYZE"));
+    // A vacuum leaves a page unmarked while a transaction that began before its rows were
+    // written still runs (the server's own automatic analysis of the tables just filled, for
+    // one), and a working database's autovacuum comes back to it later: so does this one,
+    // until every page of both tables is marked.
+    const QString unmarked = QStringLiteral(
+        "SELECT COUNT(*) FROM pg_class WHERE relname IN ('contacts', 'inventory_whereused') AND "
+        "relallvisible < relpages");
+    int rounds = 1;
+    for (; rounds < 60 && db.probe().value(unmarked).toInteger() > 0; ++rounds) {
+        QThread::msleep(500);
+        exec(QStringLiteral("VACUUM Contacts, Inventory_WhereUsed"));
+    }
+    std::printf("PostgreSQL: the tables' pages all marked visible after %d vacuum%s\n", rounds,
+                rounds > 1 ? "s" : "");
 }
 
 void report(const char* what, int rows, int referenceRows, const bench::Interleaved& t)
@@ -113,23 +132,36 @@ int main(int argc, char** argv)
     personnel::WhereUsedStore store(Session());
 
     const QString top = QStringLiteral("ACME Employé N0");
-    int children = 0, referenceChildren = 0;
-    const SqlStatement childQuery = store.childLinksQuery(top);
     const SqlStatement parentQuery = store.parentLinksQuery(QStringLiteral("ACME Client N11"));
-    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN")) {
-        bench::PrintPlan(childQuery);
+    // The node expanded with the session's rights as they stand.
+    const auto expand = [&](const char* what) {
+        int children = 0, referenceChildren = 0;
+        const SqlStatement childQuery = store.childLinksQuery(top);
+        if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN"))
+            bench::PrintPlan(childQuery);
+        const bench::Interleaved t = bench::Interleave(
+            21,
+            [&] {
+                const auto rs = store.ReadChildLinks(top);
+                if (!rs)
+                    qFatal("children read failed");
+                children = rs->rowCount();
+            },
+            [&] { referenceChildren = raw.read(childQuery).rowCount(); });
+        report(what, children, referenceChildren, t);
+    };
+    expand("expanding a node with 2,000 children");
+    // The same node for a user who sees every contact type: each child's type is then one of
+    // the hundred and forty types of the table.
+    const QString someTypes = Session().UserPermissions;
+    QString everyType = PadPermissions(QString());
+    for (int slot = kFirstContactTypeSlot; slot <= 150; ++slot)
+        everyType = WithRightsChar(everyType, slot, 1);
+    Session().UserPermissions = everyType;
+    expand("expanding a node with 2,000 children, every contact type seen");
+    Session().UserPermissions = someTypes;
+    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN"))
         bench::PrintPlan(parentQuery);
-    }
-    const bench::Interleaved expand = bench::Interleave(
-        21,
-        [&] {
-            const auto rs = store.ReadChildLinks(top);
-            if (!rs)
-                qFatal("children read failed");
-            children = rs->rowCount();
-        },
-        [&] { referenceChildren = raw.read(childQuery).rowCount(); });
-    report("expanding a node with 2,000 children", children, referenceChildren, expand);
 
     const QString child = QStringLiteral("ACME Client N11");
     int parents = 0, referenceParents = 0;

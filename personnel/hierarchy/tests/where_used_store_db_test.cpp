@@ -1,6 +1,7 @@
 // The links of Inventory_WhereUsed on a real engine: who sees which contact link, the writes and
 // their team boundary, retirement, cycles, and the item reads of the bills of materials.
 #include "contacts/contact_tables.h"
+#include "core/data/contact_type_table.h"
 #include "core/data/database_probe.h"
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
@@ -124,6 +125,10 @@ TEST_F(WhereUsedLinks, TheTypeConditionLeavesOutWhatTheUserMayNotSeeAndWhatIsMis
     addLink(kTeam, employee, number("Client", "C1"), 0);
     addLink(kTeam, number("Client", "NOBODY"), number("Client", "C1"), 1);
 
+    // Every type of the table, the hundred and forty of them, tested in one set.
+    QString everyType = rightsOn({});
+    for (int slot = core::kFirstContactTypeSlot; slot <= 150; ++slot)
+        everyType = core::WithRightsChar(everyType, slot, 1);
     struct Case {
         const char* name;
         QString rights;
@@ -131,6 +136,7 @@ TEST_F(WhereUsedLinks, TheTypeConditionLeavesOutWhatTheUserMayNotSeeAndWhatIsMis
         QStringList children;
     } cases[] = {
         {"every type", rightsOn({10, 11, 12}), {"C1", "F1"}, {"E1"}},
+        {"every type of the table", everyType, {"C1", "F1"}, {"E1"}},
         {"clients only", rightsOn({10}), {"C1"}, {}},
         {"no right at all", rightsOn({}), {}, {}},
     };
