@@ -14,18 +14,24 @@ namespace
 // A type key that no contact carries: a user without any type lists nothing.
 const QString kNoType = QStringLiteral("None Exist");
 
+// The team and the type are compared by their keys, which the list's index holds before the
+// number's and the tie-break's (IX_Contacts_TeamTypeNumeroKeys).
 QString selectList()
 {
     return QStringLiteral("SELECT ") + ContactListQuery::columns().join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM Contacts WHERE NoOrganisme = ?");
+           QStringLiteral(" FROM Contacts WHERE quor_key(NoOrganisme) = quor_key(?)");
 }
 
 void addTypeCondition(SqlStatement& st, const QStringList& keys, const QString& table = QString())
 {
     const QStringList used = keys.isEmpty() ? QStringList{kNoType} : keys;
+    // A keyword's list tests the type on each contact it looks up, where the type's own
+    // statistics count its share; the other lists seek it in their index.
+    const QString test = table.isEmpty() ? QStringLiteral("quor_key(ContactType) = quor_key(?)")
+                                         : table + QStringLiteral("ContactType = ?");
     QStringList parts;
     for (const QString& key : used) {
-        parts << table + QStringLiteral("ContactType = ?");
+        parts << test;
         st.params << FieldValue(key);
     }
     st.text += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');

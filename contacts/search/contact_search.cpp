@@ -100,6 +100,8 @@ core::PagedQuery ContactSearch::pagedQuery(const core::SqlStatement& statement, 
     core::PagedQuery query;
     query.statement = statement;
     query.tieBreak = {QStringLiteral("ContactNumber")};
+    // The number and the tie-break are ordered by their keys, as the list's indexes hold them.
+    query.keyed = {QStringLiteral("Numero"), QStringLiteral("ContactNumber")};
     query.pageSize = kPageSize;
     query.keyset = true;
     if (keepsPlan)

@@ -74,6 +74,18 @@ bool GridSort::isPlainIdentifier(const QString& name)
 
 QString GridSort::orderBy(const QStringList& tieBreak) const
 {
+    return orderBy(tieBreak, {});
+}
+
+QString GridSort::orderTerm(const QString& column, const QStringList& keyed)
+{
+    return keyed.contains(column, Qt::CaseInsensitive)
+               ? QStringLiteral("quor_key(") + column + QStringLiteral(") COLLATE quor_bytes")
+               : column;
+}
+
+QString GridSort::orderBy(const QStringList& tieBreak, const QStringList& keyed) const
+{
     QStringList parts;
     QStringList used;
     const auto add = [&](const QString& column, bool descending) {
@@ -82,7 +94,7 @@ QString GridSort::orderBy(const QStringList& tieBreak) const
         if (used.contains(column, Qt::CaseInsensitive))
             return;
         used.append(column);
-        parts.append(column + (descending ? QStringLiteral(" DESC NULLS LAST")
+        parts.append(orderTerm(column, keyed) + (descending ? QStringLiteral(" DESC NULLS LAST")
                                           : QStringLiteral(" ASC NULLS FIRST")));
     };
     for (const Key& k : keys_)

@@ -19,10 +19,12 @@ QString derived(const PagedQuery& query)
 
 // The rows after `last` on keys[from..]: later on this key, or equal on it and later on the
 // next ones. Each value is bound once per place it is used.
-QString laterThan(const QList<GridSort::Key>& keys, int from, const RowReader& last,
-                  QList<FieldValue>& params)
+QString laterThan(const QList<GridSort::Key>& keys, const QStringList& keyed, int from,
+                  const RowReader& last, QList<FieldValue>& params)
 {
     const GridSort::Key& k = keys[from];
+    const QString term = GridSort::orderTerm(k.column, keyed);
+    const QString value = term == k.column ? QStringLiteral("?") : QStringLiteral("quor_key(?)");
     const FieldValue v = last.value(k.column);
     const bool lastIsNull = v.isNull() || v.isEmpty();
     const bool final = from + 1 == keys.size();
@@ -33,18 +35,18 @@ QString laterThan(const QList<GridSort::Key>& keys, int from, const RowReader& l
         later = k.descending ? QString() : k.column + QStringLiteral(" IS NOT NULL");
         same = k.column + QStringLiteral(" IS NULL");
     } else {
-        later = k.column + (k.descending ? QStringLiteral(" < ?") : QStringLiteral(" > ?"));
+        later = term + (k.descending ? QStringLiteral(" < ") : QStringLiteral(" > ")) + value;
         params.append(v);
         if (k.descending)
             later = QLatin1Char('(') + later + QStringLiteral(" OR ") + k.column +
                     QStringLiteral(" IS NULL)");
-        same = k.column + QStringLiteral(" = ?");
+        same = term + QStringLiteral(" = ") + value;
     }
     if (final)
         return later.isEmpty() ? QStringLiteral("1 = 0") : later;
     if (!lastIsNull)
         params.append(v);
-    const QString rest = laterThan(keys, from + 1, last, params);
+    const QString rest = laterThan(keys, keyed, from + 1, last, params);
     const QString tie = QLatin1Char('(') + same + QStringLiteral(" AND ") + rest + QLatin1Char(')');
     return later.isEmpty()
                ? tie
@@ -98,7 +100,8 @@ QList<GridSort::Key> KeysetPage::orderKeys(const GridSort& sort, const QStringLi
 SqlStatement KeysetPage::first(const PagedQuery& query, const GridSort& sort, int limit)
 {
     const bool kept = keepsPlan(query, sort);
-    SqlStatement st(derived(query) + sort.orderBy(query.tieBreak), query.statement.params);
+    SqlStatement st(derived(query) + sort.orderBy(query.tieBreak, query.keyed),
+                    query.statement.params);
     addLimit(st, limit, kept);
     return marked(kept, std::move(st));
 }
@@ -115,17 +118,21 @@ SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, co
     // condition then only sorts out the ties.
     const GridSort::Key& lead = keys.first();
     const FieldValue leadValue = last.value(lead.column);
+    const QString leadTerm = GridSort::orderTerm(lead.column, query.keyed);
+    const QString leadBound =
+        leadTerm == lead.column ? QStringLiteral("?") : QStringLiteral("quor_key(?)");
     st.text += QStringLiteral(" WHERE ");
     if (!leadValue.isNull() && !leadValue.isEmpty()) {
-        st.text += lead.descending ? QLatin1Char('(') + lead.column + QStringLiteral(" <= ? OR ") +
-                                         lead.column + QStringLiteral(" IS NULL)")
-                                   : lead.column + QStringLiteral(" >= ?");
+        st.text += lead.descending ? QLatin1Char('(') + leadTerm + QStringLiteral(" <= ") +
+                                         leadBound + QStringLiteral(" OR ") + lead.column +
+                                         QStringLiteral(" IS NULL)")
+                                   : leadTerm + QStringLiteral(" >= ") + leadBound;
         st.text += QStringLiteral(" AND ");
         st.params.append(leadValue);
     }
-    st.text += laterThan(keys, 0, last, keyParams);
+    st.text += laterThan(keys, query.keyed, 0, last, keyParams);
     st.params.append(keyParams);
-    st.text += sort.orderBy(query.tieBreak);
+    st.text += sort.orderBy(query.tieBreak, query.keyed);
     const bool kept = keepsPlan(query, sort);
     if (limit > 0)
         addLimit(st, limit, kept);

@@ -19,6 +19,11 @@ struct PagedQuery {
     // Result columns placed after the sort keys so that the order is total (a table's ID) and
     // pages neither skip nor repeat rows; plain identifiers.
     QStringList tieBreak;
+    // Sort and tie-break columns ordered, and read on from the last row, by their
+    // case-insensitive keys compared as bytes (GridSort::orderTerm), for a list whose index holds
+    // those keys: the engines then give the same order and PostgreSQL compares bytes rather than
+    // folding both texts of each comparison. Plain identifiers.
+    QStringList keyed;
     // Rows read per call.
     int pageSize = 200;
     // Each page after the first continues after the last row read, by its sort keys and

@@ -446,7 +446,7 @@ SqlStatement RecordsetModel::pageStatement(const PagedQuery& query, const GridSo
         return KeysetPage::first(query, sort, query.pageSize + 1);
     SqlStatement page;
     page.text = QStringLiteral("SELECT * FROM (") + query.statement.text + QStringLiteral(") pq") +
-                sort.orderBy(query.tieBreak) + QStringLiteral(" LIMIT ? OFFSET ?");
+                sort.orderBy(query.tieBreak, query.keyed) + QStringLiteral(" LIMIT ? OFFSET ?");
     page.params = query.statement.params;
     page.params.append(FieldValue(qint64(query.pageSize) + 1));
     page.params.append(FieldValue(qint64(offset)));

@@ -162,6 +162,9 @@ int main(int argc, char** argv)
     // Five timed rounds a side after a warm-up, on both engines: a page takes a millisecond or
     // two, and one round alone swings by half on a shared machine.
     readAll(true);
+    // A page read on from the one before, as every page after the first is.
+    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN") && pages.size() > 1)
+        quorvane::bench::PrintPlan(pages[1]);
     statementsAlone();
     const Interleaved whole = Interleave(
         5, [&] { readAll(false); }, statementsAlone, {}, false);

@@ -300,20 +300,24 @@ TEST_F(ContactSearchDb, KeywordListsFollowEveryWriteAsTheKeywordsThemselvesRead)
     check("after the changes");
 
     // An older database gains the words of the contacts it holds, and the words' index the
-    // texts of its keys in place of the one without them.
+    // texts of its keys and then the numbers' keys in place of the ones before.
     ASSERT_EQ(
         db->upgradeFrom({"DELETE FROM ContactWords", "DELETE FROM SchemaSteps WHERE Number = 52",
-                         "DROP INDEX IX_ContactWords_TeamWordCovering",
+                         "DROP INDEX IX_ContactWords_TeamWordKeys",
                          "CREATE INDEX IX_ContactWords_TeamWordNumero ON ContactWords "
                          "(quor_key(NoOrganisme), quor_key(Word), Numero, ContactNumber, "
                          "ContactID)",
-                         "DELETE FROM SchemaSteps WHERE Number = 81"})
+                         "CREATE INDEX IX_ContactWords_TeamWordCovering ON ContactWords "
+                         "(quor_key(NoOrganisme), quor_key(Word), Numero, ContactNumber, "
+                         "ContactID, NoOrganisme, Word)",
+                         "DELETE FROM SchemaSteps WHERE Number IN (81, 95)"})
             .toStdString(),
         "");
-    EXPECT_EQ(db->probe().count("SchemaSteps", "Number IN (52, 81)"), 2);
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number IN (52, 81, 95)"), 3);
     const QMap<QString, QString> indexes = db->indexesOf(QStringLiteral("ContactWords"));
-    EXPECT_TRUE(indexes.contains(QStringLiteral("ix_contactwords_teamwordcovering")));
+    EXPECT_TRUE(indexes.contains(QStringLiteral("ix_contactwords_teamwordkeys")));
     EXPECT_FALSE(indexes.contains(QStringLiteral("ix_contactwords_teamwordnumero")));
+    EXPECT_FALSE(indexes.contains(QStringLiteral("ix_contactwords_teamwordcovering")));
     check("after the upgrade");
 }
 
@@ -514,6 +518,62 @@ TEST_F(ContactSearchDb, PagingByKeyOnANameWithTiesAndNullsGivesEveryContactOnceI
 // A keyword's list that walks the words' index and one type's list, in their default order,
 // keep their plan for every page; other lists and orders are planned for their values. Either
 // way they list the same rows in the same order.
+// The numbers are ordered by their case-insensitive keys byte by byte, ties by the contact's
+// number, the same on both engines whatever the server's collation: accents after the plain
+// letters, a character beyond the first 65,536 after every one within them (UTF-16 would place
+// it before the last 8,192), in the grid, page after page, and in a keyword's list.
+TEST_F(ContactSearchDb, NumbersAreOrderedByTheirKeysAlikeOnBothEnginesPageAfterPage)
+{
+    const QString supplier = core::Session().ContactTypeNamesFr[11];
+    struct Row {
+        const char* numero;
+        const char* contactNumber;
+    };
+    const Row rows[] = {{"f1", "ACME F f1"},   {"\xC3\xA9" "1", "ACME F e acute"},
+                        {"E1", "ACME F E1"},   {"e2", "ACME F e2"},
+                        {"B01", "ACME F 2"},   {"b01", "ACME F 1"},
+                        {"\xF0\x9F\x98\x80", "ACME F smile"},
+                        {"\xEF\xAC\x80", "ACME F ff"},
+                        {"Z1", "ACME F Z1"},   {"a", "ACME F a"}};
+    for (const Row& r : rows)
+        ASSERT_TRUE(db->probe().exec(
+            QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
+                           "ContactName, Groupe, Inactive, Obsolete) VALUES ('ACME', ?, ?, ?, "
+                           "'n', ' k ', 0, 0)"),
+            {supplier, QString::fromUtf8(r.numero), QString::fromUtf8(r.contactNumber)}))
+            << db->probe().lastError().toStdString();
+    QStringList ascending;
+    for (const char* n : {"a", "b01", "B01", "E1", "e2", "f1", "Z1", "\xC3\xA9" "1",
+                          "\xEF\xAC\x80", "\xF0\x9F\x98\x80"})
+        ascending << QString::fromUtf8(n);
+    // Descending on the number, the tie still ascending on the contact's number.
+    QStringList descending(ascending.rbegin(), ascending.rend());
+    std::swap(descending[7], descending[8]);
+
+    const auto readWhole = [&] {
+        QStringList read;
+        EXPECT_TRUE(search->forEachListed([&](const core::RowReader& row) {
+            read << row.text(QStringLiteral("Numero"));
+            return true;
+        }));
+        return read;
+    };
+    // Two rows a page, so that a page ends inside the tie.
+    search->readAllPageRows = 2;
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), ascending);
+    EXPECT_EQ(readWhole(), ascending);
+    search->headerClicked(2); // number, descending
+    EXPECT_EQ(listedNumbers(), descending);
+    EXPECT_EQ(readWhole(), descending);
+
+    keywords(QStringLiteral("k"), false);
+    search->headerClicked(2); // number, ascending again
+    ASSERT_TRUE(search->ChercherContacts(bar));
+    EXPECT_EQ(listedNumbers(), ascending);
+    EXPECT_EQ(readWhole(), ascending);
+}
+
 TEST_F(ContactSearchDb, AKeywordsOrATypesListInItsDefaultOrderKeepsItsPlan)
 {
     const QString supplier = core::Session().ContactTypeNamesFr[11];

@@ -54,7 +54,8 @@ TEST(ContactListQuery, KeywordsAreWholeWordPatternsBoundAndJoinedAsChosen)
     const core::SqlStatement st = ContactListQuery::list(QStringLiteral("ACME"), any);
     EXPECT_FALSE(st.text.contains(QStringLiteral("DROP")));
     EXPECT_TRUE(st.text.contains(QStringLiteral("Inactive = 0")));
-    EXPECT_TRUE(st.text.contains(QStringLiteral("(ContactType = ? OR ContactType = ?)")));
+    EXPECT_TRUE(st.text.contains(QStringLiteral(
+        "(quor_key(ContactType) = quor_key(?) OR quor_key(ContactType) = quor_key(?))")));
     EXPECT_TRUE(st.text.contains(QStringLiteral(" OR ")));
     EXPECT_EQ(st.params.first(), FieldValue(QStringLiteral("ACME")));
     EXPECT_TRUE(st.params.contains(FieldValue(QStringLiteral("% Golf %"))));
