@@ -496,10 +496,15 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
            journal + credit + QStringLiteral(" AND ") + notDebit;
     values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account);
 
-    // The documents' lines: their header's conditions, the journal's lines above left out.
+    // The documents' lines: their header's conditions, the journal's lines above left out. A
+    // header's lines are also named by the team's and the number's keys, as the lines' key holds
+    // them, so that an engine that reads the headers first finds their lines from it.
     sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines(false) +
-           QStringLiteral(" AND Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
-    values << FieldValue(team) << FieldValue(QStringLiteral("Deleted"));
+           QStringLiteral(" AND quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                          "quor_key(TrxDetail.Transaction_Number) = "
+                          "quor_key(Transactions.Transaction_Number) AND "
+                          "Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
+    values << FieldValue(team) << FieldValue(team) << FieldValue(QStringLiteral("Deleted"));
     if (payableRules(q.code)) {
         sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
         values << FieldValue(QStringLiteral("À Émettre")) << FieldValue(next);

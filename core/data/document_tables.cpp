@@ -290,9 +290,13 @@ TableDecl TrxDetailTable()
         // A document's lines, read in their number order; and the key of the lines stored once
         // each, an invoice's, a cheque's or a journal entry's, so that a batch inserting them a
         // second time is refused: every other row is told apart by its ID. One index for both,
-        // so that a line written costs no more than before.
+        // so that a line written costs no more than before. The team, the number and the kind
+        // are held by their keys, which a line written compares as plain texts (a line number
+        // is still refused twice whatever the case of the team, the number or the kind); the
+        // reads find a document's lines by the same keys (DocumentLinesCondition).
         Unique("UX_TrxDetail_NumberLine",
-               {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number",
+               {"quor_key(NoOrganisme)", "quor_key(Transaction_Number)", "quor_key(RecordType)",
+                "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
                     .arg(QLatin1String(kKeyedLineKinds))}),
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
@@ -565,13 +569,6 @@ void RegisterDocumentTables(Schema& schema)
          QStringLiteral("Invoices and cheques are found by their numbers' keys"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TrxNumber"))},
          {}});
-    // The indexes on the team and one side's account alone only repeated the first columns of
-    // the ledgers' ones, which serve every read they served: each line written paid for both.
-    schema.addStep({77,
-                    QStringLiteral("Document lines keep no index on the team and account alone"),
-                    {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
-                     SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
-                    {}});
     // Indexes a newer build declares on the lines, built again in an older database.
     const auto linesIndexStep = [&schema](int number, const QString& description,
                                           const QStringList& indexes) {
@@ -581,6 +578,18 @@ void RegisterDocumentTables(Schema& schema)
                                 [&indexes](const QString& name) { return indexes.contains(name); });
                         }});
     };
+    // A document's lines are found by the team's, the number's and the kind's keys, which each
+    // line written compares as plain texts in the lines' key.
+    linesIndexStep(
+        76, QStringLiteral("The lines' key holds the team's, the number's and the kind's keys"),
+        {QStringLiteral("UX_TrxDetail_NumberLine")});
+    // The indexes on the team and one side's account alone only repeated the first columns of
+    // the ledgers' ones, which serve every read they served: each line written paid for both.
+    schema.addStep({77,
+                    QStringLiteral("Document lines keep no index on the team and account alone"),
+                    {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
+                     SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
+                    {}});
     // The financial statements find the journal's lines and the lines of a kind by the team's
     // and the kind's keys.
     linesIndexStep(78, QStringLiteral("The lines' kind and journal indexes hold keys"),
@@ -609,6 +618,20 @@ QString OwnNumberCondition()
 QString UnpaidInvoiceCondition()
 {
     return QLatin1String(kUnpaidInvoice);
+}
+
+QString DocumentLinesCondition(const QString& table)
+{
+    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
+    return QStringLiteral("quor_key(%1NoOrganisme) = quor_key(?) AND "
+                          "quor_key(%1Transaction_Number) = quor_key(?)")
+        .arg(t);
+}
+
+QString LineKindCondition(const QString& table)
+{
+    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
+    return QStringLiteral("quor_key(%1RecordType) = quor_key(?)").arg(t);
 }
 
 SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,
