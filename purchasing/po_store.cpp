@@ -359,7 +359,8 @@ SqlStatement POStore::supplierItemsStatement(const QString& supplier) const
     return SqlStatement(
         QStringLiteral("SELECT DISTINCT Item_Number, Measure, UnitPrice, DebitGLAccount, "
                        "Vendor_Item_Number FROM TrxDetail WHERE ContactNumber = ? AND "
-                       "NoOrganisme = ? AND RecordType = 'PO' ORDER BY Item_Number, "
+                       "ContactNumber IS NOT NULL AND NoOrganisme = ? AND RecordType = 'PO' "
+                       "ORDER BY Item_Number, "
                        "Vendor_Item_Number, Measure, UnitPrice, DebitGLAccount"),
         {supplier.trimmed(), session_.CurrentTeam});
 }

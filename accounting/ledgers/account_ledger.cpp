@@ -310,10 +310,13 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
     QStringList branches;
     for (int k = 0; k < 5; ++k) {
         const QLatin1String column(columns[k]);
-        // The account columns' indexes hold the team's and the account's keys.
-        const QString named = QStringLiteral("quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
-                                             "quor_key(TrxDetail.%1) = quor_key(?)")
-                                  .arg(column);
+        // The account columns' indexes hold the team's and the account's keys; the tax
+        // columns' ones only the lines that name a tax account.
+        QString named = QStringLiteral("quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                                       "quor_key(TrxDetail.%1) = quor_key(?)")
+                            .arg(column);
+        if (k >= 2)
+            named += QStringLiteral(" AND TrxDetail.%1 IS NOT NULL").arg(column);
         QString branch =
             QStringLiteral(
                 "SELECT TrxDetail.ID, TrxDetail.NoOrganisme, TrxDetail.EffectiveDate, "

@@ -38,6 +38,15 @@ constexpr char kKeyedLineKinds[] =
     "Line_Number > 0 AND ((RecordType = 'AR' AND Revision = 0) OR (RecordType = 'AP' AND "
     "SUBSTR(Transaction_Number, 1, 1) = 'C') OR RecordType IN ('GL', 'GL reversed'))";
 
+// An index of the rows whose `column` holds a value: a row without one (a journal line names
+// no tax account, item or contact) is written without a step into it. Every read of it names
+// the column's value as well, "column IS NOT NULL", so that each engine finds it serves the read.
+IndexDecl HoldingValues(IndexDecl index, const char* column)
+{
+    index.where = QString::fromLatin1(column) + QStringLiteral(" IS NOT NULL");
+    return index;
+}
+
 ColumnDecl Text(const char* name)
 {
     return Txt(QString::fromLatin1(name), 255);
@@ -302,33 +311,41 @@ TableDecl TrxDetailTable()
         Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
         // with the day beside the account, no engine prefers the team's lines by day instead.
-        // The team and the account are found by their keys.
-        Index("IX_TrxDetail_TeamTax1",
-              {"quor_key(NoOrganisme)", "quor_key(Tax1GLaccount)", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamTax2",
-              {"quor_key(NoOrganisme)", "quor_key(Tax2GLaccount)", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamTax3",
-              {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
+        // The team and the account are found by their keys; the lines without the tax account
+        // are left out.
+        HoldingValues(Index("IX_TrxDetail_TeamTax1",
+                            {"quor_key(NoOrganisme)", "quor_key(Tax1GLaccount)", "EffectiveDate"}),
+                      "Tax1GLaccount"),
+        HoldingValues(Index("IX_TrxDetail_TeamTax2",
+                            {"quor_key(NoOrganisme)", "quor_key(Tax2GLaccount)", "EffectiveDate"}),
+                      "Tax2GLaccount"),
+        HoldingValues(Index("IX_TrxDetail_TeamTax3",
+                            {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
+                      "Tax3GLaccount"),
         // An account's ledger reads the lines posted to it up to a day, on either side, the team
         // and the account found by their keys.
         Index("IX_TrxDetail_TeamDebitDate",
               {"quor_key(NoOrganisme)", "quor_key(DebitGLAccount)", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamCreditDate",
               {"quor_key(NoOrganisme)", "quor_key(CreditGLAccount)", "EffectiveDate"}),
-        Index("IX_TrxDetail_Contact", {"ContactNumber"}),
+        HoldingValues(Index("IX_TrxDetail_Contact", {"ContactNumber"}), "ContactNumber"),
         // A contact's lines over a period, newest first, with what the card's line history shows
         // of them: that list is read from this index alone, in its order. The team and the
         // contact are found by their keys; the texts themselves close the index so that it
         // holds every column the list names.
-        Covering("IX_TrxDetail_ContactLineKeys",
-                 {"quor_key(NoOrganisme)", "quor_key(ContactNumber)",
-                  "EffectiveDate COLLATE quor_bytes"},
-                 {"RecordType", "Deleted", "Obsolete", "Transaction_Number", "Line_Number",
-                  "Revision", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
-                  "GLaccountName", "Reference", "ID", "NoOrganisme", "ContactNumber"}),
+        HoldingValues(Covering("IX_TrxDetail_ContactLineKeys",
+                               {"quor_key(NoOrganisme)", "quor_key(ContactNumber)",
+                                "EffectiveDate COLLATE quor_bytes"},
+                               {"RecordType", "Deleted", "Obsolete", "Transaction_Number",
+                                "Line_Number", "Revision", "DebitGLAccount", "CreditGLAccount",
+                                "DebitAmount", "CreditAmount", "GLaccountName", "Reference", "ID",
+                                "NoOrganisme", "ContactNumber"}),
+                      "ContactNumber"),
         // The inventory lists an item's order lines by item and its invoice lines by reference,
         // the team and the item found by their keys.
-        Index("IX_TrxDetail_TeamItem", {"quor_key(NoOrganisme)", "quor_key(Item_Number)"}),
+        HoldingValues(
+            Index("IX_TrxDetail_TeamItem", {"quor_key(NoOrganisme)", "quor_key(Item_Number)"}),
+            "Item_Number"),
         Index("IX_TrxDetail_TeamReference", {"quor_key(NoOrganisme)", "quor_key(Reference)"}),
         // A numbered purchase-order line has one current version: a stale supersede cannot add a
         // second.
@@ -608,6 +625,15 @@ void RegisterDocumentTables(Schema& schema)
          QStringLiteral("Document lines keep no index on the team, the accounts and the kind"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccountsKind"))},
          {}});
+    // A line that names no tax account, item or contact (every journal line) is written without
+    // a step into those columns' indexes.
+    linesIndexStep(
+        82,
+        QStringLiteral("The lines' tax, item and contact indexes hold the lines that "
+                       "name one"),
+        {QStringLiteral("IX_TrxDetail_TeamTax1"), QStringLiteral("IX_TrxDetail_TeamTax2"),
+         QStringLiteral("IX_TrxDetail_TeamTax3"), QStringLiteral("IX_TrxDetail_Contact"),
+         QStringLiteral("IX_TrxDetail_ContactLineKeys"), QStringLiteral("IX_TrxDetail_TeamItem")});
 }
 
 QString OwnNumberCondition()

@@ -233,8 +233,8 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61,
-                                       62, 67, 68, 73, 74, 75, 76, 77, 78, 79, 80}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62,
+                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -267,8 +267,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61,
-                                       62, 67, 68, 73, 74, 75, 76, 77, 78, 79, 80}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62,
+                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -597,6 +597,43 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesLineIndexesGiveWayToThoseOnKeys)
         const QString made = indexDefinition(QLatin1String(k.name));
         EXPECT_EQ(made.count(QLatin1String("quor_key(")), k.keys) << made.toStdString();
     }
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesTaxItemAndContactLineIndexesLeaveOutTheLinesThatNameNone)
+{
+    // The lines as an older program declared them: every line in those indexes.
+    const QStringList partial{"IX_TrxDetail_TeamTax1",        "IX_TrxDetail_TeamTax2",
+                              "IX_TrxDetail_TeamTax3",        "IX_TrxDetail_Contact",
+                              "IX_TrxDetail_ContactLineKeys", "IX_TrxDetail_TeamItem"};
+    TableDecl old = TrxDetailTable();
+    for (IndexDecl& i : old.indexes)
+        if (partial.contains(i.name))
+            i.where.clear();
+    ASSERT_EQ(upgradeFromOlderLines(old), "");
+    for (const QString& name : partial) {
+        const QString made = indexDefinition(name);
+        EXPECT_TRUE(made.contains(QLatin1String("IS NOT NULL"), Qt::CaseInsensitive))
+            << made.toStdString();
+    }
+    // A journal line stands in none of them; an invoice line that names its tax account and an
+    // order line that names its item and supplier stand in theirs.
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                        "Line_Number, DebitGLAccount) VALUES ('ACME', 'G1', 'GL', 1, '5000')"));
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                        "Line_Number, Tax1GLaccount) VALUES ('ACME', 'F1', 'AR', 1, '2300')"));
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                        "Line_Number, Item_Number, ContactNumber) VALUES ('ACME', 'PP-1', 'PO', 1, "
+                        "'VIS-10', 'ACME Supplier S1')"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TrxDetail WHERE quor_key(NoOrganisme) = "
+                                   "quor_key('acme') AND quor_key(Tax1GLaccount) = "
+                                   "quor_key('2300') AND Tax1GLaccount IS NOT NULL"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TrxDetail WHERE quor_key(NoOrganisme) = "
+                                   "quor_key('acme') AND quor_key(Item_Number) = "
+                                   "quor_key('vis-10') AND Item_Number IS NOT NULL"))
+                  .toInt(),
+              1);
 }
 
 // Which rows the team's unique key on the document number holds: the documents that own their
