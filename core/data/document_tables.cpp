@@ -308,7 +308,8 @@ TableDecl TrxDetailTable()
                 "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
                     .arg(QLatin1String(kKeyedLineKinds))}),
-        Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
+        // The team's lines up to a day, the team found by its key.
+        Index("IX_TrxDetail_TeamDate", {"quor_key(NoOrganisme)", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
         // with the day beside the account, no engine prefers the team's lines by day instead.
         // The team and the account are found by their keys; the lines without the tax account
@@ -634,6 +635,10 @@ void RegisterDocumentTables(Schema& schema)
         {QStringLiteral("IX_TrxDetail_TeamTax1"), QStringLiteral("IX_TrxDetail_TeamTax2"),
          QStringLiteral("IX_TrxDetail_TeamTax3"), QStringLiteral("IX_TrxDetail_Contact"),
          QStringLiteral("IX_TrxDetail_ContactLineKeys"), QStringLiteral("IX_TrxDetail_TeamItem")});
+    // The control ledger and the accounting export read the team's lines by day from the index
+    // on the team's key.
+    linesIndexStep(83, QStringLiteral("The lines' index on the team and day holds the team's key"),
+                   {QStringLiteral("IX_TrxDetail_TeamDate")});
 }
 
 QString OwnNumberCondition()

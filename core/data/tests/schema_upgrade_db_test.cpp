@@ -234,7 +234,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62,
-                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82}));
+                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82, 83}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -268,7 +268,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62,
-                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82}));
+                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82, 83}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -579,10 +579,9 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesLineIndexesGiveWayToThoseOnKeys)
         const char* name;
         int keys;
     } kKeyed[] = {
-        {"IX_TrxDetail_TeamJournalDate", 1},
-        {"IX_TrxDetail_TeamKindDate", 2},
-        {"IX_TrxDetail_TeamDebitDate", 2},
-        {"IX_TrxDetail_TeamCreditDate", 2},
+        {"IX_TrxDetail_TeamJournalDate", 1}, {"IX_TrxDetail_TeamKindDate", 2},
+        {"IX_TrxDetail_TeamDebitDate", 2},   {"IX_TrxDetail_TeamCreditDate", 2},
+        {"IX_TrxDetail_TeamDate", 1},
     };
     for (IndexDecl& i : old.indexes)
         for (const auto& k : kKeyed)
