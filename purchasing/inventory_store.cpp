@@ -146,7 +146,7 @@ SqlStatement InventoryStore::orderLinesStatement(const QString& itemNumber, bool
         "Transactions.Transaction_Number = TrxDetail.Transaction_Number AND "
         "Transactions.NoOrganisme = TrxDetail.NoOrganisme WHERE quor_key(TrxDetail.NoOrganisme) = "
         "quor_key(?) AND quor_key(TrxDetail.Item_Number) = quor_key(?) AND "
-        "Transactions.NoOrganisme = ? AND "
+        "TrxDetail.Item_Number IS NOT NULL AND Transactions.NoOrganisme = ? AND "
         "Transactions.RecordType = 'PO' AND TrxDetail.Obsolete = 0");
     QList<FieldValue> params{session_.CurrentTeam, ItemNumberKey(itemNumber), session_.CurrentTeam};
     if (openOnly) {

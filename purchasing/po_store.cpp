@@ -82,12 +82,13 @@ SqlStatement POStore::reclaimStatement() const
     // Retired as an erased document is, never removed: the row keeps its number out of the
     // series and tells who reclaimed it when.
     return SqlStatement(
-        QStringLiteral("UPDATE Transactions SET Status = ?, LastUpdatedDate = ?, LastUpdatedBy = "
-                       "?, MachineID = ? WHERE NoOrganisme = ? AND RecordType = 'XX' AND "
-                       "SUBSTR(Transaction_Number, 1, 3) = ? AND LastUpdatedDate < ? AND "
-                       "COALESCE(Status, '') <> ? AND NOT EXISTS (SELECT 1 FROM TrxDetail d "
-                       "WHERE d.NoOrganisme = Transactions.NoOrganisme AND d.Transaction_Number "
-                       "= Transactions.Transaction_Number)"),
+        QStringLiteral(
+            "UPDATE Transactions SET Status = ?, LastUpdatedDate = ?, LastUpdatedBy = "
+            "?, MachineID = ? WHERE NoOrganisme = ? AND RecordType = 'XX' AND "
+            "SUBSTR(Transaction_Number, 1, 3) = ? AND LastUpdatedDate < ? AND "
+            "COALESCE(Status, '') <> ? AND NOT EXISTS (SELECT 1 FROM TrxDetail d "
+            "WHERE quor_key(d.NoOrganisme) = quor_key(Transactions.NoOrganisme) AND "
+            "quor_key(d.Transaction_Number) = quor_key(Transactions.Transaction_Number))"),
         {po_status::kReclaimed, stamp, session_.CurrentUserID, session_.SessionMachineID,
          session_.CurrentTeam, QString::fromLatin1(kPOPrefix), before, po_status::kReclaimed});
 }
@@ -195,10 +196,10 @@ std::optional<Recordset> POStore::header(const QString& number)
 
 SqlStatement POStore::currentLinesStatement(const QString& number) const
 {
-    return SqlStatement(QStringLiteral("SELECT * FROM TrxDetail WHERE Obsolete = 0 AND "
-                                       "Transaction_Number = ? AND NoOrganisme = ? "
-                                       "ORDER BY Line_Number, ID"),
-                        {number.trimmed(), session_.CurrentTeam});
+    return SqlStatement(QStringLiteral("SELECT * FROM TrxDetail WHERE Obsolete = 0 AND %1 "
+                                       "ORDER BY Line_Number, ID")
+                            .arg(core::DocumentLinesCondition()),
+                        {session_.CurrentTeam, number.trimmed()});
 }
 
 std::optional<Recordset> POStore::currentLines(const QString& number)
@@ -343,14 +344,14 @@ SqlStatement POStore::lineVersionsStatement(const QString& number, int lineNumbe
 {
     const bool receipts = recordType == QLatin1String("SH");
     return SqlStatement(
-        QStringLiteral("SELECT %1 FROM TrxDetail WHERE Transaction_Number = ? AND "
-                       "NoOrganisme = ? AND RecordType = ? AND Line_Number = ? ORDER BY %2")
+        QStringLiteral("SELECT %1 FROM TrxDetail WHERE %3 AND %4 AND Line_Number = ? ORDER BY %2")
             .arg(receipts ? QStringLiteral("ID, Line_Number, Revision, Qty_Received_Today, "
                                            "Qty_Received, EffectiveDate, Date_Reception, "
                                            "Date_Promise, LastUpdatedBy")
                           : QStringLiteral("*"),
-                 receipts ? QStringLiteral("Date_Reception, ID") : QStringLiteral("ID")),
-        {number.trimmed(), session_.CurrentTeam, recordType, qint64(lineNumber)});
+                 receipts ? QStringLiteral("Date_Reception, ID") : QStringLiteral("ID"),
+                 core::DocumentLinesCondition(), core::LineKindCondition()),
+        {session_.CurrentTeam, number.trimmed(), recordType, qint64(lineNumber)});
 }
 
 SqlStatement POStore::supplierItemsStatement(const QString& supplier) const
@@ -358,7 +359,8 @@ SqlStatement POStore::supplierItemsStatement(const QString& supplier) const
     return SqlStatement(
         QStringLiteral("SELECT DISTINCT Item_Number, Measure, UnitPrice, DebitGLAccount, "
                        "Vendor_Item_Number FROM TrxDetail WHERE ContactNumber = ? AND "
-                       "NoOrganisme = ? AND RecordType = 'PO' ORDER BY Item_Number, "
+                       "ContactNumber IS NOT NULL AND NoOrganisme = ? AND RecordType = 'PO' "
+                       "ORDER BY Item_Number, "
                        "Vendor_Item_Number, Measure, UnitPrice, DebitGLAccount"),
         {supplier.trimmed(), session_.CurrentTeam});
 }

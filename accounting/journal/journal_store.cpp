@@ -2,6 +2,7 @@
 
 #include "accounting/ledgers/account_ledger_rows.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/insert.h"
 #include "core/data/row_reader.h"
 #include "core/data/schema.h"
@@ -133,9 +134,9 @@ core::SqlBatch JournalStore::postStatements(const QString& shortNumber,
     // An entry stored under its number whose answer was lost is posted again as a whole: its
     // rows are replaced in the same transaction.
     if (replacing)
-        batch << SqlStatement(QStringLiteral("DELETE FROM TrxDetail WHERE NoOrganisme = ? AND "
-                                             "Transaction_Number = ? AND RecordType IN ('GL', "
-                                             "'GL reversed')"),
+        batch << SqlStatement(QStringLiteral("DELETE FROM TrxDetail WHERE %1 AND RecordType IN "
+                                             "('GL', 'GL reversed')")
+                                  .arg(core::DocumentLinesCondition()),
                               {team, number});
     const auto row = [&](const JournalLine& l, core::Money debit, core::Money credit,
                          bool reversal) {
@@ -195,13 +196,18 @@ JournalStore::Settled JournalStore::settlePending()
 std::optional<core::Recordset> JournalStore::readEntry(const QString& number)
 {
     core::ServerCallRetry call(session_, QStringLiteral("SelectGroups in cmdCreateGroup"));
-    auto rs = call.ReturnRs(SqlStatement(
-        QStringLiteral("SELECT * FROM TrxDetail WHERE NoOrganisme = ? AND Transaction_Number = ? "
-                       "AND RecordType = 'GL' ORDER BY Line_Number ASC, ID ASC"),
-        {session_.CurrentTeam, number}));
+    auto rs = call.ReturnRs(entryQuery(number));
     if (!call.ok() || !rs)
         return std::nullopt;
     return rs;
+}
+
+SqlStatement JournalStore::entryQuery(const QString& number) const
+{
+    return SqlStatement(
+        QStringLiteral("SELECT * FROM TrxDetail WHERE %1 AND %2 ORDER BY Line_Number ASC, ID ASC")
+            .arg(core::DocumentLinesCondition(), core::LineKindCondition()),
+        {session_.CurrentTeam, number, QStringLiteral("GL")});
 }
 
 QList<JournalLine> JournalStore::shownLines(const core::Recordset& rs)

@@ -74,6 +74,8 @@ public:
     }
     // The "GL" lines of one posted entry in line order; nullopt when the call failed.
     std::optional<core::Recordset> readEntry(const QString& number);
+    // The read readEntry makes.
+    core::SqlStatement entryQuery(const QString& number) const;
     // Those lines as the window shows them, in their order: accounts, amounts ("0.00 ") and
     // branch, the account shown being the credit's when there is one; the account's name and
     // type are the window's to add.

@@ -310,10 +310,13 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
     QStringList branches;
     for (int k = 0; k < 5; ++k) {
         const QLatin1String column(columns[k]);
-        // The account columns' indexes hold the team's and the account's keys.
-        const QString named = QStringLiteral("quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
-                                             "quor_key(TrxDetail.%1) = quor_key(?)")
-                                  .arg(column);
+        // The account columns' indexes hold the team's and the account's keys; the tax
+        // columns' ones only the lines that name a tax account.
+        QString named = QStringLiteral("quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                                       "quor_key(TrxDetail.%1) = quor_key(?)")
+                            .arg(column);
+        if (k >= 2)
+            named += QStringLiteral(" AND TrxDetail.%1 IS NOT NULL").arg(column);
         QString branch =
             QStringLiteral(
                 "SELECT TrxDetail.ID, TrxDetail.NoOrganisme, TrxDetail.EffectiveDate, "
@@ -470,11 +473,10 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
                        " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
                        " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number");
     QList<FieldValue> values;
-    // The journal's branches find the team by its key, as the account's indexes hold it; the
-    // documents' lines are read by their headers' numbers.
-    const auto lines = [&](bool byKey) {
-        QString w = byKey ? QStringLiteral(" WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)")
-                          : QStringLiteral(" WHERE TrxDetail.NoOrganisme = ?");
+    // Every branch finds the team by its key, as the account's indexes and the team's by day
+    // hold it.
+    const auto lines = [&] {
+        QString w = QStringLiteral(" WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)");
         w += QStringLiteral(" AND TrxDetail.EffectiveDate < ?");
         values << FieldValue(team) << FieldValue(next);
         return w + lineFilters(excludesAgents(), q.branch, values);
@@ -490,15 +492,19 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
         QStringLiteral("(TrxDetail.CreditGLAccount <> ? OR TrxDetail.CreditGLAccount IS NULL"
                        " OR TrxDetail.CreditAmount = 0 OR TrxDetail.CreditAmount IS NULL)");
 
-    QString sql = select + QStringLiteral("LEFT JOIN") + on + lines(true) + journal + debit;
+    QString sql = select + QStringLiteral("LEFT JOIN") + on + lines() + journal + debit;
     values << FieldValue(QStringLiteral("G")) << FieldValue(q.account);
-    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("LEFT JOIN") + on + lines(true) +
+    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("LEFT JOIN") + on + lines() +
            journal + credit + QStringLiteral(" AND ") + notDebit;
     values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account);
 
-    // The documents' lines: their header's conditions, the journal's lines above left out.
-    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines(false) +
-           QStringLiteral(" AND Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
+    // The documents' lines: their header's conditions, the journal's lines above left out. A
+    // header's lines are also named by the team's and the number's keys, as the lines' key holds
+    // them, so that an engine that reads the headers first finds their lines from it.
+    sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines() +
+           QStringLiteral(" AND quor_key(TrxDetail.Transaction_Number) = "
+                          "quor_key(Transactions.Transaction_Number) AND "
+                          "Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
     values << FieldValue(team) << FieldValue(QStringLiteral("Deleted"));
     if (payableRules(q.code)) {
         sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");

@@ -397,9 +397,11 @@ ChequeSavePlan PlanChequeSave(const ChequeHeader& h, const PayeeSnapshot& p,
             up.set(QStringLiteral("Deleted"), l.isErased() ? 1 : 0);
             UpdateSetter s{up};
             LineValues(s, h, p, l, tax1Account, tax2Account, w);
+            // The cheque's line by the keys the lines' key holds.
             up.where(QStringLiteral("Line_Number"), l.Line_Number)
-                .where(QStringLiteral("Transaction_Number"), h.transactionNumber)
-                .where(QStringLiteral("RecordType"), QStringLiteral("AP"));
+                .whereKey(QStringLiteral("Transaction_Number"), h.transactionNumber)
+                .whereKey(QStringLiteral("RecordType"), QStringLiteral("AP"))
+                .teamByKey();
             plan.batch << up.statement();
         }
     }
@@ -475,11 +477,11 @@ SqlStatement Show(const QString& team, const QString& transactionNumber,
 SqlStatement Lines(const QString& team, const QString& transactionNumber,
                    const QString& invoiceFilter, qint64 id)
 {
-    SqlStatement st(QStringLiteral("SELECT * FROM TrxDetail WHERE NoOrganisme = ? AND "
-                                   "RecordType = 'AP' AND Transaction_Number = ? AND "
+    SqlStatement st(QStringLiteral("SELECT * FROM TrxDetail WHERE %1 AND %2 AND "
                                    "(DebitAmount <> 0 OR Tax1Amount <> 0 OR Tax2Amount <> 0) AND "
-                                   "Deleted = 0"),
-                    {team, transactionNumber});
+                                   "Deleted = 0")
+                        .arg(core::DocumentLinesCondition(), core::LineKindCondition()),
+                    {team, transactionNumber, QStringLiteral("AP")});
     AddFilter(st, QStringLiteral("InvoiceNumber"), invoiceFilter);
     // The cheques of an order share its number and are told apart by their invoices: a line
     // that another cheque of the number claims by its invoice is that cheque's. What the cheque

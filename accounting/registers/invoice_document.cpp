@@ -2,6 +2,7 @@
 
 #include "accounting/amount_sums.h"
 #include "accounting/registers/register_shell.h"
+#include "core/data/document_tables.h"
 #include "core/data/in_index_order.h"
 #include "core/data/insert.h"
 #include "core/data/kept_plan.h"
@@ -306,7 +307,8 @@ SavePlan PlanSave(const InvoiceHeader& h, const CustomerSnapshot& c, const Detai
                 up.where("ID", l.ID);
             else
                 up.where("Line_Number", qint64(l.Line_Number)).where("Revision", qint64(0));
-            up.where("Transaction_Number", h.transactionNumber);
+            // The invoice's lines by the keys the lines' key holds.
+            up.whereKey("Transaction_Number", h.transactionNumber).teamByKey();
             plan.batch.append(up.statement());
         }
     }
@@ -418,10 +420,10 @@ SqlStatement Lines(const QString& team, const QString& transactionNumber)
                        "DebitGLAccount, CreditGLAccount, GLaccountName, DebitAmount, "
                        "CreditAmount, Tax1Amount, Tax2Amount, Tax3Amount, TAX1applies, "
                        "TAX2applies, TAX3applies, Qty_Paid, Description1, AssetNumber, Comment, "
-                       "LastUpdatedBy FROM TrxDetail WHERE RecordType = 'AR' AND "
-                       "Transaction_Number = ? AND NoOrganisme = ? "
-                       "ORDER BY Revision ASC, Line_Number ASC, ID ASC"),
-        {transactionNumber, team}));
+                       "LastUpdatedBy FROM TrxDetail WHERE %1 AND %2 "
+                       "ORDER BY Revision ASC, Line_Number ASC, ID ASC")
+            .arg(core::DocumentLinesCondition(), core::LineKindCondition()),
+        {team, transactionNumber, QStringLiteral("AR")}));
 }
 
 SqlStatement Duplicate(const QString& team, const QString& number, const QString& transactionNumber)
@@ -470,9 +472,10 @@ SqlStatement Cancel(const WriteStamp& w, qint64 id)
         QStringLiteral("UPDATE Transactions SET Status = 'Annulé', LastUpdatedBy = ?, "
                        "MachineID = ?, LastUpdatedDate = ? WHERE ID = ? AND NoOrganisme = ? AND "
                        "Status = 'À Recevoir' AND COALESCE(Trx_Amount, 0) = 0 AND NOT EXISTS "
-                       "(SELECT 1 FROM TrxDetail d WHERE d.NoOrganisme = Transactions.NoOrganisme "
-                       "AND d.Transaction_Number = Transactions.Transaction_Number AND "
-                       "d.RecordType = 'AR' AND d.Revision = -1 AND d.Deleted = 0)"),
+                       "(SELECT 1 FROM TrxDetail d WHERE quor_key(d.NoOrganisme) = "
+                       "quor_key(Transactions.NoOrganisme) AND quor_key(d.Transaction_Number) = "
+                       "quor_key(Transactions.Transaction_Number) AND quor_key(d.RecordType) = "
+                       "quor_key('AR') AND d.Revision = -1 AND d.Deleted = 0)"),
         {w.userId, w.machineId, w.stamp, id, w.team});
 }
 

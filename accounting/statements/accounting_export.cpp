@@ -265,12 +265,13 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
         QStringLiteral("SELECT %1, t.Status AS LineStatus, t.Trx_Date AS LineDate "
                        "FROM TrxDetail d INNER JOIN Transactions t "
                        "ON t.Transaction_Number = d.Transaction_Number "
-                       "WHERE d.NoOrganisme = ? AND t.NoOrganisme = ? "
+                       "WHERE quor_key(d.NoOrganisme) = quor_key(?) AND t.NoOrganisme = ? "
                        "AND (d.Deleted = 0 OR d.Deleted IS NULL) "
                        "AND (t.Status <> 'Deleted' OR t.Status IS NULL)%2 "
                        "UNION ALL "
                        "SELECT %1, d.LastUpdatedBy AS LineStatus, d.LastUpdatedDate AS LineDate "
-                       "FROM TrxDetail d WHERE d.NoOrganisme = ? AND d.RecordType = 'GL' "
+                       "FROM TrxDetail d WHERE quor_key(d.NoOrganisme) = quor_key(?) AND "
+                       "d.RecordType = 'GL' "
                        "ORDER BY EffectiveDate, ContactKey, ID")
             .arg(columns, agentCondition(scope, "d.")),
         {scope.team, scope.team, scope.team});

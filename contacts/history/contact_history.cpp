@@ -164,12 +164,14 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
         QStringLiteral("quor_key(t.Trx_Number) COLLATE quor_bytes AS TrxKey, d.Line_Number, d.ID"));
     // The team and the contact are found by their keys, on the lines and on their headers: on
     // PostgreSQL a comparison of case-insensitive texts folds both sides, at every index entry
-    // read, where keys compare as bytes. A line meets its header by kind and number.
+    // read, where keys compare as bytes. The lines' index holds only the lines that name a
+    // contact, which the read names too. A line meets its header by kind and number.
     sql += QStringLiteral(
         " FROM TrxDetail d LEFT JOIN Transactions t ON quor_key(t.NoOrganisme) = quor_key(?) AND "
         "quor_key(t.ContactNumber) = quor_key(?) AND t.RecordType = d.RecordType AND "
         "t.Transaction_Number = d.Transaction_Number WHERE quor_key(d.NoOrganisme) = quor_key(?) "
-        "AND quor_key(d.ContactNumber) = quor_key(?) AND (d.Deleted = 0 OR d.Deleted IS NULL)");
+        "AND quor_key(d.ContactNumber) = quor_key(?) AND d.ContactNumber IS NOT NULL AND "
+        "(d.Deleted = 0 OR d.Deleted IS NULL)");
     QList<FieldValue> values{scope.team, scope.contactNumber, scope.team, scope.contactNumber};
     // A line's day is bounded and sorted by its bytes, as its index holds it.
     const QString date = orders ? QStringLiteral("t.Trx_Date")

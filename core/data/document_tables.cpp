@@ -38,6 +38,15 @@ constexpr char kKeyedLineKinds[] =
     "Line_Number > 0 AND ((RecordType = 'AR' AND Revision = 0) OR (RecordType = 'AP' AND "
     "SUBSTR(Transaction_Number, 1, 1) = 'C') OR RecordType IN ('GL', 'GL reversed'))";
 
+// An index of the rows whose `column` holds a value: a row without one (a journal line names
+// no tax account, item or contact) is written without a step into it. Every read of it names
+// the column's value as well, "column IS NOT NULL", so that each engine finds it serves the read.
+IndexDecl HoldingValues(IndexDecl index, const char* column)
+{
+    index.where = QString::fromLatin1(column) + QStringLiteral(" IS NOT NULL");
+    return index;
+}
+
 ColumnDecl Text(const char* name)
 {
     return Txt(QString::fromLatin1(name), 255);
@@ -290,41 +299,54 @@ TableDecl TrxDetailTable()
         // A document's lines, read in their number order; and the key of the lines stored once
         // each, an invoice's, a cheque's or a journal entry's, so that a batch inserting them a
         // second time is refused: every other row is told apart by its ID. One index for both,
-        // so that a line written costs no more than before.
+        // so that a line written costs no more than before. The team, the number and the kind
+        // are held by their keys, which a line written compares as plain texts (a line number
+        // is still refused twice whatever the case of the team, the number or the kind); the
+        // reads find a document's lines by the same keys (DocumentLinesCondition).
         Unique("UX_TrxDetail_NumberLine",
-               {"NoOrganisme", "Transaction_Number", "RecordType", "Line_Number",
+               {"quor_key(NoOrganisme)", "quor_key(Transaction_Number)", "quor_key(RecordType)",
+                "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
                     .arg(QLatin1String(kKeyedLineKinds))}),
-        Index("IX_TrxDetail_TeamDate", {"NoOrganisme", "EffectiveDate"}),
+        // The team's lines up to a day, the team found by its key.
+        Index("IX_TrxDetail_TeamDate", {"quor_key(NoOrganisme)", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
         // with the day beside the account, no engine prefers the team's lines by day instead.
-        // The team and the account are found by their keys.
-        Index("IX_TrxDetail_TeamTax1",
-              {"quor_key(NoOrganisme)", "quor_key(Tax1GLaccount)", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamTax2",
-              {"quor_key(NoOrganisme)", "quor_key(Tax2GLaccount)", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamTax3",
-              {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
+        // The team and the account are found by their keys; the lines without the tax account
+        // are left out.
+        HoldingValues(Index("IX_TrxDetail_TeamTax1",
+                            {"quor_key(NoOrganisme)", "quor_key(Tax1GLaccount)", "EffectiveDate"}),
+                      "Tax1GLaccount"),
+        HoldingValues(Index("IX_TrxDetail_TeamTax2",
+                            {"quor_key(NoOrganisme)", "quor_key(Tax2GLaccount)", "EffectiveDate"}),
+                      "Tax2GLaccount"),
+        HoldingValues(Index("IX_TrxDetail_TeamTax3",
+                            {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
+                      "Tax3GLaccount"),
         // An account's ledger reads the lines posted to it up to a day, on either side, the team
         // and the account found by their keys.
         Index("IX_TrxDetail_TeamDebitDate",
               {"quor_key(NoOrganisme)", "quor_key(DebitGLAccount)", "EffectiveDate"}),
         Index("IX_TrxDetail_TeamCreditDate",
               {"quor_key(NoOrganisme)", "quor_key(CreditGLAccount)", "EffectiveDate"}),
-        Index("IX_TrxDetail_Contact", {"ContactNumber"}),
+        HoldingValues(Index("IX_TrxDetail_Contact", {"ContactNumber"}), "ContactNumber"),
         // A contact's lines over a period, newest first, with what the card's line history shows
         // of them: that list is read from this index alone, in its order. The team and the
         // contact are found by their keys; the texts themselves close the index so that it
         // holds every column the list names.
-        Covering("IX_TrxDetail_ContactLineKeys",
-                 {"quor_key(NoOrganisme)", "quor_key(ContactNumber)",
-                  "EffectiveDate COLLATE quor_bytes"},
-                 {"RecordType", "Deleted", "Obsolete", "Transaction_Number", "Line_Number",
-                  "Revision", "DebitGLAccount", "CreditGLAccount", "DebitAmount", "CreditAmount",
-                  "GLaccountName", "Reference", "ID", "NoOrganisme", "ContactNumber"}),
+        HoldingValues(Covering("IX_TrxDetail_ContactLineKeys",
+                               {"quor_key(NoOrganisme)", "quor_key(ContactNumber)",
+                                "EffectiveDate COLLATE quor_bytes"},
+                               {"RecordType", "Deleted", "Obsolete", "Transaction_Number",
+                                "Line_Number", "Revision", "DebitGLAccount", "CreditGLAccount",
+                                "DebitAmount", "CreditAmount", "GLaccountName", "Reference", "ID",
+                                "NoOrganisme", "ContactNumber"}),
+                      "ContactNumber"),
         // The inventory lists an item's order lines by item and its invoice lines by reference,
         // the team and the item found by their keys.
-        Index("IX_TrxDetail_TeamItem", {"quor_key(NoOrganisme)", "quor_key(Item_Number)"}),
+        HoldingValues(
+            Index("IX_TrxDetail_TeamItem", {"quor_key(NoOrganisme)", "quor_key(Item_Number)"}),
+            "Item_Number"),
         Index("IX_TrxDetail_TeamReference", {"quor_key(NoOrganisme)", "quor_key(Reference)"}),
         // A numbered purchase-order line has one current version: a stale supersede cannot add a
         // second.
@@ -565,13 +587,6 @@ void RegisterDocumentTables(Schema& schema)
          QStringLiteral("Invoices and cheques are found by their numbers' keys"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TrxNumber"))},
          {}});
-    // The indexes on the team and one side's account alone only repeated the first columns of
-    // the ledgers' ones, which serve every read they served: each line written paid for both.
-    schema.addStep({77,
-                    QStringLiteral("Document lines keep no index on the team and account alone"),
-                    {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
-                     SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
-                    {}});
     // Indexes a newer build declares on the lines, built again in an older database.
     const auto linesIndexStep = [&schema](int number, const QString& description,
                                           const QStringList& indexes) {
@@ -581,6 +596,18 @@ void RegisterDocumentTables(Schema& schema)
                                 [&indexes](const QString& name) { return indexes.contains(name); });
                         }});
     };
+    // A document's lines are found by the team's, the number's and the kind's keys, which each
+    // line written compares as plain texts in the lines' key.
+    linesIndexStep(
+        76, QStringLiteral("The lines' key holds the team's, the number's and the kind's keys"),
+        {QStringLiteral("UX_TrxDetail_NumberLine")});
+    // The indexes on the team and one side's account alone only repeated the first columns of
+    // the ledgers' ones, which serve every read they served: each line written paid for both.
+    schema.addStep({77,
+                    QStringLiteral("Document lines keep no index on the team and account alone"),
+                    {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccount")),
+                     SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamCredit"))},
+                    {}});
     // The financial statements find the journal's lines and the lines of a kind by the team's
     // and the kind's keys.
     linesIndexStep(78, QStringLiteral("The lines' kind and journal indexes hold keys"),
@@ -599,6 +626,19 @@ void RegisterDocumentTables(Schema& schema)
          QStringLiteral("Document lines keep no index on the team, the accounts and the kind"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccountsKind"))},
          {}});
+    // A line that names no tax account, item or contact (every journal line) is written without
+    // a step into those columns' indexes.
+    linesIndexStep(
+        82,
+        QStringLiteral("The lines' tax, item and contact indexes hold the lines that "
+                       "name one"),
+        {QStringLiteral("IX_TrxDetail_TeamTax1"), QStringLiteral("IX_TrxDetail_TeamTax2"),
+         QStringLiteral("IX_TrxDetail_TeamTax3"), QStringLiteral("IX_TrxDetail_Contact"),
+         QStringLiteral("IX_TrxDetail_ContactLineKeys"), QStringLiteral("IX_TrxDetail_TeamItem")});
+    // The control ledger and the accounting export read the team's lines by day from the index
+    // on the team's key.
+    linesIndexStep(83, QStringLiteral("The lines' index on the team and day holds the team's key"),
+                   {QStringLiteral("IX_TrxDetail_TeamDate")});
 }
 
 QString OwnNumberCondition()
@@ -609,6 +649,20 @@ QString OwnNumberCondition()
 QString UnpaidInvoiceCondition()
 {
     return QLatin1String(kUnpaidInvoice);
+}
+
+QString DocumentLinesCondition(const QString& table)
+{
+    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
+    return QStringLiteral("quor_key(%1NoOrganisme) = quor_key(?) AND "
+                          "quor_key(%1Transaction_Number) = quor_key(?)")
+        .arg(t);
+}
+
+QString LineKindCondition(const QString& table)
+{
+    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
+    return QStringLiteral("quor_key(%1RecordType) = quor_key(?)").arg(t);
 }
 
 SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,

@@ -22,6 +22,16 @@ QString OwnNumberCondition();
 // the cent, or none. The unpaid invoices' index holds these rows alone, so a read of them names
 // this condition as it stands.
 QString UnpaidInvoiceCondition();
+// The lines of one document as the lines' key finds them: the team and the number bound in
+// that order and compared by their keys, the columns named under `table` when one is given
+// ("quor_key(NoOrganisme) = quor_key(?) AND quor_key(Transaction_Number) = quor_key(?)").
+// A statement that reads or changes a document's lines by its number names them so, or no
+// engine finds them from an index.
+QString DocumentLinesCondition(const QString& table = QString());
+// The lines of one kind among a document's, the kind bound and compared by its key, which the
+// lines' key holds after the number's: a document's lines of a kind come from it in their
+// number order.
+QString LineKindCondition(const QString& table = QString());
 
 // A statement that fails, and so rolls back the batch it stands in, when the condition on the
 // team's Transactions rows (spoiled cheques "C" aside) matches a row: it copies that row's team

@@ -29,7 +29,7 @@ Update::Update(const QString& table, const QString& team, const Schema& schema)
         fault(QStringLiteral("An update of %1 names no team.").arg(table_.name));
     // Kept apart so that it closes the conditions whatever where() adds.
     const ColumnDecl& c = table_.requireColumn(table_.teamColumn);
-    conditions_.append(c.name);
+    conditions_.append(c.name + QStringLiteral(" = ?"));
     conditionValues_.append(c.fit(FieldValue(team)));
 }
 
@@ -60,10 +60,30 @@ Update& Update::add(const ColumnDecl& c, const FieldValue& fitted)
 Update& Update::where(const QString& column, const FieldValue& value)
 {
     const ColumnDecl& c = table_.requireColumn(column);
+    return addCondition(c.name + QStringLiteral(" = ?"), c.fit(value));
+}
+
+Update& Update::whereKey(const QString& column, const FieldValue& value)
+{
+    const ColumnDecl& c = table_.requireColumn(column);
+    return addCondition(QStringLiteral("quor_key(%1) = quor_key(?)").arg(c.name), c.fit(value));
+}
+
+Update& Update::teamByKey()
+{
+    if (table_.teamColumn.isEmpty())
+        fault(QStringLiteral("The table %1 has no team column.").arg(table_.name));
+    conditions_.last() = QStringLiteral("quor_key(%1) = quor_key(?)")
+                             .arg(table_.requireColumn(table_.teamColumn).name);
+    return *this;
+}
+
+Update& Update::addCondition(const QString& condition, const FieldValue& fitted)
+{
     // Before the team filter, which stays last.
     const qsizetype at = table_.teamColumn.isEmpty() ? conditions_.size() : conditions_.size() - 1;
-    conditions_.insert(at, c.name);
-    conditionValues_.insert(at, c.fit(value));
+    conditions_.insert(at, condition);
+    conditionValues_.insert(at, fitted);
     return *this;
 }
 
@@ -84,9 +104,7 @@ SqlStatement Update::statement() const
     QStringList sets;
     for (const QString& s : sets_)
         sets.append(s + QStringLiteral(" = ?"));
-    QStringList conditions;
-    for (const QString& c : conditions_)
-        conditions.append(c + QStringLiteral(" = ?"));
+    QStringList conditions = conditions_;
     for (const QString& c : nullConditions_)
         conditions.append(c + QStringLiteral(" IS NULL"));
     return SqlStatement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")

@@ -33,6 +33,12 @@ public:
     Update& setAsTyped(const QString& column, const FieldValue& value);
     // Another condition, "column = ?".
     Update& where(const QString& column, const FieldValue& value);
+    // Another condition on a text's key, "quor_key(column) = quor_key(?)": the form of a
+    // condition an index on the column's key serves.
+    Update& whereKey(const QString& column, const FieldValue& value);
+    // The team filter on the team's key, "quor_key(NoOrganisme) = quor_key(?)", for a table
+    // whose index leads with that key.
+    Update& teamByKey();
     // Another condition, "column IS NULL".
     Update& whereNull(const QString& column);
 
@@ -42,9 +48,11 @@ public:
 private:
     TableDecl table_;
     Update& add(const ColumnDecl& column, const FieldValue& fitted);
+    Update& addCondition(const QString& condition, const FieldValue& fitted);
 
     QStringList sets_;
     QList<FieldValue> setValues_;
+    // Each condition as written, the team's last.
     QStringList conditions_;
     QList<FieldValue> conditionValues_;
     QStringList nullConditions_;

@@ -15,8 +15,9 @@ SqlStatement PayRequestStore::listStatement(const QString& typed) const
 {
     QString sql = QStringLiteral(
         "SELECT t.Transaction_Number, t.Trx_Date, t.ContactName FROM Transactions t LEFT JOIN "
-        "TrxDetail d ON d.Transaction_Number = t.Transaction_Number AND d.NoOrganisme = "
-        "t.NoOrganisme WHERE t.NoOrganisme = ? AND t.RecordType = 'PO' AND d.Obsolete = 0");
+        "TrxDetail d ON quor_key(d.NoOrganisme) = quor_key(t.NoOrganisme) AND "
+        "quor_key(d.Transaction_Number) = quor_key(t.Transaction_Number) WHERE t.NoOrganisme = ? "
+        "AND t.RecordType = 'PO' AND d.Obsolete = 0");
     QList<core::FieldValue> params{session_.CurrentTeam};
     const QString number = typed.trimmed();
     if (number.isEmpty()) {

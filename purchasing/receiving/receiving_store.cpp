@@ -108,8 +108,9 @@ SqlStatement ReceivingStore::listStatement(const QDate& today) const
         QStringLiteral(
             "SELECT t.Transaction_Number, t.Trx_Date, t.ContactName FROM Transactions t WHERE "
             "t.RecordType = 'PO' AND t.NoOrganisme = ? AND t.Status = ? AND EXISTS (SELECT 1 "
-            "FROM TrxDetail d WHERE d.NoOrganisme = t.NoOrganisme AND d.Transaction_Number = "
-            "t.Transaction_Number AND d.Obsolete = 0 AND (d.Qty_ToBe_Received > 0 OR "
+            "FROM TrxDetail d WHERE quor_key(d.NoOrganisme) = quor_key(t.NoOrganisme) AND "
+            "quor_key(d.Transaction_Number) = quor_key(t.Transaction_Number) AND d.Obsolete = 0 "
+            "AND (d.Qty_ToBe_Received > 0 OR "
             "d.Date_Reception = ?)) ORDER BY t.Transaction_Number DESC"),
         {session_.CurrentTeam, po_status::kIssued, today.toString(QStringLiteral("yyyy-MM-dd"))});
 }
@@ -184,9 +185,10 @@ SqlBatch ReceivingStore::receiptBatch(const ReceiptLine& line, const ItemDecimal
         params);
 
     // The receipt version being written, found again by the statements after the copy.
-    const QString marked = QStringLiteral(
-        "EXISTS (SELECT 1 FROM TrxDetail n WHERE n.NoOrganisme = ? AND n.Transaction_Number = ? "
-        "AND n.Line_Number = ? AND n.Obsolete = 1)");
+    const QString marked =
+        QStringLiteral("EXISTS (SELECT 1 FROM TrxDetail n WHERE %1 AND n.Line_Number = ? AND "
+                       "n.Obsolete = 1)")
+            .arg(core::DocumentLinesCondition(QStringLiteral("n")));
     const QList<FieldValue> markedParams{team, line.orderNumber, line.lineNumber};
 
     const SqlStatement supersede(
@@ -202,17 +204,19 @@ SqlBatch ReceivingStore::receiptBatch(const ReceiptLine& line, const ItemDecimal
                        "?, MachineID = ? WHERE NoOrganisme = ? AND Transaction_Number = ? AND "
                        "RecordType = 'PO' AND ") +
             marked +
-            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TrxDetail l WHERE l.NoOrganisme = ? "
-                           "AND l.Transaction_Number = ? AND l.Obsolete IN (0, 1) AND "
-                           "COALESCE(l.Qty_Received, 0) <> COALESCE(l.Qty_Ordered, 0))"),
+            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TrxDetail l WHERE %1 AND "
+                           "l.Obsolete IN (0, 1) AND COALESCE(l.Qty_Received, 0) <> "
+                           "COALESCE(l.Qty_Ordered, 0))")
+                .arg(core::DocumentLinesCondition(QStringLiteral("l"))),
         QList<FieldValue>{po_status::kComplete, stamp, session_.CurrentUserID,
                           session_.SessionMachineID, team, line.orderNumber} +
             markedParams + QList<FieldValue>{team, line.orderNumber});
 
     // Last, so that the batch's count tells whether the receipt was recorded.
     const SqlStatement makeCurrent(
-        QStringLiteral("UPDATE TrxDetail SET Obsolete = 0 WHERE NoOrganisme = ? AND "
-                       "Transaction_Number = ? AND Line_Number = ? AND Obsolete = 1"),
+        QStringLiteral("UPDATE TrxDetail SET Obsolete = 0 WHERE %1 AND Line_Number = ? AND "
+                       "Obsolete = 1")
+            .arg(core::DocumentLinesCondition()),
         markedParams);
     return {copy, supersede, complete, makeCurrent};
 }

@@ -217,10 +217,9 @@ int main(int argc, char** argv)
         rows = int(accounting::JournalStore::shownLines(*rs).size());
     };
     const int showCalls = countCalls(show);
-    const SqlStatement showQuery(
-        QStringLiteral("SELECT * FROM TrxDetail WHERE NoOrganisme = ? AND Transaction_Number = ? "
-                       "AND RecordType = 'GL' ORDER BY Line_Number ASC, ID ASC"),
-        {Session().CurrentTeam, shown});
+    const SqlStatement showQuery = store.entryQuery(shown);
+    if (qEnvironmentVariableIsSet("QUORVANE_BENCH_PLAN"))
+        quorvane::bench::PrintPlan(showQuery);
     report("the 500-line entry read and its lines made to be shown", showCalls, rows,
            Interleave(kRounds, show, [&] { raw.read(showQuery); }), 20);
 

@@ -233,8 +233,8 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61,
-                                       62, 67, 68, 73, 74, 75, 77, 78, 79, 80}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62,
+                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82, 83}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -267,8 +267,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61,
-                                       62, 67, 68, 73, 74, 75, 77, 78, 79, 80}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62,
+                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82, 83}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -327,6 +327,71 @@ TEST_F(SchemaUpgrade, TheHeadersKeyOfAnOlderDatabaseHoldsKeysAndStillRefusesANum
     for (const auto& r : kRows)
         EXPECT_EQ(db.probe().exec(row.arg(r.team, QString::fromUtf8(r.number), r.kind)), r.stored)
             << r.team << ' ' << r.number << ' ' << r.kind;
+}
+
+TEST_F(SchemaUpgrade, TheLinesKeyOfAnOlderDatabaseHoldsKeysAndStillRefusesALineTwice)
+{
+    // The lines as an older program declared them: the key on the texts themselves.
+    TableDecl old = TrxDetailTable();
+    for (IndexDecl& i : old.indexes)
+        if (i.name == QLatin1String("UX_TrxDetail_NumberLine"))
+            for (QString& c : i.columns)
+                if (c.startsWith(QLatin1String("quor_key(")))
+                    c = c.mid(9).chopped(1);
+    Schema first(false);
+    first.add(TransactionsTable());
+    first.add(old);
+    ASSERT_EQ(open(first), "");
+    EXPECT_FALSE(indexDefinition(QStringLiteral("UX_TrxDetail_NumberLine"))
+                     .contains(QLatin1String("quor_key(")));
+    const QString line = QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, "
+                                        "RecordType, Line_Number, Revision) VALUES ('%1', '%2', "
+                                        "'%3', %4, %5)");
+    exec(line.arg("ACME", "G0000001", "GL", "1", "0"));
+    exec(line.arg("ACME", "F0000000001", "AR", "1", "0"));
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    const QString made = indexDefinition(QStringLiteral("UX_TrxDetail_NumberLine"));
+    EXPECT_EQ(made.count(QLatin1String("quor_key(")), 3) << made.toStdString();
+
+    // In order: a document's line number is its own whatever the case of the team, the number
+    // or the kind; an invoice's payments (revision -1) stand outside the key.
+    const struct {
+        const char* team;
+        const char* number;
+        const char* kind;
+        const char* lineNumber;
+        const char* revision;
+        bool stored;
+    } kRows[] = {
+        {"ACME", "G0000001", "GL", "1", "0", false},
+        {"acme", "g0000001", "gl", "1", "0", false},
+        {"Acme", "G0000001", "Gl", "1", "0", false},
+        {"ACME", "G0000001", "GL reversed", "1", "0", true},
+        {"acme", "G0000001", "gl REVERSED", "1", "0", false},
+        {"ACME", "G0000001", "GL", "2", "0", true},
+        {"OTHER", "G0000001", "GL", "1", "0", true},
+        {"ACME", "f0000000001", "ar", "1", "0", false},
+        {"ACME", "F0000000001", "AR", "0", "-1", true},
+        {"ACME", "F0000000001", "AR", "0", "-1", true},
+        {"ACME", "Réq-É1", "AR", "1", "0", true},
+        {"ACME", "RÉQ-é1", "AR", "1", "0", false},
+    };
+    for (const auto& r : kRows)
+        EXPECT_EQ(db.probe().exec(line.arg(r.team, QString::fromUtf8(r.number), r.kind,
+                                           r.lineNumber, r.revision)),
+                  r.stored)
+            << r.team << ' ' << r.number << ' ' << r.kind << ' ' << r.lineNumber;
+
+    // A document's lines are found by its keys whatever the case it is named in.
+    const Recordset found =
+        db.probe().rows(QStringLiteral("SELECT COUNT(*) FROM TrxDetail WHERE %1 AND %2")
+                            .arg(DocumentLinesCondition(), LineKindCondition()),
+                        {QStringLiteral("acme"), QStringLiteral("g0000001"), QStringLiteral("gl")});
+    ASSERT_TRUE(db.probe().lastError().isEmpty()) << db.probe().lastError().toStdString();
+    EXPECT_EQ(found.value(0, 0).toVariant().toInt(), 2);
 }
 
 TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesAThirdCopy)
@@ -514,10 +579,9 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesLineIndexesGiveWayToThoseOnKeys)
         const char* name;
         int keys;
     } kKeyed[] = {
-        {"IX_TrxDetail_TeamJournalDate", 1},
-        {"IX_TrxDetail_TeamKindDate", 2},
-        {"IX_TrxDetail_TeamDebitDate", 2},
-        {"IX_TrxDetail_TeamCreditDate", 2},
+        {"IX_TrxDetail_TeamJournalDate", 1}, {"IX_TrxDetail_TeamKindDate", 2},
+        {"IX_TrxDetail_TeamDebitDate", 2},   {"IX_TrxDetail_TeamCreditDate", 2},
+        {"IX_TrxDetail_TeamDate", 1},
     };
     for (IndexDecl& i : old.indexes)
         for (const auto& k : kKeyed)
@@ -532,6 +596,43 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesLineIndexesGiveWayToThoseOnKeys)
         const QString made = indexDefinition(QLatin1String(k.name));
         EXPECT_EQ(made.count(QLatin1String("quor_key(")), k.keys) << made.toStdString();
     }
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesTaxItemAndContactLineIndexesLeaveOutTheLinesThatNameNone)
+{
+    // The lines as an older program declared them: every line in those indexes.
+    const QStringList partial{"IX_TrxDetail_TeamTax1",        "IX_TrxDetail_TeamTax2",
+                              "IX_TrxDetail_TeamTax3",        "IX_TrxDetail_Contact",
+                              "IX_TrxDetail_ContactLineKeys", "IX_TrxDetail_TeamItem"};
+    TableDecl old = TrxDetailTable();
+    for (IndexDecl& i : old.indexes)
+        if (partial.contains(i.name))
+            i.where.clear();
+    ASSERT_EQ(upgradeFromOlderLines(old), "");
+    for (const QString& name : partial) {
+        const QString made = indexDefinition(name);
+        EXPECT_TRUE(made.contains(QLatin1String("IS NOT NULL"), Qt::CaseInsensitive))
+            << made.toStdString();
+    }
+    // A journal line stands in none of them; an invoice line that names its tax account and an
+    // order line that names its item and supplier stand in theirs.
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                        "Line_Number, DebitGLAccount) VALUES ('ACME', 'G1', 'GL', 1, '5000')"));
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                        "Line_Number, Tax1GLaccount) VALUES ('ACME', 'F1', 'AR', 1, '2300')"));
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                        "Line_Number, Item_Number, ContactNumber) VALUES ('ACME', 'PP-1', 'PO', 1, "
+                        "'VIS-10', 'ACME Supplier S1')"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TrxDetail WHERE quor_key(NoOrganisme) = "
+                                   "quor_key('acme') AND quor_key(Tax1GLaccount) = "
+                                   "quor_key('2300') AND Tax1GLaccount IS NOT NULL"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TrxDetail WHERE quor_key(NoOrganisme) = "
+                                   "quor_key('acme') AND quor_key(Item_Number) = "
+                                   "quor_key('vis-10') AND Item_Number IS NOT NULL"))
+                  .toInt(),
+              1);
 }
 
 // Which rows the team's unique key on the document number holds: the documents that own their

@@ -107,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
               "UPDATE Members SET eEmail = ?, Actif = ? WHERE ID = ? AND UserID = ? AND "
               "NoOrganisme = ?",
               {"a@b.ca", 0, 42, "ME", kTeam}},
+        Built{"KeyConditionsAndTheTeamsKeyKeepTheTeamFilterLast",
+              [] {
+                  return Update("Members", kTeam, schema())
+                      .set("Actif", 0)
+                      .teamByKey()
+                      .whereKey("userid", " ME ")
+                      .where("ID", 42)
+                      .statement();
+              },
+              "UPDATE Members SET Actif = ? WHERE quor_key(UserID) = quor_key(?) AND ID = ? AND "
+              "quor_key(NoOrganisme) = quor_key(?)",
+              {0, "ME", 42, kTeam}},
         Built{"UpdateOnTeamTableWithoutConditionStillFiltersOnTheTeam",
               [] { return Update("Members", kTeam, schema()).set("Actif", 0).statement(); },
               "UPDATE Members SET Actif = ? WHERE NoOrganisme = ?",
@@ -158,6 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"UnknownSetColumn", [] { Update("Members", kTeam, schema()).set("Email", "x"); }},
         Fault{"UnknownConditionColumn",
               [] { Update("Members", kTeam, schema()).set("Actif", 1).where("Id2", 3); }},
+        Fault{"UnknownKeyConditionColumn",
+              [] { Update("Members", kTeam, schema()).set("Actif", 1).whereKey("Mail", "x"); }},
+        Fault{"TeamKeyOnTableWithoutTeam",
+              [] { Update("Journal", schema()).set("MachineID", "1").teamByKey(); }},
         Fault{"TeamTableInsertWithoutTeam", [] { Insert("Members", schema()); }},
         Fault{"TeamTableUpdateWithoutTeam", [] { Update("Members", schema()); }},
         Fault{"EmptyTeamCode", [] { Update("Members", QStringLiteral("  "), schema()); }},
