@@ -86,9 +86,9 @@ TableDecl contactsTable()
         // The contact list's default order by keys compared as bytes, the team's and the type's
         // keys first: a page is an ordered range read on from the last row's keys, the same
         // order on both engines whatever the server's collation.
-        Index("IX_Contacts_TeamTypeNumeroKeys",
-              {"quor_key(NoOrganisme)", "quor_key(ContactType)",
-               "quor_key(Numero) COLLATE quor_bytes", "quor_key(ContactNumber) COLLATE quor_bytes"}),
+        Index("IX_Contacts_TeamTypeNumeroKeys", {"quor_key(NoOrganisme)", "quor_key(ContactType)",
+                                                 "quor_key(Numero) COLLATE quor_bytes",
+                                                 "quor_key(ContactNumber) COLLATE quor_bytes"}),
         Index("IX_Contacts_TeamName", {"NoOrganisme", "ContactName", "FirstName"}),
         Index("IX_Contacts_TeamInactive", {"NoOrganisme", "Inactive"}),
         // A contact found by its number's case-insensitive key (the groupings' member lists,
@@ -164,14 +164,13 @@ TableDecl contactWordsTable()
     // The texts the keys are made of close it, so that a word's list reads it alone, without
     // a visit to the table for each entry.
     // The number and its tie-break are held as keys compared as bytes, the contact list's order.
-    t.indexes = {Covering(QStringLiteral("IX_ContactWords_TeamWordKeys"),
-                          {QStringLiteral("quor_key(NoOrganisme)"),
-                           QStringLiteral("quor_key(Word)"),
-                           QStringLiteral("quor_key(Numero) COLLATE quor_bytes"),
-                           QStringLiteral("quor_key(ContactNumber) COLLATE quor_bytes"),
-                           QStringLiteral("ContactID")},
-                          {QStringLiteral("NoOrganisme"), QStringLiteral("Word"),
-                           QStringLiteral("Numero"), QStringLiteral("ContactNumber")})};
+    t.indexes = {Covering(
+        QStringLiteral("IX_ContactWords_TeamWordKeys"),
+        {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(Word)"),
+         QStringLiteral("quor_key(Numero) COLLATE quor_bytes"),
+         QStringLiteral("quor_key(ContactNumber) COLLATE quor_bytes"), QStringLiteral("ContactID")},
+        {QStringLiteral("NoOrganisme"), QStringLiteral("Word"), QStringLiteral("Numero"),
+         QStringLiteral("ContactNumber")})};
     return t;
 }
 

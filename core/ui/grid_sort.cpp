@@ -95,7 +95,7 @@ QString GridSort::orderBy(const QStringList& tieBreak, const QStringList& keyed)
             return;
         used.append(column);
         parts.append(orderTerm(column, keyed) + (descending ? QStringLiteral(" DESC NULLS LAST")
-                                          : QStringLiteral(" ASC NULLS FIRST")));
+                                                            : QStringLiteral(" ASC NULLS FIRST")));
     };
     for (const Key& k : keys_)
         add(k.column, k.descending);

@@ -123,10 +123,10 @@ SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, co
         leadTerm == lead.column ? QStringLiteral("?") : QStringLiteral("quor_key(?)");
     st.text += QStringLiteral(" WHERE ");
     if (!leadValue.isNull() && !leadValue.isEmpty()) {
-        st.text += lead.descending ? QLatin1Char('(') + leadTerm + QStringLiteral(" <= ") +
-                                         leadBound + QStringLiteral(" OR ") + lead.column +
-                                         QStringLiteral(" IS NULL)")
-                                   : leadTerm + QStringLiteral(" >= ") + leadBound;
+        st.text += lead.descending
+                       ? QLatin1Char('(') + leadTerm + QStringLiteral(" <= ") + leadBound +
+                             QStringLiteral(" OR ") + lead.column + QStringLiteral(" IS NULL)")
+                       : leadTerm + QStringLiteral(" >= ") + leadBound;
         st.text += QStringLiteral(" AND ");
         st.params.append(leadValue);
     }

@@ -64,16 +64,17 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
     const QString ownKey =
         parents ? QStringLiteral("quor_key(?)") : QStringLiteral("(SELECT quor_key(?))");
     SqlStatement st;
-    st.text = QStringLiteral("SELECT %3, Contacts.ContactName, "
-                             "Contacts.FirstName, Contacts.ContactType, Contacts.Numero, "
-                             "Contacts.ContactNumber FROM Inventory_WhereUsed "
-                             "INNER JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
-                             "quor_key(Inventory_WhereUsed.%1) AND quor_key(Contacts.NoOrganisme) "
-                             "= (SELECT quor_key(?)) WHERE quor_key(Inventory_WhereUsed.NoOrganisme) = "
-                             "quor_key(?) AND quor_key(Inventory_WhereUsed.%2) = %4 AND "
-                             "Inventory_WhereUsed.Deleted = 0 AND Inventory_WhereUsed.IsAContact "
-                             "<> 0 AND ")
-                  .arg(other, own, linkColumns, ownKey);
+    st.text =
+        QStringLiteral("SELECT %3, Contacts.ContactName, "
+                       "Contacts.FirstName, Contacts.ContactType, Contacts.Numero, "
+                       "Contacts.ContactNumber FROM Inventory_WhereUsed "
+                       "INNER JOIN Contacts ON quor_key(Contacts.ContactNumber) = "
+                       "quor_key(Inventory_WhereUsed.%1) AND quor_key(Contacts.NoOrganisme) "
+                       "= (SELECT quor_key(?)) WHERE quor_key(Inventory_WhereUsed.NoOrganisme) = "
+                       "quor_key(?) AND quor_key(Inventory_WhereUsed.%2) = %4 AND "
+                       "Inventory_WhereUsed.Deleted = 0 AND Inventory_WhereUsed.IsAContact "
+                       "<> 0 AND ")
+            .arg(other, own, linkColumns, ownKey);
     st.params << FieldValue(session_.CurrentTeam) << FieldValue(session_.CurrentTeam)
               << FieldValue(contactNumber);
     // A contact whose type the user may not see, or a missing one, is left out; no type at all
@@ -92,9 +93,10 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
             rows << QStringLiteral("(?)");
             st.params << FieldValue(t);
         }
-        st.text += QStringLiteral("(quor_key(Contacts.ContactType) || '' IN (SELECT quor_key(column1) "
-                                  "FROM (VALUES ") +
-                   rows.join(QStringLiteral(", ")) + QStringLiteral(") AS VisibleTypes))");
+        st.text +=
+            QStringLiteral("(quor_key(Contacts.ContactType) || '' IN (SELECT quor_key(column1) "
+                           "FROM (VALUES ") +
+            rows.join(QStringLiteral(", ")) + QStringLiteral(") AS VisibleTypes))");
     }
     // By the number's case-insensitive key, then the link's ID: one order on both engines.
     st.text += QStringLiteral(

@@ -529,12 +529,18 @@ TEST_F(ContactSearchDb, NumbersAreOrderedByTheirKeysAlikeOnBothEnginesPageAfterP
         const char* numero;
         const char* contactNumber;
     };
-    const Row rows[] = {{"f1", "ACME F f1"},   {"\xC3\xA9" "1", "ACME F e acute"},
-                        {"E1", "ACME F E1"},   {"e2", "ACME F e2"},
-                        {"B01", "ACME F 2"},   {"b01", "ACME F 1"},
+    const Row rows[] = {{"f1", "ACME F f1"},
+                        {"\xC3\xA9"
+                         "1",
+                         "ACME F e acute"},
+                        {"E1", "ACME F E1"},
+                        {"e2", "ACME F e2"},
+                        {"B01", "ACME F 2"},
+                        {"b01", "ACME F 1"},
                         {"\xF0\x9F\x98\x80", "ACME F smile"},
                         {"\xEF\xAC\x80", "ACME F ff"},
-                        {"Z1", "ACME F Z1"},   {"a", "ACME F a"}};
+                        {"Z1", "ACME F Z1"},
+                        {"a", "ACME F a"}};
     for (const Row& r : rows)
         ASSERT_TRUE(db->probe().exec(
             QStringLiteral("INSERT INTO Contacts (NoOrganisme, ContactType, Numero, ContactNumber, "
@@ -543,7 +549,9 @@ TEST_F(ContactSearchDb, NumbersAreOrderedByTheirKeysAlikeOnBothEnginesPageAfterP
             {supplier, QString::fromUtf8(r.numero), QString::fromUtf8(r.contactNumber)}))
             << db->probe().lastError().toStdString();
     QStringList ascending;
-    for (const char* n : {"a", "b01", "B01", "E1", "e2", "f1", "Z1", "\xC3\xA9" "1",
+    for (const char* n : {"a", "b01", "B01", "E1", "e2", "f1", "Z1",
+                          "\xC3\xA9"
+                          "1",
                           "\xEF\xAC\x80", "\xF0\x9F\x98\x80"})
         ascending << QString::fromUtf8(n);
     // Descending on the number, the tie still ascending on the contact's number.
