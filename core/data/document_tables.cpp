@@ -187,11 +187,6 @@ TableDecl TransactionsTable()
                QStringLiteral("quor_key(Trx_Number) COLLATE quor_bytes"),
                QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
                QStringLiteral("ID")}),
-        // A read of the team's documents of a kind, or of a kind and status, in number order.
-        Index(QStringLiteral("IX_Transactions_TeamStatusNumber"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
-               QStringLiteral("Status"), QStringLiteral("Trx_Number"),
-               QStringLiteral("Transaction_Number")}),
         // A line's header found and tested from this index alone: the financial statements' and
         // the ledgers' joins; and any document found by its team and number.
         Index(QStringLiteral("IX_Transactions_TeamNumberHeader"),
@@ -207,7 +202,8 @@ TableDecl TransactionsTable()
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(RecordType)"),
                QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
                QStringLiteral("ID")}),
-        // The cheque register lists one bank account's cheques of a status.
+        // The team's documents of a kind, or of a kind and status: the cheque register lists one
+        // bank account's cheques of a status, the receiving window a status's orders.
         Index(QStringLiteral("IX_Transactions_TeamBank"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                QStringLiteral("Status"), QStringLiteral("BankAccountGL")}),
@@ -598,6 +594,14 @@ void RegisterDocumentTables(Schema& schema)
         {80,
          QStringLiteral("Document lines keep no index on the team, the accounts and the kind"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TrxDetail_TeamAccountsKind"))},
+         {}});
+    // The headers' index on the team, kind, status and numbers served what the one on the team,
+    // kind, status and bank account serves (no read orders by the invoice or cheque number's
+    // text any more): each header written paid for both.
+    schema.addStep(
+        {85,
+         QStringLiteral("Document headers keep no index on the team, kind, status and numbers"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamStatusNumber"))},
          {}});
 }
 
