@@ -103,13 +103,13 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
             "Transactions.RecordType AS RecType, Transactions.Invoice_Total AS DbAmount, "
             "Transactions.Trx_Amount AS CrAmount, Transactions.Transaction_Number AS Tr_Number, "
             "Transactions.ID AS RecID FROM Transactions WHERE Transactions.NoOrganisme = ?"
-            " AND Transactions.RecordType = ?");
+            " AND quor_key(Transactions.RecordType) = quor_key(?)");
     values << FieldValue(team) << FieldValue(QStringLiteral("AP"));
     if (q.excludeNotCashed) {
-        sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Status = ?)");
+        sql += QStringLiteral(" AND quor_key(Transactions.Status) IN (quor_key(?), quor_key(?))");
     } else {
-        sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Status = ? OR "
-                              "Transactions.Status = ?)");
+        sql += QStringLiteral(" AND quor_key(Transactions.Status) IN (quor_key(?), quor_key(?), "
+                              "quor_key(?))");
         values << FieldValue(QStringLiteral("En Circulation"));
     }
     values << FieldValue(QStringLiteral("Encaissé")) << FieldValue(kCancelled);

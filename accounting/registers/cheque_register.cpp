@@ -44,16 +44,18 @@ const QStringList& SortableColumns()
 
 SqlStatement Conditions(const QString& head, const cheque_sql::ListParams& p, bool totals)
 {
-    SqlStatement st(head + QStringLiteral(" FROM Transactions WHERE RecordType = 'AP' AND "
-                                          "Obsolete = 0 AND NoOrganisme = ?"),
+    // The kind and the status are compared by their keys, which the register's index holds
+    // after the team: each entry's texts are not folded to be compared.
+    SqlStatement st(head + QStringLiteral(" FROM Transactions WHERE quor_key(RecordType) = "
+                                          "quor_key('AP') AND Obsolete = 0 AND NoOrganisme = ?"),
                     {p.team});
     AddBranchCondition(st, p.branch);
     AddTypeCondition(st, p.allowedFrench);
     // The cancelled totals count the destroyed cheque forms too, which the list does not show.
     if (totals && p.type == ChequeList::Cancelled) {
-        st.text += QStringLiteral(" AND (Status = ? OR Status = 'Destroyed')");
+        st.text += QStringLiteral(" AND quor_key(Status) IN (quor_key(?), quor_key('Destroyed'))");
     } else {
-        st.text += QStringLiteral(" AND Status = ?");
+        st.text += QStringLiteral(" AND quor_key(Status) = quor_key(?)");
     }
     st.params << FieldValue(ChequeListStatus(p.type));
     if (p.type == ChequeList::Cashed || p.type == ChequeList::Cancelled) {

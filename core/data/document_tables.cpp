@@ -189,18 +189,15 @@ TableDecl TransactionsTable()
         // their numbers' order, the kind and status found by their keys and the numbers ordered
         // by their keys' bytes, so that PostgreSQL neither folds each entry's texts to compare
         // them nor sorts case-insensitive texts. The team leads as a text: PostgreSQL prices an
-        // ordered read by how the table follows its first column.
+        // ordered read by how the table follows its first column. Any other read of the team's
+        // documents of a kind, or of a kind and status, finds them here by the same keys: the
+        // cheque register's lists, the bank ledger's cheques, the orders to receive or to pay.
         Index(QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"),
               {QStringLiteral("NoOrganisme"), QStringLiteral("quor_key(RecordType)"),
                QStringLiteral("quor_key(Status)"),
                QStringLiteral("quor_key(Trx_Number) COLLATE quor_bytes"),
                QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
                QStringLiteral("ID")}),
-        // A read of the team's documents of a kind, or of a kind and status, in number order.
-        Index(QStringLiteral("IX_Transactions_TeamStatusNumber"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
-               QStringLiteral("Status"), QStringLiteral("Trx_Number"),
-               QStringLiteral("Transaction_Number")}),
         // A line's header found and tested from this index alone: the financial statements' and
         // the ledgers' joins; and any document found by its team and number.
         Index(QStringLiteral("IX_Transactions_TeamNumberHeader"),
@@ -216,10 +213,6 @@ TableDecl TransactionsTable()
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(RecordType)"),
                QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
                QStringLiteral("ID")}),
-        // The cheque register lists one bank account's cheques of a status.
-        Index(QStringLiteral("IX_Transactions_TeamBank"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
-               QStringLiteral("Status"), QStringLiteral("BankAccountGL")}),
         // An invoice number once typed names one non-obsolete invoice of the team.
         Unique(QStringLiteral("UX_Transactions_InvoiceNumber"),
                {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Number")},
@@ -639,6 +632,22 @@ void RegisterDocumentTables(Schema& schema)
     // on the team's key.
     linesIndexStep(83, QStringLiteral("The lines' index on the team and day holds the team's key"),
                    {QStringLiteral("IX_TrxDetail_TeamDate")});
+    // The headers' index on the team, kind, status and numbers served what the one on the team,
+    // kind, status and bank account serves (no read orders by the invoice or cheque number's
+    // text any more): each header written paid for both.
+    schema.addStep(
+        {85,
+         QStringLiteral("Document headers keep no index on the team, kind, status and numbers"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamStatusNumber"))},
+         {}});
+    // The reads of the team's documents of a kind and status compare the kind's and the
+    // status's keys, which the register's index holds after the team: the index on the team,
+    // kind, status and bank account's texts served no other read.
+    schema.addStep(
+        {86,
+         QStringLiteral("Document headers keep no index on the team, kind, status and bank"),
+         {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamBank"))},
+         {}});
 }
 
 QString OwnNumberCondition()

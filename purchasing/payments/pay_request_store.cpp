@@ -17,12 +17,12 @@ SqlStatement PayRequestStore::listStatement(const QString& typed) const
         "SELECT t.Transaction_Number, t.Trx_Date, t.ContactName FROM Transactions t LEFT JOIN "
         "TrxDetail d ON quor_key(d.NoOrganisme) = quor_key(t.NoOrganisme) AND "
         "quor_key(d.Transaction_Number) = quor_key(t.Transaction_Number) WHERE t.NoOrganisme = ? "
-        "AND t.RecordType = 'PO' AND d.Obsolete = 0");
+        "AND quor_key(t.RecordType) = quor_key('PO') AND d.Obsolete = 0");
     QList<core::FieldValue> params{session_.CurrentTeam};
     const QString number = typed.trimmed();
     if (number.isEmpty()) {
         // Text compares without regard to case: this finds the stored "Engagé".
-        sql += QStringLiteral(" AND t.Status = ? AND d.Qty_ToBe_Invoiced > 0");
+        sql += QStringLiteral(" AND quor_key(t.Status) = quor_key(?) AND d.Qty_ToBe_Invoiced > 0");
         params.append(QString::fromUtf8("engagé"));
     } else {
         sql += QStringLiteral(" AND t.Transaction_Number = ? AND t.Status <> ?");

@@ -233,8 +233,8 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62,
-                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82, 83}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67,
+                                       68, 73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -267,8 +267,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62,
-                                       67, 68, 73, 74, 75, 76, 77, 78, 79, 80, 82, 83}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67,
+                                       68, 73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -485,7 +485,13 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseLosesTheHeadersIndexesThatOthersServeInThei
     } kOlder[] = {
         {"IX_Transactions_TeamType",
          {"NoOrganisme", "RecordType", "Status"},
-         "IX_Transactions_TeamStatusNumber"},
+         "IX_Transactions_TeamStatusKeyNumberKey"},
+        {"IX_Transactions_TeamStatusNumber",
+         {"NoOrganisme", "RecordType", "Status", "Trx_Number", "Transaction_Number"},
+         "IX_Transactions_TeamStatusKeyNumberKey"},
+        {"IX_Transactions_TeamBank",
+         {"NoOrganisme", "RecordType", "Status", "BankAccountGL"},
+         "IX_Transactions_TeamStatusKeyNumberKey"},
         {"IX_Transactions_TeamNumber",
          {"NoOrganisme", "Transaction_Number"},
          "IX_Transactions_TeamNumberHeader"},
