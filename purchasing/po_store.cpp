@@ -375,7 +375,8 @@ SqlStatement POStore::branchesStatement(const QString& branchType) const
 SqlStatement POStore::requestersStatement() const
 {
     return SqlStatement(QStringLiteral("SELECT DISTINCT Requisition_By FROM Transactions WHERE "
-                                       "NoOrganisme = ? AND quor_key(RecordType) = quor_key('PO') "
+                                       "quor_key(NoOrganisme) = quor_key(?) AND "
+                                       "quor_key(RecordType) = quor_key('PO') "
                                        "AND Requisition_By IS NOT NULL ORDER BY Requisition_By"),
                         {session_.CurrentTeam});
 }

@@ -102,7 +102,8 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
             "Transactions.Trx_Cashed_Date AS DateCancelled, Transactions.Trx_Date AS DateInEffect, "
             "Transactions.RecordType AS RecType, Transactions.Invoice_Total AS DbAmount, "
             "Transactions.Trx_Amount AS CrAmount, Transactions.Transaction_Number AS Tr_Number, "
-            "Transactions.ID AS RecID FROM Transactions WHERE Transactions.NoOrganisme = ?"
+            "Transactions.ID AS RecID FROM Transactions WHERE "
+            "quor_key(Transactions.NoOrganisme) = quor_key(?)"
             " AND quor_key(Transactions.RecordType) = quor_key(?)");
     values << FieldValue(team) << FieldValue(QStringLiteral("AP"));
     if (q.excludeNotCashed) {

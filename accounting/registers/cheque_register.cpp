@@ -44,10 +44,11 @@ const QStringList& SortableColumns()
 
 SqlStatement Conditions(const QString& head, const cheque_sql::ListParams& p, bool totals)
 {
-    // The kind and the status are compared by their keys, which the register's index holds
-    // after the team: each entry's texts are not folded to be compared.
+    // The team, the kind and the status are compared by their keys, which the register's
+    // index holds: each entry's texts are not folded to be compared.
     SqlStatement st(head + QStringLiteral(" FROM Transactions WHERE quor_key(RecordType) = "
-                                          "quor_key('AP') AND Obsolete = 0 AND NoOrganisme = ?"),
+                                          "quor_key('AP') AND Obsolete = 0 AND "
+                                          "quor_key(NoOrganisme) = quor_key(?)"),
                     {p.team});
     AddBranchCondition(st, p.branch);
     AddTypeCondition(st, p.allowedFrench);

@@ -48,10 +48,11 @@ const char* const kListColumns =
 
 SqlStatement ListConditions(const QString& head, const invoice_sql::ListParams& p)
 {
-    // The kind and the status are compared by their keys, which an index holds in the lists'
-    // order: each entry's texts are not folded twice to be compared.
+    // The team, the kind and the status are compared by their keys, which an index holds in
+    // the lists' order: each entry's texts are not folded to be compared.
     SqlStatement st(head + QStringLiteral(" FROM Transactions WHERE quor_key(RecordType) = "
-                                          "quor_key('AR') AND Obsolete = 0 AND NoOrganisme = ?"),
+                                          "quor_key('AR') AND Obsolete = 0 AND "
+                                          "quor_key(NoOrganisme) = quor_key(?)"),
                     {p.team});
     AddBranchCondition(st, p.branch);
     AddTypeCondition(st, p.allowedFrench);

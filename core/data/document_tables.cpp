@@ -186,18 +186,32 @@ TableDecl TransactionsTable()
          false,
          QStringLiteral("SUBSTR(Transaction_Number, 1, 1) = 'C' AND Trx_Number <> ''")},
         // The invoice register's unpaid and paid lists: one status of the team's invoices in
-        // their numbers' order, the kind and status found by their keys and the numbers ordered
-        // by their keys' bytes, so that PostgreSQL neither folds each entry's texts to compare
-        // them nor sorts case-insensitive texts. The team leads as a text: PostgreSQL prices an
-        // ordered read by how the table follows its first column. Any other read of the team's
-        // documents of a kind, or of a kind and status, finds them here by the same keys: the
-        // cheque register's lists, the bank ledger's cheques, the orders to receive or to pay.
-        Index(QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("quor_key(RecordType)"),
-               QStringLiteral("quor_key(Status)"),
-               QStringLiteral("quor_key(Trx_Number) COLLATE quor_bytes"),
-               QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
-               QStringLiteral("ID")}),
+        // their numbers' order, the team, kind and status found by their keys and the numbers
+        // ordered by their keys' bytes, so that PostgreSQL neither folds each entry's texts to
+        // compare them nor sorts case-insensitive texts, and each header written compares plain
+        // keys. On PostgreSQL the index also holds what the lists show and test, so that they
+        // are read from it alone; SQLite, which reads each row from its table cheaply, keeps
+        // the keys only. Any other read of the team's documents of a kind, or of a kind and
+        // status, finds them here by the same keys: the cheque register's lists, the bank
+        // ledger's cheques, the orders to receive or to pay.
+        [] {
+            IndexDecl i = Covering(
+                QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"),
+                {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(RecordType)"),
+                 QStringLiteral("quor_key(Status)"),
+                 QStringLiteral("quor_key(Trx_Number) COLLATE quor_bytes"),
+                 QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+                 QStringLiteral("ID")},
+                {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
+                 QStringLiteral("Obsolete"), QStringLiteral("ContactType"),
+                 QStringLiteral("Transaction_Number"), QStringLiteral("Trx_Number"),
+                 QStringLiteral("Status"), QStringLiteral("Trx_Date"),
+                 QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount"),
+                 QStringLiteral("Trx_Cashed_Date"), QStringLiteral("ContactNumber"),
+                 QStringLiteral("Succursale"), QStringLiteral("ContactName")});
+            i.includedOnSqlite = false;
+            return i;
+        }(),
         // A line's header found and tested from this index alone: the financial statements' and
         // the ledgers' joins; and any document found by its team and number.
         Index(QStringLiteral("IX_Transactions_TeamNumberHeader"),
@@ -648,6 +662,11 @@ void RegisterDocumentTables(Schema& schema)
          QStringLiteral("Document headers keep no index on the team, kind, status and bank"),
          {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_TeamBank"))},
          {}});
+    // The register's index finds the team by its key, which each header written compares as a
+    // plain text, and on PostgreSQL holds what the invoice register's lists show and test.
+    headersIndexStep(87,
+                     QStringLiteral("The invoice register's lists are read from their index alone"),
+                     QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
 }
 
 QString OwnNumberCondition()

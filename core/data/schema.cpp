@@ -255,7 +255,10 @@ QString Schema::fingerprint() const
                           .toUtf8());
             // Indexes without held columns keep the fingerprint they had.
             if (!i.included.isEmpty())
-                h.addData(QStringLiteral("+%1").arg(i.included.join(QLatin1Char(','))).toUtf8());
+                h.addData(QStringLiteral("+%1%2")
+                              .arg(i.included.join(QLatin1Char(',')),
+                                   i.includedOnSqlite ? QString() : QStringLiteral("-"))
+                              .toUtf8());
         }
         for (const QString& trigger : t.sqliteExtras + t.postgresExtras)
             h.addData(QStringLiteral("^%1").arg(trigger).toUtf8());

@@ -52,6 +52,8 @@ struct IndexDecl {
     // outside the tree's order (a row written compares none of them), on SQLite after the
     // keys, in the order given.
     QStringList included = {};
+    // False: SQLite's index keeps its keys alone, the held columns being PostgreSQL's only.
+    bool includedOnSqlite = true;
 };
 
 struct TableDecl {

@@ -236,7 +236,7 @@ QString createIndexSql(Engine engine, const TableDecl& t, const IndexDecl& i)
                 c += QStringLiteral(" NULLS FIRST");
         }
     }
-    if (engine != Engine::Postgres)
+    if (engine != Engine::Postgres && i.includedOnSqlite)
         columns += i.included;
     QString s = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                     .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.name, t.name,

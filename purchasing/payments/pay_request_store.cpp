@@ -16,8 +16,9 @@ SqlStatement PayRequestStore::listStatement(const QString& typed) const
     QString sql = QStringLiteral(
         "SELECT t.Transaction_Number, t.Trx_Date, t.ContactName FROM Transactions t LEFT JOIN "
         "TrxDetail d ON quor_key(d.NoOrganisme) = quor_key(t.NoOrganisme) AND "
-        "quor_key(d.Transaction_Number) = quor_key(t.Transaction_Number) WHERE t.NoOrganisme = ? "
-        "AND quor_key(t.RecordType) = quor_key('PO') AND d.Obsolete = 0");
+        "quor_key(d.Transaction_Number) = quor_key(t.Transaction_Number) WHERE "
+        "quor_key(t.NoOrganisme) = quor_key(?) AND quor_key(t.RecordType) = quor_key('PO') AND "
+        "d.Obsolete = 0");
     QList<core::FieldValue> params{session_.CurrentTeam};
     const QString number = typed.trimmed();
     if (number.isEmpty()) {

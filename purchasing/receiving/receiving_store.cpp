@@ -107,7 +107,7 @@ SqlStatement ReceivingStore::listStatement(const QDate& today) const
     return SqlStatement(
         QStringLiteral(
             "SELECT t.Transaction_Number, t.Trx_Date, t.ContactName FROM Transactions t WHERE "
-            "quor_key(t.RecordType) = quor_key('PO') AND t.NoOrganisme = ? AND "
+            "quor_key(t.RecordType) = quor_key('PO') AND quor_key(t.NoOrganisme) = quor_key(?) AND "
             "quor_key(t.Status) = quor_key(?) AND EXISTS (SELECT 1 "
             "FROM TrxDetail d WHERE quor_key(d.NoOrganisme) = quor_key(t.NoOrganisme) AND "
             "quor_key(d.Transaction_Number) = quor_key(t.Transaction_Number) AND d.Obsolete = 0 "
