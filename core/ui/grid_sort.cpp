@@ -72,16 +72,17 @@ bool GridSort::isPlainIdentifier(const QString& name)
     return plain.match(name).hasMatch();
 }
 
-QString GridSort::orderBy(const QStringList& tieBreak) const
-{
-    return orderBy(tieBreak, {});
-}
-
 QString GridSort::orderTerm(const QString& column, const QStringList& keyed)
 {
     return keyed.contains(column, Qt::CaseInsensitive)
                ? QStringLiteral("quor_key(") + column + QStringLiteral(") COLLATE quor_bytes")
                : column;
+}
+
+QString GridSort::orderBound(const QString& column, const QStringList& keyed)
+{
+    return keyed.contains(column, Qt::CaseInsensitive) ? QStringLiteral("quor_key(?)")
+                                                       : QStringLiteral("?");
 }
 
 QString GridSort::orderBy(const QStringList& tieBreak, const QStringList& keyed) const

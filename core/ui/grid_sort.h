@@ -48,14 +48,15 @@ public:
     // make the order total for paging) after the keys, or the empty text without any. Nulls
     // come first ascending and last descending on both engines, as the original engine sorted.
     // Raises std::invalid_argument for a name that is not a plain identifier.
-    QString orderBy(const QStringList& tieBreak = {}) const;
-    // The same with the columns named in `keyed` ordered by their case-insensitive keys
-    // compared as bytes (see orderTerm).
-    QString orderBy(const QStringList& tieBreak, const QStringList& keyed) const;
+    // The columns named in `keyed` are ordered by their case-insensitive keys compared as bytes
+    // (see orderTerm).
+    QString orderBy(const QStringList& tieBreak = {}, const QStringList& keyed = {}) const;
     // What an ORDER BY sorts a column on: the column itself, or for a column named in `keyed`
     // its case-insensitive key compared byte by byte, the order an index on that key holds on
     // both engines whatever the server's own collation.
     static QString orderTerm(const QString& column, const QStringList& keyed);
+    // What a value compared with orderTerm(column, keyed) is bound as: "?", or its key.
+    static QString orderBound(const QString& column, const QStringList& keyed);
 
     // A name usable unquoted in SQL: a letter or "_", then letters, digits or "_".
     static bool isPlainIdentifier(const QString& name);

@@ -24,7 +24,7 @@ QString laterThan(const QList<GridSort::Key>& keys, const QStringList& keyed, in
 {
     const GridSort::Key& k = keys[from];
     const QString term = GridSort::orderTerm(k.column, keyed);
-    const QString value = term == k.column ? QStringLiteral("?") : QStringLiteral("quor_key(?)");
+    const QString value = GridSort::orderBound(k.column, keyed);
     const FieldValue v = last.value(k.column);
     const bool lastIsNull = v.isNull() || v.isEmpty();
     const bool final = from + 1 == keys.size();
@@ -119,8 +119,7 @@ SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, co
     const GridSort::Key& lead = keys.first();
     const FieldValue leadValue = last.value(lead.column);
     const QString leadTerm = GridSort::orderTerm(lead.column, query.keyed);
-    const QString leadBound =
-        leadTerm == lead.column ? QStringLiteral("?") : QStringLiteral("quor_key(?)");
+    const QString leadBound = GridSort::orderBound(lead.column, query.keyed);
     st.text += QStringLiteral(" WHERE ");
     if (!leadValue.isNull() && !leadValue.isEmpty()) {
         st.text += lead.descending
