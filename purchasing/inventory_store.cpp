@@ -1,5 +1,6 @@
 #include "purchasing/inventory_store.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/insert.h"
 #include "core/data/pending_save.h"
 #include "core/data/server_call.h"
@@ -138,17 +139,20 @@ std::optional<Recordset> InventoryStore::stockRows(const QString& itemNumber)
 
 SqlStatement InventoryStore::orderLinesStatement(const QString& itemNumber, bool openOnly) const
 {
-    QString text = QStringLiteral(
-        "SELECT TrxDetail.Item_Number, TrxDetail.Obsolete, Transactions.Trx_Date, "
-        "Transactions.Transaction_Number, Transactions.ContactNumber, Transactions.ContactName, "
-        "TrxDetail.Date_Promise, TrxDetail.Date_Reception, TrxDetail.Qty_Ordered, "
-        "TrxDetail.Qty_Received, TrxDetail.UnitPrice FROM TrxDetail INNER JOIN Transactions ON "
-        "Transactions.Transaction_Number = TrxDetail.Transaction_Number AND "
-        "Transactions.NoOrganisme = TrxDetail.NoOrganisme WHERE quor_key(TrxDetail.NoOrganisme) = "
-        "quor_key(?) AND quor_key(TrxDetail.Item_Number) = quor_key(?) AND "
-        "TrxDetail.Item_Number IS NOT NULL AND Transactions.NoOrganisme = ? AND "
-        "Transactions.RecordType = 'PO' AND TrxDetail.Obsolete = 0");
-    QList<FieldValue> params{session_.CurrentTeam, ItemNumberKey(itemNumber), session_.CurrentTeam};
+    QString text =
+        QStringLiteral(
+            "SELECT TrxDetail.Item_Number, TrxDetail.Obsolete, Transactions.Trx_Date, "
+            "Transactions.Transaction_Number, Transactions.ContactNumber, "
+            "Transactions.ContactName, "
+            "TrxDetail.Date_Promise, TrxDetail.Date_Reception, TrxDetail.Qty_Ordered, "
+            "TrxDetail.Qty_Received, TrxDetail.UnitPrice FROM TrxDetail INNER JOIN Transactions ON "
+            "%1 WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+            "quor_key(TrxDetail.Item_Number) = quor_key(?) AND TrxDetail.Item_Number IS NOT NULL "
+            "AND "
+            "Transactions.RecordType = 'PO' AND TrxDetail.Obsolete = 0")
+            .arg(core::HeaderOfLinesCondition(QStringLiteral("Transactions"),
+                                              QStringLiteral("TrxDetail")));
+    QList<FieldValue> params{session_.CurrentTeam, session_.CurrentTeam, ItemNumberKey(itemNumber)};
     if (openOnly) {
         text += QStringLiteral(" AND Transactions.Status = ?");
         params.append(QStringLiteral("Engagé"));
@@ -172,15 +176,14 @@ SqlStatement InventoryStore::salesLinesStatement(const QString& itemNumber) cons
             "SELECT TrxDetail.Reference, TrxDetail.Obsolete, Transactions.Trx_Date, "
             "Transactions.Trx_Number, Transactions.ContactNumber, Transactions.ContactName, "
             "TrxDetail.Qty_Paid, TrxDetail.CreditAmount, TrxDetail.Tax2Amount, "
-            "TrxDetail.Tax1Amount FROM TrxDetail INNER JOIN Transactions ON "
-            "Transactions.Transaction_Number = TrxDetail.Transaction_Number AND "
-            "Transactions.NoOrganisme = TrxDetail.NoOrganisme WHERE "
+            "TrxDetail.Tax1Amount FROM TrxDetail INNER JOIN Transactions ON %1 WHERE "
             "quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND quor_key(TrxDetail.Reference) = "
-            "quor_key(?) AND Transactions.NoOrganisme = ? AND "
-            "Transactions.RecordType = 'AR' AND COALESCE(TrxDetail.Obsolete, 0) = 0 AND "
-            "COALESCE(TrxDetail.Deleted, 0) = 0 AND COALESCE(Transactions.Status, '') <> ? "
-            "ORDER BY Transactions.Trx_Date, TrxDetail.ID"),
-        {session_.CurrentTeam, ItemNumberKey(itemNumber), session_.CurrentTeam,
+            "quor_key(?) AND Transactions.RecordType = 'AR' AND "
+            "COALESCE(TrxDetail.Obsolete, 0) = 0 AND COALESCE(TrxDetail.Deleted, 0) = 0 AND "
+            "COALESCE(Transactions.Status, '') <> ? ORDER BY Transactions.Trx_Date, TrxDetail.ID")
+            .arg(core::HeaderOfLinesCondition(QStringLiteral("Transactions"),
+                                              QStringLiteral("TrxDetail"))),
+        {session_.CurrentTeam, session_.CurrentTeam, ItemNumberKey(itemNumber),
          QStringLiteral("Annulé")});
 }
 

@@ -184,9 +184,9 @@ std::optional<Recordset> POStore::find(const POFindFilters& filters)
 SqlStatement POStore::headerStatement(const QString& number) const
 {
     return SqlStatement(QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime "
-                                       "FROM Transactions WHERE RecordType = 'PO' AND "
-                                       "Transaction_Number = ? AND NoOrganisme = ?"),
-                        {number.trimmed(), session_.CurrentTeam});
+                                       "FROM Transactions WHERE RecordType = 'PO' AND %1")
+                            .arg(core::DocumentHeaderCondition()),
+                        {session_.CurrentTeam, number.trimmed()});
 }
 
 std::optional<Recordset> POStore::header(const QString& number)
@@ -214,8 +214,9 @@ SqlStatement POStore::headerSaveStatement(const QString& number, const QString& 
     core::Update u(QStringLiteral("Transactions"), session_.CurrentTeam);
     for (const auto& c : columns)
         u.set(c.first, c.second);
-    u.where(QStringLiteral("Transaction_Number"), number)
-        .where(QStringLiteral("Status"), shownStatus);
+    u.whereKey(QStringLiteral("Transaction_Number"), number)
+        .where(QStringLiteral("Status"), shownStatus)
+        .teamByKey();
     SqlStatement st = u.statement();
     // The number reserved for a new order holds an "XX" header until its first line.
     st.text += QStringLiteral(" AND RecordType IN ('PO', 'XX')");
@@ -233,7 +234,8 @@ SqlStatement refuseBatchIf(const QString& team, const QString& number, const QSt
     params.prepend(number.trimmed());
     return core::RefuseDocumentBatchIf(
         team,
-        QStringLiteral("Transaction_Number = ? AND RecordType IN ('PO', 'XX') AND (%1)")
+        QStringLiteral("quor_key(Transaction_Number) = quor_key(?) AND RecordType IN ('PO', "
+                       "'XX') AND (%1)")
             .arg(condition),
         std::move(params));
 }
@@ -247,8 +249,9 @@ core::SqlBatch POStore::saveBatch(const QString& number, const QString& shownSta
     // The no-op update takes the header's row lock first, so that no other session changes its
     // status between the check and the save; every save of the order takes it in this order.
     core::SqlBatch batch{
-        SqlStatement(QStringLiteral("UPDATE Transactions SET Status = Status WHERE NoOrganisme = ? "
-                                    "AND Transaction_Number = ? AND RecordType IN ('PO', 'XX')"),
+        SqlStatement(QStringLiteral("UPDATE Transactions SET Status = Status WHERE %1 AND "
+                                    "RecordType IN ('PO', 'XX')")
+                         .arg(core::DocumentHeaderCondition()),
                      {session_.CurrentTeam, number.trimmed()}),
         // A header gone, or a reservation reclaimed, takes no line.
         core::RefuseDocumentBatchUnless(

@@ -1,5 +1,6 @@
 #include "accounting/invoices/form_factures_logic.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/server_call.h"
 #include "core/data/unique_key_error.h"
 #include "core/values/session_state.h"
@@ -418,10 +419,10 @@ Outcome FormFacturesLogic::erase()
     if (invoiceRowID == 0) {
         // Reserved but never stored: the reservation row is found by its number.
         core::ServerCallRetry find(session_);
-        const auto rs = find.ReturnRs(core::SqlStatement(
-            QStringLiteral("SELECT ID FROM Transactions WHERE NoOrganisme = ? AND "
-                           "Transaction_Number = ?"),
-            {session_.CurrentTeam, header.transactionNumber}));
+        const auto rs =
+            find.ReturnRs(core::SqlStatement(QStringLiteral("SELECT ID FROM Transactions WHERE %1")
+                                                 .arg(core::DocumentHeaderCondition()),
+                                             {session_.CurrentTeam, header.transactionNumber}));
         if (!rs)
             return Outcome::Failed;
         if (rs->isEmpty())

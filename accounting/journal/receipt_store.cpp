@@ -134,9 +134,8 @@ core::SqlBatch ReceiptStore::paymentStatements(const ReceiptInvoice& invoice, co
         QStringLiteral("UPDATE Transactions SET MachineID = ?, LastUpdatedBy = ?, "
                        "LastUpdatedDate = ?, Trx_Cashed_Date = CASE WHEN %1 THEN ? ELSE "
                        "Trx_Cashed_Date END, Status = CASE WHEN %1 THEN ? ELSE ? END, "
-                       "Trx_Amount = %2 WHERE NoOrganisme = ? AND Transaction_Number = ? AND "
-                       "RecordType = 'AR'")
-            .arg(paid, received),
+                       "Trx_Amount = %2 WHERE %3 AND RecordType = 'AR'")
+            .arg(paid, received, core::DocumentHeaderCondition()),
         {session_.SessionMachineID, session_.CurrentUserID, stampText, amount.toFieldValue(),
          deposit.date, amount.toFieldValue(), QStringLiteral("Encaissé"),
          QStringLiteral("À Recevoir"), amount.toFieldValue(), session_.CurrentTeam,

@@ -2,6 +2,7 @@
 
 #include "accounting/account_codes.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/recordset.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -170,6 +171,8 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
     // posted to the account on both sides comes twice and the UNION keeps it once.
     const QString debitSide = AccountSide("Debit");
     const QString creditSide = AccountSide("Credit");
+    const QString headerOfLines = core::HeaderOfLinesCondition(
+        QStringLiteral("Transactions"), QStringLiteral("TrxDetail"), core::LinesTeam::OfLines);
     QStringList branches;
     for (const QString& side : {debitSide, creditSide}) {
         QString journal =
@@ -189,12 +192,10 @@ SqlStatement AccountLedger::otherAccountsStatement(const LedgerQuery& q) const
             namedColumns("Transactions.Invoice_Number", "Transactions.Trx_Number",
                          "Transactions.Status", "Transactions.Trx_Cashed_Date",
                          "Transactions.Transaction_Number") +
-            QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions"
-                           " ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
-                           " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
-                           " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
+            QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions ON ") + headerOfLines +
+            QStringLiteral(" AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number"
                            " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
-                           " AND Transactions.NoOrganisme = ?");
+                           " AND quor_key(Transactions.NoOrganisme) = quor_key(?)");
         values << FieldValue(team) << FieldValue(team);
         if (QStringLiteral(" Revenue").contains(q.type) && !q.includeToBeIssued) {
             documents += QStringLiteral(" AND Transactions.Status <> ?");
@@ -351,10 +352,10 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
             " COALESCE(Transactions.Trx_Date, SUBSTR(lines.EffectiveDate, 1, 10)) AS SortDate"
             " FROM (") +
         branches.join(QStringLiteral(" UNION ALL ")) +
-        QStringLiteral(") AS lines LEFT JOIN Transactions"
-                       " ON lines.NoOrganisme = Transactions.NoOrganisme"
-                       " AND lines.Transaction_Number = Transactions.Transaction_Number"
-                       " AND lines.InvoiceNumber = Transactions.Invoice_Number"
+        QStringLiteral(") AS lines LEFT JOIN Transactions ON ") +
+        core::HeaderOfLinesCondition(QStringLiteral("Transactions"), QStringLiteral("lines"),
+                                     core::LinesTeam::OfLines) +
+        QStringLiteral(" AND lines.InvoiceNumber = Transactions.Invoice_Number"
                        " WHERE (SUBSTR(lines.RecordType, 1, 2) = ?"
                        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
                        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
@@ -469,9 +470,10 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
         "Transactions.Invoice_Number, Transactions.Trx_Date, Transactions.Transaction_Number AS "
         "TRno, COALESCE(Transactions.Trx_Number, '') AS SortNumber FROM TrxDetail ");
     const QString on =
-        QStringLiteral(" Transactions ON TrxDetail.NoOrganisme = Transactions.NoOrganisme"
-                       " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
-                       " AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number");
+        QStringLiteral(" Transactions ON ") +
+        core::HeaderOfLinesCondition(QStringLiteral("Transactions"), QStringLiteral("TrxDetail"),
+                                     core::LinesTeam::OfLines) +
+        QStringLiteral(" AND TrxDetail.InvoiceNumber = Transactions.Invoice_Number");
     QList<FieldValue> values;
     // Every branch finds the team by its key, as the account's indexes and the team's by day
     // hold it.
@@ -499,12 +501,12 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
     values << FieldValue(QStringLiteral("G")) << FieldValue(q.account) << FieldValue(q.account);
 
     // The documents' lines: their header's conditions, the journal's lines above left out. A
-    // header's lines are also named by the team's and the number's keys, as the lines' key holds
-    // them, so that an engine that reads the headers first finds their lines from it.
+    // line meets its header by the team's and the number's keys, as the lines' key and the
+    // header's index hold them, so that an engine that reads the headers first finds their
+    // lines from the one, and one that reads the lines first their headers from the other.
     sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines() +
-           QStringLiteral(" AND quor_key(TrxDetail.Transaction_Number) = "
-                          "quor_key(Transactions.Transaction_Number) AND "
-                          "Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
+           QStringLiteral(" AND quor_key(Transactions.NoOrganisme) = quor_key(?) AND "
+                          "Transactions.Status <> ?");
     values << FieldValue(team) << FieldValue(QStringLiteral("Deleted"));
     if (payableRules(q.code)) {
         sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");

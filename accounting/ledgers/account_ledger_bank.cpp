@@ -2,6 +2,7 @@
 
 #include "accounting/account_codes.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/recordset.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -82,8 +83,9 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
             "TrxDetail.RecordType AS RecType, TrxDetail.DebitAmount AS DbAmount, "
             "TrxDetail.CreditAmount AS CrAmount, "
             "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.ID AS RecID"
-            " FROM TrxDetail JOIN Transactions ON Transactions.NoOrganisme = ?"
-            " AND TrxDetail.Transaction_Number = Transactions.Transaction_Number"
+            " FROM TrxDetail JOIN Transactions ON ") +
+        core::HeaderOfLinesCondition(QStringLiteral("Transactions"), QStringLiteral("TrxDetail")) +
+        QStringLiteral(
             " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
             " AND (TrxDetail.RecordType = ? AND TrxDetail.Revision = -1)"
             " AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?) AND TrxDetail.DebitAmount <> 0"

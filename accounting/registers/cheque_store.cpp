@@ -312,8 +312,9 @@ const char kNumberTaken[] = "quor_key(NoOrganisme) = quor_key(?) AND RecordType 
                             "quor_key(Trx_Number) = quor_key(?) AND Transaction_Number <> ? AND "
                             "Status <> 'Deleted'";
 // The header may be written over a reservation or a cheque to issue only.
-const char kNotSaveable[] = "Transaction_Number = ? AND NOT (Status = 'À Émettre' OR "
-                            "(Status = 'Deleted' AND RecordType IS NULL))";
+const char kNotSaveable[] =
+    "quor_key(Transaction_Number) = quor_key(?) AND NOT (Status = 'À Émettre' OR "
+    "(Status = 'Deleted' AND RecordType IS NULL))";
 
 template <typename Builder>
 void LineValues(Builder& b, const ChequeHeader& h, const PayeeSnapshot& p, const ChequeLine& l,
@@ -437,7 +438,8 @@ ChequeSavePlan PlanChequeSave(const ChequeHeader& h, const PayeeSnapshot& p,
         up.set(QString::fromLatin1(column), value);
     up.set(QStringLiteral("Reason"), h.reason)
         .set(QStringLiteral("PaymentTerms"), QStringLiteral("NET"))
-        .where(QStringLiteral("Transaction_Number"), h.transactionNumber);
+        .whereKey(QStringLiteral("Transaction_Number"), h.transactionNumber)
+        .teamByKey();
     plan.batch << up.statement();
     plan.headerWritten = true;
     return plan;
@@ -461,8 +463,8 @@ SqlStatement Show(const QString& team, const QString& transactionNumber,
                   const QString& invoiceFilter, qint64 id)
 {
     SqlStatement st(QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime FROM "
-                                   "Transactions WHERE NoOrganisme = ? AND RecordType = 'AP' AND "
-                                   "Transaction_Number = ?"),
+                                   "Transactions WHERE %1 AND RecordType = 'AP'")
+                        .arg(core::DocumentHeaderCondition()),
                     {team, transactionNumber});
     AddFilter(st, QStringLiteral("Invoice_Number"), invoiceFilter);
     if (id != 0) {
@@ -487,22 +489,24 @@ SqlStatement Lines(const QString& team, const QString& transactionNumber,
     // that another cheque of the number claims by its invoice is that cheque's. What the cheque
     // read claims itself stays its own, so an order's cheque reads the lines of its invoice.
     if (invoiceFilter == QLatin1String("N/A")) {
-        st.text += QStringLiteral(
-            " AND (InvoiceNumber IS NULL OR InvoiceNumber NOT IN (SELECT c.Invoice_Number FROM "
-            "Transactions c WHERE c.NoOrganisme = ? AND c.RecordType = 'AP' AND "
-            "c.Transaction_Number = ? AND c.Invoice_Number IS NOT NULL AND c.Invoice_Number <> "
-            "'N/A' AND c.Invoice_Number <> '' AND c.Invoice_Number <> COALESCE((SELECT "
-            "o.Invoice_Number FROM Transactions o WHERE o.NoOrganisme = ? AND o.RecordType = 'AP' "
-            "AND o.Transaction_Number = ? AND o.ID = ");
+        st.text +=
+            QStringLiteral(" AND (InvoiceNumber IS NULL OR InvoiceNumber NOT IN (SELECT "
+                           "c.Invoice_Number FROM Transactions c WHERE %1 AND c.RecordType = 'AP' "
+                           "AND c.Invoice_Number IS NOT NULL AND c.Invoice_Number <> 'N/A' AND "
+                           "c.Invoice_Number <> '' AND c.Invoice_Number <> COALESCE((SELECT "
+                           "o.Invoice_Number FROM Transactions o WHERE %2 AND o.RecordType = "
+                           "'AP' AND o.ID = ")
+                .arg(core::DocumentHeaderCondition(QStringLiteral("c")),
+                     core::DocumentHeaderCondition(QStringLiteral("o")));
         st.params << team << transactionNumber << team << transactionNumber;
         if (id != 0) {
             st.text += QStringLiteral("?");
             st.params << id;
         } else {
             // The row a read by number alone shows: the first stored.
-            st.text += QStringLiteral(
-                "(SELECT MIN(m.ID) FROM Transactions m WHERE m.NoOrganisme = ? AND m.RecordType "
-                "= 'AP' AND m.Transaction_Number = ?)");
+            st.text += QStringLiteral("(SELECT MIN(m.ID) FROM Transactions m WHERE %1 AND "
+                                      "m.RecordType = 'AP')")
+                           .arg(core::DocumentHeaderCondition(QStringLiteral("m")));
             st.params << team << transactionNumber;
         }
         st.text += QStringLiteral("), '')))");

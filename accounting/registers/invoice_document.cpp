@@ -345,7 +345,8 @@ SavePlan PlanSave(const InvoiceHeader& h, const CustomerSnapshot& c, const Detai
             .set("Country", c.Country)
             .set("Phone", c.Phone)
             .set("Langue", c.Langue)
-            .where("Transaction_Number", h.transactionNumber);
+            .whereKey("Transaction_Number", h.transactionNumber)
+            .teamByKey();
         plan.batch.append(up.statement());
         plan.headerWritten = true;
     }
@@ -401,9 +402,9 @@ SqlStatement Header(const QString& team, const QStringList& allowedFrench, const
                     const QString& transactionNumber)
 {
     SqlStatement st(QStringLiteral("SELECT Transactions.*, quor_now() AS ServerConnectTime FROM "
-                                   "Transactions WHERE RecordType = 'AR' AND "
-                                   "Transaction_Number = ? AND NoOrganisme = ?"),
-                    {transactionNumber, team});
+                                   "Transactions WHERE RecordType = 'AR' AND %1")
+                        .arg(core::DocumentHeaderCondition()),
+                    {team, transactionNumber});
     AddTypeCondition(st, allowedFrench);
     AddBranchCondition(st, branch);
     // Found by its team and number, the key of a header, whatever the size of the team.

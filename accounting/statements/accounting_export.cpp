@@ -2,6 +2,7 @@
 
 #include "contacts/search/contact_csv_row.h"
 #include "core/data/csv_row.h"
+#include "core/data/document_tables.h"
 #include "core/data/in_index_order.h"
 #include "core/data/server_call.h"
 #include "core/values/deployment_settings.h"
@@ -263,9 +264,8 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
     const QString columns = QString::fromLatin1(kLineColumns);
     return SqlStatement(
         QStringLiteral("SELECT %1, t.Status AS LineStatus, t.Trx_Date AS LineDate "
-                       "FROM TrxDetail d INNER JOIN Transactions t "
-                       "ON t.Transaction_Number = d.Transaction_Number "
-                       "WHERE quor_key(d.NoOrganisme) = quor_key(?) AND t.NoOrganisme = ? "
+                       "FROM TrxDetail d INNER JOIN Transactions t ON %3 "
+                       "WHERE quor_key(d.NoOrganisme) = quor_key(?) "
                        "AND (d.Deleted = 0 OR d.Deleted IS NULL) "
                        "AND (t.Status <> 'Deleted' OR t.Status IS NULL)%2 "
                        "UNION ALL "
@@ -273,7 +273,8 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
                        "FROM TrxDetail d WHERE quor_key(d.NoOrganisme) = quor_key(?) AND "
                        "d.RecordType = 'GL' "
                        "ORDER BY EffectiveDate, ContactKey, ID")
-            .arg(columns, agentCondition(scope, "d.")),
+            .arg(columns, agentCondition(scope, "d."),
+                 core::HeaderOfLinesCondition(QStringLiteral("t"), QStringLiteral("d"))),
         {scope.team, scope.team, scope.team});
 }
 

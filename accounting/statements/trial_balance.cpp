@@ -2,6 +2,7 @@
 
 #include "accounting/account_codes.h"
 #include "accounting/amount_sums.h"
+#include "core/data/document_tables.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
 #include "core/values/session_state.h"
@@ -111,9 +112,10 @@ QList<int> orderedRows(const Recordset& rs, const QStringList& keys)
 // The header of a line is the team's (the first value bound): named by the team itself rather
 // than by the line's, so that the lines are read by their keys' index and not by their number's.
 const QString kChequeJoin =
-    QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions ON Transactions.NoOrganisme = ?"
-                   " AND Transactions.Transaction_Number = TrxDetail.Transaction_Number"
-                   " AND Transactions.Invoice_Number = TrxDetail.InvoiceNumber");
+    QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions ON %1"
+                   " AND Transactions.Invoice_Number = TrxDetail.InvoiceNumber")
+        .arg(core::HeaderOfLinesCondition(QStringLiteral("Transactions"),
+                                          QStringLiteral("TrxDetail")));
 } // namespace
 
 // ---- The account table ----
@@ -324,13 +326,13 @@ SqlStatement TrialBalance::invoicesStatement(const QString& cutoff) const
                         FieldValue(kCashed),
                         FieldValue(next),
                         FieldValue(next)};
-    QString from =
-        QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions ON Transactions.Transaction_Number ="
-                       " TrxDetail.Transaction_Number AND Transactions.NoOrganisme = ?"
-                       " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
-                       "quor_key(TrxDetail.RecordType) = quor_key(?)"
-                       " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
-                       " AND TrxDetail.EffectiveDate < ?");
+    QString from = QStringLiteral(" FROM TrxDetail LEFT JOIN Transactions ON %1"
+                                  " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?) AND "
+                                  "quor_key(TrxDetail.RecordType) = quor_key(?)"
+                                  " AND Transactions.Status IN (?, ?) AND Transactions.Trx_Date < ?"
+                                  " AND TrxDetail.EffectiveDate < ?")
+                       .arg(core::HeaderOfLinesCondition(QStringLiteral("Transactions"),
+                                                         QStringLiteral("TrxDetail")));
     from += conditions(v, true);
     return SqlStatement(summedByAccounts({{"TrxDetail.DebitGLAccount", "DebitGLAccount"},
                                           {"TrxDetail.CreditGLAccount", "CreditGLAccount"}},

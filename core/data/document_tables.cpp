@@ -213,12 +213,17 @@ TableDecl TransactionsTable()
             return i;
         }(),
         // A line's header found and tested from this index alone: the financial statements' and
-        // the ledgers' joins; and any document found by its team and number.
-        Index(QStringLiteral("IX_Transactions_TeamNumberHeader"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number"),
-               QStringLiteral("Invoice_Number"), QStringLiteral("Status"),
-               QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
-               QStringLiteral("BankAccountGL"), QStringLiteral("RecordType")}),
+        // the ledgers' joins; and any document found by its team and number. The team and the
+        // number are found by their keys (see DocumentHeaderCondition, HeaderOfLinesCondition),
+        // which each header written compares as plain texts; what the joins test is held beside
+        // them, on PostgreSQL outside the tree's order.
+        Covering(QStringLiteral("IX_Transactions_TeamNumberHeader"),
+                 {QStringLiteral("quor_key(NoOrganisme)"),
+                  QStringLiteral("quor_key(Transaction_Number)")},
+                 {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number"),
+                  QStringLiteral("Invoice_Number"), QStringLiteral("Status"),
+                  QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
+                  QStringLiteral("BankAccountGL"), QStringLiteral("RecordType")}),
         // The purchase-order find list reads the team's documents of one kind in the order it
         // shows them (number's key, then ID): SQLite hands them over in it, and where
         // PostgreSQL sorts them instead, it sorts plain keys rather than case-insensitive texts.
@@ -667,6 +672,11 @@ void RegisterDocumentTables(Schema& schema)
     headersIndexStep(87,
                      QStringLiteral("The invoice register's lists are read from their index alone"),
                      QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
+    // The header's index finds the team and the number by their keys, which each header written
+    // compares as plain texts.
+    headersIndexStep(88,
+                     QStringLiteral("A document's header is found by its team's and number's keys"),
+                     QStringLiteral("IX_Transactions_TeamNumberHeader"));
 }
 
 QString OwnNumberCondition()
@@ -687,6 +697,22 @@ QString DocumentLinesCondition(const QString& table)
         .arg(t);
 }
 
+QString DocumentHeaderCondition(const QString& table)
+{
+    // The same keys as the lines' own: the header's index leads with them.
+    return DocumentLinesCondition(table);
+}
+
+QString HeaderOfLinesCondition(const QString& header, const QString& lines, LinesTeam team)
+{
+    const QString teamKey = team == LinesTeam::Bound
+                                ? QStringLiteral("quor_key(?)")
+                                : QStringLiteral("quor_key(%1.NoOrganisme)").arg(lines);
+    return QStringLiteral("quor_key(%1.NoOrganisme) = %2 AND quor_key(%1.Transaction_Number) = "
+                          "quor_key(%3.Transaction_Number)")
+        .arg(header, teamKey, lines);
+}
+
 QString LineKindCondition(const QString& table)
 {
     const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
@@ -702,8 +728,9 @@ SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition
     return SqlStatement(
         QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) SELECT "
                        "r.NoOrganisme, r.Transaction_Number FROM (SELECT NoOrganisme, "
-                       "Transaction_Number FROM Transactions WHERE NoOrganisme = ? AND "
-                       "Transaction_Number <> 'C' AND (%1) LIMIT 1) r CROSS JOIN (SELECT 1 AS n "
+                       "Transaction_Number FROM Transactions WHERE quor_key(NoOrganisme) = "
+                       "quor_key(?) AND Transaction_Number <> 'C' AND (%1) LIMIT 1) r CROSS "
+                       "JOIN (SELECT 1 AS n "
                        "UNION ALL SELECT 2) twice")
             .arg(condition),
         std::move(params));
@@ -717,9 +744,8 @@ SqlStatement RefuseDocumentBatchUnless(const QString& team, const QString& numbe
     return SqlStatement(
         QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number) SELECT ?, ? "
                        "FROM (SELECT 1 AS n UNION ALL SELECT 2) twice WHERE NOT EXISTS (SELECT 1 "
-                       "FROM Transactions WHERE NoOrganisme = ? AND Transaction_Number = ? AND "
-                       "(%1))")
-            .arg(condition),
+                       "FROM Transactions WHERE %1 AND (%2))")
+            .arg(DocumentHeaderCondition(), condition),
         std::move(all));
 }
 

@@ -28,6 +28,19 @@ QString UnpaidInvoiceCondition();
 // A statement that reads or changes a document's lines by its number names them so, or no
 // engine finds them from an index.
 QString DocumentLinesCondition(const QString& table = QString());
+// One document's header as its index finds it: the team and the number bound in that order and
+// compared by their keys, as DocumentLinesCondition compares them. A statement that reads or
+// changes a header by its team and number names them so, or no engine finds it from an index.
+QString DocumentHeaderCondition(const QString& table = QString());
+// Where a statement's lines meet their header: the team bound (the session's, the first value
+// bound here) or the lines' own.
+enum class LinesTeam { Bound, OfLines };
+// The header `header` of the lines `lines` (the names they go by in the statement), found by the
+// team's and the number's keys from the header's index: "quor_key(h.NoOrganisme) = quor_key(?)
+// AND quor_key(h.Transaction_Number) = quor_key(d.Transaction_Number)", the team being
+// quor_key(d.NoOrganisme) when it is the lines' own.
+QString HeaderOfLinesCondition(const QString& header, const QString& lines,
+                               LinesTeam team = LinesTeam::Bound);
 // The lines of one kind among a document's, the kind bound and compared by its key, which the
 // lines' key holds after the number's: a document's lines of a kind come from it in their
 // number order.
@@ -35,7 +48,8 @@ QString LineKindCondition(const QString& table = QString());
 
 // A statement that fails, and so rolls back the batch it stands in, when the condition on the
 // team's Transactions rows (spoiled cheques "C" aside) matches a row: it copies that row's team
-// and number twice, which the unique key on them refuses. The team is bound first, then the
+// and number twice, which the unique key on them refuses. The team is bound first (compared by
+// its key, so that a condition on the number's key is found from the header's index), then the
 // params; IsUniqueKeyViolation tells the refusal from another failure.
 SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,
                                    QList<FieldValue> params);

@@ -657,19 +657,29 @@ QString SqlDataServer::GetNextTransactionNumber(const QString& strParms, int& El
         }
         std::optional<Recordset> max;
         // Only numbers of the reserved form count: another stored value of the same letter
-        // ("F9-REF-0001") must not stop the numbering.
+        // ("F9-REF-0001") must not stop the numbering. The team's numbers of the letter are
+        // read highest first from the header's index, which holds the team's and the number's
+        // keys; PostgreSQL keeps those in their bytes' order, which its pattern operators
+        // compare and order by. A letter and ten digits order alike as texts and as keys.
+        const bool pg = call.engine() == Engine::Postgres;
         const SqlStatement maxQuery(
-            QStringLiteral("SELECT MAX(Transaction_Number) FROM Transactions WHERE NoOrganisme = ? "
-                           "AND Transaction_Number >= ? AND Transaction_Number < ? "
-                           "AND LENGTH(Transaction_Number) = 11 AND ") +
-                sql_dialect::tenDigitsTest(call.engine(), QStringLiteral("Transaction_Number")),
+            QStringLiteral("SELECT Transaction_Number FROM Transactions WHERE "
+                           "quor_key(NoOrganisme) = quor_key(?) AND quor_key(Transaction_Number) "
+                           "%1 quor_key(?) AND quor_key(Transaction_Number) %2 quor_key(?) AND "
+                           "LENGTH(Transaction_Number) = 11 AND %3 ORDER BY "
+                           "quor_key(Transaction_Number) %4 LIMIT 1")
+                .arg(
+                    pg ? QStringLiteral("~>=~") : QStringLiteral(">="),
+                    pg ? QStringLiteral("~<~") : QStringLiteral("<"),
+                    sql_dialect::tenDigitsTest(call.engine(), QStringLiteral("Transaction_Number")),
+                    pg ? QStringLiteral("USING ~>~ NULLS LAST") : QStringLiteral("DESC")),
             {team, letter + QLatin1Char('0'), letter + QLatin1Char(':')});
         if (!call.query(maxQuery, max)) {
             call.markLockWait();
             call.fail(false);
             return QString();
         }
-        QString highest = max->value(0, 0).toText();
+        QString highest = max->isEmpty() ? QString() : max->value(0, 0).toText();
         if (highest.isEmpty())
             highest = QStringLiteral("00000000000");
         const qint64 next = highest.mid(1, 10).toLongLong() + 1;

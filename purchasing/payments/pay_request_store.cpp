@@ -1,5 +1,6 @@
 #include "purchasing/payments/pay_request_store.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/row_reader.h"
 #include "core/values/session_state.h"
 #include "purchasing/po_store.h"
@@ -26,7 +27,8 @@ SqlStatement PayRequestStore::listStatement(const QString& typed) const
         sql += QStringLiteral(" AND quor_key(t.Status) = quor_key(?) AND d.Qty_ToBe_Invoiced > 0");
         params.append(QString::fromUtf8("engagé"));
     } else {
-        sql += QStringLiteral(" AND t.Transaction_Number = ? AND t.Status <> ?");
+        sql +=
+            QStringLiteral(" AND quor_key(t.Transaction_Number) = quor_key(?) AND t.Status <> ?");
         params += {number, po_status::kStored};
     }
     sql += QStringLiteral(" ORDER BY t.Transaction_Number, d.Line_Number, d.ID");
@@ -86,9 +88,9 @@ std::optional<bool> PayRequestStore::glAccountExists(const QString& account)
 SqlStatement PayRequestStore::chequesStatement(const QString& orderNumber) const
 {
     return SqlStatement(QStringLiteral("SELECT * FROM Transactions WHERE RecordType = 'AP' AND "
-                                       "Transaction_Number = ? AND NoOrganisme = ? ORDER BY "
-                                       "Trx_Date DESC, ID DESC"),
-                        {orderNumber.trimmed(), session_.CurrentTeam});
+                                       "%1 ORDER BY Trx_Date DESC, ID DESC")
+                            .arg(core::DocumentHeaderCondition()),
+                        {session_.CurrentTeam, orderNumber.trimmed()});
 }
 
 std::optional<Recordset> PayRequestStore::cheques(const QString& orderNumber)

@@ -180,9 +180,9 @@ SqlBatch ReceivingStore::receiptBatch(const ReceiptLine& line, const ItemDecimal
                        "COALESCE(Qty_Ordered, 0) = %3 AND COALESCE(Qty_Received, 0) = %3 AND "
                        "COALESCE(Qty_Received_Today, 0) = %3 AND COALESCE(Qty_Invoiced, 0) = %3 "
                        "AND COALESCE(LastUpdatedDate, '') = ? AND EXISTS (SELECT 1 FROM "
-                       "Transactions h WHERE h.NoOrganisme = ? AND h.Transaction_Number = ? AND "
-                       "h.RecordType = 'PO' AND h.Status IN (?, ?))")
-            .arg(targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")), kQuantity),
+                       "Transactions h WHERE %4 AND h.RecordType = 'PO' AND h.Status IN (?, ?))")
+            .arg(targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")), kQuantity,
+                 core::DocumentHeaderCondition(QStringLiteral("h"))),
         params);
 
     // The receipt version being written, found again by the statements after the copy.
@@ -202,8 +202,8 @@ SqlBatch ReceivingStore::receiptBatch(const ReceiptLine& line, const ItemDecimal
     // Complete once every current line, the receipt included, has received what it ordered.
     const SqlStatement complete(
         QStringLiteral("UPDATE Transactions SET Status = ?, LastUpdatedDate = ?, LastUpdatedBy = "
-                       "?, MachineID = ? WHERE NoOrganisme = ? AND Transaction_Number = ? AND "
-                       "RecordType = 'PO' AND ") +
+                       "?, MachineID = ? WHERE %1 AND RecordType = 'PO' AND ")
+                .arg(core::DocumentHeaderCondition()) +
             marked +
             QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TrxDetail l WHERE %1 AND "
                            "l.Obsolete IN (0, 1) AND COALESCE(l.Qty_Received, 0) <> "
@@ -251,11 +251,12 @@ ReceiptResult ReceivingStore::receive(const ReceiptLine& line, const ItemDecimal
                              : ReceiptOutcome::Failed;
         return result;
     }
-    const auto header = ReadRows(
-        session_, QStringLiteral("cmdSave Status"),
-        SqlStatement(QStringLiteral("SELECT Status FROM Transactions WHERE NoOrganisme = ? AND "
-                                    "Transaction_Number = ? AND RecordType = 'PO'"),
-                     {session_.CurrentTeam, line.orderNumber}));
+    const auto header =
+        ReadRows(session_, QStringLiteral("cmdSave Status"),
+                 SqlStatement(QStringLiteral("SELECT Status FROM Transactions WHERE %1 AND "
+                                             "RecordType = 'PO'")
+                                  .arg(core::DocumentHeaderCondition()),
+                              {session_.CurrentTeam, line.orderNumber}));
     const QString status = header && header->rowCount()
                                ? core::RowReader(*header, 0).trimmed(QStringLiteral("Status"))
                                : QString();

@@ -1,5 +1,6 @@
 #include "time/sheets/time_sheet_store.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/insert.h"
 #include "core/data/pending_save.h"
 #include "core/data/row_reader.h"
@@ -67,8 +68,9 @@ QString recordsCheque()
 // the header written already and adds no second set of lines.
 QString chequeStillReserved()
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM Transactions WHERE Transactions.NoOrganisme = ? "
-                          "AND Transactions.Transaction_Number = ? AND Transactions.Status = ?)");
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM Transactions WHERE %1 AND Transactions.Status = ?)")
+        .arg(core::DocumentHeaderCondition(QStringLiteral("Transactions")));
 }
 
 } // namespace
@@ -318,8 +320,9 @@ SqlBatch TimeSheetStore::reviewBatch(ReviewAction action, qint64 sheetID,
         .set(QStringLiteral("Langue"), FieldValue(c.payee.langue))
         .set(QStringLiteral("NoTransit"), FieldValue(c.payee.transit))
         .set(QStringLiteral("NoFolio"), FieldValue(c.payee.folio))
-        .where(QStringLiteral("Transaction_Number"), FieldValue(chequeNumber))
-        .where(QStringLiteral("Status"), FieldValue("Deleted"));
+        .whereKey(QStringLiteral("Transaction_Number"), FieldValue(chequeNumber))
+        .where(QStringLiteral("Status"), FieldValue("Deleted"))
+        .teamByKey();
     batch.append(GuardedStatement::andWhere(header, recordsCheque(), guard));
     return batch;
 }

@@ -235,7 +235,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68,
-                                       73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87}));
+                                       73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -269,7 +269,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68,
-                                       73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87}));
+                                       73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -852,4 +852,83 @@ TEST_F(SchemaUpgrade, AWordIndexIsMadeWhereTheRoleMayAddTrigramsAndLeftOutWhereI
     }
     exec(QStringLiteral("DROP OWNED BY %1 CASCADE").arg(role));
     exec(QStringLiteral("DROP ROLE %1").arg(role));
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesHeaderIndexFindsTheTeamAndNumberByTheirKeys)
+{
+    // The headers as an older program declared them: the header's index on the texts alone.
+    const QString name = QStringLiteral("IX_Transactions_TeamNumberHeader");
+    TableDecl old = TransactionsTable();
+    for (IndexDecl& i : old.indexes)
+        if (i.name == name) {
+            i.columns = i.included;
+            i.included.clear();
+        }
+    Schema first(false);
+    first.add(old);
+    first.add(TrxDetailTable());
+    ASSERT_EQ(open(first), "");
+    ASSERT_EQ(indexDefinition(name).count(QLatin1String("quor_key(")), 0);
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    EXPECT_TRUE(stepsDone().contains(88));
+    const QString made = indexDefinition(name);
+    EXPECT_EQ(made.count(QLatin1String("quor_key(")), 2) << made.toStdString();
+    EXPECT_EQ(made.contains(QLatin1String(" INCLUDE (")), engine() == Engine::Postgres)
+        << made.toStdString();
+
+    // Ten teams of 300 headers, each with one line; the reads below name the team and the number
+    // in another case than they were stored in.
+    const bool pg = engine() == Engine::Postgres;
+    exec(pg ? QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, Status) "
+                             "SELECT 'Team' || (n % 10), 'F' || lpad(n::text, 10, '0'), 'Deleted' "
+                             "FROM generate_series(1, 3000) n")
+            : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s "
+                             "WHERE n < 3000) INSERT INTO Transactions (NoOrganisme, "
+                             "Transaction_Number, Status) SELECT 'Team' || (n % 10), 'F' || "
+                             "substr('0000000000' || n, -10), 'Deleted' FROM s"));
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                        "Line_Number, Revision) SELECT NoOrganisme, Transaction_Number, 'GL', 1, 0 "
+                        "FROM Transactions"));
+    exec(QStringLiteral("ANALYZE"));
+    const struct {
+        const char* what;
+        QString sql;
+        QList<FieldValue> values;
+        QVariant first;
+    } kReads[] = {
+        {"a header by its team and number",
+         QStringLiteral("SELECT ID FROM Transactions WHERE ") + DocumentHeaderCondition(),
+         {QStringLiteral("TEAM7"), QStringLiteral("f0000000007")},
+         QVariant(7)},
+        {"a line's header under the team",
+         QStringLiteral("SELECT h.ID FROM TrxDetail d JOIN Transactions h ON ") +
+             HeaderOfLinesCondition(QStringLiteral("h"), QStringLiteral("d")) +
+             QStringLiteral(" WHERE %1 ORDER BY h.ID")
+                 .arg(DocumentLinesCondition(QStringLiteral("d"))),
+         {QStringLiteral("team3"), QStringLiteral("TEAM3"), QStringLiteral("F0000002003")},
+         QVariant(2003)},
+        {"a line's header under the line's team",
+         QStringLiteral("SELECT h.ID FROM TrxDetail d JOIN Transactions h ON ") +
+             HeaderOfLinesCondition(QStringLiteral("h"), QStringLiteral("d"), LinesTeam::OfLines) +
+             QStringLiteral(" WHERE %1 ORDER BY h.ID")
+                 .arg(DocumentLinesCondition(QStringLiteral("d"))),
+         {QStringLiteral("TEAM5"), QStringLiteral("f0000001005")},
+         QVariant(1005)},
+    };
+    for (const auto& r : kReads) {
+        const Recordset rows = db.probe().rows(r.sql, r.values);
+        ASSERT_EQ(rows.rowCount(), 1) << r.what << ": " << db.probe().lastError().toStdString();
+        EXPECT_EQ(rows.value(0, 0).toVariant().toInt(), r.first.toInt()) << r.what;
+        const Recordset plan = db.probe().rows(
+            (pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + r.sql,
+            r.values);
+        QString text;
+        for (int row = 0; row < plan.rowCount(); ++row)
+            text += plan.value(row, plan.columnCount() - 1).toText() + QLatin1Char('\n');
+        EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive)) << r.what << '\n'
+                                                              << text.toStdString();
+    }
 }
