@@ -83,7 +83,10 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
     // key again for every contact read, a hundred and forty of them for a user who sees every
     // type. The contact's type key is set apart from the index that holds it (joined to an
     // empty text), so that SQLite tests it on the one contact found by its number rather than
-    // looking the number up again for every type.
+    // looking the number up again for every type. The test is asked whether it holds (IS TRUE)
+    // rather than joined: PostgreSQL then hashes the set once and tests each contact as the
+    // contacts' index gives it, with the type's key the index holds, where a join of the set
+    // would work the contact's and the types' keys out again for every pair.
     const QStringList types = VisibleLinkTypes(session_);
     if (types.isEmpty()) {
         st.text += QStringLiteral("1 = 0");
@@ -94,9 +97,9 @@ SqlStatement WhereUsedStore::contactLinksQuery(const QString& contactNumber, boo
             st.params << FieldValue(t);
         }
         st.text +=
-            QStringLiteral("(quor_key(Contacts.ContactType) || '' IN (SELECT quor_key(column1) "
+            QStringLiteral("((quor_key(Contacts.ContactType) || '' IN (SELECT quor_key(column1) "
                            "FROM (VALUES ") +
-            rows.join(QStringLiteral(", ")) + QStringLiteral(") AS VisibleTypes))");
+            rows.join(QStringLiteral(", ")) + QStringLiteral(") AS VisibleTypes)) IS TRUE)");
     }
     // By the number's case-insensitive key, then the link's ID: one order on both engines.
     st.text += QStringLiteral(

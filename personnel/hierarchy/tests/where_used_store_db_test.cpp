@@ -124,6 +124,15 @@ TEST_F(WhereUsedLinks, TheTypeConditionLeavesOutWhatTheUserMayNotSeeAndWhatIsMis
     // Children of the client: the employee, a missing one, and an item link.
     addLink(kTeam, employee, number("Client", "C1"), 0);
     addLink(kTeam, number("Client", "NOBODY"), number("Client", "C1"), 1);
+    // An employee whose type is written in capitals is an employee; a contact without a type is
+    // one the user may not see.
+    addContact(kTeam, "EMPLOYÉ", "E2", "Gagnon");
+    addLink(kTeam, number("EMPLOYÉ", "E2"), number("Client", "C1"), 1);
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO Contacts (NoOrganisme, Numero, ContactNumber, ContactName) "
+                       "VALUES (?, 'X1', ?, 'Untyped')"),
+        {kTeam, kTeam + QStringLiteral(" X1")}));
+    addLink(kTeam, kTeam + QStringLiteral(" X1"), number("Client", "C1"), 1);
 
     // Every type of the table, the hundred and forty of them, tested in one set.
     QString everyType = rightsOn({});
@@ -135,8 +144,8 @@ TEST_F(WhereUsedLinks, TheTypeConditionLeavesOutWhatTheUserMayNotSeeAndWhatIsMis
         QStringList parents;
         QStringList children;
     } cases[] = {
-        {"every type", rightsOn({10, 11, 12}), {"C1", "F1"}, {"E1"}},
-        {"every type of the table", everyType, {"C1", "F1"}, {"E1"}},
+        {"every type", rightsOn({10, 11, 12}), {"C1", "F1"}, {"E1", "E2"}},
+        {"every type of the table", everyType, {"C1", "F1"}, {"E1", "E2"}},
         {"clients only", rightsOn({10}), {"C1"}, {}},
         {"no right at all", rightsOn({}), {}, {}},
     };
