@@ -59,6 +59,9 @@ TableDecl employes()
     t.indexes({
         Unique("UX_Employes_TeamUser", {"NoOrganisme", "UserID"}),
         Index("IX_Employes_eContactNumber", {"eContactNumber"}),
+        // A person found by the team's and the contact's keys (the time tab's look-up of each
+        // entry's person).
+        Index("IX_Employes_TeamContactKey", {"quor_key(NoOrganisme)", "quor_key(eContactNumber)"}),
         Index("IX_Employes_TeamName", {"NoOrganisme", "eContactName"}),
         Index("IX_Employes_Delege0", {"NoOrganisme", "Delege0"}),
         Index("IX_Employes_Delege1", {"NoOrganisme", "Delege1"}),

@@ -92,10 +92,16 @@ TableDecl timeByDay()
         // period in the order it shows them, so that no sort runs after the read. The schedule
         // flag stays out: hidden schedule rows make it a constant, which the engine can only skip
         // when it is not a column of the index between the day and the person. The row's number
-        // ends the order; SQLite's indexes end with it anyway, PostgreSQL's do not.
-        Index("IX_TimeByDay_TeamActivityDayRow",
-              {"NoOrganisme", "ActivityNumber", "Deleted", "AgendaItem", "ActivityDate",
-               "ContactNumber", "RecordID"}),
+        // ends the order; SQLite's indexes end with it anyway, PostgreSQL's do not. An
+        // activity's entries are found by the team's and the activity's keys, which each entry
+        // read compares as bytes rather than folding both sides' case. Bytes rather than the
+        // keys' pattern order: PostgreSQL then prices the walk by how closely the team's rows
+        // follow the index's order (statistics kept in the texts' own order), where with the
+        // pattern order it took the rows to lie apart and sorted what a bitmap gathered.
+        Index("IX_TimeByDay_TeamActivityKeyDayRow",
+              {"quor_key(NoOrganisme) COLLATE quor_bytes",
+               "quor_key(ActivityNumber) COLLATE quor_bytes", "Deleted", "AgendaItem",
+               "ActivityDate", "ContactNumber", "RecordID"}),
         Index("IX_TimeByDay_TeamTypeDayRow",
               {"NoOrganisme", "ActivityType", "Deleted", "AgendaItem", "ActivityDate",
                "ContactNumber", "RecordID"}),
@@ -172,6 +178,10 @@ TableDecl timeSheets()
         Unique("UX_TimeSheets_PersonWeek",
                {"NoOrganisme", "ContactNumber", "PeriodStart", "Adjustment"}),
         Index("IX_TimeSheets_TeamWeek", {"NoOrganisme", "PeriodStart"}),
+        // A time entry's sheet found by the team's and the person's keys: the time tab looks the
+        // week of each entry it lists up by them.
+        Index("IX_TimeSheets_TeamPersonKeyWeek",
+              {"quor_key(NoOrganisme)", "quor_key(ContactNumber)", "PeriodStart", "Adjustment"}),
         // The summary's lists to approve and to authorise read a team's sheets by their state.
         Index("IX_TimeSheets_TeamReview", {"NoOrganisme", "Approved", "Authorized"}),
     });
@@ -204,6 +214,13 @@ void RegisterTimeTables(core::Schema& schema)
          QStringLiteral("The time tab's indexes hold the list's whole order"),
          {core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TimeByDay_TeamActivityDay")),
           core::SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_TimeByDay_TeamTypeDay"))},
+         {}});
+    // The activity's entries are found by the team's and the activity's keys.
+    schema.addStep(
+        {98,
+         QStringLiteral("The time tab finds an activity's entries by the team's and its keys"),
+         {core::SqlStatement(
+             QStringLiteral("DROP INDEX IF EXISTS IX_TimeByDay_TeamActivityDayRow"))},
          {}});
 }
 

@@ -254,21 +254,35 @@ SqlStatement TimeListingQuery::statement(const TimeFilter& f, const QString& tea
         QStringLiteral(
             // The joined rows are the team's, named by the team given rather than by each
             // entry's: PostgreSQL then looks each person and week up by them alone, where the
-            // team's text in the look-up's key cost a folding of it at every row.
+            // team's text in the look-up's key cost a folding of it at every row. The person
+            // and the week are looked up by the keys of the team and the person, so that the
+            // look-ups' caches compare plain texts, one fold of the entry's person a row.
             " FROM TimeByDay"
-            " LEFT JOIN Employes ON Employes.NoOrganisme = ?"
-            " AND Employes.eContactNumber = TimeByDay.ContactNumber"
+            " LEFT JOIN Employes ON quor_key(Employes.NoOrganisme) = quor_key(?)"
+            " AND quor_key(Employes.eContactNumber) = quor_key(TimeByDay.ContactNumber)"
             // The week's own sheet row: adjustment rows share its date and would list the
             // week's entries twice.
-            " LEFT JOIN TimeSheets ON TimeSheets.NoOrganisme = ?"
-            " AND TimeSheets.ContactNumber = TimeByDay.ContactNumber"
+            " LEFT JOIN TimeSheets ON quor_key(TimeSheets.NoOrganisme) = quor_key(?)"
+            " AND quor_key(TimeSheets.ContactNumber) = quor_key(TimeByDay.ContactNumber)"
             " AND TimeSheets.PeriodStart = TimeByDay.PeriodStart AND TimeSheets.Adjustment = 0"
-            " LEFT JOIN Groups ON Groups.NoOrganisme = ?"
-            " AND Groups.GroupNumber = TimeByDay.ActivityNumber"
-            " WHERE TimeByDay.NoOrganisme = ? AND TimeByDay.Deleted = 0"
-            " AND TimeByDay.AgendaItem = 0 AND Groups.IsGrouping = 0");
+            " LEFT JOIN Groups ON Groups.NoOrganisme = ? AND Groups.GroupNumber = ");
+    // An activity's entries are found by the team's and the activity's keys compared as bytes,
+    // as their index holds them; the other scopes' indexes hold the team's text. Every entry
+    // listed then is of the activity given, whose group is read once by its number rather than
+    // matched to each entry's.
+    const bool byActivity = f.scope == TimeScope::ThisActivity;
     QString sql = head;
-    QList<FieldValue> params{team, team, team, team};
+    QList<FieldValue> params{team, team, team};
+    if (byActivity) {
+        sql += QStringLiteral("? WHERE quor_key(TimeByDay.NoOrganisme) COLLATE quor_bytes"
+                              " = quor_key(?)");
+        params << f.activityNumber << team;
+    } else {
+        sql += QStringLiteral("TimeByDay.ActivityNumber WHERE TimeByDay.NoOrganisme = ?");
+        params << team;
+    }
+    sql += QStringLiteral(" AND TimeByDay.Deleted = 0 AND TimeByDay.AgendaItem = 0"
+                          " AND Groups.IsGrouping = 0");
     auto add = [&](const char* condition, const FieldValue& value) {
         sql += QLatin1String(condition);
         params << value;
@@ -279,8 +293,9 @@ SqlStatement TimeListingQuery::statement(const TimeFilter& f, const QString& tea
         add(" AND TimeByDay.BillNumber = ?", f.invoiceNumber.trimmed());
     if (f.scope == TimeScope::ActivityType)
         add(" AND TimeByDay.ActivityType = ?", f.activityType.trimmed().left(50));
-    if (f.scope == TimeScope::ThisActivity)
-        add(" AND TimeByDay.ActivityNumber = ?", f.activityNumber);
+    if (byActivity)
+        add(" AND quor_key(TimeByDay.ActivityNumber) COLLATE quor_bytes = quor_key(?)",
+            f.activityNumber);
     if (f.unbilledSignedOnly)
         sql += QStringLiteral(" AND TimeByDay.Billed = 0 AND TimeSheets.Signed = 1"
                               " AND TimeSheets.Rejected <> 1");

@@ -214,8 +214,9 @@ TEST(TimeEntriesUpgrade, AnOlderDatabaseGetsTheTimeIndexesOfTodayAndRoomOnNewPag
     };
     core::Schema program(false);
     timesheets::RegisterTimeTables(program);
-    // The entries as an older program declared them: the billed flag indexed, the time tab's
-    // indexes without the row's number, every page filled.
+    // The entries as older programs declared them: the billed flag indexed, the time tab's
+    // indexes without the row's number, then the activity's with it but on the texts, every
+    // page filled.
     core::Schema first(false);
     core::TableDecl old = program.require(QStringLiteral("TimeByDay"));
     old.fillFactor = 0;
@@ -226,7 +227,9 @@ TEST(TimeEntriesUpgrade, AnOlderDatabaseGetsTheTimeIndexesOfTodayAndRoomOnNewPag
     old.indexes.removeIf([](const core::IndexDecl& i) { return i.name.endsWith("DayRow"); });
     old.indexes << core::Index(QStringLiteral("IX_TimeByDay_TeamBilled"), {"NoOrganisme", "Billed"})
                 << core::Index(QStringLiteral("IX_TimeByDay_TeamActivityDay"), activityDay)
-                << core::Index(QStringLiteral("IX_TimeByDay_TeamTypeDay"), typeDay);
+                << core::Index(QStringLiteral("IX_TimeByDay_TeamTypeDay"), typeDay)
+                << core::Index(QStringLiteral("IX_TimeByDay_TeamActivityDayRow"),
+                               activityDay + QStringList{"RecordID"});
     first.add(old);
     ASSERT_EQ(open(first), "");
     ASSERT_TRUE(db.probe().exec(QStringLiteral(
@@ -244,19 +247,20 @@ TEST(TimeEntriesUpgrade, AnOlderDatabaseGetsTheTimeIndexesOfTodayAndRoomOnNewPag
         return names.join(QLatin1Char(' '));
     };
     ASSERT_EQ(indexes().toStdString(),
-              "ix_timebyday_teamactivity ix_timebyday_teamactivityday ix_timebyday_teambilled "
-              "ix_timebyday_teamday ix_timebyday_teamdayhours ix_timebyday_teamtypeday "
-              "ix_timebyday_teamweek");
+              "ix_timebyday_teamactivity ix_timebyday_teamactivityday "
+              "ix_timebyday_teamactivitydayrow ix_timebyday_teambilled ix_timebyday_teamday "
+              "ix_timebyday_teamdayhours ix_timebyday_teamtypeday ix_timebyday_teamweek");
 
     ASSERT_EQ(open(program), "");
     EXPECT_EQ(indexes().toStdString(),
-              "ix_timebyday_teamactivity ix_timebyday_teamactivitydayrow ix_timebyday_teamday "
-              "ix_timebyday_teamdayhours ix_timebyday_teamtypedayrow ix_timebyday_teamweek");
-    EXPECT_EQ(
-        db.probe()
-            .value(QStringLiteral("SELECT COUNT(*) FROM SchemaSteps WHERE Number IN (71, 72)"))
-            .integer(),
-        2);
+              "ix_timebyday_teamactivity ix_timebyday_teamactivitykeydayrow "
+              "ix_timebyday_teamday ix_timebyday_teamdayhours ix_timebyday_teamtypedayrow "
+              "ix_timebyday_teamweek");
+    EXPECT_EQ(db.probe()
+                  .value(QStringLiteral(
+                      "SELECT COUNT(*) FROM SchemaSteps WHERE Number IN (71, 72, 98)"))
+                  .integer(),
+              3);
     if (pg) {
         EXPECT_EQ(db.probe()
                       .value(QStringLiteral("SELECT array_to_string(reloptions, ',') FROM "

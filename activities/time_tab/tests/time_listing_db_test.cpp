@@ -574,4 +574,50 @@ TEST_F(TimeListing, PersonsInTheOrderOfTheirFirstRow)
     EXPECT_EQ(t.personNames, (QStringList{"Bob Baker", "Ann Archer"}));
 }
 
+
+// The team, the activity and the person are found and joined whatever the case their texts
+// were written in, by the activity's listing and by the other scopes alike.
+TEST_F(TimeListing, TextsInAnotherCaseStillFindTheEntryItsPersonItsWeekAndItsActivity)
+{
+    project("P0001", "Projet", "C1", "");
+    sheet("BOB", "2006-03-05", 1);
+    ASSERT_TRUE(db->probe().exec(QStringLiteral(
+        "UPDATE TimeSheets SET ContactNumber = lower(ContactNumber), NoOrganisme = 'acme'")));
+    entry("upper");
+    entry("lower", {{"ActivityNumber", "p0001"},
+                    {"ActivityType", "projet"},
+                    {"ContactNumber", ContactOf(QStringLiteral("BOB")).toLower()},
+                    {"ActivityDate", "2006-03-09"}},
+          QStringLiteral("acme"));
+    TimeFilter type;
+    type.scope = TimeScope::ActivityType;
+    type.activityType = QStringLiteral("PROJET");
+    TimeFilter signedOnly = thisActivity(QStringLiteral("p0001"));
+    signedOnly.unbilledSignedOnly = true;
+    const struct {
+        const char* name;
+        TimeFilter filter;
+        QStringList expected;
+    } reads[] = {
+        {"activity", thisActivity(), {"upper", "lower"}},
+        {"activity typed in another case", thisActivity(QStringLiteral("p0001")), {"upper", "lower"}},
+        {"type", type, {"upper", "lower"}},
+        {"signed weeks", signedOnly, {"lower"}},
+    };
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.name);
+        auto rs = store->list(r.filter);
+        ASSERT_TRUE(rs);
+        QStringList described, people;
+        for (int row = 0; row < rs->rowCount(); ++row) {
+            described << rs->value(row, QStringLiteral("Description")).toText();
+            people << rs->value(row, QStringLiteral("eFirstName")).toText();
+            EXPECT_EQ(rs->value(row, QStringLiteral("ClientNumber")).toText(), "C1");
+        }
+        EXPECT_EQ(described, r.expected);
+        if (r.expected.size() == 2)
+            EXPECT_EQ(people, (QStringList{"Ann", "Bob"}));
+    }
+}
+
 } // namespace
