@@ -500,11 +500,13 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
 
     // The documents' lines: their header's conditions, the journal's lines above left out. A
     // header's lines are also named by the team's and the number's keys, as the lines' key holds
-    // them, so that an engine that reads the headers first finds their lines from it.
+    // them, so that an engine that reads the headers first finds their lines from it; the
+    // headers' team by its key, as their index by day holds it.
     sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines() +
            QStringLiteral(" AND quor_key(TrxDetail.Transaction_Number) = "
                           "quor_key(Transactions.Transaction_Number) AND "
-                          "Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
+                          "quor_key(Transactions.NoOrganisme) = quor_key(?) AND "
+                          "Transactions.Status <> ?");
     values << FieldValue(team) << FieldValue(QStringLiteral("Deleted"));
     if (payableRules(q.code)) {
         sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
