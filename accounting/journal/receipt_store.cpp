@@ -52,10 +52,11 @@ SqlStatement ReceiptStore::unpaidInvoicesQuery(const QString& contactNumber) con
     // plan, kept for the connection, walks the same index for any team and customer.
     return core::KeptPlan(SqlStatement(
         QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
-                       "Invoice_Total, Trx_Amount FROM Transactions WHERE quor_key(NoOrganisme) = "
-                       "quor_key(?) AND quor_key(ContactNumber) = quor_key(?) AND "
-                       "quor_key(Status) NOT IN (quor_key('À Émettre'), quor_key('Annulé'), "
-                       "quor_key('Deleted')) AND ") +
+                       "Invoice_Total, Trx_Amount FROM Transactions WHERE ") +
+            core::ContactDocumentsCondition() +
+            QStringLiteral(
+                " AND quor_key(Status) NOT IN (quor_key('À Émettre'), quor_key('Annulé'), "
+                "quor_key('Deleted')) AND ") +
             core::UnpaidInvoiceCondition() +
             QStringLiteral(" ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC"),
         {session_.CurrentTeam, contactNumber}));

@@ -503,7 +503,8 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
     // The documents' lines: their header's conditions, the journal's lines above left out. A
     // line meets its header by the team's and the number's keys, as the lines' key and the
     // header's index hold them, so that an engine that reads the headers first finds their
-    // lines from the one, and one that reads the lines first their headers from the other.
+    // lines from the one, and one that reads the lines first their headers from the other; the
+    // headers' team by its key, as their index by day holds it.
     sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines() +
            QStringLiteral(" AND quor_key(Transactions.NoOrganisme) = quor_key(?) AND "
                           "Transactions.Status <> ?");

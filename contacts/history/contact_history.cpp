@@ -1,5 +1,6 @@
 #include "contacts/history/contact_history.h"
 
+#include "core/data/document_tables.h"
 #include "core/data/in_index_order.h"
 #include "core/data/row_reader.h"
 #include "core/data/server_call.h"
@@ -39,9 +40,9 @@ SqlStatement headerStatement(const HistoryScope& scope, const QString& recordTyp
                              bool withoutSpoiled)
 {
     QString sql = QStringLiteral("SELECT ") + kHeaderColumns +
-                  QStringLiteral(" FROM Transactions WHERE quor_key(NoOrganisme) = quor_key(?) AND "
-                                 "quor_key(ContactNumber) = quor_key(?) AND RecordType = ? AND "
-                                 "Status <> 'Deleted'");
+                  QStringLiteral(" FROM Transactions WHERE ") + core::ContactDocumentsCondition() +
+                  QStringLiteral(" AND ") + core::ContactDocumentKindCondition() +
+                  QStringLiteral(" AND Status <> 'Deleted'");
     QList<FieldValue> values{scope.team, scope.contactNumber, recordType};
     if (withoutSpoiled)
         sql += QStringLiteral(" AND Status <> 'Destroyed'");
@@ -49,10 +50,11 @@ SqlStatement headerStatement(const HistoryScope& scope, const QString& recordTyp
         sql += QStringLiteral(" AND Succursale = ?");
         values << scope.limitToBranch;
     }
-    // The contact's documents of a kind come from the index on the team's and the contact's keys
-    // in the numbers' order: sorted instead, on PostgreSQL, every comparison of two numbers
-    // would fold both.
-    sql += QStringLiteral(" ORDER BY Transaction_Number DESC, ID DESC");
+    // The contact's documents of a kind come from the index on the team's, the contact's and the
+    // kind's keys in the order of the numbers' keys as bytes, then ID: sorted instead, on
+    // PostgreSQL, every comparison of two numbers would fold both.
+    sql +=
+        QStringLiteral(" ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes DESC, ID DESC");
     return core::InIndexOrder(SqlStatement(sql, values));
 }
 
@@ -165,13 +167,17 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
     // The team and the contact are found by their keys, on the lines and on their headers: on
     // PostgreSQL a comparison of case-insensitive texts folds both sides, at every index entry
     // read, where keys compare as bytes. The lines' index holds only the lines that name a
-    // contact, which the read names too. A line meets its header by kind and number.
-    sql += QStringLiteral(
-        " FROM TrxDetail d LEFT JOIN Transactions t ON quor_key(t.NoOrganisme) = quor_key(?) AND "
-        "quor_key(t.ContactNumber) = quor_key(?) AND t.RecordType = d.RecordType AND "
-        "t.Transaction_Number = d.Transaction_Number WHERE quor_key(d.NoOrganisme) = quor_key(?) "
-        "AND quor_key(d.ContactNumber) = quor_key(?) AND d.ContactNumber IS NOT NULL AND "
-        "(d.Deleted = 0 OR d.Deleted IS NULL)");
+    // contact, which the read names too. A line meets its header by the kind's and the number's
+    // keys, the number's as bytes, as the headers' index holds them after the contact's.
+    sql += QStringLiteral(" FROM TrxDetail d LEFT JOIN Transactions t ON ") +
+           core::ContactDocumentsCondition(QStringLiteral("t")) +
+           QStringLiteral(
+               " AND quor_key(t.RecordType) = quor_key(d.RecordType) AND "
+               "quor_key(t.Transaction_Number) COLLATE quor_bytes = quor_key(d.Transaction_Number)"
+               " WHERE ") +
+           core::ContactDocumentsCondition(QStringLiteral("d")) +
+           QStringLiteral(" AND d.ContactNumber IS NOT NULL AND (d.Deleted = 0 OR d.Deleted IS "
+                          "NULL)");
     QList<FieldValue> values{scope.team, scope.contactNumber, scope.team, scope.contactNumber};
     // A line's day is bounded and sorted by its bytes, as its index holds it.
     const QString date = orders ? QStringLiteral("t.Trx_Date")

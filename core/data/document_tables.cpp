@@ -143,19 +143,24 @@ TableDecl TransactionsTable()
                {QStringLiteral("quor_key(NoOrganisme)"),
                 QStringLiteral("quor_key(Transaction_Number)")},
                QLatin1String(kOwnNumber)),
-        Index(QStringLiteral("IX_Transactions_Contact"), {QStringLiteral("ContactNumber")}),
-        // The header of each line of the card's line history, its team and contact found by
-        // their keys, with what the list shows of it; a customer's unpaid invoices, in number
-        // order, with their amounts; a contact's documents of one kind, newest number first (the
-        // card's history).
-        Index(QStringLiteral("IX_Transactions_ContactKeyHeader"),
-              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
-               QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
-               QStringLiteral("Status"), QStringLiteral("Trx_Number"), QStringLiteral("Trx_Date"),
-               QStringLiteral("Trx_Cashed_Date"), QStringLiteral("Succursale"),
-               QStringLiteral("ContactName"), QStringLiteral("NoOrganisme"),
-               QStringLiteral("ContactNumber"), QStringLiteral("Invoice_Total"),
-               QStringLiteral("Trx_Amount")}),
+        // The header of each line of the card's line history, found by the team's, the
+        // contact's, the kind's and the number's keys, with what the list shows of it; a
+        // contact's documents of one kind, newest number first (the card's history), in the
+        // order of the number's key as bytes, then ID. Each header written compares plain keys
+        // down to its ID, never a case-insensitive text. On PostgreSQL the shown columns are
+        // held beside the keys, outside the tree's order; the texts the keys are made of close
+        // them, as an index answers alone only with those. SQLite keeps them all in the index.
+        Covering(QStringLiteral("IX_Transactions_ContactKeyHeader"),
+                 {QStringLiteral("quor_key(NoOrganisme)"),
+                  QStringLiteral("quor_key(ContactNumber)"), QStringLiteral("quor_key(RecordType)"),
+                  QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+                  QStringLiteral("ID")},
+                 {QStringLiteral("Status"), QStringLiteral("Trx_Number"),
+                  QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
+                  QStringLiteral("Succursale"), QStringLiteral("ContactName"),
+                  QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+                  QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
+                  QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount")}),
         // A customer's unpaid invoices in the receipt window's order (the number's key as
         // bytes, then ID), with what that list shows and tests: read from this index alone, in
         // its order, where the index above leaves a sort of every one of them, and the status's
@@ -173,8 +178,10 @@ TableDecl TransactionsTable()
           QStringLiteral("ContactNumber"), QStringLiteral("RecordType")},
          false,
          QLatin1String(kUnpaidInvoice)},
+        // The team's documents by day (the control ledger's headers), the team found by its key,
+        // which each header written compares as a plain text.
         Index(QStringLiteral("IX_Transactions_Date"),
-              {QStringLiteral("NoOrganisme"), QStringLiteral("Trx_Date")}),
+              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("Trx_Date")}),
         // An invoice or a cheque found by its number, the team and the number by their keys.
         Index(QStringLiteral("IX_Transactions_TeamTrxNumberKey"),
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(Trx_Number)")}),
@@ -677,6 +684,22 @@ void RegisterDocumentTables(Schema& schema)
     headersIndexStep(88,
                      QStringLiteral("A document's header is found by its team's and number's keys"),
                      QStringLiteral("IX_Transactions_TeamNumberHeader"));
+    // The control ledger finds the team's headers by day from the index on the team's key,
+    // which each header written compares as a plain text.
+    headersIndexStep(90, QStringLiteral("The headers' index by day holds the team's key"),
+                     QStringLiteral("IX_Transactions_Date"));
+    // Every read of a contact's documents finds them by the team's and the contact's keys, in
+    // the index that leads with both: the one on the contact's text alone served none of them.
+    schema.addStep({91,
+                    QStringLiteral("Document headers keep no index on the contact's number alone"),
+                    {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_Contact"))},
+                    {}});
+    // The card's documents and the line history's headers are found and ordered by the kind's
+    // and the number's keys after the team's and the contact's.
+    headersIndexStep(101,
+                     QStringLiteral("The headers' index on the contact's key holds the kind's and "
+                                    "the number's keys"),
+                     QStringLiteral("IX_Transactions_ContactKeyHeader"));
 }
 
 QString OwnNumberCondition()
@@ -714,6 +737,20 @@ QString HeaderOfLinesCondition(const QString& header, const QString& lines, Line
 }
 
 QString LineKindCondition(const QString& table)
+{
+    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
+    return QStringLiteral("quor_key(%1RecordType) = quor_key(?)").arg(t);
+}
+
+QString ContactDocumentsCondition(const QString& table)
+{
+    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
+    return QStringLiteral("quor_key(%1NoOrganisme) = quor_key(?) AND "
+                          "quor_key(%1ContactNumber) = quor_key(?)")
+        .arg(t);
+}
+
+QString ContactDocumentKindCondition(const QString& table)
 {
     const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
     return QStringLiteral("quor_key(%1RecordType) = quor_key(?)").arg(t);

@@ -46,6 +46,16 @@ QString HeaderOfLinesCondition(const QString& header, const QString& lines,
 // number order.
 QString LineKindCondition(const QString& table = QString());
 
+// A contact's documents as the headers' indexes on the team's and the contact's keys find them:
+// the team and the contact bound in that order and compared by their keys, the columns named
+// under `table` when one is given ("quor_key(NoOrganisme) = quor_key(?) AND
+// quor_key(ContactNumber) = quor_key(?)"). The card's document lists and line history and a
+// customer's unpaid invoices name them so.
+QString ContactDocumentsCondition(const QString& table = QString());
+// A contact's documents of one kind: the kind bound and compared by its key, which that index
+// holds after the contact's, then the number's key (as bytes) and ID, in which order they come.
+QString ContactDocumentKindCondition(const QString& table = QString());
+
 // A statement that fails, and so rolls back the batch it stands in, when the condition on the
 // team's Transactions rows (spoiled cheques "C" aside) matches a row: it copies that row's team
 // and number twice, which the unique key on them refuses. The team is bound first (compared by

@@ -575,6 +575,47 @@ TEST_F(History, LinesOfADayComeByNumberIgnoringCaseThenAsSaved)
               (QStringList{"1000", "1000", "1001", "1000", "1000"}));
 }
 
+// A contact's documents of a kind come newest number first whatever the case the number or the
+// kind was typed in, the cheques that carry one order's number latest saved first; SQLite hands
+// them over in the order of the index on the contact's keys, nothing sorted.
+TEST_F(History, DocumentsOfAKindComeNewestNumberFirstIgnoringCase)
+{
+    header("ACME", "f10", "AR", "À Recevoir", "2026-01-05", 1.0);
+    header("ACME", "F9", "ar", "À Recevoir", "2026-01-06", 1.0);
+    header("ACME", "F11", "AR", "À Recevoir", "2026-01-07", 1.0);
+    header("ACME", "F12", "AR", "À Recevoir", "2026-01-07", 1.0, FieldValue::null(),
+           "ACME Client CT2");
+    header("ACME", "c100", "AP", "Encaissé", "2026-01-05", 1.0);
+    header("ACME", "PP-1", "AP", "Encaissé", "2026-01-06", 1.0);
+    header("ACME", "pp-1", "Ap", "Encaissé", "2026-01-07", 1.0);
+    header("ACME", "p7", "po", "Engagé", "2026-01-05", 1.0, FieldValue::null(), "acme client ct1");
+    header("ACME", "P10", "PO", "Engagé", "2026-01-05", 1.0);
+    ContactHistory h(core::Session());
+    ASSERT_EQ(h.ShowFactures(kCustomer), HistoryRead::Read);
+    EXPECT_EQ(column(h.FactureData, "Transaction_Number"), (QStringList{"F9", "F11", "f10"}));
+    ASSERT_EQ(h.ShowCheques(kCustomer), HistoryRead::Read);
+    EXPECT_EQ(column(h.FactureData, "Transaction_Number"), (QStringList{"pp-1", "PP-1", "c100"}));
+    EXPECT_EQ(column(h.FactureData, "Trx_Date"),
+              (QStringList{"2026-01-07", "2026-01-06", "2026-01-05"}));
+    ASSERT_EQ(h.ShowCommandes(kCustomer), HistoryRead::Read);
+    EXPECT_EQ(column(h.FactureData, "Transaction_Number"), (QStringList{"p7", "P10"}));
+
+    if (!db->probe().isSqlite())
+        return;
+    const HistoryScope scope = HistoryScope::of(core::Session(), kCustomer);
+    for (const core::SqlStatement& read :
+         {InvoiceHistoryStatement(scope), ChequeHistoryStatement(scope)}) {
+        QString plan;
+        const core::Recordset rs =
+            db->probe().rows(QStringLiteral("EXPLAIN QUERY PLAN ") + read.text, read.params);
+        for (int r = 0; r < rs.rowCount(); ++r)
+            plan += rs.value(r, rs.columnCount() - 1).toText() + QLatin1Char('\n');
+        EXPECT_TRUE(plan.contains(QLatin1String("IX_Transactions_ContactKeyHeader")))
+            << qPrintable(plan);
+        EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << qPrintable(plan);
+    }
+}
+
 // A line meets its header and its contact whatever the case either was typed in, and an older
 // database, whose indexes held the texts, trades them for those on the keys and lists alike.
 TEST_F(History, LinesMeetTheirHeadersWhateverTheCaseAlsoInAnOlderDatabase)

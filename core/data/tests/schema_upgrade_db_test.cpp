@@ -234,8 +234,9 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68,
-                                       73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88}));
+    EXPECT_EQ(stepsDone(),
+              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,
+                          74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 101}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -268,8 +269,9 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68,
-                                       73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88}));
+    EXPECT_EQ(stepsDone(),
+              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,
+                          74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 101}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -575,6 +577,75 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesRegisterIndexFindsTheTeamByItsKey)
     EXPECT_EQ(made.contains(QLatin1String("ContactName"), Qt::CaseInsensitive),
               engine() == Engine::Postgres)
         << made.toStdString();
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesDayAndContactHeaderIndexesHoldKeys)
+{
+    // The headers as an older program declared them: the index by day led by the team's text,
+    // one on the contact's text alone, and the contact's index ordered on the kind's and the
+    // number's texts after its two keys.
+    TableDecl old = TransactionsTable();
+    for (IndexDecl& i : old.indexes) {
+        if (i.name == QLatin1String("IX_Transactions_Date"))
+            i.columns.first() = QStringLiteral("NoOrganisme");
+        if (i.name == QLatin1String("IX_Transactions_ContactKeyHeader")) {
+            i.columns = {"quor_key(NoOrganisme)",
+                         "quor_key(ContactNumber)",
+                         "RecordType",
+                         "Transaction_Number",
+                         "Status",
+                         "Trx_Number",
+                         "Trx_Date",
+                         "Trx_Cashed_Date",
+                         "Succursale",
+                         "ContactName",
+                         "NoOrganisme",
+                         "ContactNumber",
+                         "Invoice_Total",
+                         "Trx_Amount"};
+            i.included.clear();
+        }
+    }
+    old.indexes << Index(QStringLiteral("IX_Transactions_Contact"),
+                         {QStringLiteral("ContactNumber")});
+    Schema first(false);
+    first.add(old);
+    first.add(TrxDetailTable());
+    ASSERT_EQ(open(first), "");
+    ASSERT_TRUE(indexExists("IX_Transactions_Contact"));
+    // Every earlier step already done, as in a database the last release laid out: what follows
+    // is these indexes' own steps' work alone.
+    for (const int done : {1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68,
+                           73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87})
+        ASSERT_TRUE(db.probe().exec(QStringLiteral("INSERT INTO SchemaSteps (Number, Description, "
+                                                   "DoneDate) VALUES (?, 'done', "
+                                                   "'2026-12-01 00:00:00')"),
+                                    {FieldValue(done)}));
+    // PostgreSQL writes the key of a CITEXT column as quor_key((noorganisme)::text).
+    const auto key = [](const char* column) {
+        return QRegularExpression(QStringLiteral("quor_key\\(\\(?") + QLatin1String(column),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    ASSERT_FALSE(
+        indexDefinition(QStringLiteral("IX_Transactions_Date")).contains(key("noorganisme")));
+    ASSERT_FALSE(indexDefinition(QStringLiteral("IX_Transactions_ContactKeyHeader"))
+                     .contains(key("recordtype")));
+
+    Schema second(false);
+    RegisterDocumentTables(second);
+    ASSERT_EQ(open(second), "");
+    EXPECT_EQ(stepsDone().mid(stepsDone().indexOf(87) + 1), QList<int>({90, 91, 101}));
+    EXPECT_FALSE(indexExists("IX_Transactions_Contact"));
+    const QString byDay = indexDefinition(QStringLiteral("IX_Transactions_Date"));
+    EXPECT_TRUE(byDay.contains(key("noorganisme"))) << byDay.toStdString();
+    const QString contact = indexDefinition(QStringLiteral("IX_Transactions_ContactKeyHeader"));
+    for (const char* column : {"noorganisme", "contactnumber", "recordtype", "transaction_number"})
+        EXPECT_TRUE(contact.contains(key(column))) << column << ": " << contact.toStdString();
+    // PostgreSQL holds the shown columns beside the keys; SQLite keeps them in the index.
+    EXPECT_EQ(contact.contains(QLatin1String(" INCLUDE (")), engine() == Engine::Postgres)
+        << contact.toStdString();
+    EXPECT_TRUE(contact.contains(QLatin1String("ContactName"), Qt::CaseInsensitive))
+        << contact.toStdString();
 }
 
 TEST_F(SchemaUpgrade, AnOlderDatabasesTaxItemAndReferenceLineIndexesHoldKeys)
