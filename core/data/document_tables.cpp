@@ -222,15 +222,16 @@ TableDecl TransactionsTable()
         // A line's header found and tested from this index alone: the financial statements' and
         // the ledgers' joins; and any document found by its team and number. The team and the
         // number are found by their keys (see DocumentHeaderCondition, HeaderOfLinesCondition),
-        // which each header written compares as plain texts; what the joins test is held beside
-        // them, on PostgreSQL outside the tree's order.
+        // which each header written compares as plain texts, then the invoice number that tells
+        // an order's cheques apart (the cheque ledgers' joins seek it); what the joins test is
+        // held beside them, on PostgreSQL outside the tree's order.
         Covering(QStringLiteral("IX_Transactions_TeamNumberHeader"),
                  {QStringLiteral("quor_key(NoOrganisme)"),
-                  QStringLiteral("quor_key(Transaction_Number)")},
+                  QStringLiteral("quor_key(Transaction_Number)"), QStringLiteral("Invoice_Number")},
                  {QStringLiteral("NoOrganisme"), QStringLiteral("Transaction_Number"),
-                  QStringLiteral("Invoice_Number"), QStringLiteral("Status"),
-                  QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
-                  QStringLiteral("BankAccountGL"), QStringLiteral("RecordType")}),
+                  QStringLiteral("Status"), QStringLiteral("Trx_Date"),
+                  QStringLiteral("Trx_Cashed_Date"), QStringLiteral("BankAccountGL"),
+                  QStringLiteral("RecordType")}),
         // The purchase-order find list reads the team's documents of one kind in the order it
         // shows them (number's key, then ID): SQLite hands them over in it, and where
         // PostgreSQL sorts them instead, it sorts plain keys rather than case-insensitive texts.

@@ -931,10 +931,9 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesHeaderIndexFindsTheTeamAndNumberByTheirKey
     const QString name = QStringLiteral("IX_Transactions_TeamNumberHeader");
     TableDecl old = TransactionsTable();
     for (IndexDecl& i : old.indexes)
-        if (i.name == name) {
-            i.columns = i.included;
-            i.included.clear();
-        }
+        if (i.name == name)
+            i = Index(name, {"NoOrganisme", "Transaction_Number", "Invoice_Number", "Status",
+                             "Trx_Date", "Trx_Cashed_Date", "BankAccountGL", "RecordType"});
     Schema first(false);
     first.add(old);
     first.add(TrxDetailTable());
