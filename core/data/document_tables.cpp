@@ -37,6 +37,13 @@ constexpr char kOwnNumber[] =
 constexpr char kKeyedLineKinds[] =
     "Line_Number > 0 AND ((RecordType = 'AR' AND Revision = 0) OR (RecordType = 'AP' AND "
     "SUBSTR(Transaction_Number, 1, 1) = 'C') OR RecordType IN ('GL', 'GL reversed'))";
+// The same lines told by the kind's key, as the lines' key holds them: every line written
+// folds its kind once there, where comparing the case-insensitive text folded it and each
+// kind named, on PostgreSQL, at every comparison.
+constexpr char kKeyedLineKindsByKey[] =
+    "Line_Number > 0 AND ((quor_key(RecordType) = quor_key('AR') AND Revision = 0) OR "
+    "(quor_key(RecordType) = quor_key('AP') AND SUBSTR(Transaction_Number, 1, 1) = 'C') OR "
+    "quor_key(RecordType) IN (quor_key('GL'), quor_key('GL reversed')))";
 
 // An index of the rows whose `column` holds a value: a row without one (a journal line names
 // no tax account, item or contact) is written without a step into it. Every read of it names
@@ -314,7 +321,7 @@ TableDecl TrxDetailTable()
                {"quor_key(NoOrganisme)", "quor_key(Transaction_Number)", "quor_key(RecordType)",
                 "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
-                    .arg(QLatin1String(kKeyedLineKinds))}),
+                    .arg(QLatin1String(kKeyedLineKindsByKey))}),
         // The team's lines up to a day, the team found by its key.
         Index("IX_TrxDetail_TeamDate", {"quor_key(NoOrganisme)", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
@@ -356,10 +363,12 @@ TableDecl TrxDetailTable()
             "Item_Number"),
         Index("IX_TrxDetail_TeamReference", {"quor_key(NoOrganisme)", "quor_key(Reference)"}),
         // A numbered purchase-order line has one current version: a stale supersede cannot add a
-        // second.
+        // second. The kind is told by its key, which every other line written folds once rather
+        // than at each kind named.
         Unique("UX_TrxDetail_CurrentOrderLine",
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
-               "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
+               "Obsolete = 0 AND quor_key(RecordType) IN (quor_key('PO'), quor_key('SH')) AND "
+               "Line_Number > 0"),
         // The journal's lines up to a day, for the sums by pair of accounts: PostgreSQL learns
         // from this index how many lines are the journal's and reads them alone. The kind itself
         // stands beside its prefix so that the index alone answers. The team is found by its key,
@@ -667,6 +676,10 @@ void RegisterDocumentTables(Schema& schema)
     headersIndexStep(87,
                      QStringLiteral("The invoice register's lists are read from their index alone"),
                      QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
+    // The lines' key and the current order lines' one tell a line's kind by its key.
+    linesIndexStep(97, QStringLiteral("The lines' keys tell a line's kind by its key"),
+                   {QStringLiteral("UX_TrxDetail_NumberLine"),
+                    QStringLiteral("UX_TrxDetail_CurrentOrderLine")});
 }
 
 QString OwnNumberCondition()
