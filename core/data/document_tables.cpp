@@ -54,6 +54,15 @@ IndexDecl HoldingValues(IndexDecl index, const char* column)
     return index;
 }
 
+// An index of the lines that name an account on one side: a journal line names one side's
+// account alone and is written without a step into the other side's index. Every read of it
+// names the side's account as well (AccountNamedCondition).
+IndexDecl NamingAccount(IndexDecl index, const char* column)
+{
+    index.where = QStringLiteral("quor_key(%1) <> ''").arg(QLatin1String(column));
+    return index;
+}
+
 ColumnDecl Text(const char* name)
 {
     return Txt(QString::fromLatin1(name), 255);
@@ -338,11 +347,15 @@ TableDecl TrxDetailTable()
                             {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
                       "Tax3GLaccount"),
         // An account's ledger reads the lines posted to it up to a day, on either side, the team
-        // and the account found by their keys.
-        Index("IX_TrxDetail_TeamDebitDate",
-              {"quor_key(NoOrganisme)", "quor_key(DebitGLAccount)", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamCreditDate",
-              {"quor_key(NoOrganisme)", "quor_key(CreditGLAccount)", "EffectiveDate"}),
+        // and the account found by their keys; the lines that name no account on that side are
+        // left out.
+        NamingAccount(Index("IX_TrxDetail_TeamDebitDate",
+                            {"quor_key(NoOrganisme)", "quor_key(DebitGLAccount)", "EffectiveDate"}),
+                      "DebitGLAccount"),
+        NamingAccount(
+            Index("IX_TrxDetail_TeamCreditDate",
+                  {"quor_key(NoOrganisme)", "quor_key(CreditGLAccount)", "EffectiveDate"}),
+            "CreditGLAccount"),
         HoldingValues(Index("IX_TrxDetail_Contact", {"ContactNumber"}), "ContactNumber"),
         // A contact's lines over a period, newest first, with what the card's line history shows
         // of them: that list is read from this index alone, in its order. The team and the
@@ -680,6 +693,18 @@ void RegisterDocumentTables(Schema& schema)
     linesIndexStep(97, QStringLiteral("The lines' keys tell a line's kind by its key"),
                    {QStringLiteral("UX_TrxDetail_NumberLine"),
                     QStringLiteral("UX_TrxDetail_CurrentOrderLine")});
+    // A line that names no account on one side (a journal line names one side alone) is written
+    // without a step into that side's ledger index.
+    linesIndexStep(105,
+                   QStringLiteral("The ledgers' line indexes hold the lines that name the side's "
+                                  "account"),
+                   {QStringLiteral("IX_TrxDetail_TeamDebitDate"),
+                    QStringLiteral("IX_TrxDetail_TeamCreditDate")});
+}
+
+QString AccountNamedCondition(const QString& column)
+{
+    return QStringLiteral("quor_key(%1) <> ''").arg(column);
 }
 
 QString OwnNumberCondition()

@@ -32,6 +32,10 @@ QString DocumentLinesCondition(const QString& table = QString());
 // lines' key holds after the number's: a document's lines of a kind come from it in their
 // number order.
 QString LineKindCondition(const QString& table = QString());
+// The lines that name an account in `column` (one side's, "TrxDetail.DebitGLAccount"), as that
+// side's ledger index holds them: a read of the lines posted to an account on a side names it
+// beside the account, or no engine finds them from that index.
+QString AccountNamedCondition(const QString& column);
 
 // A statement that fails, and so rolls back the batch it stands in, when the condition on the
 // team's Transactions rows (spoiled cheques "C" aside) matches a row: it copies that row's team

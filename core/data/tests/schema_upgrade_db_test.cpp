@@ -234,8 +234,8 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68,
-                                       73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 97}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,
+                                       74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 97, 105}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -268,8 +268,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68,
-                                       73, 74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 97}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,
+                                       74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 97, 105}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -444,6 +444,49 @@ TEST_F(SchemaUpgrade, TheCurrentOrderLineKeyOfAnOlderDatabaseTellsTheKindByItsKe
     for (const auto& r : kRows)
         EXPECT_EQ(db.probe().exec(line.arg(r.kind, r.lineNumber, r.obsolete)), r.stored)
             << r.kind << ' ' << r.lineNumber << ' ' << r.obsolete;
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesLedgerIndexesHoldTheLinesThatNameTheSidesAccount)
+{
+    // The lines as an older program declared them: every line in both sides' ledger indexes.
+    const QStringList names{QStringLiteral("IX_TrxDetail_TeamDebitDate"),
+                            QStringLiteral("IX_TrxDetail_TeamCreditDate")};
+    TableDecl old = TrxDetailTable();
+    for (IndexDecl& i : old.indexes)
+        if (names.contains(i.name))
+            i.where.clear();
+    ASSERT_EQ(upgradeFromOlderLines(old), "");
+    EXPECT_TRUE(stepsDone().contains(105));
+    for (const QString& name : names) {
+        const QString made = indexDefinition(name);
+        EXPECT_TRUE(made.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive))
+            << made.toStdString();
+    }
+    // A side's lines are found by the account whatever its case; a line that names no account
+    // on a side is not among that side's lines.
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                        "Line_Number, DebitGLAccount, CreditGLAccount, DebitAmount, CreditAmount) "
+                        "VALUES ('ACME', 'G1', 'GL', 1, 'Ba-1000', '', 5, 0), ('ACME', 'G1', 'GL', "
+                        "2, '', 'ba-1000', 0, 5), ('ACME', 'G1', 'GL', 3, NULL, NULL, 0, 0)"));
+    const struct {
+        const char* column;
+        const char* account;
+        int lines;
+    } kCases[] = {
+        {"DebitGLAccount", "BA-1000", 1},
+        {"CreditGLAccount", "Ba-1000", 1},
+        {"DebitGLAccount", "5000", 0},
+    };
+    for (const auto& c : kCases) {
+        const QString column = QStringLiteral("TrxDetail.") + QLatin1String(c.column);
+        const Recordset rs = db.probe().rows(
+            QStringLiteral("SELECT COUNT(*) FROM TrxDetail WHERE quor_key(TrxDetail.NoOrganisme) "
+                           "= quor_key(?) AND quor_key(%1) = quor_key(?) AND %2")
+                .arg(column, AccountNamedCondition(column)),
+            {QStringLiteral("acme"), QString::fromLatin1(c.account)});
+        ASSERT_TRUE(db.probe().lastError().isEmpty()) << db.probe().lastError().toStdString();
+        EXPECT_EQ(rs.value(0, 0).toVariant().toInt(), c.lines) << c.column << ' ' << c.account;
+    }
 }
 
 TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesAThirdCopy)
@@ -685,8 +728,11 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesLineIndexesGiveWayToThoseOnKeys)
     for (const auto& d : kDropped)
         EXPECT_FALSE(indexExists(d.name)) << d.name;
     for (const auto& k : kKeyed) {
+        // The keys among the index's columns, not in the condition of the lines it holds.
         const QString made = indexDefinition(QLatin1String(k.name));
-        EXPECT_EQ(made.count(QLatin1String("quor_key(")), k.keys) << made.toStdString();
+        const QString columns =
+            made.left(made.indexOf(QLatin1String(" WHERE "), 0, Qt::CaseInsensitive));
+        EXPECT_EQ(columns.count(QLatin1String("quor_key(")), k.keys) << made.toStdString();
     }
 }
 
