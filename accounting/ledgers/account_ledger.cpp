@@ -51,9 +51,9 @@ QString lineFilters(bool excludeAgents, const QString& branch, QList<FieldValue>
 // as that side's index holds it.
 QString AccountSide(const char* side)
 {
-    return QStringLiteral(" AND quor_key(TrxDetail.%1GLAccount) = quor_key(?) AND "
-                          "TrxDetail.%1Amount <> 0")
-        .arg(QLatin1String(side));
+    const QString account = QStringLiteral("TrxDetail.%1GLAccount").arg(QLatin1String(side));
+    return QStringLiteral(" AND quor_key(%1) = quor_key(?) AND %2 AND TrxDetail.%3Amount <> 0")
+        .arg(account, core::AccountNamedCondition(account), QLatin1String(side));
 }
 } // namespace
 

@@ -52,13 +52,17 @@ SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
         values << FieldValue(q.branch);
         return QStringLiteral(" AND TrxDetail.Succursale = ?");
     };
-    QString sql =
-        select + branch() + QStringLiteral(" AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?)");
+    const QString debitAccount = QStringLiteral("TrxDetail.DebitGLAccount");
+    const QString creditAccount = QStringLiteral("TrxDetail.CreditGLAccount");
+    QString sql = select + branch() +
+                  QStringLiteral(" AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?) AND ") +
+                  core::AccountNamedCondition(debitAccount);
     values << FieldValue(q.account);
     sql +=
         QStringLiteral(" UNION ALL ") + select + branch() +
-        QStringLiteral(" AND quor_key(TrxDetail.CreditGLAccount) = quor_key(?)"
-                       " AND (TrxDetail.DebitGLAccount <> ? OR TrxDetail.DebitGLAccount IS NULL)");
+        QStringLiteral(" AND quor_key(TrxDetail.CreditGLAccount) = quor_key(?) AND ") +
+        core::AccountNamedCondition(creditAccount) +
+        QStringLiteral(" AND (TrxDetail.DebitGLAccount <> ? OR TrxDetail.DebitGLAccount IS NULL)");
     values << FieldValue(q.account) << FieldValue(q.account);
     // One order on both engines; the ledger puts the rows in date order afterwards.
     sql += QStringLiteral(" ORDER BY DateInEffect ASC, ID ASC");
@@ -88,8 +92,9 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
         QStringLiteral(
             " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
             " AND (TrxDetail.RecordType = ? AND TrxDetail.Revision = -1)"
-            " AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?) AND TrxDetail.DebitAmount <> 0"
-            " AND TrxDetail.EffectiveDate < ?");
+            " AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?) AND ") +
+        core::AccountNamedCondition(QStringLiteral("TrxDetail.DebitGLAccount")) +
+        QStringLiteral(" AND TrxDetail.DebitAmount <> 0 AND TrxDetail.EffectiveDate < ?");
     QList<FieldValue> values{FieldValue(team), FieldValue(team), FieldValue(QStringLiteral("AR")),
                              FieldValue(q.account), FieldValue(dayAfter(q.endDate))};
     if (!q.branch.isEmpty()) {

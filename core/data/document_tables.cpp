@@ -37,6 +37,13 @@ constexpr char kOwnNumber[] =
 constexpr char kKeyedLineKinds[] =
     "Line_Number > 0 AND ((RecordType = 'AR' AND Revision = 0) OR (RecordType = 'AP' AND "
     "SUBSTR(Transaction_Number, 1, 1) = 'C') OR RecordType IN ('GL', 'GL reversed'))";
+// The same lines told by the kind's key, as the lines' key holds them: every line written
+// folds its kind once there, where comparing the case-insensitive text folded it and each
+// kind named, on PostgreSQL, at every comparison.
+constexpr char kKeyedLineKindsByKey[] =
+    "Line_Number > 0 AND ((quor_key(RecordType) = quor_key('AR') AND Revision = 0) OR "
+    "(quor_key(RecordType) = quor_key('AP') AND SUBSTR(Transaction_Number, 1, 1) = 'C') OR "
+    "quor_key(RecordType) IN (quor_key('GL'), quor_key('GL reversed')))";
 
 // An index of the rows whose `column` holds a value: a row without one (a journal line names
 // no tax account, item or contact) is written without a step into it. Every read of it names
@@ -44,6 +51,15 @@ constexpr char kKeyedLineKinds[] =
 IndexDecl HoldingValues(IndexDecl index, const char* column)
 {
     index.where = QString::fromLatin1(column) + QStringLiteral(" IS NOT NULL");
+    return index;
+}
+
+// An index of the lines that name an account on one side: a journal line names one side's
+// account alone and is written without a step into the other side's index. Every read of it
+// names the side's account as well (AccountNamedCondition).
+IndexDecl NamingAccount(IndexDecl index, const char* column)
+{
+    index.where = QStringLiteral("quor_key(%1) <> ''").arg(QLatin1String(column));
     return index;
 }
 
@@ -327,7 +343,7 @@ TableDecl TrxDetailTable()
                {"quor_key(NoOrganisme)", "quor_key(Transaction_Number)", "quor_key(RecordType)",
                 "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
-                    .arg(QLatin1String(kKeyedLineKinds))}),
+                    .arg(QLatin1String(kKeyedLineKindsByKey))}),
         // The team's lines up to a day, the team found by its key.
         Index("IX_TrxDetail_TeamDate", {"quor_key(NoOrganisme)", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
@@ -344,11 +360,15 @@ TableDecl TrxDetailTable()
                             {"quor_key(NoOrganisme)", "quor_key(Tax3GLaccount)", "EffectiveDate"}),
                       "Tax3GLaccount"),
         // An account's ledger reads the lines posted to it up to a day, on either side, the team
-        // and the account found by their keys.
-        Index("IX_TrxDetail_TeamDebitDate",
-              {"quor_key(NoOrganisme)", "quor_key(DebitGLAccount)", "EffectiveDate"}),
-        Index("IX_TrxDetail_TeamCreditDate",
-              {"quor_key(NoOrganisme)", "quor_key(CreditGLAccount)", "EffectiveDate"}),
+        // and the account found by their keys; the lines that name no account on that side are
+        // left out.
+        NamingAccount(Index("IX_TrxDetail_TeamDebitDate",
+                            {"quor_key(NoOrganisme)", "quor_key(DebitGLAccount)", "EffectiveDate"}),
+                      "DebitGLAccount"),
+        NamingAccount(
+            Index("IX_TrxDetail_TeamCreditDate",
+                  {"quor_key(NoOrganisme)", "quor_key(CreditGLAccount)", "EffectiveDate"}),
+            "CreditGLAccount"),
         HoldingValues(Index("IX_TrxDetail_Contact", {"ContactNumber"}), "ContactNumber"),
         // A contact's lines over a period, newest first, with what the card's line history shows
         // of them: that list is read from this index alone, in its order. The team and the
@@ -369,10 +389,12 @@ TableDecl TrxDetailTable()
             "Item_Number"),
         Index("IX_TrxDetail_TeamReference", {"quor_key(NoOrganisme)", "quor_key(Reference)"}),
         // A numbered purchase-order line has one current version: a stale supersede cannot add a
-        // second.
+        // second. The kind is told by its key, which every other line written folds once rather
+        // than at each kind named.
         Unique("UX_TrxDetail_CurrentOrderLine",
                {"NoOrganisme", "Transaction_Number", "Line_Number"},
-               "Obsolete = 0 AND RecordType IN ('PO', 'SH') AND Line_Number > 0"),
+               "Obsolete = 0 AND quor_key(RecordType) IN (quor_key('PO'), quor_key('SH')) AND "
+               "Line_Number > 0"),
         // The journal's lines up to a day, for the sums by pair of accounts: PostgreSQL learns
         // from this index how many lines are the journal's and reads them alone. The kind itself
         // stands beside its prefix so that the index alone answers. The team is found by its key,
@@ -695,12 +717,28 @@ void RegisterDocumentTables(Schema& schema)
                     QStringLiteral("Document headers keep no index on the contact's number alone"),
                     {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_Contact"))},
                     {}});
+    // The lines' key and the current order lines' one tell a line's kind by its key.
+    linesIndexStep(97, QStringLiteral("The lines' keys tell a line's kind by its key"),
+                   {QStringLiteral("UX_TrxDetail_NumberLine"),
+                    QStringLiteral("UX_TrxDetail_CurrentOrderLine")});
     // The card's documents and the line history's headers are found and ordered by the kind's
     // and the number's keys after the team's and the contact's.
     headersIndexStep(101,
                      QStringLiteral("The headers' index on the contact's key holds the kind's and "
                                     "the number's keys"),
                      QStringLiteral("IX_Transactions_ContactKeyHeader"));
+    // A line that names no account on one side (a journal line names one side alone) is written
+    // without a step into that side's ledger index.
+    linesIndexStep(105,
+                   QStringLiteral("The ledgers' line indexes hold the lines that name the side's "
+                                  "account"),
+                   {QStringLiteral("IX_TrxDetail_TeamDebitDate"),
+                    QStringLiteral("IX_TrxDetail_TeamCreditDate")});
+}
+
+QString AccountNamedCondition(const QString& column)
+{
+    return QStringLiteral("quor_key(%1) <> ''").arg(column);
 }
 
 QString OwnNumberCondition()

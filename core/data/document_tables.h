@@ -45,6 +45,10 @@ QString HeaderOfLinesCondition(const QString& header, const QString& lines,
 // lines' key holds after the number's: a document's lines of a kind come from it in their
 // number order.
 QString LineKindCondition(const QString& table = QString());
+// The lines that name an account in `column` (one side's, "TrxDetail.DebitGLAccount"), as that
+// side's ledger index holds them: a read of the lines posted to an account on a side names it
+// beside the account, or no engine finds them from that index.
+QString AccountNamedCondition(const QString& column);
 
 // A contact's documents as the headers' indexes on the team's and the contact's keys find them:
 // the team and the contact bound in that order and compared by their keys, the columns named

@@ -89,9 +89,11 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
     // A run of the same plain one-row insert goes as inserts of many rows each, which the server
     // runs as one statement apiece rather than one a row. firstOf holds the batch position of
     // each outgoing statement's first row, rowsOf how many statements of the batch it stands for.
+    // plainOf tells the outgoing statements that are plain inserts, of one row or of many.
     std::vector<Outgoing> out;
     std::vector<int> firstOf;
     std::vector<int> rowsOf;
+    std::vector<char> plainOf;
     out.reserve(size_t(batch.size()));
     for (int i = 0; i < batch.size();) {
         const int values = plainInsertValues(batch[i].text);
@@ -132,6 +134,7 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         }
         firstOf.push_back(i);
         rowsOf.push_back(rows);
+        plainOf.push_back(values > 0 && batch[i].params.size() == values ? 1 : 0);
         i += rows;
     }
     if (!sendPendingBegin()) {
@@ -140,13 +143,14 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
     }
     // A text that comes twice in one batch is prepared once. Plain inserts and statements
     // marked so run with the plan made once without their values (an insert of values has no
-    // plan to choose); the session's own mode comes back before the batch ends.
+    // plan to choose), an insert of many rows made of them too; the session's own mode comes
+    // back before the batch ends.
     std::unordered_map<QString, std::string> preparedHere;
     std::vector<char> setBefore(out.size(), 0);
     bool keeping = false;
     for (size_t k = 0; k < out.size(); ++k) {
         Outgoing& o = out[k];
-        const bool keep = ownPlanMode_ && (IsKeptPlan(o.text) || plainInsertValues(o.text) > 0);
+        const bool keep = ownPlanMode_ && (IsKeptPlan(o.text) || plainOf[k]);
         if (keep != keeping) {
             if (!sendText(keep ? kKeepPlans : kPlanEachRun)) {
                 failedAt = notBegun;

@@ -235,8 +235,8 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
-              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,
-                          74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 101}));
+              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75,
+                          76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 97, 101, 105}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -270,8 +270,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
-              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,
-                          74, 75, 76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 101}));
+              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75,
+                          76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 97, 101, 105}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -334,19 +334,31 @@ TEST_F(SchemaUpgrade, TheHeadersKeyOfAnOlderDatabaseHoldsKeysAndStillRefusesANum
 
 TEST_F(SchemaUpgrade, TheLinesKeyOfAnOlderDatabaseHoldsKeysAndStillRefusesALineTwice)
 {
-    // The lines as an older program declared them: the key on the texts themselves.
+    // The lines as an older program declared them: the key on the texts themselves, the kinds
+    // it holds told by the kind's text.
+    const QRegularExpression kindNamed(QStringLiteral("quor_key\\(('[^']*')\\)"));
     TableDecl old = TrxDetailTable();
-    for (IndexDecl& i : old.indexes)
-        if (i.name == QLatin1String("UX_TrxDetail_NumberLine"))
-            for (QString& c : i.columns)
-                if (c.startsWith(QLatin1String("quor_key(")))
-                    c = c.mid(9).chopped(1);
+    for (IndexDecl& i : old.indexes) {
+        if (i.name != QLatin1String("UX_TrxDetail_NumberLine"))
+            continue;
+        for (QString& c : i.columns) {
+            if (c.startsWith(QLatin1String("quor_key(")))
+                c = c.mid(9).chopped(1);
+            else
+                c = c.replace(QLatin1String("quor_key(RecordType)"), QLatin1String("RecordType"))
+                        .replace(kindNamed, QStringLiteral("\\1"));
+        }
+    }
+    // A kind compared as a text, as PostgreSQL and SQLite write it back.
+    const QRegularExpression kindByText(QStringLiteral("\\brecordtype\\s*(=|IN)\\s*\\(?'"),
+                                        QRegularExpression::CaseInsensitiveOption);
     Schema first(false);
     first.add(TransactionsTable());
     first.add(old);
     ASSERT_EQ(open(first), "");
-    EXPECT_FALSE(indexDefinition(QStringLiteral("UX_TrxDetail_NumberLine"))
-                     .contains(QLatin1String("quor_key(")));
+    const QString older = indexDefinition(QStringLiteral("UX_TrxDetail_NumberLine"));
+    EXPECT_FALSE(older.contains(QLatin1String("quor_key("))) << older.toStdString();
+    EXPECT_TRUE(older.contains(kindByText)) << older.toStdString();
     const QString line = QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, "
                                         "RecordType, Line_Number, Revision) VALUES ('%1', '%2', "
                                         "'%3', %4, %5)");
@@ -357,7 +369,10 @@ TEST_F(SchemaUpgrade, TheLinesKeyOfAnOlderDatabaseHoldsKeysAndStillRefusesALineT
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     const QString made = indexDefinition(QStringLiteral("UX_TrxDetail_NumberLine"));
-    EXPECT_EQ(made.count(QLatin1String("quor_key(")), 3) << made.toStdString();
+    EXPECT_TRUE(made.contains(QRegularExpression(
+        QStringLiteral("^[^,]*quor_key\\([^,]*,[^,]*quor_key\\([^,]*,[^,]*quor_key\\("))))
+        << made.toStdString();
+    EXPECT_FALSE(made.contains(kindByText)) << made.toStdString();
 
     // In order: a document's line number is its own whatever the case of the team, the number
     // or the kind; an invoice's payments (revision -1) stand outside the key.
@@ -395,6 +410,85 @@ TEST_F(SchemaUpgrade, TheLinesKeyOfAnOlderDatabaseHoldsKeysAndStillRefusesALineT
                         {QStringLiteral("acme"), QStringLiteral("g0000001"), QStringLiteral("gl")});
     ASSERT_TRUE(db.probe().lastError().isEmpty()) << db.probe().lastError().toStdString();
     EXPECT_EQ(found.value(0, 0).toVariant().toInt(), 2);
+}
+
+TEST_F(SchemaUpgrade, TheCurrentOrderLineKeyOfAnOlderDatabaseTellsTheKindByItsKey)
+{
+    // The lines as an older program declared them: the current order line's kinds told by the
+    // kind's text.
+    const QString name = QStringLiteral("UX_TrxDetail_CurrentOrderLine");
+    TableDecl old = TrxDetailTable();
+    for (IndexDecl& i : old.indexes)
+        if (i.name == name)
+            i.where = QStringLiteral("Obsolete = 0 AND RecordType IN ('PO', 'SH') AND "
+                                     "Line_Number > 0");
+    ASSERT_EQ(upgradeFromOlderLines(old), "");
+    EXPECT_TRUE(stepsDone().contains(97));
+    const QString made = indexDefinition(name);
+    EXPECT_TRUE(made.contains(QLatin1String("quor_key("))) << made.toStdString();
+
+    // In order: one current version of a numbered order line, whatever the case of its kind;
+    // a superseded version, an unnumbered line or a line of another kind stands outside.
+    const QString line = QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, "
+                                        "RecordType, Line_Number, Obsolete) VALUES ('ACME', "
+                                        "'PP-000001', '%1', %2, %3)");
+    const struct {
+        const char* kind;
+        const char* lineNumber;
+        const char* obsolete;
+        bool stored;
+    } kRows[] = {
+        {"PO", "1", "0", true},  {"po", "1", "0", false}, {"SH", "1", "0", false},
+        {"PO", "1", "-1", true}, {"PO", "1", "-1", true}, {"PO", "0", "0", true},
+        {"PO", "0", "0", true},  {"Sh", "2", "0", true},  {"sH", "2", "0", false},
+        {"AR", "2", "0", true},
+    };
+    for (const auto& r : kRows)
+        EXPECT_EQ(db.probe().exec(line.arg(r.kind, r.lineNumber, r.obsolete)), r.stored)
+            << r.kind << ' ' << r.lineNumber << ' ' << r.obsolete;
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesLedgerIndexesHoldTheLinesThatNameTheSidesAccount)
+{
+    // The lines as an older program declared them: every line in both sides' ledger indexes.
+    const QStringList names{QStringLiteral("IX_TrxDetail_TeamDebitDate"),
+                            QStringLiteral("IX_TrxDetail_TeamCreditDate")};
+    TableDecl old = TrxDetailTable();
+    for (IndexDecl& i : old.indexes)
+        if (names.contains(i.name))
+            i.where.clear();
+    ASSERT_EQ(upgradeFromOlderLines(old), "");
+    EXPECT_TRUE(stepsDone().contains(105));
+    for (const QString& name : names) {
+        const QString made = indexDefinition(name);
+        EXPECT_TRUE(made.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive))
+            << made.toStdString();
+    }
+    // A side's lines are found by the account whatever its case; a line that names no account
+    // on a side is not among that side's lines.
+    exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                        "Line_Number, DebitGLAccount, CreditGLAccount, DebitAmount, CreditAmount) "
+                        "VALUES ('ACME', 'G1', 'GL', 1, 'Ba-1000', '', 5, 0), ('ACME', 'G1', 'GL', "
+                        "2, '', 'ba-1000', 0, 5), ('ACME', 'G1', 'GL', 3, NULL, NULL, 0, 0)"));
+    const struct {
+        const char* column;
+        const char* account;
+        int lines;
+    } kCases[] = {
+        {"DebitGLAccount", "BA-1000", 1},
+        {"CreditGLAccount", "Ba-1000", 1},
+        {"DebitGLAccount", "5000", 0},
+    };
+    for (const auto& c : kCases) {
+        const QString column = QStringLiteral("TrxDetail.") + QLatin1String(c.column);
+        const Recordset rs = db.probe().rows(
+            QStringLiteral("SELECT COUNT(*) FROM TrxDetail WHERE quor_key(TrxDetail.NoOrganisme) "
+                           "= quor_key(?) AND quor_key(%1) = quor_key(?) AND %2")
+                .arg(column, AccountNamedCondition(column)),
+            {QStringLiteral("acme"), QString::fromLatin1(c.account)});
+        ASSERT_TRUE(db.probe().lastError().isEmpty()) << db.probe().lastError().toStdString();
+        EXPECT_EQ(rs.value(0, 0).toVariant().toInt(), c.lines) << c.column << ' ' << c.account;
+    }
 }
 
 TEST_F(SchemaUpgrade, LinesAnOlderBuildStoredTwiceAreKeptMarkedAndTheKeyRefusesAThirdCopy)
@@ -705,8 +799,11 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesLineIndexesGiveWayToThoseOnKeys)
     for (const auto& d : kDropped)
         EXPECT_FALSE(indexExists(d.name)) << d.name;
     for (const auto& k : kKeyed) {
+        // The keys among the index's columns, not in the condition of the lines it holds.
         const QString made = indexDefinition(QLatin1String(k.name));
-        EXPECT_EQ(made.count(QLatin1String("quor_key(")), k.keys) << made.toStdString();
+        const QString columns =
+            made.left(made.indexOf(QLatin1String(" WHERE "), 0, Qt::CaseInsensitive));
+        EXPECT_EQ(columns.count(QLatin1String("quor_key(")), k.keys) << made.toStdString();
     }
 }
 
