@@ -57,14 +57,21 @@ bool PgConnection::readSetting(int& failedAt, int at)
     return true;
 }
 
+// A batch that failed may have taken the plan modes it set back with its transaction.
 bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt)
 {
-    return pipeline(batch, lastRows, failedAt, false);
+    const bool ok = pipeline(batch, lastRows, failedAt, false);
+    if (!ok)
+        planMode_ = PlanMode::Unknown;
+    return ok;
 }
 
 bool PgConnection::execBatchThenCommit(const SqlBatch& batch, int& lastRows, int& failedAt)
 {
-    return pipeline(batch, lastRows, failedAt, true);
+    const bool ok = pipeline(batch, lastRows, failedAt, true);
+    if (!ok)
+        planMode_ = PlanMode::Unknown;
+    return ok;
 }
 
 // The statements of a batch, the transaction's BEGIN when it is still to be sent, and its
@@ -134,7 +141,8 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         rowsOf.push_back(rows);
         i += rows;
     }
-    if (!sendPendingBegin()) {
+    bool ownModeSent = false;
+    if (!sendOwnPlanMode(ownModeSent) || !sendPendingBegin()) {
         failedAt = notBegun;
         return false;
     }
@@ -143,17 +151,14 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
     // plan to choose); the session's own mode comes back before the batch ends.
     std::unordered_map<QString, std::string> preparedHere;
     std::vector<char> setBefore(out.size(), 0);
-    bool keeping = false;
     for (size_t k = 0; k < out.size(); ++k) {
         Outgoing& o = out[k];
-        const bool keep = ownPlanMode_ && (IsKeptPlan(o.text) || plainInsertValues(o.text) > 0);
-        if (keep != keeping) {
-            if (!sendText(keep ? kKeepPlans : kPlanEachRun)) {
+        if (const char* mode = planModeFor(IsKeptPlan(o.text) || plainInsertValues(o.text) > 0)) {
+            if (!sendText(mode)) {
                 failedAt = notBegun;
                 return false;
             }
             setBefore[k] = 1;
-            keeping = keep;
         }
         if (o.prepare) {
             auto here = preparedHere.find(o.text);
@@ -169,12 +174,15 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
             return false;
         }
     }
-    const bool setAfter = keeping;
-    if ((setAfter && !sendText(kPlanEachRun)) || (commit && !sendText("COMMIT")) || !sync()) {
+    const char* modeAfter = planModeFor(false);
+    const bool setAfter = modeAfter != nullptr;
+    if ((setAfter && !sendText(modeAfter)) || (commit && !sendText("COMMIT")) || !sync()) {
         failedAt = notBegun;
         return false;
     }
     failedAt = -1;
+    if (ownModeSent)
+        drainToSync();
     if (!readBegin()) {
         failedAt = kTransactionNotBegun;
         if (!conn_)
