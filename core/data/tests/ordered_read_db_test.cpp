@@ -322,3 +322,33 @@ TEST_F(OrderedRead, AReadMarkedToKeepItsPlanIsPlannedOnceAndTheSessionPlansEachR
                                    "'force_custom_plan' THEN RAISE 'kept'; END IF; END $$")));
     EXPECT_EQ(text(mode), own);
 }
+
+// A page whose length its text ends with comes from PostgreSQL whole rather than a row at a
+// time: the same rows, nulls and every kind of value included, and an answer larger than the
+// connection's limit still fails as too large.
+TEST_F(OrderedRead, APageOfAWrittenLengthComesWithItsRowsAndItsAnswerLimit)
+{
+    const QString sql =
+        QStringLiteral("SELECT t.Transaction_Number, t.ContactName, t.Trx_Date, t.Trx_Amount FROM "
+                       "Transactions t WHERE t.NoOrganisme = ? ORDER BY t.Transaction_Number");
+    const QStringList all = read(sql);
+    ASSERT_GE(all.size(), 3);
+    EXPECT_EQ(read(sql + QStringLiteral(" LIMIT 3")), all.mid(0, 3));
+    EXPECT_EQ(read(sql + QStringLiteral(" LIMIT 1000")), all);
+    EXPECT_EQ(read(sql + QStringLiteral(" LIMIT 2 OFFSET 1")), all.mid(1, 2));
+    if (db.engine() != TestEngine::Postgres)
+        return;
+    EngineConnection* c = db.probe().engineConnection();
+    ASSERT_TRUE(c);
+    c->setAnswerLimit(64 * 1024);
+    Recordset rs;
+    EXPECT_FALSE(c->query(SqlStatement(QStringLiteral("SELECT repeat('x', 100) FROM "
+                                                      "generate_series(1, 100000) LIMIT 1000")),
+                          rs));
+    EXPECT_EQ(c->error().code, QLatin1String(EngineConnection::kAnswerTooLarge));
+    c->setAnswerLimit(size_t(-1));
+    EXPECT_TRUE(c->query(SqlStatement(QStringLiteral("SELECT repeat('x', 100) FROM "
+                                                     "generate_series(1, 100000) LIMIT 1000")),
+                         rs));
+    EXPECT_EQ(rs.rowCount(), 1000);
+}
