@@ -57,14 +57,21 @@ bool PgConnection::readSetting(int& failedAt, int at)
     return true;
 }
 
+// A batch that failed may have taken the plan modes it set back with its transaction.
 bool PgConnection::execBatch(const SqlBatch& batch, int& lastRows, int& failedAt)
 {
-    return pipeline(batch, lastRows, failedAt, false);
+    const bool ok = pipeline(batch, lastRows, failedAt, false);
+    if (!ok)
+        planMode_ = PlanMode::Unknown;
+    return ok;
 }
 
 bool PgConnection::execBatchThenCommit(const SqlBatch& batch, int& lastRows, int& failedAt)
 {
-    return pipeline(batch, lastRows, failedAt, true);
+    const bool ok = pipeline(batch, lastRows, failedAt, true);
+    if (!ok)
+        planMode_ = PlanMode::Unknown;
+    return ok;
 }
 
 // The statements of a batch, the transaction's BEGIN when it is still to be sent, and its
@@ -137,7 +144,8 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
         plainOf.push_back(values > 0 && batch[i].params.size() == values ? 1 : 0);
         i += rows;
     }
-    if (!sendPendingBegin()) {
+    bool ownModeSent = false;
+    if (!sendOwnPlanMode(ownModeSent) || !sendPendingBegin()) {
         failedAt = notBegun;
         return false;
     }
@@ -147,17 +155,14 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
     // back before the batch ends.
     std::unordered_map<QString, std::string> preparedHere;
     std::vector<char> setBefore(out.size(), 0);
-    bool keeping = false;
     for (size_t k = 0; k < out.size(); ++k) {
         Outgoing& o = out[k];
-        const bool keep = ownPlanMode_ && (IsKeptPlan(o.text) || plainOf[k]);
-        if (keep != keeping) {
-            if (!sendText(keep ? kKeepPlans : kPlanEachRun)) {
+        if (const char* mode = planModeFor(IsKeptPlan(o.text) || plainOf[k])) {
+            if (!sendText(mode)) {
                 failedAt = notBegun;
                 return false;
             }
             setBefore[k] = 1;
-            keeping = keep;
         }
         if (o.prepare) {
             auto here = preparedHere.find(o.text);
@@ -173,12 +178,15 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
             return false;
         }
     }
-    const bool setAfter = keeping;
-    if ((setAfter && !sendText(kPlanEachRun)) || (commit && !sendText("COMMIT")) || !sync()) {
+    const char* modeAfter = planModeFor(false);
+    const bool setAfter = modeAfter != nullptr;
+    if ((setAfter && !sendText(modeAfter)) || (commit && !sendText("COMMIT")) || !sync()) {
         failedAt = notBegun;
         return false;
     }
     failedAt = -1;
+    if (ownModeSent)
+        drainToSync();
     if (!readBegin()) {
         failedAt = kTransactionNotBegun;
         if (!conn_)

@@ -605,8 +605,24 @@ bool PgConnection::execText(const QString& sql)
     // Undoing a call's work is the connection's own, past the call's limit too.
     startExchange(sql == QLatin1String("ROLLBACK"));
     const std::string text = Utf8Text::encode(sql);
-    if (!sendPendingBegin() || !sendText(text.c_str()) || !sync())
+    // What the text runs (a function's own statements) is planned in the session's own mode. A
+    // transaction's end runs as it is: after a failure within it nothing else would run. A
+    // rollback, or a failure, may take back a mode set within the transaction.
+    const bool ends =
+        sql.startsWith(QLatin1String("COMMIT")) || sql.startsWith(QLatin1String("ROLLBACK"));
+    bool ownModeSent = false;
+    if (!ends && !sendOwnPlanMode(ownModeSent)) {
+        planMode_ = PlanMode::Unknown;
         return false;
+    }
+    if (sql.startsWith(QLatin1String("ROLLBACK")))
+        planMode_ = PlanMode::Unknown;
+    if (!sendPendingBegin() || !sendText(text.c_str()) || !sync()) {
+        planMode_ = PlanMode::Unknown;
+        return false;
+    }
+    if (ownModeSent)
+        drainToSync();
     bool ok = readBegin();
     if (!conn_)
         return false;
@@ -622,6 +638,8 @@ bool PgConnection::execText(const QString& sql)
         pq().PQclear(r);
     }
     drainToSync();
+    if (!ok)
+        planMode_ = PlanMode::Unknown;
     if (ok && sql.startsWith(QLatin1String("COMMIT")) | sql.startsWith(QLatin1String("ROLLBACK")))
         closeForgotten();
     return ok && conn_;

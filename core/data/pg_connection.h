@@ -52,7 +52,8 @@ public:
     static constexpr SessionSetting kSessionSettingList[] = {
         {"jit", "off"}, {"plan_cache_mode", "force_custom_plan"}, {"work_mem", "16MB"}};
     // The same in the client library's options form, for the benchmarks' own connections.
-    // A marked statement runs between these (the second one the session's own mode again).
+    // A marked statement runs under the first, every other one under the second (the session's
+    // own mode), each sent only where the session is not known to be in that mode already.
     static constexpr const char* kKeepPlans = "SET plan_cache_mode = force_generic_plan";
     static constexpr const char* kPlanEachRun = "SET plan_cache_mode = force_custom_plan";
     static constexpr const char* kSessionSettings =
@@ -136,6 +137,8 @@ private:
     bool openExchange();
     bool readOut(const SqlStatement& s, Read& read);
     bool sendRead(const Read& read);
+    bool sendTwo(const SqlStatement& first, const SqlStatement& second, Recordset& firstOut,
+                 Recordset& secondOut, int& failedAt);
     bool takeRead(const SqlStatement& s, const Read& read, Recordset& result);
     static std::vector<std::string> sessionSets(pg_conn* conn);
     // ownWork: the connection's own work between calls (a reset), which has its own time.
@@ -170,6 +173,15 @@ private:
     // Whether the road chose the session's plan cache mode (the administrator did not): then a
     // statement marked to keep its plan is run with the plan made once without its values.
     bool ownPlanMode_ = false;
+    // The plan cache mode the session is in, as far as the connection knows: the session's own
+    // (plan each run), the kept plans', or not known (after a failure or a rollback, which may
+    // have taken a SET back, and after a reset). A run of marked reads, such as a list read
+    // page after page, then sends the mode once rather than twice a page.
+    enum class PlanMode { EachRun, Kept, Unknown };
+    PlanMode planMode_ = PlanMode::EachRun;
+    // The SET that puts the session in the mode a statement needs, or null where it is there.
+    const char* planModeFor(bool keep);
+    bool sendOwnPlanMode(bool& sent);
     int answerLimitMs_;
     std::chrono::steady_clock::time_point deadline_{};
     // A call still running at its limit is cancelled on the server, whatever the statements did

@@ -13,6 +13,29 @@ namespace quorvane::core
 
 using namespace pg_values;
 
+namespace
+{
+// The most rows a statement may end its text with a LIMIT of and still come whole.
+constexpr int kWholeAnswerRows = 1000;
+
+// Whether the statement's text ends with a LIMIT of a number of rows (the outermost one's) no
+// larger than a page: " LIMIT 201", as the pages that keep their plan carry it.
+bool BoundedAnswer(const QString& text)
+{
+    static const QLatin1String kLimit(" LIMIT ");
+    const auto digit = [&](qsizetype i) {
+        const QChar c = text[text.size() - 1 - i];
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    };
+    qsizetype digits = 0;
+    while (digits < text.size() && digits < 5 && digit(digits))
+        ++digits;
+    if (digits == 0 || digits >= 5 || !text.chopped(digits).endsWith(kLimit))
+        return false;
+    return text.right(digits).toInt() <= kWholeAnswerRows;
+}
+} // namespace
+
 bool PgConnection::openExchange()
 {
     settleReset();
@@ -27,10 +50,37 @@ bool PgConnection::openExchange()
     return true;
 }
 
-// A read marked to walk its index is planned with the page cost of a table in memory, and one
-// marked to keep its plan with the plan made without its values; the session's own settings
-// come back in an exchange of their own, which runs even where the read failed (and inside a
-// transaction that fails, its rollback takes the first ones back).
+const char* PgConnection::planModeFor(bool keep)
+{
+    if (!ownPlanMode_)
+        return nullptr;
+    const PlanMode wanted = keep ? PlanMode::Kept : PlanMode::EachRun;
+    if (planMode_ == wanted)
+        return nullptr;
+    planMode_ = wanted;
+    return keep ? kKeepPlans : kPlanEachRun;
+}
+
+// The session's own mode set again ahead of what follows, in an exchange of its own: a
+// statement that cannot run within a transaction block (VACUUM, say) must stand alone in its
+// exchange. `sent`: whether it went out, its answer then read first.
+bool PgConnection::sendOwnPlanMode(bool& sent)
+{
+    sent = false;
+    const char* mode = planModeFor(false);
+    if (!mode)
+        return true;
+    if (!sendText(mode) || !sync())
+        return false;
+    sent = true;
+    return true;
+}
+
+// A read marked to walk its index is planned with the page cost of a table in memory, whose
+// session's own cost comes back in an exchange of its own, which runs even where the read
+// failed (and inside a transaction that fails, its rollback takes the first one back). A read
+// marked to keep its plan runs with the plan made without its values, any other with a plan
+// for its values: the mode is set ahead of the read where the session is not in it already.
 bool PgConnection::readOut(const SqlStatement& s, Read& read)
 {
     read.before.clear();
@@ -39,10 +89,8 @@ bool PgConnection::readOut(const SqlStatement& s, Read& read)
         read.before.push_back("SET random_page_cost = 1.1");
         read.after.push_back("RESET random_page_cost");
     }
-    if (ownPlanMode_ && IsKeptPlan(s.text)) {
-        read.before.push_back(kKeepPlans);
-        read.after.push_back(kPlanEachRun);
-    }
+    if (const char* mode = planModeFor(IsKeptPlan(s.text)))
+        read.before.push_back(mode);
     return outgoing(s, read.o);
 }
 
@@ -70,9 +118,12 @@ bool PgConnection::query(const SqlStatement& s, Recordset& result)
     if (!openExchange())
         return false;
     Read read;
-    if (!readOut(s, read) || !sendRead(read))
+    // A failed read may have taken the mode set ahead of it back with its implicit transaction.
+    if (!readOut(s, read) || !sendRead(read) || !takeRead(s, read, result)) {
+        planMode_ = PlanMode::Unknown;
         return false;
-    return takeRead(s, read, result);
+    }
+    return true;
 }
 
 // Both reads go out before either answer is waited for: one round trip. The first one's
@@ -86,6 +137,15 @@ bool PgConnection::queryTwo(const SqlStatement& first, const SqlStatement& secon
     failedAt = 0;
     if (!openExchange())
         return false;
+    const bool ok = sendTwo(first, second, firstOut, secondOut, failedAt);
+    if (!ok)
+        planMode_ = PlanMode::Unknown;
+    return ok;
+}
+
+bool PgConnection::sendTwo(const SqlStatement& first, const SqlStatement& second,
+                           Recordset& firstOut, Recordset& secondOut, int& failedAt)
+{
     Read one;
     Read two;
     if (!readOut(first, one))
@@ -148,8 +208,11 @@ bool PgConnection::takeRead(const SqlStatement& s, const Read& read, Recordset& 
         pq().PQclear(r);
         next();
     }
-    // Rows come one at a time, so that a large result is not held twice.
-    if (!failed)
+    // Rows come one at a time, so that a large result is not held twice; a page whose length
+    // the program wrote into its text comes whole, the library's copy of each row's
+    // description then spared.
+    const bool whole = !failed && BoundedAnswer(s.text);
+    if (!failed && !whole)
         pq().PQsetSingleRowMode(conn_);
     Recordset rs;
     std::vector<Decode> decode;
@@ -222,6 +285,11 @@ bool PgConnection::takeRead(const SqlStatement& s, const Read& read, Recordset& 
                     }
                 }
                 rowRead(rs);
+                if (whole && answerTooLarge(rs)) {
+                    failAnswerTooLarge();
+                    failed = true;
+                    break;
+                }
             }
         } else if (st == PGRES_COMMAND_OK) {
             // A statement without rows.

@@ -65,8 +65,11 @@ bool PgConnection::startResetSession()
     static const char* const kReset[] = {
         "SET SESSION AUTHORIZATION DEFAULT", "RESET ALL",    "CLOSE ALL",        "UNLISTEN *",
         "SELECT pg_advisory_unlock_all()",   "DISCARD TEMP", "DISCARD SEQUENCES"};
-    // The call is over: what follows is the connection's own work.
+    // The call is over: what follows is the connection's own work. RESET ALL and the session's
+    // settings put the plan mode back to the session's own; a reset that fails closes the
+    // connection.
     inCall_ = false;
+    planMode_ = PlanMode::Unknown;
     startExchange(true);
     // A transaction a statement opened itself ends first, on its own, so that the reset is not
     // part of it. An idle session has none to end, and a rollback there only draws a warning,

@@ -5,6 +5,7 @@
 #include "core/data/database_probe.h"
 #include "core/data/in_index_order.h"
 #include "core/data/kept_plan.h"
+#include "core/data/pg_connection.h"
 #include "core/data/request_envelope.h"
 #include "core/data/schema.h"
 #include "core/testing/test_database.h"
@@ -289,4 +290,72 @@ TEST_F(OrderedRead, AReadMarkedToKeepItsPlanIsPlannedOnceAndTheSessionPlansEachR
         EXPECT_FALSE(generic.startsWith(QLatin1Char('0'))) << generic.toStdString();
         EXPECT_TRUE(generic.endsWith(QLatin1String(" 0"))) << generic.toStdString();
     }
+
+    // Reads marked to keep their plan one after another, as the pages of a list, set the mode
+    // once: each takes one exchange with the server. The session's own mode is set again ahead
+    // of any other statement, and after a rollback, which takes back a mode set within its
+    // transaction, or a failed read, the next marked read sets its mode again.
+    auto* pg = dynamic_cast<PgConnection*>(c);
+    ASSERT_TRUE(pg);
+    const QString kept = QStringLiteral("force_generic_plan");
+    const SqlStatement page(QStringLiteral("SELECT count(*) FROM Transactions WHERE NoOrganisme = "
+                                           "? AND Transaction_Number >= ?"),
+                            {QStringLiteral("TEAM"), QStringLiteral("D3")});
+    const QString pageText = QStringLiteral(
+        "SELECT count(*) FROM Transactions WHERE NoOrganisme = $1 AND Transaction_Number >= $2");
+    ASSERT_EQ(text(mode), own);
+    const unsigned long before = pg->exchanges();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(text(KeptPlan(page)), QStringLiteral("3"));
+    EXPECT_EQ(pg->exchanges() - before, 4u);
+    EXPECT_EQ(text(mode), own);
+    EXPECT_EQ(text(page), QStringLiteral("3"));
+    EXPECT_EQ(runs(QStringLiteral("/* kept plan */ ") + pageText), QStringLiteral("4 0"));
+    EXPECT_EQ(runs(pageText), QStringLiteral("0 1"));
+    ASSERT_TRUE(c->execText(QStringLiteral("BEGIN")));
+    EXPECT_EQ(text(KeptPlan(mode)), kept);
+    ASSERT_TRUE(c->execText(QStringLiteral("ROLLBACK")));
+    EXPECT_EQ(text(KeptPlan(mode)), kept);
+    EXPECT_EQ(text(mode), own);
+    EXPECT_FALSE(c->query(KeptPlan(SqlStatement(QStringLiteral("SELECT 1 / (count(*) - count(*)) "
+                                                               "FROM Transactions"))),
+                          rs));
+    EXPECT_EQ(text(KeptPlan(mode)), kept);
+    EXPECT_EQ(text(KeptPlan(page)), QStringLiteral("3"));
+    EXPECT_EQ(runs(QStringLiteral("/* kept plan */ ") + pageText), QStringLiteral("5 0"));
+    // A text run as it stands runs in the session's own mode.
+    ASSERT_TRUE(
+        c->execText(QStringLiteral("DO $$ BEGIN IF current_setting('plan_cache_mode') <> "
+                                   "'force_custom_plan' THEN RAISE 'kept'; END IF; END $$")));
+    EXPECT_EQ(text(mode), own);
+}
+
+// A page whose length its text ends with comes from PostgreSQL whole rather than a row at a
+// time: the same rows, nulls and every kind of value included, and an answer larger than the
+// connection's limit still fails as too large.
+TEST_F(OrderedRead, APageOfAWrittenLengthComesWithItsRowsAndItsAnswerLimit)
+{
+    const QString sql =
+        QStringLiteral("SELECT t.Transaction_Number, t.ContactName, t.Trx_Date, t.Trx_Amount FROM "
+                       "Transactions t WHERE t.NoOrganisme = ? ORDER BY t.Transaction_Number");
+    const QStringList all = read(sql);
+    ASSERT_GE(all.size(), 3);
+    EXPECT_EQ(read(sql + QStringLiteral(" LIMIT 3")), all.mid(0, 3));
+    EXPECT_EQ(read(sql + QStringLiteral(" LIMIT 1000")), all);
+    EXPECT_EQ(read(sql + QStringLiteral(" LIMIT 2 OFFSET 1")), all.mid(1, 2));
+    if (db.engine() != TestEngine::Postgres)
+        return;
+    EngineConnection* c = db.probe().engineConnection();
+    ASSERT_TRUE(c);
+    c->setAnswerLimit(64 * 1024);
+    Recordset rs;
+    EXPECT_FALSE(c->query(SqlStatement(QStringLiteral("SELECT repeat('x', 100) FROM "
+                                                      "generate_series(1, 100000) LIMIT 1000")),
+                          rs));
+    EXPECT_EQ(c->error().code, QLatin1String(EngineConnection::kAnswerTooLarge));
+    c->setAnswerLimit(size_t(-1));
+    EXPECT_TRUE(c->query(SqlStatement(QStringLiteral("SELECT repeat('x', 100) FROM "
+                                                     "generate_series(1, 100000) LIMIT 1000")),
+                         rs));
+    EXPECT_EQ(rs.rowCount(), 1000);
 }
