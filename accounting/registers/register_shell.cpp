@@ -155,14 +155,18 @@ QString BranchCondition(const BranchList& list, int chosen, const QString& sessi
 
 void AddTypeCondition(core::SqlStatement& st, const QStringList& allowedFrench)
 {
+    // The types are compared by their keys, which the register's index holds after the list's
+    // order: each entry's type is read from it, not folded on both sides of a case-insensitive
+    // comparison. One type is a condition of that index; several stay a test of its entries,
+    // so that the index's order still serves the list.
     if (allowedFrench.isEmpty()) {
-        st.text += QStringLiteral(" AND ContactType = ?");
+        st.text += QStringLiteral(" AND quor_key(ContactType) = quor_key(?)");
         st.params << core::FieldValue(QStringLiteral("None Exist"));
         return;
     }
     QStringList parts;
     for (const QString& t : allowedFrench) {
-        parts << QStringLiteral("ContactType = ?");
+        parts << QStringLiteral("quor_key(ContactType) = quor_key(?)");
         st.params << core::FieldValue(t.trimmed());
     }
     st.text += QStringLiteral(" AND (") + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');

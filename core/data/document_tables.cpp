@@ -216,7 +216,9 @@ TableDecl TransactionsTable()
         // are read from it alone; SQLite, which reads each row from its table cheaply, keeps
         // the keys only. Any other read of the team's documents of a kind, or of a kind and
         // status, finds them here by the same keys: the cheque register's lists, the bank
-        // ledger's cheques, the orders to receive or to pay.
+        // ledger's cheques, the orders to receive or to pay. The contact type's key closes it,
+        // after the row's own ID, so that the lists' test of the types allowed reads it from
+        // each entry rather than folding each entry's type and the type asked for.
         [] {
             IndexDecl i = Covering(
                 QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"),
@@ -224,7 +226,7 @@ TableDecl TransactionsTable()
                  QStringLiteral("quor_key(Status)"),
                  QStringLiteral("quor_key(Trx_Number) COLLATE quor_bytes"),
                  QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
-                 QStringLiteral("ID")},
+                 QStringLiteral("ID"), QStringLiteral("quor_key(ContactType)")},
                 {QStringLiteral("NoOrganisme"), QStringLiteral("RecordType"),
                  QStringLiteral("Obsolete"), QStringLiteral("ContactType"),
                  QStringLiteral("Transaction_Number"), QStringLiteral("Trx_Number"),
@@ -717,6 +719,11 @@ void RegisterDocumentTables(Schema& schema)
                     QStringLiteral("Document headers keep no index on the contact's number alone"),
                     {SqlStatement(QStringLiteral("DROP INDEX IF EXISTS IX_Transactions_Contact"))},
                     {}});
+    // The register's index holds the contact type's key, which the lists' test of the types
+    // allowed reads from it.
+    headersIndexStep(
+        96, QStringLiteral("The invoice register's lists find the contact types in their index"),
+        QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey"));
     // The lines' key and the current order lines' one tell a line's kind by its key.
     linesIndexStep(97, QStringLiteral("The lines' keys tell a line's kind by its key"),
                    {QStringLiteral("UX_TrxDetail_NumberLine"),

@@ -9,6 +9,7 @@
 #include "core/data/statement_mark.h"
 #include "core/testing/counting_data_server.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -81,8 +82,9 @@ TEST_F(InvoiceRegister, PaidMonthAndTheOtherListsTotals)
     EXPECT_TRUE(unpaid->total.isZero());
 }
 
-// The unpaid list holds the team's issued invoices whatever the case their kind and status were
-// written in, in the order of their numbers' keys, the same on both engines;
+// The unpaid list holds the team's issued invoices whatever the case their kind, status and
+// contact type were written in, those of the types allowed only, in the order of their numbers'
+// keys, the same on both engines;
 // a database made before the list had its index gets it, and the same list.
 TEST_F(InvoiceRegister, TheUnpaidListIsInNumberOrderWhateverTheCase)
 {
@@ -91,8 +93,10 @@ TEST_F(InvoiceRegister, TheUnpaidListIsInNumberOrderWhateverTheCase)
     add("F3", "A2", "À RECEVOIR", "", 300);
     add("F4", "a1", "À Recevoir", "", 400);
     add("F5", "Z1", "À Recevoir", "", 500);
+    add("F6", "A4", "À Recevoir", "", 600, "CLIENT");
     add("F7", "A0", "Encaissé", "2026-01-01", 700);
     add("F8", "A3", "À Recevoir", "", 800, "Client", "OTHER");
+    add("F9", "A5", "À Recevoir", "", 900, "Fournisseur");
     ASSERT_TRUE(db->probe().exec(QStringLiteral("UPDATE Transactions SET RecordType = 'ar' WHERE "
                                                 "Transaction_Number IN ('F3', 'F5')")));
     FormFacturesLogic logic(Session());
@@ -101,7 +105,7 @@ TEST_F(InvoiceRegister, TheUnpaidListIsInNumberOrderWhateverTheCase)
         const auto v = logic.search(" UnPaid", QString(), -1, QDate(2026, 12, 16));
         return v ? numbers(*v) << QString::number(v->count) << v->total.toText() : QStringList();
     };
-    const QStringList expected{"a1", "A2", "b10", "B9", "Z1", "5", "15.00"};
+    const QStringList expected{"a1", "A2", "A4", "b10", "B9", "Z1", "6", "21.00"};
     EXPECT_EQ(unpaid(), expected);
 
     core::SqlDataServer::closeThreadConnections();
@@ -117,7 +121,8 @@ TEST_F(InvoiceRegister, TheUnpaidListIsInNumberOrderWhateverTheCase)
 // On PostgreSQL the unpaid list walks the index that holds the team's invoices of a status in the
 // list's order, sorting nothing, where the team holds a tenth of the table: the planner
 // otherwise gathers them from the team's index and sorts them, a plan whose price it puts near
-// the other's the fewer the columns the rows travel with.
+// the other's the fewer the columns the rows travel with. The contact type allowed is a
+// condition of that index, not a test of each entry's case-insensitive type.
 TEST_F(InvoiceRegister, TheUnpaidListWalksItsIndexInOrder)
 {
     if (db->engine() != quorvane::testing::TestEngine::Postgres)
@@ -154,6 +159,8 @@ TEST_F(InvoiceRegister, TheUnpaidListWalksItsIndexInOrder)
     EXPECT_TRUE(text.contains(QLatin1String("ix_transactions_teamstatuskeynumberkey")))
         << qPrintable(text);
     EXPECT_FALSE(text.contains(QLatin1String("Sort"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("Filter:[^\\n]*contacttype"))))
+        << qPrintable(text);
     const auto unpaid = logic.search(" UnPaid", QString(), -1, QDate(2026, 12, 16));
     ASSERT_TRUE(unpaid);
     ASSERT_EQ(unpaid->rows.rowCount(), kPerTeam);

@@ -236,7 +236,7 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
               QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75,
-                          76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 97, 101, 105}));
+                          76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -271,7 +271,7 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
               QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74, 75,
-                          76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 97, 101, 105}));
+                          76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -639,15 +639,16 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesCoveringLineIndexesHoldTheirLastColumnsApa
     }
 }
 
-TEST_F(SchemaUpgrade, AnOlderDatabasesRegisterIndexFindsTheTeamByItsKey)
+TEST_F(SchemaUpgrade, AnOlderDatabasesRegisterIndexFindsTheTeamAndTheTypeByTheirKeys)
 {
     // The headers as an older program declared them: the register's index led by the team's
-    // text, its keys alone.
+    // text, its keys alone, without the contact type's key.
     const QString name = QStringLiteral("IX_Transactions_TeamStatusKeyNumberKey");
     TableDecl old = TransactionsTable();
     for (IndexDecl& i : old.indexes)
         if (i.name == name) {
             i.columns.first() = QStringLiteral("NoOrganisme");
+            i.columns.removeLast();
             i.included.clear();
         }
     Schema first(false);
@@ -657,14 +658,19 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesRegisterIndexFindsTheTeamByItsKey)
     // PostgreSQL writes the key of a CITEXT column as quor_key((noorganisme)::text).
     const QRegularExpression teamKey(QStringLiteral("quor_key\\(\\(?noorganisme"),
                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression typeKey(QStringLiteral("quor_key\\(\\(?contacttype"),
+                                     QRegularExpression::CaseInsensitiveOption);
     ASSERT_FALSE(indexDefinition(name).contains(teamKey));
+    ASSERT_FALSE(indexDefinition(name).contains(typeKey));
 
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_TRUE(stepsDone().contains(87));
+    EXPECT_TRUE(stepsDone().contains(96));
     const QString made = indexDefinition(name);
     EXPECT_TRUE(made.contains(teamKey)) << made.toStdString();
+    EXPECT_TRUE(made.contains(typeKey)) << made.toStdString();
     // PostgreSQL holds what the lists show beside the keys; SQLite keeps the keys alone.
     EXPECT_EQ(made.contains(QLatin1String(" INCLUDE (")), engine() == Engine::Postgres)
         << made.toStdString();
