@@ -615,8 +615,9 @@ TEST_F(TimeListing, TextsInAnotherCaseStillFindTheEntryItsPersonItsWeekAndItsAct
             EXPECT_EQ(rs->value(row, QStringLiteral("ClientNumber")).toText(), "C1");
         }
         EXPECT_EQ(described, r.expected);
-        if (r.expected.size() == 2)
+        if (r.expected.size() == 2) {
             EXPECT_EQ(people, (QStringList{"Ann", "Bob"}));
+        }
     }
 }
 
