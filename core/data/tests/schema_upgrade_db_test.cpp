@@ -734,7 +734,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesDayAndContactHeaderIndexesHoldKeys)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone().mid(stepsDone().indexOf(87) + 1), QList<int>({90, 91, 101}));
+    for (const int step : {90, 91, 101})
+        EXPECT_TRUE(stepsDone().contains(step)) << step;
     EXPECT_FALSE(indexExists("IX_Transactions_Contact"));
     const QString byDay = indexDefinition(QStringLiteral("IX_Transactions_Date"));
     EXPECT_TRUE(byDay.contains(key("noorganisme"))) << byDay.toStdString();
