@@ -353,8 +353,7 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
             " FROM (") +
         branches.join(QStringLiteral(" UNION ALL ")) +
         QStringLiteral(") AS lines LEFT JOIN Transactions ON ") +
-        core::HeaderOfLinesCondition(QStringLiteral("Transactions"), QStringLiteral("lines"),
-                                     core::LinesTeam::OfLines) +
+        core::HeaderOfLinesCondition(QStringLiteral("Transactions"), QStringLiteral("lines")) +
         QStringLiteral(" AND lines.InvoiceNumber = Transactions.Invoice_Number"
                        " WHERE (SUBSTR(lines.RecordType, 1, 2) = ?"
                        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?)"
@@ -363,6 +362,9 @@ SqlStatement AccountLedger::taxStatement(const LedgerQuery& q) const
                        " OR (Transactions.Status = ? AND Transactions.Trx_Date < ?"
                        " AND Transactions.Trx_Cashed_Date >= ?))"
                        " ORDER BY SortDate ASC, lines.ID ASC");
+    // Every line is the team's: the header is met under the team itself, whose key is folded
+    // once rather than on each line.
+    values << FieldValue(session_.CurrentTeam);
     values << FieldValue(QStringLiteral("GL")) << FieldValue(QStringLiteral("En Circulation"))
            << FieldValue(next) << FieldValue(QStringLiteral("Encaissé")) << FieldValue(next)
            << FieldValue(QStringLiteral("À Recevoir")) << FieldValue(next) << FieldValue(kCancelled)
@@ -506,8 +508,7 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
     // lines from the one, and one that reads the lines first their headers from the other; the
     // headers' team by its key, as their index by day holds it.
     sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines() +
-           QStringLiteral(" AND quor_key(Transactions.NoOrganisme) = quor_key(?) AND "
-                          "Transactions.Status <> ?");
+           QStringLiteral(" AND Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
     values << FieldValue(team) << FieldValue(QStringLiteral("Deleted"));
     if (payableRules(q.code)) {
         sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");
