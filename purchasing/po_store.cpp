@@ -48,7 +48,8 @@ SqlStatement POStore::highestNumberStatement() const
     const QString suffix = QStringLiteral("SUBSTR(Transaction_Number, 4)");
     return SqlStatement(
         QStringLiteral("SELECT MAX(CAST(%1 AS BIGINT)) AS Highest FROM Transactions WHERE "
-                       "NoOrganisme = ? AND (%3) AND SUBSTR(Transaction_Number, 1, 3) = ? AND "
+                       "quor_key(NoOrganisme) = quor_key(?) AND (%3) AND "
+                       "SUBSTR(Transaction_Number, 1, 3) = ? AND "
                        "LENGTH(Transaction_Number) BETWEEN 4 AND 21 AND %2")
             .arg(suffix, digitsOnly(suffix), core::OwnNumberCondition()),
         {session_.CurrentTeam, QString::fromLatin1(kPOPrefix)});
@@ -84,7 +85,8 @@ SqlStatement POStore::reclaimStatement() const
     return SqlStatement(
         QStringLiteral(
             "UPDATE Transactions SET Status = ?, LastUpdatedDate = ?, LastUpdatedBy = "
-            "?, MachineID = ? WHERE NoOrganisme = ? AND RecordType = 'XX' AND "
+            "?, MachineID = ? WHERE quor_key(NoOrganisme) = quor_key(?) AND "
+            "quor_key(RecordType) = quor_key('XX') AND "
             "SUBSTR(Transaction_Number, 1, 3) = ? AND LastUpdatedDate < ? AND "
             "COALESCE(Status, '') <> ? AND NOT EXISTS (SELECT 1 FROM TrxDetail d "
             "WHERE quor_key(d.NoOrganisme) = quor_key(Transactions.NoOrganisme) AND "

@@ -508,7 +508,8 @@ SqlStatement AccountLedger::controlStatement(const LedgerQuery& q) const
     // lines from the one, and one that reads the lines first their headers from the other; the
     // headers' team by its key, as their index by day holds it.
     sql += QStringLiteral(" UNION ALL ") + select + QStringLiteral("JOIN") + on + lines() +
-           QStringLiteral(" AND Transactions.NoOrganisme = ? AND Transactions.Status <> ?");
+           QStringLiteral(" AND quor_key(Transactions.NoOrganisme) = quor_key(?) AND "
+                          "Transactions.Status <> ?");
     values << FieldValue(team) << FieldValue(QStringLiteral("Deleted"));
     if (payableRules(q.code)) {
         sql += QStringLiteral(" AND (Transactions.Status = ? OR Transactions.Trx_Date >= ?)");

@@ -3,7 +3,6 @@
 #include "contacts/search/contact_csv_row.h"
 #include "core/data/csv_row.h"
 #include "core/data/document_tables.h"
-#include "core/data/in_index_order.h"
 #include "core/data/server_call.h"
 #include "core/values/deployment_settings.h"
 #include "core/values/rights_string.h"
@@ -280,17 +279,17 @@ SqlStatement AccountingExport::TrxDetailQuery(const AccountingExportScope& scope
 
 SqlStatement AccountingExport::TransactionsQuery(const AccountingExportScope& scope)
 {
-    // The team's documents come in its numbers' index order: sorted instead, on PostgreSQL,
-    // every comparison of two numbers would fold both.
-    return core::InIndexOrder(SqlStatement(
+    // The team's documents in their numbers' order, the team found by its key in the index that
+    // leads with it.
+    return SqlStatement(
         QStringLiteral("SELECT ID, Transaction_Number, Obsolete, RecordType, Status, Reason, "
                        "ContactNumber, ContactType, Succursale, Currency, ExchangeRate, "
                        "Trx_Amount, Trx_Date, Trx_Printed_Date, Trx_Cashed_Date, BankAccountGL, "
                        "ContactName, AddressA, AddressB, AddressC, State, Postal_Code, Country "
-                       "FROM Transactions WHERE NoOrganisme = ?%1 "
+                       "FROM Transactions WHERE quor_key(NoOrganisme) = quor_key(?)%1 "
                        "ORDER BY Transaction_Number, ID")
             .arg(agentCondition(scope, "")),
-        {scope.team}));
+        {scope.team});
 }
 
 SqlStatement AccountingExport::ContactsQuery(const AccountingExportScope& scope)

@@ -574,7 +574,6 @@ TEST_F(TimeListing, PersonsInTheOrderOfTheirFirstRow)
     EXPECT_EQ(t.personNames, (QStringList{"Bob Baker", "Ann Archer"}));
 }
 
-
 // The team, the activity and the person are found and joined whatever the case their texts
 // were written in, by the activity's listing and by the other scopes alike.
 TEST_F(TimeListing, TextsInAnotherCaseStillFindTheEntryItsPersonItsWeekAndItsActivity)
@@ -584,10 +583,11 @@ TEST_F(TimeListing, TextsInAnotherCaseStillFindTheEntryItsPersonItsWeekAndItsAct
     ASSERT_TRUE(db->probe().exec(QStringLiteral(
         "UPDATE TimeSheets SET ContactNumber = lower(ContactNumber), NoOrganisme = 'acme'")));
     entry("upper");
-    entry("lower", {{"ActivityNumber", "p0001"},
-                    {"ActivityType", "projet"},
-                    {"ContactNumber", ContactOf(QStringLiteral("BOB")).toLower()},
-                    {"ActivityDate", "2006-03-09"}},
+    entry("lower",
+          {{"ActivityNumber", "p0001"},
+           {"ActivityType", "projet"},
+           {"ContactNumber", ContactOf(QStringLiteral("BOB")).toLower()},
+           {"ActivityDate", "2006-03-09"}},
           QStringLiteral("acme"));
     TimeFilter type;
     type.scope = TimeScope::ActivityType;
@@ -600,7 +600,9 @@ TEST_F(TimeListing, TextsInAnotherCaseStillFindTheEntryItsPersonItsWeekAndItsAct
         QStringList expected;
     } reads[] = {
         {"activity", thisActivity(), {"upper", "lower"}},
-        {"activity typed in another case", thisActivity(QStringLiteral("p0001")), {"upper", "lower"}},
+        {"activity typed in another case",
+         thisActivity(QStringLiteral("p0001")),
+         {"upper", "lower"}},
         {"type", type, {"upper", "lower"}},
         {"signed weeks", signedOnly, {"lower"}},
     };
