@@ -89,10 +89,9 @@ SqlStatement AccountLedger::bankDocumentsStatement(const LedgerQuery& q) const
             "TrxDetail.Transaction_Number AS Tr_Number, TrxDetail.ID AS RecID"
             " FROM TrxDetail JOIN Transactions ON ") +
         core::HeaderOfLinesCondition(QStringLiteral("Transactions"), QStringLiteral("TrxDetail")) +
-        QStringLiteral(
-            " WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
-            " AND (TrxDetail.RecordType = ? AND TrxDetail.Revision = -1)"
-            " AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?) AND ") +
+        QStringLiteral(" WHERE quor_key(TrxDetail.NoOrganisme) = quor_key(?)"
+                       " AND (TrxDetail.RecordType = ? AND TrxDetail.Revision = -1)"
+                       " AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?) AND ") +
         core::AccountNamedCondition(QStringLiteral("TrxDetail.DebitGLAccount")) +
         QStringLiteral(" AND TrxDetail.DebitAmount <> 0 AND TrxDetail.EffectiveDate < ?");
     QList<FieldValue> values{FieldValue(team), FieldValue(team), FieldValue(QStringLiteral("AR")),

@@ -758,12 +758,23 @@ QString UnpaidInvoiceCondition()
     return QLatin1String(kUnpaidInvoice);
 }
 
-QString DocumentLinesCondition(const QString& table)
+namespace
+{
+// Each column of the table (unqualified when the table is empty) compared by its key to a value
+// bound in turn.
+QString BoundKeysCondition(const QString& table, std::initializer_list<const char*> columns)
 {
     const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
-    return QStringLiteral("quor_key(%1NoOrganisme) = quor_key(?) AND "
-                          "quor_key(%1Transaction_Number) = quor_key(?)")
-        .arg(t);
+    QStringList terms;
+    for (const char* column : columns)
+        terms << QStringLiteral("quor_key(%1%2) = quor_key(?)").arg(t, QLatin1String(column));
+    return terms.join(QStringLiteral(" AND "));
+}
+} // namespace
+
+QString DocumentLinesCondition(const QString& table)
+{
+    return BoundKeysCondition(table, {"NoOrganisme", "Transaction_Number"});
 }
 
 QString DocumentHeaderCondition(const QString& table)
@@ -784,16 +795,12 @@ QString HeaderOfLinesCondition(const QString& header, const QString& lines, Line
 
 QString LineKindCondition(const QString& table)
 {
-    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
-    return QStringLiteral("quor_key(%1RecordType) = quor_key(?)").arg(t);
+    return BoundKeysCondition(table, {"RecordType"});
 }
 
 QString ContactDocumentsCondition(const QString& table)
 {
-    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
-    return QStringLiteral("quor_key(%1NoOrganisme) = quor_key(?) AND "
-                          "quor_key(%1ContactNumber) = quor_key(?)")
-        .arg(t);
+    return BoundKeysCondition(table, {"NoOrganisme", "ContactNumber"});
 }
 
 QString ContactDocumentKindCondition(const QString& table)

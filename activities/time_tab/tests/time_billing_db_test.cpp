@@ -256,11 +256,11 @@ TEST(TimeEntriesUpgrade, AnOlderDatabaseGetsTheTimeIndexesOfTodayAndRoomOnNewPag
               "ix_timebyday_teamactivity ix_timebyday_teamactivitykeydayrow "
               "ix_timebyday_teamday ix_timebyday_teamdayhours ix_timebyday_teamtypedayrow "
               "ix_timebyday_teamweek");
-    EXPECT_EQ(db.probe()
-                  .value(QStringLiteral(
-                      "SELECT COUNT(*) FROM SchemaSteps WHERE Number IN (71, 72, 98)"))
-                  .integer(),
-              3);
+    EXPECT_EQ(
+        db.probe()
+            .value(QStringLiteral("SELECT COUNT(*) FROM SchemaSteps WHERE Number IN (71, 72, 98)"))
+            .integer(),
+        3);
     if (pg) {
         EXPECT_EQ(db.probe()
                       .value(QStringLiteral("SELECT array_to_string(reloptions, ',') FROM "
