@@ -719,15 +719,16 @@ QString LineKindCondition(const QString& table)
 QString ContactDocumentsCondition(const QString& table)
 {
     const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
-    return QStringLiteral("quor_key(%1NoOrganisme) = quor_key(?) AND "
-                          "quor_key(%1ContactNumber) = quor_key(?)")
-        .arg(t);
+    QStringList keys;
+    for (const char* column : {"NoOrganisme", "ContactNumber"})
+        keys << QStringLiteral("quor_key(%1%2) = quor_key(?)").arg(t, QLatin1String(column));
+    return keys.join(QStringLiteral(" AND "));
 }
 
 QString ContactDocumentKindCondition(const QString& table)
 {
-    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
-    return QStringLiteral("quor_key(%1RecordType) = quor_key(?)").arg(t);
+    // The kind's key as a document's lines name it.
+    return LineKindCondition(table);
 }
 
 SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,
