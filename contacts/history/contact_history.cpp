@@ -185,13 +185,13 @@ SqlStatement LineHistoryStatement(const HistoryScope& scope, LineKind kind, cons
     switch (kind) {
     case LineKind::Orders:
         // Every version of an order's lines: a received line's current version is its receipt.
-        sql += QStringLiteral(" AND d.RecordType = 'PO'");
+        sql += QStringLiteral(" AND quor_key(d.RecordType) = quor_key('PO')");
         break;
     case LineKind::Cheques:
-        sql += QStringLiteral(" AND d.RecordType = 'AP'");
+        sql += QStringLiteral(" AND quor_key(d.RecordType) = quor_key('AP')");
         break;
     case LineKind::Invoices:
-        sql += QStringLiteral(" AND d.RecordType = 'AR'");
+        sql += QStringLiteral(" AND quor_key(d.RecordType) = quor_key('AR')");
         break;
     case LineKind::Other:
         break;

@@ -805,8 +805,8 @@ QString ContactDocumentsCondition(const QString& table)
 
 QString ContactDocumentKindCondition(const QString& table)
 {
-    const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
-    return QStringLiteral("quor_key(%1RecordType) = quor_key(?)").arg(t);
+    // The kind's key as a document's lines name it.
+    return LineKindCondition(table);
 }
 
 SqlStatement RefuseDocumentBatchIf(const QString& team, const QString& condition,
