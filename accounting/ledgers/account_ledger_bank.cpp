@@ -54,14 +54,15 @@ SqlStatement AccountLedger::bankJournalStatement(const LedgerQuery& q) const
     };
     const QString debitAccount = QStringLiteral("TrxDetail.DebitGLAccount");
     const QString creditAccount = QStringLiteral("TrxDetail.CreditGLAccount");
-    QString sql = select + branch() +
-                  QStringLiteral(" AND quor_key(TrxDetail.DebitGLAccount) = quor_key(?) AND ") +
-                  core::AccountNamedCondition(debitAccount);
+    // The account found by its key, among the lines that name one on that side.
+    const auto posted = [](const QString& account) {
+        return QStringLiteral(" AND quor_key(%1) = quor_key(?) AND %2")
+            .arg(account, core::AccountNamedCondition(account));
+    };
+    QString sql = select + branch() + posted(debitAccount);
     values << FieldValue(q.account);
     sql +=
-        QStringLiteral(" UNION ALL ") + select + branch() +
-        QStringLiteral(" AND quor_key(TrxDetail.CreditGLAccount) = quor_key(?) AND ") +
-        core::AccountNamedCondition(creditAccount) +
+        QStringLiteral(" UNION ALL ") + select + branch() + posted(creditAccount) +
         QStringLiteral(" AND (TrxDetail.DebitGLAccount <> ? OR TrxDetail.DebitGLAccount IS NULL)");
     values << FieldValue(q.account) << FieldValue(q.account);
     // One order on both engines; the ledger puts the rows in date order afterwards.

@@ -33,14 +33,10 @@ constexpr char kOwnNumber[] =
     "SUBSTR(Transaction_Number, 1, 1) = 'C')";
 // The lines the document-line key holds: an invoice's own lines (not its payments), the lines
 // of a cheque under its own number (not those of the cheques that carry an order's number, told
-// apart by their invoice), and a journal entry's lines and their reversals.
+// apart by their invoice), and a journal entry's lines and their reversals. Each kind is told by
+// its key, as the key holds it: every line written folds its kind once there, where comparing
+// the case-insensitive text folded it and each kind named, on PostgreSQL, at every comparison.
 constexpr char kKeyedLineKinds[] =
-    "Line_Number > 0 AND ((RecordType = 'AR' AND Revision = 0) OR (RecordType = 'AP' AND "
-    "SUBSTR(Transaction_Number, 1, 1) = 'C') OR RecordType IN ('GL', 'GL reversed'))";
-// The same lines told by the kind's key, as the lines' key holds them: every line written
-// folds its kind once there, where comparing the case-insensitive text folded it and each
-// kind named, on PostgreSQL, at every comparison.
-constexpr char kKeyedLineKindsByKey[] =
     "Line_Number > 0 AND ((quor_key(RecordType) = quor_key('AR') AND Revision = 0) OR "
     "(quor_key(RecordType) = quor_key('AP') AND SUBSTR(Transaction_Number, 1, 1) = 'C') OR "
     "quor_key(RecordType) IN (quor_key('GL'), quor_key('GL reversed')))";
@@ -59,7 +55,7 @@ IndexDecl HoldingValues(IndexDecl index, const char* column)
 // names the side's account as well (AccountNamedCondition).
 IndexDecl NamingAccount(IndexDecl index, const char* column)
 {
-    index.where = QStringLiteral("quor_key(%1) <> ''").arg(QLatin1String(column));
+    index.where = AccountNamedCondition(QLatin1String(column));
     return index;
 }
 
@@ -345,7 +341,7 @@ TableDecl TrxDetailTable()
                {"quor_key(NoOrganisme)", "quor_key(Transaction_Number)", "quor_key(RecordType)",
                 "Line_Number",
                 QStringLiteral("(CASE WHEN CopyOfLine = 0 AND %1 THEN 0 ELSE ID END)")
-                    .arg(QLatin1String(kKeyedLineKindsByKey))}),
+                    .arg(QLatin1String(kKeyedLineKinds))}),
         // The team's lines up to a day, the team found by its key.
         Index("IX_TrxDetail_TeamDate", {"quor_key(NoOrganisme)", "EffectiveDate"}),
         // The tax accounts' ledgers look for the account in the lines' tax columns up to a day:
