@@ -53,6 +53,32 @@ QString laterThan(const QList<GridSort::Key>& keys, const QStringList& keyed, in
                : QLatin1Char('(') + later + QStringLiteral(" OR ") + tie + QLatin1Char(')');
 }
 
+// Where every key ascends and the last row holds a value in each, the rows after it are those
+// whose keys, taken together, compare greater: one row comparison, which PostgreSQL seeks in an
+// index that holds the keys in that order, with nothing left to test row by row. SQLite seeks
+// no row comparison of expressions: the caller keeps the first key's bound beside it. Otherwise
+// an empty text, the key-by-key condition then used.
+QString laterAsRow(const QList<GridSort::Key>& keys, const QStringList& keyed,
+                   const RowReader& last, QList<FieldValue>& params)
+{
+    QStringList terms;
+    QStringList bounds;
+    QList<FieldValue> values;
+    for (const GridSort::Key& k : keys) {
+        const FieldValue v = last.value(k.column);
+        if (k.descending || v.isNull() || v.isEmpty())
+            return QString();
+        terms.append(GridSort::orderTerm(k.column, keyed));
+        bounds.append(GridSort::orderBound(k.column, keyed));
+        values.append(v);
+    }
+    params.append(values);
+    if (terms.size() == 1)
+        return terms.first() + QStringLiteral(" > ") + bounds.first();
+    return QLatin1Char('(') + terms.join(QStringLiteral(", ")) + QStringLiteral(") > (") +
+           bounds.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
 bool keepsPlan(const PagedQuery& query, const GridSort& sort)
 {
     return query.planKeptUnder && *query.planKeptUnder == sort;
@@ -113,7 +139,9 @@ SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, co
     if (keys.isEmpty())
         throw std::invalid_argument("a page read by key needs an order");
     SqlStatement st(derived(query), query.statement.params);
+    const bool kept = keepsPlan(query, sort);
     QList<FieldValue> keyParams;
+    const QString row = laterAsRow(keys, query.keyed, last, keyParams);
     // A bound on the first key alone, that the engine can seek in an index with; the full
     // condition then only sorts out the ties.
     const GridSort::Key& lead = keys.first();
@@ -129,10 +157,9 @@ SqlStatement KeysetPage::after(const PagedQuery& query, const GridSort& sort, co
         st.text += QStringLiteral(" AND ");
         st.params.append(leadValue);
     }
-    st.text += laterThan(keys, query.keyed, 0, last, keyParams);
+    st.text += row.isEmpty() ? laterThan(keys, query.keyed, 0, last, keyParams) : row;
     st.params.append(keyParams);
     st.text += sort.orderBy(query.tieBreak, query.keyed);
-    const bool kept = keepsPlan(query, sort);
     if (limit > 0)
         addLimit(st, limit, kept);
     return marked(kept, std::move(st));

@@ -10,6 +10,7 @@
 #include "core/data/schema.h"
 #include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/statement_mark.h"
 #include "core/testing/counting_data_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -580,6 +581,56 @@ TEST_F(ContactSearchDb, NumbersAreOrderedByTheirKeysAlikeOnBothEnginesPageAfterP
     ASSERT_TRUE(search->ChercherContacts(bar));
     EXPECT_EQ(listedNumbers(), ascending);
     EXPECT_EQ(readWhole(), ascending);
+}
+
+// A page read on from the last row seeks the row after it in the list's index, the keys of the
+// number and of its tie-break compared together, so that the engine tests no key row by row.
+TEST_F(ContactSearchDb, APageAfterTheFirstIsOneRangeOfItsIndexNoKeyTestedRowByRow)
+{
+    const QString supplier = core::Session().ContactTypeNamesFr[11];
+    for (int i = 0; i < 450; ++i)
+        store("ACME", supplier, QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')),
+              QStringLiteral("n"), " golf ");
+    const bool pg = db->engine() == quorvane::testing::TestEngine::Postgres;
+    struct Case {
+        const char* what;
+        bool keyword;
+        const char* index;
+    };
+    const Case cases[] = {{"one type", false, "IX_Contacts_TeamTypeNumeroKeys"},
+                          {"a keyword", true, "IX_ContactWords_TeamWordKeys"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar.keywordMode = false;
+        if (c.keyword)
+            keywords(QStringLiteral("golf"), false);
+        ASSERT_TRUE(search->ChercherContacts(bar));
+        ASSERT_TRUE(model->canFetchMore());
+        model->fetchMore();
+        ASSERT_TRUE(model->lastStatus().ok) << model->lastStatus().debugInfo.toStdString();
+        core::SqlStatement plan = model->lastPageStatement();
+        plan.text.insert(core::StatementMarksLength(plan.text),
+                         pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN "));
+        const core::Recordset rs = db->probe().rows(plan.text, plan.params);
+        ASSERT_TRUE(db->probe().lastError().isEmpty()) << db->probe().lastError().toStdString();
+        QStringList lines;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            lines << rs.value(r, rs.columnCount() - 1).toText();
+        const QString text = lines.join(QLatin1Char('\n'));
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(text.contains(QLatin1String(c.index), Qt::CaseInsensitive));
+        if (pg) {
+            EXPECT_TRUE(text.contains(QLatin1String("ROW(")));
+            for (const QString& line : lines) {
+                if (line.contains(QLatin1String("Filter:"))) {
+                    EXPECT_FALSE(line.contains(QLatin1String("numero")));
+                }
+            }
+        } else {
+            // SQLite seeks the number's key from the last row's.
+            EXPECT_TRUE(text.contains(QLatin1String("<expr>=? AND <expr>=? AND <expr>>?")));
+        }
+    }
 }
 
 TEST_F(ContactSearchDb, AKeywordsOrATypesListInItsDefaultOrderKeepsItsPlan)
