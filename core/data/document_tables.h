@@ -18,9 +18,10 @@ void RegisterDocumentTables(Schema& schema);
 // The condition of the rows the unique key on team and number holds: the rows that own their
 // number (the numbering of a series reads over these).
 QString OwnNumberCondition();
-// The customer invoices not received in full: an amount received that differs from the total to
-// the cent, or none. The unpaid invoices' index holds these rows alone, so a read of them names
-// this condition as it stands.
+// The customer invoices not received in full and still owed: an amount received that differs
+// from the total to the cent, or none, and a status other than to be issued, cancelled or
+// deleted (in any case). The unpaid invoices' index holds these rows alone, so a read of them
+// names this condition as it stands.
 QString UnpaidInvoiceCondition();
 // The lines of one document as the lines' key finds them: the team and the number bound in
 // that order and compared by their keys, the columns named under `table` when one is given
