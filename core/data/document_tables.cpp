@@ -772,12 +772,17 @@ namespace
 {
 // Each column of the table (unqualified when the table is empty) compared by its key to a value
 // bound in turn.
-QString BoundKeysCondition(const QString& table, std::initializer_list<const char*> columns)
+// The value's key is worked out in the statement's own subquery when `once` is set: a plan made
+// without the values (a kept one) otherwise works it out again at every row it tests.
+QString BoundKeysCondition(const QString& table, std::initializer_list<const char*> columns,
+                           bool once = false)
 {
     const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
+    const QString value =
+        once ? QStringLiteral("(SELECT quor_key(?))") : QStringLiteral("quor_key(?)");
     QStringList terms;
     for (const char* column : columns)
-        terms << QStringLiteral("quor_key(%1%2) = quor_key(?)").arg(t, QLatin1String(column));
+        terms << QStringLiteral("quor_key(%1%2) = %3").arg(t, QLatin1String(column), value);
     return terms.join(QStringLiteral(" AND "));
 }
 } // namespace
@@ -806,6 +811,11 @@ QString HeaderOfLinesCondition(const QString& header, const QString& lines, Line
 QString LineKindCondition(const QString& table)
 {
     return BoundKeysCondition(table, {"RecordType"});
+}
+
+QString DocumentLinesOfKindCondition(const QString& table)
+{
+    return BoundKeysCondition(table, {"NoOrganisme", "Transaction_Number", "RecordType"}, true);
 }
 
 QString ContactDocumentsCondition(const QString& table)
