@@ -42,21 +42,15 @@ SqlStatement ReceiptStore::unpaidInvoicesQuery(const QString& contactNumber) con
 {
     // The team and the customer are found by their keys, which an index holds with what the list
     // shows; the numbers are ordered by their keys' bytes, as both engines sort them alike, and
-    // PostgreSQL does not fold both sides of every comparison of its sort. The statuses left
-    // out are compared by their keys as well: each row's status is folded once, not once for
-    // each of the three texts and both sides of each.
-    // The kind and the amounts are tested in the very words of the index that holds the unpaid
-    // invoices alone, so that both engines read that index and test them no further. The
-    // statuses are the program's own words, written in the statement so that their keys are
-    // made once when it is planned, not on each row of a plan made without the values; that
-    // plan, kept for the connection, walks the same index for any team and customer.
+    // PostgreSQL does not fold both sides of every comparison of its sort. The kind, the amounts
+    // and the statuses left out are tested in the very words of the index that holds the unpaid
+    // invoices alone, so that both engines read that index and test no row again. Its plan,
+    // made once without the values and kept for the connection, walks the same index for any
+    // team and customer.
     return core::KeptPlan(SqlStatement(
         QStringLiteral("SELECT Trx_Number, Transaction_Number, Succursale, Trx_Date, "
                        "Invoice_Total, Trx_Amount FROM Transactions WHERE ") +
-            core::ContactDocumentsCondition() +
-            QStringLiteral(
-                " AND quor_key(Status) NOT IN (quor_key('À Émettre'), quor_key('Annulé'), "
-                "quor_key('Deleted')) AND ") +
+            core::ContactDocumentsCondition() + QStringLiteral(" AND ") +
             core::UnpaidInvoiceCondition() +
             QStringLiteral(" ORDER BY quor_key(Transaction_Number) COLLATE quor_bytes ASC, ID ASC"),
         {session_.CurrentTeam, contactNumber}));

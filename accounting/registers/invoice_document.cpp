@@ -422,9 +422,9 @@ SqlStatement Lines(const QString& team, const QString& transactionNumber)
                        "DebitGLAccount, CreditGLAccount, GLaccountName, DebitAmount, "
                        "CreditAmount, Tax1Amount, Tax2Amount, Tax3Amount, TAX1applies, "
                        "TAX2applies, TAX3applies, Qty_Paid, Description1, AssetNumber, Comment, "
-                       "LastUpdatedBy FROM TrxDetail WHERE %1 AND %2 "
+                       "LastUpdatedBy FROM TrxDetail WHERE %1 "
                        "ORDER BY Revision ASC, Line_Number ASC, ID ASC")
-            .arg(core::DocumentLinesCondition(), core::LineKindCondition()),
+            .arg(core::DocumentLinesOfKindCondition()),
         {team, transactionNumber, QStringLiteral("AR")}));
 }
 

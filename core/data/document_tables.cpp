@@ -18,11 +18,14 @@ constexpr char kChequeNumberWidth[] =
     "(CASE WHEN LTRIM(Trx_Number, '0123456789') = '' THEN LENGTH(LTRIM(Trx_Number, '0')) ELSE "
     "LENGTH(Trx_Number) END)";
 
-// The customer invoices not received in full (see UnpaidInvoiceCondition): amounts compared to
-// the cent, as SQLite keeps them as binary fractions.
+// The customer invoices not received in full and still owed (see UnpaidInvoiceCondition):
+// amounts compared to the cent, as SQLite keeps them as binary fractions; the statuses left out
+// are the program's own words, compared by their keys, which are made once where the condition
+// is read rather than on each row.
 constexpr char kUnpaidInvoice[] =
     "RecordType = 'AR' AND (ROUND(Invoice_Total * 100) <> ROUND(Trx_Amount * 100) OR "
-    "Trx_Amount IS NULL)";
+    "Trx_Amount IS NULL) AND quor_key(Status) NOT IN (quor_key('À Émettre'), "
+    "quor_key('Annulé'), quor_key('Deleted'))";
 
 // A text column without a width of its own, as wide as the headers' texts.
 // The rows whose number is their own: every row but the spoiled cheques, which all carry the
@@ -174,22 +177,27 @@ TableDecl TransactionsTable()
                   QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
                   QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount")}),
         // A customer's unpaid invoices in the receipt window's order (the number's key as
-        // bytes, then ID), with what that list shows and tests: read from this index alone, in
-        // its order, where the index above leaves a sort of every one of them, and the status's
-        // key read from it rather than folded on each row. It holds the unpaid invoices alone,
-        // which a read naming the same condition need not test again. The team, the contact and
-        // the kind themselves close it, as an index answers alone only with the texts its keys
-        // and condition are made of.
-        {QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
-         {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
-          QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"), QStringLiteral("ID"),
-          QStringLiteral("quor_key(Status)"), QStringLiteral("Status"),
-          QStringLiteral("Trx_Number"), QStringLiteral("Transaction_Number"),
-          QStringLiteral("Succursale"), QStringLiteral("Trx_Date"), QStringLiteral("Invoice_Total"),
-          QStringLiteral("Trx_Amount"), QStringLiteral("NoOrganisme"),
-          QStringLiteral("ContactNumber"), QStringLiteral("RecordType")},
-         false,
-         QLatin1String(kUnpaidInvoice)},
+        // bytes, then ID), with what that list shows: read from this index alone, in its order,
+        // where the index above leaves a sort of every one of them. It holds the unpaid invoices
+        // alone, and of those only the ones the list shows (the statuses the receipt window
+        // leaves out are left out of it), so that a read naming the same condition tests no row
+        // again: PostgreSQL compared each entry's status key to the three left out. The team, the
+        // contact and the texts the list shows are held beside the keys; SQLite, which answers
+        // from an index only with every column a read names, holds the kind and the status too.
+        [] {
+            IndexDecl i = Covering(
+                QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
+                {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
+                 QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+                 QStringLiteral("ID")},
+                {QStringLiteral("Trx_Number"), QStringLiteral("Transaction_Number"),
+                 QStringLiteral("Succursale"), QStringLiteral("Trx_Date"),
+                 QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount"),
+                 QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+                 QStringLiteral("Status"), QStringLiteral("RecordType")});
+            i.where = QString::fromUtf8(kUnpaidInvoice);
+            return i;
+        }(),
         // The team's documents by day (the control ledger's headers), the team found by its key,
         // which each header written compares as a plain text.
         Index(QStringLiteral("IX_Transactions_Date"),
@@ -737,6 +745,12 @@ void RegisterDocumentTables(Schema& schema)
                                   "account"),
                    {QStringLiteral("IX_TrxDetail_TeamDebitDate"),
                     QStringLiteral("IX_TrxDetail_TeamCreditDate")});
+    // A customer's unpaid invoices come from an index that holds only those the receipt window
+    // lists, with their status left out of its keys.
+    headersIndexStep(108,
+                     QStringLiteral("A customer's unpaid invoices are read from an index of those "
+                                    "the list shows alone"),
+                     QStringLiteral("IX_Transactions_ContactKeyNumberKey"));
 }
 
 QString AccountNamedCondition(const QString& column)
@@ -751,19 +765,24 @@ QString OwnNumberCondition()
 
 QString UnpaidInvoiceCondition()
 {
-    return QLatin1String(kUnpaidInvoice);
+    return QString::fromUtf8(kUnpaidInvoice);
 }
 
 namespace
 {
 // Each column of the table (unqualified when the table is empty) compared by its key to a value
 // bound in turn.
-QString BoundKeysCondition(const QString& table, std::initializer_list<const char*> columns)
+// The value's key is worked out in the statement's own subquery when `once` is set: a plan made
+// without the values (a kept one) otherwise works it out again at every row it tests.
+QString BoundKeysCondition(const QString& table, std::initializer_list<const char*> columns,
+                           bool once = false)
 {
     const QString t = table.isEmpty() ? QString() : table + QLatin1Char('.');
+    const QString value =
+        once ? QStringLiteral("(SELECT quor_key(?))") : QStringLiteral("quor_key(?)");
     QStringList terms;
     for (const char* column : columns)
-        terms << QStringLiteral("quor_key(%1%2) = quor_key(?)").arg(t, QLatin1String(column));
+        terms << QStringLiteral("quor_key(%1%2) = %3").arg(t, QLatin1String(column), value);
     return terms.join(QStringLiteral(" AND "));
 }
 } // namespace
@@ -792,6 +811,11 @@ QString HeaderOfLinesCondition(const QString& header, const QString& lines, Line
 QString LineKindCondition(const QString& table)
 {
     return BoundKeysCondition(table, {"RecordType"});
+}
+
+QString DocumentLinesOfKindCondition(const QString& table)
+{
+    return BoundKeysCondition(table, {"NoOrganisme", "Transaction_Number", "RecordType"}, true);
 }
 
 QString ContactDocumentsCondition(const QString& table)

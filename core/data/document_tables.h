@@ -18,9 +18,10 @@ void RegisterDocumentTables(Schema& schema);
 // The condition of the rows the unique key on team and number holds: the rows that own their
 // number (the numbering of a series reads over these).
 QString OwnNumberCondition();
-// The customer invoices not received in full: an amount received that differs from the total to
-// the cent, or none. The unpaid invoices' index holds these rows alone, so a read of them names
-// this condition as it stands.
+// The customer invoices not received in full and still owed: an amount received that differs
+// from the total to the cent, or none, and a status other than to be issued, cancelled or
+// deleted (in any case). The unpaid invoices' index holds these rows alone, so a read of them
+// names this condition as it stands.
 QString UnpaidInvoiceCondition();
 // The lines of one document as the lines' key finds them: the team and the number bound in
 // that order and compared by their keys, the columns named under `table` when one is given
@@ -45,6 +46,11 @@ QString HeaderOfLinesCondition(const QString& header, const QString& lines,
 // lines' key holds after the number's: a document's lines of a kind come from it in their
 // number order.
 QString LineKindCondition(const QString& table = QString());
+// A document's lines of one kind, as DocumentLinesCondition and LineKindCondition together
+// find them (the team, the number and the kind bound in that order), each value's key worked
+// out once for the statement: a kept plan that tests every line of a small table (where no
+// index serves better) then folds the values once rather than at each line.
+QString DocumentLinesOfKindCondition(const QString& table = QString());
 // The lines that name an account in `column` (one side's, "TrxDetail.DebitGLAccount"), as that
 // side's ledger index holds them: a read of the lines posted to an account on a side names it
 // beside the account, or no engine finds them from that index.

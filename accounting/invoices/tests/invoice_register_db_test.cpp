@@ -199,6 +199,14 @@ TEST_F(InvoiceRegister, AnIssuedInvoiceIsShownInOneCallAndTheWaitedReadsKeepThei
             {r.revision, r.number, r.deleted, r.credit, r.tax1, r.debit,
              QString::fromUtf8(r.description)}))
             << db->probe().lastError().toStdString();
+    // Lines the invoice does not own: another invoice's, and a line of another kind under its
+    // number (in another case).
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, RecordType, "
+                       "Revision, Line_Number, Deleted, CreditAmount, Qty_Paid, Description1) "
+                       "VALUES ('ACME', 'F10', 'AR', 0, 4, 0, 7, 1, 'Autre'), ('acme', 'f9', "
+                       "'GL', 0, 6, 0, 8, 1, 'Écriture')")))
+        << db->probe().lastError().toStdString();
     auto counting = std::make_shared<core::testing::CountingDataServer>(Session().dataServer);
     Session().dataServer = counting;
     FormFacturesLogic logic(Session());

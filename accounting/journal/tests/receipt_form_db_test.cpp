@@ -4,7 +4,11 @@
 #include "accounting/journal/receipt_form.h"
 #include "accounting/journal/receipt_store.h"
 #include "accounting/tests/failing_batches.h"
+#include "core/data/document_tables.h"
+#include "core/data/kept_plan.h"
+#include "core/data/server_call.h"
 #include "core/data/sql_data_server.h"
+#include "core/data/sql_dialect.h"
 #include "core/testing/answer_losing_server.h"
 #include "core/testing/session_builder.h"
 #include "core/testing/test_database.h"
@@ -416,6 +420,119 @@ TEST_F(ReceiptWindow, TheUnpaidListFindsTheCustomerInAnyCaseInNumberOrder)
     EXPECT_TRUE(db->indexesOf("Transactions").contains("ix_transactions_contactkeynumberkey"));
     EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 67"), 1);
     EXPECT_EQ(numbers(), QStringList({"f0000000002", "F0000000010"}));
+}
+
+// The unpaid list comes from the index of the invoices it shows alone, among ten teams' invoices
+// of every status in any case: SQLite reads that index alone, in the list's order; PostgreSQL's
+// plan kept for the connection walks it with no test of an entry (the statuses left out are
+// not in it) and no sort. An older database, whose index held every status of the unpaid
+// invoices and was tested entry by entry, gets the new one, and the list stays the same.
+TEST_F(ReceiptWindow, TheUnpaidListIsReadFromAnIndexOfWhatItShowsAlone)
+{
+    // Ten teams of a hundred customers; the customer holds 400 of the team's 2,000 invoices.
+    constexpr int kRows = 20000;
+    ASSERT_TRUE(db->probe().exec(
+        QStringLiteral(
+            "INSERT INTO Transactions (NoOrganisme, Transaction_Number, Trx_Number, RecordType, "
+            "Status, Invoice_Total, Trx_Amount, Trx_Date, ContactNumber, Invoice_Number) WITH "
+            "RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) SELECT CASE "
+            "WHEN n % 10 = 3 THEN 'ACME' ELSE 'TEAM' || CAST(n % 10 AS TEXT) END, 'F' || "
+            "CAST(100000 "
+            "+ n AS TEXT), CAST(n AS TEXT), 'AR', CASE n % 7 WHEN 0 THEN 'ANNULÉ' WHEN 1 THEN 'à "
+            "émettre' WHEN 2 THEN 'deleted' ELSE 'À Recevoir' END, 100, CASE WHEN n % 3 = 0 THEN "
+            "100 END, '2024-03-01', CASE WHEN n % 50 = 3 THEN ? ELSE 'TEAM' || CAST(n % 10 AS "
+            "TEXT) "
+            "|| ' Client ' || CAST(n % 99 AS TEXT) END, 'N/A' FROM s")
+            .arg(kRows),
+        {QString::fromLatin1(kCustomer)}))
+        << db->probe().lastError().toStdString();
+    const bool pg = db->engine() == quorvane::testing::TestEngine::Postgres;
+    ASSERT_TRUE(db->probe().exec(pg ? QStringLiteral("VACUUM ANALYZE Transactions")
+                                    : QStringLiteral("ANALYZE")));
+    QStringList expected;
+    for (int n = 1; n <= kRows; ++n)
+        if (n % 50 == 3 && n % 7 > 2 && n % 3 != 0)
+            expected << QStringLiteral("F%1").arg(100000 + n);
+    accounting::ReceiptStore store(Session());
+    const auto numbers = [&] {
+        const auto list = store.unpaidInvoices(QString::fromLatin1(kCustomer));
+        QStringList found;
+        for (int i = 0; list && i < list->size(); ++i)
+            found << list->at(i).transactionNo;
+        return found;
+    };
+    // The plan of the read as the road runs it: on PostgreSQL the one kept for its connection.
+    const auto plan = [&] {
+        const core::SqlStatement read = store.unpaidInvoicesQuery(QString::fromLatin1(kCustomer));
+        QString text;
+        if (!pg) {
+            const core::Recordset rs =
+                db->probe().rows(QStringLiteral("EXPLAIN QUERY PLAN ") + read.text, read.params);
+            for (int r = 0; r < rs.rowCount(); ++r)
+                text += rs.value(r, rs.columnCount() - 1).toText() + QLatin1Char('\n');
+            return text;
+        }
+        core::ServerCallRetry call(Session(), QStringLiteral("plan"));
+        const auto named = call.ReturnRs(core::SqlStatement(
+            QStringLiteral("SELECT name FROM pg_prepared_statements WHERE statement LIKE ?"),
+            {QStringLiteral("%quor_key(Status) NOT IN%")}));
+        if (!named || named->rowCount() != 1)
+            return QStringLiteral("no prepared read");
+        // The road's statement by the server's own name for it, run with the fixture's team and
+        // customer (EXECUTE takes no bound values of its own).
+        const auto rs = call.ReturnRs(core::KeptPlan(
+            core::SqlStatement(QStringLiteral("EXPLAIN (COSTS OFF) EXECUTE %1('%2', '%3')")
+                                   .arg(named->value(0, 0).toText(), QString::fromLatin1(kTeam),
+                                        QString::fromLatin1(kCustomer)))));
+        for (int r = 0; rs && r < rs->rowCount(); ++r)
+            text += rs->value(r, 0).toText() + QLatin1Char('\n');
+        return text;
+    };
+    const auto readAlone = [&] {
+        EXPECT_EQ(numbers(), expected);
+        const QString p = plan();
+        if (pg) {
+            EXPECT_TRUE(p.contains(QLatin1String("Index Only Scan using "
+                                                 "ix_transactions_contactkeynumberkey")))
+                << qPrintable(p);
+            EXPECT_FALSE(p.contains(QLatin1String("Filter"))) << qPrintable(p);
+            EXPECT_FALSE(p.contains(QLatin1String("Sort"))) << qPrintable(p);
+        } else {
+            EXPECT_TRUE(p.contains(
+                QLatin1String("USING COVERING INDEX IX_Transactions_ContactKeyNumberKey")))
+                << qPrintable(p);
+            EXPECT_FALSE(p.contains(QLatin1String("TEMP B-TREE"))) << qPrintable(p);
+        }
+    };
+    readAlone();
+
+    // The index as an older program declared it: every unpaid invoice, the status's key after
+    // the order's.
+    core::IndexDecl older{
+        QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
+        {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
+         QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"), QStringLiteral("ID"),
+         QStringLiteral("quor_key(Status)"), QStringLiteral("Status"), QStringLiteral("Trx_Number"),
+         QStringLiteral("Transaction_Number"), QStringLiteral("Succursale"),
+         QStringLiteral("Trx_Date"), QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount"),
+         QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+         QStringLiteral("RecordType")},
+        false,
+        QStringLiteral("RecordType = 'AR' AND (ROUND(Invoice_Total * 100) <> ROUND(Trx_Amount * "
+                       "100) OR Trx_Amount IS NULL)")};
+    core::SqlDataServer::closeThreadConnections();
+    ASSERT_EQ(db->upgradeFrom({"DROP INDEX IX_Transactions_ContactKeyNumberKey",
+                               core::sql_dialect::createIndexSql(pg ? core::Engine::Postgres
+                                                                    : core::Engine::Sqlite,
+                                                                 core::TransactionsTable(), older),
+                               "DELETE FROM SchemaSteps WHERE Number = 108"})
+                  .toStdString(),
+              "");
+    EXPECT_EQ(db->probe().count("SchemaSteps", "Number = 108"), 1);
+    EXPECT_TRUE(db->indexesOf("Transactions")
+                    .value(QStringLiteral("ix_transactions_contactkeynumberkey"))
+                    .contains(QLatin1String("Deleted"), Qt::CaseInsensitive));
+    readAlone();
 }
 
 // Opening an older data file brings a received amount left off the cent back to its cent.

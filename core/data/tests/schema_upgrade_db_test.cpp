@@ -235,8 +235,8 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
-              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74,  75,
-                          76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105}));
+              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,  74,  75, 76,
+                          77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 108}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -270,8 +270,8 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
     EXPECT_EQ(stepsDone(),
-              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73, 74,  75,
-                          76, 77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105}));
+              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,  74,  75, 76,
+                          77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 108}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
