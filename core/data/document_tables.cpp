@@ -50,6 +50,16 @@ IndexDecl HoldingValues(IndexDecl index, const char* column)
     return index;
 }
 
+// An index of the rows whose `column` holds a value, for reads that find them by the column's
+// key: "quor_key(column) IS NOT NULL", which each engine finds a read's "quor_key(column) =
+// ..." to imply, so that the reads name nothing more. A row without one is written without a
+// step into it.
+IndexDecl HoldingKeys(IndexDecl index, const char* column)
+{
+    index.where = QStringLiteral("quor_key(%1) IS NOT NULL").arg(QLatin1String(column));
+    return index;
+}
+
 // An index of the lines that name an account on one side: a journal line names one side's
 // account alone and is written without a step into the other side's index. Every read of it
 // names the side's account as well (AccountNamedCondition).
@@ -162,17 +172,21 @@ TableDecl TransactionsTable()
         // down to its ID, never a case-insensitive text. On PostgreSQL the shown columns are
         // held beside the keys, outside the tree's order; the texts the keys are made of close
         // them, as an index answers alone only with those. SQLite keeps them all in the index.
-        Covering(QStringLiteral("IX_Transactions_ContactKeyHeader"),
-                 {QStringLiteral("quor_key(NoOrganisme)"),
-                  QStringLiteral("quor_key(ContactNumber)"), QStringLiteral("quor_key(RecordType)"),
-                  QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
-                  QStringLiteral("ID")},
-                 {QStringLiteral("Status"), QStringLiteral("Trx_Number"),
-                  QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
-                  QStringLiteral("Succursale"), QStringLiteral("ContactName"),
-                  QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
-                  QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
-                  QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount")}),
+        // Every read of it names the contact: a header of no contact (a journal entry, a batch
+        // of rows written by a program) stands outside it.
+        HoldingKeys(Covering(QStringLiteral("IX_Transactions_ContactKeyHeader"),
+                             {QStringLiteral("quor_key(NoOrganisme)"),
+                              QStringLiteral("quor_key(ContactNumber)"),
+                              QStringLiteral("quor_key(RecordType)"),
+                              QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+                              QStringLiteral("ID")},
+                             {QStringLiteral("Status"), QStringLiteral("Trx_Number"),
+                              QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
+                              QStringLiteral("Succursale"), QStringLiteral("ContactName"),
+                              QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+                              QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
+                              QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount")}),
+                    "ContactNumber"),
         // A customer's unpaid invoices in the receipt window's order (the number's key as
         // bytes, then ID), with what that list shows and tests: read from this index alone, in
         // its order, where the index above leaves a sort of every one of them, and the status's
@@ -194,9 +208,12 @@ TableDecl TransactionsTable()
         // which each header written compares as a plain text.
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("Trx_Date")}),
-        // An invoice or a cheque found by its number, the team and the number by their keys.
-        Index(QStringLiteral("IX_Transactions_TeamTrxNumberKey"),
-              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(Trx_Number)")}),
+        // An invoice or a cheque found by its number, the team and the number by their keys; a
+        // header without an invoice or cheque number stands outside it.
+        HoldingKeys(Index(QStringLiteral("IX_Transactions_TeamTrxNumberKey"),
+                          {QStringLiteral("quor_key(NoOrganisme)"),
+                           QStringLiteral("quor_key(Trx_Number)")}),
+                    "Trx_Number"),
         // The next cheque number seeks the widest numbers of the team's cheque rows (the
         // expression is the one that statement orders and bounds on).
         {QStringLiteral("IX_Transactions_ChequeDigits"),
@@ -737,6 +754,16 @@ void RegisterDocumentTables(Schema& schema)
                                   "account"),
                    {QStringLiteral("IX_TrxDetail_TeamDebitDate"),
                     QStringLiteral("IX_TrxDetail_TeamCreditDate")});
+    // A header that names no contact, or no invoice or cheque number, is written without a step
+    // into the index that finds headers by it.
+    headersIndexStep(112,
+                     QStringLiteral("The headers' index on the contact's key holds the "
+                                    "headers that name a contact"),
+                     QStringLiteral("IX_Transactions_ContactKeyHeader"));
+    headersIndexStep(113,
+                     QStringLiteral("The headers' index on the invoice or cheque number's "
+                                    "key holds the headers that carry one"),
+                     QStringLiteral("IX_Transactions_TeamTrxNumberKey"));
 }
 
 QString AccountNamedCondition(const QString& column)
