@@ -208,12 +208,10 @@ TableDecl TransactionsTable()
         // which each header written compares as a plain text.
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("Trx_Date")}),
-        // An invoice or a cheque found by its number, the team and the number by their keys; a
-        // header without an invoice or cheque number stands outside it.
-        HoldingKeys(Index(QStringLiteral("IX_Transactions_TeamTrxNumberKey"),
-                          {QStringLiteral("quor_key(NoOrganisme)"),
-                           QStringLiteral("quor_key(Trx_Number)")}),
-                    "Trx_Number"),
+        // An invoice or a cheque found by its number, the team and the number by their keys. It
+        // holds every header: PostgreSQL's financial statements read a team's headers from it.
+        Index(QStringLiteral("IX_Transactions_TeamTrxNumberKey"),
+              {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(Trx_Number)")}),
         // The next cheque number seeks the widest numbers of the team's cheque rows (the
         // expression is the one that statement orders and bounds on).
         {QStringLiteral("IX_Transactions_ChequeDigits"),
@@ -754,16 +752,12 @@ void RegisterDocumentTables(Schema& schema)
                                   "account"),
                    {QStringLiteral("IX_TrxDetail_TeamDebitDate"),
                     QStringLiteral("IX_TrxDetail_TeamCreditDate")});
-    // A header that names no contact, or no invoice or cheque number, is written without a step
-    // into the index that finds headers by it.
+    // A header that names no contact is written without a step into the index that finds a
+    // contact's headers.
     headersIndexStep(112,
                      QStringLiteral("The headers' index on the contact's key holds the "
                                     "headers that name a contact"),
                      QStringLiteral("IX_Transactions_ContactKeyHeader"));
-    headersIndexStep(113,
-                     QStringLiteral("The headers' index on the invoice or cheque number's "
-                                    "key holds the headers that carry one"),
-                     QStringLiteral("IX_Transactions_TeamTrxNumberKey"));
 }
 
 QString AccountNamedCondition(const QString& column)

@@ -260,9 +260,9 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59,  60,  61,  62,
-                                       67, 68, 73, 74, 75, 76, 77, 78, 79,  80,  82,  83,
-                                       85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 112, 113}));
+    EXPECT_EQ(stepsDone(),
+              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,  74,  75, 76,
+                          77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 112}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -295,9 +295,9 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59,  60,  61,  62,
-                                       67, 68, 73, 74, 75, 76, 77, 78, 79,  80,  82,  83,
-                                       85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 112, 113}));
+    EXPECT_EQ(stepsDone(),
+              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,  74,  75, 76,
+                          77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 112}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -1128,27 +1128,25 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesHeaderIndexFindsTheTeamAndNumberByTheirKey
     }
 }
 
-TEST_F(SchemaUpgrade, AnOlderDatabasesContactAndNumberHeaderIndexesHoldTheHeadersThatNameOne)
+TEST_F(SchemaUpgrade, AnOlderDatabasesContactHeaderIndexHoldsTheHeadersThatNameAContact)
 {
-    // The headers as an older program declared them: every header in both indexes.
-    const QStringList names{QStringLiteral("IX_Transactions_ContactKeyHeader"),
-                            QStringLiteral("IX_Transactions_TeamTrxNumberKey")};
+    // The headers as an older program declared them: every header in the contact's index.
+    const QStringList names{QStringLiteral("IX_Transactions_ContactKeyHeader")};
     TableDecl old = TransactionsTable();
     for (IndexDecl& i : old.indexes)
         if (names.contains(i.name))
             i.where.clear();
     ASSERT_EQ(upgradeFromOlderHeaders(old), "");
-    for (const int step : {112, 113})
-        EXPECT_TRUE(stepsDone().contains(step)) << step;
+    EXPECT_TRUE(stepsDone().contains(112));
     for (const QString& name : names) {
         const QString made = indexDefinition(name);
         EXPECT_TRUE(made.contains(QLatin1String("IS NOT NULL"), Qt::CaseInsensitive))
             << made.toStdString();
     }
 
-    // Ten teams of 300 headers; one in ten names a contact and carries an invoice number, the
-    // others neither. The reads name the team, the contact and the number in another case than
-    // they were stored in, and each engine finds them from the index that holds them.
+    // Ten teams of 300 headers; one in ten names a contact, the others none. The reads name the
+    // team and the contact in another case than they were stored in, and each engine finds them
+    // from the index that holds the headers that name one.
     const bool pg = engine() == Engine::Postgres;
     exec(pg ? QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
                              "RecordType, ContactNumber, Trx_Number, Obsolete) SELECT 'Team' || (n "
@@ -1175,18 +1173,11 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesContactAndNumberHeaderIndexesHoldTheHeader
          {QStringLiteral("TEAM3"), QStringLiteral("CLIENT7"), QStringLiteral("ar")},
          "IX_Transactions_ContactKeyHeader",
          1},
-        {"an invoice by its number",
-         QStringLiteral("SELECT ID FROM Transactions WHERE quor_key(Trx_Number) = quor_key(?) AND "
-                        "Obsolete = 0 AND RecordType = 'AR' AND quor_key(NoOrganisme) = "
-                        "quor_key(?)"),
-         {QStringLiteral("no703"), QStringLiteral("TEAM3")},
-         "IX_Transactions_TeamTrxNumberKey",
-         1},
-        {"a number no header carries",
-         QStringLiteral("SELECT ID FROM Transactions WHERE quor_key(Trx_Number) = quor_key(?) AND "
-                        "quor_key(NoOrganisme) = quor_key(?)"),
-         {QStringLiteral("no750"), QStringLiteral("TEAM0")},
-         "IX_Transactions_TeamTrxNumberKey",
+        {"a contact no header names",
+         QStringLiteral("SELECT ID FROM Transactions WHERE ") + ContactDocumentsCondition() +
+             QStringLiteral(" AND ") + ContactDocumentKindCondition(),
+         {QStringLiteral("TEAM3"), QStringLiteral("CLIENT99"), QStringLiteral("ar")},
+         "IX_Transactions_ContactKeyHeader",
          0},
     };
     for (const auto& r : kReads) {
