@@ -53,6 +53,16 @@ IndexDecl HoldingValues(IndexDecl index, const char* column)
     return index;
 }
 
+// An index of the rows whose `column` holds a value, for reads that find them by the column's
+// key: "quor_key(column) IS NOT NULL", which each engine finds a read's "quor_key(column) =
+// ..." to imply, so that the reads name nothing more. A row without one is written without a
+// step into it.
+IndexDecl HoldingKeys(IndexDecl index, const char* column)
+{
+    index.where = QStringLiteral("quor_key(%1) IS NOT NULL").arg(QLatin1String(column));
+    return index;
+}
+
 // An index of the lines that name an account on one side: a journal line names one side's
 // account alone and is written without a step into the other side's index. Every read of it
 // names the side's account as well (AccountNamedCondition).
@@ -165,17 +175,21 @@ TableDecl TransactionsTable()
         // down to its ID, never a case-insensitive text. On PostgreSQL the shown columns are
         // held beside the keys, outside the tree's order; the texts the keys are made of close
         // them, as an index answers alone only with those. SQLite keeps them all in the index.
-        Covering(QStringLiteral("IX_Transactions_ContactKeyHeader"),
-                 {QStringLiteral("quor_key(NoOrganisme)"),
-                  QStringLiteral("quor_key(ContactNumber)"), QStringLiteral("quor_key(RecordType)"),
-                  QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
-                  QStringLiteral("ID")},
-                 {QStringLiteral("Status"), QStringLiteral("Trx_Number"),
-                  QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
-                  QStringLiteral("Succursale"), QStringLiteral("ContactName"),
-                  QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
-                  QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
-                  QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount")}),
+        // Every read of it names the contact: a header of no contact (a journal entry, a batch
+        // of rows written by a program) stands outside it.
+        HoldingKeys(Covering(QStringLiteral("IX_Transactions_ContactKeyHeader"),
+                             {QStringLiteral("quor_key(NoOrganisme)"),
+                              QStringLiteral("quor_key(ContactNumber)"),
+                              QStringLiteral("quor_key(RecordType)"),
+                              QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+                              QStringLiteral("ID")},
+                             {QStringLiteral("Status"), QStringLiteral("Trx_Number"),
+                              QStringLiteral("Trx_Date"), QStringLiteral("Trx_Cashed_Date"),
+                              QStringLiteral("Succursale"), QStringLiteral("ContactName"),
+                              QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+                              QStringLiteral("RecordType"), QStringLiteral("Transaction_Number"),
+                              QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount")}),
+                    "ContactNumber"),
         // A customer's unpaid invoices in the receipt window's order (the number's key as
         // bytes, then ID), with what that list shows: read from this index alone, in its order,
         // where the index above leaves a sort of every one of them. It holds the unpaid invoices
@@ -202,7 +216,8 @@ TableDecl TransactionsTable()
         // which each header written compares as a plain text.
         Index(QStringLiteral("IX_Transactions_Date"),
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("Trx_Date")}),
-        // An invoice or a cheque found by its number, the team and the number by their keys.
+        // An invoice or a cheque found by its number, the team and the number by their keys. It
+        // holds every header: PostgreSQL's financial statements read a team's headers from it.
         Index(QStringLiteral("IX_Transactions_TeamTrxNumberKey"),
               {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(Trx_Number)")}),
         // The next cheque number seeks the widest numbers of the team's cheque rows (the
@@ -751,6 +766,12 @@ void RegisterDocumentTables(Schema& schema)
                      QStringLiteral("A customer's unpaid invoices are read from an index of those "
                                     "the list shows alone"),
                      QStringLiteral("IX_Transactions_ContactKeyNumberKey"));
+    // A header that names no contact is written without a step into the index that finds a
+    // contact's headers.
+    headersIndexStep(112,
+                     QStringLiteral("The headers' index on the contact's key holds the "
+                                    "headers that name a contact"),
+                     QStringLiteral("IX_Transactions_ContactKeyHeader"));
 }
 
 QString AccountNamedCondition(const QString& column)

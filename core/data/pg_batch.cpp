@@ -1,11 +1,15 @@
 // A batch of statements through PostgreSQL: sent in one exchange, within the transaction,
-// with runs of one plain insert sent as inserts of many rows.
+// with runs of one plain insert sent as one insert over arrays of their values.
 #include "core/data/pg_connection.h"
 
 #include "core/data/kept_plan.h"
+#include "core/data/pg_values.h"
 #include "core/data/pq_api.h"
+#include "core/data/schema.h"
+#include "core/data/sql_dialect.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <atomic>
 
 namespace quorvane::core
@@ -36,7 +40,66 @@ int plainInsertValues(const QString& text)
 
 // Rows of one insert of many: a few sizes only, so that the texts kept prepared stay few.
 constexpr int kRowsPerInsert[] = {256, 64, 16, 4, 1};
+// Rows of one insert over arrays: a run of the same insert goes as one statement, which the
+// server plans once and runs at the pace of an insert of rows it selects itself (a third
+// faster than the same rows as inserts of many rows each); a longer run in pieces of this many,
+// so that no statement's values grow without bound.
+constexpr int kRowsPerArrayInsert = 10000;
+
+// A plain one-row insert's rows taken from one array a column, each array of its column's
+// declared type ("INSERT INTO t (a, b) SELECT * FROM unnest(CAST(? AS CITEXT[]), CAST(? AS
+// DOUBLE PRECISION[]))"), so that the server reads each value as the insert itself would and
+// makes the rows in the arrays' order; empty where the table or a column is not declared.
+QString arrayInsertText(const QString& text)
+{
+    static const QRegularExpression head(
+        QStringLiteral(R"(^\s*INSERT\s+INTO\s+(\w+)\s*\(([\w\s,]*)\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = head.match(text);
+    if (!m.hasMatch())
+        return QString();
+    const TableDecl* table = Schema::instance().table(m.captured(1));
+    if (!table)
+        return QString();
+    QStringList arrays;
+    for (const QString& name : m.captured(2).split(QLatin1Char(','))) {
+        const ColumnDecl* c = table->column(name.trimmed());
+        if (!c)
+            return QString();
+        const QString type = c->type == ColumnType::Identity
+                                 ? QStringLiteral("INTEGER")
+                                 : sql_dialect::columnType(Engine::Postgres, *c);
+        arrays.append(QStringLiteral("CAST(? AS %1[])").arg(type));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
+        .arg(m.captured(1), m.captured(2).simplified(), arrays.join(QStringLiteral(", ")));
+}
 } // namespace
+
+bool PgConnection::arrayOutgoing(const SqlBatch& batch, int first, int rows, const QString& text,
+                                 Outgoing& o)
+{
+    if (!outgoing(SqlStatement(text), o))
+        return false;
+    const int columns = int(batch[first].params.size());
+    o.values.assign(size_t(columns), std::string());
+    o.isNull.assign(size_t(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        std::string& a = o.values[size_t(c)];
+        a.reserve(size_t(rows) * 12);
+        a += '{';
+        for (int r = 0; r < rows; ++r) {
+            if (r > 0)
+                a += ',';
+            if (!pg_values::appendArrayElement(batch[first + r].params[c], a)) {
+                failNul();
+                return false;
+            }
+        }
+        a += '}';
+    }
+    return true;
+}
 
 // Takes in the answer to a setting sent within a batch; a failure other than the batch's own
 // abort is the failure of the statement at.
@@ -112,15 +175,32 @@ bool PgConnection::pipeline(const SqlBatch& batch, int& lastRows, int& failedAt,
             if (batch[i].params.size() != values)
                 run = 1;
         }
+        const QString arrays = run > 1 ? arrayInsertText(batch[i].text) : QString();
         int rows = 1;
-        for (const int n : kRowsPerInsert) {
-            if (n <= run && n * values <= 65535) {
-                rows = n;
-                break;
+        if (!arrays.isEmpty()) {
+            rows = std::min(run, kRowsPerArrayInsert);
+        } else {
+            for (const int n : kRowsPerInsert) {
+                if (n <= run && n * values <= 65535) {
+                    rows = n;
+                    break;
+                }
             }
         }
         SqlStatement many;
         const SqlStatement* one = &batch[i];
+        if (rows > 1 && !arrays.isEmpty()) {
+            out.emplace_back();
+            if (!arrayOutgoing(batch, i, rows, arrays, out.back())) {
+                failedAt = i;
+                return false;
+            }
+            firstOf.push_back(i);
+            rowsOf.push_back(rows);
+            plainOf.push_back(1);
+            i += rows;
+            continue;
+        }
         if (rows > 1) {
             const QString& text = batch[i].text;
             const qsizetype tuple = text.lastIndexOf(QLatin1Char('('));

@@ -1,5 +1,6 @@
 #include "core/data/pg_connection.h"
 
+#include "core/data/pg_values.h"
 #include "core/data/pq_api.h"
 #include "core/data/sql_dialect.h"
 #include "core/data/utf8_text.h"
@@ -444,35 +445,24 @@ bool PgConnection::outgoing(const SqlStatement& s, Outgoing& o)
     o.values.resize(size_t(s.params.size()));
     o.isNull.assign(size_t(s.params.size()), 0);
     for (int i = 0; i < s.params.size(); ++i) {
-        const FieldValue& v = s.params[i];
         std::string& out = o.values[size_t(i)];
         out.clear();
-        switch (v.kind()) {
-        case FieldValue::Kind::Empty:
-        case FieldValue::Kind::Null:
-            o.isNull[size_t(i)] = 1;
-            break;
-        case FieldValue::Kind::Integer:
-        case FieldValue::Kind::Boolean:
-            out = std::to_string(v.integer());
-            break;
-        case FieldValue::Kind::Real:
-            out = QString::number(v.real(), 'g', 17).toStdString();
-            break;
-        case FieldValue::Kind::Text:
-        case FieldValue::Kind::DateTime:
-            Utf8Text::append(out, v.isText() ? v.text() : v.toText());
-            if (out.find('\0') != std::string::npos) {
-                error_.code = QStringLiteral("-1");
-                error_.message = QStringLiteral(
-                    "A text value holds the character NUL, which the database cannot store.");
-                error_.connectionLost = false;
-                return false;
-            }
-            break;
+        bool isNull = false;
+        if (!pg_values::appendParameter(s.params[i], out, isNull)) {
+            failNul();
+            return false;
         }
+        o.isNull[size_t(i)] = isNull ? 1 : 0;
     }
     return true;
+}
+
+void PgConnection::failNul()
+{
+    error_.code = QStringLiteral("-1");
+    error_.message =
+        QStringLiteral("A text value holds the character NUL, which the database cannot store.");
+    error_.connectionLost = false;
 }
 
 bool PgConnection::send(const Outgoing& o)

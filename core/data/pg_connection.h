@@ -152,6 +152,10 @@ private:
     bool readBegin();
     bool readSetting(int& failedAt, int at);
     bool outgoing(const SqlStatement& s, Outgoing& out);
+    // A run of one plain insert's rows as one insert over arrays, one a column (see pg_batch).
+    bool arrayOutgoing(const SqlBatch& batch, int first, int rows, const QString& text,
+                       Outgoing& out);
+    void failNul();
     bool send(const Outgoing& o);
     bool sync();
     bool flush();

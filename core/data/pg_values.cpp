@@ -2,6 +2,10 @@
 #include "core/data/pg_values.h"
 
 #include "core/data/recordset.h"
+#include "core/data/utf8_text.h"
+#include "core/values/field_value.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <cstdlib>
@@ -114,6 +118,52 @@ void appendNumeric(Recordset& rs, const char* v, int len)
         return;
     }
     rs.appendReal(std::strtod(v, nullptr));
+}
+
+bool appendParameter(const FieldValue& v, std::string& out, bool& isNull)
+{
+    isNull = false;
+    switch (v.kind()) {
+    case FieldValue::Kind::Empty:
+    case FieldValue::Kind::Null:
+        isNull = true;
+        return true;
+    case FieldValue::Kind::Integer:
+    case FieldValue::Kind::Boolean:
+        out += std::to_string(v.integer());
+        return true;
+    case FieldValue::Kind::Real:
+        out += QString::number(v.real(), 'g', 17).toStdString();
+        return true;
+    case FieldValue::Kind::Text:
+    case FieldValue::Kind::DateTime: {
+        const size_t from = out.size();
+        Utf8Text::append(out, v.isText() ? v.text() : v.toText());
+        return out.find('\0', from) == std::string::npos;
+    }
+    }
+    return true;
+}
+
+bool appendArrayElement(const FieldValue& v, std::string& out)
+{
+    thread_local std::string value;
+    value.clear();
+    bool isNull = false;
+    if (!appendParameter(v, value, isNull))
+        return false;
+    if (isNull) {
+        out += "NULL";
+        return true;
+    }
+    out += '"';
+    for (const char c : value) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
+    return true;
 }
 
 } // namespace quorvane::core::pg_values

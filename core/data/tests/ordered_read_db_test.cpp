@@ -278,18 +278,13 @@ TEST_F(OrderedRead, AReadMarkedToKeepItsPlanIsPlannedOnceAndTheSessionPlansEachR
     EXPECT_EQ(text(SqlStatement(QStringLiteral("SELECT count(*) FROM TrxDetail WHERE "
                                                "Transaction_Number = 'B1'"))),
               QStringLiteral("5"));
-    // The five lines went as an insert of four rows and one of a row: both planned once.
-    for (const char* values : {"($1, $2, $3)", "($1, $2, $3), ($4, $5, $6), ($7, $8, $9), "
-                                               "($10, $11, $12)"}) {
-        SCOPED_TRACE(values);
-        const QString generic =
-            runs(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, "
-                                "Line_Number) VALUES ") +
-                 QLatin1String(values));
-        EXPECT_TRUE(generic.contains(QLatin1Char(' '))) << generic.toStdString();
-        EXPECT_FALSE(generic.startsWith(QLatin1Char('0'))) << generic.toStdString();
-        EXPECT_TRUE(generic.endsWith(QLatin1String(" 0"))) << generic.toStdString();
-    }
+    // The five lines went as one insert over arrays of their values, planned once.
+    const QString generic = runs(QStringLiteral(
+        "INSERT INTO TrxDetail (NoOrganisme, Transaction_Number, Line_Number) SELECT * FROM "
+        "unnest(%"));
+    EXPECT_TRUE(generic.contains(QLatin1Char(' '))) << generic.toStdString();
+    EXPECT_FALSE(generic.startsWith(QLatin1Char('0'))) << generic.toStdString();
+    EXPECT_TRUE(generic.endsWith(QLatin1String(" 0"))) << generic.toStdString();
 
     // Reads marked to keep their plan one after another, as the pages of a list, set the mode
     // once: each takes one exchange with the server. The session's own mode is set again ahead

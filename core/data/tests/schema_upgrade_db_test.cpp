@@ -77,6 +77,32 @@ protected:
         RegisterDocumentTables(second);
         return open(second);
     }
+    // Opens a database whose headers are declared as given, then upgrades it to the declared
+    // form.
+    std::string upgradeFromOlderHeaders(const TableDecl& headers)
+    {
+        Schema first(false);
+        first.add(headers);
+        first.add(TrxDetailTable());
+        if (const std::string error = open(first); !error.empty())
+            return error;
+        Schema second(false);
+        RegisterDocumentTables(second);
+        return open(second);
+    }
+    // The engine's plan of a read, a line a step.
+    QString planOf(const QString& sql, const QList<FieldValue>& values)
+    {
+        const Recordset plan =
+            db.probe().rows((engine() == Engine::Postgres ? QStringLiteral("EXPLAIN ")
+                                                          : QStringLiteral("EXPLAIN QUERY PLAN ")) +
+                                sql,
+                            values);
+        QString text;
+        for (int row = 0; row < plan.rowCount(); ++row)
+            text += plan.value(row, plan.columnCount() - 1).toText() + QLatin1Char('\n');
+        return text;
+    }
     // How the engine holds the index: its creating statement.
     QString indexDefinition(const QString& name)
     {
@@ -234,9 +260,9 @@ TEST_F(SchemaUpgrade, DocumentLinesMadeBeforeKeepUnitPricesToFourDecimals)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(),
-              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,  74,  75, 76,
-                          77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 108}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59,  60,  61,  62,
+                                       67, 68, 73, 74, 75, 76, 77, 78, 79,  80,  82,  83,
+                                       85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 108, 112}));
     exec(QStringLiteral("INSERT INTO TrxDetail (NoOrganisme, UnitPrice) VALUES ('ACME', 12.3456)"));
     EXPECT_EQ(value(QStringLiteral("SELECT CAST(UnitPrice AS TEXT) FROM TrxDetail WHERE "
                                    "UnitPrice > 10"))
@@ -269,9 +295,9 @@ TEST_F(SchemaUpgrade, AnOlderDatabaseTakesSeveralChequesOfOneOrder)
     Schema second(false);
     RegisterDocumentTables(second);
     ASSERT_EQ(open(second), "");
-    EXPECT_EQ(stepsDone(),
-              QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59, 60, 61, 62, 67, 68, 73,  74,  75, 76,
-                          77, 78, 79, 80, 82, 83, 85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 108}));
+    EXPECT_EQ(stepsDone(), QList<int>({1,  10, 30, 41, 43, 44, 46, 50, 59,  60,  61,  62,
+                                       67, 68, 73, 74, 75, 76, 77, 78, 79,  80,  82,  83,
+                                       85, 86, 87, 88, 90, 91, 96, 97, 101, 105, 108, 112}));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-1", "AP", "'F-1'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-2", "AP", "'F-2'")));
     EXPECT_TRUE(db.probe().exec(row.arg("PP-000040", "CHQ-3", "AP", "NULL")));
@@ -1096,13 +1122,72 @@ TEST_F(SchemaUpgrade, AnOlderDatabasesHeaderIndexFindsTheTeamAndNumberByTheirKey
         const Recordset rows = db.probe().rows(r.sql, r.values);
         ASSERT_EQ(rows.rowCount(), 1) << r.what << ": " << db.probe().lastError().toStdString();
         EXPECT_EQ(rows.value(0, 0).toVariant().toInt(), r.first.toInt()) << r.what;
-        const Recordset plan = db.probe().rows(
-            (pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + r.sql,
-            r.values);
-        QString text;
-        for (int row = 0; row < plan.rowCount(); ++row)
-            text += plan.value(row, plan.columnCount() - 1).toText() + QLatin1Char('\n');
+        const QString text = planOf(r.sql, r.values);
         EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive)) << r.what << '\n'
                                                               << text.toStdString();
+    }
+}
+
+TEST_F(SchemaUpgrade, AnOlderDatabasesContactHeaderIndexHoldsTheHeadersThatNameAContact)
+{
+    // The headers as an older program declared them: every header in the contact's index.
+    const QStringList names{QStringLiteral("IX_Transactions_ContactKeyHeader")};
+    TableDecl old = TransactionsTable();
+    for (IndexDecl& i : old.indexes)
+        if (names.contains(i.name))
+            i.where.clear();
+    ASSERT_EQ(upgradeFromOlderHeaders(old), "");
+    EXPECT_TRUE(stepsDone().contains(112));
+    for (const QString& name : names) {
+        const QString made = indexDefinition(name);
+        EXPECT_TRUE(made.contains(QLatin1String("IS NOT NULL"), Qt::CaseInsensitive))
+            << made.toStdString();
+    }
+
+    // Ten teams of 300 headers; one in ten names a contact, the others none. The reads name the
+    // team and the contact in another case than they were stored in, and each engine finds them
+    // from the index that holds the headers that name one.
+    const bool pg = engine() == Engine::Postgres;
+    exec(pg ? QStringLiteral("INSERT INTO Transactions (NoOrganisme, Transaction_Number, "
+                             "RecordType, ContactNumber, Trx_Number, Obsolete) SELECT 'Team' || (n "
+                             "% 10), 'F' || n, 'AR', CASE WHEN n % 100 < 10 THEN 'Client' || (n / "
+                             "100) END, CASE WHEN n % 100 < 10 THEN 'No' || n END, 0 FROM "
+                             "generate_series(1, 3000) n")
+            : QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s "
+                             "WHERE n < 3000) INSERT INTO Transactions (NoOrganisme, "
+                             "Transaction_Number, RecordType, ContactNumber, Trx_Number, Obsolete) "
+                             "SELECT 'Team' || (n % 10), 'F' || n, 'AR', CASE WHEN n % 100 < 10 "
+                             "THEN 'Client' || (n / 100) END, CASE WHEN n % 100 < 10 THEN 'No' || "
+                             "n END, 0 FROM s"));
+    exec(QStringLiteral("ANALYZE"));
+    const struct {
+        const char* what;
+        QString sql;
+        QList<FieldValue> values;
+        const char* index;
+        int rows;
+    } kReads[] = {
+        {"a contact's documents of a kind",
+         QStringLiteral("SELECT ID FROM Transactions WHERE ") + ContactDocumentsCondition() +
+             QStringLiteral(" AND ") + ContactDocumentKindCondition(),
+         {QStringLiteral("TEAM3"), QStringLiteral("CLIENT7"), QStringLiteral("ar")},
+         "IX_Transactions_ContactKeyHeader",
+         1},
+        {"a contact no header names",
+         QStringLiteral("SELECT ID FROM Transactions WHERE ") + ContactDocumentsCondition() +
+             QStringLiteral(" AND ") + ContactDocumentKindCondition(),
+         {QStringLiteral("TEAM3"), QStringLiteral("CLIENT99"), QStringLiteral("ar")},
+         "IX_Transactions_ContactKeyHeader",
+         0},
+    };
+    for (const auto& r : kReads) {
+        const Recordset rows = db.probe().rows(r.sql, r.values);
+        ASSERT_TRUE(db.probe().lastError().isEmpty())
+            << r.what << ": " << db.probe().lastError().toStdString();
+        EXPECT_EQ(rows.rowCount(), r.rows) << r.what;
+        const QString text = planOf(r.sql, r.values);
+        EXPECT_TRUE(text.contains(QLatin1String(r.index), Qt::CaseInsensitive))
+            << r.what << '\n'
+            << text.toStdString();
     }
 }
