@@ -5,6 +5,7 @@
 #include "core/data/upgrade_context.h"
 
 #include <functional>
+#include <utility>
 
 namespace quorvane::core
 {
@@ -27,7 +28,6 @@ constexpr char kUnpaidInvoice[] =
     "Trx_Amount IS NULL) AND quor_key(Status) NOT IN (quor_key('À Émettre'), "
     "quor_key('Annulé'), quor_key('Deleted'))";
 
-// A text column without a width of its own, as wide as the headers' texts.
 // The rows whose number is their own: every row but the spoiled cheques, which all carry the
 // placeholder "C", and the cheques that carry the number of the document they pay (an order's
 // cheques, told apart by their invoice number); cheques of the series are numbered "C…".
@@ -44,13 +44,19 @@ constexpr char kKeyedLineKinds[] =
     "(quor_key(RecordType) = quor_key('AP') AND SUBSTR(Transaction_Number, 1, 1) = 'C') OR "
     "quor_key(RecordType) IN (quor_key('GL'), quor_key('GL reversed')))";
 
+// An index of the rows that meet `condition`, which every read of it names in the same words.
+IndexDecl Holding(IndexDecl index, QString condition)
+{
+    index.where = std::move(condition);
+    return index;
+}
+
 // An index of the rows whose `column` holds a value: a row without one (a journal line names
 // no tax account, item or contact) is written without a step into it. Every read of it names
 // the column's value as well, "column IS NOT NULL", so that each engine finds it serves the read.
 IndexDecl HoldingValues(IndexDecl index, const char* column)
 {
-    index.where = QString::fromLatin1(column) + QStringLiteral(" IS NOT NULL");
-    return index;
+    return Holding(std::move(index), QString::fromLatin1(column) + QStringLiteral(" IS NOT NULL"));
 }
 
 // An index of the rows whose `column` holds a value, for reads that find them by the column's
@@ -59,8 +65,8 @@ IndexDecl HoldingValues(IndexDecl index, const char* column)
 // step into it.
 IndexDecl HoldingKeys(IndexDecl index, const char* column)
 {
-    index.where = QStringLiteral("quor_key(%1) IS NOT NULL").arg(QLatin1String(column));
-    return index;
+    return Holding(std::move(index),
+                   QStringLiteral("quor_key(%1) IS NOT NULL").arg(QLatin1String(column)));
 }
 
 // An index of the lines that name an account on one side: a journal line names one side's
@@ -68,10 +74,10 @@ IndexDecl HoldingKeys(IndexDecl index, const char* column)
 // names the side's account as well (AccountNamedCondition).
 IndexDecl NamingAccount(IndexDecl index, const char* column)
 {
-    index.where = AccountNamedCondition(QLatin1String(column));
-    return index;
+    return Holding(std::move(index), AccountNamedCondition(QLatin1String(column)));
 }
 
+// A text column without a width of its own, as wide as the headers' texts.
 ColumnDecl Text(const char* name)
 {
     return Txt(QString::fromLatin1(name), 255);
@@ -198,20 +204,17 @@ TableDecl TransactionsTable()
         // again: PostgreSQL compared each entry's status key to the three left out. The team, the
         // contact and the texts the list shows are held beside the keys; SQLite, which answers
         // from an index only with every column a read names, holds the kind and the status too.
-        [] {
-            IndexDecl i = Covering(
-                QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
-                {QStringLiteral("quor_key(NoOrganisme)"), QStringLiteral("quor_key(ContactNumber)"),
-                 QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
-                 QStringLiteral("ID")},
-                {QStringLiteral("Trx_Number"), QStringLiteral("Transaction_Number"),
-                 QStringLiteral("Succursale"), QStringLiteral("Trx_Date"),
-                 QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount"),
-                 QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
-                 QStringLiteral("Status"), QStringLiteral("RecordType")});
-            i.where = QString::fromUtf8(kUnpaidInvoice);
-            return i;
-        }(),
+        Holding(Covering(QStringLiteral("IX_Transactions_ContactKeyNumberKey"),
+                         {QStringLiteral("quor_key(NoOrganisme)"),
+                          QStringLiteral("quor_key(ContactNumber)"),
+                          QStringLiteral("quor_key(Transaction_Number) COLLATE quor_bytes"),
+                          QStringLiteral("ID")},
+                         {QStringLiteral("Trx_Number"), QStringLiteral("Transaction_Number"),
+                          QStringLiteral("Succursale"), QStringLiteral("Trx_Date"),
+                          QStringLiteral("Invoice_Total"), QStringLiteral("Trx_Amount"),
+                          QStringLiteral("NoOrganisme"), QStringLiteral("ContactNumber"),
+                          QStringLiteral("Status"), QStringLiteral("RecordType")}),
+                UnpaidInvoiceCondition()),
         // The team's documents by day (the control ledger's headers), the team found by its key,
         // which each header written compares as a plain text.
         Index(QStringLiteral("IX_Transactions_Date"),
