@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace quorvane;
@@ -449,6 +450,20 @@ TEST_F(ReceiptWindow, TheUnpaidListIsReadFromAnIndexOfWhatItShowsAlone)
     const bool pg = db->engine() == quorvane::testing::TestEngine::Postgres;
     ASSERT_TRUE(db->probe().exec(pg ? QStringLiteral("VACUUM ANALYZE Transactions")
                                     : QStringLiteral("ANALYZE")));
+    // A vacuum leaves a page unmarked while a transaction older than its rows still runs (the
+    // server's own analysis of the table just filled, for one), and an index answers alone only
+    // from marked pages: the table is vacuumed again until every page is, as a working
+    // database's autovacuum comes back to it.
+    for (int round = 0; pg && round < 60 &&
+                        db->probe()
+                                .value(QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE relname "
+                                                      "= 'transactions' AND relallvisible < "
+                                                      "relpages"))
+                                .toInteger() > 0;
+         ++round) {
+        QThread::msleep(500);
+        ASSERT_TRUE(db->probe().exec(QStringLiteral("VACUUM Transactions")));
+    }
     QStringList expected;
     for (int n = 1; n <= kRows; ++n)
         if (n % 50 == 3 && n % 7 > 2 && n % 3 != 0)
