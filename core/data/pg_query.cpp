@@ -13,29 +13,6 @@ namespace quorvane::core
 
 using namespace pg_values;
 
-namespace
-{
-// The most rows a statement may end its text with a LIMIT of and still come whole.
-constexpr int kWholeAnswerRows = 1000;
-
-// Whether the statement's text ends with a LIMIT of a number of rows (the outermost one's) no
-// larger than a page: " LIMIT 201", as the pages that keep their plan carry it.
-bool BoundedAnswer(const QString& text)
-{
-    static const QLatin1String kLimit(" LIMIT ");
-    const auto digit = [&](qsizetype i) {
-        const QChar c = text[text.size() - 1 - i];
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    };
-    qsizetype digits = 0;
-    while (digits < text.size() && digits < 5 && digit(digits))
-        ++digits;
-    if (digits == 0 || digits >= 5 || !text.chopped(digits).endsWith(kLimit))
-        return false;
-    return text.right(digits).toInt() <= kWholeAnswerRows;
-}
-} // namespace
-
 bool PgConnection::openExchange()
 {
     settleReset();
@@ -208,11 +185,10 @@ bool PgConnection::takeRead(const SqlStatement& s, const Read& read, Recordset& 
         pq().PQclear(r);
         next();
     }
-    // Rows come one at a time, so that a large result is not held twice; a page whose length
-    // the program wrote into its text comes whole, the library's copy of each row's
-    // description then spared.
-    const bool whole = !failed && BoundedAnswer(s.text);
-    if (!failed && !whole)
+    // Rows come one at a time, so that a large result is not held twice, and so that the rows
+    // already come are taken in while the server still works out the next: a page of 201 rows
+    // read whole waited for its last row before its first was decoded.
+    if (!failed)
         pq().PQsetSingleRowMode(conn_);
     Recordset rs;
     std::vector<Decode> decode;
@@ -285,11 +261,6 @@ bool PgConnection::takeRead(const SqlStatement& s, const Read& read, Recordset& 
                     }
                 }
                 rowRead(rs);
-                if (whole && answerTooLarge(rs)) {
-                    failAnswerTooLarge();
-                    failed = true;
-                    break;
-                }
             }
         } else if (st == PGRES_COMMAND_OK) {
             // A statement without rows.

@@ -325,9 +325,8 @@ TEST_F(OrderedRead, AReadMarkedToKeepItsPlanIsPlannedOnceAndTheSessionPlansEachR
     EXPECT_EQ(text(mode), own);
 }
 
-// A page whose length its text ends with comes from PostgreSQL whole rather than a row at a
-// time: the same rows, nulls and every kind of value included, and an answer larger than the
-// connection's limit still fails as too large.
+// A page whose length its text ends with: the same rows, nulls and every kind of value included,
+// and an answer larger than the connection's limit fails as too large however few its rows.
 TEST_F(OrderedRead, APageOfAWrittenLengthComesWithItsRowsAndItsAnswerLimit)
 {
     const QString sql =
